@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds one configuration: scripts/build.sh [release|asan]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+config="${1:-release}"
+jobs="$(nproc)"
+case "$config" in
+  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DPV_SANITIZE=ON -DPV_BUILD_GUI=OFF) ;;
+  *) echo "unknown configuration: $config" >&2; exit 2 ;;
+esac
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$jobs"

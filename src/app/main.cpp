@@ -1,0 +1,30 @@
+// portavex: command-line front end.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+namespace {
+void printUsage(std::ostream& out) {
+    out << "Usage: portavex <command> [options]\n"
+           "\n"
+           "Commands:\n"
+           "  convert SOURCE [--out DIR] [options]   convert an Access application to a VB6 project\n"
+           "  list SOURCE [--json]                   list the objects of an Access application\n"
+           "  help                                   show this text\n";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        printUsage(std::cerr);
+        return 2;
+    }
+    std::string cmd = argv[1];
+    if (cmd == "help" || cmd == "--help" || cmd == "-h") {
+        printUsage(std::cout);
+        return 0;
+    }
+    std::cerr << "portavex: unknown command '" << cmd << "'\n";
+    printUsage(std::cerr);
+    return 2;
+}
