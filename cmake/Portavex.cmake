@@ -2,6 +2,7 @@
 #   pv_library(folder [DEPS external targets...])  -> target pv_<folder with / as _>
 #   tests/<folder>/*.cpp                           -> test binary test_<folder>, one CTest entry
 set(PV_LIBRARIES "" CACHE INTERNAL "")
+set(PV_FOLDERS "" CACHE INTERNAL "")
 
 function(pv_target_name folder out)
   string(REPLACE "/" "_" n "${folder}")
