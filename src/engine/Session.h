@@ -1,0 +1,201 @@
+// The shared state of one conversion session: the objects of a run (environment, project,
+// Access, databases), the run settings the Translate command fills in, the selection lists,
+// the support-code flags that the translators set and the per-object code state of the form
+// being converted.
+//
+// One ConversionSession lives for one opening of the main dialog and is passed by reference to
+// every converter; nothing here is a global. The conversion options themselves are
+// engine::ConversionOptions (engine/Options.h).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::ide {
+class VBInstance;
+class VBProject;
+class VBComponent;
+}  // namespace platform::ide
+namespace platform::access {
+class AccessApp;
+}
+namespace platform::dao {
+class Database;
+class Workspace;
+}  // namespace platform::dao
+namespace platform::ui {
+class HostUi;
+}
+namespace vb {
+class DiagnosticSink;
+}
+namespace addin {
+class MainDialog;
+}
+
+namespace engine {
+
+// A list of chosen object names: entry 0 stays empty, names from entry 1 on, so the last index
+// is the number of names (FormList, ModuleList, ReportList, DBGridList, ...).
+using SelectionList = std::vector<std::string>;
+
+inline SelectionList emptySelection() { return SelectionList{std::string()}; }
+// Number of names in a selection list (its upper bound).
+inline int upperBound(const SelectionList& list) {
+    return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+}
+
+// Support routines of the support module "PortaConversionCode.bas": flag i selects code
+// template 700 + i.
+enum SupportRoutine : int {
+    kAddItemsSS = 0,      // Sheridan Data Widgets list, add-item mode
+    kAddItems = 1,        // Tessaloft Listora list
+    kAddItemsGT = 2,      // GreenTree DataList
+    kAddItemsLV = 3,      // Microsoft ListView
+    kAddItemsMS = 4,      // standard list or combo box, keys in ItemData
+    kAddItemsMSF = 5,     // Microsoft Forms 2.0 combo box
+    kSysCmdVBMdi = 6,     // SysCmdVB with the MDI parent's status meter
+    kSysCmdVB = 7,        // SysCmdVB without the meter
+    kOptionGroupValue = 8,
+    kDSum = 9,
+    kDCount = 10,
+    kDAvg = 11,
+    kDFirst = 12,
+    kDLast = 13,
+    kDMin = 14,
+    kDMax = 15,
+    kDStDev = 16,
+    kDStDevP = 17,
+    kDVar = 18,
+    kDVarP = 19,
+    kDLookup = 20,
+};
+inline constexpr int kSupportFlagCount = 21;
+inline constexpr int kSupportTemplateBase = 700;
+
+// 21 Booleans, index 0 to 20; set by the code translator and the form code generator, never
+// cleared during a run, read when the support module is finished.
+struct SupportCodeFlags {
+    std::array<bool, kSupportFlagCount> flags{};
+
+    bool& operator[](int i) { return flags.at(static_cast<std::size_t>(i)); }
+    bool operator[](int i) const { return flags.at(static_cast<std::size_t>(i)); }
+    void clear() { flags.fill(false); }
+    bool any() const {
+        for (bool f : flags)
+            if (f) return true;
+        return false;
+    }
+};
+
+// Elements of HelperWritten (1-based as the converters name them; element 0 is unused).
+enum HelperFunction : int {
+    kHelperListBoxes = 1,        // InitializeListBoxes stands in the form file
+    kHelperComboBoxes = 2,       // InitializeComboBoxes
+    kHelperButtons = 3,          // never set
+    kHelperDataCtlCaptions = 4,  // InitialDataCtlCaptions
+    kHelperCentring = 5,         // never set
+};
+
+// Per-object code state: reset by the run before each form (and partly before each report and
+// module), filled by the form code generator and the code translator, read by the run.
+struct FormCodeState {
+    std::string CurrentOutputFile;          // target of every append and in-place line edit
+    SelectionList DBGridList = emptySelection();  // subform controls shown as grids
+    std::array<bool, 6> HelperWritten{};    // index 1 to 5, see HelperFunction
+    bool FormPictureTile = false;
+    bool FormPictureStretch = false;
+    bool UsesOpenArgs = false;
+    bool UsesFilter = false;
+    bool UsesFilterOn = false;
+    bool UsesOrderBy = false;
+    bool UsesOrderByOn = false;
+    int FormRefused = 0;                    // non-zero keeps the form out of the project
+    std::string FormLoadStatements;         // each statement preceded by CR LF
+    std::string LabelCaptionCode;
+    int FormCtlCount = 0;
+    int FormCtlsPartial = 0;
+    bool CurrentListKeyed = false;
+    std::string ReportInitCode;             // run-time code of the report being finished
+
+    void clearHelperWritten() { HelperWritten.fill(false); }
+
+    // The reset at the top of every form iteration.
+    void resetForForm() {
+        DBGridList = emptySelection();
+        clearHelperWritten();
+        FormPictureTile = FormPictureStretch = false;
+        UsesOpenArgs = UsesFilter = UsesFilterOn = UsesOrderBy = UsesOrderByOn = false;
+        FormRefused = 0;
+        FormLoadStatements.clear();
+        LabelCaptionCode.clear();
+    }
+};
+
+// Settings of one run, set by the Translate command and read by the run and the converters.
+struct RunSettings {
+    std::string OutputFolder;        // Windows path, ends in "\"
+    std::string SourceDbPath;        // Windows path of the chosen database
+    bool IsADP = false;
+    std::string ProjectFileName;     // e.g. "Orders.vbp"
+    std::string DbBaseName;          // e.g. "Orders"
+    std::string ExeName;             // e.g. "Orders.exe"
+    std::string AccessUser = "Admin";
+    std::string AccessPassword;
+    std::string AdoConnectString;
+    bool DoConvertMacros = false;
+    bool WriteConversionCode = true;
+};
+
+// State the run keeps between its stages.
+struct RunState {
+    std::string SavedStartupForm;    // StartupForm of the working copy before the run changed it
+    bool StartupFormChanged = false; // the property was set to "(none)" and must be put back
+    std::string OptionDigits;        // the eleven option digits handed to InitGlobals
+    bool Cancelled = false;          // the user interrupted the run
+    int ProgressMax = 0;
+    int ProgressValue = 0;
+    int ObjectsConverted = 0;
+    int ObjectsFailed = 0;
+};
+
+// The objects and state of a conversion session.
+struct ConversionSession {
+    // Environment and project.
+    std::shared_ptr<platform::ide::VBInstance> VBInstance;
+    std::shared_ptr<platform::ide::VBProject> TargetProject;
+    std::shared_ptr<platform::ide::VBComponent> CurrentComponent;  // the last component added
+    addin::MainDialog* MainForm = nullptr;  // the dialog model the run reads check boxes from
+
+    // Access and the databases.
+    std::shared_ptr<platform::access::AccessApp> AccessApp;
+    std::shared_ptr<platform::dao::Database> WorkDb;
+    std::shared_ptr<platform::dao::Workspace> SecureWorkspace;
+    std::shared_ptr<platform::dao::Database> LogDb;
+    std::shared_ptr<platform::dao::Database> CompanionDb;
+
+    // What to convert.
+    SelectionList FormList = emptySelection();
+    SelectionList ModuleList = emptySelection();
+    SelectionList ReportList = emptySelection();
+    std::vector<std::string> ComponentNames;  // identifiers of the forms converted in this run
+
+    RunSettings settings;
+    SupportCodeFlags supportFlags;
+    FormCodeState code;
+    RunState run;
+
+    // Text of the current form's hint file, grown by whole lines ending in CR LF.
+    std::string HintBuffer;
+
+    // Where messages and diagnostics go; never null during a run.
+    platform::ui::HostUi* ui = nullptr;
+    vb::DiagnosticSink* diagnostics = nullptr;
+
+    // Add-in folder as the engine sees it (Windows path, no trailing "\").
+    std::string AddinFolder = "C:\\Program Files\\Portavex";
+};
+
+}  // namespace engine
