@@ -1,0 +1,127 @@
+#include "platform/fs/CodePage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace platform::fs {
+namespace {
+
+bool allAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+// Converts with iconv; any invalid or unmappable sequence fails.
+vb::Result<std::string> convert(const std::string& to, const std::string& from, std::string_view in) {
+    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return vb::makeError(vb::err::InvalidProcedureCall, "Unknown code page " + (from == "UTF-8" ? to : from));
+    std::string out;
+    std::vector<char> buf(in.size() * 4 + 16);
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    bool ok = true;
+    while (srcLeft > 0) {
+        char* dst = buf.data();
+        std::size_t dstLeft = buf.size();
+        std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf.data(), static_cast<std::size_t>(dst - buf.data()));
+        if (r == static_cast<std::size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            ok = false;
+            break;
+        }
+        if (r > 0) {  // irreversible (approximated) conversions count as failures
+            ok = false;
+            break;
+        }
+    }
+    iconv_close(cd);
+    if (!ok) return vb::makeError(vb::err::InvalidProcedureCall, "Invalid procedure call or argument");
+    return out;
+}
+
+}  // namespace
+
+CodePage::CodePage(std::string iconvName) : name_(std::move(iconvName)) {
+    std::string u = upperAscii(name_);
+    western_ = u == "WINDOWS-1252" || u == "CP1252" || u == "ISO-8859-1" || u == "LATIN1" ||
+               u == "ISO-8859-15" || u == "LATIN-9" || u == "MS-ANSI";
+}
+
+bool CodePage::valid() const {
+    iconv_t cd = iconv_open("UTF-8", name_.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv_close(cd);
+    return true;
+}
+
+vb::Result<std::string> CodePage::toUtf8(std::string_view bytes) const {
+    if (allAscii(bytes)) return std::string(bytes);
+    return convert("UTF-8", name_, bytes);
+}
+
+vb::Result<std::string> CodePage::fromUtf8(std::string_view utf8) const {
+    if (allAscii(utf8)) return std::string(utf8);
+    return convert(name_, "UTF-8", utf8);
+}
+
+unsigned char CodePage::lower(unsigned char c) const {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+    if (!western_ || c < 0x80) return c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+    switch (c) {
+        case 0x8A: return 0x9A;  // S caron
+        case 0x8C: return 0x9C;  // OE
+        case 0x8E: return 0x9E;  // Z caron
+        case 0x9F: return 0xFF;  // Y diaeresis
+        default: return c;
+    }
+}
+
+std::string CodePage::fold(std::string_view s) const {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(lower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+bool CodePage::equalNoCase(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+bool CodePage::wildcardMatch(std::string_view pattern, std::string_view name) const {
+    // Iterative matcher with one backtrack point: linear in practice, never recursive.
+    std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == '?' || lower(static_cast<unsigned char>(pattern[p])) ==
+                                             lower(static_cast<unsigned char>(name[n])))) {
+            ++p;
+            ++n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+}  // namespace platform::fs

@@ -1,0 +1,657 @@
+#include "platform/fs/FileSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform::fs {
+
+namespace stdfs = std::filesystem;
+
+namespace {
+
+vb::Error vbError(int number) {
+    switch (number) {
+        case vb::err::FileNotFound: return vb::makeError(number, "File not found");
+        case vb::err::BadFileNameOrNumber: return vb::makeError(number, "Bad file name or number");
+        case vb::err::FileAlreadyOpen: return vb::makeError(number, "File already open");
+        case vb::err::FileAlreadyExists: return vb::makeError(number, "File already exists");
+        case InputPastEndOfFile: return vb::makeError(number, "Input past end of file");
+        case vb::err::PermissionDenied: return vb::makeError(number, "Permission denied");
+        case PathFileAccessError: return vb::makeError(number, "Path/File access error");
+        case vb::err::PathNotFound: return vb::makeError(number, "Path not found");
+        case BadFileMode: return vb::makeError(number, "Bad file mode");
+        default: return vb::makeError(number, "Application-defined or object-defined error");
+    }
+}
+
+// Splits a Windows path on "\" and "/", dropping empty and "." components.
+std::vector<std::string> splitWin(std::string_view p) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i <= p.size()) {
+        std::size_t j = i;
+        while (j < p.size() && p[j] != '\\' && p[j] != '/') ++j;
+        std::string_view c = p.substr(i, j - i);
+        if (!c.empty() && c != ".") out.emplace_back(c);
+        i = j + 1;
+    }
+    return out;
+}
+
+bool hasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
+
+// A name Windows would refuse (or one that could reach outside the folder on the host).
+bool badComponent(std::string_view c, bool allowWildcards) {
+    for (unsigned char ch : c) {
+        if (ch < 32 || ch == ':' || ch == '"' || ch == '<' || ch == '>' || ch == '|') return true;
+        if (!allowWildcards && (ch == '*' || ch == '?')) return true;
+    }
+    return false;
+}
+
+std::string joinWin(const std::vector<std::string>& parts) {
+    std::string s;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i) s += '\\';
+        s += parts[i];
+    }
+    return s;
+}
+
+}  // namespace
+
+struct FileSystem::Resolved {
+    std::size_t mount = 0;
+    std::vector<std::string> rel;  // components below the mount root, code-page bytes
+    std::string winPath;           // normalised Windows path
+    std::string key;               // folded winPath
+};
+
+struct FileSystem::Handle {
+    std::string key;
+    MemFile* file = nullptr;
+    OpenMode mode = OpenMode::Input;
+    std::size_t pos = 0;  // Input: next byte to read
+};
+
+FileSystem::FileSystem(CodePage codePage) : codePage_(std::move(codePage)) {}
+
+FileSystem::~FileSystem() {
+    handles_.clear();
+    (void)flushAll();
+    if (!ownedTemp_.empty()) {
+        std::error_code ec;
+        stdfs::remove_all(ownedTemp_, ec);
+    }
+}
+
+stdfs::path FileSystem::defaultAddinHome() {
+    if (const char* h = std::getenv("PORTAVEX_HOME"); h && *h) return stdfs::path(h);
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return stdfs::path(x) / "portavex";
+    const char* home = std::getenv("HOME");
+    return stdfs::path(home && *home ? home : ".") / ".local" / "share" / "portavex";
+}
+
+vb::Status FileSystem::addMount(Mount m) {
+    std::vector<std::string> parts = splitWin(m.windowsRoot);
+    if (parts.empty()) return vbError(vb::err::PathNotFound);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i] == ".." || (i > 0 && badComponent(parts[i], false))) return vbError(vb::err::PathNotFound);
+    std::error_code ec;
+    stdfs::create_directories(m.hostRoot, ec);
+    if (!stdfs::is_directory(m.hostRoot, ec)) return vbError(vb::err::PathNotFound);
+    m.windowsRoot = joinWin(parts);
+    mounts_.push_back(std::move(m));
+    return {};
+}
+
+vb::Result<stdfs::path> FileSystem::addTempMount() {
+    std::string tmpl = (stdfs::temp_directory_path() / "portavex-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) return vbError(PathFileAccessError);
+    ownedTemp_ = stdfs::path(buf.data());
+    vb::Status s = addMount({TempFolder, ownedTemp_, false});
+    if (!s) return s.error();
+    return ownedTemp_;
+}
+
+// ---- path resolution ----
+
+vb::Result<FileSystem::Resolved> FileSystem::resolve(std::string_view winPath) const {
+    std::vector<std::string> parts = splitWin(winPath);
+    // The mount is chosen by the path as written, before any ".." is applied, so ".." can never
+    // climb from one mount into another or out of all of them.
+    std::size_t best = mounts_.size(), bestLen = 0;
+    for (std::size_t i = 0; i < mounts_.size(); ++i) {
+        std::vector<std::string> root = splitWin(mounts_[i].windowsRoot);
+        if (root.size() > parts.size() || root.size() <= bestLen) continue;
+        bool match = true;
+        for (std::size_t k = 0; k < root.size() && match; ++k) match = codePage_.equalNoCase(root[k], parts[k]);
+        if (match) {
+            best = i;
+            bestLen = root.size();
+        }
+    }
+    if (best == mounts_.size()) return vbError(vb::err::PathNotFound);
+    Resolved r;
+    r.mount = best;
+    for (std::size_t k = bestLen; k < parts.size(); ++k) {
+        const std::string& c = parts[k];
+        if (c == "..") {
+            if (r.rel.empty()) return vbError(vb::err::PathNotFound);
+            r.rel.pop_back();
+            continue;
+        }
+        // A trailing-dot or trailing-blank name is the same file on Windows; so is it here.
+        std::string name = c;
+        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+        if (name.empty() || badComponent(name, k + 1 == parts.size())) return vbError(vb::err::BadFileNameOrNumber);
+        r.rel.push_back(std::move(name));
+    }
+    r.winPath = mounts_[best].windowsRoot;
+    for (const auto& c : r.rel) r.winPath += "\\" + c;
+    r.key = codePage_.fold(r.winPath);
+    return r;
+}
+
+vb::Result<FileSystem::Resolved> FileSystem::resolveForWrite(std::string_view winPath) const {
+    auto r = resolve(winPath);
+    if (!r) return r;
+    if (mounts_[r->mount].readOnly) return vbError(vb::err::PermissionDenied);
+    if (r->rel.empty()) return vbError(vb::err::BadFileNameOrNumber);
+    return r;
+}
+
+// Finds one name in a host directory without regard to case (exact match preferred).
+static std::optional<std::string> findInDir(const CodePage& cp, const stdfs::path& dir, const std::string& cpName,
+                                            const std::string& utf8Name) {
+    std::error_code ec;
+    if (stdfs::exists(dir / utf8Name, ec)) return utf8Name;
+    stdfs::directory_iterator it(dir, ec), end;
+    if (ec) return std::nullopt;
+    for (; it != end; it.increment(ec)) {
+        if (ec) break;
+        std::string host = it->path().filename().string();
+        auto asCp = cp.fromUtf8(host);
+        if (asCp && cp.equalNoCase(*asCp, cpName)) return host;
+    }
+    return std::nullopt;
+}
+
+vb::Result<stdfs::path> FileSystem::hostPath(std::string_view winPath) const {
+    auto r = resolve(winPath);
+    if (!r) return r.error();
+    if (auto it = cache_.find(r->key); it != cache_.end()) return it->second.host;
+    return hostOf(*r);
+}
+
+vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
+    stdfs::path p = mounts_[r.mount].hostRoot;
+    bool exists = true;
+    for (const auto& c : r.rel) {
+        auto utf8 = codePage_.toUtf8(c);
+        if (!utf8) return vbError(vb::err::BadFileNameOrNumber);
+        if (exists) {
+            auto found = findInDir(codePage_, p, c, *utf8);
+            if (found) {
+                p /= *found;
+                continue;
+            }
+            exists = false;
+        }
+        p /= *utf8;
+    }
+    return p;
+}
+
+vb::Result<std::string> FileSystem::windowsPath(const stdfs::path& host) const {
+    stdfs::path h = host.lexically_normal();
+    for (const auto& m : mounts_) {
+        stdfs::path rel = h.lexically_relative(m.hostRoot.lexically_normal());
+        if (rel.empty() || *rel.begin() == "..") continue;
+        std::string out = m.windowsRoot;
+        for (const auto& c : rel) {
+            if (c == ".") continue;
+            auto cp = codePage_.fromUtf8(c.string());
+            if (!cp) return vbError(vb::err::BadFileNameOrNumber);
+            out += "\\" + *cp;
+        }
+        return out;
+    }
+    return vbError(vb::err::PathNotFound);
+}
+
+// ---- cache ----
+
+vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
+    if (auto it = cache_.find(r.key); it != cache_.end()) return it->second.file.get();
+    if (r.rel.empty()) return vbError(vb::err::BadFileNameOrNumber);
+    auto host = hostOf(r);
+    if (!host) return host.error();
+    std::error_code ec;
+    auto st = stdfs::status(*host, ec);
+    if (stdfs::is_directory(st)) return vbError(PathFileAccessError);
+    if (stdfs::is_regular_file(st)) {
+        std::ifstream in(*host, std::ios::binary);
+        if (!in) return vbError(vb::err::PermissionDenied);
+        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return vbError(PathFileAccessError);
+        auto& e = cache_[r.key];
+        e.host = *host;
+        e.file = std::make_unique<MemFile>(std::move(data));
+        return e.file.get();
+    }
+    if (!create) return vbError(vb::err::FileNotFound);
+    if (mounts_[r.mount].readOnly) return vbError(vb::err::PermissionDenied);
+    if (!stdfs::is_directory(host->parent_path(), ec)) return vbError(vb::err::PathNotFound);
+    auto& e = cache_[r.key];
+    e.host = *host;
+    e.file = std::make_unique<MemFile>();
+    e.file->setDirty(true);
+    return e.file.get();
+}
+
+vb::Result<MemFile*> FileSystem::file(std::string_view winPath, bool create) {
+    auto r = create ? resolveForWrite(winPath) : resolve(winPath);
+    if (!r) return r.error();
+    auto f = load(*r, create);
+    if (f && create) markWritten(r->key);
+    return f;
+}
+
+void FileSystem::markWritten(const std::string& key) { written_.insert(key); }
+
+bool FileSystem::writtenByRun(std::string_view winPath) const {
+    auto r = resolve(winPath);
+    if (!r) return false;
+    if (written_.count(r->key)) return true;
+    auto it = cache_.find(r->key);
+    return it != cache_.end() && it->second.file->dirty();
+}
+
+vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
+    if (!e.file->dirty()) return {};
+    markWritten(key);
+    if (faultInjector_) {
+        if (int n = faultInjector_(e.host)) return vbError(n);
+    }
+    // Written beside the target and renamed over it, so a failed write never leaves half a file.
+    stdfs::path tmp = e.host;
+    tmp += ".pvtmp~";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return vbError(vb::err::PermissionDenied);
+        const std::string& b = e.file->bytes();
+        out.write(b.data(), static_cast<std::streamsize>(b.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            stdfs::remove(tmp, ec);
+            return vbError(DiskFull);
+        }
+    }
+    std::error_code ec;
+    stdfs::rename(tmp, e.host, ec);
+    if (ec) {
+        stdfs::remove(tmp, ec);
+        return vbError(PathFileAccessError);
+    }
+    e.file->setDirty(false);
+    return {};
+}
+
+vb::Status FileSystem::flush(std::string_view winPath) {
+    auto r = resolve(winPath);
+    if (!r) return r.error();
+    auto it = cache_.find(r->key);
+    if (it == cache_.end()) return {};
+    return flushEntry(it->second, it->first);
+}
+
+vb::Status FileSystem::flushAll() {
+    vb::Status first;
+    for (auto& [key, e] : cache_) {
+        vb::Status s = flushEntry(e, key);
+        if (!s && first) first = s;
+    }
+    return first;
+}
+
+// ---- whole files ----
+
+bool FileSystem::exists(std::string_view winPath) {
+    auto r = resolve(winPath);
+    if (!r || r->rel.empty()) return false;
+    if (cache_.count(r->key)) return true;
+    auto host = hostOf(*r);
+    std::error_code ec;
+    return host && stdfs::is_regular_file(*host, ec);
+}
+
+bool FileSystem::folderExists(std::string_view winPath) {
+    auto r = resolve(winPath);
+    if (!r) return false;
+    auto host = hostOf(*r);
+    std::error_code ec;
+    return host && stdfs::is_directory(*host, ec);
+}
+
+vb::Result<std::int64_t> FileSystem::fileLen(std::string_view winPath) {
+    auto f = file(winPath);
+    if (!f) return f.error();
+    return (*f)->size();
+}
+
+vb::Result<std::string> FileSystem::readAll(std::string_view winPath) {
+    auto f = file(winPath);
+    if (!f) return f.error();
+    return (*f)->bytes();
+}
+
+bool FileSystem::isOpenForWrite(const std::string& key) const {
+    for (const auto& [n, h] : handles_)
+        if (h->key == key && h->mode != OpenMode::Input) return true;
+    return false;
+}
+
+bool FileSystem::isOpen(const std::string& key) const {
+    for (const auto& [n, h] : handles_)
+        if (h->key == key) return true;
+    return false;
+}
+
+vb::Status FileSystem::writeAll(std::string_view winPath, std::string_view bytes) {
+    auto r = resolveForWrite(winPath);
+    if (!r) return r.error();
+    if (isOpen(r->key)) return vbError(vb::err::FileAlreadyOpen);
+    auto f = load(*r, true);
+    if (!f) return f.error();
+    (*f)->assign(bytes);
+    markWritten(r->key);
+    return {};
+}
+
+vb::Status FileSystem::append(std::string_view winPath, std::string_view bytes) {
+    auto r = resolveForWrite(winPath);
+    if (!r) return r.error();
+    auto f = load(*r, true);
+    if (!f) return f.error();
+    (*f)->appendBytes(bytes);
+    markWritten(r->key);
+    return {};
+}
+
+vb::Status FileSystem::kill(std::string_view winPattern) {
+    auto r = resolveForWrite(winPattern);
+    if (!r) return r.error();
+    std::string last = r->rel.back();
+    if (!hasWildcard(last)) {
+        if (isOpen(r->key)) return vbError(vb::err::FileAlreadyOpen);
+        bool removed = false;
+        if (auto it = cache_.find(r->key); it != cache_.end()) {
+            std::error_code ec;
+            stdfs::remove(it->second.host, ec);
+            cache_.erase(it);
+            removed = true;
+        } else {
+            auto host = hostOf(*r);
+            std::error_code ec;
+            if (host && stdfs::is_regular_file(*host, ec)) {
+                if (!stdfs::remove(*host, ec)) return vbError(vb::err::PermissionDenied);
+                removed = true;
+            }
+        }
+        written_.erase(r->key);
+        return removed ? vb::Status() : vb::Status(vbError(vb::err::FileNotFound));
+    }
+    // Pattern: only files this run wrote are deleted.
+    std::string folder = r->winPath.substr(0, r->winPath.size() - last.size() - 1);
+    auto names = dir(winPattern);
+    if (!names) return names.error();
+    bool any = false;
+    for (const auto& n : *names) {
+        std::string path = folder + "\\" + n;
+        if (!writtenByRun(path)) continue;
+        vb::Status s = kill(path);
+        if (!s && s.errorNumber() != vb::err::FileNotFound) return s;
+        any = true;
+    }
+    return any ? vb::Status() : vb::Status(vbError(vb::err::FileNotFound));
+}
+
+vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath) {
+    auto from = resolveForWrite(oldPath);
+    if (!from) return from.error();
+    auto to = resolveForWrite(newPath);
+    if (!to) return to.error();
+    if (hasWildcard(from->rel.back()) || hasWildcard(to->rel.back())) return vbError(vb::err::BadFileNameOrNumber);
+    if (isOpen(from->key)) return vbError(vb::err::FileAlreadyOpen);
+    auto f = load(*from, false);
+    if (!f) return f.error();
+    if (from->key == to->key) {  // a change of case only
+        auto& e = cache_[from->key];
+        auto newHost = e.host.parent_path() / *codePage_.toUtf8(to->rel.back());
+        std::error_code ec;
+        if (stdfs::exists(e.host, ec)) stdfs::rename(e.host, newHost, ec);
+        if (ec) return vbError(PathFileAccessError);
+        e.host = newHost;
+        return {};
+    }
+    if (exists(newPath)) return vbError(vb::err::FileAlreadyExists);
+    auto newHost = hostOf(*to);
+    if (!newHost) return newHost.error();
+    std::error_code ec;
+    if (!stdfs::is_directory(newHost->parent_path(), ec)) return vbError(vb::err::PathNotFound);
+    auto node = cache_.extract(from->key);
+    if (stdfs::exists(node.mapped().host, ec)) {
+        stdfs::rename(node.mapped().host, *newHost, ec);
+        if (ec) {
+            cache_.insert(std::move(node));
+            return vbError(PathFileAccessError);
+        }
+    }
+    node.key() = to->key;
+    node.mapped().host = *newHost;
+    cache_.insert(std::move(node));
+    written_.erase(from->key);
+    markWritten(to->key);
+    return {};
+}
+
+vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
+    auto data = readAll(src);
+    if (!data) return data.error();
+    return writeAll(dst, *data);
+}
+
+vb::Result<std::vector<std::string>> FileSystem::dir(std::string_view winPattern) {
+    auto r = resolve(winPattern);
+    if (!r) return r.error();
+    std::string pattern = "*";
+    Resolved folder = *r;
+    if (!r->rel.empty() && hasWildcard(r->rel.back())) {
+        pattern = r->rel.back();
+        folder.rel.pop_back();
+    } else if (!r->rel.empty() && !folderExists(winPattern)) {
+        pattern = r->rel.back();  // Dir of one file name: that name when the file exists
+        folder.rel.pop_back();
+    }
+    if (pattern == "*.*") pattern = "*";
+    std::string folderKey = codePage_.fold(mounts_[folder.mount].windowsRoot);
+    for (const auto& c : folder.rel) folderKey += "\\" + codePage_.fold(c);
+
+    std::map<std::string, std::string> found;  // folded name -> name
+    auto host = hostOf(folder);
+    std::error_code ec;
+    if (host && stdfs::is_directory(*host, ec)) {
+        for (stdfs::directory_iterator it(*host, ec), end; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            std::string n = it->path().filename().string();
+            if (n.size() > 7 && n.ends_with(".pvtmp~")) continue;
+            auto cp = codePage_.fromUtf8(n);
+            if (!cp) continue;  // a host name the code page cannot spell is not visible
+            if (codePage_.wildcardMatch(pattern, *cp)) found.emplace(codePage_.fold(*cp), *cp);
+        }
+    }
+    for (const auto& [key, e] : cache_) {
+        if (key.size() <= folderKey.size() + 1 || key.compare(0, folderKey.size(), folderKey) != 0 ||
+            key[folderKey.size()] != '\\' || key.find('\\', folderKey.size() + 1) != std::string::npos)
+            continue;
+        auto cp = codePage_.fromUtf8(e.host.filename().string());
+        if (cp && codePage_.wildcardMatch(pattern, *cp)) found.emplace(codePage_.fold(*cp), *cp);
+    }
+    std::vector<std::string> out;
+    for (auto& [k, n] : found) out.push_back(std::move(n));
+    return out;
+}
+
+vb::Status FileSystem::mkDir(std::string_view winPath) {
+    auto r = resolveForWrite(winPath);
+    if (!r) return r.error();
+    auto host = hostOf(*r);
+    if (!host) return host.error();
+    std::error_code ec;
+    stdfs::create_directories(*host, ec);
+    if (ec) return vbError(vb::err::PermissionDenied);
+    return {};
+}
+
+vb::Result<std::string> FileSystem::tempFileName(std::string_view folder, std::string_view prefix) {
+    std::string base(folder);
+    if (base.empty() || (base.back() != '\\' && base.back() != '/')) base += '\\';
+    base += prefix.substr(0, 3);
+    static unsigned counter = static_cast<unsigned>(getpid()) & 0xFFFF;
+    for (int tries = 0; tries < 0x10000; ++tries) {
+        counter = (counter + 1) & 0xFFFF;
+        if (counter == 0) counter = 1;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%X", counter);
+        std::string path = base + hex + ".tmp";
+        if (exists(path)) continue;
+        vb::Status s = writeAll(path, "");
+        if (!s) return s.error();
+        s = flush(path);  // the name is taken on the host at once, as the platform call does
+        if (!s) return s.error();
+        return path;
+    }
+    return vbError(PathFileAccessError);
+}
+
+// ---- VB file numbers ----
+
+FileSystem::Handle* FileSystem::handle(int n) {
+    auto it = handles_.find(n);
+    return it == handles_.end() ? nullptr : it->second.get();
+}
+
+const FileSystem::Handle* FileSystem::handle(int n) const {
+    auto it = handles_.find(n);
+    return it == handles_.end() ? nullptr : it->second.get();
+}
+
+int FileSystem::freeFile() const {
+    for (int n = 1; n <= 511; ++n)
+        if (!handles_.count(n)) return n;
+    return 0;
+}
+
+vb::Status FileSystem::open(int fileNumber, std::string_view winPath, OpenMode mode) {
+    if (fileNumber < 1 || fileNumber > 511) return vbError(vb::err::BadFileNameOrNumber);
+    if (handles_.count(fileNumber)) return vbError(vb::err::FileAlreadyOpen);
+    bool writing = mode != OpenMode::Input;
+    auto r = writing ? resolveForWrite(winPath) : resolve(winPath);
+    if (!r) return r.error();
+    if (isOpenForWrite(r->key) || (writing && mode != OpenMode::Binary && isOpen(r->key)))
+        return vbError(vb::err::FileAlreadyOpen);
+    auto f = load(*r, writing);
+    if (!f) return f.error();
+    if (mode == OpenMode::Output) (*f)->assign("");
+    if (writing) markWritten(r->key);
+    auto h = std::make_unique<Handle>();
+    h->key = r->key;
+    h->file = *f;
+    h->mode = mode;
+    handles_[fileNumber] = std::move(h);
+    return {};
+}
+
+vb::Status FileSystem::write(int fileNumber, std::string_view text) {
+    Handle* h = handle(fileNumber);
+    if (!h) return vbError(vb::err::BadFileNameOrNumber);
+    if (h->mode != OpenMode::Output && h->mode != OpenMode::Append) return vbError(BadFileMode);
+    h->file->appendBytes(text);
+    return {};
+}
+
+vb::Status FileSystem::print(int fileNumber, std::string_view text) {
+    vb::Status s = write(fileNumber, text);
+    if (!s) return s;
+    return write(fileNumber, "\r\n");
+}
+
+vb::Result<std::string> FileSystem::lineInput(int fileNumber) {
+    Handle* h = handle(fileNumber);
+    if (!h) return vbError(vb::err::BadFileNameOrNumber);
+    if (h->mode != OpenMode::Input) return vbError(BadFileMode);
+    const std::string& b = h->file->bytes();
+    if (h->pos >= b.size()) return vbError(InputPastEndOfFile);
+    std::size_t j = b.find_first_of("\r\n", h->pos);
+    if (j == std::string::npos) j = b.size();
+    std::string line = b.substr(h->pos, j - h->pos);
+    if (j < b.size() && b[j] == '\r' && j + 1 < b.size() && b[j + 1] == '\n') ++j;
+    h->pos = std::min(b.size(), j + 1);
+    return line;
+}
+
+bool FileSystem::eof(int fileNumber) const {
+    const Handle* h = handle(fileNumber);
+    if (!h) return true;
+    return static_cast<std::int64_t>(h->pos) >= h->file->size();
+}
+
+vb::Result<std::int64_t> FileSystem::lof(int fileNumber) const {
+    const Handle* h = handle(fileNumber);
+    if (!h) return vbError(vb::err::BadFileNameOrNumber);
+    return h->file->size();
+}
+
+vb::Status FileSystem::put(int fileNumber, std::int64_t position, std::string_view bytes) {
+    Handle* h = handle(fileNumber);
+    if (!h) return vbError(vb::err::BadFileNameOrNumber);
+    if (h->mode != OpenMode::Binary) return vbError(BadFileMode);
+    if (position < 1) return vbError(BadRecordNumber);
+    h->file->writeAt(static_cast<std::size_t>(position - 1), bytes);
+    return {};
+}
+
+vb::Result<std::string> FileSystem::get(int fileNumber, std::int64_t position, std::size_t count) {
+    Handle* h = handle(fileNumber);
+    if (!h) return vbError(vb::err::BadFileNameOrNumber);
+    if (h->mode != OpenMode::Binary) return vbError(BadFileMode);
+    if (position < 1) return vbError(BadRecordNumber);
+    const std::string& b = h->file->bytes();
+    std::size_t start = static_cast<std::size_t>(position - 1);
+    // VB fills what lies past the end with zero bytes.
+    std::string out(count, '\0');
+    if (start < b.size()) {
+        std::size_t n = std::min(count, b.size() - start);
+        out.replace(0, n, b, start, n);
+    }
+    return out;
+}
+
+vb::Status FileSystem::close(int fileNumber) {
+    if (!handles_.erase(fileNumber)) return vbError(vb::err::BadFileNameOrNumber);
+    return {};
+}
+
+void FileSystem::closeAll() { handles_.clear(); }
+
+}  // namespace platform::fs

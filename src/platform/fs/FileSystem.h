@@ -1,0 +1,179 @@
+// FileSystem: Windows paths onto host files, through one in-memory file cache.
+//
+// The engine builds Windows paths exactly as the generated project holds them ("C:\Out\Orders.frm",
+// "\" separators, names compared without regard to case), as code-page bytes. A FileSystem maps
+// them onto host directories through mounts:
+//
+//     platform::fs::FileSystem fs;                       // code page Windows-1252
+//     fs.addMount({"C:\\Northwind\\", "/home/me/out"});   // the output folder
+//     fs.addMount({"C:\\Program Files\\Portavex", FileSystem::defaultAddinHome()});
+//     fs.addTempMount();                                  // "C:\Temp\" on a fresh host folder
+//     fs.writeAll("C:\\Northwind\\Orders.frm", text);
+//
+// A path under no mount, or one whose ".." climbs out of its mount, fails with error 76 (path not
+// found) and never touches the host. Each path component is looked up without regard to case in
+// the host directory, so "orders.FRM" finds "Orders.frm"; new names are created as given, with
+// code-page bytes converted to UTF-8.
+//
+// File cache. Every read, write, append, rename and line edit of one path goes through one
+// in-memory object (MemFile): an edit sees what was just appended, a rename moves the object, and
+// a line edit costs time in proportion to the file. Changes reach the host when the file is
+// flushed: flush(path) before a file is added to a project, flushAll() at the end of each
+// converted object and at the end of the run. Deleting or renaming acts on the host at once.
+//
+// Files the run wrote. The cache records every file this FileSystem created, wrote, appended to,
+// copied or renamed into. A delete with wildcards ("C:\Out\*.txt") removes only such files, so a
+// user's own files in the output folder are never deleted by a pattern; an exact name is deleted
+// whoever wrote it (the engine only names files it writes). See kill().
+//
+// VB file numbers. freeFile/open/print/lineInput/put/get/close model VB's Open ... For Output,
+// Append, Input and Binary on the same cache objects: text written with print() is in the file
+// object at once, and closeAll() is VB's plain Close.
+//
+// Errors are VB's run-time errors: 53 file not found, 52 bad file name or number, 55 file already
+// open, 58 file already exists, 62 input past end of file, 70 permission denied (read-only mount
+// or host failure), 76 path not found.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fs/CodePage.h"
+#include "platform/fs/MemFile.h"
+#include "vb/Result.h"
+
+namespace platform::fs {
+
+// VB run-time errors of file operations not listed in vb::err.
+inline constexpr int BadFileMode = 54;
+inline constexpr int DiskFull = 61;
+inline constexpr int InputPastEndOfFile = 62;
+inline constexpr int BadRecordNumber = 63;
+inline constexpr int PathFileAccessError = 75;
+
+// The add-in folder as the engine names it (no trailing "\": the engine adds it).
+inline constexpr const char* AddinFolder = "C:\\Program Files\\Portavex";
+// The temp folder GetTempPath returns (trailing "\").
+inline constexpr const char* TempFolder = "C:\\Temp\\";
+
+struct Mount {
+    std::string windowsRoot;         // code-page bytes, e.g. "C:\Northwind\" (trailing "\" optional)
+    std::filesystem::path hostRoot;  // existing or creatable host directory
+    bool readOnly = false;           // writes, deletes and renames fail with error 70
+};
+
+enum class OpenMode { Input, Output, Append, Binary };
+
+class FileSystem {
+public:
+    explicit FileSystem(CodePage codePage = CodePage());
+    ~FileSystem();  // flushes what is still dirty (failures are lost: call flushAll() first)
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
+
+    // ---- configuration ----
+    // The add-in folder's host directory: $PORTAVEX_HOME, else $XDG_DATA_HOME/portavex, else
+    // ~/.local/share/portavex.
+    static std::filesystem::path defaultAddinHome();
+    // Adds a mount. The host directory is created when missing. Longer roots win over shorter ones.
+    vb::Status addMount(Mount m);
+    // Mounts TempFolder on a fresh host directory under the system temp folder, removed again
+    // when this FileSystem is destroyed. Returns that host directory.
+    vb::Result<std::filesystem::path> addTempMount();
+    const std::vector<Mount>& mounts() const { return mounts_; }
+    const CodePage& codePage() const { return codePage_; }
+    void setCodePage(CodePage cp) { codePage_ = std::move(cp); }
+
+    // ---- paths ----
+    // Host path of a Windows path: each existing component matched without regard to case, the
+    // rest converted from the code page as given. Fails (76) outside every mount or on escape.
+    vb::Result<std::filesystem::path> hostPath(std::string_view winPath) const;
+    // The Windows path of a host path under a mount (code-page bytes), or error 76.
+    vb::Result<std::string> windowsPath(const std::filesystem::path& host) const;
+    // GetTempPath: TempFolder (needs addTempMount or a mount on it).
+    std::string tempPath() const { return TempFolder; }
+    // GetTempFileName: creates a new empty file Folder & Prefix(first 3 chars) & hex & ".tmp" and
+    // returns its Windows path.
+    vb::Result<std::string> tempFileName(std::string_view folder, std::string_view prefix);
+
+    // ---- whole files ----
+    bool exists(std::string_view winPath);                          // a file (not a folder)
+    bool folderExists(std::string_view winPath);
+    vb::Result<std::int64_t> fileLen(std::string_view winPath);     // FileLen
+    vb::Result<std::string> readAll(std::string_view winPath);      // the bytes
+    vb::Status writeAll(std::string_view winPath, std::string_view bytes);  // create or replace
+    vb::Status append(std::string_view winPath, std::string_view bytes);    // create when missing
+    // Kill. Without wildcards: deletes that file (53 when missing). With "*" or "?" in the last
+    // component: deletes the matching files of that folder which this run wrote, and only those
+    // (53 when none matched at all). User files that match are left alone.
+    vb::Status kill(std::string_view winPattern);
+    // Name old As new: 53 when old is missing, 58 when new exists. The cache object moves.
+    vb::Status rename(std::string_view oldPath, std::string_view newPath);
+    // FileCopy: replaces an existing destination.
+    vb::Status fileCopy(std::string_view src, std::string_view dst);
+    // Dir: the names (code-page bytes, no folder) of the files in the pattern's folder that match
+    // its last component ("*", "?", without regard to case), sorted without regard to case.
+    vb::Result<std::vector<std::string>> dir(std::string_view winPattern);
+    vb::Status mkDir(std::string_view winPath);  // creates missing parents too
+
+    // ---- the cache ----
+    // The cache object of a file; loaded from the host when not yet cached. With create, a
+    // missing file becomes a new empty object (not written to the host until flushed).
+    vb::Result<MemFile*> file(std::string_view winPath, bool create = false);
+    vb::Status flush(std::string_view winPath);  // writes this file to the host if it changed
+    vb::Status flushAll();                       // every changed file; the first error is returned
+    // True when this FileSystem wrote the file (see kill()).
+    bool writtenByRun(std::string_view winPath) const;
+
+    // Test seam: called before each host write with the host path; a non-zero result fails the
+    // write with that error number (e.g. DiskFull) and leaves the host file as it was.
+    void setFaultInjector(std::function<int(const std::filesystem::path&)> f) { faultInjector_ = std::move(f); }
+
+    // ---- VB file numbers ----
+    int freeFile() const;  // the lowest number 1..511 not open (0 when all are taken)
+    vb::Status open(int fileNumber, std::string_view winPath, OpenMode mode);
+    vb::Status print(int fileNumber, std::string_view text);  // Print #n, text  (then CR LF)
+    vb::Status write(int fileNumber, std::string_view text);  // Print #n, text;  (no line end)
+    vb::Result<std::string> lineInput(int fileNumber);        // Line Input #n (62 at end)
+    bool eof(int fileNumber) const;                           // EOF(n); true for a bad number
+    vb::Result<std::int64_t> lof(int fileNumber) const;       // LOF(n)
+    vb::Status put(int fileNumber, std::int64_t position, std::string_view bytes);    // 1-based
+    vb::Result<std::string> get(int fileNumber, std::int64_t position, std::size_t count);
+    vb::Status close(int fileNumber);
+    void closeAll();  // plain Close
+
+private:
+    struct Resolved;
+    struct Handle;
+    struct Entry {
+        std::filesystem::path host;
+        std::unique_ptr<MemFile> file;
+    };
+    vb::Result<Resolved> resolve(std::string_view winPath) const;
+    vb::Result<Resolved> resolveForWrite(std::string_view winPath) const;
+    vb::Result<std::filesystem::path> hostOf(const Resolved& r) const;
+    vb::Result<MemFile*> load(const Resolved& r, bool create);
+    vb::Status flushEntry(Entry& e, const std::string& key);
+    void markWritten(const std::string& key);
+    bool isOpen(const std::string& key) const;
+    bool isOpenForWrite(const std::string& key) const;
+    Handle* handle(int fileNumber);
+    const Handle* handle(int fileNumber) const;
+
+    CodePage codePage_;
+    std::vector<Mount> mounts_;
+    std::filesystem::path ownedTemp_;
+    std::map<std::string, Entry> cache_;  // key: folded normalised Windows path
+    std::set<std::string> written_;       // keys of the files this run wrote
+    std::map<int, std::unique_ptr<Handle>> handles_;
+    std::function<int(const std::filesystem::path&)> faultInjector_;
+};
+
+}  // namespace platform::fs

@@ -1,0 +1,126 @@
+#include "platform/fs/MemFile.h"
+
+namespace platform::fs {
+
+const std::string& MemFile::bytes() {
+    if (linesMode_ && bytesStale_) toBytes();
+    return bytes_;
+}
+
+std::int64_t MemFile::size() const {
+    if (!linesMode_ || !bytesStale_) return static_cast<std::int64_t>(bytes_.size());
+    std::int64_t n = 0;
+    for (const auto& l : lines_) n += static_cast<std::int64_t>(l.size()) + 2;
+    if (!lines_.empty() && !finalLineEnd_) n -= 2;
+    return n;
+}
+
+void MemFile::assign(std::string_view bytes) {
+    linesMode_ = false;
+    bytesStale_ = false;
+    lines_.clear();
+    bytes_.assign(bytes);
+    dirty_ = true;
+}
+
+void MemFile::toBytes() {
+    std::string out;
+    std::size_t n = 0;
+    for (const auto& l : lines_) n += l.size() + 2;
+    out.reserve(n);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        out += lines_[i];
+        if (i + 1 < lines_.size() || finalLineEnd_) out += "\r\n";
+    }
+    bytes_ = std::move(out);
+    bytesStale_ = false;
+}
+
+// Splits text onto the end of the line view. A CR at the end of one piece and a LF at the start
+// of the next make one line end.
+static void splitInto(std::vector<std::string>& lines, bool& finalLineEnd, bool& trailingCR,
+                      std::string_view text) {
+    std::size_t i = 0;
+    if (trailingCR && !text.empty() && text[0] == '\n') i = 1;
+    trailingCR = false;
+    while (i < text.size()) {
+        std::size_t j = i;
+        while (j < text.size() && text[j] != '\r' && text[j] != '\n') ++j;
+        std::string_view piece = text.substr(i, j - i);
+        if (!finalLineEnd && !lines.empty())
+            lines.back().append(piece);
+        else
+            lines.emplace_back(piece);
+        if (j == text.size()) {
+            finalLineEnd = false;
+            return;
+        }
+        finalLineEnd = true;
+        if (text[j] == '\r') {
+            if (j + 1 < text.size() && text[j + 1] == '\n')
+                ++j;
+            else if (j + 1 == text.size())
+                trailingCR = true;
+        }
+        i = j + 1;
+    }
+}
+
+void MemFile::toLines() {
+    lines_.clear();
+    finalLineEnd_ = true;
+    trailingCR_ = false;
+    splitInto(lines_, finalLineEnd_, trailingCR_, bytes_);
+    linesMode_ = true;
+    bytesStale_ = false;  // bytes_ still holds the same text until the lines change
+}
+
+void MemFile::appendBytes(std::string_view bytes) {
+    dirty_ = true;
+    if (linesMode_) {
+        splitInto(lines_, finalLineEnd_, trailingCR_, bytes);
+        if (!bytesStale_) bytes_.append(bytes);
+        return;
+    }
+    bytes_.append(bytes);
+}
+
+void MemFile::writeAt(std::size_t offset, std::string_view bytes) {
+    if (linesMode_) {
+        if (bytesStale_) toBytes();
+        linesMode_ = false;
+        lines_.clear();
+    }
+    if (bytes_.size() < offset + bytes.size()) bytes_.resize(offset + bytes.size(), '\0');
+    bytes_.replace(offset, bytes.size(), bytes);
+    dirty_ = true;
+}
+
+const std::vector<std::string>& MemFile::lines() {
+    if (!linesMode_) toLines();
+    return lines_;
+}
+
+std::vector<std::string>& MemFile::editLines() {
+    if (!linesMode_) toLines();
+    bytesStale_ = true;
+    trailingCR_ = false;
+    dirty_ = true;
+    return lines_;
+}
+
+bool MemFile::endsWithLineEnd() {
+    if (!linesMode_) toLines();
+    return finalLineEnd_ || lines_.empty();
+}
+
+void MemFile::setEndsWithLineEnd(bool v) {
+    if (!linesMode_) toLines();
+    if (finalLineEnd_ != v) {
+        finalLineEnd_ = v;
+        bytesStale_ = true;
+        dirty_ = true;
+    }
+}
+
+}  // namespace platform::fs

@@ -1,0 +1,56 @@
+// MemFile: one file's contents held in memory by the file cache.
+//
+// A file is seen either as bytes (whole-file reads, binary Put/Get) or as lines (line edits,
+// Line Input, text appends); it switches between the two on demand, which costs time in proportion
+// to the file. Appending text keeps the line view, so alternating appends and line edits never
+// convert. Lines end in CR LF, LF or CR when read; joined they end in CR LF, as VB writes them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::fs {
+
+class MemFile {
+public:
+    MemFile() = default;
+    explicit MemFile(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    // ---- byte view ----
+    const std::string& bytes();
+    std::int64_t size() const;
+    void assign(std::string_view bytes);
+    void appendBytes(std::string_view bytes);
+    // Writes at a 0-based offset, filling any gap with zero bytes.
+    void writeAt(std::size_t offset, std::string_view bytes);
+
+    // ---- line view ----
+    // The lines without their line ends. A file that ends in a line end has no empty last line.
+    const std::vector<std::string>& lines();
+    // For editing in place: the caller changes the vector; the file is marked changed.
+    std::vector<std::string>& editLines();
+    // True when the last line has a line end (or the file is empty).
+    bool endsWithLineEnd();
+    void setEndsWithLineEnd(bool v);
+
+    // ---- flush state ----
+    bool dirty() const { return dirty_; }
+    void setDirty(bool d) { dirty_ = d; }
+
+private:
+    void toLines();
+    void toBytes();
+
+    // Exactly one of the two views is authoritative; the other is rebuilt on demand.
+    bool linesMode_ = false;
+    std::string bytes_;
+    std::vector<std::string> lines_;
+    bool finalLineEnd_ = true;   // line view: the last line is terminated
+    bool trailingCR_ = false;    // line view: the last terminator was a lone CR (a LF may follow)
+    bool bytesStale_ = false;    // line view: bytes_ does not match lines_
+    bool dirty_ = false;
+};
+
+}  // namespace platform::fs

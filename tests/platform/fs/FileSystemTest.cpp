@@ -1,0 +1,239 @@
+#include "platform/fs/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = platform::fs;
+namespace stdfs = std::filesystem;
+
+namespace {
+
+std::string slurp(const stdfs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void spit(const stdfs::path& p, const std::string& s) {
+    std::ofstream out(p, std::ios::binary);
+    out << s;
+}
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = stdfs::temp_directory_path() /
+                ("pv-fs-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        stdfs::remove_all(root_);
+        out_ = root_ / "out";
+        src_ = root_ / "src";
+        stdfs::create_directories(out_);
+        stdfs::create_directories(src_);
+        ASSERT_TRUE(fs_.addMount({"C:\\Shop\\", out_}));
+        ASSERT_TRUE(fs_.addMount({"D:\\Data", src_, true}));
+    }
+    void TearDown() override { stdfs::remove_all(root_); }
+
+    stdfs::path root_, out_, src_;
+    fs::FileSystem fs_;
+};
+
+TEST_F(FileSystemTest, PathsMapOntoMountsAndNothingElse) {
+    struct Case {
+        const char* win;
+        int error;           // 0: maps
+        const char* host;    // relative to root_
+    };
+    const Case cases[] = {
+        {"C:\\Shop\\Orders.frm", 0, "out/Orders.frm"},
+        {"c:/shop/sub/../Orders.frm", 0, "out/Orders.frm"},
+        {"C:\\Shop\\.\\a.txt", 0, "out/a.txt"},
+        {"C:\\Shop\\..\\Windows\\win.ini", 76, ""},
+        {"C:\\Shop\\sub\\..\\..\\x", 76, ""},
+        {"C:\\Other\\x.txt", 76, ""},
+        {"E:\\x.txt", 76, ""},
+        {"relative.txt", 76, ""},
+        {"C:\\Shop\\bad|name", 52, ""},
+        {"C:\\Shop\\stream:x", 52, ""},
+    };
+    for (const auto& c : cases) {
+        auto r = fs_.hostPath(c.win);
+        if (c.error) {
+            ASSERT_FALSE(r) << c.win;
+            EXPECT_EQ(r.errorNumber(), c.error) << c.win;
+        } else {
+            ASSERT_TRUE(r) << c.win;
+            EXPECT_EQ(*r, root_ / c.host) << c.win;
+        }
+    }
+    // Nothing outside a mount is ever written.
+    EXPECT_EQ(fs_.writeAll("C:\\Shop\\..\\evil.txt", "x").errorNumber(), 76);
+    EXPECT_FALSE(stdfs::exists(root_ / "evil.txt"));
+}
+
+TEST_F(FileSystemTest, NamesResolveWithoutRegardToCaseAndConvertTheCodePage) {
+    spit(out_ / "Orders.frm", "host text");
+    EXPECT_EQ(*fs_.readAll("C:\\SHOP\\ORDERS.FRM"), "host text");
+    EXPECT_TRUE(fs_.exists("c:\\shop\\orders.frm"));
+    // "Café.frm" in Windows-1252 is a UTF-8 name on the host.
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\Caf\xE9.frm", "x"));
+    ASSERT_TRUE(fs_.flushAll());
+    EXPECT_TRUE(stdfs::exists(out_ / "Caf\xC3\xA9.frm"));
+    // The same name in other case is the same file (code-page folding of accented letters).
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\CAF\xC9.FRM"), "x");
+    auto names = fs_.dir("C:\\Shop\\*.frm");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, (std::vector<std::string>{"Caf\xE9.frm", "Orders.frm"}));
+}
+
+TEST_F(FileSystemTest, CacheHoldsChangesUntilFlushed) {
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\a.frm", "Begin\r\n"));
+    ASSERT_TRUE(fs_.append("C:\\Shop\\A.FRM", "End\r\n"));
+    EXPECT_FALSE(stdfs::exists(out_ / "a.frm"));
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\a.frm"), "Begin\r\nEnd\r\n");
+    EXPECT_EQ(*fs_.fileLen("C:\\Shop\\a.frm"), 12);
+    auto names = fs_.dir("C:\\Shop\\*.*");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, std::vector<std::string>{"a.frm"});
+    ASSERT_TRUE(fs_.flush("C:\\Shop\\a.frm"));
+    EXPECT_EQ(slurp(out_ / "a.frm"), "Begin\r\nEnd\r\n");
+}
+
+TEST_F(FileSystemTest, RenameMovesTheCachedFile) {
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\Orders.frm", "one"));
+    ASSERT_TRUE(fs_.rename("C:\\Shop\\Orders.frm", "C:\\Shop\\form_Orders.frm"));
+    EXPECT_FALSE(fs_.exists("C:\\Shop\\Orders.frm"));
+    ASSERT_TRUE(fs_.append("C:\\Shop\\form_orders.frm", " two"));
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\form_Orders.frm"), "one two");
+    EXPECT_EQ(fs_.rename("C:\\Shop\\missing", "C:\\Shop\\x").errorNumber(), 53);
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\b", "b"));
+    EXPECT_EQ(fs_.rename("C:\\Shop\\b", "C:\\Shop\\form_Orders.frm").errorNumber(), 58);
+    // A flushed file moves on the host too.
+    ASSERT_TRUE(fs_.flushAll());
+    ASSERT_TRUE(fs_.rename("C:\\Shop\\b", "C:\\Shop\\c"));
+    EXPECT_FALSE(stdfs::exists(out_ / "b"));
+    EXPECT_EQ(slurp(out_ / "c"), "b");
+}
+
+TEST_F(FileSystemTest, WildcardKillRemovesOnlyFilesTheRunWrote) {
+    spit(out_ / "notes.txt", "the user's");
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\MODU_a.txt", "1"));
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\MODU_b.txt", "2"));
+    ASSERT_TRUE(fs_.flush("C:\\Shop\\MODU_b.txt"));
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\keep.bas", "3"));
+    ASSERT_TRUE(fs_.kill("C:\\Shop\\*.TXT"));
+    EXPECT_FALSE(fs_.exists("C:\\Shop\\MODU_a.txt"));
+    EXPECT_FALSE(fs_.exists("C:\\Shop\\MODU_b.txt"));
+    EXPECT_FALSE(stdfs::exists(out_ / "MODU_b.txt"));
+    EXPECT_TRUE(stdfs::exists(out_ / "notes.txt"));
+    EXPECT_TRUE(fs_.exists("C:\\Shop\\keep.bas"));
+    // Nothing of the run's left to match: error 53, the user's file still there.
+    EXPECT_EQ(fs_.kill("C:\\Shop\\*.txt").errorNumber(), 53);
+    EXPECT_TRUE(stdfs::exists(out_ / "notes.txt"));
+    // An exact name is deleted whoever wrote it.
+    ASSERT_TRUE(fs_.kill("C:\\Shop\\NOTES.txt"));
+    EXPECT_FALSE(stdfs::exists(out_ / "notes.txt"));
+    EXPECT_EQ(fs_.kill("C:\\Shop\\notes.txt").errorNumber(), 53);
+}
+
+TEST_F(FileSystemTest, ReadOnlyMountRefusesChanges) {
+    spit(src_ / "Shop.mdb", "db");
+    EXPECT_EQ(*fs_.readAll("D:\\Data\\shop.MDB"), "db");
+    EXPECT_EQ(fs_.writeAll("D:\\Data\\x", "x").errorNumber(), 70);
+    EXPECT_EQ(fs_.kill("D:\\Data\\Shop.mdb").errorNumber(), 70);
+    EXPECT_EQ(fs_.rename("D:\\Data\\Shop.mdb", "C:\\Shop\\Shop.mdb").errorNumber(), 70);
+    ASSERT_TRUE(fs_.fileCopy("D:\\Data\\Shop.mdb", "C:\\Shop\\Shop.mdb"));
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\Shop.mdb"), "db");
+    EXPECT_TRUE(stdfs::exists(src_ / "Shop.mdb"));
+}
+
+TEST_F(FileSystemTest, FileNumbersFollowVb) {
+    int n = fs_.freeFile();
+    EXPECT_EQ(n, 1);
+    ASSERT_TRUE(fs_.open(n, "C:\\Shop\\a.txt", fs::OpenMode::Output));
+    EXPECT_EQ(fs_.freeFile(), 2);
+    EXPECT_EQ(fs_.open(2, "C:\\Shop\\A.txt", fs::OpenMode::Append).errorNumber(), 55);
+    EXPECT_EQ(fs_.open(n, "C:\\Shop\\b.txt", fs::OpenMode::Output).errorNumber(), 55);
+    ASSERT_TRUE(fs_.print(n, "first"));
+    ASSERT_TRUE(fs_.write(n, "sec"));
+    ASSERT_TRUE(fs_.print(n, "ond"));
+    ASSERT_TRUE(fs_.close(n));
+    EXPECT_EQ(fs_.close(n).errorNumber(), 52);
+    ASSERT_TRUE(fs_.open(n, "C:\\Shop\\a.txt", fs::OpenMode::Append));
+    ASSERT_TRUE(fs_.print(n, ""));
+    fs_.closeAll();
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\a.txt"), "first\r\nsecond\r\n\r\n");
+
+    ASSERT_TRUE(fs_.open(1, "C:\\Shop\\a.txt", fs::OpenMode::Input));
+    EXPECT_EQ(fs_.print(1, "x").errorNumber(), 54);
+    std::vector<std::string> lines;
+    while (!fs_.eof(1)) lines.push_back(*fs_.lineInput(1));
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", ""}));
+    EXPECT_EQ(fs_.lineInput(1).errorNumber(), 62);
+    fs_.closeAll();
+    EXPECT_EQ(fs_.open(1, "C:\\Shop\\none.txt", fs::OpenMode::Input).errorNumber(), 53);
+    EXPECT_EQ(fs_.open(1, "C:\\Shop\\nodir\\x.txt", fs::OpenMode::Output).errorNumber(), 76);
+
+    // Binary: Put past the end grows the file; Get past the end gives zero bytes.
+    ASSERT_TRUE(fs_.open(3, "C:\\Shop\\p.frx", fs::OpenMode::Binary));
+    ASSERT_TRUE(fs_.put(3, 3, "AB"));
+    EXPECT_EQ(*fs_.lof(3), 4);
+    EXPECT_EQ(*fs_.get(3, 3, 4), std::string("AB\0\0", 4));
+    EXPECT_EQ(fs_.put(3, 0, "x").errorNumber(), 63);
+    ASSERT_TRUE(fs_.close(3));
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\p.frx"), std::string("\0\0AB", 4));
+    // An open file can be neither renamed nor deleted.
+    ASSERT_TRUE(fs_.open(4, "C:\\Shop\\p.frx", fs::OpenMode::Input));
+    EXPECT_EQ(fs_.kill("C:\\Shop\\p.frx").errorNumber(), 55);
+    EXPECT_EQ(fs_.rename("C:\\Shop\\p.frx", "C:\\Shop\\q.frx").errorNumber(), 55);
+}
+
+TEST_F(FileSystemTest, FailedFlushLeavesTheHostFileAndReportsTheError) {
+    spit(out_ / "a.frm", "old");
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\a.frm", "new"));
+    fs_.setFaultInjector([](const stdfs::path&) { return fs::DiskFull; });
+    auto s = fs_.flushAll();
+    EXPECT_EQ(s.errorNumber(), fs::DiskFull);
+    EXPECT_EQ(slurp(out_ / "a.frm"), "old");
+    fs_.setFaultInjector(nullptr);
+    ASSERT_TRUE(fs_.flushAll());
+    EXPECT_EQ(slurp(out_ / "a.frm"), "new");
+}
+
+TEST_F(FileSystemTest, TempFilesAreNewAndEmpty) {
+    auto dir = fs_.addTempMount();
+    ASSERT_TRUE(dir);
+    std::string folder = fs_.tempPath();
+    EXPECT_EQ(folder, "C:\\Temp\\");
+    auto a = fs_.tempFileName(folder, "AUIx");
+    auto b = fs_.tempFileName(folder, "AUI");
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(b);
+    EXPECT_NE(*a, *b);
+    EXPECT_EQ(a->rfind("C:\\Temp\\AUI", 0), 0u);
+    EXPECT_EQ(*fs_.fileLen(*a), 0);
+    EXPECT_TRUE(stdfs::exists(*fs_.hostPath(*a)));
+}
+
+TEST(FileSystemHome, AddinHomeFollowsTheEnvironment) {
+    const char* saved[] = {std::getenv("PORTAVEX_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")};
+    std::string keep[3];
+    for (int i = 0; i < 3; ++i) keep[i] = saved[i] ? saved[i] : "";
+    ::setenv("HOME", "/home/u", 1);
+    ::setenv("XDG_DATA_HOME", "/xdg", 1);
+    ::setenv("PORTAVEX_HOME", "/pv", 1);
+    EXPECT_EQ(fs::FileSystem::defaultAddinHome(), stdfs::path("/pv"));
+    ::unsetenv("PORTAVEX_HOME");
+    EXPECT_EQ(fs::FileSystem::defaultAddinHome(), stdfs::path("/xdg/portavex"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(fs::FileSystem::defaultAddinHome(), stdfs::path("/home/u/.local/share/portavex"));
+    const char* names[] = {"PORTAVEX_HOME", "XDG_DATA_HOME", "HOME"};
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i]) ::setenv(names[i], keep[i].c_str(), 1);
+        else ::unsetenv(names[i]);
+    }
+}
+
+}  // namespace
