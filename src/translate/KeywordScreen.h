@@ -1,0 +1,30 @@
+// The screen for Access code without a counterpart in Visual Basic: a fixed list of keywords,
+// tried in order; the first that the line holds comments the line out (marking A).
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "translate/RuleStage.h"
+
+namespace translate {
+
+struct ScreenKeyword {
+    std::string_view keyword;
+    std::string_view alternative;  // a second spelling of the same entry, or empty
+    bool exactCase;
+    int reasonId;
+};
+
+// The keywords in the order they are tried (without the "Attribute " line test, which the
+// screen makes after the first seven entries).
+const std::vector<ScreenKeyword>& ScreenKeywords();
+
+// The ReasonID the screen gives a line, 0 when no keyword matches. `isAttribute` is set for a
+// line that begins "Attribute " and holds none of the first seven keywords.
+int ScreenLine(std::string_view line, bool& isAttribute);
+
+std::unique_ptr<RuleStage> MakeKeywordScreenStage();
+
+}  // namespace translate

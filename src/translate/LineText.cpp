@@ -1,0 +1,164 @@
+#include "translate/LineText.h"
+
+#include <algorithm>
+
+namespace translate::text {
+
+char FoldCase(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    return true;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && EqualsNoCase(s.substr(0, prefix.size()), prefix);
+}
+
+bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && EqualsNoCase(s.substr(s.size() - suffix.size()), suffix);
+}
+
+std::size_t FindNoCase(std::string_view s, std::string_view needle, std::size_t from) {
+    if (needle.empty()) return from <= s.size() ? from : npos;
+    if (s.size() < needle.size()) return npos;
+    const char first = FoldCase(needle[0]);
+    const std::size_t last = s.size() - needle.size();
+    for (std::size_t i = from; i <= last; ++i) {
+        if (FoldCase(s[i]) != first) continue;
+        std::size_t k = 1;
+        while (k < needle.size() && FoldCase(s[i + k]) == FoldCase(needle[k])) ++k;
+        if (k == needle.size()) return i;
+    }
+    return npos;
+}
+
+bool ContainsNoCase(std::string_view s, std::string_view needle) {
+    return FindNoCase(s, needle) != npos;
+}
+
+bool Contains(std::string_view s, std::string_view needle) {
+    return s.find(needle) != npos;
+}
+
+std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string_view replacement) {
+    if (find.empty()) return std::string(s);
+    std::string out;
+    std::size_t pos = 0;
+    for (;;) {
+        std::size_t hit = FindNoCase(s, find, pos);
+        if (hit == npos) break;
+        out.append(s.substr(pos, hit - pos));
+        out.append(replacement);
+        pos = hit + find.size();
+    }
+    out.append(s.substr(pos));
+    return out;
+}
+
+namespace {
+
+// Calls fn(segment, isCode) for the pieces of a line: string literals (with their quotes) are
+// not code; an unclosed literal runs to the end of the line.
+template <class Fn>
+void ForEachSegment(std::string_view s, Fn&& fn) {
+    std::size_t start = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '"') continue;
+        if (!inString) {
+            if (i > start) fn(s.substr(start, i - start), true);
+            start = i;
+            inString = true;
+        } else {
+            fn(s.substr(start, i + 1 - start), false);
+            start = i + 1;
+            inString = false;
+        }
+    }
+    if (start < s.size()) fn(s.substr(start), !inString);
+}
+
+}  // namespace
+
+std::string ReplaceOutsideStrings(std::string_view s, std::string_view find, std::string_view replacement) {
+    std::string out;
+    out.reserve(s.size());
+    ForEachSegment(s, [&](std::string_view seg, bool code) {
+        if (code)
+            out += ReplaceNoCase(seg, find, replacement);
+        else
+            out.append(seg);
+    });
+    return out;
+}
+
+bool ContainsOutsideStrings(std::string_view s, std::string_view find) {
+    bool found = false;
+    ForEachSegment(s, [&](std::string_view seg, bool code) {
+        if (code && !found) found = ContainsNoCase(seg, find);
+    });
+    return found;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.substr(b, e - b);
+}
+
+bool IsIdentifierChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 129;
+}
+
+std::string MakeIdentifier(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool keep = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 129;
+        if (!keep) c = '_';
+    }
+    std::size_t lead = out.find_first_not_of('_');
+    return lead == std::string::npos ? std::string() : out.substr(lead);
+}
+
+std::string SafeFileName(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (std::string_view("\\/:*?\"<>|").find(c) != npos) c = '_';
+    return out;
+}
+
+std::string FileNameFromPath(std::string_view path) {
+    std::size_t slash = path.rfind('\\');
+    return std::string(slash == npos ? path : path.substr(slash + 1));
+}
+
+std::string LeadingIdentifier(std::string_view s) {
+    std::size_t n = 0;
+    while (n < s.size() && IsIdentifierChar(s[n])) ++n;
+    return std::string(s.substr(0, n));
+}
+
+std::string TrailingIdentifier(std::string_view s) {
+    if (s.empty() || s.back() == ' ') return {};
+    std::size_t end = s.size() - 1;  // the last character is not part of the name
+    std::size_t b = end;
+    while (b > 0 && IsIdentifierChar(s[b - 1])) --b;
+    return std::string(s.substr(b, end - b));
+}
+
+bool EndsWithContinuation(std::string_view line) {
+    line = TrimBlanks(line);
+    if (line.size() < 2 || line.back() != '_') return false;
+    const char before = line[line.size() - 2];
+    return before == ' ' || before == '\t';
+}
+
+}  // namespace translate::text

@@ -1,0 +1,45 @@
+// Small text operations the translator applies to one code line: case-insensitive tests and
+// searches, replacement of every occurrence, trimming, and the cleaners the generated names pass
+// through. Text is bytes in the application's code page; case folding is ASCII only, so bytes of
+// 128 and above compare exactly.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace translate::text {
+
+inline constexpr std::size_t npos = std::string_view::npos;
+
+char FoldCase(char c);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view s, std::string_view prefix);
+bool EndsWithNoCase(std::string_view s, std::string_view suffix);
+// Position of the first occurrence of needle at or after from, ignoring case; npos when absent.
+std::size_t FindNoCase(std::string_view s, std::string_view needle, std::size_t from = 0);
+bool ContainsNoCase(std::string_view s, std::string_view needle);
+bool Contains(std::string_view s, std::string_view needle);
+
+// Every occurrence of find replaced, case ignored, left to right; the search resumes after the
+// inserted text, so a replacement is never searched again. An empty find changes nothing.
+std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string_view replacement);
+// The same, but only in the parts of a code line that lie outside string literals.
+std::string ReplaceOutsideStrings(std::string_view s, std::string_view find, std::string_view replacement);
+// Whether a find text occurs, case ignored, outside the line's string literals.
+bool ContainsOutsideStrings(std::string_view s, std::string_view find);
+
+// Leading and trailing blanks and tabs removed.
+std::string_view TrimBlanks(std::string_view s);
+
+bool IsIdentifierChar(char c);  // a-z, A-Z, 0-9, "_" and bytes of 129 and above
+std::string MakeIdentifier(std::string_view s);
+std::string SafeFileName(std::string_view s);
+std::string FileNameFromPath(std::string_view path);
+std::string LeadingIdentifier(std::string_view s);
+std::string TrailingIdentifier(std::string_view s);
+
+// Whether a code line, read as a statement, ends with the continuation " _".
+bool EndsWithContinuation(std::string_view line);
+
+}  // namespace translate::text

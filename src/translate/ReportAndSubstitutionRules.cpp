@@ -1,0 +1,126 @@
+#include "translate/ReportAndSubstitutionRules.h"
+
+#include "translate/LineText.h"
+
+namespace translate {
+
+using namespace text;
+
+const std::vector<Substitution>& PlainSubstitutions() {
+    using W = Substitution::When;
+    static const std::vector<Substitution> list = {
+        {"CurrentDB()", "db", W::Always},
+        {"me.helpfile", "App.HelpFile", W::Always},
+        {"CurrentDb", "db", W::Always},
+        {"DB_OPEN_DYNASET", "DBOPENDYNASET", W::Always},
+        {"DB_OPEN_snapshot", "dbOpenSnapshot", W::Always},
+        {"DB_OPEN_table", "dbOpenTable", W::Always},
+        {"DB_forwardonly", "dbForwardOnly", W::Always},
+        {"db_sqlpassthrough", "dbsqlpassthrough", W::Always},
+        {"db_appendonly", "dbappendonly", W::Always},
+        {"db_readonly", "dbreadonly", W::Always},
+        {"DB_LANG_GENERAL", "dbLangGeneral", W::Always},
+        {"DATA_ERRCONTINUE", "vbDataErrContinue", W::Always},
+        {"DATA_ERRDISPLAY", "vbDataErrDisplay", W::Always},
+        {"OpenQueryDef", "QueryDefs", W::Always},
+        {"CreateSnapshot", "OpenRecordset", W::Always},
+        {"CreateDynaset", "OpenRecordset", W::Always},
+        {"As Dynaset", "As Recordset", W::Always},
+        {"As Snapshot", "As Recordset", W::Always},
+        {"As TableDef", "As Recordset", W::Always},
+        {"dim db as database,", "dim ", W::NotADP},
+        {"dim db as database", "", W::NotADP},
+        {", db as database", "", W::NotADP},
+        {"dim db as dao.database,", "dim ", W::NotADP},
+        {"dim db as dao.database", "", W::NotADP},
+        {", db as dao.database", "", W::NotADP},
+        {"dbengine(0)(0)", "db", W::NotADP},
+        {"DBEngine.Workspaces(0).Databases(0)", "db", W::NotADP},
+        {".Repaint", ".Refresh", W::Always},
+        {".ControlTipText", ".ToolTipText", W::Always},
+        {" Form,", " Me,", W::NotDim},
+        {"[Forms]", "Forms", W::Always},
+        {"Forms.", "Forms!", W::Always},
+        {"ADODB.Recordset20)", "ADODB.Recordset)", W::Always},
+    };
+    return list;
+}
+
+std::string ApplyPlainSubstitutions(std::string_view input, bool isADP) {
+    std::string line(input);
+    for (const Substitution& s : PlainSubstitutions()) {
+        if (s.when == Substitution::When::NotADP && isADP) continue;
+        if (s.when == Substitution::When::NotDim && StartsWithNoCase(line, "Dim")) continue;
+        if (!ContainsOutsideStrings(line, s.find)) continue;
+        line = ReplaceOutsideStrings(line, s.find, s.replacement);
+    }
+    return line;
+}
+
+bool IsProcedureHeader(std::string_view line) {
+    std::string_view rest = line;
+    for (bool more = true; more;) {
+        more = false;
+        for (std::string_view m : {"Public ", "Private ", "Friend ", "Static "}) {
+            if (StartsWithNoCase(rest, m)) {
+                rest = TrimBlanks(rest.substr(m.size()));
+                more = true;
+            }
+        }
+    }
+    return StartsWithNoCase(rest, "Sub ") || StartsWithNoCase(rest, "Function ");
+}
+
+namespace {
+
+class ReportProcedureStage : public RuleStage {
+public:
+    std::string_view name() const override { return "report procedures"; }
+    bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Report; }
+
+    void onHeader(LineStep& step, bool) override { apply(step); }
+    bool onCodeLine(LineStep& step) override {
+        apply(step);
+        return true;
+    }
+
+private:
+    static void apply(LineStep& step) {
+        std::string& line = step.line();
+        // Only a procedure header names a procedure: "Exit Sub" and "Call" lines are not headers.
+        if (IsProcedureHeader(line)) {
+            if (ContainsNoCase(line, "Function Report_Open(")) {
+                step.state().FormLoadSeen = true;
+            } else if (ContainsNoCase(line, "Sub Report_Close()")) {
+                line = "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)";
+            } else if (std::size_t sub = FindNoCase(line, "Sub "); sub != npos) {
+                const std::size_t from = sub + 4;
+                const std::size_t paren = line.find('(', from);
+                std::string location = paren == npos ? std::string(TrimBlanks(std::string_view(line).substr(from)))
+                                                     : line.substr(from, paren - from);
+                if (step.context().log)
+                    step.context().log->AddLogEntry(LogEntry{6, step.state().BaseName, location});
+            }
+        }
+        if (StartsWithNoCase(line, "Report_"))
+            line = ReplaceNoCase(line, "Report_", "DataReport_");
+        else if (ContainsNoCase(line, " Report_"))
+            line = ReplaceNoCase(line, " Report_", " DataReport_");
+    }
+};
+
+class PlainSubstitutionStage : public RuleStage {
+public:
+    std::string_view name() const override { return "plain substitutions"; }
+    bool onCodeLine(LineStep& step) override {
+        step.line() = ApplyPlainSubstitutions(step.line(), step.options().IsADP);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<RuleStage> MakeReportProcedureStage() { return std::make_unique<ReportProcedureStage>(); }
+std::unique_ptr<RuleStage> MakePlainSubstitutionStage() { return std::make_unique<PlainSubstitutionStage>(); }
+
+}  // namespace translate

@@ -1,0 +1,33 @@
+// Report procedures carried over to the report designer ("Report_" becomes "DataReport_"), and
+// the plain substitutions that move data-access constants, recordset calls, database
+// declarations and a few form members to their Visual Basic spellings.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "translate/RuleStage.h"
+
+namespace translate {
+
+struct Substitution {
+    std::string_view find;
+    std::string_view replacement;
+    enum class When { Always, NotADP, NotDim } when;
+};
+
+// The substitutions in the order they are applied.
+const std::vector<Substitution>& PlainSubstitutions();
+
+// Applies the substitutions to one line; text inside string literals is left alone.
+std::string ApplyPlainSubstitutions(std::string_view line, bool isADP);
+
+// Whether a line is a procedure header (with any of Public, Private, Friend, Static before it).
+bool IsProcedureHeader(std::string_view line);
+
+std::unique_ptr<RuleStage> MakeReportProcedureStage();
+std::unique_ptr<RuleStage> MakePlainSubstitutionStage();
+
+}  // namespace translate

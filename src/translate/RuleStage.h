@@ -1,0 +1,111 @@
+// The translation loop's state and the interface of its rule groups.
+//
+// The driver reads a code text line by line and hands every code line to an ordered list of
+// rule stages (a RulePipeline). A stage sees the current line and the loop state through a
+// LineStep; it may rewrite the line, write extra lines before it, mark it as not translated
+// (marking A) or as translated with doubt (marking B), and may end the step. Stages are added
+// to the pipeline, never to the driver.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "translate/TranslationContext.h"
+#include "translate/TranslationTypes.h"
+
+namespace translate {
+
+// The marker that begins every line the translator comments out or annotates.
+inline constexpr std::string_view kMarker = "'PORTA ";
+
+// State of one translation (one call of the driver).
+struct TranslationState {
+    CodeKind Kind = CodeKind::Module;
+    std::string BaseName;            // module name of the report and statistics rows
+    std::string CodeFormName;        // VB name of the form whose code is being translated
+    std::string CurrentRoutine;      // header text of the procedure being translated
+    std::string EventFunctionName;   // event procedure turned into a Function, else empty
+    int LayoutBeginCount = 0;
+    int LayoutEndCount = 0;
+    long TotalLines = 0;
+    long CodeLines = -2;
+    long CommentLines = 0;
+    long BlankLines = 0;
+    long SubCount = 0;
+    long ProcCount = 0;
+    long LinesNotTranslated = 0;
+    long LinesPotentiallyConverted = 0;
+    // Closing additions: a Form_Load (report: DataReport_Open) and a Form_Activate were seen.
+    bool FormLoadSeen = false;
+    bool FormActivateSeen = false;
+};
+
+class LineStep;
+
+// One rule group of the translation loop.
+class RuleStage {
+public:
+    virtual ~RuleStage() = default;
+    virtual std::string_view name() const = 0;
+    // Whether the stage acts on texts of this kind at all.
+    virtual bool appliesTo(CodeKind) const { return true; }
+    // A code line (not a comment, blank or procedure header). Return false to end the step.
+    virtual bool onCodeLine(LineStep&) { return true; }
+    // A Sub or Function header line, after the driver counted it and set CurrentRoutine.
+    virtual void onHeader(LineStep&, bool /*isSub*/) {}
+    // Called after every written line of the code part (the line as written).
+    virtual void afterWrite(LineStep&, std::string_view /*written*/) {}
+    // Called once at the end of the input, before the statistics row.
+    virtual void atEnd(LineStep&) {}
+};
+
+// A pass over the finished text of one file (after the loop and its statistics).
+class FilePass {
+public:
+    virtual ~FilePass() = default;
+    virtual std::string_view name() const = 0;
+    virtual std::string run(std::string text, CodeKind kind, TranslationContext& ctx) = 0;
+};
+
+// The ordered rule groups of one translation and the passes over its finished text.
+struct RulePipeline {
+    std::vector<std::unique_ptr<RuleStage>> stages;
+    std::vector<std::unique_ptr<FilePass>> filePasses;
+};
+
+// What a stage sees of the current step.
+class LineStep {
+public:
+    LineStep(TranslationState& st, TranslationContext& ctx, std::string& line, std::vector<std::string>& before)
+        : st_(st), ctx_(ctx), line_(line), before_(before) {}
+
+    std::string& line() { return line_; }
+    TranslationState& state() { return st_; }
+    TranslationContext& context() { return ctx_; }
+    const TranslationOptions& options() const { return ctx_.options; }
+
+    // Writes a line to the output ahead of the current one (or, at the end, after the last).
+    void writeBefore(std::string text) { before_.push_back(std::move(text)); }
+
+    // Marking A: the line becomes a comment; logged with an empty translation.
+    void markNotTranslated(int reasonId);
+    // Marking B: translation, a tab, the marker and the line. The logged translation is
+    // `logged` when given. `count` false leaves LinesPotentiallyConverted unchanged.
+    void markDoubtful(int reasonId, const std::string& translation, std::optional<std::string> logged = {},
+                      bool count = true);
+    // A report row for the current line without changing it.
+    void report(int reasonId, const std::string& translatedLine);
+    bool markedNotTranslated() const { return markedA_; }
+
+private:
+    TranslationState& st_;
+    TranslationContext& ctx_;
+    std::string& line_;
+    std::vector<std::string>& before_;
+    bool markedA_ = false;
+};
+
+}  // namespace translate

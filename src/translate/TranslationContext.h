@@ -1,0 +1,45 @@
+// What a translation reads and sets outside its own text: the options, the log, and the shared
+// per-run state that the conversion run keeps (form list, support flags, per-form flags).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "translate/TranslationTypes.h"
+
+namespace translate {
+
+// The form-property flags and collected code of the form or report being translated.
+struct FormCodeFlags {
+    bool UsesOpenArgs = false;
+    bool UsesFilter = false;
+    bool UsesFilterOn = false;
+    bool UsesOrderBy = false;
+    bool UsesOrderByOn = false;
+    std::array<bool, 6> HelperWritten{};  // elements 1 to 5
+    std::string FormLoadStatements;
+    std::string LabelCaptionCode;
+    std::string ReportInitCode;
+    bool FormPictureStretch = false;
+    bool FormPictureTile = false;
+};
+
+struct TranslationContext {
+    TranslationOptions options;
+    TranslationLog* log = nullptr;
+    // Access names of the forms converted in this run.
+    std::vector<std::string> FormList;
+    // Support routines the generated support module must carry (template 700 + index).
+    std::array<bool, 21> SupportCodeFlags{};
+    FormCodeFlags form;
+    // Form field lookup: the form (behind "dat") whose data control carries a field; the
+    // preferred form is tried first.
+    std::function<std::optional<std::string>(const std::string& field, const std::string& preferredForm)> FindFieldForm;
+    // Type of a saved query of the working copy, when it has one of that name.
+    std::function<std::optional<int>(const std::string& queryName)> QueryType;
+};
+
+}  // namespace translate

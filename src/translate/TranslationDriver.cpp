@@ -1,0 +1,274 @@
+#include "translate/TranslationDriver.h"
+
+#include <vector>
+
+#include "translate/LineText.h"
+
+namespace translate {
+
+using namespace text;
+
+std::string BaseNameFromIntermediate(std::string_view path) {
+    std::string file = FileNameFromPath(path);
+    if (file.size() <= 9) return file.size() > 5 ? file.substr(5) : file;
+    return file.substr(5, file.size() - 9);
+}
+
+std::string_view OutputExtension(CodeKind kind) {
+    switch (kind) {
+        case CodeKind::Form: return ".frm";
+        case CodeKind::Report: return ".dsr";
+        case CodeKind::Module: return ".bas";
+    }
+    return "";
+}
+
+// ---- LineStep markings -------------------------------------------------------------------
+
+void LineStep::report(int reasonId, const std::string& translatedLine) {
+    if (!ctx_.log) return;
+    ctx_.log->AddReportOutput(
+        ReportRow{st_.BaseName, reasonId, line_, st_.CodeLines, translatedLine, st_.CurrentRoutine});
+}
+
+void LineStep::markNotTranslated(int reasonId) {
+    report(reasonId, "");
+    line_ = std::string(kMarker) + line_;
+    ++st_.LinesNotTranslated;
+    markedA_ = true;
+}
+
+void LineStep::markDoubtful(int reasonId, const std::string& translation, std::optional<std::string> logged,
+                            bool count) {
+    report(reasonId, logged ? *logged : translation);
+    line_ = translation + "\t" + std::string(kMarker) + line_;
+    if (count) ++st_.LinesPotentiallyConverted;
+}
+
+// ---- the loop ------------------------------------------------------------------------------
+
+namespace {
+
+enum class HeaderKind { None, Sub, Function };
+
+HeaderKind ClassifyHeader(std::string_view line) {
+    for (std::string_view p : {"Sub ", "Private Sub ", "Public Sub "})
+        if (StartsWithNoCase(line, p)) return HeaderKind::Sub;
+    for (std::string_view p : {"Function ", "Private Function ", "Public Function "})
+        if (StartsWithNoCase(line, p)) return HeaderKind::Function;
+    return HeaderKind::None;
+}
+
+bool EndsProcedure(std::string_view line) {
+    for (std::string_view p : {"End Sub", "End Function", "End Property"}) {
+        if (!StartsWithNoCase(line, p)) continue;
+        if (line.size() == p.size()) return true;
+        const char next = line[p.size()];
+        if (next == ' ' || next == '\t' || next == '\'' || next == ':') return true;
+    }
+    return false;
+}
+
+// Splits a text into lines ended by CR LF, CR or LF; a final line end adds no empty line.
+std::vector<std::string_view> SplitLines(std::string_view s) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\r' && s[i] != '\n') continue;
+        lines.push_back(s.substr(start, i - start));
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < s.size()) lines.push_back(s.substr(start));
+    return lines;
+}
+
+class Loop {
+public:
+    Loop(CodeKind kind, const std::string& base, const RulePipeline& pipeline, TranslationContext& ctx)
+        : pipeline_(pipeline), ctx_(ctx) {
+        st_.Kind = kind;
+        st_.BaseName = base;
+        if (kind == CodeKind::Form) st_.CodeFormName = base;
+        for (const auto& s : pipeline.stages)
+            if (s->appliesTo(kind)) stages_.push_back(s.get());
+    }
+
+    std::string run(std::string_view input) {
+        const auto lines = SplitLines(input);
+        out_.reserve(lines.size() + 16);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ++st_.TotalLines;
+            std::string line(TrimBlanks(lines[i]));
+            if (isLayout(line)) {
+                endStatement();
+                out_.push_back(std::move(line));
+                continue;
+            }
+            ++st_.CodeLines;
+            // A procedure header continued over several lines is read as one line.
+            if (ClassifyHeader(line) != HeaderKind::None) {
+                while (EndsWithContinuation(line) && i + 1 < lines.size()) {
+                    ++i;
+                    ++st_.TotalLines;
+                    ++st_.CodeLines;
+                    std::string_view t = TrimBlanks(line);
+                    line = std::string(TrimBlanks(t.substr(0, t.size() - 1))) + " " +
+                           std::string(TrimBlanks(lines[i]));
+                }
+                if (EndsWithContinuation(line)) line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
+            }
+            translateCodeLine(std::move(line));
+        }
+        endStatement();
+        finish();
+        std::string text;
+        std::size_t total = 0;
+        for (const auto& l : out_) total += l.size() + 2;
+        text.reserve(total);
+        for (const auto& l : out_) {
+            text += l;
+            text += "\r\n";
+        }
+        for (const auto& pass : pipeline_.filePasses) text = pass->run(std::move(text), st_.Kind, ctx_);
+        return text;
+    }
+
+private:
+    bool isLayout(const std::string& line) {
+        if (StartsWithNoCase(line, "Begin ")) ++st_.LayoutBeginCount;
+        if (EqualsNoCase(line, "End") && st_.LayoutEndCount < st_.LayoutBeginCount) ++st_.LayoutEndCount;
+        if (st_.LayoutEndCount < st_.LayoutBeginCount) return true;
+        if (st_.Kind != CodeKind::Module && (st_.LayoutBeginCount == 0 || st_.LayoutEndCount == 0)) return true;
+        return false;
+    }
+
+    void translateCodeLine(std::string line) {
+        // Section markers rename the form whose code follows.
+        static constexpr std::string_view kFormStart = "'PORTA Form Code for ";
+        static constexpr std::string_view kFormEnd = "'PORTA End Form Code for ";
+        if (StartsWithNoCase(line, kFormStart)) {
+            st_.CodeFormName = MakeIdentifier(std::string_view(line).substr(kFormStart.size()));
+        } else if (StartsWithNoCase(line, kFormEnd)) {
+            st_.CodeFormName = st_.BaseName;
+        } else if (StartsWithNoCase(line, "Call AddItem")) {
+            write(std::move(line), false);
+            return;
+        }
+
+        if (!line.empty() && line[0] == '\'') {
+            ++st_.CommentLines;
+            write(std::move(line), false);
+            return;
+        }
+        if (line.empty()) {
+            ++st_.BlankLines;
+            write(std::move(line), false);
+            return;
+        }
+        const HeaderKind header = ClassifyHeader(line);
+        if (header != HeaderKind::None) {
+            translateHeader(std::move(line), header);
+            return;
+        }
+
+        const bool endsProcedure = EndsProcedure(line);
+        const bool continued = EndsWithContinuation(line);
+        std::vector<std::string> before;
+        LineStep step(st_, ctx_, line, before);
+        for (RuleStage* s : stages_) {
+            if (!s->onCodeLine(step)) break;
+            // A line commented out as not translated is left as it is by every later group.
+            if (step.markedNotTranslated()) break;
+        }
+        for (auto& b : before) out_.push_back(std::move(b));
+        if (step.markedNotTranslated()) statementMarked_ = true;
+        write(std::move(line), continued);
+        if (endsProcedure) st_.EventFunctionName.clear();
+    }
+
+    void translateHeader(std::string line, HeaderKind header) {
+        if (header == HeaderKind::Sub) {
+            ++st_.SubCount;
+            std::size_t paren = line.find('(');
+            if (paren != std::string::npos) {
+                st_.CurrentRoutine = line.substr(0, paren + 1);
+            } else {
+                std::size_t us = line.rfind('_');
+                st_.CurrentRoutine = us == std::string::npos ? std::string() : line.substr(0, us);
+            }
+        } else {
+            ++st_.ProcCount;
+            std::size_t paren = line.find('(');
+            if (paren != std::string::npos) st_.CurrentRoutine = line.substr(0, paren);
+        }
+        // Every procedure starts without an event function of its own.
+        st_.EventFunctionName.clear();
+        std::vector<std::string> before;
+        LineStep step(st_, ctx_, line, before);
+        for (RuleStage* s : stages_) s->onHeader(step, header == HeaderKind::Sub);
+        for (auto& b : before) out_.push_back(std::move(b));
+        write(std::move(line), false);
+    }
+
+    // Writes one line of the code part. A statement continued over several lines that holds a
+    // line commented out is commented out as a whole, so the written code stays valid.
+    void write(std::string line, bool continued) {
+        if (statementStart_ == kNone) statementStart_ = out_.size();
+        out_.push_back(std::move(line));
+        notifyWritten(out_.back());
+        if (!continued) endStatement();
+    }
+
+    void endStatement() {
+        if (statementStart_ != kNone && statementMarked_ && out_.size() - statementStart_ > 1) {
+            for (std::size_t k = statementStart_; k < out_.size(); ++k)
+                if (out_[k].empty() || out_[k][0] != '\'') out_[k] = std::string(kMarker) + out_[k];
+        }
+        statementStart_ = kNone;
+        statementMarked_ = false;
+    }
+
+    void notifyWritten(const std::string& written) {
+        if (stages_.empty()) return;
+        std::string scratch;
+        std::vector<std::string> extra;
+        LineStep step(st_, ctx_, scratch, extra);
+        const std::string copy = written;
+        for (RuleStage* s : stages_) s->afterWrite(step, copy);
+        for (auto& e : extra) out_.push_back(std::move(e));
+    }
+
+    void finish() {
+        std::string scratch;
+        std::vector<std::string> extra;
+        LineStep step(st_, ctx_, scratch, extra);
+        for (RuleStage* s : stages_) s->atEnd(step);
+        for (auto& e : extra) out_.push_back(std::move(e));
+        if (ctx_.log) {
+            ctx_.log->WriteModuleStats(ModuleStats{st_.BaseName, st_.TotalLines, st_.CommentLines,
+                                                   st_.LinesNotTranslated, st_.LinesPotentiallyConverted,
+                                                   st_.BlankLines, st_.SubCount, st_.ProcCount, 0, 0,
+                                                   st_.CodeLines});
+        }
+    }
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    const RulePipeline& pipeline_;
+    TranslationContext& ctx_;
+    TranslationState st_;
+    std::vector<RuleStage*> stages_;
+    std::vector<std::string> out_;
+    std::size_t statementStart_ = kNone;
+    bool statementMarked_ = false;
+};
+
+}  // namespace
+
+std::string TranslateText(std::string_view input, CodeKind kind, const std::string& baseName,
+                          const RulePipeline& pipeline, TranslationContext& ctx) {
+    Loop loop(kind, baseName, pipeline, ctx);
+    return loop.run(input);
+}
+
+}  // namespace translate

@@ -1,0 +1,79 @@
+// What the code translator hands to the conversion log, and the options it reads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace translate {
+
+// The kind of code text being translated.
+enum class CodeKind : int { Form = 1, Module = 2, Report = 3 };
+
+// One row of tblReportOutput: a line not translated (marking A) or translated with doubt (B).
+struct ReportRow {
+    std::string ModuleName;
+    int ReasonID = 0;
+    std::string CodeLine;
+    long LineNumber = 0;
+    std::string TranslatedLine;
+    std::string Routine;
+    bool operator==(const ReportRow&) const = default;
+};
+
+// One row of tblLog written by the translator (ErrorID 6: a report procedure not kept).
+struct LogEntry {
+    int ErrorID = 0;
+    std::string Report;
+    std::string Location;
+    bool operator==(const LogEntry&) const = default;
+};
+
+// The statistics row of one translated module (tblStats).
+struct ModuleStats {
+    std::string ModuleName;
+    long TotalLines = 0;
+    long CommentLines = 0;
+    long LinesNotTranslated = 0;
+    long LinesPotentiallyConverted = 0;
+    long BlankLines = 0;
+    long SubCount = 0;
+    long ProcCount = 0;
+    long CtlCount = 0;
+    long CtlsPartiallyConverted = 0;
+    long CodeLines = 0;
+    bool operator==(const ModuleStats&) const = default;
+};
+
+// Where the translator's rows go. The conversion run connects this to the log database.
+class TranslationLog {
+public:
+    virtual ~TranslationLog() = default;
+    virtual void AddReportOutput(const ReportRow& row) = 0;
+    virtual void AddLogEntry(const LogEntry& entry) = 0;
+    virtual void WriteModuleStats(const ModuleStats& stats) = 0;
+};
+
+// Keeps every row in memory (tests, benchmarks, and text-only translation).
+class RecordingTranslationLog : public TranslationLog {
+public:
+    void AddReportOutput(const ReportRow& row) override { reportRows.push_back(row); }
+    void AddLogEntry(const LogEntry& entry) override { logEntries.push_back(entry); }
+    void WriteModuleStats(const ModuleStats& stats) override { stats_.push_back(stats); }
+    const std::vector<ModuleStats>& statsRows() const { return stats_; }
+
+    std::vector<ReportRow> reportRows;
+    std::vector<LogEntry> logEntries;
+
+private:
+    std::vector<ModuleStats> stats_;
+};
+
+// The conversion options and source facts the rule groups read.
+struct TranslationOptions {
+    bool UseADO = false;        // DataErr As Long in a form's Error function
+    bool IsADP = false;         // the source is an Access data project: "db" declarations stay
+    bool ListBoxBound = false;  // bound list boxes: requeries refresh their data controls
+    bool IsMDI = false;         // the MDI variant of SysCmdVB
+};
+
+}  // namespace translate
