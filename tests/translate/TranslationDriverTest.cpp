@@ -1,0 +1,173 @@
+// The translation loop's own rules: layout gate, counters, markers, event functions, the
+// report procedure rule, continued statements, and odd input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "translate/StandardPipeline.h"
+#include "translate/TranslationDriver.h"
+
+namespace translate {
+namespace {
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string s;
+    for (auto l : lines) {
+        s += l;
+        s += "\r\n";
+    }
+    return s;
+}
+
+struct Outcome {
+    std::string out;
+    RecordingTranslationLog log;
+    ModuleStats stats() const { return log.statsRows().at(0); }
+};
+
+Outcome Translate(const std::string& input, CodeKind kind = CodeKind::Module, TranslationOptions options = {}) {
+    Outcome r;
+    TranslationContext ctx;
+    ctx.options = options;
+    ctx.log = &r.log;
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    r.out = TranslateText(input, kind, "Mod", pipeline, ctx);
+    return r;
+}
+
+TEST(TranslationDriver, BaseNameAndExtension) {
+    EXPECT_EQ(BaseNameFromIntermediate("C:\\Out\\form_Orders.frm"), "Orders");
+    EXPECT_EQ(BaseNameFromIntermediate("C:\\Out\\MODU_My Module.TXT"), "My Module");
+    EXPECT_EQ(BaseNameFromIntermediate("C:\\Out\\Modu_MacroCode.txt"), "MacroCode");
+    EXPECT_EQ(OutputExtension(CodeKind::Report), ".dsr");
+}
+
+TEST(TranslationDriver, ModuleCountsEveryLineAsCode) {
+    Outcome r = Translate(Lines({"Option Explicit", "' note", "", "Sub A()", "x = 1", "End Sub"}));
+    const ModuleStats s = r.stats();
+    EXPECT_EQ(s.TotalLines, 6);
+    EXPECT_EQ(s.CodeLines, 4);  // N - 2
+    EXPECT_EQ(s.CommentLines, 1);
+    EXPECT_EQ(s.BlankLines, 1);
+    EXPECT_EQ(s.SubCount, 1);
+}
+
+TEST(TranslationDriver, FormLayoutIsCopiedAndCodeAfterItTranslated) {
+    Outcome r = Translate(Lines({"VERSION 5.00", "Begin VB.Form F", "  Begin VB.TextBox t", "    Text = \"CurrentDb\"",
+                             "  End", "End", "Set x = CurrentDb"}),
+                      CodeKind::Form);
+    EXPECT_EQ(r.out, Lines({"VERSION 5.00", "Begin VB.Form F", "Begin VB.TextBox t", "Text = \"CurrentDb\"", "End",
+                            "End", "Set x = db"}));
+    EXPECT_EQ(r.stats().CodeLines, 0);  // the closing End and the one code line, from -2
+}
+
+TEST(TranslationDriver, MarkedLineIsNotScreenedOrRewrittenAgain) {
+    Outcome r = Translate(Lines({"Sub A()", "x = CurrentDb.AllowEdits & Reports!R", "End Sub"}));
+    EXPECT_EQ(r.out, Lines({"Sub A()", "'PORTA x = CurrentDb.AllowEdits & Reports!R", "End Sub"}));
+    ASSERT_EQ(r.log.reportRows.size(), 1u);
+    EXPECT_EQ(r.log.reportRows[0].ReasonID, 1);
+    EXPECT_EQ(r.log.reportRows[0].LineNumber, 0);
+    EXPECT_EQ(r.log.reportRows[0].Routine, "Sub A(");
+    EXPECT_EQ(r.stats().LinesNotTranslated, 1);
+}
+
+TEST(TranslationDriver, EventFunctionNameEndsWithItsProcedure) {
+    Outcome m = Translate(Lines({"Private Sub Form_Open(Cancel As Integer)", "Cancel = True", "End Sub",
+                             "Function Other()", "Cancel = True", "Exit Sub", "End Function",
+                             "Private Sub Form_Delete(Cancel As Integer)", "Cancel = True", "End Sub",
+                             "Sub Tail()", "Cancel = True", "End Sub"}));
+    EXPECT_EQ(m.out, Lines({"Private Function Form_Open() as Integer", "Form_Open = True", "End Function",
+                            "Function Other()", "Cancel = True", "Exit Sub", "End Function",
+                            "Private Function Form_Delete() as Integer", "Form_Delete = True", "End Function",
+                            "Sub Tail()", "Cancel = True", "End Sub"}));
+}
+
+TEST(TranslationDriver, EventHeaders) {
+    TranslationOptions ado;
+    ado.UseADO = true;
+    Outcome r = Translate(Lines({"Public Sub Form_Error(DataErr As Integer, Response As Integer)", "Response = 0",
+                             "End Sub ' done", "Sub datOrders_Error(DataErr As Integer, Response As Integer)",
+                             "Response = 0", "End Sub", "Sub Form_BeforeDelConfirm(Cancel As Integer, Response As Integer)",
+                             "End Sub", "Sub txt_BeforeUpdate(Cancel As Integer)", "End Sub",
+                             "Sub lst_DblClick(Cancel As Integer)", "End Sub", "Sub NoParen", "End Sub"}),
+                      CodeKind::Module, ado);
+    EXPECT_EQ(r.out, Lines({"Private Function Form_Error(DataErr As Long) as Integer", "Form_Error = 0",
+                            "End Function ' done", "Sub datOrders_Error(DataErr As Integer, Response As Integer)",
+                            "Response = 0", "End Sub", "Private Function Form_BeforeDelConfirm(Response As Integer) as Integer",
+                            "End Function", "Sub txt_BeforeUpdate(Cancel As Integer)", "End Sub",
+                            "Sub lst_DblClick()", "End Sub", "Sub NoParen", "End Sub"}));
+}
+
+TEST(TranslationDriver, ReportProcedureRuleReadsHeadersOnly) {
+    Outcome r = Translate(Lines({"VERSION 5.00", "Begin X", "End", "Private Sub Report_Page()", "Exit Sub ' early",
+                             "Call Sub_Helper", "x = Report_Page(1)", "y = (Report_Page)", "End Sub",
+                             "Static Sub Report_Retreat()", "End Sub", "Static Sub Report_Close()", "End Sub"}),
+                      CodeKind::Report);
+    ASSERT_EQ(r.log.logEntries.size(), 2u);
+    EXPECT_EQ(r.log.logEntries[0], (LogEntry{6, "Mod", "Report_Page"}));
+    EXPECT_EQ(r.log.logEntries[1], (LogEntry{6, "Mod", "Report_Retreat"}));
+    EXPECT_EQ(r.out, Lines({"VERSION 5.00", "Begin X", "End", "Private Sub DataReport_Page()", "Exit Sub ' early",
+                            "Call Sub_Helper", "x = DataReport_Page(1)", "y = (Report_Page)", "End Sub",
+                            "Static Sub DataReport_Retreat()", "End Sub",
+                            "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)", "End Sub"}));
+}
+
+TEST(TranslationDriver, ContinuedStatementIsCommentedOutWhole) {
+    Outcome r = Translate(Lines({"Sub A()", "x = 1 + _", "   Me.AllowEdits + _", "   2", "y = 2", "End Sub"}));
+    EXPECT_EQ(r.out, Lines({"Sub A()", "'PORTA x = 1 + _", "'PORTA Me.AllowEdits + _", "'PORTA 2", "y = 2",
+                            "End Sub"}));
+    EXPECT_EQ(r.stats().LinesNotTranslated, 1);
+}
+
+TEST(TranslationDriver, ContinuedHeaderIsReadAsOneLine) {
+    Outcome r = Translate(Lines({"Private Sub Form_Open( _", "   Cancel As Integer)", "Cancel = True", "End Sub"}));
+    EXPECT_EQ(r.out, Lines({"Private Function Form_Open() as Integer", "Form_Open = True", "End Function"}));
+    EXPECT_EQ(r.stats().TotalLines, 4);
+    EXPECT_EQ(r.stats().CodeLines, 2);
+}
+
+TEST(TranslationDriver, MarkersRenameTheFormAndAreComments) {
+    Outcome r = Translate(Lines({"'PORTA Form Code for Order Details", "Call AddItemX(Me.AllowEdits)",
+                             "'porta end form code for Order Details"}),
+                      CodeKind::Module);
+    EXPECT_EQ(r.out, Lines({"'PORTA Form Code for Order Details", "Call AddItemX(Me.AllowEdits)",
+                            "'porta end form code for Order Details"}));
+    EXPECT_EQ(r.stats().CommentLines, 2);
+}
+
+TEST(TranslationDriver, OddInputNeverBreaksTheLoop) {
+    // Empty text.
+    Outcome empty = Translate("");
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.stats().TotalLines, 0);
+    EXPECT_EQ(empty.stats().CodeLines, -2);
+    // One line of 100,000 characters full of keywords and quotes.
+    std::string longLine = "x = \"";
+    while (longLine.size() < 100000) longLine += "CurrentDb Forms. \" & Me.Undo & \"";
+    Outcome big = Translate(longLine);
+    EXPECT_EQ(big.stats().LinesNotTranslated, 1);
+    EXPECT_EQ(big.out.substr(0, 7), "'PORTA ");
+    // A continuation at the end of the file, with and without a final line end.
+    Outcome cont = Translate("Sub A()\r\nx = 1 + _");
+    EXPECT_EQ(cont.out, Lines({"Sub A()", "x = 1 + _"}));
+    Outcome header = Translate("Private Sub Form_Open(Cancel As Integer) _\r\n");
+    EXPECT_EQ(header.out, Lines({"Private Function Form_Open() as Integer"}));
+    // Unbalanced quotes and a procedure without its end line.
+    Outcome quotes = Translate(Lines({"Sub Form_Open(Cancel As Integer)", "MsgBox \"CurrentDb", "x = \"\"\"CurrentDb"}));
+    EXPECT_EQ(quotes.out, Lines({"Private Function Form_Open() as Integer", "MsgBox \"CurrentDb",
+                                 "x = \"\"\"CurrentDb"}));
+    // Identifiers with characters of the code page above 128.
+    Outcome accents = Translate(Lines({"Sub Form\xE9_Open(Cancel As Integer)", "Cancel = True", "End Sub",
+                                   "'PORTA Form Code for Re\xE7u Form"}));
+    EXPECT_EQ(accents.out, Lines({"Private Function Form\xE9_Open() as Integer", "Form\xE9_Open = True",
+                                  "End Function", "'PORTA Form Code for Re\xE7u Form"}));
+    // Lone CR and LF line ends; a layout block that never closes keeps everything as layout.
+    Outcome mixed = Translate("Sub A()\rx = CurrentDb\nEnd Sub");
+    EXPECT_EQ(mixed.out, Lines({"Sub A()", "x = db", "End Sub"}));
+    Outcome open = Translate(Lines({"Begin VB.Form F", "x = CurrentDb"}), CodeKind::Form);
+    EXPECT_EQ(open.out, Lines({"Begin VB.Form F", "x = CurrentDb"}));
+}
+
+}  // namespace
+}  // namespace translate
