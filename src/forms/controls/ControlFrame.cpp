@@ -1,0 +1,148 @@
+#include "forms/controls/ControlFrame.h"
+
+#include <limits>
+
+#include "forms/layout/ControlNaming.h"
+#include "forms/layout/FormFile.h"
+
+namespace forms::controls {
+
+using namespace forms::layout;
+
+namespace {
+
+std::optional<std::int64_t> fitLong(LayoutContext& ctx, std::int64_t v, std::string_view what) {
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+        ctx.diag.warning(ctx.state.CurrentFormName, 0,
+                         "control " + ctx.state.gdefControlName + ": " + std::string(what) +
+                             " out of range; line left out");
+        return std::nullopt;
+    }
+    return v;
+}
+
+}  // namespace
+
+void BeginControl(LayoutContext& ctx) {
+    MakeCtlName(ctx);
+    SetTabPageOffset(ctx);
+}
+
+std::optional<std::int64_t> LeftValue(LayoutContext& ctx) {
+    auto& st = ctx.state;
+    auto left = LongProp(st.CurrentControl, "Left");
+    if (!left) return std::nullopt;
+    return fitLong(ctx, std::int64_t{*left} + st.PageLeftOffset + st.SubformOffsetX, "Left");
+}
+
+std::optional<std::int64_t> TopValue(LayoutContext& ctx) {
+    auto& st = ctx.state;
+    auto top = LongProp(st.CurrentControl, "Top");
+    if (!top) return std::nullopt;
+    auto section = LongProp(st.CurrentControl, "Section");
+    bool onBase = !section || *section == 0 || st.NoSectionFrames || st.InTabPage;
+    std::int64_t base = onBase ? st.SectionTop : 0;
+    std::int64_t pageTop = 0;
+    if (st.CurrentPage >= 0 && static_cast<std::size_t>(st.CurrentPage) < st.PageBreakTops.size()) {
+        pageTop = st.PageBreakTops[static_cast<std::size_t>(st.CurrentPage)];
+    }
+    return fitLong(ctx, base + *top + st.SubformOffsetY - pageTop - st.PageTopOffset, "Top");
+}
+
+void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property) {
+    auto v = NumberTextProp(ctx.state.CurrentControl, property);
+    if (v) AddLine(block, std::string(prefix) + *v);
+}
+
+void AddLeftLine(LayoutContext& ctx, std::string& block) {
+    if (auto v = LeftValue(ctx)) AddLine(block, "Left = " + NumberText(*v));
+}
+
+void AddTopLine(LayoutContext& ctx, std::string& block) {
+    if (auto v = TopValue(ctx)) AddLine(block, "Top = " + NumberText(*v));
+}
+
+void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property) {
+    auto v = LongProp(ctx.state.CurrentControl, property);
+    if (v) AddLine(block, std::string(prefix) + "&H" + HexText(*v) + "&");
+}
+
+void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property, std::string_view line) {
+    auto v = BoolProp(ctx.state.CurrentControl, property);
+    if (v && !*v) AddLine(block, line);
+}
+
+void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX) {
+    const DesignObject* c = ctx.state.CurrentControl;
+    auto fontName = TextProp(c, "FontName");
+    if (!fontName) return;
+    AddLine(block, activeX ? "BeginProperty Font " + std::string(ActiveXFontClass) : std::string("BeginProperty Font "));
+    AddLine(block, "Name = " + Quoted(*fontName));
+    AddLine(block, "charset = 0");
+    AddNumberLine(ctx, block, "weight = ", "FontWeight");
+    AddNumberLine(ctx, block, "Size = ", "FontSize");
+    if (auto u = BoolProp(c, "FontUnderline")) AddLine(block, *u ? "underline = -1" : "underline = 0");
+    if (auto i = BoolProp(c, "FontItalic")) AddLine(block, *i ? "italic = -1" : "italic = 0");
+    AddLine(block, "strikethrough = 0");
+    AddLine(block, "EndProperty");
+}
+
+void AddAlignmentLine(LayoutContext& ctx, std::string& block) {
+    auto align = LongProp(ctx.state.CurrentControl, "TextAlign");
+    if (align && *align >= 1 && *align <= 3) {
+        AddLine(block, "Alignment =" + NumberText(std::int64_t{ctx.state.AlignmentMap[static_cast<std::size_t>(*align)]}));
+    }
+}
+
+void AddToolTipLine(LayoutContext& ctx, std::string& block) {
+    auto tip = TextProp(ctx.state.CurrentControl, "ControlTipText");
+    if (tip && !tip->empty()) AddLine(block, "ToolTipText =" + Quoted(*tip));
+}
+
+void AddTagLine(LayoutContext& ctx, std::string& block) {
+    auto tag = TextProp(ctx.state.CurrentControl, "Tag");
+    if (tag && !tag->empty()) AddLine(block, "Tag =" + Quoted(*tag));
+}
+
+std::string FormDataControlName(LayoutContext& ctx) {
+    auto name = TextProp(ctx.state.CurrentForm, "Name");
+    return "dat" + MakeIdentifier(name ? *name : std::string());
+}
+
+void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty) {
+    auto source = TextProp(ctx.state.CurrentControl, "ControlSource");
+    if (!source || source->empty()) return;
+    if ((*source)[0] == '=') {
+        AddHintLines(ctx.state, {"AddDataCtlEntry", FormDataControlName(ctx),
+                                 ctx.state.gdefControlName + "." + std::string(valueProperty) + " " + *source});
+        return;
+    }
+    AddLine(block, "DataSource =" + Quoted(FormDataControlName(ctx)));
+    AddLine(block, "DataField =" + Quoted(*source));
+}
+
+void AddEventRecord(LayoutContext& ctx, std::string_view keyword) {
+    auto& st = ctx.state;
+    auto name = TextProp(st.CurrentControl, "Name");
+    AddHintLines(st, {keyword, st.CurrentFormName, name ? *name : std::string(), st.gdefControlName, st.SubformCtlName});
+}
+
+void FinishControl(LayoutContext& ctx, std::string& block) {
+    AddLine(block, "End");
+    AddCtlToOutput(ctx, block);
+}
+
+void CountControl(LayoutContext& ctx, int n) {
+    auto& count = ctx.state.ControlCount;
+    count = count + n > 32767 ? 32767 : count + n;
+}
+
+bool ParentIsForm(LayoutContext& ctx) {
+    auto& st = ctx.state;
+    const DesignObject* parent = st.CurrentControl ? st.CurrentControl->parent() : nullptr;
+    auto parentName = TextProp(parent, "Name");
+    auto formName = TextProp(st.CurrentForm, "Name");
+    return parentName && formName && *parentName == *formName;
+}
+
+}  // namespace forms::controls

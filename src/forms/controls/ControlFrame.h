@@ -1,0 +1,67 @@
+// What every control writer shares: placement lines, the font block, tool tip and tag, the data
+// binding rule and the per-control event record.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "forms/layout/FormText.h"
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::controls {
+
+using forms::layout::DesignObject;
+using forms::layout::LayoutContext;
+
+inline constexpr std::string_view ActiveXFontClass = "{0BE35203-8F91-11CE-9DE3-00AA004BB851}";
+
+// Frame steps before a writer's own tests: names the current control and sets its page offset.
+void BeginControl(LayoutContext& ctx);
+
+// Left + PageLeftOffset + SubformOffsetX, or nothing when Left cannot be read or the sum does not
+// fit a Long.
+std::optional<std::int64_t> LeftValue(LayoutContext& ctx);
+// Base + Top + SubformOffsetY - PageBreakTops(CurrentPage) - PageTopOffset; Base is SectionTop
+// for a detail control, without section frames or on an Access tab page, else 0.
+std::optional<std::int64_t> TopValue(LayoutContext& ctx);
+
+// "Name = value" lines of the current control, left out when the property cannot be read.
+void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property);
+void AddLeftLine(LayoutContext& ctx, std::string& block);
+void AddTopLine(LayoutContext& ctx, std::string& block);
+// prefix + "&H" + Hex(colour) + "&"
+void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property);
+// `line` when the Boolean property reads False; nothing when it is True or cannot be read.
+void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property, std::string_view line);
+
+// The nine-line font block; none at all when FontName cannot be read.
+void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX);
+// "Alignment =" + AlignmentMap(TextAlign) for TextAlign 1 to 3.
+void AddAlignmentLine(LayoutContext& ctx, std::string& block);
+// ToolTipText line when ControlTipText is not empty; Tag line when Tag is not empty.
+void AddToolTipLine(LayoutContext& ctx, std::string& block);
+void AddTagLine(LayoutContext& ctx, std::string& block);
+
+// The binding of a control to the form's data control from its ControlSource: DataSource and
+// DataField lines for a field; for an expression ("=...") the "AddDataCtlEntry" record with
+// `gdefControlName` + "." + property + " " + ControlSource instead; nothing when empty.
+void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty);
+
+// "dat" + MakeIdentifier(CurrentForm.Name): the data control of the form holding the control.
+std::string FormDataControlName(LayoutContext& ctx);
+
+// Per-control event record: keyword, CurrentFormName, the control's Access Name,
+// gdefControlName, SubformCtlName.
+void AddEventRecord(LayoutContext& ctx, std::string_view keyword);
+
+// Hands the finished block (without trailing CR LF) to the form's buffers.
+void FinishControl(LayoutContext& ctx, std::string& block);
+
+// ControlCount + n (it stops at 32767, as a 16-bit count does).
+void CountControl(LayoutContext& ctx, int n = 1);
+
+// Whether the control's Parent is the form being laid out (by name).
+bool ParentIsForm(LayoutContext& ctx);
+
+}  // namespace forms::controls

@@ -1,0 +1,122 @@
+#include <array>
+#include <string_view>
+
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/Writers.h"
+
+namespace forms::controls {
+
+using namespace forms::layout;
+
+namespace {
+
+constexpr std::array<std::string_view, 6> DateFormats = {"Short Date", "Medium Time", "Long Time",
+                                                         "Long Date",  "m/d/yy",      "mm/dd/yy"};
+
+bool isDateFormat(const std::string& format) {
+    for (auto f : DateFormats) {
+        if (format == f) return true;
+    }
+    return false;
+}
+
+std::string withoutQuotes(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c != '"') out += c;
+    }
+    return out;
+}
+
+void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    AddObjectReference(st, "{86CF1D34-0C5F-11D2-A9FC-0000F8754DA1}#2.0#0", "MSCOMCT2.OCX");
+    b = "Begin MSComCtl2.DTPicker " + st.gdefControlName;
+    AddLeftLine(ctx, b);
+    AddTopLine(ctx, b);
+    AddLine(b, "_Version = 393216");
+    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddNumberLine(ctx, b, "_ExtentX = ", "Width");
+    AddNumberLine(ctx, b, "Height = ", "Height");
+    AddNumberLine(ctx, b, "_ExtentY = ", "Height");
+    AddBinding(ctx, b, "text");
+    if (format == "Short Date" || format == "m/d/yy" || format == "mm/dd/yy") {
+        AddLine(b, "Format = 22937601");
+    } else if (format == "Medium Time" || format == "Long Time") {
+        AddLine(b, "Format = 22872066");
+    } else {
+        AddLine(b, "Format = 22937600");
+    }
+    auto def = TextProp(c, "DefaultValue");
+    if (def && !def->empty()) {
+        if ((*def)[0] == '=') {
+            AddHintLines(st, {"FLS", st.gdefControlName + ".Value " + *def});
+        } else if (def->find_first_of("\r\n") == std::string::npos) {
+            AddLine(b, "Value = " + *def);
+        }
+    }
+}
+
+void textBox(LayoutContext& ctx, std::string& b) {
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    b = "Begin VB.TextBox " + st.gdefControlName;
+    AddBinding(ctx, b, "text");
+    auto effect = LongProp(c, "SpecialEffect");
+    auto border = LongProp(c, "BorderStyle");
+    const bool flat = effect && *effect == 0;
+    AddLine(b, (flat && border && *border == 0) ? "BorderStyle=0" : "BorderStyle=1");
+    if (flat) AddLine(b, "Appearance=0");
+    AddAlignmentLine(ctx, b);
+    AddNumberLine(ctx, b, "Height = ", "Height");
+    AddLeftLine(ctx, b);
+    AddTopLine(ctx, b);
+    AddNumberLine(ctx, b, "Width = ", "Width");
+    auto def = TextProp(c, "DefaultValue");
+    if (def && !def->empty()) {
+        if ((*def)[0] == '=') {
+            AddHintLines(st, {"FLS", st.gdefControlName + ".Text " + *def});
+        } else {
+            AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
+        }
+    }
+    auto height = NumberProp(c, "Height");
+    auto fontSize = NumberProp(c, "FontSize");
+    if (height && fontSize && *height > *fontSize * 60) AddLine(b, "MultiLine = -1");
+    if (auto locked = BoolProp(c, "Locked")) AddLine(b, *locked ? "Locked =1" : "Locked =0");
+    AddNumberLine(ctx, b, "ScrollBars = ", "ScrollBars");
+}
+
+}  // namespace
+
+void WriteTextBox(LayoutContext& ctx) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    auto format = TextProp(c, "Format");
+    std::string b;
+    if (format && isDateFormat(*format) && !ctx.options.IsVB5 && ctx.options.UseDTPicker) {
+        datePicker(ctx, b, *format);
+    } else {
+        textBox(ctx, b);
+    }
+    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
+    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
+    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
+    AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
+    auto backStyle = LongProp(c, "BackStyle");
+    auto colour = (backStyle && *backStyle == 0) ? LongProp(st.CurrentForm ? st.CurrentForm->section(0) : nullptr, "BackColor")
+                                                 : LongProp(c, "BackColor");
+    if (colour) AddLine(b, "BackColor= &H" + HexText(*colour) + "&");
+    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    AddFontBlock(ctx, b, false);
+    AddToolTipLine(ctx, b);
+    AddTagLine(ctx, b);
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    FinishControl(ctx, b);
+    AddEventRecord(ctx, "TextBoxCode");
+    CountControl(ctx);
+}
+
+}  // namespace forms::controls

@@ -1,0 +1,177 @@
+#include "forms/controls/Writers.h"
+#include "forms/layout/ControlNaming.h"
+#include "forms/layout/FormFile.h"
+#include "forms/layout/FormLayout.h"
+#include "forms/layout/FormText.h"
+
+namespace forms::layout {
+
+namespace {
+
+enum ControlKind {
+    Label = 100, Rectangle = 101, Line = 102, Image = 103, CommandButton = 104, OptionButton = 105,
+    CheckBox = 106, OptionGroup = 107, BoundObjectFrame = 108, TextBox = 109, ListBox = 110,
+    ComboBox = 111, Subform = 112, UnboundObjectFrame = 114, PageBreak = 118, CustomControl = 119,
+    ToggleButton = 122, TabControl = 123, TabPage = 124,
+};
+
+const char* kindName(int kind) {
+    switch (kind) {
+        case Image: return "image";
+        case OptionButton: return "option button";
+        case OptionGroup: return "option group";
+        case BoundObjectFrame: return "bound object frame";
+        case ListBox: return "list box";
+        case ComboBox: return "combo box";
+        case Subform: return "subform";
+        case CustomControl: return "custom control";
+        case ToggleButton: return "toggle button";
+        case TabControl: return "tab control";
+        case Rectangle: return "rectangle";
+        default: return "control";
+    }
+}
+
+bool isTab(const DesignObject* o) {
+    auto t = LongProp(o, "ControlType");
+    return t && (*t == TabPage || *t == TabControl);
+}
+
+// Controls on an Access tab page (and the labels and buttons attached to them) belong to the tab
+// control's own pass.
+bool onTabPage(const DesignObject& ctl, const std::string& formObjectName) {
+    const DesignObject* parent = ctl.parent();
+    auto parentName = TextProp(parent, "Name");
+    if (!parentName || *parentName == formObjectName) return false;
+    if (isTab(parent)) return true;
+    const DesignObject* grand = parent ? parent->parent() : nullptr;
+    auto grandName = TextProp(grand, "Name");
+    return grandName && *grandName != formObjectName && isTab(grand);
+}
+
+std::int32_t clampTop(std::int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<std::int32_t>(v);
+}
+
+void notConverted(LayoutContext& ctx, int kind) {
+    auto name = TextProp(ctx.state.CurrentControl, "Name");
+    ctx.diag.warning(ctx.state.CurrentFormName, 0,
+                     std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted");
+}
+
+}  // namespace
+
+void DispatchControls(LayoutContext& ctx, const std::string& formName, const SectionTops& tops,
+                      bool headerFooterOnly) {
+    (void)formName;
+    auto& st = ctx.state;
+    const FormDesign& form = *st.CurrentForm;
+    auto formObjectName = TextProp(&form, "Name");
+    const std::string formObject = formObjectName ? *formObjectName : std::string();
+
+    for (std::size_t i = 0; i < form.controlCount(); ++i) {
+        const DesignObject& ctl = form.control(i);
+        st.CurrentControl = &ctl;
+        if (onTabPage(ctl, formObject)) continue;
+
+        auto section = LongProp(&ctl, "Section");
+        if (section) {
+            if (st.DetailPaged && *section == 0) {
+                st.SectionTop = 520;
+            } else {
+                switch (*section) {
+                    case 1:
+                        st.SectionTop = 0;
+                        CreateSection(ctx, form, 1);
+                        break;
+                    case 3:
+                        if (headerFooterOnly) continue;
+                        st.SectionTop = clampTop(tops.PageHeaderTop);
+                        CreateSection(ctx, form, 3);
+                        break;
+                    case 0:
+                        if (headerFooterOnly) continue;
+                        st.SectionTop = clampTop(tops.DetailTop);
+                        break;
+                    case 4:
+                    case 2: {
+                        if (headerFooterOnly && *section == 4) continue;
+                        std::int64_t top = *section == 4 ? tops.PageFooterTop : tops.FormFooterTop;
+                        if (st.PageBreakTops.size() > 1) top = top - (tops.DetailHeight - st.PageBreakTops[1]) + 520;
+                        st.SectionTop = clampTop(top);
+                        CreateSection(ctx, form, *section);
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            }
+        }
+
+        auto kind = LongProp(&ctl, "ControlType");
+        if (!kind) continue;
+        switch (*kind) {
+            case Label: controls::WriteLabel(ctx); break;
+            case Line: controls::WriteLine(ctx); break;
+            case CommandButton: controls::WriteCommandButton(ctx); break;
+            case CheckBox: controls::WriteCheckBox(ctx); break;
+            case TextBox: controls::WriteTextBox(ctx); break;
+            case OptionButton:
+            case ToggleButton: {
+                auto parentName = TextProp(ctl.parent(), "Name");
+                if (parentName && *parentName == formObject) notConverted(ctx, *kind);
+                break;
+            }
+            case UnboundObjectFrame: {
+                MakeCtlName(ctx);
+                AddHintLines(st, {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
+                break;
+            }
+            case Image:
+            case OptionGroup:
+            case BoundObjectFrame:
+            case ListBox:
+            case ComboBox:
+            case Subform:
+            case CustomControl:
+            case TabControl:
+                notConverted(ctx, *kind);
+                break;
+            case Rectangle:
+            case PageBreak:
+            case TabPage:
+                break;
+            default: {
+                auto name = TextProp(&ctl, "Name");
+                ctx.diag.warning(st.CurrentFormName, 0,
+                                 "control \"" + (name ? *name : std::string()) + "\" of unknown kind " +
+                                     std::to_string(*kind) + " not converted");
+                break;
+            }
+        }
+    }
+
+    // Rectangles go last, so that they lie behind nothing that was drawn over them in Access.
+    for (std::size_t i = 0; i < form.controlCount(); ++i) {
+        const DesignObject& ctl = form.control(i);
+        auto kind = LongProp(&ctl, "ControlType");
+        if (!kind || *kind != Rectangle) continue;
+        st.CurrentControl = &ctl;
+        auto section = LongProp(&ctl, "Section");
+        if (section) {
+            switch (*section) {
+                case 1: st.SectionTop = 0; break;
+                case 3: st.SectionTop = clampTop(tops.PageHeaderTop); break;
+                case 0: st.SectionTop = clampTop(tops.DetailTop); break;
+                case 4: st.SectionTop = clampTop(tops.PageFooterTop); break;
+                case 2: st.SectionTop = clampTop(tops.FormFooterTop); break;
+                default: break;
+            }
+        }
+        notConverted(ctx, Rectangle);
+    }
+}
+
+}  // namespace forms::layout

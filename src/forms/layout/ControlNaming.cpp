@@ -1,0 +1,75 @@
+#include "forms/layout/ControlNaming.h"
+
+#include "forms/layout/FormText.h"
+
+namespace forms::layout {
+
+namespace {
+
+std::string key(std::string_view name) {
+    std::string k(name);
+    for (char& c : k) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return k;
+}
+
+bool used(const FormLayoutState& st, std::string_view name) { return st.UsedControlKeys.count(key(name)) > 0; }
+
+// Candidates once the letters A to Z appended one after another are spent: the base cut short
+// with every suffix of one letter, then two letters, and so on. There are only finitely many
+// names in use, so one of them is free.
+std::string fallbackName(const FormLayoutState& st, const std::string& base) {
+    for (std::size_t len = 1; len < MaxControlNameLength; ++len) {
+        std::string stem = base.substr(0, MaxControlNameLength - len);
+        std::string suffix(len, 'A');
+        while (true) {
+            std::string candidate = stem + suffix;
+            if (!used(st, candidate)) return candidate;
+            std::size_t i = len;
+            while (i > 0 && suffix[i - 1] == 'Z') suffix[--i] = 'A';
+            if (i == 0) break;
+            ++suffix[i - 1];
+        }
+    }
+    return base;  // not reached: the set of names in use is finite
+}
+
+}  // namespace
+
+std::string UniqueControlName(FormLayoutState& st, std::string_view accessName) {
+    std::string name = MakeIdentifier(accessName).substr(0, MaxControlNameLength);
+    if (name.empty()) name = "Control";
+    if (name[0] == '_' || (name[0] >= '0' && name[0] <= '9')) {
+        name = "A" + name.substr(0, MaxControlNameLength - 1);
+    }
+    const std::string base = name;
+    int counter = 0;
+    while (used(st, name)) {
+        if (counter > 25 || name.size() >= MaxControlNameLength) {
+            name = fallbackName(st, base);
+            break;
+        }
+        name += static_cast<char>('A' + counter);
+        ++counter;
+    }
+    st.UsedControlNames.push_back(name);
+    st.UsedControlKeys.insert(key(name));
+    return name;
+}
+
+void MakeCtlName(LayoutContext& ctx) {
+    auto& st = ctx.state;
+    auto accessName = TextProp(st.CurrentControl, "Name");
+    std::string raw = accessName ? *accessName : std::string();
+    std::string cleaned = MakeIdentifier(raw);
+    if (cleaned.empty()) {
+        ctx.diag.warning(st.CurrentFormName, 0,
+                         "control \"" + raw + "\" has no letters or digits in its name; named \"Control\"");
+    } else if (cleaned.size() > MaxControlNameLength) {
+        ctx.diag.note(st.CurrentFormName, 0, "control name \"" + raw + "\" cut to 40 characters");
+    }
+    st.gdefControlName = UniqueControlName(st, raw);
+}
+
+}  // namespace forms::layout

@@ -1,0 +1,21 @@
+// Names of controls on the generated form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::layout {
+
+inline constexpr std::size_t MaxControlNameLength = 40;
+
+// Gives the current control (`state.CurrentControl`) its unique name on the form being written:
+// sets `gdefControlName` and records it in `UsedControlNames`. Names are compared without regard
+// to case, never empty, at most 40 characters.
+void MakeCtlName(LayoutContext& ctx);
+
+// The naming rule on its own: `accessName` made unique against the names used so far.
+std::string UniqueControlName(FormLayoutState& st, std::string_view accessName);
+
+}  // namespace forms::layout

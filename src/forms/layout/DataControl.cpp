@@ -1,0 +1,132 @@
+#include "forms/layout/DataControl.h"
+
+#include "forms/layout/FormFile.h"
+#include "forms/layout/FormText.h"
+
+namespace forms::layout {
+
+namespace {
+
+// The record source as one line: each line break becomes a blank.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += ' ';
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+bool isSelect(const std::string& source) { return StartsWithText(source, "select "); }
+
+void dataCtlEntry(LayoutContext& ctx, const std::string& dataName) {
+    AddHintLines(ctx.state, {"AddDataCtlEntry", dataName, ""});
+}
+
+}  // namespace
+
+std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
+    SetTabPageOffset(ctx);
+    const std::string dataName = "dat" + a.Name;
+    const std::string source = oneLine(a.RecordSource);
+    std::string b = "Begin VB.Data " + dataName;
+    AddLine(b, "Caption = " + Quoted(dataName));
+    AddLine(b, "Connect = \"Access\"");
+    const std::string folder = ctx.options.RelativePaths ? std::string() : ctx.options.OutputFolder;
+    AddLine(b, "DatabaseName = " + Quoted(folder + ctx.services.workingCopyFileName()));
+    AddLine(b, "Exclusive = 0");
+    AddLine(b, "Height = 300");
+    AddLine(b, "Left = " + NumberText(a.Left + ctx.state.PageLeftOffset));
+    AddLine(b, "Options = 0");
+    AddLine(b, "ReadOnly = " + std::to_string(a.RecordsetType - 1));
+    AddLine(b, "RecordsetType = " + std::to_string(a.RecordsetType));
+    if (!source.empty()) AddLine(b, "RecordSource = " + Quoted(source));
+    AddLine(b, "Top = " + NumberText(a.Top));
+    if (a.Caption) {
+        dataCtlEntry(ctx, dataName);
+        if (!source.empty()) ctx.services.addFieldRows(source, a.Name);
+    }
+    if (a.Visible) {
+        AddLine(b, "Width = 2700");
+        AddHintLines(ctx.state, {"AddDataMove", a.Caption.value_or(std::string()), dataName});
+    } else {
+        AddLine(b, "Width = 1215");
+    }
+    AddLine(b, a.Visible ? "Visible = True" : "Visible = False");
+    AddLine(b, "End");
+    return b;
+}
+
+std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
+    SetTabPageOffset(ctx);
+    AddObjectReference(ctx.state, "{67397AA1-7FB1-11D0-B148-00A0C922E820}#6.0#0", "MSADODC.OCX");
+    const std::string dataName = "dat" + a.Name;
+    const std::string source = oneLine(a.RecordSource);
+    const bool other = a.Caption.value_or(std::string()) != ctx.state.CurrentFormName;
+    std::string b = "Begin MSAdodcLib.Adodc " + dataName;
+    AddLine(b, "Height = 300");
+    AddLine(b, "Left = " + NumberText(a.Left + ctx.state.PageLeftOffset));
+    AddLine(b, "Top = " + NumberText(a.Top));
+    if (a.Visible) {
+        AddLine(b, "Width = 2700");
+        AddHintLines(ctx.state, {"AddDataMove", a.Caption.value_or(std::string()), dataName});
+    } else {
+        AddLine(b, "Width = 1215");
+    }
+    for (const char* line : {"_ExtentX = 5212", "_ExtentY = 767", "ConnectMode = 0", "CursorLocation = 3",
+                             "IsolationLevel = -1", "ConnectionTimeout = 15", "CommandTimeout = 30"}) {
+        AddLine(b, line);
+    }
+    AddLine(b, "CursorType = " + std::to_string(a.RecordsetType + 1));
+    AddLine(b, "LockType = 3");
+    if (a.Caption) {
+        dataCtlEntry(ctx, dataName);
+        const FormDesign* form = ctx.state.CurrentForm;
+        auto filter = TextProp(form, "Filter");
+        auto filterOn = BoolProp(form, "FilterOn");
+        auto orderBy = TextProp(form, "OrderBy");
+        auto orderByOn = BoolProp(form, "OrderByOn");
+        const bool sorted = (filter && !filter->empty()) || (filterOn && *filterOn) || (orderBy && !orderBy->empty()) ||
+                            (orderByOn && *orderByOn);
+        AddLine(b, (sorted || isSelect(source) || other) ? "CommandType = 1" : "CommandType = 2");
+        if (!source.empty()) ctx.services.addFieldRows(source, a.Name);
+    }
+    for (const char* line : {"CursorOptions = 0", "CacheSize = 50", "MaxRecords = 0", "BOFAction = 0",
+                             "EOFAction = 0", "ConnectStringType = 1", "Appearance = 1",
+                             "BackColor = -2147483643", "ForeColor = -2147483640", "Orientation = 0",
+                             "Enabled = -1"}) {
+        AddLine(b, line);
+    }
+    AddLine(b, "Connect = " + Quoted(ctx.options.AdoConnectString));
+    AddLine(b, "OLEDBString = " + Quoted(ctx.options.AdoConnectString));
+    for (const char* line : {"OLEDBFile = \"\"", "DataSourceName = \"\"", "OtherAttributes = \"\"",
+                             "UserName = \"\"", "Password = \"\""}) {
+        AddLine(b, line);
+    }
+    AddLine(b, a.Visible ? "Visible = -1" : "Visible = 0");
+    if (!source.empty()) {
+        std::string value;
+        if (isSelect(source)) {
+            value = source;
+        } else if (source.find(' ') != std::string::npos) {
+            value = other ? "Select * From [" + source + "]" : "[" + source + "]";
+        } else {
+            value = other ? "Select * From " + source : source;
+        }
+        AddLine(b, "RecordSource = " + Quoted(value));
+    }
+    AddLine(b, "Caption = " + Quoted(dataName));
+    AddLine(b, "BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}");
+    for (const char* line : {"Name = \"MS Sans Serif\"", "charset = 0", "weight = 400", "Size = 8.25",
+                             "underline = 0", "italic = 0", "strikethrough = 0", "EndProperty",
+                             "_Version = 393216", "End"}) {
+        AddLine(b, line);
+    }
+    return b;
+}
+
+}  // namespace forms::layout

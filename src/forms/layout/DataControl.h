@@ -1,0 +1,29 @@
+// The data control that opens a form's rows: the DAO "VB.Data" and the ADO "MSAdodcLib.Adodc"
+// blocks, their field rows in tblFields and their hint records.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::layout {
+
+struct DataControlArgs {
+    std::string Name;          // the cleaned name that follows "dat"
+    std::int64_t Left = 0;     // twips, before the page offset
+    int RecordsetType = 1;     // 1 dynaset, 2 snapshot
+    std::string RecordSource;  // the Access record source as read (line breaks and quotes are
+                               // taken care of when it is written)
+    std::int64_t Top = 0;
+    bool Visible = false;
+    std::optional<std::string> Caption;  // the Access form whose rows the control carries
+};
+
+// The DAO data control block (ending in "End", no trailing CR LF).
+std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& args);
+// The ADO data control block; registers MSADODC.OCX.
+std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& args);
+
+}  // namespace forms::layout

@@ -1,0 +1,146 @@
+#include "forms/layout/FormFile.h"
+
+#include "forms/layout/FormLayout.h"
+#include "forms/layout/FormText.h"
+
+namespace forms::layout {
+
+void ResetFormState(FormLayoutState& st) { st = FormLayoutState{}; }
+
+void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
+    auto& st = ctx.state;
+    auto section = LongProp(st.CurrentControl, "Section");
+    std::int32_t sec = section ? *section : 0;
+    if (st.InTabPage) {
+        st.FormBodyText += "\r\n";
+        st.FormBodyText += block;
+        return;
+    }
+    if (sec == 0 && st.DetailPaged) {
+        st.PageControlsText += block;
+        st.PageControlsText += "\r\n";
+        return;
+    }
+    st.CurrentPage = 0;
+    st.PageLeftOffset = 0;
+    if (sec > 0 && !st.NoSectionFrames) {
+        if (sec <= 4 && !st.SectionFrameText[static_cast<std::size_t>(sec)].empty()) {
+            st.SectionFrameText[static_cast<std::size_t>(sec)] += block;
+            st.SectionFrameText[static_cast<std::size_t>(sec)] += "\r\n";
+            return;
+        }
+        // A section without its frame would lose the control: keep it on the form itself.
+        ctx.diag.warning(st.CurrentFormName, 0,
+                         "control " + st.gdefControlName + " is in section " + std::to_string(sec) +
+                             ", which has no frame; placed on the form");
+    }
+    st.FormBodyText += "\r\n";
+    st.FormBodyText += block;
+}
+
+void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
+    auto& st = ctx.state;
+    if (st.NoSectionFrames) return;
+    if (n < 1 || n > 4) {
+        ctx.diag.warning(st.CurrentFormName, 0, "no section frame for section " + std::to_string(n));
+        return;
+    }
+    auto& buffer = st.SectionFrameText[static_cast<std::size_t>(n)];
+    if (!buffer.empty()) return;
+    const DesignObject* section = form.section(n);
+    std::string text = "Begin VB.Frame Section";
+    AddLine(text, "Caption =  \"\"");
+    if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= &H" + HexText(*c) + "&");
+    if (auto h = LongProp(section, "Height")) AddLine(text, "Height = " + NumberText(std::int64_t{*h}));
+    AddLine(text, "Left = 0");
+    AddLine(text, "Index = " + std::to_string(n));
+    if (auto tag = TextProp(section, "Tag"); tag && !tag->empty()) AddLine(text, "Tag =" + Quoted(*tag));
+    AddLine(text, "Top = " + NumberText(std::int64_t{st.SectionTop}));
+    if (auto w = LongProp(&form, "Width")) AddLine(text, "Width = " + NumberText(std::int64_t{*w}));
+    AddLine(text, "BorderStyle = 0");
+    if (n >= 3) {
+        AddLine(text, "Visible = 0");
+    } else if (auto v = BoolProp(section, "Visible"); v && !*v) {
+        AddLine(text, "Visible = 0");
+    }
+    text += "\r\n";
+    buffer = std::move(text);
+}
+
+void WriteFrmHeader(LayoutContext& ctx, bool appendReferences) {
+    auto& st = ctx.state;
+    if (!appendReferences) {
+        st.ObjectReferences.clear();
+        st.UsedControlNames.clear();
+        st.UsedControlKeys.clear();
+        st.FormHeaderText = "VERSION 5.00";
+        return;
+    }
+    for (const auto& [classRef, file] : st.ObjectReferences) {
+        st.FormHeaderText += "\r\nObject=\"" + classRef + "\"; \"" + file + "\"";
+    }
+}
+
+void SetTabPageOffset(LayoutContext& ctx) {
+    auto& st = ctx.state;
+    st.PageLeftOffset = 0;
+    if (!st.DetailPaged) return;
+    auto section = LongProp(st.CurrentControl, "Section");
+    if (!section || *section != 0) return;
+    auto top = LongProp(st.CurrentControl, "Top");
+    std::int32_t page = 0;
+    for (std::size_t i = 1; top && i < st.PageBreakTops.size(); ++i) {
+        if (st.PageBreakTops[i] <= *top) page = static_cast<std::int32_t>(i);
+    }
+    st.CurrentPage = page;
+    st.PageLeftOffset = page > 0 ? -75000 : 0;
+}
+
+std::string ComposeFormFile(const FormLayoutState& st) {
+    std::string text = st.FormHeaderText;
+    text += "\r\n";
+    text += st.FormBodyText;
+    for (std::size_t n = 1; n <= 4; ++n) {
+        if (st.SectionFrameText[n].empty()) continue;
+        text += "\r\n";
+        text += st.SectionFrameText[n];
+        text += "\r\nEnd";
+    }
+    if (!st.PageTabsText.empty()) {
+        text += "\r\n";
+        text += st.PageTabsText;
+    }
+    if (!st.PageControlsText.empty()) {
+        text += "\r\n";
+        text += st.PageControlsText;
+        text += "\r\nEnd";
+    }
+    text += "\r\nEnd\r\n";
+    return text;
+}
+
+FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env) {
+    LayoutContext ctx{env.options, env.services, env.diag, {}};
+    if (env.options.OptionCount != 11) return std::move(ctx.state);
+    ResetFormState(ctx.state);
+    env.services.clearFieldRows();
+    auto form = env.access.openForm(formName);
+    if (!form || !*form) {
+        env.diag.error(formName, 0,
+                       "form \"" + formName + "\" cannot be opened" + (form ? std::string() : ": " + form.error().description));
+        return std::move(ctx.state);
+    }
+    ctx.state.CurrentForm = *form;
+    ConvertFormLayout(ctx, formName, false, 1, false);
+
+    const std::string base = env.options.OutputFolder + MakeIdentifier(formName);
+    if (auto s = env.services.writeFile(base + ".frm", ComposeFormFile(ctx.state)); !s) {
+        env.diag.error(formName, 0, "cannot write " + base + ".frm: " + s.error().description);
+    }
+    if (auto s = env.services.writeFile(base + ".hnt", ctx.state.HintBuffer + "\r\n"); !s) {
+        env.diag.error(formName, 0, "cannot write " + base + ".hnt: " + s.error().description);
+    }
+    return std::move(ctx.state);
+}
+
+}  // namespace forms::layout

@@ -1,0 +1,46 @@
+// The form file and the hint file of one Access form: the entry point of the form converter and
+// the buffers the layout fills.
+#pragma once
+
+#include <string>
+
+#include "forms/layout/DesignModel.h"
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::layout {
+
+// What the conversion run hands to the form converter for one form.
+struct FormConversionEnv {
+    const LayoutOptions& options;
+    FormSource& access;
+    LayoutServices& services;
+    vb::DiagnosticSink& diag;
+};
+
+// Converts the Access form `formName` into OutputFolder & MakeIdentifier(formName) & ".frm" and
+// its hint file ".hnt" (and pictures in ".frx"). Does nothing unless OptionCount is 11. Never
+// throws; a form that cannot be opened is reported to the sink and gets no files. Returns the
+// layout state of the finished form (counts, hint records) for the caller's statistics.
+FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env);
+
+// Files a finished control block in the buffer its control belongs to.
+void AddCtlToOutput(LayoutContext& ctx, const std::string& block);
+
+// Opens the frame "Section" of section n (1 to 4) unless it is already open.
+void CreateSection(LayoutContext& ctx, const FormDesign& form, int n);
+
+// False: starts the header ("VERSION 5.00") and forgets the references and control names.
+// True: appends one "Object=" line per registered ActiveX reference.
+void WriteFrmHeader(LayoutContext& ctx, bool appendReferences);
+
+// Sets the page of the current control on a paged detail and its left offset; 0 for every
+// control that is not on a later page.
+void SetTabPageOffset(LayoutContext& ctx);
+
+// The buffers joined into the form file's text (ending in CR LF).
+std::string ComposeFormFile(const FormLayoutState& st);
+
+// Resets the per-form part of the layout state.
+void ResetFormState(FormLayoutState& st);
+
+}  // namespace forms::layout

@@ -1,0 +1,157 @@
+#include "forms/layout/FormLayout.h"
+
+#include "forms/layout/DataControl.h"
+#include "forms/layout/FormFile.h"
+#include "forms/layout/FormText.h"
+#include "forms/layout/PictureExtraction.h"
+
+namespace forms::layout {
+
+namespace {
+
+std::int64_t sectionHeight(const FormDesign& form, int n) {
+    auto h = LongProp(form.section(n), "Height");
+    return h ? *h : 0;
+}
+
+void addBool(std::string& body, std::string_view prefix, vb::Result<bool> v) {
+    AddLine(body, std::string(prefix) + ((v && *v) ? "-1" : "0"));
+}
+
+std::string textOr(vb::Result<std::string> v) { return v ? *v : std::string(); }
+std::int64_t longOr(vb::Result<std::int32_t> v) { return v ? *v : 0; }
+
+// The "Begin VB.Form" line and the form's own properties.
+void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const SectionTops& tops) {
+    auto& st = ctx.state;
+    WriteFrmHeader(ctx, false);
+    const std::string name = textOr(TextProp(&form, "Name"));
+    const std::string ident = MakeIdentifier(name);
+    const bool startsWithLetter =
+        !name.empty() && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'));
+    st.FormBodyText = startsWithLetter ? "Begin VB.Form " + ident.substr(0, 40) : "Begin VB.Form a" + ident.substr(0, 39);
+
+    std::string& body = st.FormBodyText;
+    AddLine(body, "BorderStyle = " + NumberText(longOr(LongProp(&form, "BorderStyle"))));
+    std::string caption = textOr(TextProp(&form, "Caption"));
+    if (caption.empty()) caption = name;
+    AddLine(body, "Caption =" + Quoted(caption));
+    const std::string clientHeight = NumberText(tops.TotalHeight);
+    const std::string width = NumberText(longOr(LongProp(&form, "Width")));
+    AddLine(body, "ClientHeight = " + clientHeight);
+    AddLine(body, "ClientLeft = 250 ");
+    AddLine(body, "ClientTop = 500 ");
+    AddLine(body, "ClientWidth = " + width);
+    AddLine(body, "Height = " + clientHeight);
+    AddLine(body, "Left = 250");
+    AddLine(body, "LinkTopic = \"\"");
+    addBool(body, "MaxButton = ", BoolProp(&form, "MaxButton"));
+    addBool(body, "MinButton = ", BoolProp(&form, "MinButton"));
+    AddLine(body, "ShowInTaskbar = 0");
+    AddLine(body, "Top = 500");
+    AddLine(body, "Width = " + width);
+    AddLine(body, "BackColor= &H" + HexText(static_cast<std::int32_t>(longOr(LongProp(form.section(0), "BackColor")))) + "&");
+    addBool(body, "ControlBox=", BoolProp(&form, "ControlBox"));
+    AddLine(body, "BeginProperty Font ");
+    AddLine(body, "Name = \"Arial\"");
+    AddLine(body, "charset = 0");
+    AddLine(body, "weight = 400");
+    AddLine(body, "Size = 8");
+    AddLine(body, "underline = 0");
+    AddLine(body, "italic = 0");
+    AddLine(body, "strikethrough = 0");
+    AddLine(body, "EndProperty");
+    AddLine(body, "ForeColor=&H00000000&");
+    if (ctx.options.IsMDI) {
+        auto popup = BoolProp(&form, "PopUp");
+        auto modal = BoolProp(&form, "Modal");
+        if (!(popup && *popup && modal && *modal)) AddLine(body, "MDIChild = -1");
+    }
+    AddLine(body, "HelpContextID=" + NumberText(longOr(LongProp(&form, "HelpContextId"))));
+
+    auto picture = form.property("PictureData");
+    if (picture && picture->isBytes() && !picture->bytes().empty()) {
+        st.PictureOffset = AddPicture(ctx, &form, name, "");
+        if (!st.PictureOffset.empty()) {
+            AddLine(body, "Picture = \"" + ident + ".frx\":" + st.PictureOffset);
+            AddLine(body, "AutoRedraw = -1");
+            auto tiling = BoolProp(&form, "PictureTiling");
+            AddHintLines(st, {"FormImage", NumberText(longOr(LongProp(&form, "PictureSizeMode"))),
+                              (tiling && *tiling) ? "True" : "False"});
+        }
+    }
+}
+
+}  // namespace
+
+SectionTops MeasureSections(const FormDesign& form) {
+    SectionTops t;
+    t.PageHeaderTop = sectionHeight(form, 1);
+    t.DetailTop = t.PageHeaderTop + sectionHeight(form, 3);
+    t.DetailHeight = sectionHeight(form, 0);
+    t.PageFooterTop = t.DetailTop + t.DetailHeight;
+    t.FormFooterTop = t.PageFooterTop + sectionHeight(form, 4);
+    t.TotalHeight = t.FormFooterTop + sectionHeight(form, 2);
+    return t;
+}
+
+void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isSubform, int layoutMode,
+                       bool headerFooterOnly) {
+    (void)layoutMode;  // page breaks are looked for only on main forms; none are laid out as pages here
+    auto& st = ctx.state;
+    if (!isSubform) {
+        st.SubformOffsetX = 0;
+        st.SubformOffsetY = 0;
+        st.CurrentFormName = formName;
+        st.DetailPaged = false;
+        st.SubformCtlName.clear();
+    }
+    st.NoSectionFrames = isSubform;
+    if (!st.CurrentForm) return;
+    const FormDesign& form = *st.CurrentForm;
+    const SectionTops tops = MeasureSections(form);
+    if (!form.section(0)) ctx.diag.warning(formName, 0, "form has no detail section");
+
+    if (!isSubform) writeFormProperties(ctx, form, tops);
+
+    AddHintLines(st, {"FormCode", formName, st.SubformCtlName});
+
+    auto recordSource = TextProp(&form, "RecordSource");
+    if (recordSource && !recordSource->empty() && !isSubform) {
+        auto recordsetType = LongProp(&form, "RecordsetType");
+        auto navigation = BoolProp(&form, "NavigationButtons");
+        DataControlArgs args;
+        args.Name = MakeIdentifier(textOr(TextProp(&form, "Name")));
+        args.Left = st.SubformOffsetX;
+        args.RecordsetType = (recordsetType && *recordsetType == 2) ? 2 : 1;
+        args.RecordSource = *recordSource;
+        args.Top = tops.TotalHeight - 330;
+        args.Visible = navigation && *navigation;
+        args.Caption = textOr(TextProp(&form, "Name"));
+        st.FormBodyText += "\r\n";
+        st.FormBodyText += ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args);
+    }
+
+    DispatchControls(ctx, formName, tops, headerFooterOnly);
+
+    if (isSubform) return;
+    for (std::size_t n = 1; n <= 4; ++n) {
+        if (!st.SectionFrameText[n].empty()) {
+            ++st.ControlCount;
+            break;
+        }
+    }
+    auto timer = LongProp(&form, "TimerInterval");
+    if (timer && *timer > 0) {
+        AddLine(st.FormBodyText, "Begin VB.Timer Timer1");
+        AddLine(st.FormBodyText, "Left = 0");
+        AddLine(st.FormBodyText, "Top = 0");
+        AddLine(st.FormBodyText, "Interval = " + NumberText(std::int64_t{*timer}));
+        AddLine(st.FormBodyText, "End");
+    }
+    AddHintLines(st, {"CtlCounts", std::to_string(st.ControlCount), std::to_string(st.PartialControlCount)});
+    if (st.ControlCount > MaxControlNames) AddHintLines(st, {"TooManyControls", formName});
+    WriteFrmHeader(ctx, true);
+}
+
+}  // namespace forms::layout

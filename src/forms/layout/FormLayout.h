@@ -1,0 +1,32 @@
+// Layout of one Access form (or inlined subform) into the buffers of the form file.
+#pragma once
+
+#include <string>
+
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::layout {
+
+// Section positions measured on the Access form, in twips.
+struct SectionTops {
+    std::int64_t PageHeaderTop = 0;
+    std::int64_t DetailTop = 0;
+    std::int64_t PageFooterTop = 0;
+    std::int64_t FormFooterTop = 0;
+    std::int64_t TotalHeight = 0;
+    std::int64_t DetailHeight = 0;
+};
+
+SectionTops MeasureSections(const FormDesign& form);
+
+// Lays out `ctx.state.CurrentForm` (already bound) under the name `formName`. `isSubform` marks
+// an inlined subform; layoutMode 1 is a main form; headerFooterOnly lays out only the form header
+// and footer.
+void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isSubform, int layoutMode,
+                       bool headerFooterOnly);
+
+// The control passes of a layout: main pass, then rectangles.
+void DispatchControls(LayoutContext& ctx, const std::string& formName, const SectionTops& tops,
+                      bool headerFooterOnly);
+
+}  // namespace forms::layout

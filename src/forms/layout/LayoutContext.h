@@ -1,0 +1,112 @@
+// The state of one form's layout and the services it writes through.
+//
+// `FormLayoutState` holds the per-form buffers, counters and placement state that the layout
+// and the control writers share; `LayoutContext` bundles it with the run's options, the output
+// services and the diagnostics sink, and is what every layout step and control writer receives.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "forms/layout/DesignModel.h"
+#include "vb/Diagnostics.h"
+#include "vb/Result.h"
+#include "vb/Variant.h"
+
+namespace forms::layout {
+
+// The conversion options the form converter reads.
+struct LayoutOptions {
+    int OptionCount = 11;
+    bool IsVB5 = false;
+    int ListTargetKind = 5;
+    bool ListBoxBound = false;
+    int ComboTargetKind = 4;
+    bool ComboBound = false;
+    bool UseStandardVB = false;
+    bool IsMDI = false;
+    bool RelativePaths = false;
+    bool SSOption = false;
+    bool UseADO = false;
+    bool UseDTPicker = false;
+    std::string OutputFolder;      // Windows path ending in "\"
+    std::string AdoConnectString;  // the ADO data control's connect text
+};
+
+// What the form converter needs of the rest of the system: the output folder's files, the work
+// database's field table and the working copy. Paths are Windows paths as the converter builds
+// them; the implementation maps them to host files.
+class LayoutServices {
+public:
+    virtual ~LayoutServices() = default;
+    // Replaces the file with `bytes`.
+    virtual vb::Status writeFile(const std::string& path, const std::string& bytes) = 0;
+    // Current length of the file, 0 when it does not exist.
+    virtual std::int64_t fileLength(const std::string& path) = 0;
+    // Appends to the file (created when missing); returns the offset the bytes start at.
+    virtual vb::Result<std::int64_t> appendFile(const std::string& path, const vb::Bytes& bytes) = 0;
+    // "Delete * From tblFields" on the work database.
+    virtual void clearFieldRows() = 0;
+    // One tblFields row per field of the query or table `recordSource` (an SQL statement names
+    // none), with Form = `formName`. Failures are ignored.
+    virtual void addFieldRows(const std::string& recordSource, const std::string& formName) = 0;
+    // The working copy's file name (the text after the last "\" of its Name).
+    virtual std::string workingCopyFileName() = 0;
+};
+
+inline constexpr int MaxControlNames = 254;
+
+struct FormLayoutState {
+    // The form file's buffers, joined by ConvertForm.
+    std::string FormHeaderText;
+    std::string FormBodyText;
+    std::array<std::string, 5> SectionFrameText;  // 1 form header, 2 form footer, 3/4 page header/footer
+    std::string PageTabsText;
+    std::string PageControlsText;
+    std::string HintBuffer;
+
+    // ActiveX references of the form ("Object=" lines): class reference and file, in order.
+    std::vector<std::pair<std::string, std::string>> ObjectReferences;
+
+    std::vector<std::string> UsedControlNames;
+    std::unordered_set<std::string> UsedControlKeys;  // upper-cased UsedControlNames
+    std::vector<std::string> TabControlNames;
+
+    const FormDesign* CurrentForm = nullptr;
+    const DesignObject* CurrentControl = nullptr;
+    std::string CurrentFormName;
+    std::string SubformCtlName;
+    std::string gdefControlName;
+    std::string PictureOffset;
+
+    // Placement, in twips. Sums are computed in 64 bits and written when they fit a Long.
+    std::int32_t SubformOffsetX = 0;  // horizontal, added to Left
+    std::int32_t SubformOffsetY = 0;  // vertical, added to Top
+    std::int32_t SectionTop = 0;
+    std::int32_t PageTopOffset = 0;
+    std::int32_t PageLeftOffset = 0;
+    std::int32_t CurrentPage = 0;
+    std::vector<std::int32_t> PageBreakTops{0};
+    bool NoSectionFrames = false;
+    bool DetailPaged = false;
+    bool InTabPage = false;
+    bool RepeaterActive = false;
+    bool CurrentListKeyed = false;
+    std::array<int, 4> AlignmentMap{3, 0, 2, 1};
+
+    int ControlCount = 0;
+    int PartialControlCount = 0;
+};
+
+struct LayoutContext {
+    const LayoutOptions& options;
+    LayoutServices& services;
+    vb::DiagnosticSink& diag;
+    FormLayoutState state;
+};
+
+}  // namespace forms::layout

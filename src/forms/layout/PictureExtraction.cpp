@@ -1,0 +1,78 @@
+#include "forms/layout/PictureExtraction.h"
+
+#include "forms/layout/PictureEntry.h"
+#include "forms/layout/FormText.h"
+
+namespace forms::layout {
+
+namespace {
+
+std::uint32_t u32(const vb::Bytes& d, std::size_t at) {
+    return static_cast<std::uint32_t>(d[at]) | static_cast<std::uint32_t>(d[at + 1]) << 8 |
+           static_cast<std::uint32_t>(d[at + 2]) << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
+}
+
+}  // namespace
+
+PictureKind ClassifyPicture(const vb::Bytes& data) {
+    if (data.empty()) return PictureKind::Unknown;
+    switch (data[0]) {
+        case 40: return PictureKind::Bitmap;
+        case 3: return PictureKind::Metafile;
+        case 14: return PictureKind::EnhancedMetafile;
+        default: return PictureKind::Unknown;
+    }
+}
+
+std::string CheckPictureData(const vb::Bytes& data) {
+    if (data.empty()) return "no picture data";
+    const PictureKind kind = ClassifyPicture(data);
+    const std::size_t limit = kind == PictureKind::EnhancedMetafile ? 128000 : 64000;
+    if (data.size() > limit) return "picture data of " + std::to_string(data.size()) + " bytes is too large";
+    switch (kind) {
+        case PictureKind::Unknown:
+            return "picture data is neither a bitmap nor a metafile (first byte " + std::to_string(data[0]) + ")";
+        case PictureKind::Bitmap:
+            if (data.size() < 40 || u32(data, 0) != 40) return "bitmap header is cut short";
+            return {};
+        case PictureKind::Metafile:
+            if (data.size() <= 24) return "metafile is cut short";
+            return {};
+        case PictureKind::EnhancedMetafile:
+            if (data.size() / 2 <= 144) return "metafile is cut short";
+            return {};
+    }
+    return {};
+}
+
+std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std::string& objectName,
+                       const std::string& ctlName) {
+    if (ctx.options.OptionCount != 11 || !source) return {};
+    auto value = source->property("PictureData");
+    if (!value || !value->isBytes() || value->bytes().empty()) return {};
+    const vb::Bytes& data = value->bytes();
+    const std::string where = ctlName.empty() ? objectName : objectName + "." + ctlName;
+    if (std::string why = CheckPictureData(data); !why.empty()) {
+        ctx.diag.warning(ctx.state.CurrentFormName, 0, "picture of " + where + " left out: " + why);
+        return {};
+    }
+    const std::string container = ctx.options.OutputFolder + MakeIdentifier(ctx.state.CurrentFormName) + ".frx";
+    vb::Bytes entry = PictureEntryBytes(data, ClassifyPicture(data), false);
+    if (entry.empty()) {
+        ctx.diag.warning(ctx.state.CurrentFormName, 0, "picture of " + where + " left out: it cannot be stored");
+        return {};
+    }
+    auto offset = ctx.services.appendFile(container, entry);
+    if (!offset) {
+        ctx.diag.error(ctx.state.CurrentFormName, 0, "cannot append to " + container + ": " + offset.error().description);
+        return {};
+    }
+    std::string text = OffsetText(*offset);
+    if (text.empty()) {
+        ctx.diag.warning(ctx.state.CurrentFormName, 0,
+                         "picture of " + where + " starts past 64 KB of " + container + "; not referred to");
+    }
+    return text;
+}
+
+}  // namespace forms::layout

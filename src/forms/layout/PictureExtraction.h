@@ -1,0 +1,28 @@
+// Pictures of Access forms and controls stored as picture entries in the form's .frx.
+#pragma once
+
+#include <string>
+
+#include "forms/layout/DesignModel.h"
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::layout {
+
+// Picture kinds by the first byte of Access's PictureData.
+enum class PictureKind { Unknown = 0, Bitmap = 1, Metafile = 2, EnhancedMetafile = 3 };
+
+PictureKind ClassifyPicture(const vb::Bytes& data);
+
+// Checks picture data before it is stored: the size limits (64,000 bytes; 128,000 for kind 3)
+// and, for a bitmap, a device-independent bitmap header that fits the data. Empty text when the
+// data is fit, else why not.
+std::string CheckPictureData(const vb::Bytes& data);
+
+// Copies the PictureData of `source` (the form itself, or the control `ctlName` on it) into
+// OutputFolder & MakeIdentifier(CurrentFormName) & ".frx" and returns the entry's offset as four
+// upper-case hexadecimal digits; empty when there is nothing to refer to (no picture, data that
+// is not a picture, an entry past 65,535). Oddities are reported to the sink.
+std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std::string& objectName,
+                       const std::string& ctlName);
+
+}  // namespace forms::layout
