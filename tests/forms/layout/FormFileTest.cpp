@@ -1,0 +1,160 @@
+// Whole form files from small forms built in the test, compared with golden files.
+#include <gtest/gtest.h>
+
+#include "forms/FormFixtures.h"
+#include "forms/layout/FormFile.h"
+
+using namespace forms::layout;
+using namespace forms::test;
+
+namespace {
+
+struct FormRun {
+    LayoutOptions options;
+    MemSource source;
+    MemServices services;
+    vb::CollectingSink diag;
+    FormLayoutState state;
+
+    FormRun() { options.OutputFolder = "C:\\Out\\"; }
+    std::string convert(MemForm& form) {
+        auto name = form.props().property("Name")->str();
+        source.forms[name] = &form;
+        FormConversionEnv env{options, source, services, diag};
+        state = ConvertForm(name, env);
+        auto it = services.files.find(options.OutputFolder + MakeIdentifierForTest(name) + ".frm");
+        return it == services.files.end() ? std::string() : it->second;
+    }
+    std::string hints(const std::string& ident) { return services.files[options.OutputFolder + ident + ".hnt"]; }
+    static std::string MakeIdentifierForTest(const std::string& name) {
+        std::string s;
+        for (char c : name) s += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return s.substr(s.find_first_not_of('_') == std::string::npos ? s.size() : s.find_first_not_of('_'));
+    }
+};
+
+TEST(FormFile, BareFormHasHeaderPropertiesAndOneEnd) {
+    FormRun run;
+    MemForm form("Bare");
+    expectGolden("bare.frm", run.convert(form));
+    EXPECT_EQ(run.hints("Bare"), "FormCode\r\nBare\r\n\r\nCtlCounts\r\n0\r\n0\r\n\r\n");
+    EXPECT_EQ(run.services.clears, 1);
+}
+
+TEST(FormFile, FooterOnlyFormGetsOneSectionFrame) {
+    FormRun run;
+    MemForm form("Footer Only");
+    form.addSection(2, 600, 12632256);
+    auto& label = form.add(100, "lblTotal");
+    label.set("Section", 2).set("Caption", "Total").set("Top", 60);
+    expectGolden("footer_only.frm", run.convert(form));
+    // the label and the frame array
+    EXPECT_EQ(run.state.ControlCount, 2);
+}
+
+TEST(FormFile, TableBoundFormUnderDao) {
+    FormRun run;
+    MemForm form("Customers");
+    form.props().set("RecordSource", "Customers").set("Caption", "Customer \"list\"");
+    auto& text = form.add(109, "CompanyName");
+    text.set("ControlSource", "CompanyName");
+    expectGolden("customers_dao.frm", run.convert(form));
+    const std::string hints = run.hints("Customers");
+    EXPECT_NE(hints.find("AddDataCtlEntry\r\ndatCustomers\r\n\r\n"), std::string::npos);
+    EXPECT_NE(hints.find("AddDataMove\r\nCustomers\r\ndatCustomers\r\n"), std::string::npos);
+    ASSERT_EQ(run.services.fieldRows.size(), 1u);
+    EXPECT_EQ(run.services.fieldRows[0], std::make_pair(std::string("Customers"), std::string("Customers")));
+}
+
+TEST(FormFile, TableWithBlankUnderAdo) {
+    FormRun run;
+    run.options.UseADO = true;
+    run.options.AdoConnectString = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Out\\Sample.mdb";
+    MemForm form("Order Details");
+    form.props().set("RecordSource", "Order Details").set("RecordsetType", 2).set("NavigationButtons", false);
+    expectGolden("order_details_ado.frm", run.convert(form));
+    EXPECT_EQ(run.hints("Order_Details").find("AddDataMove"), std::string::npos);
+}
+
+TEST(FormFile, FormNameStartingWithDigit) {
+    FormRun run;
+    MemForm form("1st Qtr");
+    const std::string frm = run.convert(form);
+    ASSERT_FALSE(frm.empty()) << "no 1st_Qtr.frm";
+    EXPECT_NE(frm.find("\r\nBegin VB.Form a1st_Qtr\r\n"), std::string::npos);
+    EXPECT_NE(frm.find("Caption =\"1st Qtr\""), std::string::npos);
+}
+
+TEST(FormFile, TimerBlock) {
+    FormRun run;
+    MemForm form("Clock");
+    form.props().set("TimerInterval", 1000);
+    const std::string frm = run.convert(form);
+    EXPECT_NE(frm.find("\r\nBegin VB.Timer Timer1\r\nLeft = 0\r\nTop = 0\r\nInterval = 1000\r\nEnd\r\nEnd\r\n"),
+              std::string::npos);
+}
+
+TEST(FormFile, FormPictureGoesToFrx) {
+    FormRun run;
+    MemForm form("Orders");
+    vb::Bytes dib(40 + 16, 0);
+    dib[0] = 40;          // header size
+    dib[4] = 2;           // width 2
+    dib[8] = 2;           // height 2
+    dib[12] = 1;          // planes
+    dib[14] = 24;         // bits per pixel
+    dib[20] = 16;         // image size
+    form.props().set("PictureData", dib).set("PictureSizeMode", 1);
+    const std::string frm = run.convert(form);
+    EXPECT_NE(frm.find("\r\nPicture = \"Orders.frx\":0000\r\nAutoRedraw = -1\r\n"), std::string::npos);
+    expectGolden("orders.frx", run.services.files["C:\\Out\\Orders.frx"]);
+    EXPECT_NE(run.hints("Orders").find("FormImage\r\n1\r\nFalse\r\n"), std::string::npos);
+}
+
+TEST(FormFile, UnknownFormIsReportedAndWritesNothing) {
+    FormRun run;
+    FormConversionEnv env{run.options, run.source, run.services, run.diag};
+    ConvertForm("Missing", env);
+    EXPECT_TRUE(run.services.files.empty());
+    EXPECT_EQ(run.diag.size(), 1u);
+}
+
+TEST(FormFile, NothingHappensWithoutElevenOptions) {
+    FormRun run;
+    run.options.OptionCount = 10;
+    MemForm form("Bare");
+    run.convert(form);
+    EXPECT_TRUE(run.services.files.empty());
+    EXPECT_EQ(run.services.clears, 0);
+}
+
+TEST(FormFile, ControlCountLimit) {
+    for (int count : {254, 255}) {
+        FormRun run;
+        MemForm form("Many");
+        for (int i = 0; i < count; ++i) form.add(100, "Label" + std::to_string(i));
+        run.convert(form);
+        const bool refused = run.hints("Many").find("TooManyControls\r\nMany\r\n") != std::string::npos;
+        EXPECT_EQ(refused, count > 254) << count;
+        EXPECT_NE(run.hints("Many").find("CtlCounts\r\n" + std::to_string(count) + "\r\n0\r\n"), std::string::npos);
+    }
+}
+
+TEST(FormFile, SectionsPlaceControlsAndFrames) {
+    FormRun run;
+    MemForm form("Sections");
+    form.addSection(1, 500, 255).set("Tag", "say \"hi\"");
+    form.addSection(3, 400, 0);
+    form.addSection(4, 300, 0);
+    auto& head = form.add(100, "lblHead");
+    head.set("Section", 1).set("Caption", "Head");
+    auto& detail = form.add(109, "txtDetail");
+    detail.set("Top", 50);
+    auto& pageHead = form.add(100, "lblPage");
+    pageHead.set("Section", 3);
+    auto& pageFoot = form.add(100, "lblPageFoot");
+    pageFoot.set("Section", 4);
+    expectGolden("sections.frm", run.convert(form));
+}
+
+}  // namespace
