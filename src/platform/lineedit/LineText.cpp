@@ -1,0 +1,90 @@
+#include "platform/lineedit/LineText.h"
+
+namespace platform::lineedit::detail {
+
+namespace {
+bool isWordChar(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
+}
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+}  // namespace
+
+std::string_view trimmed(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.substr(b, e - b);
+}
+
+bool sameLine(const fs::CodePage& cp, std::string_view a, std::string_view b) {
+    return cp.equalNoCase(trimmed(a), trimmed(b));
+}
+
+std::size_t findLine(const fs::CodePage& cp, const std::vector<std::string>& lines, std::string_view text,
+                     std::size_t from) {
+    std::string_view t = trimmed(text);
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        std::string_view l = lines[i];
+        // Cheap length test first: most lines differ in length once trimmed.
+        if (l.size() < t.size()) continue;
+        if (cp.equalNoCase(trimmed(l), t)) return i;
+    }
+    return std::string::npos;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    for (;;) {
+        std::size_t j = text.find_first_of("\r\n", i);
+        if (j == std::string_view::npos) {
+            out.emplace_back(text.substr(i));
+            return out;
+        }
+        out.emplace_back(text.substr(i, j - i));
+        if (text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') ++j;
+        i = j + 1;
+    }
+}
+
+bool startsWithWord(std::string_view s, std::string_view w) {
+    if (s.size() < w.size()) return false;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (lowerAscii(s[i]) != lowerAscii(w[i])) return false;
+    return s.size() == w.size() || !isWordChar(s[w.size()]);
+}
+
+std::string_view withoutModifiers(std::string_view s) {
+    static constexpr std::string_view mods[] = {"Public", "Private", "Friend", "Static", "Global"};
+    bool again = true;
+    while (again) {
+        again = false;
+        for (auto m : mods) {
+            if (startsWithWord(s, m)) {
+                s = trimmed(s.substr(m.size()));
+                again = true;
+            }
+        }
+    }
+    return s;
+}
+
+bool opensProcedure(std::string_view line) {
+    std::string_view s = withoutModifiers(trimmed(line));
+    if (startsWithWord(s, "Sub") || startsWithWord(s, "Function")) return true;
+    if (startsWithWord(s, "Property")) {
+        std::string_view rest = trimmed(s.substr(8));
+        return startsWithWord(rest, "Get") || startsWithWord(rest, "Let") || startsWithWord(rest, "Set");
+    }
+    return false;
+}
+
+bool closesProcedure(std::string_view line) {
+    std::string_view s = trimmed(line);
+    if (!startsWithWord(s, "End")) return false;
+    std::string_view rest = trimmed(s.substr(3));
+    return startsWithWord(rest, "Sub") || startsWithWord(rest, "Function") || startsWithWord(rest, "Property");
+}
+
+}  // namespace platform::lineedit::detail

@@ -1,0 +1,31 @@
+// Small text helpers shared by the line editors (internal to platform/lineedit).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fs/CodePage.h"
+
+namespace platform::lineedit::detail {
+
+// Without leading and trailing blanks and tabs.
+std::string_view trimmed(std::string_view s);
+// Line equality as the editors use it: blanks and tabs around the text and letter case do not count.
+bool sameLine(const fs::CodePage& cp, std::string_view a, std::string_view b);
+// Index of the first line equal to text (sameLine), or npos.
+std::size_t findLine(const fs::CodePage& cp, const std::vector<std::string>& lines, std::string_view text,
+                     std::size_t from = 0);
+// Splits a text at CR LF, LF or CR; an empty text gives one empty line.
+std::vector<std::string> splitLines(std::string_view text);
+// Does s (already trimmed) start with the word w, without regard to case? A word ends at a
+// character that is not a letter, digit or "_".
+bool startsWithWord(std::string_view s, std::string_view w);
+// The statement with leading Public/Private/Friend/Static/Global words removed.
+std::string_view withoutModifiers(std::string_view s);
+// The line opens a Sub, Function or Property procedure (not a Declare line).
+bool opensProcedure(std::string_view line);
+// The line closes a procedure: "End Sub", "End Function" or "End Property".
+bool closesProcedure(std::string_view line);
+
+}  // namespace platform::lineedit::detail

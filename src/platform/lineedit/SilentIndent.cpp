@@ -1,0 +1,301 @@
+// SilentIndent: re-indents a generated VB6 source file as the VB6 environment would save it.
+//
+// Designer part (from the first "Begin" after the VERSION and Object lines to its matching "End"):
+// three blanks per Begin/BeginProperty level (two inside a class file's upper-case BEGIN block).
+// Code part: four blanks per open block. Blocks: Sub/Function/Property procedures, block If
+// (a single-line If opens nothing), Select Case (its Case lines one level in, their statements two),
+// With, For, Do, While, Type and Enum. Else/ElseIf/Case lines stand one level out; labels and
+// #If directives stand at the margin; the continuation lines of a statement ending in " _" stand
+// one level deeper than its first line. Every line's old leading blanks are dropped first, so the
+// result does not depend on them: indenting twice gives the same file. Malformed nesting (an End
+// without its opener) never takes a level below zero.
+#include <vector>
+
+#include "platform/lineedit/LineEdit.h"
+#include "platform/lineedit/LineText.h"
+
+namespace platform::lineedit {
+
+using namespace detail;
+
+namespace {
+
+enum class Block { Proc, If, Select, With, For, Do, While, Type, Enum };
+
+std::string_view leftTrimmed(std::string_view s) {
+    std::size_t b = 0;
+    while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
+    return s.substr(b);
+}
+
+std::string indented(std::string_view text, int level, int width) {
+    text = leftTrimmed(text);
+    if (trimmed(text).empty()) return std::string();
+    return std::string(static_cast<std::size_t>(level * width), ' ') + std::string(text);
+}
+
+// ---- designer part ----
+
+bool isVersionOrObject(std::string_view l) {
+    return startsWithWord(l, "VERSION") || startsWithWord(l, "Object") || l.empty();
+}
+
+// Indents lines [0, end) of the designer part; returns the first line of the code part.
+std::size_t indentDesigner(std::vector<std::string>& lines) {
+    std::size_t i = 0;
+    while (i < lines.size() && isVersionOrObject(trimmed(lines[i]))) {
+        lines[i] = std::string(leftTrimmed(lines[i]));
+        if (trimmed(lines[i]).empty()) lines[i].clear();
+        ++i;
+    }
+    if (i >= lines.size() || !startsWithWord(trimmed(lines[i]), "Begin")) return 0;  // no designer: all code
+    std::vector<int> widths;  // indent width of each open level
+    int column = 0;
+    for (; i < lines.size(); ++i) {
+        std::string_view l = trimmed(lines[i]);
+        if (startsWithWord(l, "End") && trimmed(l.substr(3)).empty()) {
+            if (!widths.empty()) {
+                column -= widths.back();
+                widths.pop_back();
+            }
+            lines[i] = indented(lines[i], column, 1);
+            if (widths.empty()) return i + 1;
+            continue;
+        }
+        if (startsWithWord(l, "EndProperty")) {
+            if (!widths.empty()) {
+                column -= widths.back();
+                widths.pop_back();
+            }
+            lines[i] = indented(lines[i], column, 1);
+            continue;
+        }
+        bool opens = startsWithWord(l, "Begin") || startsWithWord(l, "BeginProperty");
+        int w = (l == "BEGIN") ? 2 : 3;
+        lines[i] = indented(lines[i], column, 1);  // l is not used after this
+        if (opens) {
+            widths.push_back(w);
+            column += w;
+        }
+    }
+    return lines.size();
+}
+
+// ---- code part ----
+
+// The statement text without its comment: a "'" outside a string literal, or a Rem statement.
+std::string_view codeOf(std::string_view s) {
+    s = trimmed(s);
+    if (startsWithWord(s, "Rem")) return {};
+    bool inString = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') inString = !inString;
+        else if (!inString && s[i] == '\'') return trimmed(s.substr(0, i));
+    }
+    return s;
+}
+
+// Statements of a logical line, split at ":" outside strings (":=" is a named argument).
+std::vector<std::string_view> statements(std::string_view code) {
+    std::vector<std::string_view> out;
+    bool inString = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '"') inString = !inString;
+        else if (!inString && code[i] == ':' && (i + 1 >= code.size() || code[i + 1] != '=')) {
+            out.push_back(trimmed(code.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    out.push_back(trimmed(code.substr(start)));
+    return out;
+}
+
+// Position just after the word "Then" outside strings, or npos.
+std::size_t afterThen(std::string_view s) {
+    bool inString = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') {
+            inString = !inString;
+            continue;
+        }
+        if (inString) continue;
+        bool boundary = i == 0 || s[i - 1] == ' ' || s[i - 1] == '\t' || s[i - 1] == ')';
+        if (boundary && startsWithWord(s.substr(i), "Then")) return i + 4;
+    }
+    return std::string_view::npos;
+}
+
+bool isIdentStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// A line label "Name:" (not a keyword, not a named argument).
+bool isLabel(std::string_view code) {
+    if (code.empty() || !isIdentStart(code[0])) return false;
+    std::size_t i = 1;
+    while (i < code.size() && (isIdentStart(code[i]) || (code[i] >= '0' && code[i] <= '9') || code[i] == '_')) ++i;
+    if (i >= code.size() || code[i] != ':' || (i + 1 < code.size() && code[i + 1] == '=')) return false;
+    std::string_view word = code.substr(0, i);
+    return !startsWithWord(word, "Else") && !startsWithWord(word, "End") && !startsWithWord(word, "Loop") &&
+           !startsWithWord(word, "Next") && !startsWithWord(word, "Wend") && !startsWithWord(word, "Do");
+}
+
+bool isContinued(std::string_view line) {
+    std::string_view t = trimmed(line);
+    if (t.empty() || t.back() != '_') return false;
+    return t.size() == 1 || t[t.size() - 2] == ' ' || t[t.size() - 2] == '\t';
+}
+
+class CodeIndenter {
+public:
+    int level() const {
+        int l = 0;
+        for (Block b : stack_) l += b == Block::Select ? 2 : 1;
+        return l;
+    }
+
+    // Indents one logical line (first physical line and its continuations).
+    void indent(std::vector<std::string>& lines, std::size_t first, std::size_t last) {
+        std::string logical;
+        for (std::size_t k = first; k <= last; ++k) {
+            std::string_view t = trimmed(lines[k]);
+            if (k < last && !t.empty()) t.remove_suffix(1);  // the continuation "_"
+            if (!logical.empty()) logical += ' ';
+            logical += trimmed(t);
+        }
+        std::string_view code = codeOf(logical);
+        int print = level();
+        std::vector<std::string_view> stmts = statements(code);
+        std::size_t next = 0;
+        if (!code.empty() && code[0] == '#') {
+            print = 0;  // conditional compilation stays at the margin
+            next = stmts.size();
+        } else if (isLabel(code)) {
+            print = 0;
+            next = 1;
+        } else if (!stmts.empty()) {
+            std::string_view s0 = stmts[0];
+            if (closeBlock(s0)) {
+                print = level();
+                next = 1;
+            } else if ((startsWithWord(s0, "Else") || startsWithWord(s0, "ElseIf")) && top(Block::If)) {
+                print = level() - 1;
+                // "Else statement" on one line is a block Else followed by a statement: nothing opens.
+                next = startsWithWord(s0, "ElseIf") ? stmts.size() : 1;
+            } else if (startsWithWord(s0, "Case") && top(Block::Select)) {
+                print = level() - 1;
+                next = 1;
+            }
+        }
+        for (std::size_t k = next; k < stmts.size(); ++k) {
+            if (!openOrClose(stmts[k], code, stmts[k])) break;
+        }
+        if (print < 0) print = 0;
+        lines[first] = indented(lines[first], print, 4);
+        for (std::size_t k = first + 1; k <= last; ++k) lines[k] = indented(lines[k], print + 1, 4);
+    }
+
+private:
+    bool top(Block b) const { return !stack_.empty() && stack_.back() == b; }
+    bool inProc() const {
+        for (Block b : stack_)
+            if (b == Block::Proc) return true;
+        return false;
+    }
+    void pop(Block b) {
+        for (std::size_t i = stack_.size(); i-- > 0;) {
+            if (stack_[i] == b) {
+                stack_.resize(i);
+                return;
+            }
+        }
+    }
+
+    // Applies a closing statement; true when the statement is one.
+    bool closeBlock(std::string_view s) {
+        if (startsWithWord(s, "End")) {
+            std::string_view w = trimmed(s.substr(3));
+            if (startsWithWord(w, "Sub") || startsWithWord(w, "Function") || startsWithWord(w, "Property")) pop(Block::Proc);
+            else if (startsWithWord(w, "If")) pop(Block::If);
+            else if (startsWithWord(w, "Select")) pop(Block::Select);
+            else if (startsWithWord(w, "With")) pop(Block::With);
+            else if (startsWithWord(w, "Type")) pop(Block::Type);
+            else if (startsWithWord(w, "Enum")) pop(Block::Enum);
+            else return false;  // "End" alone is a statement
+            return true;
+        }
+        if (startsWithWord(s, "Loop")) {
+            pop(Block::Do);
+            return true;
+        }
+        if (startsWithWord(s, "Wend")) {
+            pop(Block::While);
+            return true;
+        }
+        if (startsWithWord(s, "Next")) {
+            // "Next j, i" closes two loops.
+            std::size_t n = 1;
+            for (char c : s)
+                if (c == ',') ++n;
+            while (n-- > 0) pop(Block::For);
+            return true;
+        }
+        return false;
+    }
+
+    // Applies one statement; false when the rest of the line belongs to a single-line If.
+    bool openOrClose(std::string_view stmt, std::string_view logical, std::string_view where) {
+        if (closeBlock(stmt)) return true;
+        std::string_view s = withoutModifiers(stmt);
+        if (startsWithWord(s, "If")) {
+            std::size_t offset = static_cast<std::size_t>(where.data() - logical.data());
+            std::size_t then = afterThen(logical.substr(offset));
+            if (then == std::string_view::npos) return true;  // not an If we understand: opens nothing
+            if (trimmed(logical.substr(offset + then)).empty()) {
+                stack_.push_back(Block::If);
+                return true;
+            }
+            return false;  // single-line If: what follows is its own
+        }
+        if (startsWithWord(s, "Sub") || startsWithWord(s, "Function") || opensProcedure(s)) {
+            stack_.push_back(Block::Proc);
+        } else if (startsWithWord(s, "Select")) {
+            stack_.push_back(Block::Select);
+        } else if (startsWithWord(s, "With")) {
+            stack_.push_back(Block::With);
+        } else if (startsWithWord(s, "For")) {
+            stack_.push_back(Block::For);
+        } else if (startsWithWord(s, "Do")) {
+            stack_.push_back(Block::Do);
+        } else if (startsWithWord(s, "While")) {
+            stack_.push_back(Block::While);
+        } else if (!inProc() && startsWithWord(s, "Type") && !trimmed(s.substr(4)).empty()) {
+            stack_.push_back(Block::Type);
+        } else if (!inProc() && startsWithWord(s, "Enum") && !trimmed(s.substr(4)).empty()) {
+            stack_.push_back(Block::Enum);
+        }
+        return true;
+    }
+
+    std::vector<Block> stack_;
+};
+
+}  // namespace
+
+vb::Status SilentIndent(fs::FileSystem& fs, std::string_view path) {
+    auto f = fs.file(path, false);
+    if (!f) return f.error();
+    auto& lines = (*f)->editLines();
+    std::size_t i = indentDesigner(lines);
+    CodeIndenter code;
+    while (i < lines.size()) {
+        std::size_t last = i;
+        while (last + 1 < lines.size() && isContinued(lines[last])) ++last;
+        code.indent(lines, i, last);
+        i = last + 1;
+    }
+    return {};
+}
+
+}  // namespace platform::lineedit

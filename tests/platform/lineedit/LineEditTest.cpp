@@ -1,0 +1,156 @@
+#include "platform/lineedit/LineEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = platform::fs;
+namespace le = platform::lineedit;
+namespace stdfs = std::filesystem;
+
+namespace {
+
+std::string slurp(const stdfs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+}
+
+class LineEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = stdfs::temp_directory_path() /
+                ("pv-le-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        stdfs::remove_all(root_);
+        stdfs::create_directories(root_);
+        ASSERT_TRUE(fs_.addMount({"C:\\Out\\", root_}));
+    }
+    void TearDown() override { stdfs::remove_all(root_); }
+
+    std::string text() { return *fs_.readAll(path_); }
+
+    stdfs::path root_;
+    fs::FileSystem fs_;
+    const std::string path_ = "C:\\Out\\frmOrders.frm";
+};
+
+TEST_F(LineEditTest, SilentIndentGivesTheGoldenFileAndIsIdempotent) {
+    const stdfs::path data = stdfs::path(PV_TEST_DIR) / "data";
+    ASSERT_TRUE(fs_.writeAll(path_, slurp(data / "flush.frm")));
+    ASSERT_TRUE(le::SilentIndent(fs_, path_));
+    std::string once = text();
+    if (std::getenv("PORTAVEX_ACCEPT")) {
+        std::ofstream(data / "indented.frm", std::ios::binary) << once;
+    }
+    EXPECT_EQ(once, slurp(data / "indented.frm"));
+    ASSERT_TRUE(le::SilentIndent(fs_, path_));
+    EXPECT_EQ(text(), once);
+    // Indenting an already indented file (old blanks of any width) gives the same file.
+    ASSERT_TRUE(fs_.writeAll(path_, "Sub A()\r\n\t\t  If x Then\r\ny\r\n        End If\r\nEnd Sub\r\n"));
+    ASSERT_TRUE(le::SilentIndent(fs_, path_));
+    EXPECT_EQ(text(), crlf({"Sub A()", "    If x Then", "        y", "    End If", "End Sub"}));
+}
+
+TEST_F(LineEditTest, SilentIndentSurvivesMalformedNesting) {
+    ASSERT_TRUE(fs_.writeAll(path_, crlf({"End If", "Next", "Loop", "Sub A()", "End Sub", "End Sub", "x = 1", "End"})));
+    ASSERT_TRUE(le::SilentIndent(fs_, path_));
+    EXPECT_EQ(text(), crlf({"End If", "Next", "Loop", "Sub A()", "End Sub", "End Sub", "x = 1", "End"}));
+    EXPECT_EQ(le::SilentIndent(fs_, "C:\\Out\\missing.frm").errorNumber(), 53);
+}
+
+TEST_F(LineEditTest, InsertLineOrdersByFlag) {
+    const std::vector<std::string> base = {"Private Sub Form_Load()", "x = 1", "End Sub", "",
+                                           "Private Sub Form_Unload(Cancel As Integer)", "End Sub"};
+    // Flag 0: each line right under the anchor, so the last inserted stands first.
+    ASSERT_TRUE(fs_.writeAll(path_, crlf(base)));
+    for (const char* l : {"a", "b", "c"}) ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Load()", l, 0));
+    EXPECT_EQ(text(), crlf({"Private Sub Form_Load()", "c", "b", "a", "x = 1", "End Sub", "",
+                            "Private Sub Form_Unload(Cancel As Integer)", "End Sub"}));
+    // Flag 1: at the end of the anchor's procedure, in order.
+    ASSERT_TRUE(fs_.writeAll(path_, crlf(base)));
+    for (const char* l : {"a", "b", "c"}) ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Load()", l, 1));
+    EXPECT_EQ(text(), crlf({"Private Sub Form_Load()", "x = 1", "a", "b", "c", "End Sub", "",
+                            "Private Sub Form_Unload(Cancel As Integer)", "End Sub"}));
+    // Several lines joined by CR LF, and an empty line; the anchor found whatever its indent and case.
+    ASSERT_TRUE(fs_.writeAll(path_, crlf(base)));
+    ASSERT_TRUE(le::InsertLine(fs_, path_, "  private sub FORM_UNLOAD(Cancel As Integer)", "If x Then\r\ny\r\nEnd If", 1));
+    ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Unload(Cancel As Integer)", "", 0));
+    EXPECT_EQ(text(), crlf({"Private Sub Form_Load()", "x = 1", "End Sub", "",
+                            "Private Sub Form_Unload(Cancel As Integer)", "", "If x Then", "y", "End If", "End Sub"}));
+    // A missing anchor changes nothing, for both flags.
+    std::string before = text();
+    ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Click()", "z", 0));
+    ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Click()", "z", 1));
+    EXPECT_EQ(text(), before);
+}
+
+TEST_F(LineEditTest, EditsSeeWhatWasJustAppended) {
+    ASSERT_TRUE(fs_.writeAll(path_, "Begin VB.Form frmOrders\r\nEnd\r\n"));
+    int n = fs_.freeFile();
+    ASSERT_TRUE(fs_.open(n, path_, fs::OpenMode::Append));
+    ASSERT_TRUE(fs_.print(n, ""));
+    ASSERT_TRUE(fs_.print(n, "Private Sub cmdOK_Click()"));
+    ASSERT_TRUE(fs_.print(n, "End Sub"));
+    ASSERT_TRUE(fs_.close(n));
+    EXPECT_EQ(le::IsDuplicateLine(fs_, path_, "Private Sub cmdOK_Click()", 0), 4);
+    EXPECT_EQ(le::IsDuplicateLine(fs_, path_, "Private Sub cmdNo_Click()", 0), 0);
+    EXPECT_EQ(le::IsDuplicateLine(fs_, "C:\\Out\\none.frm", "x", 0), 0);
+    ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub cmdOK_Click()", "Call Go", 1));
+    ASSERT_TRUE(fs_.append(path_, "'tail\r\n"));
+    ASSERT_TRUE(le::ChangeLine2(fs_, path_, "Private Sub cmdOK_Click()", "Private Sub cmdOK_Click2()"));
+    ASSERT_TRUE(le::ChangeLine2(fs_, path_, "no such line", "x"));
+    EXPECT_EQ(text(), crlf({"Begin VB.Form frmOrders", "End", "", "Private Sub cmdOK_Click2()", "Call Go", "End Sub",
+                            "'tail"}));
+    // Nothing reaches the host until the file is flushed.
+    EXPECT_FALSE(stdfs::exists(root_ / "frmOrders.frm"));
+    ASSERT_TRUE(fs_.flush(path_));
+    EXPECT_EQ(slurp(root_ / "frmOrders.frm"), text());
+}
+
+TEST_F(LineEditTest, ChangeLineGivesAGridItsAfterUpdateSignature) {
+    ASSERT_TRUE(fs_.writeAll(path_, crlf({"Private Sub lstA_AfterUpdate()", "End Sub"})));
+    ASSERT_TRUE(le::ChangeLine(fs_, path_, "Sub lstA_AfterUpdate()", 0));
+    EXPECT_EQ(text(), crlf({"Private Sub lstA_AfterUpdate(RtnDispErrMsg As Integer)", "End Sub"}));
+    ASSERT_TRUE(le::ChangeLine(fs_, path_, "Sub lstA_AfterUpdate()", 0));  // already done: unchanged
+    ASSERT_TRUE(le::ChangeLine(fs_, path_, "Sub lstB_AfterUpdate()", 0));
+    EXPECT_EQ(text(), crlf({"Private Sub lstA_AfterUpdate(RtnDispErrMsg As Integer)", "End Sub"}));
+}
+
+TEST_F(LineEditTest, AddToCtlArrayFoldsLabels) {
+    ASSERT_TRUE(fs_.writeAll(path_, crlf({"Begin VB.Form frmOrders", "Begin VB.Label lblA", "Caption = \"A\"", "End",
+                                          "Begin VB.Label lblB", "BeginProperty Font", "Index = 7", "EndProperty",
+                                          "Index = 3", "End", "End"})));
+    EXPECT_EQ(le::AddToCtlArray(fs_, path_, "lblA", "Begin VB.Label lblA", "0"), 1);
+    EXPECT_EQ(le::AddToCtlArray(fs_, path_, "lblA", "Begin VB.Label lblB", "1"), 1);
+    EXPECT_EQ(le::AddToCtlArray(fs_, path_, "lblA", "Begin VB.Label lblMissing", "2"), 0);
+    EXPECT_EQ(text(), crlf({"Begin VB.Form frmOrders", "Begin VB.Label lblA", "Index = 0", "Caption = \"A\"", "End",
+                            "Begin VB.Label lblA", "BeginProperty Font", "Index = 7", "EndProperty", "Index = 1",
+                            "End", "End"}));
+}
+
+TEST_F(LineEditTest, DataControlEntriesGoToTheMoveEvent) {
+    ASSERT_TRUE(fs_.writeAll(path_, crlf({"Private Sub Form_Load()", "End Sub"})));
+    ASSERT_TRUE(le::AddDataCtlEntry(fs_, path_, "datOrders", ""));
+    for (const char* s : {"datSub.Recordset.MoveFirst", "datSub.Recordset.Movelast", "datSub.refresh",
+                          "datSub.RecordSource=\"Select * From [Lines]\"", "datSub.refresh"})
+        ASSERT_TRUE(le::AddDataCtlEntry(fs_, path_, "datOrders", s));
+    EXPECT_EQ(text(), crlf({"Private Sub Form_Load()", "End Sub", "", "Private Sub datOrders_Reposition()",
+                            "On Error Resume Next", "datSub.RecordSource=\"Select * From [Lines]\"", "datSub.refresh",
+                            "datSub.Recordset.Movelast", "datSub.Recordset.MoveFirst", "End Sub"}));
+    ASSERT_TRUE(fs_.writeAll(path_, ""));
+    ASSERT_TRUE(le::AddDataCtlEntry2(fs_, path_, "datOrders", "txtTotal.text =[Price]*[Qty]"));
+    EXPECT_EQ(text(), crlf({"Private Sub datOrders_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, "
+                            "ByVal pError As ADODB.Error, adStatus As ADODB.EventStatusEnum, "
+                            "ByVal pRecordset As ADODB.Recordset)",
+                            "On Error Resume Next", "txtTotal.text =[Price]*[Qty]", "End Sub"}));
+}
+
+}  // namespace
