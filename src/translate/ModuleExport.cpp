@@ -1,0 +1,96 @@
+#include "translate/ModuleExport.h"
+
+#include "translate/LineText.h"
+
+namespace translate {
+
+using namespace text;
+
+std::string ChooseComponentName(const std::string& accessName, std::vector<std::string>& componentNames) {
+    std::string candidate = MakeIdentifier(accessName);
+    for (std::size_t i = 0; i < componentNames.size();) {
+        if (EqualsNoCase(componentNames[i], candidate)) {
+            candidate += "A";
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    componentNames.push_back(candidate);
+    return candidate;
+}
+
+std::string ModuleIntermediateFileName(const std::string& accessName) {
+    return "MODU_" + SafeFileName(accessName) + ".txt";
+}
+
+namespace {
+
+std::string NameLine(const std::string& name) { return "Attribute VB_Name = \"" + name + "\""; }
+
+void Print(std::string& out, const std::string& text) {
+    out += text;
+    out += "\r\n";
+}
+
+std::string ClassHeader(const std::string& name, bool isVB5) {
+    std::string h;
+    Print(h, "VERSION 1.0 CLASS");
+    Print(h, "BEGIN");
+    Print(h, "MultiUse = -1  'True");
+    if (!isVB5) {
+        Print(h, "Persistable = 0");
+        Print(h, "DataBindingBehavior = 0");
+        Print(h, "DataSourceBehavior = 0");
+        Print(h, "MTSTransactionMode = 0");
+    }
+    Print(h, "End");
+    Print(h, NameLine(name));
+    Print(h, "Attribute VB_GlobalNameSpace = False");
+    Print(h, "Attribute VB_Creatable = True");
+    Print(h, "Attribute VB_PredeclaredId = False");
+    Print(h, "Attribute VB_Exposed = False");
+    return h;
+}
+
+}  // namespace
+
+std::optional<std::string> BuildModuleExport(const ModuleExportInput& in, std::vector<std::string>& componentNames) {
+    if (in.kind < 1 || in.kind > 3) return std::nullopt;
+    const ModuleSource* m = in.module;
+    const int total = m ? m->CountOfLines().value_or(0) : 0;
+    std::string out;
+
+    bool subform = false;
+    if (in.kind == 1) {
+        if (!componentNames.empty()) {
+            subform = !EqualsNoCase(componentNames.back(), MakeIdentifier(in.accessName));
+            if (!subform) Print(out, NameLine(componentNames.back()));
+        }
+    } else if (in.kind == 3) {
+        Print(out, NameLine(MakeIdentifier(in.accessName)));
+    } else {
+        const std::string component = ChooseComponentName(in.accessName, componentNames);
+        const int type = m ? m->Type().value_or(0) : 0;
+        if (type == 1)
+            out += ClassHeader(component, in.isVB5);
+        else
+            Print(out, NameLine(component));
+    }
+    if (!m) return out;
+
+    if (in.kind == 1) Print(out, kFormCodeStart + in.accessName);
+    const int declarations = m->CountOfDeclarationLines().value_or(0);
+    const bool frameDeclarations = subform && declarations > 0;
+    if (frameDeclarations) Print(out, kDeclarationsStart + in.accessName);
+    if (auto text = m->Lines(1, declarations); text && (declarations > 0 || in.kind != 1)) Print(out, *text);
+    if (frameDeclarations) Print(out, kDeclarationsEnd + in.accessName);
+    if (in.kind == 1) Print(out, "");
+    if (total > declarations) {
+        if (auto text = m->Lines(declarations + 1, total - declarations)) Print(out, *text);
+    }
+    if (in.kind == 1) Print(out, kFormCodeEnd + in.accessName);
+    return out;
+}
+
+}  // namespace translate
