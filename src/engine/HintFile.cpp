@@ -1,0 +1,130 @@
+#include "engine/HintFile.h"
+
+#include <array>
+
+#include "vb/Conversions.h"
+
+namespace engine {
+
+namespace {
+
+// In the order in which the reader compares them.
+constexpr std::array<HintKeywordInfo, 24> kKeywords{{
+    {HintKeyword::AddDataCtlEntry, "AddDataCtlEntry", 2},
+    {HintKeyword::AddListboxEntry, "AddListboxEntry", 5},
+    {HintKeyword::ListBoxCode, "ListBoxCode", 4},
+    {HintKeyword::AddComboboxEntry, "AddComboboxEntry", 5},
+    {HintKeyword::ComboBoxCode, "ComboBoxCode", 5},
+    {HintKeyword::OutputCode, "OutputCode", 2},
+    {HintKeyword::AddToReport, "AddToReport", 6},
+    {HintKeyword::FormCode, "FormCode", 2},
+    {HintKeyword::ImageCode, "ImageCode", 4},
+    {HintKeyword::AddImageEntry, "AddImageEntry", 3},
+    {HintKeyword::ButtonCode, "ButtonCode", 4},
+    {HintKeyword::CheckBoxCode, "CheckBoxCode", 4},
+    {HintKeyword::OptionGroupCode, "OptionGroupCode", 4},
+    {HintKeyword::TextBoxCode, "TextBoxCode", 4},
+    {HintKeyword::AddDataMove, "AddDataMove", 2},
+    {HintKeyword::CForm, "CForm", 2},
+    {HintKeyword::BoundObjectFrameCode, "BoundObjectFrameCode", 4},
+    {HintKeyword::DBGrid, "DBGrid", 1},
+    {HintKeyword::FLS, "FLS", 1},
+    {HintKeyword::CtlCounts, "CtlCounts", 2},
+    {HintKeyword::TooManyControls, "TooManyControls", 1},
+    {HintKeyword::FormImage, "FormImage", 2},
+    {HintKeyword::LabelCaptionFromCode, "LabelCaptionFromCode", 2},
+    {HintKeyword::RenameCFormProgID, "RenameCFormProgID", 2},
+}};
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+void appendValue(std::string& buffer, const vb::Variant& v) {
+    buffer += hintValueText(v);
+    buffer += kLineEnd;
+}
+
+}  // namespace
+
+std::span<const HintKeywordInfo> HintKeywords() { return kKeywords; }
+
+const HintKeywordInfo& hintKeywordInfo(HintKeyword keyword) {
+    for (const auto& k : kKeywords)
+        if (k.keyword == keyword) return k;
+    return kKeywords[0];  // unreachable: every keyword is in the table
+}
+
+std::optional<HintKeyword> findHintKeyword(std::string_view line) {
+    for (const auto& k : kKeywords)
+        if (k.text == line) return k.keyword;
+    return std::nullopt;
+}
+
+std::string hintValueText(const vb::Variant& value) {
+    std::string t = vb::textOf(value);
+    for (char& c : t)
+        if (c == '\r' || c == '\n') c = ' ';
+    return t;
+}
+
+void AddHintLines(std::string& HintBuffer, std::initializer_list<vb::Variant> Items) {
+    for (const auto& v : Items) appendValue(HintBuffer, v);
+}
+
+void AddHintLines(std::string& HintBuffer, std::span<const vb::Variant> Items) {
+    for (const auto& v : Items) appendValue(HintBuffer, v);
+}
+
+void AddHint(std::string& HintBuffer, HintKeyword keyword, std::initializer_list<vb::Variant> arguments) {
+    const HintKeywordInfo& info = hintKeywordInfo(keyword);
+    HintBuffer += info.text;
+    HintBuffer += kLineEnd;
+    int written = 0;
+    for (const auto& v : arguments) {
+        if (written == info.argumentCount) break;
+        appendValue(HintBuffer, v);
+        ++written;
+    }
+    for (; written < info.argumentCount; ++written) HintBuffer += kLineEnd;
+}
+
+std::string HintFileText(std::string_view HintBuffer) {
+    std::string out(HintBuffer);
+    out += kLineEnd;
+    return out;
+}
+
+std::vector<HintRecord> ReadHintFile(std::string_view text, vb::DiagnosticSink* sink, std::string_view fileName) {
+    // Split into lines first: a line ends at CR LF, CR or LF; a last line without an end counts.
+    std::vector<std::string_view> lines;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = i;
+        while (j < text.size() && text[j] != '\r' && text[j] != '\n') ++j;
+        lines.push_back(text.substr(i, j - i));
+        if (j < text.size() && text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') ++j;
+        i = j + 1;
+    }
+
+    std::vector<HintRecord> records;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        auto kw = findHintKeyword(lines[n]);
+        if (!kw) continue;
+        const HintKeywordInfo& info = hintKeywordInfo(*kw);
+        const std::size_t count = static_cast<std::size_t>(info.argumentCount);
+        if (n + count >= lines.size()) {
+            if (sink)
+                sink->warning(std::string(fileName), static_cast<int>(n + 1),
+                              "hint record \"" + std::string(info.text) + "\" is cut short by the end of the file; "
+                              "it is left out");
+            break;
+        }
+        HintRecord r{*kw, {}, static_cast<int>(n + 1)};
+        r.arguments.reserve(count);
+        for (std::size_t a = 1; a <= count; ++a) r.arguments.emplace_back(lines[n + a]);
+        records.push_back(std::move(r));
+        n += count;
+    }
+    return records;
+}
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#include "vb/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <utility>
+
+namespace vb {
+
+namespace {
+
+struct CaseTable {
+    std::array<unsigned char, 256> lower{};
+    std::array<unsigned char, 256> upper{};
+};
+
+CaseTable makeTable(std::initializer_list<std::pair<int, int>> pairs, bool latinBlock, bool cyrillicBlock) {
+    CaseTable t;
+    for (int i = 0; i < 256; ++i) t.lower[i] = t.upper[i] = static_cast<unsigned char>(i);
+    auto pair = [&](int up, int low) {
+        t.lower[up] = static_cast<unsigned char>(low);
+        t.upper[low] = static_cast<unsigned char>(up);
+    };
+    for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 32);
+    if (latinBlock)
+        for (int c = 0xC0; c <= 0xDE; ++c)
+            if (c != 0xD7) pair(c, c + 32);
+    if (cyrillicBlock)
+        for (int c = 0xC0; c <= 0xDF; ++c) pair(c, c + 32);
+    for (auto [up, low] : pairs) pair(up, low);
+    return t;
+}
+
+const CaseTable& table1252() {
+    static const CaseTable t = makeTable({{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}, true, false);
+    return t;
+}
+const CaseTable& table1250() {
+    static const CaseTable t = makeTable({{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},
+                                          {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE}},
+                                         true, false);
+    return t;
+}
+const CaseTable& table1251() {
+    static const CaseTable t = makeTable({{0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
+                                          {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
+                                          {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}},
+                                         false, true);
+    return t;
+}
+const CaseTable& tableAscii() {
+    static const CaseTable t = makeTable({}, false, false);
+    return t;
+}
+
+std::atomic<const CaseTable*> currentTable{nullptr};
+std::atomic<int> currentCodePage{1252};
+
+const CaseTable& active() {
+    const CaseTable* t = currentTable.load(std::memory_order_acquire);
+    return t ? *t : table1252();
+}
+
+bool matchAt(std::string_view text, std::size_t pos, std::string_view find, Compare compare) {
+    if (pos + find.size() > text.size()) return false;
+    if (compare == Compare::Binary) return text.compare(pos, find.size(), find) == 0;
+    const auto& lower = active().lower;
+    for (std::size_t i = 0; i < find.size(); ++i)
+        if (lower[static_cast<unsigned char>(text[pos + i])] != lower[static_cast<unsigned char>(find[i])])
+            return false;
+    return true;
+}
+
+// 0-based index of the first match at or after from, npos when none.
+std::size_t findFrom(std::string_view text, std::string_view find, std::size_t from, Compare compare) {
+    if (compare == Compare::Binary) return text.find(find, from);
+    if (find.size() > text.size()) return std::string_view::npos;
+    const auto& lower = active().lower;
+    const unsigned char first = lower[static_cast<unsigned char>(find[0])];
+    for (std::size_t i = from; i + find.size() <= text.size(); ++i)
+        if (lower[static_cast<unsigned char>(text[i])] == first && matchAt(text, i, find, compare)) return i;
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+void setCodePage(int cp) {
+    const CaseTable* t = &tableAscii();
+    if (cp == 1252 || cp == 28591) t = &table1252();
+    else if (cp == 1250) t = &table1250();
+    else if (cp == 1251) t = &table1251();
+    currentTable.store(t, std::memory_order_release);
+    currentCodePage.store(cp);
+}
+
+int codePage() { return currentCodePage.load(); }
+
+unsigned char foldCase(unsigned char c) { return active().lower[c]; }
+
+std::string LCase(std::string_view s) {
+    const auto& lower = active().lower;
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(lower[static_cast<unsigned char>(c)]);
+    return r;
+}
+
+std::string UCase(std::string_view s) {
+    const auto& upper = active().upper;
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+    return r;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && matchAt(a, 0, b, Compare::Text);
+}
+
+int StrComp(std::string_view a, std::string_view b, Compare compare) {
+    const auto& lower = active().lower;
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (compare == Compare::Text) {
+            x = lower[x];
+            y = lower[y];
+        }
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+std::string LTrim(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return std::string(s.substr(i));
+}
+
+std::string RTrim(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return std::string(s.substr(0, n));
+}
+
+std::string Trim(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    std::size_t n = s.size();
+    while (n > i && s[n - 1] == ' ') --n;
+    return std::string(s.substr(i, n - i));
+}
+
+std::string Left(std::string_view s, std::size_t length) { return std::string(s.substr(0, length)); }
+
+std::string Right(std::string_view s, std::size_t length) {
+    if (length >= s.size()) return std::string(s);
+    return std::string(s.substr(s.size() - length));
+}
+
+std::string Mid(std::string_view s, std::size_t start) { return Mid(s, start, std::string_view::npos); }
+
+std::string Mid(std::string_view s, std::size_t start, std::size_t length) {
+    if (start == 0) start = 1;
+    if (start > s.size()) return {};
+    return std::string(s.substr(start - 1, length));
+}
+
+std::size_t InStr(std::string_view text, std::string_view find, Compare compare) {
+    return InStr(1, text, find, compare);
+}
+
+std::size_t InStr(std::size_t start, std::string_view text, std::string_view find, Compare compare) {
+    if (start == 0) start = 1;
+    if (start > text.size() + 1) return 0;
+    if (find.empty()) return start;
+    std::size_t i = findFrom(text, find, start - 1, compare);
+    return i == std::string_view::npos ? 0 : i + 1;
+}
+
+std::size_t InStrRev(std::string_view text, std::string_view find, std::size_t start, Compare compare) {
+    if (start == std::string_view::npos) start = text.size();
+    if (start == 0 || start > text.size()) return 0;
+    if (find.empty()) return start;
+    if (find.size() > start) return 0;
+    for (std::size_t i = start - find.size() + 1; i >= 1; --i)
+        if (matchAt(text, i - 1, find, compare)) return i;
+    return 0;
+}
+
+std::string Replace(std::string_view text, std::string_view find, std::string_view replacement, std::size_t start,
+                    long count, Compare compare) {
+    if (start == 0) start = 1;
+    if (start > text.size()) return {};
+    std::string_view rest = text.substr(start - 1);
+    if (find.empty() || count == 0) return std::string(rest);
+    std::string out;
+    out.reserve(rest.size());
+    std::size_t pos = 0;
+    long done = 0;
+    while (count < 0 || done < count) {
+        std::size_t hit = findFrom(rest, find, pos, compare);
+        if (hit == std::string_view::npos) break;
+        out.append(rest.substr(pos, hit - pos));
+        out.append(replacement);
+        pos = hit + find.size();
+        ++done;
+    }
+    out.append(rest.substr(pos));
+    return out;
+}
+
+std::string Space(std::size_t n) { return std::string(n, ' '); }
+
+std::string String(std::size_t n, char c) { return std::string(n, c); }
+
+int Asc(std::string_view s) { return s.empty() ? 0 : static_cast<unsigned char>(s[0]); }
+
+std::string Chr(int code) { return std::string(1, static_cast<char>(static_cast<unsigned char>(code & 0xFF))); }
+
+bool startsWith(std::string_view s, std::string_view prefix, Compare compare) {
+    return matchAt(s, 0, prefix, compare);
+}
+
+bool endsWith(std::string_view s, std::string_view suffix, Compare compare) {
+    return suffix.size() <= s.size() && matchAt(s, s.size() - suffix.size(), suffix, compare);
+}
+
+}  // namespace vb

@@ -1,0 +1,75 @@
+// VB string functions on code-page bytes.
+//
+// Text is a std::string of bytes in the application's ANSI code page (see vb/Variant.h).
+// Positions are 1-based like VB's and held in std::size_t, so texts of any length work;
+// 0 means "not found". "Without regard to case" is the code page's case folding, done by
+// foldCase() and shared by every comparison here and in the engine.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+// How two texts are compared: vbBinaryCompare (byte for byte) or vbTextCompare (case folded).
+enum class Compare { Binary = 0, Text = 1 };
+
+// The code page whose case folding applies. 1252 (Western) is the default; 1250 and 1251 are
+// known as well; any other code page folds ASCII letters only.
+void setCodePage(int codePage);
+int codePage();
+
+// Lower-case form of one code-page byte (the fold used by every case-insensitive compare).
+unsigned char foldCase(unsigned char c);
+// VB LCase / UCase on code-page bytes.
+std::string LCase(std::string_view s);
+std::string UCase(std::string_view s);
+
+// True when a and b are equal without regard to case.
+bool equalsNoCase(std::string_view a, std::string_view b);
+// StrComp: -1, 0 or 1.
+int StrComp(std::string_view a, std::string_view b, Compare compare = Compare::Binary);
+
+// Trim, LTrim, RTrim: remove blanks (character 32) only, never tabs or line breaks.
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+
+// Left, Right, Mid with VB's clamping (never past the text). Mid's start is 1-based; a start
+// beyond the text gives "". Start 0 is VB's error 5; here it counts as 1.
+std::string Left(std::string_view s, std::size_t length);
+std::string Right(std::string_view s, std::size_t length);
+std::string Mid(std::string_view s, std::size_t start);
+std::string Mid(std::string_view s, std::size_t start, std::size_t length);
+
+// InStr([start,] text, find [, compare]): 1-based position of the first occurrence of find at
+// or after start, 0 when none. An empty find gives start (0 when start is past the end + 1).
+std::size_t InStr(std::string_view text, std::string_view find, Compare compare = Compare::Binary);
+std::size_t InStr(std::size_t start, std::string_view text, std::string_view find,
+                  Compare compare = Compare::Binary);
+
+// InStrRev(text, find [, start [, compare]]): 1-based position of the last occurrence of find
+// that begins at or before start (start npos = the whole text), 0 when none.
+std::size_t InStrRev(std::string_view text, std::string_view find, std::size_t start = std::string_view::npos,
+                     Compare compare = Compare::Binary);
+
+// Replace(text, find, replacement [, start [, count [, compare]]]) as VB: the result begins at
+// start; count -1 replaces all. An empty find returns the text from start unchanged. Inserted
+// text is never searched again.
+std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
+                    std::size_t start = 1, long count = -1, Compare compare = Compare::Binary);
+
+// Space(n) and String(n, c).
+std::string Space(std::size_t n);
+std::string String(std::size_t n, char c);
+
+// Asc of the first byte (0..255); Chr of a code-page byte.
+int Asc(std::string_view s);
+std::string Chr(int code);
+
+// VB Like is not needed; StartsWith helpers for the common "Left(x, n) = y" tests.
+bool startsWith(std::string_view s, std::string_view prefix, Compare compare = Compare::Binary);
+bool endsWith(std::string_view s, std::string_view suffix, Compare compare = Compare::Binary);
+
+}  // namespace vb

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/HintFile.h"
+
+using namespace engine;
+
+TEST(HintFile, KeywordTableIsComplete) {
+    const auto keywords = HintKeywords();
+    EXPECT_EQ(keywords.size(), 24u);
+    std::set<std::string_view> texts;
+    for (const auto& k : keywords) {
+        texts.insert(k.text);
+        EXPECT_GT(k.argumentCount, 0);
+        EXPECT_EQ(hintKeywordInfo(k.keyword).text, k.text);
+        EXPECT_EQ(findHintKeyword(k.text), k.keyword);
+    }
+    EXPECT_EQ(texts.size(), 24u);
+    EXPECT_EQ(hintKeywordInfo(HintKeyword::AddToReport).argumentCount, 6);
+    EXPECT_EQ(hintKeywordInfo(HintKeyword::ComboBoxCode).argumentCount, 5);
+    EXPECT_EQ(hintKeywordInfo(HintKeyword::AddImageEntry).argumentCount, 3);
+    EXPECT_FALSE(findHintKeyword("formcode"));
+    EXPECT_FALSE(findHintKeyword(" FormCode"));
+}
+
+TEST(HintFile, AddHintLinesWritesValuesAsText) {
+    std::string buffer;
+    AddHintLines(buffer, {"CtlCounts", 12, 0});
+    EXPECT_EQ(buffer, "CtlCounts\r\n12\r\n0\r\n");
+    buffer.clear();
+    AddHintLines(buffer, {true, false, vb::Variant::null(), vb::Variant(), 2.5, vb::Variant::integer(-3)});
+    EXPECT_EQ(buffer, "True\r\nFalse\r\n\r\n\r\n2.5\r\n-3\r\n");
+    buffer.clear();
+    AddHintLines(buffer, {});
+    EXPECT_EQ(buffer, "");
+    // Line breaks inside a value become blanks, so the record keeps its line count.
+    AddHintLines(buffer, {"AddListboxEntry", "frm", "a\r\nb\rc\nd"});
+    EXPECT_EQ(buffer, "AddListboxEntry\r\nfrm\r\na  b c d\r\n");
+}
+
+TEST(HintFile, EveryKeywordRoundTrips) {
+    std::string buffer;
+    std::vector<HintRecord> expected;
+    int n = 0;
+    for (const auto& k : HintKeywords()) {
+        HintRecord r{k.keyword, {}, 0};
+        std::vector<vb::Variant> items{vb::Variant(std::string(k.text))};
+        for (int a = 0; a < k.argumentCount; ++a) {
+            // Values with blanks, commas, quotes, a keyword and an empty line: all read back whole.
+            std::string v;
+            switch ((n + a) % 5) {
+                case 0: v = "Orders, \"main\" form"; break;
+                case 1: v = ""; break;
+                case 2: v = "FormCode"; break;
+                case 3: v = "True"; break;
+                default: v = std::to_string(n * 10 + a); break;
+            }
+            items.emplace_back(v);
+            r.arguments.push_back(v);
+        }
+        AddHintLines(buffer, std::span<const vb::Variant>(items));
+        expected.push_back(r);
+        ++n;
+    }
+    const std::string file = HintFileText(buffer);
+    vb::CollectingSink sink;
+    const auto records = ReadHintFile(file, &sink, "form.hnt");
+    ASSERT_EQ(records.size(), expected.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].keyword, expected[i].keyword) << i;
+        EXPECT_EQ(records[i].arguments, expected[i].arguments) << i;
+    }
+    EXPECT_EQ(sink.size(), 0u);
+}
+
+TEST(HintFile, AddHintKeepsTheRecordInStep) {
+    std::string buffer;
+    AddHint(buffer, HintKeyword::FormCode, {"Orders"});  // one argument short
+    AddHint(buffer, HintKeyword::DBGrid, {"Grid", "surplus"});
+    AddHint(buffer, HintKeyword::LabelCaptionFromCode, {"lblA", "Line 1\" & vbCrLf & \"Line 2"});
+    EXPECT_EQ(buffer,
+              "FormCode\r\nOrders\r\n\r\n"
+              "DBGrid\r\nGrid\r\n"
+              "LabelCaptionFromCode\r\nlblA\r\nLine 1\" & vbCrLf & \"Line 2\r\n");
+    const auto records = ReadHintFile(HintFileText(buffer));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"Orders", ""}));
+    EXPECT_EQ(records[1].arguments, (std::vector<std::string>{"Grid"}));
+    EXPECT_EQ(records[2].line, 6);
+}
+
+TEST(HintFile, ReaderPassesOverStrayLinesAndCutRecords) {
+    // A form without records: one empty line, nothing to do.
+    EXPECT_EQ(HintFileText(""), "\r\n");
+    EXPECT_TRUE(ReadHintFile("\r\n").empty());
+    EXPECT_TRUE(ReadHintFile("").empty());
+
+    // A stray line before a record (the label writer's extra name line) is passed over; lone LF
+    // and a last line without an end are read too.
+    const auto records = ReadHintFile("lblX\r\nFLS\nMe.Caption = 1\r\nAddImageEntry\r\na\r\nb\r\nc\r\nCtlCounts\r\n3\r\n0");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].keyword, HintKeyword::FLS);
+    EXPECT_EQ(records[0].arguments[0], "Me.Caption = 1");
+    EXPECT_EQ(records[1].keyword, HintKeyword::AddImageEntry);
+    EXPECT_EQ(records[2].arguments, (std::vector<std::string>{"3", "0"}));
+
+    vb::CollectingSink sink;
+    const auto cut = ReadHintFile("TooManyControls\r\nOrders\r\nAddToReport\r\nOrders\r\n10\r\n", &sink, "Orders.hnt");
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].keyword, HintKeyword::TooManyControls);
+    ASSERT_EQ(sink.size(), 1u);
+    EXPECT_EQ(sink.items()[0].file, "Orders.hnt");
+    EXPECT_EQ(sink.items()[0].line, 3);
+}

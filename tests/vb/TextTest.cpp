@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "vb/Text.h"
+
+using vb::Compare;
+
+TEST(Text, TrimRemovesBlanksOnly) {
+    EXPECT_EQ(vb::Trim("  a b  "), "a b");
+    EXPECT_EQ(vb::Trim("\ta\t"), "\ta\t");
+    EXPECT_EQ(vb::Trim("\r\nx "), "\r\nx");
+    EXPECT_EQ(vb::LTrim("  x "), "x ");
+    EXPECT_EQ(vb::RTrim("  x "), "  x");
+    EXPECT_EQ(vb::Trim("    "), "");
+    EXPECT_EQ(vb::Trim(""), "");
+}
+
+TEST(Text, CaseFoldingOfTheCodePage) {
+    EXPECT_EQ(vb::LCase("ABC\xC9\xD7\x8A"), "abc\xE9\xD7\x9A");  // É -> é, × stays, Š -> š
+    EXPECT_EQ(vb::UCase("abc\xE9\xF7\xFF"), "ABC\xC9\xF7\x9F");  // ÷ stays, ÿ -> Ÿ
+    EXPECT_TRUE(vb::equalsNoCase("Report_", "REPORT_"));
+    EXPECT_TRUE(vb::equalsNoCase("\xC9t\xE9", "\xE9T\xC9"));
+    EXPECT_FALSE(vb::equalsNoCase("a", "ab"));
+    EXPECT_EQ(vb::StrComp("abc", "ABD", Compare::Text), -1);
+    EXPECT_EQ(vb::StrComp("abc", "ABC", Compare::Binary), 1);
+    EXPECT_EQ(vb::StrComp("ABC", "abc", Compare::Text), 0);
+}
+
+TEST(Text, CodePageSwitchChangesTheFold) {
+    vb::setCodePage(1251);
+    EXPECT_EQ(vb::foldCase(0xC0), 0xE0);  // Cyrillic А -> а
+    EXPECT_EQ(vb::foldCase(0xDF), 0xFF);  // Я -> я (in 1252, ß has no capital: 0xDF stays)
+    vb::setCodePage(1252);
+    EXPECT_EQ(vb::foldCase(0xDF), 0xDF);
+    EXPECT_EQ(vb::codePage(), 1252);
+}
+
+TEST(Text, InStrAndInStrRev) {
+    EXPECT_EQ(vb::InStr("Hello world", "o"), 5u);
+    EXPECT_EQ(vb::InStr(6, "Hello world", "o"), 8u);
+    EXPECT_EQ(vb::InStr("Hello", "L"), 0u);
+    EXPECT_EQ(vb::InStr("Hello", "L", Compare::Text), 3u);
+    EXPECT_EQ(vb::InStr("abc", ""), 1u);
+    EXPECT_EQ(vb::InStr(4, "abc", ""), 4u);
+    EXPECT_EQ(vb::InStr(5, "abc", ""), 0u);
+    EXPECT_EQ(vb::InStr(10, "abc", "a"), 0u);
+    EXPECT_EQ(vb::InStr("", "a"), 0u);
+    EXPECT_EQ(vb::InStrRev("a\\b\\c", "\\"), 4u);
+    EXPECT_EQ(vb::InStrRev("a\\b\\c", "\\", 3), 2u);
+    EXPECT_EQ(vb::InStrRev("abcABC", "abc", std::string_view::npos, Compare::Text), 4u);
+    EXPECT_EQ(vb::InStrRev("abc", "x"), 0u);
+}
+
+TEST(Text, ReplaceAndSubstrings) {
+    EXPECT_EQ(vb::Replace("a\"b\"\"c", "\"", "\"\""), "a\"\"b\"\"\"\"c");
+    EXPECT_EQ(vb::Replace("Report_A Report_b", "report_", "DataReport_", 1, -1, Compare::Text),
+              "DataReport_A DataReport_b");
+    EXPECT_EQ(vb::Replace("abcabc", "b", "X", 3), "caXc");
+    EXPECT_EQ(vb::Replace("aaa", "a", "b", 1, 2), "bba");
+    EXPECT_EQ(vb::Replace("abc", "", "x"), "abc");
+    EXPECT_EQ(vb::Replace("abc", "b", "x", 9), "");
+    EXPECT_EQ(vb::Mid("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(vb::Mid("abc", 5), "");
+    EXPECT_EQ(vb::Mid("abc", 2, 100), "bc");
+    EXPECT_EQ(vb::Left("abc", 10), "abc");
+    EXPECT_EQ(vb::Right("abc", 2), "bc");
+    EXPECT_EQ(vb::Right("abc", 9), "abc");
+    EXPECT_TRUE(vb::startsWith("SELECT *", "select ", Compare::Text));
+    EXPECT_TRUE(vb::endsWith("form.FRM", ".frm", Compare::Text));
+    EXPECT_FALSE(vb::endsWith("m", ".frm", Compare::Text));
+    EXPECT_EQ(vb::Asc("\xE9"), 0xE9);
+    EXPECT_EQ(vb::Chr(0xE9), "\xE9");
+}
