@@ -1,0 +1,363 @@
+// The catalog of an .mdb read through mdbtools (libmdb): MSysObjects for the objects, their kinds
+// and links, MSysQueries for the saved queries (rebuilt into SQL here), the columns of each table,
+// and the database properties of MSysDb.
+#include <glib.h>
+// glib must come first: Debian's mdbtools 1.0.0 header uses its types without including it.
+#include <mdbtools.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/jet/BasicCatalog.h"
+#include "platform/jet/QueryDesign.h"
+#include "platform/jet/TextUtil.h"
+
+namespace platform::jet {
+namespace fs = std::filesystem;
+namespace {
+
+// MSysObjects.Type codes.
+namespace obj_type {
+inline constexpr int Table = 1;
+inline constexpr int OdbcLinkedTable = 4;
+inline constexpr int Query = 5;
+inline constexpr int LinkedTable = 6;
+inline constexpr int Form = -32768;
+inline constexpr int Report = -32764;
+inline constexpr int Macro = -32766;
+inline constexpr int Module = -32761;
+}  // namespace obj_type
+
+constexpr std::size_t kBindSize = 200000;
+constexpr unsigned kSystemObjectFlags = 0x80000002u;  // MSysObjects.Flags bits of system objects
+
+struct MdbCloser {
+    void operator()(MdbHandle* h) const { mdb_close(h); }
+};
+using MdbPtr = std::unique_ptr<MdbHandle, MdbCloser>;
+
+struct TableCloser {
+    void operator()(MdbTableDef* t) const { mdb_free_tabledef(t); }
+};
+using TablePtr = std::unique_ptr<MdbTableDef, TableCloser>;
+
+MdbCatalogEntry* catalogEntry(MdbHandle* mdb, const std::string& utf8Name) {
+    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (equalsNoCase(e->object_name, utf8Name)) return e;
+    }
+    return nullptr;
+}
+
+// Reads every row of a system table as text, for the named columns.
+class RowReader {
+public:
+    RowReader(MdbHandle* mdb, const char* table, std::vector<std::string> columns) : columns_(std::move(columns)) {
+        MdbCatalogEntry* e = catalogEntry(mdb, table);
+        if (!e) return;
+        table_.reset(mdb_read_table(e));
+        if (!table_) return;
+        mdb_read_columns(table_.get());
+        buffers_.resize(columns_.size());
+        lengths_.resize(columns_.size());
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            buffers_[i].assign(kBindSize, '\0');
+            if (mdb_bind_column_by_name(table_.get(), const_cast<gchar*>(columns_[i].c_str()), buffers_[i].data(),
+                                        &lengths_[i]) == -1)
+                buffers_[i].clear();
+        }
+        mdb_rewind_table(table_.get());
+    }
+    bool ok() const { return table_ != nullptr; }
+    bool next() {
+        if (!table_) return false;
+        for (auto& b : buffers_)
+            if (!b.empty()) b[0] = '\0';
+        return mdb_fetch_row(table_.get()) != 0;
+    }
+    std::string text(std::size_t i) const { return buffers_[i].empty() ? std::string() : std::string(buffers_[i].data()); }
+    int number(std::size_t i) const { return static_cast<int>(std::strtol(text(i).c_str(), nullptr, 10)); }
+
+private:
+    std::vector<std::string> columns_;
+    TablePtr table_;
+    std::vector<std::vector<char>> buffers_;
+    std::vector<int> lengths_;
+};
+
+int daoTypeOfColumn(const MdbColumn* c) {
+    switch (c->col_type) {
+        case MDB_BOOL: return dao_type::Boolean;
+        case MDB_BYTE: return dao_type::Byte;
+        case MDB_INT: return dao_type::Integer;
+        case MDB_LONGINT: return dao_type::Long;
+        case MDB_MONEY: return dao_type::Currency;
+        case MDB_FLOAT: return dao_type::Single;
+        case MDB_DOUBLE: return dao_type::Double;
+        case MDB_DATETIME: return dao_type::Date;
+        case MDB_BINARY: return dao_type::Binary;
+        case MDB_TEXT: return dao_type::Text;
+        case MDB_OLE: return dao_type::LongBinary;
+        case MDB_MEMO: return dao_type::Memo;
+        case MDB_REPID: return dao_type::GUID;
+        case MDB_NUMERIC: return dao_type::Decimal;
+        default: return dao_type::Binary;
+    }
+}
+
+int daoSizeOfColumn(MdbHandle* mdb, const MdbColumn* c, int daoType) {
+    switch (daoType) {
+        case dao_type::Boolean: return 1;
+        case dao_type::Byte: return 1;
+        case dao_type::Integer: return 2;
+        case dao_type::Long: return 4;
+        case dao_type::Single: return 4;
+        case dao_type::Currency:
+        case dao_type::Double:
+        case dao_type::Date: return 8;
+        case dao_type::GUID:
+        case dao_type::Decimal: return 16;
+        case dao_type::Memo:
+        case dao_type::LongBinary: return 0;
+        case dao_type::Text: return IS_JET3(mdb) ? c->col_size : c->col_size / 2;
+        default: return c->col_size;
+    }
+}
+
+class MdbReader {
+public:
+    MdbReader(const CatalogOptions& o, vb::DiagnosticSink& sink) : options_(o), sink_(sink) {}
+
+    // Opens a database file; null with a diagnostic when mdbtools cannot read it.
+    MdbPtr open(const std::string& file) {
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) {
+            sink_.error(file, 0, "the database file does not exist");
+            return nullptr;
+        }
+        MdbPtr mdb(mdb_open(file.c_str(), MDB_NOFLAGS));
+        if (!mdb) {
+            sink_.error(file, 0, "mdbtools cannot open the file as an Access database");
+            return nullptr;
+        }
+        mdb_set_bind_size(mdb.get(), kBindSize);
+        if (!mdb_read_catalog(mdb.get(), MDB_ANY) || mdb->num_catalog == 0 || !catalogEntry(mdb.get(), "MSysObjects")) {
+            sink_.error(file, 0, "the file's catalog cannot be read");
+            return nullptr;
+        }
+        return mdb;
+    }
+
+    // mdbtools text to the application's code page.
+    std::string cp(MdbHandle* mdb, const std::string& s) const {
+        const char* from = mdb_target_charset(mdb);
+        bool lossy = false;
+        std::string out;
+        if (!from || !convertText(s, from, options_.codePage, out, &lossy)) return s;
+        return out;
+    }
+
+    std::vector<FieldInfo> columnsOf(MdbHandle* mdb, const std::string& utf8Table, bool& ok) {
+        std::vector<FieldInfo> out;
+        ok = false;
+        MdbCatalogEntry* e = catalogEntry(mdb, utf8Table);
+        if (!e) return out;
+        TablePtr t(mdb_read_table(e));
+        if (!t || !mdb_read_columns(t.get())) return out;
+        for (unsigned i = 0; i < t->num_cols; ++i) {
+            auto* c = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
+            FieldInfo f;
+            f.name = cp(mdb, c->name);
+            f.type = daoTypeOfColumn(c);
+            f.size = daoSizeOfColumn(mdb, c, f.type);
+            f.autoIncrement = c->is_long_auto != 0;
+            out.push_back(std::move(f));
+        }
+        ok = true;
+        return out;
+    }
+
+    // The back end of a linked table: its path as written, else its file name beside the front end.
+    std::string resolveBackEnd(const std::string& frontEnd, const std::string& windowsPath) {
+        std::string p = windowsPath;
+        for (auto& ch : p)
+            if (ch == '\\') ch = '/';
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec)) return p;
+        std::string name = fs::path(p).filename().string();
+        fs::path dir = fs::path(frontEnd).parent_path();
+        if (dir.empty()) dir = ".";
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            if (equalsNoCase(it->path().filename().string(), name)) return it->path().string();
+        return {};
+    }
+
+    MdbHandle* backEnd(const std::string& path) {
+        auto it = backEnds_.find(path);
+        if (it != backEnds_.end()) return it->second.get();
+        MdbPtr h;
+        {
+            std::error_code ec;
+            if (fs::is_regular_file(path, ec)) {
+                h.reset(mdb_open(path.c_str(), MDB_NOFLAGS));
+                if (h) {
+                    mdb_set_bind_size(h.get(), kBindSize);
+                    if (!mdb_read_catalog(h.get(), MDB_ANY)) h.reset();
+                }
+            }
+        }
+        MdbHandle* raw = h.get();
+        backEnds_[path] = std::move(h);
+        return raw;
+    }
+
+    const CatalogOptions& options_;
+    vb::DiagnosticSink& sink_;
+    std::map<std::string, MdbPtr> backEnds_;
+};
+
+void readProperties(MdbReader& r, MdbHandle* mdb, CatalogFiller& fill) {
+    MdbCatalogEntry* db = catalogEntry(mdb, "MSysDb");
+    if (!db || !db->props) return;
+    for (unsigned i = 0; i < db->props->len; ++i) {
+        auto* props = static_cast<MdbProperties*>(g_ptr_array_index(db->props, i));
+        if (!props || props->name || !props->hash) continue;  // the unnamed set holds the database's own
+        GHashTableIter it;
+        gpointer key, value;
+        g_hash_table_iter_init(&it, props->hash);
+        while (g_hash_table_iter_next(&it, &key, &value)) {
+            std::string name = r.cp(mdb, static_cast<const char*>(key));
+            std::string v = value ? r.cp(mdb, static_cast<const char*>(value)) : std::string();
+            int type = dao_type::Text;
+            if (v == "yes" || v == "no") {
+                type = dao_type::Boolean;
+                v = v == "yes" ? "True" : "False";
+            }
+            if (equalsNoCase(name, "StartupForm")) v = startupFormValue(v);
+            fill.properties().push_back({name, type, v});
+        }
+    }
+    std::stable_sort(fill.properties().begin(), fill.properties().end(),
+                     [](const PropertyInfo& a, const PropertyInfo& b) { return lessNoCase(a.name, b.name); });
+}
+
+}  // namespace
+
+vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, const CatalogOptions& options,
+                                                    vb::DiagnosticSink& sink) {
+    MdbReader reader(options, sink);
+    MdbPtr mdb = reader.open(mdbFile);
+    if (!mdb) return vb::makeError(vb::err::CannotOpenDatabase, "Cannot open the database " + mdbFile);
+    auto cat = std::make_unique<BasicCatalog>(SourceKind::Mdb, mdbFile);
+    CatalogFiller fill(*cat);
+    for (const char* name : kContainerNames) fill.container(name);
+
+    struct QueryObject {
+        std::string name;
+        int flags = 0;
+        std::vector<QueryRow> rows;
+    };
+    std::map<int, QueryObject> queries;  // by object id
+
+    RowReader objects(mdb.get(), "MSysObjects",
+                      {"Id", "Name", "Type", "Flags", "Database", "Connect", "ForeignName"});
+    if (!objects.ok()) {
+        sink.error(mdbFile, 0, "MSysObjects cannot be read");
+        return vb::makeError(vb::err::CannotOpenDatabase, "Cannot open the database " + mdbFile);
+    }
+    // Collected first: reading a table's columns moves the handle's page buffer, which the scan of
+    // MSysObjects relies on.
+    struct ObjectRow {
+        int id, type, flags;
+        std::string name, database, connect, foreignName;
+    };
+    std::vector<ObjectRow> objectRows;
+    while (objects.next())
+        objectRows.push_back({objects.number(0), objects.number(2), objects.number(3), objects.text(1), objects.text(4),
+                              objects.text(5), objects.text(6)});
+    for (const auto& o : objectRows) {
+        const std::string& utf8Name = o.name;
+        std::string name = reader.cp(mdb.get(), utf8Name);
+        int type = o.type;
+        int flags = o.flags;
+        switch (type) {
+            case obj_type::Form: fill.container("Forms").documents.push_back(name); break;
+            case obj_type::Report: fill.container("Reports").documents.push_back(name); break;
+            case obj_type::Macro: fill.container("Scripts").documents.push_back(name); break;
+            case obj_type::Module: fill.container("Modules").documents.push_back(name); break;
+            case obj_type::Query:
+                if (name.rfind("~sq_", 0) != 0) queries[o.id] = {name, flags, {}};
+                break;
+            case obj_type::Table: {
+                TableInfo t;
+                t.name = name;
+                t.system = (static_cast<unsigned>(flags) & kSystemObjectFlags) != 0 || equalsNoCase(name.substr(0, 4), "MSys");
+                t.fields = reader.columnsOf(mdb.get(), utf8Name, t.fieldsRead);
+                if (!t.fieldsRead) sink.warning(mdbFile, 0, "the fields of table \"" + name + "\" cannot be read");
+                fill.tables().push_back(std::move(t));
+                break;
+            }
+            case obj_type::LinkedTable:
+            case obj_type::OdbcLinkedTable: {
+                TableInfo t;
+                t.name = name;
+                t.linked = true;
+                std::string database = reader.cp(mdb.get(), o.database);
+                t.connect = reader.cp(mdb.get(), o.connect);
+                t.sourceTableName = reader.cp(mdb.get(), o.foreignName);
+                if (type == obj_type::LinkedTable && t.connect.find("DATABASE=") == std::string::npos)
+                    t.connect += ";DATABASE=" + database;
+                t.fieldsRead = false;
+                if (type == obj_type::LinkedTable) {
+                    std::string path = reader.resolveBackEnd(mdbFile, o.database);
+                    MdbHandle* back = path.empty() ? nullptr : reader.backEnd(path);
+                    if (back) {
+                        std::string foreign = o.foreignName.empty() ? utf8Name : o.foreignName;
+                        t.fields = reader.columnsOf(back, foreign, t.fieldsRead);
+                    }
+                    if (!t.fieldsRead)
+                        sink.warning(mdbFile, 0,
+                                     "linked table \"" + name + "\": the back end " + database +
+                                         (path.empty() ? " cannot be found" : " cannot be read"));
+                } else {
+                    sink.note(mdbFile, 0, "linked table \"" + name + "\" is an ODBC link; its fields are not read");
+                }
+                fill.tables().push_back(std::move(t));
+                break;
+            }
+            default: break;
+        }
+    }
+
+    RowReader rows(mdb.get(), "MSysQueries", {"ObjectId", "Attribute", "Name1", "Name2", "Expression", "Flag"});
+    while (rows.next()) {
+        auto it = queries.find(rows.number(0));
+        if (it == queries.end()) continue;
+        it->second.rows.push_back({rows.number(1), reader.cp(mdb.get(), rows.text(2)), reader.cp(mdb.get(), rows.text(3)),
+                                   reader.cp(mdb.get(), rows.text(4)), rows.number(5)});
+    }
+    for (auto& [id, q] : queries) {
+        QueryInfo info;
+        info.name = q.name;
+        if (q.rows.empty()) {
+            sink.warning(mdbFile, 0, "query \"" + q.name + "\" has no definition rows; skipped");
+            continue;
+        }
+        QueryDesign d = designFromRows(q.rows);
+        info.type = queryTypeOf(d.operation);
+        info.sql = buildQuerySql(d);
+        info.connect = d.connect;
+        for (const auto& p : d.parameters) info.parameters.push_back({p.name, p.daoType});
+        info.returnsRecords = info.type == query_type::Select || info.type == query_type::Crosstab ||
+                              info.type == query_type::Union;
+        fill.queries().push_back(std::move(info));
+    }
+    readProperties(reader, mdb.get(), fill);
+    cat->finish();
+    return std::unique_ptr<Catalog>(std::move(cat));
+}
+
+}  // namespace platform::jet

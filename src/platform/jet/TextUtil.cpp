@@ -1,0 +1,116 @@
+#include "platform/jet/TextUtil.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace platform::jet {
+namespace {
+
+unsigned char foldCase(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+
+bool isValidUtf8(const std::string& s, bool* hasHigh) {
+    *hasHigh = false;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) { ++i; continue; }
+        *hasHigh = true;
+        int n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldCase(static_cast<unsigned char>(a[i])) != foldCase(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+bool lessNoCase(std::string_view a, std::string_view b) {
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = foldCase(static_cast<unsigned char>(a[i])), y = foldCase(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+bool convertText(const std::string& in, const char* from, const std::string& to, std::string& out, bool* lossy) {
+    iconv_t cd = iconv_open(to.c_str(), from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    out.clear();
+    out.reserve(in.size());
+    std::string buf(in);
+    char* src = buf.data();
+    std::size_t srcLeft = buf.size();
+    char chunk[4096];
+    // Width of one input unit, to step over a character the target lacks.
+    std::string fromName(from);
+    std::size_t unit = fromName.rfind("UTF-16", 0) == 0 ? 2 : 1;
+    while (srcLeft > 0) {
+        char* dst = chunk;
+        std::size_t dstLeft = sizeof chunk;
+        std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(chunk, static_cast<std::size_t>(dst - chunk));
+        if (r == static_cast<std::size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // EILSEQ or EINVAL: one character cannot be converted or is cut off.
+            if (lossy) *lossy = true;
+            out.push_back('?');
+            std::size_t skip = unit;
+            if (unit == 1) {
+                unsigned char c = static_cast<unsigned char>(*src);
+                skip = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+            }
+            skip = std::min(skip, srcLeft);
+            src += skip;
+            srcLeft -= skip;
+        }
+    }
+    iconv_close(cd);
+    return true;
+}
+
+std::string utf8ToCodePage(const std::string& utf8, const std::string& codePage, bool* lossy) {
+    bool high = false;
+    bool valid = isValidUtf8(utf8, &high);
+    if (!high || !valid) return utf8;
+    std::string out;
+    if (!convertText(utf8, "UTF-8", codePage, out, lossy)) return utf8;
+    return out;
+}
+
+std::string decodeFileText(const std::string& bytes, const std::string& codePage, bool* lossy) {
+    std::string out;
+    auto starts = [&](const char* bom, std::size_t n) { return bytes.size() >= n && bytes.compare(0, n, bom, n) == 0; };
+    if (starts("\xFF\xFE", 2) && convertText(bytes.substr(2), "UTF-16LE", codePage, out, lossy)) return out;
+    if (starts("\xFE\xFF", 2) && convertText(bytes.substr(2), "UTF-16BE", codePage, out, lossy)) return out;
+    if (starts("\xEF\xBB\xBF", 3)) {
+        if (convertText(bytes.substr(3), "UTF-8", codePage, out, lossy)) return out;
+        return bytes.substr(3);
+    }
+    return utf8ToCodePage(bytes, codePage, lossy);
+}
+
+bool readWholeFile(const std::string& path, std::string& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+}  // namespace platform::jet
