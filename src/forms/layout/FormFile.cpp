@@ -48,6 +48,7 @@ void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     auto& buffer = st.SectionFrameText[static_cast<std::size_t>(n)];
     if (!buffer.empty()) return;
     const DesignObject* section = form.section(n);
+    if (!section) ctx.diag.warning(st.CurrentFormName, 0, "control in section " + std::to_string(n) + ", which the form does not have");
     std::string text = "Begin VB.Frame Section";
     AddLine(text, "Caption =  \"\"");
     if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= &H" + HexText(*c) + "&");

@@ -157,4 +157,34 @@ TEST(FormFile, SectionsPlaceControlsAndFrames) {
     expectGolden("sections.frm", run.convert(form));
 }
 
+TEST(FormFile, ThreeTextBoxesNamedAlike) {
+    FormRun run;
+    MemForm form("Names");
+    form.add(109, "Text1");
+    form.add(109, "Text1");
+    form.add(109, "Text1");
+    form.add(109, "text1");
+    const std::string frm = run.convert(form);
+    for (const char* name : {"Text1", "Text1A", "Text1AB", "text1ABC"}) {
+        EXPECT_NE(frm.find("\r\nBegin VB.TextBox " + std::string(name) + "\r\n"), std::string::npos) << name;
+    }
+}
+
+TEST(FormFile, BadInputGivesAValidFileAndNotes) {
+    FormRun run;
+    MemForm form("Odd");
+    form.removeSection(0);  // no detail section
+    form.add(100, "!!!").set("Caption", "only punctuation");
+    form.add(109, std::string(300, 'n'));
+    form.add(100, "lblQuotes").set("Caption", "\"a\"\rb\nc\"\"");
+    form.add(104, "cmdPicture").set("PictureData", vb::Bytes{'G', 'I', 'F', '8', '9', 'a'}).set("Caption", "x");
+    form.add(109, "txtFar").set("Left", -500).set("Top", 2147483600);
+    form.add(100, "lblHeader").set("Section", 1);  // a header section the form does not have
+    const std::string frm = run.convert(form);
+    expectGolden("odd.frm", frm);
+    EXPECT_GE(run.diag.size(), 4u);
+    EXPECT_FALSE(frm.find("Picture =") != std::string::npos);
+    EXPECT_TRUE(run.services.files.count("C:\\Out\\Odd.frx") == 0);
+}
+
 }  // namespace
