@@ -1,0 +1,123 @@
+#include "engine/ConversionLog.h"
+
+#include <functional>
+#include <memory>
+
+#include "platform/ui/HostUi.h"
+
+namespace engine {
+
+using platform::dao::Recordset;
+namespace dao = platform::dao;
+
+namespace {
+
+// The text as the field can hold it: cut to the size of a text field.
+vb::Variant fitted(const Recordset& rs, const char* field, const std::string& text) {
+    for (const dao::Field& f : rs.Fields()) {
+        if (dao::sameName(f.Name, field)) {
+            if (f.Type == dao::dbText && f.Size > 0 && static_cast<std::int32_t>(text.size()) > f.Size)
+                return vb::Variant(text.substr(0, static_cast<std::size_t>(f.Size)));
+            break;
+        }
+    }
+    return vb::Variant(text);
+}
+
+// Runs the steps of one writer, stopping at the first failure.
+struct Steps {
+    vb::Error error;
+    bool ok() const { return error.number == 0; }
+    void operator()(const vb::Status& s) {
+        if (ok() && !s) error = s.error();
+    }
+};
+
+void reportFailure(CompanionDatabases& dbs, const char* what, const vb::Error& e) {
+    if (dbs.diagnostics)
+        dbs.diagnostics->warning(dbs.logDbPath(), 0, std::string(what) + " could not be written: " + e.description);
+}
+
+void appendRow(CompanionDatabases& dbs, const char* table,
+               const std::function<void(Recordset&, Steps&)>& setFields) {
+    if (!EnsureLogDb(dbs)) return;
+    auto rs = dbs.LogDb->OpenRecordset(table, dao::dbOpenDynaset, dao::dbAppendOnly);
+    if (!rs) return reportFailure(dbs, table, rs.error());
+    Steps step;
+    step((*rs)->AddNew());
+    if (step.ok()) setFields(**rs, step);
+    step((*rs)->Update());
+    (*rs)->Close();
+    if (!step.ok()) reportFailure(dbs, table, step.error);
+}
+
+}  // namespace
+
+void AddReportOutput(CompanionDatabases& dbs, const std::string& ModuleName, std::int32_t ReasonID,
+                     const std::string& CodeLine, std::int32_t LineNumber, const std::string& TranslatedLine,
+                     const std::string& Routine) {
+    appendRow(dbs, "tblReportOutput", [&](Recordset& rs, Steps& step) {
+        step(rs.SetValue("ModuleName", fitted(rs, "ModuleName", ModuleName)));
+        step(rs.SetValue("ReasonID", vb::Variant::lng(ReasonID)));
+        step(rs.SetValue("CodeLine", fitted(rs, "CodeLine", CodeLine)));
+        step(rs.SetValue("LineNumber", vb::Variant::lng(LineNumber)));
+        step(rs.SetValue("TranslatedLine", fitted(rs, "TranslatedLine", TranslatedLine)));
+        step(rs.SetValue("Routine", fitted(rs, "Routine", Routine)));
+    });
+}
+
+void AddLogEntry(CompanionDatabases& dbs, std::int16_t ErrorID, const std::string& Report, const std::string& Location) {
+    appendRow(dbs, "tblLog", [&](Recordset& rs, Steps& step) {
+        step(rs.SetValue("ErrorID", vb::Variant(ErrorID)));
+        step(rs.SetValue("Report", fitted(rs, "Report", Report)));
+        step(rs.SetValue("Location", fitted(rs, "Location", Location)));
+        step(rs.SetValue("ControlDeleted", vb::Variant(false)));
+    });
+}
+
+void WriteModuleStats(CompanionDatabases& dbs, const std::string& ModuleName, const ModuleStats& stats) {
+    if (!EnsureLogDb(dbs)) return;
+    Steps step;
+    auto opened = dbs.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset);
+    if (!opened) {
+        step.error = opened.error();
+    } else {
+        Recordset& rs = **opened;
+        // The name is bound, not pasted into a criterion, so a name with quotes is found too.
+        step(rs.FindFirst("ModuleName", vb::Variant(ModuleName)));
+        if (step.ok()) step(rs.NoMatch() ? rs.AddNew() : rs.Edit());
+        if (step.ok()) {
+            step(rs.SetValue("ModuleName", fitted(rs, "ModuleName", ModuleName)));
+            const std::pair<const char*, std::int32_t> counts[] = {
+                {"TotalLines", stats.TotalLines},
+                {"CommentLines", stats.CommentLines},
+                {"LinesNotTranslated", stats.LinesNotTranslated},
+                {"LinesPotentiallyConverted", stats.LinesPotentiallyConverted},
+                {"BlankLines", stats.BlankLines},
+                {"SubCount", stats.SubCount},
+                {"ProcCount", stats.ProcCount},
+                {"CtlCount", stats.CtlCount},
+                {"CtlsPartiallyConverted", stats.CtlsPartiallyConverted},
+                {"CodeLines", stats.CodeLines},
+            };
+            for (const auto& [field, value] : counts)
+                if (value != 0) step(rs.SetValue(field, vb::Variant::lng(value)));
+            step(rs.Update());
+            if (!step.ok()) (void)rs.CancelUpdate();
+        }
+        rs.Close();
+    }
+    if (step.ok()) return;
+    reportFailure(dbs, "tblStats", step.error);
+    if (dbs.ui) {
+        platform::ui::MessageBox box;
+        box.text = dbs.LogDb->Name() + "\r\n" + std::to_string(step.error.number) + "\t" + step.error.description +
+                   "\r\n" + (dbs.engine ? dbs.engine->Errors().firstDescription() : std::string());
+        box.title = "Portavex";
+        box.kind = platform::ui::MsgKind::Information;
+        box.buttons = platform::ui::MsgButtons::Ok;
+        dbs.ui->message(box);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// The conversion log: rows of the log database that the analysis reports are printed from.
+// AddReportOutput records an untranslated or doubtful code line, WriteModuleStats the counts of
+// one converted module or form, AddLogEntry a part of a report that was not carried over.
+//
+// Each writer opens LogDb when it is not open and writes nothing when that fails. Texts longer
+// than their field are cut to the field's size, so the row is kept.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/CompanionDatabases.h"
+
+namespace engine {
+
+void AddReportOutput(CompanionDatabases& dbs, const std::string& ModuleName, std::int32_t ReasonID,
+                     const std::string& CodeLine, std::int32_t LineNumber, const std::string& TranslatedLine,
+                     const std::string& Routine);
+
+// Counts of one module or form; a zero count leaves the stored value as it was.
+struct ModuleStats {
+    std::int32_t TotalLines = 0;
+    std::int32_t CommentLines = 0;
+    std::int32_t LinesNotTranslated = 0;
+    std::int32_t LinesPotentiallyConverted = 0;
+    std::int32_t BlankLines = 0;
+    std::int32_t SubCount = 0;
+    std::int32_t ProcCount = 0;
+    std::int32_t CtlCount = 0;
+    std::int32_t CtlsPartiallyConverted = 0;
+    std::int32_t CodeLines = 0;
+};
+
+// Adds or updates the tblStats row of ModuleName. On a failure it shows a message box (OK)
+// with the log database's path, the error number and text, and the engine's first error.
+void WriteModuleStats(CompanionDatabases& dbs, const std::string& ModuleName, const ModuleStats& stats);
+
+// One tblLog row with ControlDeleted False.
+void AddLogEntry(CompanionDatabases& dbs, std::int16_t ErrorID, const std::string& Report,
+                 const std::string& Location);
+
+}  // namespace engine

@@ -1,0 +1,581 @@
+#include "platform/dao/SqliteDatabase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/dao/SqliteRecordset.h"
+
+namespace platform::dao {
+
+using namespace sqlite;
+
+bool isSqliteFile(const std::string& hostPath) {
+    std::ifstream in(hostPath, std::ios::binary);
+    char header[16] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::string_view(header, sizeof header) == std::string_view("SQLite format 3\0", 16);
+}
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 250;
+
+bool isSystemName(std::string_view name) {
+    return (name.size() >= 4 && sameName(name.substr(0, 4), "MSys")) ||
+           (name.size() >= 7 && sameName(name.substr(0, 7), "sqlite_"));
+}
+
+// The file named by ";DATABASE=<path>" in a connect text; empty when there is none.
+std::string connectPath(std::string_view connect) {
+    std::string lower(connect);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string key = "database=";
+    const auto at = lower.find(key);
+    if (at == std::string::npos) return {};
+    std::string path(connect.substr(at + key.size()));
+    if (const auto semi = path.find(';'); semi != std::string::npos) path.resize(semi);
+    return path;
+}
+
+std::string uriFor(const std::string& hostPath, bool readOnly) {
+    std::string out = "file:";
+    for (unsigned char c : hostPath) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out + (readOnly ? "?mode=ro" : "?mode=rw");
+}
+
+std::int16_t queryTypeOf(std::string_view sql) {
+    std::size_t i = 0;
+    while (i < sql.size() && (sql[i] == ' ' || sql[i] == '\t' || sql[i] == '\r' || sql[i] == '\n' || sql[i] == '(')) ++i;
+    const std::string_view s = sql.substr(i);
+    auto starts = [&](std::string_view w) { return s.size() >= w.size() && sameName(s.substr(0, w.size()), w); };
+    if (starts("delete")) return dbQDelete;
+    if (starts("update")) return dbQUpdate;
+    if (starts("insert")) return dbQAppend;
+    if (starts("transform")) return dbQCrosstab;
+    return dbQSelect;
+}
+
+// "DELETE [t.*|*] FROM <table> [WHERE <condition>]": the table name and the condition.
+bool parseDelete(std::string_view sql, std::string& table, std::string& where) {
+    std::string s(sql);
+    while (!s.empty() && (s.back() == ';' || s.back() == ' ' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
+    std::size_t i = 0;
+    auto skipBlanks = [&] { while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) ++i; };
+    auto word = [&](std::string_view w) {
+        skipBlanks();
+        if (s.size() - i >= w.size() && sameName(std::string_view(s).substr(i, w.size()), w) &&
+            (i + w.size() == s.size() || s[i + w.size()] == ' ' || s[i + w.size()] == '\t' || s[i + w.size()] == '\r' ||
+             s[i + w.size()] == '\n' || s[i + w.size()] == '[')) {
+            i += w.size();
+            return true;
+        }
+        return false;
+    };
+    if (!word("delete")) return false;
+    skipBlanks();
+    if (!word("from")) {
+        // a target list ("*" or "t.*") up to FROM
+        const auto from = [&] {
+            for (std::size_t k = i; k + 6 <= s.size(); ++k)
+                if (s[k] == ' ' && sameName(std::string_view(s).substr(k + 1, 4), "from") && (s[k + 5] == ' ' || s[k + 5] == '['))
+                    return k;
+            return std::string::npos;
+        }();
+        if (from == std::string::npos) return false;
+        i = from;
+        if (!word("from")) return false;
+    }
+    skipBlanks();
+    if (i < s.size() && s[i] == '[') {
+        const auto close = s.find(']', i);
+        if (close == std::string::npos) return false;
+        table = s.substr(i + 1, close - i - 1);
+        i = close + 1;
+    } else {
+        const auto start = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r' && s[i] != '\n') ++i;
+        table = s.substr(start, i - start);
+    }
+    skipBlanks();
+    if (i == s.size()) return !table.empty();
+    if (!word("where")) return false;
+    where = s.substr(i);
+    return !table.empty() && !where.empty();
+}
+
+class SqliteDatabase final : public Database {
+public:
+    explicit SqliteDatabase(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {}
+    ~SqliteDatabase() override { Close(); }
+
+    const std::string& Name() const override { return conn_->name; }
+    bool IsOpen() const override { return conn_->open(); }
+    void Close() override { conn_->db.reset(); }
+
+    Result<std::unique_ptr<Recordset>> OpenRecordset(std::string_view source, int type, int options) override;
+    Status Execute(std::string_view queryOrStatement) override;
+
+    std::vector<TableDef> TableDefs() const override;
+    Result<TableDef> TableDefs(std::string_view name) const override;
+    Status AppendTableDef(const TableDef& def) override;
+    Status DeleteTableDef(std::string_view name) override;
+    Status RenameTableDef(std::string_view name, std::string_view newName) override;
+
+    std::vector<QueryDef> QueryDefs() const override;
+    Result<QueryDef> QueryDefs(std::string_view name) const override;
+    Result<QueryDef> CreateQueryDef(std::string_view name, std::string_view sql) override;
+    Status DeleteQueryDef(std::string_view name) override;
+
+    std::vector<Container> Containers() const override;
+    Result<Container> Containers(std::string_view name) const override;
+
+    Result<vb::Variant> Properties(std::string_view) const override { return conn_->fail(errc::PropertyNotFound); }
+    Status SetProperty(std::string_view, const vb::Variant&) override { return conn_->fail(errc::PropertyNotFound); }
+
+private:
+    sqlite3* db() const { return conn_->db.get(); }
+    Status checkOpen() const {
+        if (!conn_->open()) return conn_->fail(errc::InvalidOperation);
+        return {};
+    }
+    bool hasTable(std::string_view schema, std::string_view name, std::string* exact = nullptr) const;
+    std::vector<Field> columns(std::string_view schema, std::string_view table, std::vector<int>* pk = nullptr) const;
+    std::vector<std::string> localTables() const;
+    struct Link {
+        std::string Name, Connect, SourceTableName;
+    };
+    std::vector<Link> links() const;
+    std::optional<Link> link(std::string_view name) const;
+    Result<std::string> attach(const std::string& connect) const;
+    Result<TableSource> resolve(std::string_view name) const;
+    Result<TableDef> linkedDef(const Link& l) const;
+    QueryDef queryFromRow(std::string name, std::int16_t type, std::string sql) const;
+    Status exec(std::string_view sql);
+
+    std::shared_ptr<Connection> conn_;
+};
+
+bool SqliteDatabase::hasTable(std::string_view schema, std::string_view name, std::string* exact) const {
+    Statement st(db(), "SELECT name FROM " + quoteIdent(schema) +
+                           ".sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE");
+    if (!st.ok()) return false;
+    st.bind(1, name);
+    if (st.step() != SQLITE_ROW) return false;
+    if (exact) *exact = st.text(0);
+    return true;
+}
+
+std::vector<Field> SqliteDatabase::columns(std::string_view schema, std::string_view table, std::vector<int>* pk) const {
+    std::vector<Field> out;
+    std::vector<std::pair<int, int>> keys;
+    Statement st(db(), "SELECT name, type, pk FROM pragma_table_info(?1, ?2)");
+    if (!st.ok()) return out;
+    st.bind(1, table);
+    st.bind(2, schema);
+    while (st.step() == SQLITE_ROW) {
+        if (st.integer(2) > 0) keys.emplace_back(static_cast<int>(st.integer(2)), static_cast<int>(out.size()));
+        out.push_back(fieldFromDeclaredType(st.text(0), st.text(1)));
+    }
+    if (pk) {
+        std::sort(keys.begin(), keys.end());
+        pk->clear();
+        for (const auto& k : keys) pk->push_back(k.second);
+    }
+    return out;
+}
+
+std::vector<std::string> SqliteDatabase::localTables() const {
+    std::vector<std::string> out;
+    Statement st(db(), "SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name COLLATE NOCASE");
+    while (st.ok() && st.step() == SQLITE_ROW)
+        if (!isSystemName(st.text(0))) out.push_back(st.text(0));
+    return out;
+}
+
+std::vector<SqliteDatabase::Link> SqliteDatabase::links() const {
+    std::vector<Link> out;
+    Statement st(db(), "SELECT Name, Connect, SourceTableName FROM main.MSysLinkedTables ORDER BY Name COLLATE NOCASE");
+    while (st.ok() && st.step() == SQLITE_ROW) out.push_back({st.text(0), st.text(1), st.text(2)});
+    return out;
+}
+
+std::optional<SqliteDatabase::Link> SqliteDatabase::link(std::string_view name) const {
+    Statement st(db(), "SELECT Name, Connect, SourceTableName FROM main.MSysLinkedTables WHERE Name = ?1 COLLATE NOCASE");
+    if (!st.ok()) return std::nullopt;
+    st.bind(1, name);
+    if (st.step() != SQLITE_ROW) return std::nullopt;
+    return Link{st.text(0), st.text(1), st.text(2)};
+}
+
+Result<std::string> SqliteDatabase::attach(const std::string& connect) const {
+    const std::string path = connectPath(connect);
+    if (path.empty()) return conn_->fail(errc::NotValidPath, connect);
+    const std::string host = conn_->resolver ? conn_->resolver(path) : path;
+    if (const auto it = conn_->attached.find(host); it != conn_->attached.end()) return it->second;
+    std::error_code ec;
+    if (host.empty() || !std::filesystem::is_regular_file(host, ec)) return conn_->fail(errc::FileNotFound, path);
+    if (!isSqliteFile(host)) return conn_->fail(errc::UnrecognizedFormat, path);
+    const std::string alias = "link" + std::to_string(conn_->attached.size() + 1);
+    Statement st(db(), "ATTACH DATABASE ?1 AS ?2");
+    if (!st.ok()) return conn_->failSqlite(st.prepareCode(), "ATTACH");
+    st.bind(1, uriFor(host, conn_->readOnly));
+    st.bind(2, alias);
+    const int rc = st.step();
+    if (rc != SQLITE_DONE) return conn_->fail(errc::CannotOpenFile, path);
+    Statement probe(db(), "SELECT count(*) FROM " + quoteIdent(alias) + ".sqlite_master");
+    if (!probe.ok() || probe.step() != SQLITE_ROW) {
+        Statement detach(db(), "DETACH DATABASE ?1");
+        detach.bind(1, alias);
+        (void)detach.step();
+        return conn_->fail(errc::UnrecognizedFormat, path);
+    }
+    conn_->attached.emplace(host, alias);
+    return alias;
+}
+
+Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
+    TableSource src;
+    std::string exact;
+    {
+        Statement st(db(), "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+        if (st.ok()) {
+            st.bind(1, name);
+            if (st.step() == SQLITE_ROW) {
+                src.schema = "main";
+                src.table = st.text(0);
+                src.fields = columns(src.schema, src.table, &src.primaryKey);
+                return src;
+            }
+        }
+    }
+    if (const auto l = link(name)) {
+        auto alias = attach(l->Connect);
+        if (!alias) return alias.error();
+        if (!hasTable(*alias, l->SourceTableName, &exact)) return conn_->fail(errc::InputTableNotFound, l->SourceTableName);
+        src.schema = *alias;
+        src.table = exact;
+        src.fields = columns(src.schema, src.table, &src.primaryKey);
+        return src;
+    }
+    return conn_->fail(errc::InputTableNotFound, name);
+}
+
+Result<std::unique_ptr<Recordset>> SqliteDatabase::OpenRecordset(std::string_view source, int type, int options) {
+    if (auto s = checkOpen(); !s) return s.error();
+    conn_->errors->clear();
+    if (isSelectStatement(source)) {
+        if (type == dbOpenTable) return conn_->fail(errc::InvalidOperation);
+        auto rs = std::make_unique<SqliteRecordset>(conn_, std::vector<Field>{}, type);
+        if (auto s = rs->load(source); !s) return s.error();
+        return std::unique_ptr<Recordset>(std::move(rs));
+    }
+    auto src = resolve(source);
+    if (!src) {
+        // a saved select query: its view gives the rows
+        auto q = QueryDefs(source);
+        if (!q || q->Type != dbQSelect || type == dbOpenTable) return src.error();
+        std::string viewName;
+        if (!hasTable("main", q->Name, &viewName)) return src.error();
+        auto rs = std::make_unique<SqliteRecordset>(conn_, columns("main", viewName), type);
+        if (auto s = rs->load("SELECT * FROM main." + quoteIdent(viewName)); !s) return s.error();
+        return std::unique_ptr<Recordset>(std::move(rs));
+    }
+    auto rs = std::make_unique<SqliteRecordset>(conn_, std::move(*src), type, options);
+    if (auto s = rs->load(); !s) return s.error();
+    return std::unique_ptr<Recordset>(std::move(rs));
+}
+
+Status SqliteDatabase::exec(std::string_view sql) {
+    Statement st(db(), sql);
+    if (!st.ok()) return conn_->failSqlite(st.prepareCode(), sql);
+    const int rc = st.step();
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) return conn_->failSqlite(rc, sql);
+    return {};
+}
+
+Status SqliteDatabase::Execute(std::string_view queryOrStatement) {
+    if (auto s = checkOpen(); !s) return s;
+    conn_->errors->clear();
+    if (conn_->readOnly) return conn_->fail(errc::ReadOnly);
+    std::string sql(queryOrStatement);
+    if (auto q = QueryDefs(queryOrStatement)) {
+        if (q->Type == dbQSelect) return conn_->fail(vb::Error{3065, "Cannot execute a select query."});
+        sql = q->SQL;
+    }
+    std::string table, where;
+    if (parseDelete(sql, table, where)) {
+        auto src = resolve(table);
+        if (!src) return src.error();
+        std::string stmt = "DELETE FROM " + quoteIdent(src->schema) + "." + quoteIdent(src->table);
+        if (!where.empty()) stmt += " WHERE " + where;
+        return exec(stmt);
+    }
+    return conn_->fail(errc::OperationNotSupported);
+}
+
+Result<TableDef> SqliteDatabase::linkedDef(const Link& l) const {
+    TableDef def{l.Name, l.Connect, l.SourceTableName, {}};
+    auto alias = attach(l.Connect);
+    std::string exact;
+    if (alias && hasTable(*alias, l.SourceTableName, &exact)) def.Fields = columns(*alias, exact);
+    conn_->errors->clear();
+    return def;
+}
+
+std::vector<TableDef> SqliteDatabase::TableDefs() const {
+    std::vector<TableDef> out;
+    if (!conn_->open()) return out;
+    for (const std::string& t : localTables()) out.push_back(TableDef{t, "", "", columns("main", t)});
+    for (const Link& l : links()) out.push_back(*linkedDef(l));
+    std::sort(out.begin(), out.end(), [](const TableDef& a, const TableDef& b) {
+        std::string x = a.Name, y = b.Name;
+        for (char& c : x) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : y) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return x < y;
+    });
+    return out;
+}
+
+Result<TableDef> SqliteDatabase::TableDefs(std::string_view name) const {
+    if (auto s = checkOpen(); !s) return s.error();
+    std::string exact;
+    if (!isSystemName(name) && hasTable("main", name, &exact) && !QueryDefs(name))
+        return TableDef{exact, "", "", columns("main", exact)};
+    if (const auto l = link(name)) return linkedDef(*l);
+    return conn_->fail(errc::ItemNotFound);
+}
+
+Status SqliteDatabase::AppendTableDef(const TableDef& def) {
+    if (auto s = checkOpen(); !s) return s;
+    if (!def.isLinked() || def.Name.empty()) return conn_->fail(errc::OperationNotSupported);
+    if (TableDefs(def.Name) || QueryDefs(def.Name)) return conn_->fail(errc::ObjectExists, def.Name);
+    conn_->errors->clear();
+    // The link must reach its table before it is stored.
+    auto alias = attach(def.Connect);
+    if (!alias) return alias.error();
+    const std::string source = def.SourceTableName.empty() ? def.Name : def.SourceTableName;
+    if (!hasTable(*alias, source)) return conn_->fail(errc::InputTableNotFound, source);
+    if (auto s = exec("CREATE TABLE IF NOT EXISTS main.MSysLinkedTables (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, "
+                      "Connect VARCHAR(255), SourceTableName VARCHAR(64))");
+        !s)
+        return s;
+    Statement st(db(), "INSERT INTO main.MSysLinkedTables (Name, Connect, SourceTableName) VALUES (?1, ?2, ?3)");
+    if (!st.ok()) return conn_->failSqlite(st.prepareCode(), "MSysLinkedTables");
+    st.bind(1, def.Name);
+    st.bind(2, def.Connect);
+    st.bind(3, source);
+    if (const int rc = st.step(); rc != SQLITE_DONE) return conn_->failSqlite(rc, "MSysLinkedTables");
+    return {};
+}
+
+Status SqliteDatabase::DeleteTableDef(std::string_view name) {
+    if (auto s = checkOpen(); !s) return s;
+    if (!link(name)) {
+        if (hasTable("main", name) && !isSystemName(name)) return conn_->fail(errc::OperationNotSupported);
+        return conn_->fail(errc::ItemNotFound);
+    }
+    Statement st(db(), "DELETE FROM main.MSysLinkedTables WHERE Name = ?1 COLLATE NOCASE");
+    st.bind(1, name);
+    if (const int rc = st.step(); rc != SQLITE_DONE) return conn_->failSqlite(rc, "MSysLinkedTables");
+    return {};
+}
+
+Status SqliteDatabase::RenameTableDef(std::string_view name, std::string_view newName) {
+    if (auto s = checkOpen(); !s) return s;
+    if (!link(name)) return conn_->fail(hasTable("main", name) ? errc::OperationNotSupported : errc::ItemNotFound);
+    if (!sameName(name, newName) && (TableDefs(newName) || QueryDefs(newName)))
+        return conn_->fail(errc::ObjectExists, newName);
+    Statement st(db(), "UPDATE main.MSysLinkedTables SET Name = ?2 WHERE Name = ?1 COLLATE NOCASE");
+    st.bind(1, name);
+    st.bind(2, newName);
+    if (const int rc = st.step(); rc != SQLITE_DONE) return conn_->failSqlite(rc, "MSysLinkedTables");
+    return {};
+}
+
+QueryDef SqliteDatabase::queryFromRow(std::string name, std::int16_t type, std::string sql) const {
+    QueryDef q;
+    q.Name = std::move(name);
+    q.Type = type;
+    q.SQL = std::move(sql);
+    std::string view;
+    if (hasTable("main", q.Name, &view)) {
+        q.Fields = columns("main", view);
+    } else {
+        Statement st(db(), q.SQL);
+        if (st.ok() && type == dbQSelect) {
+            for (int c = 0; c < st.columnCount(); ++c) {
+                const char* decl = sqlite3_column_decltype(st.get(), c);
+                q.Fields.push_back(fieldFromDeclaredType(sqlite3_column_name(st.get(), c), decl ? decl : "VARCHAR(255)"));
+            }
+        } else if (type == dbQSelect) {
+            q.FieldsError = daoError(errc::InputTableNotFound, q.Name);
+        }
+    }
+    return q;
+}
+
+std::vector<QueryDef> SqliteDatabase::QueryDefs() const {
+    std::vector<QueryDef> out;
+    if (!conn_->open()) return out;
+    Statement st(db(), "SELECT Name, Type, SQL FROM main.MSysQueryDefs ORDER BY Name COLLATE NOCASE");
+    while (st.ok() && st.step() == SQLITE_ROW)
+        out.push_back(queryFromRow(st.text(0), static_cast<std::int16_t>(st.integer(1)), st.text(2)));
+    return out;
+}
+
+Result<QueryDef> SqliteDatabase::QueryDefs(std::string_view name) const {
+    if (auto s = checkOpen(); !s) return s.error();
+    Statement st(db(), "SELECT Name, Type, SQL FROM main.MSysQueryDefs WHERE Name = ?1 COLLATE NOCASE");
+    if (st.ok()) {
+        st.bind(1, name);
+        if (st.step() == SQLITE_ROW) return queryFromRow(st.text(0), static_cast<std::int16_t>(st.integer(1)), st.text(2));
+    }
+    return conn_->fail(errc::ItemNotFound);
+}
+
+Result<QueryDef> SqliteDatabase::CreateQueryDef(std::string_view name, std::string_view sql) {
+    if (auto s = checkOpen(); !s) return s.error();
+    if (QueryDefs(name) || TableDefs(name)) return conn_->fail(errc::ObjectExists, name);
+    conn_->errors->clear();
+    if (auto s = exec("CREATE TABLE IF NOT EXISTS main.MSysQueryDefs (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, "
+                      "Type SMALLINT, SQL LONGTEXT)");
+        !s)
+        return s.error();
+    Statement st(db(), "INSERT INTO main.MSysQueryDefs (Name, Type, SQL) VALUES (?1, ?2, ?3)");
+    st.bind(1, name);
+    st.bind(2, static_cast<long long>(queryTypeOf(sql)));
+    st.bind(3, sql);
+    if (const int rc = st.step(); rc != SQLITE_DONE) return conn_->failSqlite(rc, "MSysQueryDefs");
+    return QueryDefs(name);
+}
+
+Status SqliteDatabase::DeleteQueryDef(std::string_view name) {
+    if (auto s = checkOpen(); !s) return s;
+    auto q = QueryDefs(name);
+    if (!q) return q.error();
+    std::string view;
+    if (hasTable("main", q->Name, &view)) {
+        if (auto s = exec("DROP VIEW IF EXISTS main." + quoteIdent(view)); !s) return s;
+    }
+    Statement st(db(), "DELETE FROM main.MSysQueryDefs WHERE Name = ?1 COLLATE NOCASE");
+    st.bind(1, name);
+    if (const int rc = st.step(); rc != SQLITE_DONE) return conn_->failSqlite(rc, "MSysQueryDefs");
+    return {};
+}
+
+const char* const kStandardContainers[] = {"Databases", "Forms", "Modules", "Relationships", "Reports", "Scripts",
+                                           "SysRel", "Tables"};
+
+std::vector<Container> SqliteDatabase::Containers() const {
+    std::vector<Container> out;
+    for (const char* name : kStandardContainers)
+        if (auto c = Containers(name)) out.push_back(std::move(*c));
+    return out;
+}
+
+Result<Container> SqliteDatabase::Containers(std::string_view name) const {
+    if (auto s = checkOpen(); !s) return s.error();
+    Container c;
+    bool standard = false;
+    for (const char* s : kStandardContainers)
+        if (sameName(s, name)) {
+            c.Name = s;
+            standard = true;
+        }
+    if (!standard) return conn_->fail(errc::ItemNotFound);
+    if (sameName(name, "Tables")) {
+        for (const TableDef& t : TableDefs()) c.Documents.push_back({t.Name});
+        for (const QueryDef& q : QueryDefs()) c.Documents.push_back({q.Name});
+        return c;
+    }
+    Statement st(db(), "SELECT Document FROM main.MSysContainers WHERE Container = ?1 COLLATE NOCASE "
+                       "ORDER BY Document COLLATE NOCASE");
+    if (st.ok()) {
+        st.bind(1, name);
+        while (st.step() == SQLITE_ROW) c.Documents.push_back({st.text(0)});
+    }
+    return c;
+}
+
+}  // namespace
+
+Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, const std::string& hostPath, bool readOnly,
+                                                     PathResolver resolver, std::shared_ptr<ErrorList> errors) {
+    auto conn = std::make_shared<Connection>();
+    conn->name = name;
+    conn->readOnly = readOnly;
+    conn->resolver = std::move(resolver);
+    conn->errors = errors ? std::move(errors) : std::make_shared<ErrorList>();
+    sqlite3* raw = nullptr;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    const int rc = sqlite3_open_v2(hostPath.c_str(), &raw, flags, nullptr);
+    conn->db.reset(raw);
+    if (rc != SQLITE_OK) return conn->fail(errc::CannotOpenFile, name);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(raw, 0);
+    {
+        Statement probe(raw, "SELECT count(*) FROM main.sqlite_master");
+        const int prc = probe.ok() ? probe.step() : probe.prepareCode();
+        if (prc == SQLITE_NOTADB || prc == SQLITE_CORRUPT) return conn->fail(errc::UnrecognizedFormat, name);
+        if (prc != SQLITE_ROW) return conn->fail(errc::CannotOpenFile, name);
+    }
+    if (!readOnly) {
+        // A file that cannot be written, or that another process holds locked, is refused here
+        // rather than failing half-way through a run.
+        if (sqlite3_db_readonly(raw, "main") == 1) return conn->fail(errc::CannotOpenFile, name);
+        if (sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return conn->fail(errc::CannotOpenFile, name);
+        sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return std::shared_ptr<Database>(std::make_shared<SqliteDatabase>(std::move(conn)));
+}
+
+Status createSqliteDatabase(const std::string& hostPath, const std::string& script) {
+    std::error_code ec;
+    if (std::filesystem::exists(hostPath, ec)) return daoError(errc::DatabaseExists, hostPath);
+    const std::string temp = hostPath + ".new";
+    std::filesystem::remove(temp, ec);
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    ConnectionPtr db(raw);
+    if (rc != SQLITE_OK) {
+        db.reset();
+        std::filesystem::remove(temp, ec);
+        return daoError(errc::NotValidPath, hostPath);
+    }
+    char* msg = nullptr;
+    rc = sqlite3_exec(raw, ("BEGIN;\n" + script + "\nCOMMIT;").c_str(), nullptr, nullptr, &msg);
+    std::string text = msg ? msg : "";
+    sqlite3_free(msg);
+    db.reset();
+    if (rc != SQLITE_OK) {
+        std::filesystem::remove(temp, ec);
+        return vb::Error{errc::CannotOpenFile, "Cannot create '" + hostPath + "': " + text};
+    }
+    // Moved into place only when complete; a file that appeared meanwhile is left alone.
+    if (std::filesystem::exists(hostPath, ec)) {
+        std::filesystem::remove(temp, ec);
+        return daoError(errc::DatabaseExists, hostPath);
+    }
+    std::filesystem::rename(temp, hostPath, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return daoError(errc::NotValidPath, hostPath);
+    }
+    return {};
+}
+
+}  // namespace platform::dao

@@ -1,0 +1,40 @@
+// The SQLite back end of `Database`: the companion databases are SQLite files that keep their
+// Access names ("porta.mdb", "Portavex.mdb").
+//
+// Layout of such a file:
+// - ordinary tables whose declared column types are Jet's type names (VARCHAR(n), LONGTEXT,
+//   INTEGER, SMALLINT, BIT, DOUBLE, DATETIME, LONGBINARY, ...), which give each field its DAO
+//   type and size; the table's PRIMARY KEY is its index "PrimaryKey";
+// - "MSysQueryDefs" (Name, Type, SQL): the saved queries in Access SQL; a view of the same name
+//   shows the rows each one reads or acts on;
+// - "MSysLinkedTables" (Name, Connect, SourceTableName): linked tables, resolved by attaching
+//   the linked file (";DATABASE=<path>") when they are used;
+// - "MSysContainers" (Container, Document): the documents of the database's containers.
+// Tables whose names begin with "MSys" are not listed in TableDefs.
+//
+// Every value goes through a bound parameter of a prepared statement; names of tables and
+// fields are taken only from the database's own catalog and quoted as identifiers.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/dao/Dao.h"
+
+namespace platform::dao {
+
+// True when the file starts with SQLite's header.
+bool isSqliteFile(const std::string& hostPath);
+
+// Opens a SQLite companion database. The file must exist, be a SQLite database, and (unless
+// readOnly) be writable and not locked by another process; otherwise it fails with 3051 or
+// 3343 and changes nothing.
+Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, const std::string& hostPath,
+                                                     bool readOnly, PathResolver resolver,
+                                                     std::shared_ptr<ErrorList> errors);
+
+// Creates a new SQLite database at hostPath from a script of SQL statements. Fails with 3204
+// when the file exists (nothing is overwritten); a failing script leaves no file behind.
+Status createSqliteDatabase(const std::string& hostPath, const std::string& script);
+
+}  // namespace platform::dao

@@ -1,0 +1,102 @@
+// Recordsets over the SQLite back end. Rows are read once when the recordset opens (the
+// companion tables are small); AddNew/Edit/Update/Delete write through at once with bound values.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dao/Dao.h"
+#include "platform/dao/SqliteSupport.h"
+
+namespace platform::dao::sqlite {
+
+// The connection a database and its recordsets share.
+struct Connection {
+    ConnectionPtr db;
+    std::string name;  // the path the database was opened with
+    bool readOnly = false;
+    PathResolver resolver;
+    std::shared_ptr<ErrorList> errors;
+    std::map<std::string, std::string> attached;  // host path of a linked file -> schema alias
+
+    bool open() const { return db != nullptr; }
+    vb::Error fail(int number, std::string_view what = {});
+    vb::Error fail(const vb::Error& e);
+    // DAO's error for a failed SQLite call.
+    vb::Error failSqlite(int rc, std::string_view what = {});
+};
+
+// Where a table's rows live: schema ("main" or an attached alias) and table name.
+struct TableSource {
+    std::string schema;
+    std::string table;
+    std::vector<Field> fields;
+    std::vector<int> primaryKey;  // field indexes in key order
+};
+
+class SqliteRecordset final : public Recordset {
+public:
+    // A table-backed recordset (table or dynaset type).
+    SqliteRecordset(std::shared_ptr<Connection> conn, TableSource source, int type, int options);
+    // A read-only recordset over a query's rows.
+    SqliteRecordset(std::shared_ptr<Connection> conn, std::vector<Field> fields, int type);
+
+    Status load(std::string_view selectSql = {});
+
+    int Type() const override { return type_; }
+    const std::vector<Field>& Fields() const override { return fields_; }
+    bool IsEOF() const override;
+    bool IsBOF() const override { return pos_ < 0 || rows_.empty(); }
+    bool NoMatch() const override { return noMatch_; }
+    long RecordCount() const override;
+    Status MoveFirst() override;
+    Status MoveNext() override;
+    Status FindFirst(std::string_view criteria) override;
+    Status FindFirst(std::string_view field, const vb::Variant& value) override;
+    Status FindNext(std::string_view field, const vb::Variant& value) override;
+    Status SetIndex(std::string_view indexName) override;
+    Status Seek(std::string_view comparison, const std::vector<vb::Variant>& keys) override;
+    Status AddNew() override;
+    Status Edit() override;
+    Status Update() override;
+    Status CancelUpdate() override;
+    Status Delete() override;
+    Result<vb::Variant> Value(std::string_view field) const override;
+    Result<vb::Variant> Value(int index) const override;
+    Status SetValue(std::string_view field, const vb::Variant& value) override;
+    void Close() override;
+
+private:
+    struct Row {
+        long long rowid = 0;
+        std::vector<vb::Variant> values;
+        bool deleted = false;
+    };
+    enum class EditMode { None, Adding, Editing };
+
+    int fieldIndex(std::string_view name) const;
+    bool updatable() const;
+    Status find(std::size_t from, const std::vector<std::pair<int, vb::Variant>>& conds);
+    Result<Row> readRow(long long rowid) const;
+    Status checkUsable() const;
+    std::string qualifiedTable() const;
+
+    std::shared_ptr<Connection> conn_;
+    TableSource source_;
+    bool tableBacked_ = false;
+    std::vector<Field> fields_;
+    int type_ = dbOpenDynaset;
+    int options_ = 0;
+    std::vector<Row> rows_;
+    long pos_ = 0;
+    bool noMatch_ = false;
+    bool indexSet_ = false;
+    bool closed_ = false;
+    EditMode mode_ = EditMode::None;
+    std::vector<vb::Variant> buffer_;
+    std::vector<bool> changed_;
+};
+
+}  // namespace platform::dao::sqlite

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/dao/Dao.h"
+#include "platform/dao/SqliteDatabase.h"
+
+namespace dao = platform::dao;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SqliteDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pv_dao_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const std::string source = R"(
+CREATE TABLE tblSource (Name VARCHAR(10), Kind SMALLINT DEFAULT 0, Flag BIT DEFAULT 0, Note LONGTEXT);
+INSERT INTO tblSource VALUES ('alpha', 1, 1, NULL);
+INSERT INTO tblSource VALUES ('O''Brien', 2, 0, 'x');
+CREATE TABLE tblKeys (A INTEGER NOT NULL, B SMALLINT NOT NULL, Value VARCHAR(20), PRIMARY KEY (A, B));
+INSERT INTO tblKeys VALUES (1, 0, 'one-zero');
+INSERT INTO tblKeys VALUES (1, 1, 'one-one');
+CREATE TABLE MSysQueryDefs (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, Type SMALLINT, SQL LONGTEXT);
+INSERT INTO MSysQueryDefs VALUES ('qryDel', 32, 'DELETE tblSource.* FROM tblSource;');
+CREATE TABLE MSysContainers (Container VARCHAR(64), Document VARCHAR(64));
+INSERT INTO MSysContainers VALUES ('Reports', 'zeta');
+INSERT INTO MSysContainers VALUES ('Reports', 'Alpha');
+)";
+        ASSERT_TRUE(dao::createSqliteDatabase(path("source.mdb"), source).ok());
+        const std::string links =
+            "CREATE TABLE MSysLinkedTables (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, Connect VARCHAR(255), "
+            "SourceTableName VARCHAR(64));\nINSERT INTO MSysLinkedTables VALUES ('tblLinked', ';DATABASE=" +
+            path("source.mdb") + "', 'tblSource');\n";
+        ASSERT_TRUE(dao::createSqliteDatabase(path("links.mdb"), links).ok());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+    dao::DBEngine engine_;
+};
+
+std::shared_ptr<dao::Database> open(dao::DBEngine& e, const std::string& p) {
+    auto db = e.OpenDatabase(p);
+    EXPECT_TRUE(db.ok()) << (db ? "" : db.error().description);
+    return db ? *db : nullptr;
+}
+
+TEST_F(SqliteDatabaseTest, FieldsCarryDaoTypesAndSizes) {
+    auto db = open(engine_, path("source.mdb"));
+    auto def = db->TableDefs("TBLSOURCE");
+    ASSERT_TRUE(def.ok());
+    ASSERT_EQ(def->Fields.size(), 4u);
+    EXPECT_EQ(def->Fields[0].Type, dao::dbText);
+    EXPECT_EQ(def->Fields[0].Size, 10);
+    EXPECT_EQ(def->Fields[1].Type, dao::dbInteger);
+    EXPECT_EQ(def->Fields[2].Type, dao::dbBoolean);
+    EXPECT_EQ(def->Fields[3].Type, dao::dbMemo);
+    EXPECT_EQ(db->TableDefs("MSysQueryDefs").errorNumber(), dao::errc::ItemNotFound);
+    EXPECT_EQ(db->TableDefs("nothing").errorNumber(), dao::errc::ItemNotFound);
+    EXPECT_EQ(db->TableDefs().size(), 2u);
+}
+
+TEST_F(SqliteDatabaseTest, FindFirstWithPastedAndBoundCriteria) {
+    auto db = open(engine_, path("source.mdb"));
+    auto rs = db->OpenRecordset("tblSource", dao::dbOpenDynaset, dao::dbReadOnly);
+    ASSERT_TRUE(rs.ok());
+    struct Case { const char* criteria; bool found; int kind; };
+    const Case cases[] = {
+        {"Name='ALPHA'", true, 1},
+        {"Name = \"alpha\"", true, 1},
+        {"[Name] = 'O''Brien'", true, 2},
+        {"Name='O'Brien'", true, 2},  // a name pasted with its quote is still found
+        {"Kind = 2", true, 2},
+        {"Name = 'alpha' And Kind = 1", true, 1},
+        {"Name = 'alpha' And Kind = 2", false, 0},
+        {"Name='beta'", false, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE((*rs)->FindFirst(c.criteria).ok()) << c.criteria;
+        EXPECT_EQ((*rs)->NoMatch(), !c.found) << c.criteria;
+        if (c.found) {
+            double kind = 0;
+            ASSERT_TRUE((*rs)->Value("Kind")->asNumber(kind));
+            EXPECT_EQ(kind, c.kind) << c.criteria;
+        }
+    }
+    ASSERT_TRUE((*rs)->FindFirst("Name", vb::Variant("o'brien")).ok());
+    EXPECT_FALSE((*rs)->NoMatch());
+    EXPECT_EQ((*rs)->FindFirst("Name 'x'").errorNumber(), dao::errc::SyntaxErrorInCriteria);
+    EXPECT_TRUE((*rs)->NoMatch());
+    EXPECT_EQ((*rs)->Edit().errorNumber(), dao::errc::ReadOnly);
+}
+
+TEST_F(SqliteDatabaseTest, AddNewEditUpdateAndAppendOnly) {
+    auto db = open(engine_, path("source.mdb"));
+    {
+        auto rs = db->OpenRecordset("tblSource", dao::dbOpenDynaset, dao::dbAppendOnly);
+        ASSERT_TRUE(rs.ok());
+        EXPECT_TRUE((*rs)->IsEOF());
+        EXPECT_EQ((*rs)->RecordCount(), 0);
+        ASSERT_TRUE((*rs)->AddNew().ok());
+        ASSERT_TRUE((*rs)->SetValue("Name", vb::Variant("gamma")).ok());
+        EXPECT_EQ((*rs)->SetValue("Name", vb::Variant("much too long")).errorNumber(), dao::errc::FieldTooSmall);
+        EXPECT_EQ((*rs)->SetValue("Missing", vb::Variant(1)).errorNumber(), dao::errc::ItemNotFound);
+        ASSERT_TRUE((*rs)->Update().ok());
+        EXPECT_EQ((*rs)->Update().errorNumber(), dao::errc::UpdateWithoutAddNew);
+    }
+    auto rs = db->OpenRecordset("tblSource");
+    ASSERT_TRUE(rs.ok());
+    EXPECT_EQ((*rs)->RecordCount(), 3);
+    ASSERT_TRUE((*rs)->FindFirst("Name", vb::Variant("gamma")).ok());
+    ASSERT_FALSE((*rs)->NoMatch());
+    EXPECT_EQ((*rs)->Value("Kind")->type(), vb::VarType::Integer);  // the default, 0
+    EXPECT_EQ((*rs)->Value("Flag")->type(), vb::VarType::Boolean);
+    EXPECT_TRUE((*rs)->Value("Note")->isNull());
+    ASSERT_TRUE((*rs)->Edit().ok());
+    ASSERT_TRUE((*rs)->SetValue("Kind", vb::Variant(7)).ok());
+    ASSERT_TRUE((*rs)->Update().ok());
+    EXPECT_EQ(*(*rs)->Value("Kind"), vb::Variant(static_cast<std::int16_t>(7)));
+    ASSERT_TRUE((*rs)->Delete().ok());
+    auto again = db->OpenRecordset("tblSource");
+    EXPECT_EQ((*again)->RecordCount(), 2);
+}
+
+TEST_F(SqliteDatabaseTest, SeekOnPrimaryKey) {
+    auto db = open(engine_, path("source.mdb"));
+    auto rs = db->OpenRecordset("tblKeys", dao::dbOpenTable);
+    ASSERT_TRUE(rs.ok());
+    EXPECT_EQ((*rs)->Seek("=", {vb::Variant(1), vb::Variant(1)}).errorNumber(), dao::errc::OperationNotSupported);
+    EXPECT_EQ((*rs)->SetIndex("ByName").errorNumber(), dao::errc::NoIndex);
+    ASSERT_TRUE((*rs)->SetIndex("PrimaryKey").ok());
+    ASSERT_TRUE((*rs)->Seek("=", {vb::Variant(1), vb::Variant(static_cast<std::int16_t>(1))}).ok());
+    ASSERT_FALSE((*rs)->NoMatch());
+    EXPECT_EQ((*rs)->Value("Value")->str(), "one-one");
+    ASSERT_TRUE((*rs)->Seek("=", {vb::Variant(2), vb::Variant(0)}).ok());
+    EXPECT_TRUE((*rs)->NoMatch());
+    EXPECT_EQ((*rs)->FindFirst("A = 1").errorNumber(), dao::errc::OperationNotSupported);
+}
+
+TEST_F(SqliteDatabaseTest, LinkedTablesResolveByAttaching) {
+    auto db = open(engine_, path("links.mdb"));
+    auto def = db->TableDefs("tblLinked");
+    ASSERT_TRUE(def.ok());
+    EXPECT_EQ(def->SourceTableName, "tblSource");
+    EXPECT_EQ(def->Fields.size(), 4u);
+    {
+        auto rs = db->OpenRecordset("tblLinked", dao::dbOpenDynaset, dao::dbAppendOnly);
+        ASSERT_TRUE(rs.ok());
+        ASSERT_TRUE((*rs)->AddNew().ok());
+        ASSERT_TRUE((*rs)->SetValue("Name", vb::Variant("delta")).ok());
+        ASSERT_TRUE((*rs)->Update().ok());
+    }
+    auto src = open(engine_, path("source.mdb"));
+    auto rs = src->OpenRecordset("tblSource");
+    EXPECT_EQ((*rs)->RecordCount(), 3);
+    ASSERT_TRUE(db->Execute("Delete * From tblLinked Where Name = 'delta'").ok());
+    auto rs2 = src->OpenRecordset("tblSource");
+    EXPECT_EQ((*rs2)->RecordCount(), 2);
+
+    // A link to a missing file fails to open, and a new link is checked before it is stored.
+    dao::TableDef broken{"tblBroken", ";DATABASE=" + path("missing.mdb"), "tblSource", {}};
+    EXPECT_EQ(db->AppendTableDef(broken).errorNumber(), dao::errc::FileNotFound);
+    EXPECT_FALSE(fs::exists(path("missing.mdb")));
+    EXPECT_EQ(db->AppendTableDef({"tblLinked", ";DATABASE=" + path("source.mdb"), "tblSource", {}}).errorNumber(),
+              dao::errc::ObjectExists);
+    ASSERT_TRUE(db->AppendTableDef({"tblTwo", ";DATABASE=" + path("source.mdb"), "tblKeys", {}}).ok());
+    ASSERT_TRUE(db->DeleteTableDef("tblLinked").ok());
+    ASSERT_TRUE(db->RenameTableDef("tblTwo", "tblLinked").ok());
+    EXPECT_EQ(db->TableDefs("tblLinked")->SourceTableName, "tblKeys");
+}
+
+TEST_F(SqliteDatabaseTest, SavedQueriesAndContainers) {
+    auto db = open(engine_, path("source.mdb"));
+    auto q = db->QueryDefs("QRYDEL");
+    ASSERT_TRUE(q.ok());
+    EXPECT_EQ(q->Type, dao::dbQDelete);
+    ASSERT_TRUE(db->Execute("qryDel").ok());
+    EXPECT_EQ((*db->OpenRecordset("tblSource"))->RecordCount(), 0);
+    EXPECT_EQ(db->QueryDefs("nope").errorNumber(), dao::errc::ItemNotFound);
+    EXPECT_EQ(db->CreateQueryDef("qryDel", "SELECT 1").errorNumber(), dao::errc::ObjectExists);
+    auto reports = db->Containers("Reports");
+    ASSERT_TRUE(reports.ok());
+    ASSERT_EQ(reports->Documents.size(), 2u);
+    EXPECT_EQ(reports->Documents[0].Name, "Alpha");
+    EXPECT_TRUE(db->Containers("Forms")->Documents.empty());
+    EXPECT_EQ(db->Containers("Nothing").errorNumber(), dao::errc::ItemNotFound);
+}
+
+TEST_F(SqliteDatabaseTest, BadFilesAreRefusedAndLeftAlone) {
+    {
+        std::ofstream(path("text.mdb")) << "this is not a database";
+    }
+    EXPECT_EQ(engine_.OpenDatabase(path("text.mdb")).errorNumber(), dao::errc::UnrecognizedFormat);
+    EXPECT_EQ(engine_.OpenDatabase(path("absent.mdb")).errorNumber(), dao::errc::FileNotFound);
+    EXPECT_EQ(engine_.Errors().count(), 1);
+    EXPECT_EQ(dao::createSqliteDatabase(path("text.mdb"), "CREATE TABLE t (a INTEGER);").errorNumber(),
+              dao::errc::DatabaseExists);
+    std::ifstream in(path("text.mdb"));
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "this is not a database");
+
+    // Locked by another connection: refused for writing.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("source.mdb").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(engine_.OpenDatabase(path("source.mdb")).errorNumber(), dao::errc::CannotOpenFile);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    // Read-only file.
+    fs::permissions(path("source.mdb"), fs::perms::owner_read, fs::perm_options::replace);
+    if (::access(path("source.mdb").c_str(), W_OK) != 0)
+        EXPECT_EQ(engine_.OpenDatabase(path("source.mdb")).errorNumber(), dao::errc::CannotOpenFile);
+    EXPECT_TRUE(engine_.OpenDatabase(path("source.mdb"), true).ok());
+    fs::permissions(path("source.mdb"), fs::perms::owner_all, fs::perm_options::replace);
+}
+
+TEST_F(SqliteDatabaseTest, CompactIsAByteCopyThatKeepsAnExistingFile) {
+    ASSERT_TRUE(engine_.CompactDatabase(path("source.mdb"), path("copy.mdb")).ok());
+    EXPECT_EQ(fs::file_size(path("copy.mdb")), fs::file_size(path("source.mdb")));
+    EXPECT_EQ(engine_.CompactDatabase(path("source.mdb"), path("copy.mdb")).errorNumber(), dao::errc::DatabaseExists);
+    EXPECT_EQ(engine_.CompactDatabase(path("none.mdb"), path("copy2.mdb")).errorNumber(), dao::errc::FileNotFound);
+}
+
+}  // namespace
