@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/dao/Dao.h"
 #include "platform/dao/SqliteDatabase.h"
+#include "vb/Diagnostics.h"
 
 namespace engine {
 
@@ -23,20 +25,20 @@ std::string join(const std::string& folder, const char* file) {
 
 }  // namespace
 
-std::string CompanionDatabases::logDbPath() const { return join(addinFolder, kLogDbFileName); }
-std::string CompanionDatabases::workDbPath() const { return join(addinFolder, kWorkDbFileName); }
-std::string CompanionDatabases::logDbConnect() const { return ";DATABASE=" + logDbPath(); }
+std::string LogDbPath(const std::string& addinFolder) { return join(addinFolder, kLogDbFileName); }
+std::string WorkDbPath(const std::string& addinFolder) { return join(addinFolder, kWorkDbFileName); }
+std::string LogDbConnect(const std::string& addinFolder) { return ";DATABASE=" + LogDbPath(addinFolder); }
 
-bool EnsureLogDb(CompanionDatabases& dbs) {
-    if (dbs.LogDb && dbs.LogDb->IsOpen()) return true;
-    if (!dbs.engine) return false;
-    auto db = dbs.engine->OpenDatabase(dbs.logDbPath());
+bool EnsureLogDb(ConversionSession& session) {
+    if (session.LogDb && session.LogDb->IsOpen()) return true;
+    const std::string path = LogDbPath(session.AddinFolder);
+    auto db = platform::dao::DefaultDBEngine().OpenDatabase(path);
     if (!db) {
-        if (dbs.diagnostics)
-            dbs.diagnostics->error(dbs.logDbPath(), 0, "the log database cannot be opened: " + db.error().description);
+        if (session.diagnostics)
+            session.diagnostics->error(path, 0, "the log database cannot be opened: " + db.error().description);
         return false;
     }
-    dbs.LogDb = *db;
+    session.LogDb = *db;
     return true;
 }
 

@@ -1,46 +1,33 @@
 // The two companion databases beside the add-in: the log database "porta.mdb" and the work
 // database "Portavex.mdb". They are SQLite files created from seeds compiled into the program
 // when missing; a run takes a lock on the add-in folder so two runs never share them.
+// The handles live in the session (`LogDb`, `CompanionDb`); they are opened through DAO's
+// default engine (platform::dao::DefaultDBEngine).
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "platform/dao/Dao.h"
-#include "vb/Diagnostics.h"
+#include "engine/Session.h"
 #include "vb/Result.h"
-
-namespace platform::ui {
-class HostUi;
-}
 
 namespace engine {
 
 inline constexpr const char* kLogDbFileName = "porta.mdb";
 inline constexpr const char* kWorkDbFileName = "Portavex.mdb";
 
-// Handles of the companion databases (members of the conversion session) and what opening
-// them needs. `LogDb` is opened on first use by the log writers; `CompanionDb` by InitGlobals.
-struct CompanionDatabases {
-    std::string addinFolder;  // as the engine builds paths: no trailing separator
-    std::shared_ptr<platform::dao::DBEngine> engine;
-    std::shared_ptr<platform::dao::Database> LogDb;
-    std::shared_ptr<platform::dao::Database> CompanionDb;
-    platform::ui::HostUi* ui = nullptr;            // message boxes (WriteModuleStats)
-    vb::DiagnosticSink* diagnostics = nullptr;     // what this port adds: clear reasons of failures
+// The add-in folder & "\porta.mdb" / "\Portavex.mdb" (with "/" when the folder is a host path).
+std::string LogDbPath(const std::string& addinFolder);
+std::string WorkDbPath(const std::string& addinFolder);
+// ";DATABASE=" & LogDbPath: the connect text of the work database's links.
+std::string LogDbConnect(const std::string& addinFolder);
 
-    std::string logDbPath() const;   // addinFolder & "\porta.mdb" ("/" when the folder uses "/")
-    std::string workDbPath() const;  // addinFolder & "\Portavex.mdb"
-    // ";DATABASE=" & logDbPath(): the connect text of the work database's links.
-    std::string logDbConnect() const;
-};
-
-// Opens LogDb when it is not open. False (with a diagnostic) when it cannot be opened.
-bool EnsureLogDb(CompanionDatabases& dbs);
+// Opens the session's LogDb when it is not open. False (with a diagnostic naming the file and
+// the reason) when it cannot be opened.
+bool EnsureLogDb(ConversionSession& session);
 
 // Program start: creates whichever of the two databases is missing in the host folder, from
-// the seeds. An existing file is never touched. The work database's links point at the log
-// database through `logDbConnect` (the path the engine will use to find it).
+// the seeds. An existing file is never touched, whatever it holds. The work database's links
+// get the connect text `logDbConnect`.
 vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::string& logDbConnect);
 
 // The seeds: the SQL scripts the two databases are made from.

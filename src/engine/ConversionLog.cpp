@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/dao/Dao.h"
 #include "platform/ui/HostUi.h"
+#include "vb/Diagnostics.h"
 
 namespace engine {
 
@@ -33,30 +35,30 @@ struct Steps {
     }
 };
 
-void reportFailure(CompanionDatabases& dbs, const char* what, const vb::Error& e) {
-    if (dbs.diagnostics)
-        dbs.diagnostics->warning(dbs.logDbPath(), 0, std::string(what) + " could not be written: " + e.description);
+void reportFailure(ConversionSession& session, const char* what, const vb::Error& e) {
+    if (session.diagnostics)
+        session.diagnostics->warning(LogDbPath(session.AddinFolder), 0, std::string(what) + " could not be written: " + e.description);
 }
 
-void appendRow(CompanionDatabases& dbs, const char* table,
+void appendRow(ConversionSession& session, const char* table,
                const std::function<void(Recordset&, Steps&)>& setFields) {
-    if (!EnsureLogDb(dbs)) return;
-    auto rs = dbs.LogDb->OpenRecordset(table, dao::dbOpenDynaset, dao::dbAppendOnly);
-    if (!rs) return reportFailure(dbs, table, rs.error());
+    if (!EnsureLogDb(session)) return;
+    auto rs = session.LogDb->OpenRecordset(table, dao::dbOpenDynaset, dao::dbAppendOnly);
+    if (!rs) return reportFailure(session, table, rs.error());
     Steps step;
     step((*rs)->AddNew());
     if (step.ok()) setFields(**rs, step);
     step((*rs)->Update());
     (*rs)->Close();
-    if (!step.ok()) reportFailure(dbs, table, step.error);
+    if (!step.ok()) reportFailure(session, table, step.error);
 }
 
 }  // namespace
 
-void AddReportOutput(CompanionDatabases& dbs, const std::string& ModuleName, std::int32_t ReasonID,
+void AddReportOutput(ConversionSession& session, const std::string& ModuleName, std::int32_t ReasonID,
                      const std::string& CodeLine, std::int32_t LineNumber, const std::string& TranslatedLine,
                      const std::string& Routine) {
-    appendRow(dbs, "tblReportOutput", [&](Recordset& rs, Steps& step) {
+    appendRow(session, "tblReportOutput", [&](Recordset& rs, Steps& step) {
         step(rs.SetValue("ModuleName", fitted(rs, "ModuleName", ModuleName)));
         step(rs.SetValue("ReasonID", vb::Variant::lng(ReasonID)));
         step(rs.SetValue("CodeLine", fitted(rs, "CodeLine", CodeLine)));
@@ -66,8 +68,8 @@ void AddReportOutput(CompanionDatabases& dbs, const std::string& ModuleName, std
     });
 }
 
-void AddLogEntry(CompanionDatabases& dbs, std::int16_t ErrorID, const std::string& Report, const std::string& Location) {
-    appendRow(dbs, "tblLog", [&](Recordset& rs, Steps& step) {
+void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report, const std::string& Location) {
+    appendRow(session, "tblLog", [&](Recordset& rs, Steps& step) {
         step(rs.SetValue("ErrorID", vb::Variant(ErrorID)));
         step(rs.SetValue("Report", fitted(rs, "Report", Report)));
         step(rs.SetValue("Location", fitted(rs, "Location", Location)));
@@ -75,10 +77,10 @@ void AddLogEntry(CompanionDatabases& dbs, std::int16_t ErrorID, const std::strin
     });
 }
 
-void WriteModuleStats(CompanionDatabases& dbs, const std::string& ModuleName, const ModuleStats& stats) {
-    if (!EnsureLogDb(dbs)) return;
+void WriteModuleStats(ConversionSession& session, const std::string& ModuleName, const ModuleStats& stats) {
+    if (!EnsureLogDb(session)) return;
     Steps step;
-    auto opened = dbs.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset);
+    auto opened = session.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset);
     if (!opened) {
         step.error = opened.error();
     } else {
@@ -108,15 +110,15 @@ void WriteModuleStats(CompanionDatabases& dbs, const std::string& ModuleName, co
         rs.Close();
     }
     if (step.ok()) return;
-    reportFailure(dbs, "tblStats", step.error);
-    if (dbs.ui) {
+    reportFailure(session, "tblStats", step.error);
+    if (session.ui) {
         platform::ui::MessageBox box;
-        box.text = dbs.LogDb->Name() + "\r\n" + std::to_string(step.error.number) + "\t" + step.error.description +
-                   "\r\n" + (dbs.engine ? dbs.engine->Errors().firstDescription() : std::string());
+        box.text = session.LogDb->Name() + "\r\n" + std::to_string(step.error.number) + "\t" + step.error.description +
+                   "\r\n" + dao::DefaultDBEngine().Errors().firstDescription();
         box.title = "Portavex";
         box.kind = platform::ui::MsgKind::Information;
         box.buttons = platform::ui::MsgButtons::Ok;
-        dbs.ui->message(box);
+        session.ui->message(box);
     }
 }
 

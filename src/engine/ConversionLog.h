@@ -13,7 +13,7 @@
 
 namespace engine {
 
-void AddReportOutput(CompanionDatabases& dbs, const std::string& ModuleName, std::int32_t ReasonID,
+void AddReportOutput(ConversionSession& session, const std::string& ModuleName, std::int32_t ReasonID,
                      const std::string& CodeLine, std::int32_t LineNumber, const std::string& TranslatedLine,
                      const std::string& Routine);
 
@@ -33,10 +33,10 @@ struct ModuleStats {
 
 // Adds or updates the tblStats row of ModuleName. On a failure it shows a message box (OK)
 // with the log database's path, the error number and text, and the engine's first error.
-void WriteModuleStats(CompanionDatabases& dbs, const std::string& ModuleName, const ModuleStats& stats);
+void WriteModuleStats(ConversionSession& session, const std::string& ModuleName, const ModuleStats& stats);
 
 // One tblLog row with ControlDeleted False.
-void AddLogEntry(CompanionDatabases& dbs, std::int16_t ErrorID, const std::string& Report,
+void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report,
                  const std::string& Location);
 
 }  // namespace engine

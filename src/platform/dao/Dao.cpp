@@ -83,6 +83,13 @@ Result<Field> QueryDef::field(int index) const {
     return findField(Fields, index);
 }
 
+DBEngine& DefaultDBEngine() {
+    static DBEngine engine;
+    return engine;
+}
+
+void SetDefaultPathResolver(PathResolver resolver) { DefaultDBEngine().setResolver(std::move(resolver)); }
+
 Result<std::shared_ptr<Database>> Workspace::OpenDatabase(const std::string& path, bool readOnly) {
     return engine_->OpenDatabase(path, readOnly);
 }

@@ -195,6 +195,7 @@ using DatabaseOpener = std::function<Result<std::shared_ptr<Database>>(const std
 class DBEngine {
 public:
     explicit DBEngine(PathResolver resolver = {});
+    void setResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
     DBEngine(const DBEngine&) = delete;
     DBEngine& operator=(const DBEngine&) = delete;
 
@@ -232,6 +233,11 @@ private:
     std::shared_ptr<ErrorList> errors_;
     std::vector<std::shared_ptr<Workspace>> workspaces_;
 };
+
+// DAO's default engine (VB's global DBEngine). Program start gives it the path resolver that
+// maps the engine's Windows paths onto host files.
+DBEngine& DefaultDBEngine();
+void SetDefaultPathResolver(PathResolver resolver);
 
 // The text DAO gives for an error number it raises here, with the name it concerns filled in.
 std::string errorText(int number, std::string_view name = {});

@@ -216,8 +216,9 @@ TEST_F(SqliteDatabaseTest, BadFilesAreRefusedAndLeftAlone) {
 
     // Read-only file.
     fs::permissions(path("source.mdb"), fs::perms::owner_read, fs::perm_options::replace);
-    if (::access(path("source.mdb").c_str(), W_OK) != 0)
+    if (::access(path("source.mdb").c_str(), W_OK) != 0) {
         EXPECT_EQ(engine_.OpenDatabase(path("source.mdb")).errorNumber(), dao::errc::CannotOpenFile);
+    }
     EXPECT_TRUE(engine_.OpenDatabase(path("source.mdb"), true).ok());
     fs::permissions(path("source.mdb"), fs::perms::owner_all, fs::perm_options::replace);
 }

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "CompanionTestSupport.h"
+#include "engine/ConversionLog.h"
+#include "platform/dao/Dao.h"
+
+namespace dao = platform::dao;
+
+namespace {
+
+class ConversionLogTest : public pvtest::CompanionFixture {
+protected:
+    std::unique_ptr<dao::Recordset> table(const char* name) {
+        auto db = dao::DefaultDBEngine().OpenDatabase(engine::LogDbPath(session_.AddinFolder));
+        EXPECT_TRUE(db.ok());
+        db_ = *db;
+        auto rs = db_->OpenRecordset(name, dao::dbOpenDynaset, dao::dbReadOnly);
+        EXPECT_TRUE(rs.ok());
+        return std::move(*rs);
+    }
+    std::shared_ptr<dao::Database> db_;
+};
+
+std::vector<std::string> schemaNames(const std::string& file) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'MSys%' ORDER BY 1", -1, &st,
+                       nullptr);
+    std::vector<std::string> out;
+    while (sqlite3_step(st) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(ConversionLogTest, SeedsHoldTheTablesAndQueries) {
+    EXPECT_EQ(schemaNames(hostFile("porta.mdb")),
+              (std::vector<std::string>{"table CustomControlMapping", "table tblFields", "table tblLog",
+                                        "table tblReportOutput", "table tblStats", "view qryRptOutputDel",
+                                        "view qryStatsDel"}));
+    EXPECT_EQ(schemaNames(hostFile("Portavex.mdb")),
+              (std::vector<std::string>{"table mtm_tblActionArgs", "table mtm_tblActions", "table mtm_tblLookups",
+                                        "table tblPict"}));
+    auto db = dao::DefaultDBEngine().OpenDatabase(engine::WorkDbPath(session_.AddinFolder));
+    ASSERT_TRUE(db.ok());
+    for (const char* linked : {"tblFields", "tblLog", "CustomControlMapping"}) {
+        auto def = (*db)->TableDefs(linked);
+        ASSERT_TRUE(def.ok()) << linked;
+        EXPECT_EQ(def->Connect, engine::LogDbConnect(session_.AddinFolder));
+        EXPECT_FALSE(def->Fields.empty()) << linked;
+    }
+    auto reports = dao::DefaultDBEngine().OpenDatabase(engine::LogDbPath(session_.AddinFolder));
+    EXPECT_EQ((*reports)->Containers("Reports")->Documents.size(), 3u);
+}
+
+TEST_F(ConversionLogTest, InstallLeavesExistingFilesAlone) {
+    std::filesystem::remove(hostFile("porta.mdb"));
+    { std::ofstream(hostFile("porta.mdb")) << "mine"; }
+    ASSERT_TRUE(engine::InstallCompanionDatabases(folder_.string(), "").ok());
+    std::ifstream in(hostFile("porta.mdb"));
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "mine");
+    engine::AddLogEntry(session_, 1, "rpt", "loc");  // cannot open: writes nothing, says why
+    EXPECT_EQ(sink_.size(), 1u);
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
+    engine::ModuleStats first;
+    first.TotalLines = 10;
+    first.CommentLines = 2;
+    engine::WriteModuleStats(session_, "frmOrders", first);
+    engine::ModuleStats second;
+    second.CtlCount = 12;
+    second.TotalLines = 0;
+    engine::WriteModuleStats(session_, "FRMORDERS", second);
+    engine::WriteModuleStats(session_, "it's \"quoted\"", first);
+    auto rs = table("tblStats");
+    EXPECT_EQ(rs->RecordCount(), 2);
+    ASSERT_TRUE(rs->FindFirst("ModuleName", vb::Variant("frmOrders")).ok());
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(*rs->Value("TotalLines"), vb::Variant::lng(10));
+    EXPECT_EQ(*rs->Value("CommentLines"), vb::Variant::lng(2));
+    EXPECT_EQ(*rs->Value("CtlCount"), vb::Variant::lng(12));
+    EXPECT_EQ(*rs->Value("BlankLines"), vb::Variant::lng(0));
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(ConversionLogTest, RowsKeepZeroLineNumbersAndCutLongTexts) {
+    const std::string longName(300, 'm');
+    engine::AddReportOutput(session_, longName, 4, "Text1", 0, "", "");
+    engine::AddLogEntry(session_, 2, "rptSales", "Detail");
+    auto rs = table("tblReportOutput");
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Value("ModuleName")->str(), std::string(255, 'm'));
+    EXPECT_EQ(*rs->Value("LineNumber"), vb::Variant::lng(0));
+    EXPECT_EQ(*rs->Value("ReasonID"), vb::Variant::lng(4));
+    auto log = table("tblLog");
+    ASSERT_EQ(log->RecordCount(), 1);
+    EXPECT_EQ(*log->Value("ControlDeleted"), vb::Variant(false));
+    EXPECT_EQ(*log->Value("ErrorID"), vb::Variant(static_cast<std::int16_t>(2)));
+}
+
+TEST_F(ConversionLogTest, WriteModuleStatsFailureShowsOneMessage) {
+    ASSERT_TRUE(engine::EnsureLogDb(session_));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(hostFile("porta.mdb").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::ModuleStats s;
+    s.TotalLines = 1;
+    engine::WriteModuleStats(session_, "basMain", s);
+    engine::AddReportOutput(session_, "basMain", 1, "x", 1, "", "");  // silent
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text.rfind(engine::LogDbPath(session_.AddinFolder) + "\r\n", 0), 0u);
+    EXPECT_NE(ui_.messages[0].text.find("\t"), std::string::npos);
+}
+
+TEST_F(ConversionLogTest, SecondRunOnTheFolderIsRefusedWithAMessage) {
+    auto first = engine::AddinFolderLock::acquire(folder_.string(), 0);
+    ASSERT_TRUE(first.ok());
+    auto second = engine::AddinFolderLock::acquire(folder_.string(), 100);
+    ASSERT_FALSE(second.ok());
+    EXPECT_NE(second.error().description.find("Another Portavex run"), std::string::npos);
+    *first = engine::AddinFolderLock();
+    EXPECT_TRUE(engine::AddinFolderLock::acquire(folder_.string(), 0).ok());
+}
+
+}  // namespace
