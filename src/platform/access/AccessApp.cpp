@@ -1,0 +1,341 @@
+#include "platform/access/AccessApp.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/access/ModelBuilder.h"
+#include "platform/access/References.h"
+#include "platform/access/SourceLayout.h"
+#include "platform/access/TextUtil.h"
+
+namespace platform::access {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool readFile(const fs::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return !in.bad();
+}
+
+vb::Status writeHostFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(fs::path(path), std::ios::binary | std::ios::trunc);
+    if (!out) return vb::makeError(vb::err::PathNotFound, "Path not found: " + path);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) return vb::makeError(vb::err::PermissionDenied, "Cannot write " + path);
+    return {};
+}
+
+template <class T>
+T* lookup(const std::unordered_map<std::string, std::size_t>& index, const std::vector<std::unique_ptr<T>>& items,
+          std::string_view name) {
+    auto it = index.find(foldCase(name));
+    return it == index.end() ? nullptr : items[it->second].get();
+}
+
+std::string typeWord(int objectType) {
+    switch (objectType) {
+    case obj::Form: return "form";
+    case obj::Report: return "report";
+    case obj::Macro: return "macro";
+    case obj::Module: return "module";
+    default: return "object";
+    }
+}
+
+}  // namespace
+
+AccessApp::AccessApp(std::string codePage) : codePage_(codePageIconvName(codePage)) {
+    references_ = builtInReferences();
+}
+
+AccessApp::~AccessApp() = default;
+
+std::unique_ptr<AccessApp> AccessApp::empty(std::string codePage) {
+    return std::unique_ptr<AccessApp>(new AccessApp(std::move(codePage)));
+}
+
+bool AccessApp::adopt(int objectType, std::string name, std::string_view bytes, std::string file,
+                      vb::DiagnosticSink& sink) {
+    // The name as code-page bytes (host file names are UTF-8).
+    name = decodeExportBytes(name, codePage_, file, sink);
+    auto taken = [&](const std::unordered_map<std::string, std::size_t>& index) {
+        if (index.count(foldCase(name)) == 0) return false;
+        std::string why = "a " + typeWord(objectType) + " named \"" + name + "\" was read already; this file is left out";
+        sink.warning(file, 0, why);
+        problems_.push_back({objectType, name, file, 0, why, true});
+        return true;
+    };
+    ModelBuilder b(*this, sink);
+    switch (objectType) {
+    case obj::Form:
+    case obj::Report: {
+        auto& index = objectType == obj::Form ? formIndex_ : reportIndex_;
+        auto& items = objectType == obj::Form ? forms_ : reports_;
+        if (taken(index)) return false;
+        auto f = b.buildForm(name, objectType == obj::Report, bytes, file);
+        if (!f) return false;
+        index.emplace(foldCase(name), items.size());
+        items.push_back(std::move(f));
+        return true;
+    }
+    case obj::Macro: {
+        if (taken(macroIndex_)) return false;
+        auto m = b.buildMacro(name, bytes, file);
+        if (!m) return false;
+        macroIndex_.emplace(foldCase(name), macros_.size());
+        macros_.push_back(std::move(m));
+        return true;
+    }
+    case obj::Module: {
+        if (taken(moduleIndex_)) return false;
+        bool cls = equalNoCase(fs::path(file).extension().string(), ".cls");
+        auto m = b.buildModule(name, bytes, file, cls);
+        if (!m) return false;
+        moduleIndex_.emplace(foldCase(name), modules_.size());
+        modules_.push_back(std::move(m));
+        return true;
+    }
+    default:
+        sink.error(file, 0, "object type " + std::to_string(objectType) + " cannot be read from an export");
+        return false;
+    }
+}
+
+vb::Status AccessApp::addObject(int objectType, std::string name, std::string_view fileBytes, std::string file,
+                                vb::DiagnosticSink& sink) {
+    std::string label = name;
+    if (!adopt(objectType, std::move(name), fileBytes, std::move(file), sink)) {
+        const ReadProblem* p = problems_.empty() ? nullptr : &problems_.back();
+        return vb::makeError(vb::err::CannotOpenDatabase,
+                             "The " + typeWord(objectType) + " '" + label + "' could not be read" +
+                                 (p ? ": " + p->reason : std::string()));
+    }
+    sortProject();
+    return {};
+}
+
+void AccessApp::setReferencesCsv(std::string_view csv, const std::string& file, vb::DiagnosticSink& sink) {
+    references_ = builtInReferences();
+    for (auto& r : parseReferencesCsv(csv, file, sink)) references_.push_back(std::move(r));
+}
+
+vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& options, vb::DiagnosticSink& sink) {
+    auto layout = locateSource(options);
+    if (!layout) return layout.error();
+    std::unique_ptr<AccessApp> app(new AccessApp(options.codePage));
+    app->exportFolder_ = layout->exportFolder.string();
+    app->mdbPath_ = layout->mdbPath.string();
+    app->databaseName_ = decodeExportBytes(layout->dbBaseName, app->codePage_, app->exportFolder_, sink) + ".mdb";
+    for (const auto& folder : layout->objectFolders) {
+        for (const auto& file : objectFilesOf(folder.path)) {
+            std::string bytes;
+            std::string label = file.string();
+            if (!readFile(file, bytes)) {
+                sink.error(label, 0, "cannot read the file");
+                app->problems_.push_back({folder.objectType, objectNameOfFile(file), label, 0, "cannot read the file", true});
+                continue;
+            }
+            app->adopt(folder.objectType, objectNameOfFile(file), bytes, label, sink);
+        }
+    }
+    if (!layout->referencesFile.empty()) {
+        std::string bytes;
+        std::string label = layout->referencesFile.string();
+        if (readFile(layout->referencesFile, bytes)) {
+            std::string text = decodeExportBytes(bytes, app->codePage_, label, sink);
+            if (equalNoCase(layout->referencesFile.extension().string(), ".csv"))
+                for (auto& r : parseReferencesCsv(text, label, sink)) app->references_.push_back(std::move(r));
+            else
+                for (auto& r : parseProjectFileReferences(text, label, sink)) app->references_.push_back(std::move(r));
+        } else {
+            sink.warning(label, 0, "cannot read the references file");
+        }
+    }
+    app->sortProject();
+    return app;
+}
+
+void AccessApp::sortProject() {
+    auto names = [](const auto& items) {
+        std::vector<std::string> out;
+        out.reserve(items.size());
+        for (const auto& i : items) out.push_back(i->name());
+        std::stable_sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return lessNoCase(a, b); });
+        return out;
+    };
+    project_.allForms = names(forms_);
+    project_.allReports = names(reports_);
+    project_.allMacros = names(macros_);
+    project_.allModules = names(modules_);
+}
+
+// ---- collections ----
+
+vb::Result<Form*> AccessApp::forms(std::string_view name) const {
+    for (Form* f : openForms_)
+        if (equalNoCase(f->name(), name)) return f;
+    return vb::makeError(accerr::FormNotFound, "Microsoft Access can't find the form '" + std::string(name) +
+                                                   "' referred to in a macro expression or Visual Basic code.");
+}
+
+vb::Result<Form*> AccessApp::forms(int index) const {
+    if (index < 0 || index >= static_cast<int>(openForms_.size()))
+        return vb::makeError(accerr::FormNotFound, "You entered an expression that refers to an invalid form index.");
+    return openForms_[static_cast<std::size_t>(index)];
+}
+
+int AccessApp::formsCount() const { return static_cast<int>(openForms_.size()); }
+
+vb::Result<Report*> AccessApp::reports(std::string_view name) const {
+    for (Form* f : openReports_)
+        if (equalNoCase(f->name(), name)) return f;
+    return vb::makeError(accerr::ReportNotFound, "Microsoft Access can't find the report '" + std::string(name) +
+                                                     "' referred to in a macro expression or Visual Basic code.");
+}
+
+vb::Result<Report*> AccessApp::reports(int index) const {
+    if (index < 0 || index >= static_cast<int>(openReports_.size()))
+        return vb::makeError(accerr::ReportNotFound, "You entered an expression that refers to an invalid report index.");
+    return openReports_[static_cast<std::size_t>(index)];
+}
+
+int AccessApp::reportsCount() const { return static_cast<int>(openReports_.size()); }
+
+std::vector<CodeModule*> AccessApp::moduleCollection() const {
+    std::vector<CodeModule*> out(openModules_.begin(), openModules_.end());
+    for (Form* f : openForms_)
+        if (f->module_) out.push_back(f->module_.get());
+    for (Form* r : openReports_)
+        if (r->module_) out.push_back(r->module_.get());
+    return out;
+}
+
+vb::Result<CodeModule*> AccessApp::modules(std::string_view name) const {
+    for (CodeModule* m : moduleCollection())
+        if (equalNoCase(m->name(), name)) return m;
+    return vb::makeError(accerr::NoSuchModule, "Microsoft Access can't find the module '" + std::string(name) + "'.");
+}
+
+vb::Result<CodeModule*> AccessApp::modules(int index) const {
+    auto all = moduleCollection();
+    if (index < 0 || index >= static_cast<int>(all.size()))
+        return vb::makeError(accerr::NoSuchModule, "You entered an expression that refers to an invalid module index.");
+    return all[static_cast<std::size_t>(index)];
+}
+
+int AccessApp::modulesCount() const { return static_cast<int>(moduleCollection().size()); }
+
+Form* AccessApp::findForm(std::string_view name) const { return lookup(formIndex_, forms_, name); }
+Report* AccessApp::findReport(std::string_view name) const { return lookup(reportIndex_, reports_, name); }
+const Macro* AccessApp::findMacro(std::string_view name) const { return lookup(macroIndex_, macros_, name); }
+const CodeModule* AccessApp::findModule(std::string_view name) const { return lookup(moduleIndex_, modules_, name); }
+
+vb::Status AccessApp::exportMacroText(std::string_view macroName, const std::string& path) const {
+    const Macro* m = findMacro(macroName);
+    if (!m)
+        return vb::makeError(accerr::NoSuchObject, "The object '" + std::string(macroName) + "' doesn't exist.");
+    return writer_ ? writer_(path, m->normalisedText()) : writeHostFile(path, m->normalisedText());
+}
+
+// ---- DoCmd ----
+
+vb::Status DoCmd::openForm(std::string_view formName, int view, std::string_view filterName,
+                           std::string_view whereCondition, int dataMode, int windowMode, std::string_view openArgs) {
+    std::string entry = "OpenForm " + std::string(formName) + " view=" + std::to_string(view) +
+                        " window=" + std::to_string(windowMode);
+    if (!filterName.empty()) entry += " filter=" + std::string(filterName);
+    if (!whereCondition.empty()) entry += " where=" + std::string(whereCondition);
+    if (dataMode != -1) entry += " data=" + std::to_string(dataMode);
+    if (!openArgs.empty()) entry += " args=" + std::string(openArgs);
+    journal_.push_back(entry);
+    Form* f = app_.findForm(formName);
+    if (!f)
+        return vb::makeError(accerr::NoSuchForm, "The form name '" + std::string(formName) +
+                                                     "' is misspelled or refers to a form that doesn't exist.");
+    if (!f->open_) app_.openForms_.push_back(f);
+    f->open_ = true;
+    f->openView_ = view;
+    f->openWindowMode_ = windowMode;
+    f->openArgs_ = std::string(openArgs);
+    return {};
+}
+
+vb::Status DoCmd::openReport(std::string_view reportName, int view) {
+    journal_.push_back("OpenReport " + std::string(reportName) + " view=" + std::to_string(view));
+    Form* r = app_.findReport(reportName);
+    if (!r)
+        return vb::makeError(accerr::NoSuchReport, "The report name '" + std::string(reportName) +
+                                                       "' you entered is misspelled or refers to a report that doesn't exist.");
+    if (!r->open_) app_.openReports_.push_back(r);
+    r->open_ = true;
+    r->openView_ = view;
+    return {};
+}
+
+vb::Status DoCmd::openModule(std::string_view moduleName) {
+    journal_.push_back("OpenModule " + std::string(moduleName));
+    const CodeModule* m = app_.findModule(moduleName);
+    if (!m) return vb::makeError(accerr::NoSuchModule, "Microsoft Access can't find the module '" + std::string(moduleName) + "'.");
+    auto* mm = const_cast<CodeModule*>(m);
+    if (std::find(app_.openModules_.begin(), app_.openModules_.end(), mm) == app_.openModules_.end())
+        app_.openModules_.push_back(mm);
+    return {};
+}
+
+vb::Status DoCmd::close(int objectType, std::string_view objectName, int saveOption) {
+    journal_.push_back("Close " + std::to_string(objectType) + " " + std::string(objectName) +
+                       " save=" + std::to_string(saveOption));
+    auto closeIn = [&](std::vector<Form*>& open, std::string_view name) {
+        for (auto it = open.begin(); it != open.end(); ++it) {
+            if (name.empty() ? it + 1 == open.end() : equalNoCase((*it)->name(), name)) {
+                Form* f = *it;
+                f->open_ = false;
+                f->openArgs_.clear();
+                if (saveOption == save::No) f->assigned_.clear();
+                open.erase(it);
+                return true;
+            }
+        }
+        return false;
+    };
+    switch (objectType) {
+    case obj::Form: closeIn(app_.openForms_, objectName); break;
+    case obj::Report: closeIn(app_.openReports_, objectName); break;
+    case obj::Module:
+        std::erase_if(app_.openModules_, [&](CodeModule* m) { return objectName.empty() || equalNoCase(m->name(), objectName); });
+        break;
+    case obj::Default:
+        if (!closeIn(app_.openForms_, objectName)) closeIn(app_.openReports_, objectName);
+        break;
+    default: break;
+    }
+    return {};
+}
+
+void DoCmd::quit() {
+    journal_.push_back("Quit");
+    quit_ = true;
+}
+
+void DoCmd::setWarnings(bool on) {
+    journal_.push_back(std::string("SetWarnings ") + (on ? "True" : "False"));
+    warnings_ = on;
+}
+
+void DoCmd::echo(bool on) {
+    journal_.push_back(std::string("Echo ") + (on ? "True" : "False"));
+    echo_ = on;
+}
+
+void DoCmd::record(std::string entry) { journal_.push_back(std::move(entry)); }
+
+}  // namespace platform::access

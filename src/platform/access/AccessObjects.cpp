@@ -1,0 +1,353 @@
+#include "platform/access/AccessObjects.h"
+
+#include <cctype>
+
+#include "platform/access/AccessApp.h"
+#include "platform/access/PropertyTable.h"
+#include "platform/access/TextUtil.h"
+
+namespace platform::access {
+
+namespace {
+
+vb::Error unknownProperty(std::string_view name) {
+    return vb::makeError(vb::err::UnknownProperty,
+                         "You entered an expression that has an invalid reference to the property " +
+                             std::string(name) + ".");
+}
+
+int asInt(const vb::Variant& v, int fallback) {
+    double d = 0;
+    return v.asNumber(d) ? static_cast<int>(d) : fallback;
+}
+
+}  // namespace
+
+AccessObject::~AccessObject() = default;
+
+std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, PropertySource* from) const {
+    bool ok = false;
+    if (block_) {
+        if (const ExportProperty* p = block_->find(def.name)) {
+            vb::Variant v = convertStored(def, p->value, ok);
+            if (ok) {
+                if (from) *from = PropertySource::Own;
+                return v;
+            }
+        }
+    }
+    if (const ExportBlock* d = defaultBlock()) {
+        if (const ExportProperty* p = d->find(def.name)) {
+            vb::Variant v = convertStored(def, p->value, ok);
+            if (ok) {
+                if (from) *from = PropertySource::DefaultBlock;
+                return v;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+vb::Variant AccessObject::storedOrDefault(const PropertyDef& def) const {
+    if (auto v = stored(def)) return *v;
+    return def.defaultValue;
+}
+
+vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const {
+    const PropertyDef* def = table().find(propertyName);
+    if (!def) return unknownProperty(propertyName);
+    for (const auto& [n, v] : assigned_)
+        if (equalNoCase(n, def->name)) return v;
+    if (def->rule == PropRule::Derived) {
+        if (auto v = derived(*def)) return *v;
+    }
+    if (def->rule == PropRule::RunTime) return def->defaultValue;
+    return storedOrDefault(*def);
+}
+
+vb::Status AccessObject::setProp(std::string_view propertyName, vb::Variant value) {
+    const PropertyDef* def = table().find(propertyName);
+    if (!def) return unknownProperty(propertyName);
+    for (auto& [n, v] : assigned_) {
+        if (equalNoCase(n, def->name)) {
+            v = std::move(value);
+            return {};
+        }
+    }
+    assigned_.emplace_back(def->name, std::move(value));
+    return {};
+}
+
+PropertySource AccessObject::propSource(std::string_view propertyName) const {
+    const PropertyDef* def = table().find(propertyName);
+    if (!def) return PropertySource::Missing;
+    for (const auto& a : assigned_)
+        if (equalNoCase(a.first, def->name)) return PropertySource::RunTime;
+    if (def->rule == PropRule::RunTime) return PropertySource::RunTime;
+    PropertySource from = PropertySource::BuiltIn;
+    if (def->rule == PropRule::Derived) {
+        // A derived value that has a line of its own reports that line.
+        if (block_ && block_->find(def->name)) return PropertySource::Own;
+        return PropertySource::BuiltIn;
+    }
+    if (stored(*def, &from)) return from;
+    return PropertySource::BuiltIn;
+}
+
+std::vector<std::string> AccessObject::propertyNames() const {
+    std::vector<std::string> names;
+    for (const auto& d : table().defs) names.push_back(d.name);
+    return names;
+}
+
+// ---- Section, GroupLevel ----
+
+const PropertyTable& Section::table() const {
+    return form_ && form_->isReport() ? reportSectionTable() : formSectionTable();
+}
+
+const PropertyTable& GroupLevel::table() const { return groupLevelTable(); }
+
+// ---- Control ----
+
+const PropertyTable& Control::table() const { return controlTable(controlType_); }
+
+std::optional<vb::Variant> Control::derived(const PropertyDef& def) const {
+    const std::string& n = def.name;
+    if (n == "ControlType") return vb::Variant::byte(static_cast<std::uint8_t>(controlType_ & 0xFF));
+    if (n == "Section") return vb::Variant::integer(static_cast<std::int16_t>(section_));
+    if (n == "BorderStyle") {
+        if (auto own = stored(def)) return own;
+        const PropertyDef* oldDef = table().find("OldBorderStyle");
+        const PropertyDef* lineDef = table().find("BorderLineStyle");
+        int old = oldDef ? asInt(storedOrDefault(*oldDef), 1) : 1;
+        int line = lineDef ? asInt(storedOrDefault(*lineDef), 0) : 0;
+        int style = old == 0 ? 0 : (line >= 2 && line <= 7 ? line : 1);
+        return vb::Variant::byte(static_cast<std::uint8_t>(style));
+    }
+    if (n == "FontBold") {
+        if (auto own = stored(def)) return own;
+        const PropertyDef* w = table().find("FontWeight");
+        return vb::Variant(w && asInt(storedOrDefault(*w), 400) >= 700);
+    }
+    if (n == "SourceObject") {
+        vb::Variant v = storedOrDefault(def);
+        if (v.isString() && startsWithNoCase(v.str(), "Form.")) return vb::Variant(v.str().substr(5));
+        return v;
+    }
+    if (n == "PageIndex") {
+        if (auto own = stored(def)) return own;
+        int idx = 0;
+        if (parent_) {
+            for (Control* c : parent_->children_) {
+                if (c == this) break;
+                if (c->controlType_ == ctl::Page) ++idx;
+            }
+        }
+        return vb::Variant::integer(static_cast<std::int16_t>(idx));
+    }
+    return std::nullopt;
+}
+
+Control* Control::attachedLabel() const {
+    if (controlType_ == ctl::Label) return nullptr;
+    for (Control* c : children_)
+        if (c->controlType_ == ctl::Label) return c;
+    return nullptr;
+}
+
+std::vector<Control*> Control::pages() const {
+    std::vector<Control*> out;
+    for (Control* c : children_)
+        if (c->controlType_ == ctl::Page) out.push_back(c);
+    return out;
+}
+
+vb::Result<Form*> Control::form() const {
+    auto closed = [&] {
+        return vb::makeError(accerr::ObjectClosedOrMissing,
+                             "The expression you entered refers to an object that is closed or doesn't exist.");
+    };
+    if (controlType_ != ctl::Subform) return unknownProperty("Form");
+    auto so = prop("SourceObject");
+    if (!so || !so->isString() || so->str().empty()) return closed();
+    std::string name = so->str();
+    Form* f = nullptr;
+    if (startsWithNoCase(name, "Report.")) f = form_->app().findReport(std::string_view(name).substr(7));
+    else f = form_->app().findForm(name);
+    if (!f) return closed();
+    return f;
+}
+
+vb::Bytes Control::pictureData() const {
+    auto v = prop("PictureData");
+    if (v && v->isBytes()) return v->bytes();
+    return {};
+}
+
+// ---- Form ----
+
+const PropertyTable& Form::table() const { return isReport_ ? reportTable() : formTable(); }
+
+std::optional<vb::Variant> Form::derived(const PropertyDef& def) const {
+    const std::string& n = def.name;
+    if (n == "Name") return vb::Variant(name_);
+    if (n == "HasModule") {
+        if (auto own = stored(def)) return own;
+        return vb::Variant(module_ != nullptr);
+    }
+    if (n == "Count") return vb::Variant::integer(static_cast<std::int16_t>(controls_.size()));
+    if (n == "OpenArgs") return open_ && !openArgs_.empty() ? vb::Variant(openArgs_) : vb::Variant::null();
+    if (n == "MinMaxButtons") {
+        if (auto own = stored(def)) return own;
+        auto minB = prop("MinButton"), maxB = prop("MaxButton");
+        int v = (minB && minB->boolValue() ? 1 : 0) + (maxB && maxB->boolValue() ? 2 : 0);
+        return vb::Variant::byte(static_cast<std::uint8_t>(v));
+    }
+    return std::nullopt;
+}
+
+vb::Result<Control*> Form::control(std::string_view controlName) const {
+    for (Control* c : controls_)
+        if (equalNoCase(c->name(), controlName)) return c;
+    return vb::makeError(vb::err::UnknownControl,
+                         "Microsoft Access can't find the field '" + std::string(controlName) +
+                             "' referred to in your expression.");
+}
+
+vb::Result<Control*> Form::control(int index) const {
+    if (index < 0 || index >= static_cast<int>(controls_.size()))
+        return vb::makeError(vb::err::UnknownControl,
+                             "You entered an expression that refers to an invalid control index " +
+                                 std::to_string(index) + ".");
+    return controls_[static_cast<std::size_t>(index)];
+}
+
+vb::Result<Section*> Form::section(int number) const {
+    for (Section* s : sections_)
+        if (s->number() == number) return s;
+    return vb::makeError(accerr::InvalidSection, "The section number you entered is invalid.");
+}
+
+vb::Result<GroupLevel*> Form::groupLevel(int index) const {
+    if (!isReport_ || index < 0 || index >= static_cast<int>(groupLevels_.size()))
+        return vb::makeError(accerr::InvalidGroupLevel, "The number you used to refer to the group level is invalid.");
+    return groupLevels_[static_cast<std::size_t>(index)];
+}
+
+vb::Result<CodeModule*> Form::module() const {
+    if (!module_)
+        return vb::makeError(accerr::NoSuchModule, "Microsoft Access can't find the module '" +
+                                                        std::string(isReport_ ? "Report_" : "Form_") + name_ + "'.");
+    return module_.get();
+}
+
+// ---- CodeModule ----
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// Strips one leading word (case-insensitive) followed by blanks; true when it was there.
+bool eatWord(std::string_view& s, std::string_view word) {
+    if (s.size() <= word.size() || !startsWithNoCase(s, word)) return false;
+    char c = s[word.size()];
+    if (c != ' ' && c != '\t') return false;
+    s.remove_prefix(word.size());
+    s = trimmed(s);
+    return true;
+}
+
+bool isProcedureStart(std::string_view line) {
+    std::string_view s = trimmed(line);
+    if (eatWord(s, "Public") || eatWord(s, "Private") || eatWord(s, "Friend")) {}
+    eatWord(s, "Static");
+    if (eatWord(s, "Sub") || eatWord(s, "Function")) return true;
+    if (eatWord(s, "Property")) return eatWord(s, "Get") || eatWord(s, "Let") || eatWord(s, "Set");
+    return false;
+}
+
+bool isBlankOrComment(std::string_view line) {
+    std::string_view s = trimmed(line);
+    return s.empty() || s.front() == '\'' || startsWithNoCase(s, "Rem ") || equalNoCase(s, "Rem");
+}
+
+}  // namespace
+
+int countDeclarationLines(const std::vector<std::string>& lines) {
+    std::size_t end = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (isProcedureStart(lines[i])) {
+            end = i;
+            break;
+        }
+    }
+    while (end > 0 && isBlankOrComment(lines[end - 1])) {
+        // A comment directly above a procedure belongs to it; without a procedure the trailing
+        // comments stay declarations.
+        if (end == lines.size() && !trimmed(lines[end - 1]).empty()) break;
+        --end;
+    }
+    return static_cast<int>(end);
+}
+
+CodeModule::CodeModule(std::string name, std::vector<std::string> rawLines) : name_(std::move(name)) {
+    // Hide the class header (VERSION 1.0 CLASS / BEGIN ... END) and Attribute lines.
+    std::size_t i = 0;
+    while (i < rawLines.size() && trimmed(rawLines[i]).empty()) ++i;
+    if (i < rawLines.size() && startsWithNoCase(trimmed(rawLines[i]), "VERSION ") &&
+        std::string_view(rawLines[i]).find("CLASS") != std::string_view::npos) {
+        type_ = 1;
+        ++i;
+        if (i < rawLines.size() && equalNoCase(trimmed(rawLines[i]), "BEGIN")) {
+            for (++i; i < rawLines.size(); ++i) {
+                if (equalNoCase(trimmed(rawLines[i]), "END")) {
+                    ++i;
+                    break;
+                }
+            }
+        }
+    } else {
+        i = 0;
+    }
+    lines_.reserve(rawLines.size() - i);
+    for (; i < rawLines.size(); ++i) {
+        std::string_view t = trimmed(rawLines[i]);
+        if (startsWithNoCase(t, "Attribute ")) continue;
+        std::string line = std::move(rawLines[i]);
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        lines_.push_back(std::move(line));
+    }
+    declarationLines_ = countDeclarationLines(lines_);
+}
+
+std::string CodeModule::lines(int startLine, int count) const {
+    std::string out;
+    if (startLine < 1 || count <= 0) return out;
+    int n = countOfLines();
+    for (int k = startLine; k < startLine + count && k <= n; ++k) {
+        if (k > startLine) out += "\r\n";
+        out += lines_[static_cast<std::size_t>(k - 1)];
+    }
+    return out;
+}
+
+std::string CodeModule::line(int lineNumber) const {
+    if (lineNumber < 1 || lineNumber > countOfLines()) return {};
+    return lines_[static_cast<std::size_t>(lineNumber - 1)];
+}
+
+std::string CodeModule::text() const {
+    std::string out;
+    for (const auto& l : lines_) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace platform::access

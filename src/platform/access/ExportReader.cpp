@@ -1,0 +1,460 @@
+#include "platform/access/ExportReader.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/access/TextUtil.h"
+
+namespace platform::access {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimLeft(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && isSpace(s[i])) ++i;
+    return s.substr(i);
+}
+
+std::string_view trimRight(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && (isSpace(s[n - 1]) || s[n - 1] == '\r')) --n;
+    return s.substr(0, n);
+}
+
+std::string_view trim(std::string_view s) { return trimRight(trimLeft(s)); }
+
+int indentOf(std::string_view s) {
+    int n = 0;
+    for (char c : s) {
+        if (c == ' ') ++n;
+        else if (c == '\t') n += 4;
+        else break;
+    }
+    return n;
+}
+
+bool isIdentChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isIdentifier(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!isIdentChar(c)) return false;
+    return true;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Appends the bytes of one hex line ("0x0011aabb ," ) ; false when the line is not hex.
+bool appendHexLine(std::string_view line, vb::Bytes& out) {
+    line = trim(line);
+    if (!line.empty() && line.back() == ',') line = trimRight(line.substr(0, line.size() - 1));
+    if (line.size() < 2 || line[0] != '0' || (line[1] != 'x' && line[1] != 'X')) return false;
+    line.remove_prefix(2);
+    if (line.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < line.size(); i += 2) {
+        int hi = hexDigit(line[i]), lo = hexDigit(line[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+    }
+    return true;
+}
+
+// The text between the first and the last double quote of a line; false when there is no
+// closing quote.
+bool quotedPiece(std::string_view s, std::string& out) {
+    s = trimRight(s);
+    if (s.empty() || s.front() != '"') return false;
+    if (s.size() < 2 || s.back() != '"') {
+        out.append(s.substr(1));
+        return false;
+    }
+    out.append(s.substr(1, s.size() - 2));
+    return true;
+}
+
+// ---- decoding ----
+
+void appendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string utf16ToUtf8(std::string_view raw, bool bigEndian) {
+    std::string out;
+    out.reserve(raw.size() / 2);
+    auto unit = [&](std::size_t i) -> std::uint32_t {
+        auto a = static_cast<unsigned char>(raw[i]), b = static_cast<unsigned char>(raw[i + 1]);
+        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    };
+    for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
+        std::uint32_t u = unit(i);
+        if (u >= 0xD800 && u < 0xDC00 && i + 3 < raw.size()) {
+            std::uint32_t lo = unit(i + 2);
+            if (lo >= 0xDC00 && lo < 0xE000) {
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u < 0xE000) u = '?';
+        appendUtf8(out, u);
+    }
+    return out;
+}
+
+// Length of a valid UTF-8 sequence at s[i], 0 when invalid.
+std::size_t utf8SeqLen(std::string_view s, std::size_t i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    if (n == 2 && c < 0xC2) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+bool looksUtf8(std::string_view s) {
+    bool nonAscii = false;
+    for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) { ++i; continue; }
+        std::size_t n = utf8SeqLen(s, i);
+        if (n == 0) return false;
+        nonAscii = true;
+        i += n;
+    }
+    return nonAscii;
+}
+
+bool looksUtf16Le(std::string_view s) {
+    if (s.size() < 8 || s.size() % 2 != 0) return false;
+    std::size_t n = std::min<std::size_t>(s.size(), 400);
+    for (std::size_t i = 1; i < n; i += 2)
+        if (s[i] != 0 || s[i - 1] == 0) return false;
+    return true;
+}
+
+// UTF-8 to the code page; characters the code page lacks become '?'. Returns the number of them.
+std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std::string& out, bool& iconvOk) {
+    out.clear();
+    std::size_t replaced = 0;
+    iconv_t cd = iconv_open(codePage.c_str(), "UTF-8");
+    iconvOk = cd != reinterpret_cast<iconv_t>(-1);
+    if (!iconvOk) {
+        for (std::size_t i = 0; i < in.size();) {
+            std::size_t n = utf8SeqLen(in, i);
+            if (n == 1) out.push_back(in[i]);
+            else { out.push_back('?'); ++replaced; }
+            i += n ? n : 1;
+        }
+        return replaced;
+    }
+    out.resize(in.size() + 16);
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    std::size_t used = 0;
+    while (srcLeft > 0) {
+        char* dst = out.data() + used;
+        std::size_t dstLeft = out.size() - used;
+        std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        used = out.size() - dstLeft;
+        if (r != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG) {
+            out.resize(out.size() * 2 + 16);
+            continue;
+        }
+        // EILSEQ or EINVAL: one character the code page lacks, or a broken sequence.
+        std::size_t n = utf8SeqLen(std::string_view(src, srcLeft), 0);
+        if (n == 0) n = 1;
+        src += n;
+        srcLeft -= n;
+        if (used >= out.size()) out.resize(out.size() * 2 + 16);
+        out[used++] = '?';
+        ++replaced;
+    }
+    out.resize(used);
+    iconv_close(cd);
+    return replaced;
+}
+
+}  // namespace
+
+std::string codePageIconvName(std::string_view codePage) {
+    if (codePage.empty()) return "WINDOWS-1252";
+    bool digits = true;
+    for (char c : codePage)
+        if (c < '0' || c > '9') digits = false;
+    if (digits) return "WINDOWS-" + std::string(codePage);
+    return std::string(codePage);
+}
+
+std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
+                              vb::DiagnosticSink& sink) {
+    std::string utf8;
+    auto starts = [&](std::string_view bom) { return raw.substr(0, bom.size()) == bom; };
+    if (starts("\xFF\xFE")) {
+        utf8 = utf16ToUtf8(raw.substr(2), false);
+    } else if (starts("\xFE\xFF")) {
+        utf8 = utf16ToUtf8(raw.substr(2), true);
+    } else if (starts("\xEF\xBB\xBF")) {
+        utf8 = std::string(raw.substr(3));
+    } else if (looksUtf16Le(raw)) {
+        utf8 = utf16ToUtf8(raw, false);
+    } else if (looksUtf8(raw)) {
+        utf8 = std::string(raw);
+    } else {
+        return std::string(raw);  // code-page bytes already
+    }
+    std::string out;
+    bool iconvOk = true;
+    std::size_t replaced = utf8ToCodePage(utf8, codePageIconvName(codePage), out, iconvOk);
+    if (!iconvOk)
+        sink.warning(file, 0, "unknown code page '" + codePage + "': characters outside ASCII read as '?'");
+    else if (replaced > 0)
+        sink.warning(file, 0, std::to_string(replaced) + " character(s) not in code page " + codePage +
+                                  " read as '?'");
+    return out;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    lines.reserve(text.size() / 32 + 1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\n' || c == '\r') {
+            lines.push_back(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string unescapeExportString(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c != '\\' || i + 1 >= s.size()) {
+            out.push_back(c);
+            continue;
+        }
+        char n = s[i + 1];
+        if (n == '"' || n == '\\') {
+            out.push_back(n);
+            ++i;
+        } else if (i + 3 < s.size() && n >= '0' && n <= '7' && s[i + 2] >= '0' && s[i + 2] <= '7' &&
+                   s[i + 3] >= '0' && s[i + 3] <= '7') {
+            int v = (n - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0');
+            out.push_back(static_cast<char>(v & 0xFF));
+            i += 3;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string ExportValue::decoded() const {
+    if (kind == Kind::Text) return unescapeExportString(text);
+    if (kind == Kind::Blob) return std::string(blob.begin(), blob.end());
+    return text;
+}
+
+const ExportProperty* ExportBlock::find(std::string_view key) const {
+    for (auto it = props.rbegin(); it != props.rend(); ++it)
+        if (equalNoCase(it->key, key)) return &*it;
+    return nullptr;
+}
+
+const ExportProperty* ExportDocument::headerValue(std::string_view key) const {
+    for (auto it = header.rbegin(); it != header.rend(); ++it)
+        if (equalNoCase(it->key, key)) return &*it;
+    return nullptr;
+}
+
+namespace {
+
+class Parser {
+public:
+    Parser(std::string_view text, ExportDocument& doc, vb::DiagnosticSink& sink)
+        : lines_(splitLines(text)), doc_(doc), sink_(sink) {}
+
+    void run() {
+        while (pos_ < lines_.size()) {
+            std::string_view raw = lines_[pos_];
+            std::string_view t = trim(raw);
+            int lineNo = static_cast<int>(pos_) + 1;
+            ++pos_;
+            if (t.empty()) continue;
+            if (stack_.empty() && t == "CodeBehindForm") {
+                doc_.hasCode = true;
+                doc_.codeLine = lineNo + 1;
+                for (; pos_ < lines_.size(); ++pos_) doc_.codeLines.emplace_back(trimRight(lines_[pos_]));
+                break;
+            }
+            if (t == "End") {
+                if (stack_.empty()) {
+                    fault(lineNo, "\"End\" without a matching \"Begin\"");
+                } else {
+                    stack_.back()->endLine = lineNo;
+                    stack_.pop_back();
+                }
+                continue;
+            }
+            if (t == "Begin" || (t.substr(0, 6) == "Begin " && isIdentifier(trim(t.substr(6))))) {
+                openBlock(t == "Begin" ? std::string_view() : trim(t.substr(6)), lineNo);
+                continue;
+            }
+            std::size_t eq = t.find('=');
+            std::string_view key = eq == std::string_view::npos ? t : trimRight(t.substr(0, eq));
+            if (eq == std::string_view::npos || !isIdentifier(key)) {
+                warn(lineNo, "line not understood, left out: " + std::string(t.substr(0, 60)));
+                continue;
+            }
+            readProperty(key, trimLeft(t.substr(eq + 1)), indentOf(raw), lineNo);
+        }
+        if (!stack_.empty()) {
+            fault(static_cast<int>(lines_.size()),
+                  "file ends inside the \"Begin " + stack_.back()->kind + "\" block of line " +
+                      std::to_string(stack_.back()->line) + " (no \"End\")");
+        }
+    }
+
+private:
+    // A structural fault: the document is incomplete and its object is skipped.
+    void fault(int line, std::string msg) {
+        if (doc_.complete) {
+            doc_.complete = false;
+            doc_.faultLine = line;
+            doc_.fault = msg;
+        }
+        sink_.error(doc_.file, line, std::move(msg));
+    }
+    // A line that is left out; the rest is read.
+    void warn(int line, std::string msg) { sink_.warning(doc_.file, line, std::move(msg)); }
+
+    void openBlock(std::string_view kind, int line) {
+        std::vector<ExportBlock>& into = stack_.empty() ? doc_.blocks : stack_.back()->children;
+        into.emplace_back();
+        into.back().kind = std::string(kind);
+        into.back().line = line;
+        stack_.push_back(&into.back());
+    }
+
+    std::vector<ExportProperty>& target() { return stack_.empty() ? doc_.header : stack_.back()->props; }
+
+    void readProperty(std::string_view key, std::string_view value, int indent, int lineNo) {
+        ExportProperty p;
+        p.key = std::string(key);
+        p.line = lineNo;
+        if (value == "Begin") {
+            p.value.kind = ExportValue::Kind::Blob;
+            if (!readBlob(p.value.blob, lineNo)) return;
+        } else if (value.size() > 6 && value.substr(value.size() - 6) == " Begin") {
+            skipBlock(lineNo);  // UnknownProp = {...} Begin ... End
+            return;
+        } else if (value == "NotDefault") {
+            p.value.kind = ExportValue::Kind::NotDefault;
+        } else if (!value.empty() && value.front() == '"') {
+            p.value.kind = ExportValue::Kind::Text;
+            if (!quotedPiece(value, p.value.text))
+                sink_.warning(doc_.file, lineNo, "string of " + std::string(key) + " has no closing quote");
+            // Continuation pieces: quoted lines indented further than the key.
+            while (pos_ < lines_.size()) {
+                std::string_view next = lines_[pos_];
+                std::string_view nt = trim(next);
+                if (nt.empty() || nt.front() != '"' || indentOf(next) <= indent) break;
+                if (!quotedPiece(nt, p.value.text))
+                    sink_.warning(doc_.file, static_cast<int>(pos_) + 1, "string piece has no closing quote");
+                ++pos_;
+            }
+        } else {
+            p.value.kind = ExportValue::Kind::Number;
+            p.value.text = std::string(value);
+        }
+        target().push_back(std::move(p));
+    }
+
+    bool readBlob(vb::Bytes& out, int startLine) {
+        while (pos_ < lines_.size()) {
+            std::string_view t = trim(lines_[pos_]);
+            int lineNo = static_cast<int>(pos_) + 1;
+            ++pos_;
+            if (t == "End") return true;
+            if (t.empty()) continue;
+            if (!appendHexLine(t, out)) {
+                // Not hex: the blob is broken. Leave it out and resume on this line.
+                --pos_;
+                fault(lineNo, "hex data of line " + std::to_string(startLine) + " broken; property left out");
+                return false;
+            }
+        }
+        fault(static_cast<int>(lines_.size()), "file ends inside the hex data of line " + std::to_string(startLine));
+        return false;
+    }
+
+    void skipBlock(int startLine) {
+        int depth = 1;
+        while (pos_ < lines_.size()) {
+            std::string_view t = trim(lines_[pos_]);
+            ++pos_;
+            if (t == "End") {
+                if (--depth == 0) return;
+            } else if (t == "Begin" || t.substr(0, 6) == "Begin " ||
+                       (t.size() > 6 && t.substr(t.size() - 6) == " Begin")) {
+                ++depth;
+            }
+        }
+        fault(static_cast<int>(lines_.size()), "file ends inside the block of line " + std::to_string(startLine));
+    }
+
+    std::vector<std::string_view> lines_;
+    std::size_t pos_ = 0;
+    ExportDocument& doc_;
+    vb::DiagnosticSink& sink_;
+    std::vector<ExportBlock*> stack_;
+};
+
+}  // namespace
+
+ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink) {
+    ExportDocument doc;
+    doc.file = file;
+    if (text.find('\0') != std::string_view::npos) {
+        doc.complete = false;
+        doc.faultLine = 1;
+        doc.fault = "not an export text file (binary data)";
+        sink.error(file, 1, doc.fault);
+        return doc;
+    }
+    Parser(text, doc, sink).run();
+    return doc;
+}
+
+}  // namespace platform::access

@@ -1,0 +1,324 @@
+#include "platform/access/ModelBuilder.h"
+
+#include <map>
+
+#include "platform/access/TextUtil.h"
+
+namespace platform::access {
+
+struct ModelBuilder::FormContext {
+    Form* form = nullptr;
+    std::string file;
+    std::map<int, const ExportBlock*> defaults;      // control type -> the form's default block
+    std::vector<Section*> breakHeaders, breakFooters;  // in file order
+};
+
+namespace {
+
+struct SectionKind {
+    std::string_view kind;
+    int number;  // -1 header of a group level, -2 footer of a group level
+};
+constexpr SectionKind kSections[] = {
+    {"Section", 0},     {"FormHeader", 1},  {"FormFooter", 2},   {"PageHeader", 3},
+    {"PageFooter", 4},  {"BreakHeader", -1}, {"BreakFooter", -2}, {"ReportHeader", 1},
+    {"ReportFooter", 2}, {"Detail", 0},
+};
+
+const SectionKind* sectionKind(std::string_view kind) {
+    for (const auto& s : kSections)
+        if (equalNoCase(s.kind, kind)) return &s;
+    return nullptr;
+}
+
+std::string nameOf(const ExportBlock& b) {
+    const ExportProperty* p = b.find("Name");
+    return p ? p->value.decoded() : std::string();
+}
+
+bool hasBytes(std::string_view bytes) {
+    for (char c : bytes)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return true;
+    return false;
+}
+
+}  // namespace
+
+void ModelBuilder::problem(int objectType, const std::string& name, const std::string& file, int line,
+                           std::string reason, bool skipped) {
+    app_.problems_.push_back({objectType, name, file, line, std::move(reason), skipped});
+}
+
+std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, std::string_view bytes,
+                                              const std::string& file) {
+    int type = isReport ? obj::Report : obj::Form;
+    if (!hasBytes(bytes)) {
+        sink_.error(file, 1, "empty file");
+        problem(type, name, file, 1, "empty file", true);
+        return nullptr;
+    }
+    std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
+    auto doc = std::make_unique<ExportDocument>(parseExport(text, file, sink_));
+    if (!doc->complete) {
+        problem(type, name, file, doc->faultLine, doc->fault, true);
+        return nullptr;
+    }
+    ExportBlock* top = nullptr;
+    for (auto& b : doc->blocks) {
+        if (equalNoCase(b.kind, "Form") || equalNoCase(b.kind, "Report")) {
+            top = &b;
+            break;
+        }
+    }
+    if (!top) {
+        std::string why = std::string("no \"Begin ") + (isReport ? "Report" : "Form") + "\" block";
+        int line = doc->blocks.empty() ? 1 : doc->blocks.front().line;
+        sink_.error(file, line, why);
+        problem(type, name, file, line, why, true);
+        return nullptr;
+    }
+    if (equalNoCase(top->kind, "Report") != isReport)
+        sink_.warning(file, top->line, "a \"Begin " + top->kind + "\" block where a " +
+                                           (isReport ? "report" : "form") + " was expected; read as such");
+
+    auto form = std::make_unique<Form>();
+    form->name_ = std::move(name);
+    form->isReport_ = isReport;
+    form->app_ = &app_;
+    form->file_ = file;
+    form->line_ = top->line;
+    form->block_ = top;
+    if (const ExportProperty* v = doc->headerValue("Version"))
+        form->exportVersion_ = static_cast<int>(parseExportInteger(v->value.text).value_or(0));
+
+    FormContext cx;
+    cx.form = form.get();
+    cx.file = file;
+    for (auto& child : top->children) readFormList(cx, child);
+    numberGroupSections(cx);
+
+    if (doc->hasCode) {
+        form->module_ = std::make_unique<CodeModule>((isReport ? "Report_" : "Form_") + form->name_, doc->codeLines);
+        form->module_->setType(1);
+    }
+    form->doc_ = std::move(doc);
+    return form;
+}
+
+void ModelBuilder::readFormList(FormContext& cx, ExportBlock& list) {
+    // `list` is either an unnamed list (read its items) or a single named item.
+    std::vector<ExportBlock*> items;
+    if (list.kind.empty())
+        for (auto& c : list.children) items.push_back(&c);
+    else
+        items.push_back(&list);
+    Form& form = *cx.form;
+    for (ExportBlock* b : items) {
+        if (b->kind.empty()) {
+            readFormList(cx, *b);
+            continue;
+        }
+        if (int type = controlTypeOfKind(b->kind)) {
+            cx.defaults[type] = b;  // the form's default block for the kind
+            continue;
+        }
+        if (equalNoCase(b->kind, "BreakLevel")) {
+            auto g = std::make_unique<GroupLevel>();
+            g->index_ = static_cast<int>(form.groupLevels_.size());
+            g->block_ = b;
+            g->file_ = cx.file;
+            g->line_ = b->line;
+            g->name_ = "GroupLevel" + std::to_string(g->index_);
+            form.groupLevels_.push_back(g.get());
+            form.ownedGroupLevels_.push_back(std::move(g));
+            continue;
+        }
+        if (const SectionKind* sk = sectionKind(b->kind)) {
+            auto s = std::make_unique<Section>();
+            s->number_ = sk->number;
+            s->form_ = &form;
+            s->block_ = b;
+            s->file_ = cx.file;
+            s->line_ = b->line;
+            s->name_ = nameOf(*b);
+            Section* sp = s.get();
+            if (sk->number == -1) cx.breakHeaders.push_back(sp);
+            if (sk->number == -2) cx.breakFooters.push_back(sp);
+            form.sections_.push_back(sp);
+            form.ownedSections_.push_back(std::move(s));
+            readControls(cx, *b, nullptr, sp);
+            continue;
+        }
+        sink_.warning(cx.file, b->line, "unknown block \"Begin " + b->kind + "\" left out");
+        problem(form.isReport_ ? obj::Report : obj::Form, form.name_, cx.file, b->line,
+                "unknown block \"Begin " + b->kind + "\" left out", false);
+    }
+}
+
+void ModelBuilder::readControls(FormContext& cx, ExportBlock& holder, Control* parent, Section* section) {
+    Form& form = *cx.form;
+    for (auto& b : holder.children) {
+        if (b.kind.empty()) {
+            readControls(cx, b, parent, section);
+            continue;
+        }
+        int type = controlTypeOfKind(b.kind);
+        if (type == 0) {
+            std::string why = "unknown control kind \"" + b.kind + "\" left out";
+            sink_.warning(cx.file, b.line, why);
+            problem(form.isReport_ ? obj::Report : obj::Form, form.name_, cx.file, b.line, why, false);
+            continue;
+        }
+        if (!isAccess2000ControlType(type))
+            sink_.note(cx.file, b.line, "control kind \"" + b.kind + "\" of a later Access version");
+        cutRunOnBlock(cx, b);
+        auto c = std::make_unique<Control>();
+        c->name_ = nameOf(b);
+        c->controlType_ = type;
+        c->kind_ = b.kind;
+        c->form_ = &form;
+        c->parent_ = parent;
+        c->section_ = section ? section->number_ : 0;
+        auto d = cx.defaults.find(type);
+        c->defaults_ = d == cx.defaults.end() ? nullptr : d->second;
+        c->block_ = &b;
+        c->file_ = cx.file;
+        c->line_ = b.line;
+        Control* cp = c.get();
+        form.controls_.push_back(cp);
+        form.ownedControls_.push_back(std::move(c));
+        if (section) section->controls_.push_back(cp);
+        if (parent) parent->children_.push_back(cp);
+        readControls(cx, b, cp, section);
+    }
+}
+
+// A control block that runs into the next control's properties without "End" shows a second
+// Name line. Keep the control's own lines, leave out the rest (and the children that follow).
+void ModelBuilder::cutRunOnBlock(FormContext& cx, ExportBlock& b) {
+    std::size_t first = b.props.size(), second = b.props.size();
+    for (std::size_t i = 0; i < b.props.size(); ++i) {
+        if (equalNoCase(b.props[i].key, "Name")) {
+            if (first == b.props.size()) first = i;
+            else {
+                second = i;
+                break;
+            }
+        }
+    }
+    if (second == b.props.size()) return;
+    std::size_t cut = second;
+    for (std::size_t i = first + 1; i < second && cut == second; ++i)
+        for (std::size_t k = 0; k < i; ++k)
+            if (equalNoCase(b.props[k].key, b.props[i].key)) {
+                cut = i;
+                break;
+            }
+    int cutLine = b.props[cut].line;
+    std::string why = "the " + b.kind + " block \"" + b.props[first].value.decoded() + "\" of line " +
+                      std::to_string(b.line) + " runs into the next control's properties without \"End\" (\"" +
+                      b.props[second].value.decoded() + "\"); lines " + std::to_string(cutLine) + " to " +
+                      std::to_string(b.endLine) + " left out";
+    sink_.warning(cx.file, cutLine, why);
+    problem(cx.form->isReport_ ? obj::Report : obj::Form, cx.form->name_, cx.file, cutLine, why, false);
+    b.props.erase(b.props.begin() + static_cast<std::ptrdiff_t>(cut), b.props.end());
+    std::erase_if(b.children, [&](const ExportBlock& c) { return c.line >= cutLine; });
+}
+
+void ModelBuilder::numberGroupSections(FormContext& cx) {
+    Form& form = *cx.form;
+    std::vector<int> withHeader, withFooter;
+    for (GroupLevel* g : form.groupLevels_) {
+        auto h = g->prop("GroupHeader"), f = g->prop("GroupFooter");
+        if (h && h->boolValue()) withHeader.push_back(g->index_);
+        if (f && f->boolValue()) withFooter.push_back(g->index_);
+    }
+    // Headers come outermost first, footers innermost first.
+    std::vector<int> footerOrder(withFooter.rbegin(), withFooter.rend());
+    auto assign = [&](std::vector<Section*>& secs, const std::vector<int>& levels, int base, const char* what) {
+        if (secs.size() != levels.size() && !secs.empty())
+            sink_.warning(cx.file, secs.front()->line_,
+                          std::to_string(secs.size()) + " group " + what + " section(s) for " +
+                              std::to_string(levels.size()) + " group level(s) that have one");
+        for (std::size_t k = 0; k < secs.size(); ++k) {
+            int level = k < levels.size() ? levels[k] : static_cast<int>(k);
+            secs[k]->number_ = base + 2 * level;
+            for (Control* c : secs[k]->controls_) c->section_ = secs[k]->number_;
+        }
+    };
+    assign(cx.breakHeaders, withHeader, 5, "header");
+    assign(cx.breakFooters, footerOrder, 6, "footer");
+}
+
+std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_view bytes, const std::string& file) {
+    if (!hasBytes(bytes)) {
+        sink_.error(file, 1, "empty file");
+        problem(obj::Macro, name, file, 1, "empty file", true);
+        return nullptr;
+    }
+    std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
+    ExportDocument doc = parseExport(text, file, sink_);
+    if (!doc.complete) {
+        problem(obj::Macro, name, file, doc.faultLine, doc.fault, true);
+        return nullptr;
+    }
+    auto m = std::make_unique<Macro>();
+    m->name_ = std::move(name);
+    m->file_ = file;
+    std::string& out = m->text_;
+    auto line = [&](int indent, const ExportProperty& p) {
+        out.append(static_cast<std::size_t>(indent), ' ');
+        out += p.key;
+        switch (p.value.kind) {
+        case ExportValue::Kind::Text: out += " =\"" + p.value.text + "\""; break;
+        case ExportValue::Kind::NotDefault: out += " = NotDefault"; break;
+        case ExportValue::Kind::Number: out += " =" + p.value.text; break;
+        case ExportValue::Kind::Blob: return;  // no binary data in a macro's text
+        }
+        out += "\r\n";
+    };
+    for (const auto& h : doc.header)
+        if (!equalNoCase(h.key, "Checksum")) line(0, h);
+    for (const auto& b : doc.blocks) {
+        if (!b.kind.empty()) {
+            sink_.warning(file, b.line, "unknown block \"Begin " + b.kind + "\" in a macro left out");
+            continue;
+        }
+        MacroRow row;
+        row.line = b.line;
+        std::vector<const ExportProperty*> keep;
+        for (const auto& p : b.props) {
+            std::string v = p.value.decoded();
+            if (equalNoCase(p.key, "Comment") && startsWithNoCase(v, "_AXL:")) continue;
+            keep.push_back(&p);
+            if (equalNoCase(p.key, "MacroName")) row.macroName = v;
+            else if (equalNoCase(p.key, "Condition")) row.condition = v;
+            else if (equalNoCase(p.key, "Action")) row.action = v;
+            else if (equalNoCase(p.key, "Comment")) row.comment = v;
+            else if (equalNoCase(p.key, "Argument")) row.arguments.push_back(v);
+        }
+        if (keep.empty()) continue;  // a row that held only newer Access's XML comment
+        out += "Begin\r\n";
+        for (const ExportProperty* p : keep) line(4, *p);
+        out += "End\r\n";
+        m->rows_.push_back(std::move(row));
+    }
+    return m;
+}
+
+std::unique_ptr<CodeModule> ModelBuilder::buildModule(std::string name, std::string_view bytes,
+                                                      const std::string& file, bool classByExtension) {
+    std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
+    if (text.find('\0') != std::string::npos) {
+        sink_.error(file, 1, "not a module text file (binary data)");
+        problem(obj::Module, name, file, 1, "not a module text file (binary data)", true);
+        return nullptr;
+    }
+    std::vector<std::string> lines;
+    for (std::string_view l : splitLines(text)) lines.emplace_back(l);
+    auto m = std::make_unique<CodeModule>(std::move(name), std::move(lines));
+    if (classByExtension) m->setType(1);
+    return m;
+}
+
+}  // namespace platform::access

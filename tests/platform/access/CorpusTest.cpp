@@ -1,0 +1,90 @@
+// Reads both corpora: every file without a crash, the object counts, names in the code page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/access/AccessApp.h"
+
+using namespace platform::access;
+
+namespace {
+
+std::string corpus(const char* sub) { return std::string(PV_CORPUS_DIR) + "/" + sub; }
+
+}  // namespace
+
+TEST(Corpus, SportsAdminCountsAndTheRunOnComboBox) {
+    if (!std::filesystem::exists(corpus("sportsadmin/Source"))) GTEST_SKIP() << "corpus absent";
+    vb::CollectingSink sink;
+    auto app = AccessApp::open({.source = corpus("sportsadmin/Source")}, sink);
+    ASSERT_TRUE(app) << app.error().description;
+    const auto& p = (*app)->currentProject();
+    EXPECT_EQ(p.allForms.size(), 74u);
+    EXPECT_EQ(p.allReports.size(), 42u);
+    EXPECT_EQ(p.allMacros.size(), 24u);
+    EXPECT_EQ(p.allModules.size(), 23u);
+    EXPECT_EQ((*app)->databaseName(), "Source.mdb");
+
+    // The ComboBox "FinalStatus" runs into the check box "HeatComplete" without End.
+    bool reported = false;
+    for (const auto& pr : (*app)->problems()) {
+        if (pr.name == "EnterCompetitors") {
+            reported = true;
+            EXPECT_FALSE(pr.skipped);
+            EXPECT_EQ(pr.line, 417);
+            EXPECT_NE(pr.file.find("EnterCompetitors.bas"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(reported);
+    Form* f = (*app)->findForm("entercompetitors");
+    ASSERT_NE(f, nullptr);
+    auto combo = f->control("FinalStatus");
+    ASSERT_TRUE(combo);
+    EXPECT_EQ((*combo)->controlType(), ctl::ComboBox);
+    EXPECT_EQ((*combo)->prop("Left")->storage(), vb::Variant::integer(6771).storage());
+    EXPECT_EQ((*combo)->attachedLabel(), nullptr);
+    EXPECT_TRUE(f->control("Box118"));  // the rest of the form is read
+    EXPECT_TRUE(f->control("AllNames"));
+}
+
+TEST(Corpus, StringsNamesStayInTheCodePage) {
+    if (!std::filesystem::exists(corpus("strings/Strings.mdb"))) GTEST_SKIP() << "corpus absent";
+    vb::CollectingSink sink;
+    auto app = AccessApp::open({.source = corpus("strings/Strings.mdb"), .codePage = "1251"}, sink);
+    ASSERT_TRUE(app) << app.error().description;
+    const auto& p = (*app)->currentProject();
+    EXPECT_EQ(p.allForms.size(), 12u);
+    EXPECT_EQ(p.allMacros.size(), 10u);
+    EXPECT_EQ(p.allModules.size(), 7u);
+    EXPECT_EQ((*app)->databaseName(), "Strings.mdb");
+    // modStrings.bas is UTF-8 without BOM; its Cyrillic text comes out as code page 1251 bytes.
+    const CodeModule* m = (*app)->findModule("modStrings");
+    ASSERT_NE(m, nullptr);
+    std::string all = m->text();
+    EXPECT_NE(all.find("\xCD\xEE\xEB\xFC"), std::string::npos);  // "Ноль" in Windows-1251
+    EXPECT_EQ(all.find("\xD0\x9D"), std::string::npos);          // no UTF-8 left
+    const CodeModule* cls = (*app)->findModule("clsDebug");
+    ASSERT_NE(cls, nullptr);
+    EXPECT_EQ(cls->type(), 1);
+    EXPECT_EQ(cls->line(1), "Option Compare Database");
+}
+
+TEST(Corpus, EveryObjectOfBothCorporaIsRead) {
+    for (const char* src : {"sportsadmin/Source", "strings/Strings.mdb"}) {
+        if (!std::filesystem::exists(corpus(src))) GTEST_SKIP() << "corpus absent";
+        vb::CollectingSink sink;
+        auto app = AccessApp::open({.source = corpus(src), .codePage = "1251"}, sink);
+        ASSERT_TRUE(app);
+        for (const auto& pr : (*app)->problems()) {
+            EXPECT_FALSE(pr.skipped) << pr.file << ":" << pr.line << ": " << pr.reason;
+        }
+        for (const auto& name : (*app)->currentProject().allForms) {
+            Form* f = (*app)->findForm(name);
+            ASSERT_NE(f, nullptr) << name;
+            for (Control* c : f->controls()) {
+                // Every property of every control resolves.
+                for (const auto& pn : c->propertyNames()) EXPECT_TRUE(c->prop(pn)) << name << "." << c->name() << "." << pn;
+            }
+        }
+    }
+}
