@@ -11,12 +11,19 @@ namespace {
 
 std::string corpus(const char* sub) { return std::string(PV_CORPUS_DIR) + "/" + sub; }
 
+OpenOptions options(const std::string& source, const char* codePage = "1252") {
+    OpenOptions o;
+    o.source = source;
+    o.codePage = codePage;
+    return o;
+}
+
 }  // namespace
 
 TEST(Corpus, SportsAdminCountsAndTheRunOnComboBox) {
     if (!std::filesystem::exists(corpus("sportsadmin/Source"))) GTEST_SKIP() << "corpus absent";
     vb::CollectingSink sink;
-    auto app = AccessApp::open({.source = corpus("sportsadmin/Source")}, sink);
+    auto app = AccessApp::open(options(corpus("sportsadmin/Source")), sink);
     ASSERT_TRUE(app) << app.error().description;
     const auto& p = (*app)->currentProject();
     EXPECT_EQ(p.allForms.size(), 74u);
@@ -41,7 +48,8 @@ TEST(Corpus, SportsAdminCountsAndTheRunOnComboBox) {
     auto combo = f->control("FinalStatus");
     ASSERT_TRUE(combo);
     EXPECT_EQ((*combo)->controlType(), ctl::ComboBox);
-    EXPECT_EQ((*combo)->prop("Left")->storage(), vb::Variant::integer(6771).storage());
+    EXPECT_EQ((*combo)->prop("Left")->type(), vb::VarType::Integer);
+    EXPECT_TRUE(*(*combo)->prop("Left") == vb::Variant::integer(6771));
     EXPECT_EQ((*combo)->attachedLabel(), nullptr);
     EXPECT_TRUE(f->control("Box118"));  // the rest of the form is read
     EXPECT_TRUE(f->control("AllNames"));
@@ -50,7 +58,7 @@ TEST(Corpus, SportsAdminCountsAndTheRunOnComboBox) {
 TEST(Corpus, StringsNamesStayInTheCodePage) {
     if (!std::filesystem::exists(corpus("strings/Strings.mdb"))) GTEST_SKIP() << "corpus absent";
     vb::CollectingSink sink;
-    auto app = AccessApp::open({.source = corpus("strings/Strings.mdb"), .codePage = "1251"}, sink);
+    auto app = AccessApp::open(options(corpus("strings/Strings.mdb"), "1251"), sink);
     ASSERT_TRUE(app) << app.error().description;
     const auto& p = (*app)->currentProject();
     EXPECT_EQ(p.allForms.size(), 12u);
@@ -61,7 +69,7 @@ TEST(Corpus, StringsNamesStayInTheCodePage) {
     const CodeModule* m = (*app)->findModule("modStrings");
     ASSERT_NE(m, nullptr);
     std::string all = m->text();
-    EXPECT_NE(all.find("\xCD\xEE\xEB\xFC"), std::string::npos);  // "Ноль" in Windows-1251
+    EXPECT_NE(all.find("\xED\xEE\xEB\xFC"), std::string::npos);  // "ноль" in Windows-1251
     EXPECT_EQ(all.find("\xD0\x9D"), std::string::npos);          // no UTF-8 left
     const CodeModule* cls = (*app)->findModule("clsDebug");
     ASSERT_NE(cls, nullptr);
@@ -73,7 +81,7 @@ TEST(Corpus, EveryObjectOfBothCorporaIsRead) {
     for (const char* src : {"sportsadmin/Source", "strings/Strings.mdb"}) {
         if (!std::filesystem::exists(corpus(src))) GTEST_SKIP() << "corpus absent";
         vb::CollectingSink sink;
-        auto app = AccessApp::open({.source = corpus(src), .codePage = "1251"}, sink);
+        auto app = AccessApp::open(options(corpus(src), "1251"), sink);
         ASSERT_TRUE(app);
         for (const auto& pr : (*app)->problems()) {
             EXPECT_FALSE(pr.skipped) << pr.file << ":" << pr.line << ": " << pr.reason;
