@@ -97,6 +97,31 @@ stdfs::path FileSystem::defaultAddinHome() {
     return stdfs::path(home && *home ? home : ".") / ".local" / "share" / "portavex";
 }
 
+std::string FileSystem::defaultTargetPath(const stdfs::path& outDir) const {
+    stdfs::path abs = stdfs::absolute(outDir).lexically_normal();
+    std::string name = abs.filename().string();
+    if (name.empty()) name = abs.parent_path().filename().string();
+    auto cp = codePage_.fromUtf8(name);
+    std::string n = cp ? *cp : std::string();
+    // A name that is not a valid Windows folder name (or cannot be spelled) gives a neutral one.
+    if (n.empty() || badComponent(n, false) || n == "..") n = "Output";
+    return "C:\\" + n + "\\";
+}
+
+vb::Status FileSystem::addRunMounts(const RunMounts& m) {
+    if (vb::Status s = addMount({m.outputFolder, m.outputHost, false}); !s) return s;
+    if (vb::Status s = addMount({AddinFolder, m.addinHome.empty() ? defaultAddinHome() : m.addinHome, false}); !s)
+        return s;
+    if (!m.sourceFolder.empty()) {
+        if (vb::Status s = addMount({m.sourceFolder, m.sourceHost, true}); !s) return s;
+    }
+    if (m.tempFolder) {
+        auto t = addTempMount();
+        if (!t) return t.error();
+    }
+    return {};
+}
+
 vb::Status FileSystem::addMount(Mount m) {
     std::vector<std::string> parts = splitWin(m.windowsRoot);
     if (parts.empty()) return vbError(vb::err::PathNotFound);
@@ -324,6 +349,26 @@ vb::Status FileSystem::flushAll() {
     return first;
 }
 
+void FileSystem::trim() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (!it->second.file->dirty() && !isOpen(it->first))
+            it = cache_.erase(it);
+        else
+            ++it;
+    }
+}
+
+vb::Status FileSystem::forget(std::string_view winPath) {
+    auto r = resolve(winPath);
+    if (!r) return r.error();
+    auto it = cache_.find(r->key);
+    if (it == cache_.end()) return {};
+    if (isOpen(r->key)) return vbError(vb::err::FileAlreadyOpen);
+    if (vb::Status s = flushEntry(it->second, it->first); !s) return s;
+    cache_.erase(it);
+    return {};
+}
+
 // ---- whole files ----
 
 bool FileSystem::exists(std::string_view winPath) {
@@ -466,9 +511,50 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
 }
 
 vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
-    auto data = readAll(src);
-    if (!data) return data.error();
-    return writeAll(dst, *data);
+    auto from = resolve(src);
+    if (!from) return from.error();
+    auto to = resolveForWrite(dst);
+    if (!to) return to.error();
+    if (hasWildcard(from->rel.empty() ? std::string() : from->rel.back()) || hasWildcard(to->rel.back()))
+        return vbError(vb::err::BadFileNameOrNumber);
+    if (isOpenForWrite(from->key) || isOpen(to->key)) return vbError(vb::err::FileAlreadyOpen);
+    if (from->key == to->key) return vbError(PathFileAccessError);
+    // The source as it stands in the cache reaches the host first.
+    stdfs::path fromHost;
+    if (auto it = cache_.find(from->key); it != cache_.end()) {
+        if (vb::Status s = flushEntry(it->second, it->first); !s) return s;
+        fromHost = it->second.host;
+    } else {
+        auto h = hostOf(*from);
+        if (!h) return h.error();
+        fromHost = *h;
+    }
+    std::error_code ec;
+    if (from->rel.empty() || !stdfs::is_regular_file(fromHost, ec)) return vbError(vb::err::FileNotFound);
+    stdfs::path toHost;
+    if (auto it = cache_.find(to->key); it != cache_.end()) {
+        toHost = it->second.host;
+        cache_.erase(it);
+    } else {
+        auto h = hostOf(*to);
+        if (!h) return h.error();
+        toHost = *h;
+    }
+    if (!stdfs::is_directory(toHost.parent_path(), ec)) return vbError(vb::err::PathNotFound);
+    if (faultInjector_) {
+        if (int n = faultInjector_(toHost)) return vbError(n);
+    }
+    stdfs::path tmp = toHost;
+    tmp += ".pvtmp~";
+    stdfs::copy_file(fromHost, tmp, stdfs::copy_options::overwrite_existing, ec);
+    if (!ec) stdfs::rename(tmp, toHost, ec);
+    if (ec) {
+        std::error_code ignore;
+        stdfs::remove(tmp, ignore);
+        return vbError(ec == std::errc::no_space_on_device ? DiskFull : PathFileAccessError);
+    }
+    markWritten(to->key);
+    return {};
 }
 
 vb::Result<std::vector<std::string>> FileSystem::dir(std::string_view winPattern) {

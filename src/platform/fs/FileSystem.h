@@ -71,6 +71,16 @@ struct Mount {
 
 enum class OpenMode { Input, Output, Append, Binary };
 
+// The mounts of one conversion run: output, add-in, source and temp folders.
+struct RunMounts {
+    std::string outputFolder;          // e.g. "C:\Northwind\" (--target-path)
+    std::filesystem::path outputHost;  // --out
+    std::string sourceFolder;          // Windows folder of the source database, e.g. "C:\Source\"
+    std::filesystem::path sourceHost;  // host folder of the source (mounted read-only)
+    std::filesystem::path addinHome;   // empty: FileSystem::defaultAddinHome()
+    bool tempFolder = true;            // mount TempFolder on a fresh host directory
+};
+
 class FileSystem {
 public:
     explicit FileSystem(CodePage codePage = CodePage());
@@ -82,6 +92,11 @@ public:
     // The add-in folder's host directory: $PORTAVEX_HOME, else $XDG_DATA_HOME/portavex, else
     // ~/.local/share/portavex.
     static std::filesystem::path defaultAddinHome();
+    // "C:\" & the host directory's name & "\": the default Windows path of an output folder.
+    std::string defaultTargetPath(const std::filesystem::path& outDir) const;
+    // Mounts the run's folders: output, add-in (AddinFolder), source (read-only; left out when
+    // sourceFolder is empty) and temp.
+    vb::Status addRunMounts(const RunMounts& m);
     // Adds a mount. The host directory is created when missing. Longer roots win over shorter ones.
     vb::Status addMount(Mount m);
     // Mounts TempFolder on a fresh host directory under the system temp folder, removed again
@@ -94,6 +109,8 @@ public:
     // ---- paths ----
     // Host path of a Windows path: each existing component matched without regard to case, the
     // rest converted from the code page as given. Fails (76) outside every mount or on escape.
+    // Before another library opens the host file (SQLite, mdbtools), flush(winPath) first; after
+    // it wrote the file, forget(winPath) so the cache reloads it.
     vb::Result<std::filesystem::path> hostPath(std::string_view winPath) const;
     // The Windows path of a host path under a mount (code-page bytes), or error 76.
     vb::Result<std::string> windowsPath(const std::filesystem::path& host) const;
@@ -116,7 +133,8 @@ public:
     vb::Status kill(std::string_view winPattern);
     // Name old As new: 53 when old is missing, 58 when new exists. The cache object moves.
     vb::Status rename(std::string_view oldPath, std::string_view newPath);
-    // FileCopy: replaces an existing destination.
+    // FileCopy: replaces an existing destination. The bytes are copied on the host (a database
+    // of any size never passes through memory); the destination leaves the cache.
     vb::Status fileCopy(std::string_view src, std::string_view dst);
     // Dir: the names (code-page bytes, no folder) of the files in the pattern's folder that match
     // its last component ("*", "?", without regard to case), sorted without regard to case.
@@ -129,6 +147,11 @@ public:
     vb::Result<MemFile*> file(std::string_view winPath, bool create = false);
     vb::Status flush(std::string_view winPath);  // writes this file to the host if it changed
     vb::Status flushAll();                       // every changed file; the first error is returned
+    // Drops the cached objects that are flushed and not open (memory stays bounded over a long
+    // run); MemFile pointers taken before are invalid afterwards. Call it after flushAll().
+    void trim();
+    // Flushes the file and drops its cache object (the host file changed or will change outside).
+    vb::Status forget(std::string_view winPath);
     // True when this FileSystem wrote the file (see kill()).
     bool writtenByRun(std::string_view winPath) const;
 

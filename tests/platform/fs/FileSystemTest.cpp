@@ -217,6 +217,51 @@ TEST_F(FileSystemTest, TempFilesAreNewAndEmpty) {
     EXPECT_TRUE(stdfs::exists(*fs_.hostPath(*a)));
 }
 
+TEST_F(FileSystemTest, CopyTrimAndForgetKeepCacheAndHostInStep) {
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\a.frm", "cached"));
+    ASSERT_TRUE(fs_.fileCopy("C:\\Shop\\A.frm", "C:\\Shop\\b.frm"));  // the unflushed text is copied
+    EXPECT_EQ(slurp(out_ / "b.frm"), "cached");
+    EXPECT_TRUE(fs_.writtenByRun("C:\\Shop\\b.frm"));
+    EXPECT_EQ(fs_.fileCopy("C:\\Shop\\none", "C:\\Shop\\c").errorNumber(), 53);
+    // Another program changes the host file: forget() makes the cache read it again.
+    ASSERT_TRUE(fs_.readAll("C:\\Shop\\b.frm"));
+    spit(out_ / "b.frm", "changed outside");
+    ASSERT_TRUE(fs_.forget("C:\\Shop\\b.frm"));
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\b.frm"), "changed outside");
+    // trim() drops flushed objects only.
+    ASSERT_TRUE(fs_.append("C:\\Shop\\a.frm", "+"));
+    fs_.trim();
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\a.frm"), "cached+");
+    ASSERT_TRUE(fs_.flushAll());
+    fs_.trim();
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\a.frm"), "cached+");
+    EXPECT_TRUE(fs_.writtenByRun("C:\\Shop\\a.frm"));
+}
+
+TEST(FileSystemRun, RunMountsCoverOutputAddinSourceAndTemp) {
+    stdfs::path root = stdfs::temp_directory_path() / ("pv-fs-run-" + std::to_string(::getpid()));
+    stdfs::remove_all(root);
+    stdfs::create_directories(root / "My Out");
+    stdfs::create_directories(root / "src");
+    spit(root / "src" / "Shop.mdb", "db");
+    {
+        fs::FileSystem files;
+        std::string target = files.defaultTargetPath(root / "My Out");
+        EXPECT_EQ(target, "C:\\My Out\\");
+        ASSERT_TRUE(files.addRunMounts({target, root / "My Out", "C:\\Source\\", root / "src", root / "home", true}));
+        ASSERT_TRUE(files.writeAll("C:\\My Out\\x.bas", "x"));
+        ASSERT_TRUE(files.writeAll(std::string(fs::AddinFolder) + "\\porta.mdb", "log"));
+        EXPECT_EQ(*files.readAll("C:\\source\\SHOP.mdb"), "db");
+        EXPECT_EQ(files.writeAll("C:\\Source\\Shop.mdb", "").errorNumber(), 70);
+        auto tmp = files.tempFileName(files.tempPath(), "AUI");
+        ASSERT_TRUE(tmp);
+        ASSERT_TRUE(files.flushAll());
+        EXPECT_EQ(slurp(root / "home" / "porta.mdb"), "log");
+        EXPECT_EQ(slurp(root / "My Out" / "x.bas"), "x");
+    }
+    stdfs::remove_all(root);
+}
+
 TEST(FileSystemHome, AddinHomeFollowsTheEnvironment) {
     const char* saved[] = {std::getenv("PORTAVEX_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")};
     std::string keep[3];

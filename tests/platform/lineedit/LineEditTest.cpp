@@ -59,6 +59,36 @@ TEST_F(LineEditTest, SilentIndentGivesTheGoldenFileAndIsIdempotent) {
     EXPECT_EQ(text(), crlf({"Sub A()", "    If x Then", "        y", "    End If", "End Sub"}));
 }
 
+TEST_F(LineEditTest, SilentIndentCases) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> in, out;
+    };
+    const Case cases[] = {
+        {"module without designer",
+         {"Attribute VB_Name = \"basA\"", "Public Function F() As Long", "Dim Begin As Long", "F = 1", "End Function"},
+         {"Attribute VB_Name = \"basA\"", "Public Function F() As Long", "    Dim Begin As Long", "    F = 1",
+          "End Function"}},
+        {"class header",
+         {"VERSION 1.0 CLASS", "BEGIN", "MultiUse = -1  'True", "END", "Attribute VB_Name = \"clsA\""},
+         {"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END", "Attribute VB_Name = \"clsA\""}},
+        {"If with a comment after Then opens a block; a quoted Then does not count",
+         {"Sub A()", "If x Then ' note", "s = \"a Then b\"", "End If", "If s = \"Then\" Then", "End If", "End Sub"},
+         {"Sub A()", "    If x Then ' note", "        s = \"a Then b\"", "    End If", "    If s = \"Then\" Then",
+          "    End If", "End Sub"}},
+        {"one-line loops, nested Next, End alone, named arguments",
+         {"Sub A()", "For i = 1 To 2: x = x + i: Next", "For i = 1 To 2", "For j = 1 To 2", "Next j, i",
+          "DoCmd.OpenForm FormName:=\"x\"", "End", "End Sub"},
+         {"Sub A()", "    For i = 1 To 2: x = x + i: Next", "    For i = 1 To 2", "        For j = 1 To 2",
+          "    Next j, i", "    DoCmd.OpenForm FormName:=\"x\"", "    End", "End Sub"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(fs_.writeAll(path_, crlf(c.in)));
+        ASSERT_TRUE(le::SilentIndent(fs_, path_));
+        EXPECT_EQ(text(), crlf(c.out)) << c.what;
+    }
+}
+
 TEST_F(LineEditTest, SilentIndentSurvivesMalformedNesting) {
     ASSERT_TRUE(fs_.writeAll(path_, crlf({"End If", "Next", "Loop", "Sub A()", "End Sub", "End Sub", "x = 1", "End"})));
     ASSERT_TRUE(le::SilentIndent(fs_, path_));
