@@ -27,8 +27,8 @@ void WriteCheckBox(LayoutContext& ctx) {
     auto defaultValue = TextProp(c, "DefaultValue");
     if (defaultValue && !defaultValue->empty()) {
         if ((*defaultValue)[0] == '=') {
-            AddHintLines(st, {"FLS", st.gdefControlName + ".Value " + *defaultValue});
-        } else if (auto v = TextToBool(*defaultValue)) {
+            engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Value " + *defaultValue});
+        } else if (auto v = vb::CBool(vb::Variant(*defaultValue))) {
             AddLine(b, *v ? "Value = 1" : "Value = 0");
         }
     } else if (defaultValue) {

@@ -20,14 +20,14 @@ void WriteCommandButton(LayoutContext& ctx) {
 
     std::string b;
     if (threeD) {
-        AddObjectReference(st, "{0BA686C6-F7D3-101A-993E-0000C0EF6F5E}#1.0#0", "THREED32.OCX");
+        engine::AddObjectReference(st.ObjectReferences, engine::activex::ThreeDControls);
         b = "Begin Threed.SSCommand " + st.gdefControlName;
         AddLine(b, "_Version = 65536");
         AddLine(b, "_StockProps = 78");
-        AddLine(b, "ForeColor= &H" + HexText(*foreColor) + "&");
+        AddLine(b, "ForeColor= &H" + vb::Hex(*foreColor) + "&");
         if (caption) AddLine(b, "Caption = " + Quoted(*caption));
-        if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + NumberText(*w * 1.7635));
-        if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + NumberText(*h * 1.7635));
+        if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + vb::numberText(*w * 1.7635));
+        if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + vb::numberText(*h * 1.7635));
         AddFontBlock(ctx, b, true);
         AddLine(b, "AutoSize = 0");
     } else {
@@ -43,7 +43,7 @@ void WriteCommandButton(LayoutContext& ctx) {
     }
     auto tag = TextProp(c, "Tag");
     if (hasPicture && !st.PictureOffset.empty()) {
-        AddLine(b, "Picture = \"" + MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+        AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
         if (tag && tag->empty() && caption) AddLine(b, "Tag =" + Quoted(*caption));
         if (tag && !tag->empty()) AddLine(b, "Tag =" + Quoted(*tag));
         AddLine(b, "Style = 1");

@@ -55,16 +55,16 @@ void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view pref
 }
 
 void AddLeftLine(LayoutContext& ctx, std::string& block) {
-    if (auto v = LeftValue(ctx)) AddLine(block, "Left = " + NumberText(*v));
+    if (auto v = LeftValue(ctx)) AddLine(block, "Left = " + vb::numberText(*v));
 }
 
 void AddTopLine(LayoutContext& ctx, std::string& block) {
-    if (auto v = TopValue(ctx)) AddLine(block, "Top = " + NumberText(*v));
+    if (auto v = TopValue(ctx)) AddLine(block, "Top = " + vb::numberText(*v));
 }
 
 void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property) {
     auto v = LongProp(ctx.state.CurrentControl, property);
-    if (v) AddLine(block, std::string(prefix) + "&H" + HexText(*v) + "&");
+    if (v) AddLine(block, std::string(prefix) + "&H" + vb::Hex(*v) + "&");
 }
 
 void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property, std::string_view line) {
@@ -90,7 +90,7 @@ void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX) {
 void AddAlignmentLine(LayoutContext& ctx, std::string& block) {
     auto align = LongProp(ctx.state.CurrentControl, "TextAlign");
     if (align && *align >= 1 && *align <= 3) {
-        AddLine(block, "Alignment =" + NumberText(std::int64_t{ctx.state.AlignmentMap[static_cast<std::size_t>(*align)]}));
+        AddLine(block, "Alignment =" + vb::numberText(std::int64_t{ctx.state.AlignmentMap[static_cast<std::size_t>(*align)]}));
     }
 }
 
@@ -106,14 +106,14 @@ void AddTagLine(LayoutContext& ctx, std::string& block) {
 
 std::string FormDataControlName(LayoutContext& ctx) {
     auto name = TextProp(ctx.state.CurrentForm, "Name");
-    return "dat" + MakeIdentifier(name ? *name : std::string());
+    return "dat" + engine::MakeIdentifier(name ? *name : std::string());
 }
 
 void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty) {
     auto source = TextProp(ctx.state.CurrentControl, "ControlSource");
     if (!source || source->empty()) return;
     if ((*source)[0] == '=') {
-        AddHintLines(ctx.state, {"AddDataCtlEntry", FormDataControlName(ctx),
+        engine::AddHintLines(ctx.state.HintBuffer, {"AddDataCtlEntry", FormDataControlName(ctx),
                                  ctx.state.gdefControlName + "." + std::string(valueProperty) + " " + *source});
         return;
     }
@@ -124,7 +124,7 @@ void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valuePr
 void AddEventRecord(LayoutContext& ctx, std::string_view keyword) {
     auto& st = ctx.state;
     auto name = TextProp(st.CurrentControl, "Name");
-    AddHintLines(st, {keyword, st.CurrentFormName, name ? *name : std::string(), st.gdefControlName, st.SubformCtlName});
+    engine::AddHintLines(st.HintBuffer, {std::string(keyword), st.CurrentFormName, name ? *name : std::string(), st.gdefControlName, st.SubformCtlName});
 }
 
 void FinishControl(LayoutContext& ctx, std::string& block) {

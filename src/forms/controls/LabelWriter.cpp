@@ -48,7 +48,7 @@ void WriteLabel(LayoutContext& ctx) {
     if (auto s = LongProp(st.CurrentControl, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle=0" : "BorderStyle=1");
     if (auto caption = TextProp(st.CurrentControl, "Caption")) {
         if (caption->find("\r\n") != std::string::npos) {
-            AddHintLines(st, {"LabelCaptionFromCode", st.gdefControlName, captionCode(*caption)});
+            engine::AddHintLines(st.HintBuffer, {"LabelCaptionFromCode", st.gdefControlName, captionCode(*caption)});
             AddLine(b, "Caption=\"Caption set in Form_Load event\"");
         } else {
             AddLine(b, "Caption=" + Quoted(*caption));

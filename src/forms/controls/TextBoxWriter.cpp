@@ -31,7 +31,7 @@ std::string withoutQuotes(const std::string& text) {
 void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    AddObjectReference(st, "{86CF1D34-0C5F-11D2-A9FC-0000F8754DA1}#2.0#0", "MSCOMCT2.OCX");
+    engine::AddObjectReference(st.ObjectReferences, engine::activex::DatePicker);
     b = "Begin MSComCtl2.DTPicker " + st.gdefControlName;
     AddLeftLine(ctx, b);
     AddTopLine(ctx, b);
@@ -51,7 +51,7 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            AddHintLines(st, {"FLS", st.gdefControlName + ".Value " + *def});
+            engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Value " + *def});
         } else if (def->find_first_of("\r\n") == std::string::npos) {
             AddLine(b, "Value = " + *def);
         }
@@ -76,7 +76,7 @@ void textBox(LayoutContext& ctx, std::string& b) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            AddHintLines(st, {"FLS", st.gdefControlName + ".Text " + *def});
+            engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Text " + *def});
         } else {
             AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
         }
@@ -108,7 +108,7 @@ void WriteTextBox(LayoutContext& ctx) {
     auto backStyle = LongProp(c, "BackStyle");
     auto colour = (backStyle && *backStyle == 0) ? LongProp(st.CurrentForm ? st.CurrentForm->section(0) : nullptr, "BackColor")
                                                  : LongProp(c, "BackColor");
-    if (colour) AddLine(b, "BackColor= &H" + HexText(*colour) + "&");
+    if (colour) AddLine(b, "BackColor= &H" + vb::Hex(*colour) + "&");
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
     AddFontBlock(ctx, b, false);
     AddToolTipLine(ctx, b);

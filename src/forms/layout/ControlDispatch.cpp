@@ -126,7 +126,7 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
             }
             case UnboundObjectFrame: {
                 MakeCtlName(ctx);
-                AddHintLines(st, {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
+                engine::AddHintLines(st.HintBuffer, {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
                 break;
             }
             case Image:

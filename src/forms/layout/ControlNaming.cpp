@@ -38,7 +38,7 @@ std::string fallbackName(const FormLayoutState& st, const std::string& base) {
 }  // namespace
 
 std::string UniqueControlName(FormLayoutState& st, std::string_view accessName) {
-    std::string name = MakeIdentifier(accessName).substr(0, MaxControlNameLength);
+    std::string name = engine::MakeIdentifier(accessName).substr(0, MaxControlNameLength);
     if (name.empty()) name = "Control";
     if (name[0] == '_' || (name[0] >= '0' && name[0] <= '9')) {
         name = "A" + name.substr(0, MaxControlNameLength - 1);
@@ -62,7 +62,7 @@ void MakeCtlName(LayoutContext& ctx) {
     auto& st = ctx.state;
     auto accessName = TextProp(st.CurrentControl, "Name");
     std::string raw = accessName ? *accessName : std::string();
-    std::string cleaned = MakeIdentifier(raw);
+    std::string cleaned = engine::MakeIdentifier(raw);
     if (cleaned.empty()) {
         ctx.diag.warning(st.CurrentFormName, 0,
                          "control \"" + raw + "\" has no letters or digits in its name; named \"Control\"");

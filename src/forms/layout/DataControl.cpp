@@ -21,10 +21,10 @@ std::string oneLine(const std::string& text) {
     return out;
 }
 
-bool isSelect(const std::string& source) { return StartsWithText(source, "select "); }
+bool isSelect(const std::string& source) { return vb::startsWith(source, "select ", vb::Compare::Text); }
 
 void dataCtlEntry(LayoutContext& ctx, const std::string& dataName) {
-    AddHintLines(ctx.state, {"AddDataCtlEntry", dataName, ""});
+    engine::AddHintLines(ctx.state.HintBuffer, {"AddDataCtlEntry", dataName, ""});
 }
 
 }  // namespace
@@ -40,19 +40,19 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     AddLine(b, "DatabaseName = " + Quoted(folder + ctx.services.workingCopyFileName()));
     AddLine(b, "Exclusive = 0");
     AddLine(b, "Height = 300");
-    AddLine(b, "Left = " + NumberText(a.Left + ctx.state.PageLeftOffset));
+    AddLine(b, "Left = " + vb::numberText(a.Left + ctx.state.PageLeftOffset));
     AddLine(b, "Options = 0");
     AddLine(b, "ReadOnly = " + std::to_string(a.RecordsetType - 1));
     AddLine(b, "RecordsetType = " + std::to_string(a.RecordsetType));
     if (!source.empty()) AddLine(b, "RecordSource = " + Quoted(source));
-    AddLine(b, "Top = " + NumberText(a.Top));
+    AddLine(b, "Top = " + vb::numberText(a.Top));
     if (a.Caption) {
         dataCtlEntry(ctx, dataName);
         if (!source.empty()) ctx.services.addFieldRows(source, a.Name);
     }
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        AddHintLines(ctx.state, {"AddDataMove", a.Caption.value_or(std::string()), dataName});
+        engine::AddHintLines(ctx.state.HintBuffer, {"AddDataMove", a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }
@@ -63,17 +63,17 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
 
 std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);
-    AddObjectReference(ctx.state, "{67397AA1-7FB1-11D0-B148-00A0C922E820}#6.0#0", "MSADODC.OCX");
+    engine::AddObjectReference(ctx.state.ObjectReferences, engine::activex::AdoDataControl);
     const std::string dataName = "dat" + a.Name;
     const std::string source = oneLine(a.RecordSource);
     const bool other = a.Caption.value_or(std::string()) != ctx.state.CurrentFormName;
     std::string b = "Begin MSAdodcLib.Adodc " + dataName;
     AddLine(b, "Height = 300");
-    AddLine(b, "Left = " + NumberText(a.Left + ctx.state.PageLeftOffset));
-    AddLine(b, "Top = " + NumberText(a.Top));
+    AddLine(b, "Left = " + vb::numberText(a.Left + ctx.state.PageLeftOffset));
+    AddLine(b, "Top = " + vb::numberText(a.Top));
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        AddHintLines(ctx.state, {"AddDataMove", a.Caption.value_or(std::string()), dataName});
+        engine::AddHintLines(ctx.state.HintBuffer, {"AddDataMove", a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }

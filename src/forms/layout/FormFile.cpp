@@ -51,13 +51,13 @@ void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     if (!section) ctx.diag.warning(st.CurrentFormName, 0, "control in section " + std::to_string(n) + ", which the form does not have");
     std::string text = "Begin VB.Frame Section";
     AddLine(text, "Caption =  \"\"");
-    if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= &H" + HexText(*c) + "&");
-    if (auto h = LongProp(section, "Height")) AddLine(text, "Height = " + NumberText(std::int64_t{*h}));
+    if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= &H" + vb::Hex(*c) + "&");
+    if (auto h = LongProp(section, "Height")) AddLine(text, "Height = " + vb::numberText(std::int64_t{*h}));
     AddLine(text, "Left = 0");
     AddLine(text, "Index = " + std::to_string(n));
     if (auto tag = TextProp(section, "Tag"); tag && !tag->empty()) AddLine(text, "Tag =" + Quoted(*tag));
-    AddLine(text, "Top = " + NumberText(std::int64_t{st.SectionTop}));
-    if (auto w = LongProp(&form, "Width")) AddLine(text, "Width = " + NumberText(std::int64_t{*w}));
+    AddLine(text, "Top = " + vb::numberText(std::int64_t{st.SectionTop}));
+    if (auto w = LongProp(&form, "Width")) AddLine(text, "Width = " + vb::numberText(std::int64_t{*w}));
     AddLine(text, "BorderStyle = 0");
     if (n >= 3) {
         AddLine(text, "Visible = 0");
@@ -77,8 +77,8 @@ void WriteFrmHeader(LayoutContext& ctx, bool appendReferences) {
         st.FormHeaderText = "VERSION 5.00";
         return;
     }
-    for (const auto& [classRef, file] : st.ObjectReferences) {
-        st.FormHeaderText += "\r\nObject=\"" + classRef + "\"; \"" + file + "\"";
+    for (const auto& ref : st.ObjectReferences.items()) {
+        st.FormHeaderText += "\r\nObject=\"" + ref.ClassRef + "\"; \"" + ref.FileName + "\"";
     }
 }
 
@@ -134,7 +134,7 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
     ctx.state.CurrentForm = *form;
     ConvertFormLayout(ctx, formName, false, 1, false);
 
-    const std::string base = env.options.OutputFolder + MakeIdentifier(formName);
+    const std::string base = env.options.OutputFolder + engine::MakeIdentifier(formName);
     if (auto s = env.services.writeFile(base + ".frm", ComposeFormFile(ctx.state)); !s) {
         env.diag.error(formName, 0, "cannot write " + base + ".frm: " + s.error().description);
     }

@@ -26,18 +26,18 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     auto& st = ctx.state;
     WriteFrmHeader(ctx, false);
     const std::string name = textOr(TextProp(&form, "Name"));
-    const std::string ident = MakeIdentifier(name);
+    const std::string ident = engine::MakeIdentifier(name);
     const bool startsWithLetter =
         !name.empty() && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'));
     st.FormBodyText = startsWithLetter ? "Begin VB.Form " + ident.substr(0, 40) : "Begin VB.Form a" + ident.substr(0, 39);
 
     std::string& body = st.FormBodyText;
-    AddLine(body, "BorderStyle = " + NumberText(longOr(LongProp(&form, "BorderStyle"))));
+    AddLine(body, "BorderStyle = " + vb::numberText(longOr(LongProp(&form, "BorderStyle"))));
     std::string caption = textOr(TextProp(&form, "Caption"));
     if (caption.empty()) caption = name;
     AddLine(body, "Caption =" + Quoted(caption));
-    const std::string clientHeight = NumberText(tops.TotalHeight);
-    const std::string width = NumberText(longOr(LongProp(&form, "Width")));
+    const std::string clientHeight = vb::numberText(tops.TotalHeight);
+    const std::string width = vb::numberText(longOr(LongProp(&form, "Width")));
     AddLine(body, "ClientHeight = " + clientHeight);
     AddLine(body, "ClientLeft = 250 ");
     AddLine(body, "ClientTop = 500 ");
@@ -50,7 +50,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     AddLine(body, "ShowInTaskbar = 0");
     AddLine(body, "Top = 500");
     AddLine(body, "Width = " + width);
-    AddLine(body, "BackColor= &H" + HexText(static_cast<std::int32_t>(longOr(LongProp(form.section(0), "BackColor")))) + "&");
+    AddLine(body, "BackColor= &H" + vb::Hex(static_cast<std::int32_t>(longOr(LongProp(form.section(0), "BackColor")))) + "&");
     addBool(body, "ControlBox=", BoolProp(&form, "ControlBox"));
     AddLine(body, "BeginProperty Font ");
     AddLine(body, "Name = \"Arial\"");
@@ -67,7 +67,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
         auto modal = BoolProp(&form, "Modal");
         if (!(popup && *popup && modal && *modal)) AddLine(body, "MDIChild = -1");
     }
-    AddLine(body, "HelpContextID=" + NumberText(longOr(LongProp(&form, "HelpContextId"))));
+    AddLine(body, "HelpContextID=" + vb::numberText(longOr(LongProp(&form, "HelpContextId"))));
 
     auto picture = form.property("PictureData");
     if (picture && picture->isBytes() && !picture->bytes().empty()) {
@@ -76,7 +76,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
             AddLine(body, "Picture = \"" + ident + ".frx\":" + st.PictureOffset);
             AddLine(body, "AutoRedraw = -1");
             auto tiling = BoolProp(&form, "PictureTiling");
-            AddHintLines(st, {"FormImage", NumberText(longOr(LongProp(&form, "PictureSizeMode"))),
+            engine::AddHintLines(st.HintBuffer, {"FormImage", vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
                               (tiling && *tiling) ? "True" : "False"});
         }
     }
@@ -114,14 +114,14 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
 
     if (!isSubform) writeFormProperties(ctx, form, tops);
 
-    AddHintLines(st, {"FormCode", formName, st.SubformCtlName});
+    engine::AddHintLines(st.HintBuffer, {"FormCode", formName, st.SubformCtlName});
 
     auto recordSource = TextProp(&form, "RecordSource");
     if (recordSource && !recordSource->empty() && !isSubform) {
         auto recordsetType = LongProp(&form, "RecordsetType");
         auto navigation = BoolProp(&form, "NavigationButtons");
         DataControlArgs args;
-        args.Name = MakeIdentifier(textOr(TextProp(&form, "Name")));
+        args.Name = engine::MakeIdentifier(textOr(TextProp(&form, "Name")));
         args.Left = st.SubformOffsetX;
         args.RecordsetType = (recordsetType && *recordsetType == 2) ? 2 : 1;
         args.RecordSource = *recordSource;
@@ -146,11 +146,11 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         AddLine(st.FormBodyText, "Begin VB.Timer Timer1");
         AddLine(st.FormBodyText, "Left = 0");
         AddLine(st.FormBodyText, "Top = 0");
-        AddLine(st.FormBodyText, "Interval = " + NumberText(std::int64_t{*timer}));
+        AddLine(st.FormBodyText, "Interval = " + vb::numberText(std::int64_t{*timer}));
         AddLine(st.FormBodyText, "End");
     }
-    AddHintLines(st, {"CtlCounts", std::to_string(st.ControlCount), std::to_string(st.PartialControlCount)});
-    if (st.ControlCount > MaxControlNames) AddHintLines(st, {"TooManyControls", formName});
+    engine::AddHintLines(st.HintBuffer, {"CtlCounts", std::to_string(st.ControlCount), std::to_string(st.PartialControlCount)});
+    if (st.ControlCount > MaxControlNames) engine::AddHintLines(st.HintBuffer, {"TooManyControls", formName});
     WriteFrmHeader(ctx, true);
 }
 

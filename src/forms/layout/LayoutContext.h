@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ObjectReferenceList.h"
+#include "engine/Options.h"
 #include "forms/layout/DesignModel.h"
 #include "vb/Diagnostics.h"
 #include "vb/Result.h"
@@ -19,22 +21,9 @@
 
 namespace forms::layout {
 
-// The conversion options the form converter reads.
-struct LayoutOptions {
-    int OptionCount = 11;
-    bool IsVB5 = false;
-    int ListTargetKind = 5;
-    bool ListBoxBound = false;
-    int ComboTargetKind = 4;
-    bool ComboBound = false;
-    bool UseStandardVB = false;
-    bool IsMDI = false;
-    bool RelativePaths = false;
-    bool SSOption = false;
-    bool UseADO = false;
-    bool UseDTPicker = false;
-    std::string OutputFolder;      // Windows path ending in "\"
-    std::string AdoConnectString;  // the ADO data control's connect text
+// The conversion options of the run and the ADO connect text the data controls carry.
+struct LayoutOptions : engine::ConversionOptions {
+    std::string AdoConnectString;
 };
 
 // What the form converter needs of the rest of the system: the output folder's files, the work
@@ -70,7 +59,7 @@ struct FormLayoutState {
     std::string HintBuffer;
 
     // ActiveX references of the form ("Object=" lines): class reference and file, in order.
-    std::vector<std::pair<std::string, std::string>> ObjectReferences;
+    engine::ObjectReferenceList ObjectReferences;
 
     std::vector<std::string> UsedControlNames;
     std::unordered_set<std::string> UsedControlKeys;  // upper-cased UsedControlNames

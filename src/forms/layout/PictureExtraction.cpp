@@ -1,6 +1,5 @@
 #include "forms/layout/PictureExtraction.h"
 
-#include "forms/layout/PictureEntry.h"
 #include "forms/layout/FormText.h"
 
 namespace forms::layout {
@@ -14,31 +13,21 @@ std::uint32_t u32(const vb::Bytes& d, std::size_t at) {
 
 }  // namespace
 
-PictureKind ClassifyPicture(const vb::Bytes& data) {
-    if (data.empty()) return PictureKind::Unknown;
-    switch (data[0]) {
-        case 40: return PictureKind::Bitmap;
-        case 3: return PictureKind::Metafile;
-        case 14: return PictureKind::EnhancedMetafile;
-        default: return PictureKind::Unknown;
-    }
-}
-
 std::string CheckPictureData(const vb::Bytes& data) {
     if (data.empty()) return "no picture data";
-    const PictureKind kind = ClassifyPicture(data);
-    const std::size_t limit = kind == PictureKind::EnhancedMetafile ? 128000 : 64000;
+    const engine::PictureKind kind = engine::PictureKindOf(data);
+    const std::size_t limit = kind == engine::PictureKind::Metafile3 ? 128000 : 64000;
     if (data.size() > limit) return "picture data of " + std::to_string(data.size()) + " bytes is too large";
     switch (kind) {
-        case PictureKind::Unknown:
+        case engine::PictureKind::Unknown:
             return "picture data is neither a bitmap nor a metafile (first byte " + std::to_string(data[0]) + ")";
-        case PictureKind::Bitmap:
+        case engine::PictureKind::Bitmap:
             if (data.size() < 40 || u32(data, 0) != 40) return "bitmap header is cut short";
             return {};
-        case PictureKind::Metafile:
+        case engine::PictureKind::Metafile2:
             if (data.size() <= 24) return "metafile is cut short";
             return {};
-        case PictureKind::EnhancedMetafile:
+        case engine::PictureKind::Metafile3:
             if (data.size() / 2 <= 144) return "metafile is cut short";
             return {};
     }
@@ -56,13 +45,14 @@ std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std
         ctx.diag.warning(ctx.state.CurrentFormName, 0, "picture of " + where + " left out: " + why);
         return {};
     }
-    const std::string container = ctx.options.OutputFolder + MakeIdentifier(ctx.state.CurrentFormName) + ".frx";
-    vb::Bytes entry = PictureEntryBytes(data, ClassifyPicture(data), false);
-    if (entry.empty()) {
-        ctx.diag.warning(ctx.state.CurrentFormName, 0, "picture of " + where + " left out: it cannot be stored");
+    const std::string container = ctx.options.OutputFolder + engine::MakeIdentifier(ctx.state.CurrentFormName) + ".frx";
+    auto entry = engine::PictureEntry(engine::ContainerFamily::Form, engine::PictureKindOf(data), data);
+    if (!entry) {
+        ctx.diag.warning(ctx.state.CurrentFormName, 0,
+                         "picture of " + where + " left out: it cannot be stored (" + entry.error().description + ")");
         return {};
     }
-    auto offset = ctx.services.appendFile(container, entry);
+    auto offset = ctx.services.appendFile(container, *entry);
     if (!offset) {
         ctx.diag.error(ctx.state.CurrentFormName, 0, "cannot append to " + container + ": " + offset.error().description);
         return {};

@@ -3,15 +3,11 @@
 
 #include <string>
 
+#include "engine/PictureEntries.h"
 #include "forms/layout/DesignModel.h"
 #include "forms/layout/LayoutContext.h"
 
 namespace forms::layout {
-
-// Picture kinds by the first byte of Access's PictureData.
-enum class PictureKind { Unknown = 0, Bitmap = 1, Metafile = 2, EnhancedMetafile = 3 };
-
-PictureKind ClassifyPicture(const vb::Bytes& data);
 
 // Checks picture data before it is stored: the size limits (64,000 bytes; 128,000 for kind 3)
 // and, for a bitmap, a device-independent bitmap header that fits the data. Empty text when the

@@ -24,6 +24,8 @@ struct Bench {
 
     Bench() {
         options.OutputFolder = "C:\\Out\\";
+        options.OptionCount = 11;
+        options.UseADO = options.RelativePaths = options.IsMDI = options.UseDTPicker = false;
         ctx.state.CurrentForm = &form;
         ctx.state.CurrentFormName = "Orders";
     }

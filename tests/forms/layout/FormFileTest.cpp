@@ -16,7 +16,9 @@ struct FormRun {
     vb::CollectingSink diag;
     FormLayoutState state;
 
-    FormRun() { options.OutputFolder = "C:\\Out\\"; }
+    FormRun() { options.OutputFolder = "C:\\Out\\";
+        options.OptionCount = 11;
+        options.UseADO = options.RelativePaths = options.IsMDI = options.UseDTPicker = false; }
     std::string convert(MemForm& form) {
         auto name = form.props().property("Name")->str();
         source.forms[name] = &form;
