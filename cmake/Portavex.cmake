@@ -40,6 +40,14 @@ function(pv_finish_libraries)
   target_include_directories(pv_all INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
 endfunction()
 
+# The shared corpus lies beside the repository (../shared/corpus), or two levels up for a git
+# worktree under a folder of worktrees. Tests skip what needs it when it is absent.
+set(pv_corpus_default "${CMAKE_SOURCE_DIR}/../shared/corpus")
+if(NOT EXISTS "${pv_corpus_default}" AND EXISTS "${CMAKE_SOURCE_DIR}/../../shared/corpus")
+  set(pv_corpus_default "${CMAKE_SOURCE_DIR}/../../shared/corpus")
+endif()
+set(PV_CORPUS_DIR "${pv_corpus_default}" CACHE PATH "Folder of the shared test corpus (sportsadmin/, strings/)")
+
 # Test fixtures are read from the source tree; tests get these paths as compile definitions.
 function(pv_add_folder_tests)
   foreach(folder ${PV_FOLDERS})
@@ -52,7 +60,7 @@ function(pv_add_folder_tests)
       target_compile_definitions(test_${n} PRIVATE
         PV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PV_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${folder}"
-        PV_CORPUS_DIR="${CMAKE_SOURCE_DIR}/../shared/corpus"
+        PV_CORPUS_DIR="${PV_CORPUS_DIR}"
         PV_BINARY_DIR="${CMAKE_BINARY_DIR}")
       add_test(NAME ${n} COMMAND test_${n})
       set_tests_properties(${n} PROPERTIES TIMEOUT 120
@@ -68,7 +76,7 @@ function(pv_add_folder_tests)
     target_compile_definitions(test_app PRIVATE
       PV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       PV_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/app"
-      PV_CORPUS_DIR="${CMAKE_SOURCE_DIR}/../shared/corpus"
+      PV_CORPUS_DIR="${PV_CORPUS_DIR}"
       PV_BINARY_DIR="${CMAKE_BINARY_DIR}"
       PV_PORTAVEX_EXE="$<TARGET_FILE:portavex>")
     add_dependencies(test_app portavex)

@@ -1,6 +1,6 @@
 #include "vb/Variant.h"
 
-#include <cstdlib>
+#include "vb/Conversions.h"
 
 namespace vb {
 
@@ -46,19 +46,14 @@ bool Variant::asNumber(double& out) const {
 }
 
 bool Variant::isNumeric() const {
+    // VB's IsNumeric: Empty counts as numeric, a Date does not, text when the conversions would
+    // read it as a number ("1,000", "&H1F", " 2.5 ").
+    if (isEmpty()) return true;
+    if (std::holds_alternative<DateValue>(v_)) return false;
     double d;
     if (asNumber(d)) return true;
     if (!isString()) return false;
-    const std::string& s = str();
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    if (i == s.size()) return false;
-    const char* begin = s.c_str() + i;
-    char* end = nullptr;
-    std::strtod(begin, &end);
-    if (end == begin) return false;
-    while (*end == ' ' || *end == '\t') ++end;
-    return *end == '\0';
+    return parseNumber(str()).ok();
 }
 
 bool Variant::operator==(const Variant& o) const {
