@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/fs/FileSystem.h"
+
 namespace engine {
 
 namespace {
@@ -115,6 +117,15 @@ std::string OffsetText(std::uint64_t offset) {
     std::snprintf(buf, sizeof buf, "%04llX", static_cast<unsigned long long>(offset));
     return buf;
 }
+
+vb::Result<std::uint64_t> FsContainerFiles::length(std::string_view path) {
+    if (!fs_.exists(path)) return std::uint64_t{0};
+    auto n = fs_.fileLen(path);
+    if (!n) return n.error();
+    return static_cast<std::uint64_t>(*n);
+}
+
+vb::Status FsContainerFiles::append(std::string_view path, std::string_view bytes) { return fs_.append(path, bytes); }
 
 vb::Result<std::uint64_t> AppendEntry(ContainerFiles& files, std::string_view path, const vb::Bytes& entry) {
     auto start = files.length(path);

@@ -22,6 +22,10 @@
 #include "vb/Result.h"
 #include "vb/Variant.h"
 
+namespace platform::fs {
+class FileSystem;
+}
+
 namespace engine {
 
 // Picture kind by the data's first byte: 40 a device-independent bitmap (1), 3 a metafile (2),
@@ -58,6 +62,17 @@ public:
     virtual vb::Result<std::uint64_t> length(std::string_view path) = 0;
     // Appends bytes, creating the file when missing.
     virtual vb::Status append(std::string_view path, std::string_view bytes) = 0;
+};
+
+// Container files in the program's file layer (its file cache), by the engine's Windows paths.
+class FsContainerFiles : public ContainerFiles {
+public:
+    explicit FsContainerFiles(platform::fs::FileSystem& fs) : fs_(fs) {}
+    vb::Result<std::uint64_t> length(std::string_view path) override;
+    vb::Status append(std::string_view path, std::string_view bytes) override;
+
+private:
+    platform::fs::FileSystem& fs_;
 };
 
 // Appends bytes at the end of the container and returns the offset at which they start.

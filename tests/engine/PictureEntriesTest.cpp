@@ -4,6 +4,7 @@
 
 #include "engine/BindingRecords.h"
 #include "engine/PictureEntries.h"
+#include "platform/fs/FileSystem.h"
 
 using namespace engine;
 
@@ -201,4 +202,19 @@ TEST(BindingRecords, WriteFrxDataReturnsTheOffset) {
     EXPECT_EQ(files.files[frx].size(), 65536u + 18u);
     EXPECT_EQ(WriteFrxData(files, frx, std::string(300, 'x'), false, o).errorNumber(), vb::err::Overflow);
     EXPECT_EQ(files.files[frx].size(), 65536u + 18u);  // nothing appended
+}
+
+TEST(PictureEntries, AppendThroughTheFileLayer) {
+    platform::fs::FileSystem fs;
+    ASSERT_TRUE(fs.addTempMount());
+    FsContainerFiles files(fs);
+    const std::string frx = std::string(platform::fs::TempFolder) + "Orders.frx";
+    EXPECT_EQ(*files.length(frx), 0u);
+    BindingRecordOptions o;
+    EXPECT_EQ(*WriteFrxData(files, frx, "datOrders", false, o), "0000");
+    EXPECT_EQ(*WriteFrxData(files, "C:\\TEMP\\orders.FRX", "", true, o), "0012");
+    auto bytes = fs.readAll(frx);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 18u + 28u);
+    EXPECT_EQ(WriteFrxData(files, "Q:\\Nowhere\\x.frx", "dat", false, o).errorNumber(), vb::err::PathNotFound);
 }
