@@ -4,6 +4,7 @@
 #include "translate/EventHeaderRules.h"
 #include "translate/KeywordScreen.h"
 #include "translate/ReportAndSubstitutionRules.h"
+#include "translate/Vb6SyntaxRules.h"
 
 namespace translate {
 
@@ -16,6 +17,7 @@ RulePipeline MakeStandardPipeline() {
     p.stages.push_back(MakeKeywordScreenStage());
     p.stages.push_back(MakeReportProcedureStage());
     p.stages.push_back(MakePlainSubstitutionStage());
+    p.stages.push_back(MakeVb6SyntaxStage());
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "translate/BlockStandIn.h"
 #include "translate/LineText.h"
 
 namespace translate {
@@ -174,6 +175,12 @@ private:
 
         const bool endsProcedure = EndsProcedure(line);
         const bool continued = EndsWithContinuation(line);
+        if (continued) {
+            std::string_view t = TrimBlanks(line);
+            statementSource_.append(t.substr(0, t.size() - 1));
+        } else {
+            statementSource_ += line;
+        }
         std::vector<std::string> before;
         LineStep step(st_, ctx_, line, before);
         for (RuleStage* s : stages_) {
@@ -221,12 +228,23 @@ private:
     }
 
     void endStatement() {
-        if (statementStart_ != kNone && statementMarked_ && out_.size() - statementStart_ > 1) {
-            for (std::size_t k = statementStart_; k < out_.size(); ++k)
-                if (out_[k].empty() || out_[k][0] != '\'') out_[k] = std::string(kMarker) + out_[k];
+        // Continuation lines keep one level of indentation, as VB writes them.
+        if (statementStart_ != kNone && !statementMarked_) {
+            for (std::size_t k = statementStart_ + 1; k < out_.size(); ++k)
+                if (!out_[k].empty() && out_[k][0] != '\'') out_[k].insert(0, "    ");
+        }
+        if (statementStart_ != kNone && statementMarked_) {
+            if (out_.size() - statementStart_ > 1) {
+                for (std::size_t k = statementStart_; k < out_.size(); ++k)
+                    if (out_[k].empty() || out_[k][0] != '\'') out_[k] = std::string(kMarker) + out_[k];
+            }
+            // A block statement that was commented out leaves a neutral one in its place.
+            std::string standIn = BlockStandIn(statementSource_);
+            if (!standIn.empty()) out_.push_back(std::move(standIn));
         }
         statementStart_ = kNone;
         statementMarked_ = false;
+        statementSource_.clear();
     }
 
     void notifyWritten(const std::string& written) {
@@ -261,6 +279,7 @@ private:
     std::vector<std::string> out_;
     std::size_t statementStart_ = kNone;
     bool statementMarked_ = false;
+    std::string statementSource_;  // the Access statement being written, continuations joined
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "translate/KeywordScreen.h"
 #include "translate/ReportAndSubstitutionRules.h"
+#include "translate/Vb6SyntaxRules.h"
 
 namespace translate {
 namespace {
@@ -133,6 +134,25 @@ TEST(PlainSubstitutions, ConditionsAndStringLiterals) {
     EXPECT_EQ(ApplyPlainSubstitutions("x = CurrentDb & \"CurrentDb", false), "x = db & \"CurrentDb");
     EXPECT_EQ(ApplyPlainSubstitutions("Set rs = CurrentDb().OpenRecordset(\"T\", DB_OPEN_DYNASET)", false),
               "Set rs = db.OpenRecordset(\"T\", DBOPENDYNASET)");
+}
+
+TEST(Vb6Syntax, DeclarationsAndBangMembers) {
+    EXPECT_EQ(RewriteForVb6Syntax("Private Declare PtrSafe Function F Lib \"x\" (ByVal h As LongPtr) As LongPtr"),
+              "Private Declare Function F Lib \"x\" (ByVal h As Long) As Long");
+    EXPECT_EQ(RewriteForVb6Syntax("s = \"LongPtr\" ' LongPtr"), "s = \"LongPtr\" ' LongPtr");
+    EXPECT_EQ(RewriteForVb6Syntax("Set t = db.TableDefs(rs![Table Name])"), "Set t = db.TableDefs(rs(\"Table Name\"))");
+    EXPECT_EQ(RewriteForVb6Syntax("Forms![Main Menu]![Sub Form].Requery"),
+              "Forms(\"Main Menu\")(\"Sub Form\").Requery");
+    EXPECT_EQ(RewriteForVb6Syntax("Forms!Orders!Total = rs!Amount"), "Forms(\"Orders\")!Total = rs!Amount");
+    EXPECT_EQ(RewriteForVb6Syntax("x = rs![Total]"), "x = rs![Total]");
+    EXPECT_EQ(RewriteForVb6Syntax("MsgBox \"a!b!c\" & rs![A B] ' x![y z]"), "MsgBox \"a!b!c\" & rs(\"A B\") ' x![y z]");
+    EXPECT_EQ(RewriteForVb6Syntax("'PORTA rs![A B]"), "'PORTA rs![A B]");
+    EXPECT_EQ(RewriteForVb6Syntax("x = a! + ![Un closed"), "x = a! + ![Un closed");
+    // A statement list ending in a separator loses it; labels and strings keep theirs.
+    EXPECT_EQ(RewriteForVb6Syntax("GoSub Done:"), "GoSub Done");
+    EXPECT_EQ(RewriteForVb6Syntax("Dim s As String: ' note:"), "Dim s As String ' note:");
+    EXPECT_EQ(RewriteForVb6Syntax("Done:"), "Done:");
+    EXPECT_EQ(RewriteForVb6Syntax("s = \"a:\""), "s = \"a:\"");
 }
 
 }  // namespace

@@ -120,6 +120,20 @@ TEST(TranslationDriver, ContinuedStatementIsCommentedOutWhole) {
     EXPECT_EQ(r.stats().LinesNotTranslated, 1);
 }
 
+TEST(TranslationDriver, CommentedOutBlockStatementsKeepTheirBlocks) {
+    Outcome r = Translate(Lines({"Sub A()", "If IsNull(Me.RecordsetClone) Then ' check", "x = 1",
+                                 "ElseIf Reports.Count = 0 Then", "Else ' no Reports!", "End If ' Reports!R",
+                                 "Do Until Me.RecordsetClone.EOF", "Loop", "With Me.RecordsetClone", "End With",
+                                 "If Me.Undo Then x = 1", "Select Case Reports!R.Tag", "End Select", "End Sub"}));
+    EXPECT_EQ(r.out, Lines({"Sub A()", "'PORTA If IsNull(Me.RecordsetClone) Then ' check", "If False Then", "x = 1",
+                            "ElseIf Reports.Count = 0 Then", "'PORTA Else ' no Reports!", "Else",
+                            "'PORTA End If ' Reports!R", "End If", "'PORTA Do Until Me.RecordsetClone.EOF",
+                            "Do While False", "Loop", "'PORTA With Me.RecordsetClone", "With Nothing", "End With",
+                            "'PORTA If Me.Undo Then x = 1", "'PORTA Select Case Reports!R.Tag", "Select Case 0",
+                            "End Select", "End Sub"}));
+    EXPECT_EQ(r.stats().LinesNotTranslated, 7);
+}
+
 TEST(TranslationDriver, ContinuedHeaderIsReadAsOneLine) {
     Outcome r = Translate(Lines({"Private Sub Form_Open( _", "   Cancel As Integer)", "Cancel = True", "End Sub"}));
     EXPECT_EQ(r.out, Lines({"Private Function Form_Open() as Integer", "Form_Open = True", "End Function"}));

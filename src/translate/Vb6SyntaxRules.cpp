@@ -1,0 +1,158 @@
+#include "translate/Vb6SyntaxRules.h"
+
+#include "translate/LineText.h"
+
+namespace translate {
+
+using namespace text;
+
+namespace {
+
+bool IsWordAt(std::string_view s, std::size_t at, std::size_t len) {
+    const bool startOk = at == 0 || !IsIdentifierChar(s[at - 1]);
+    const bool endOk = at + len >= s.size() || !IsIdentifierChar(s[at + len]);
+    return startOk && endOk;
+}
+
+// Replaces whole words outside string literals and the trailing comment.
+std::string ReplaceWord(std::string_view s, std::string_view word, std::string_view replacement) {
+    std::string out;
+    out.reserve(s.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == '"') inString = !inString;
+        if (!inString && c == '\'') {
+            out.append(s.substr(i));
+            break;
+        }
+        if (!inString && s.size() - i >= word.size() && EqualsNoCase(s.substr(i, word.size()), word) &&
+            IsWordAt(s, i, word.size())) {
+            out.append(replacement);
+            i += word.size();
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+struct Member {
+    std::size_t end = 0;  // one past the member
+    std::string name;
+    bool bracketed = false;
+};
+
+// The member after a "!" at position bang, when there is one.
+bool ReadMember(std::string_view s, std::size_t bang, Member& m) {
+    std::size_t i = bang + 1;
+    if (i < s.size() && s[i] == '[') {
+        const std::size_t close = s.find(']', i + 1);
+        if (close == npos) return false;
+        m.name = std::string(s.substr(i + 1, close - i - 1));
+        m.end = close + 1;
+        m.bracketed = true;
+        return !m.name.empty();
+    }
+    std::size_t e = i;
+    while (e < s.size() && IsIdentifierChar(s[e])) ++e;
+    if (e == i) return false;
+    m.name = std::string(s.substr(i, e - i));
+    m.end = e;
+    m.bracketed = false;
+    return true;
+}
+
+bool IsPlainIdentifier(std::string_view name) {
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+    for (char c : name)
+        if (!IsIdentifierChar(c)) return false;
+    return true;
+}
+
+std::string RewriteBangs(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 8);
+    bool inString = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == '"') inString = !inString;
+        if (!inString && c == '\'') {
+            out.append(s.substr(i));
+            break;
+        }
+        Member m;
+        if (!inString && c == '!' && i > 0 && (IsIdentifierChar(s[i - 1]) || s[i - 1] == ')' || s[i - 1] == ']') &&
+            ReadMember(s, i, m)) {
+            const bool chained = m.end < s.size() && s[m.end] == '!';
+            if (chained || (m.bracketed && !IsPlainIdentifier(m.name))) {
+                out += "(\"";
+                out += ReplaceNoCase(m.name, "\"", "\"\"");
+                out += "\")";
+                i = m.end;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+// A statement list that ends in a separator ("GoSub Done:") loses the empty statement after it;
+// a line label ("Done:") keeps its colon.
+std::string DropTrailingSeparator(std::string_view s) {
+    bool inString = false;
+    std::size_t codeEnd = s.size();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') inString = !inString;
+        if (!inString && s[i] == '\'') {
+            codeEnd = i;
+            break;
+        }
+    }
+    std::size_t e = codeEnd;
+    while (e > 0 && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    if (e == 0 || s[e - 1] != ':' || inString) return std::string(s);
+    const std::string_view head = TrimBlanks(s.substr(0, e - 1));
+    bool label = !head.empty();
+    for (char c : head) label = label && IsIdentifierChar(c);
+    if (label) return std::string(s);
+    std::string out(s.substr(0, e - 1));
+    out.append(s.substr(e));
+    return out;
+}
+
+}  // namespace
+
+std::string RewriteForVb6Syntax(std::string_view line) {
+    if (line.empty() || line[0] == '\'') return std::string(line);
+    std::string s(line);
+    if (ContainsNoCase(s, "PtrSafe")) {
+        s = ReplaceWord(s, "PtrSafe", "");
+        s = ReplaceNoCase(s, "Declare  ", "Declare ");
+    }
+    if (ContainsNoCase(s, "LongPtr")) s = ReplaceWord(s, "LongPtr", "Long");
+    if (s.find('!') != std::string::npos) s = RewriteBangs(s);
+    if (s.find(':') != std::string::npos) s = DropTrailingSeparator(s);
+    return s;
+}
+
+namespace {
+
+class Vb6SyntaxStage : public RuleStage {
+public:
+    std::string_view name() const override { return "VB6 syntax"; }
+    void onHeader(LineStep& step, bool) override { step.line() = RewriteForVb6Syntax(step.line()); }
+    bool onCodeLine(LineStep& step) override {
+        step.line() = RewriteForVb6Syntax(step.line());
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<RuleStage> MakeVb6SyntaxStage() { return std::make_unique<Vb6SyntaxStage>(); }
+
+}  // namespace translate

@@ -1,0 +1,138 @@
+// Every code module of the corpus applications and of the sample application goes through the
+// export and the translator. The translated files are written under the build folder; with
+// PORTAVEX_VB6CHECK=1 the test also runs the VB6 syntax check over them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "GoldenSupport.h"
+#include "platform/ide/CodeModule.h"
+#include "translate/LineText.h"
+#include "translate/ModuleExport.h"
+#include "translate/StandardPipeline.h"
+#include "translate/TranslationDriver.h"
+
+namespace translate {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
+// The module view of an exported code text: attribute lines and class headers hidden.
+class ExportedModule : public ModuleSource {
+public:
+    explicit ExportedModule(const std::string& code) {
+        bool header = false;
+        for (std::string& l : platform::ide::splitCodeLines(code)) {
+            if (text::StartsWithNoCase(l, "VERSION 1.0 CLASS")) {
+                header = true;
+                type_ = 1;
+                continue;
+            }
+            if (header) {
+                if (text::EqualsNoCase(text::TrimBlanks(l), "END")) header = false;
+                continue;
+            }
+            if (text::StartsWithNoCase(l, "Attribute ")) continue;
+            lines_.push_back(std::move(l));
+        }
+        declarations_ = platform::ide::countDeclarationLines(lines_);
+    }
+    vb::Result<int> CountOfLines() const override { return static_cast<int>(lines_.size()); }
+    vb::Result<int> CountOfDeclarationLines() const override { return declarations_; }
+    vb::Result<std::string> Lines(int start, int count) const override {
+        return platform::ide::CodeModule(lines_).Lines(start, count);
+    }
+    vb::Result<int> Type() const override { return type_; }
+
+private:
+    std::vector<std::string> lines_;
+    int declarations_ = 0;
+    int type_ = 0;
+};
+
+struct Found {
+    fs::path file;
+    int kind;
+};
+
+std::vector<Found> CollectCode(const fs::path& root) {
+    std::vector<Found> found;
+    if (!fs::is_directory(root)) return found;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        const std::string folder = e.path().parent_path().filename().string();
+        const std::string lower = [&] {
+            std::string s;
+            for (char c : folder) s += text::FoldCase(c);
+            return s;
+        }();
+        const std::string ext = e.path().extension().string();
+        if (ext == ".pv" || ext == ".json" || ext == ".txt" || ext == ".csv") continue;
+        if (lower == "modules" || lower == "module") found.push_back({e.path(), 2});
+        else if (lower == "forms" || lower == "form") found.push_back({e.path(), 1});
+        else if (lower == "reports" || lower == "report") found.push_back({e.path(), 3});
+    }
+    return found;
+}
+
+// The code of a form or report export: the text after its CodeBehindForm line.
+std::string CodeBehind(const std::string& exportText) {
+    const std::size_t at = exportText.find("\nCodeBehindForm");
+    if (at == std::string::npos) return {};
+    const std::size_t next = exportText.find('\n', at + 1);
+    return next == std::string::npos ? std::string() : exportText.substr(next + 1);
+}
+
+TEST(CorpusTranslation, EveryModuleTranslates) {
+    std::vector<fs::path> roots = {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source",
+                                   fs::path(PV_CORPUS_DIR) / "strings", fs::path(PV_SOURCE_DIR) / "examples"};
+    const fs::path out = fs::path(PV_BINARY_DIR) / "translate-corpus";
+    fs::remove_all(out);
+    const RulePipeline pipeline = MakeStandardPipeline();
+    int translated = 0;
+    for (const fs::path& root : roots) {
+        for (const Found& f : CollectCode(root)) {
+            const std::string bytes = ReadFileBytes(f.file);
+            const std::string accessName = f.file.stem().string();
+            std::string code = f.kind == 2 ? bytes : CodeBehind(bytes);
+            if (f.kind != 2 && code.empty()) continue;
+            ExportedModule module(code);
+            std::vector<std::string> names;
+            std::string text;
+            const std::string id = text::MakeIdentifier(accessName);
+            if (f.kind == 1) {
+                names.push_back(id);
+                text = "VERSION 5.00\r\nBegin VB.Form " + id + "\r\nCaption = \"" + id + "\"\r\nEnd\r\n";
+            } else if (f.kind == 3) {
+                text = "VERSION 5.00\r\nBegin {78E93846-85FD-11D0-8487-00A0C91110ED} " + id + "\r\nEnd\r\n";
+            }
+            text += *BuildModuleExport({f.kind, accessName, &module}, names);
+
+            RecordingTranslationLog log;
+            TranslationContext ctx;
+            ctx.log = &log;
+            const std::string base = f.kind == 2 ? text::SafeFileName(accessName) : id;
+            const std::string result = TranslateText(text, static_cast<CodeKind>(f.kind), base, pipeline, ctx);
+            ASSERT_EQ(log.statsRows().size(), 1u) << f.file;
+            EXPECT_GT(log.statsRows()[0].TotalLines, 0) << f.file;
+            EXPECT_FALSE(result.empty()) << f.file;
+            const std::string folder = root.parent_path().filename().string() + "_" + root.filename().string();
+            WriteFileBytes(out / folder / (base + std::string(OutputExtension(static_cast<CodeKind>(f.kind)))), result);
+            ++translated;
+        }
+    }
+    if (translated == 0) GTEST_SKIP() << "no corpus found";
+    const char* check = std::getenv("PORTAVEX_VB6CHECK");
+    if (check && std::string(check) == "1") {
+        const std::string cmd = std::string(PV_SOURCE_DIR) + "/../shared/tools/vb6check " + out.string() + " > " +
+                                (out / "vb6check.log").string() + " 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << ReadFileBytes(out / "vb6check.log");
+    }
+}
+
+}  // namespace
+}  // namespace translate
