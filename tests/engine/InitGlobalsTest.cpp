@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+
+#include "CompanionTestSupport.h"
+#include "engine/InitGlobals.h"
+#include "platform/dao/Dao.h"
+
+namespace dao = platform::dao;
+
+namespace {
+
+class InitGlobalsTest : public pvtest::CompanionFixture {
+protected:
+    void sql(const char* file, const std::string& statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(hostFile(file).c_str(), &db), SQLITE_OK);
+        char* msg = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
+        sqlite3_free(msg);
+        sqlite3_close(db);
+    }
+    long long count(const char* file, const std::string& query) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(hostFile(file).c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr);
+        long long n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return n;
+    }
+    bool init() { return engine::InitGlobals(session_, options_, "15141110101", "C:\\Out\\"); }
+
+    engine::ConversionOptions options_;
+};
+
+TEST_F(InitGlobalsTest, FreshFolderOpensAndParsesTheDigits) {
+    EXPECT_FALSE(init());
+    EXPECT_TRUE(session_.CompanionDb != nullptr);
+    EXPECT_EQ(options_.OptionCount, 11);
+    EXPECT_EQ(options_.ListTargetKind, 5);
+    EXPECT_EQ(options_.ComboTargetKind, 4);
+    EXPECT_EQ(options_.OutputFolder, "C:\\Out\\");
+    EXPECT_EQ(sink_.size(), 0u);
+}
+
+TEST_F(InitGlobalsTest, BrokenLinksAreRepairedAndOtherTablesKept) {
+    sql("Portavex.mdb",
+        "UPDATE MSysLinkedTables SET Connect = ';DATABASE=" + hostFile("gone/porta.mdb") + "';"
+        "INSERT INTO tblPict VALUES (1, x'0102');"
+        "INSERT INTO mtm_tblActions VALUES ('Beep', 22, 0, 'Beep');");
+    EXPECT_TRUE(init());
+    EXPECT_EQ(sink_.size(), 1u);
+    engine::RelinkCompanionTables(session_, engine::LogDbConnect(session_.AddinFolder));
+    EXPECT_FALSE(init());
+    for (const char* name : {"tblFields", "tblLog", "CustomControlMapping"}) {
+        auto def = session_.CompanionDb->TableDefs(name);
+        ASSERT_TRUE(def.ok()) << name;
+        EXPECT_EQ(def->Connect, engine::LogDbConnect(session_.AddinFolder));
+        EXPECT_EQ(def->SourceTableName, name);
+    }
+    EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM MSysLinkedTables"), 3);
+    EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM tblPict"), 1);
+    EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM mtm_tblActions"), 1);
+}
+
+TEST_F(InitGlobalsTest, FailedRelinkKeepsTheOldLink) {
+    ASSERT_FALSE(init());
+    engine::RelinkCompanionTables(session_, ";DATABASE=" + hostFile("nowhere/porta.mdb"));
+    EXPECT_EQ(sink_.size(), 3u);
+    EXPECT_FALSE(init());
+    EXPECT_EQ(session_.CompanionDb->TableDefs("tblLog")->Connect, engine::LogDbConnect(session_.AddinFolder));
+}
+
+TEST_F(InitGlobalsTest, UnusableWorkDatabaseIsReportedAndLeftAlone) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const std::string original = hostFile("Portavex.mdb");
+    std::filesystem::copy_file(original, hostFile("keep.mdb"));
+    sqlite3* locker = nullptr;
+    const Case cases[] = {
+        {"locked by another process",
+         [&] {
+             ASSERT_EQ(sqlite3_open(original.c_str(), &locker), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+         }},
+        {"missing", [&] { std::filesystem::remove(original); }},
+        {"not a database", [&] { std::ofstream(original) << "garbage"; }},
+        {"read-only",
+         [&] { std::filesystem::permissions(original, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(original);
+        std::filesystem::copy_file(hostFile("keep.mdb"), original);
+        c.spoil();
+        if (std::string(c.what) == "read-only" && ::access(original.c_str(), W_OK) == 0) continue;  // running as root
+        std::error_code ec;
+        const auto before = std::filesystem::exists(original) ? std::filesystem::file_size(original) : 0;
+        session_.CompanionDb.reset();
+        const auto sinkBefore = sink_.size();
+        EXPECT_TRUE(init()) << c.what;
+        EXPECT_EQ(session_.CompanionDb, nullptr) << c.what;
+        EXPECT_EQ(sink_.size(), sinkBefore + 1) << c.what;
+        engine::RelinkCompanionTables(session_, engine::LogDbConnect(session_.AddinFolder));
+        EXPECT_EQ(std::filesystem::exists(original) ? std::filesystem::file_size(original) : 0, before) << c.what;
+        std::filesystem::permissions(original, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+        if (locker) {
+            sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(locker);
+            locker = nullptr;
+        }
+    }
+}
+
+}  // namespace
