@@ -1,0 +1,34 @@
+#include "engine/CustomControlMapping.h"
+
+#include "platform/dao/Dao.h"
+
+namespace engine {
+
+namespace dao = platform::dao;
+
+namespace {
+
+std::string textOf(const vb::Result<vb::Variant>& v) {
+    return v && v->isString() ? v->str() : std::string();
+}
+
+}  // namespace
+
+std::string GetCustomControlMapping(ConversionSession& session, ObjectReferenceList& references,
+                                    const std::string& AccessClassName) {
+    if (!session.CompanionDb) return {};
+    auto rs = session.CompanionDb->OpenRecordset("CustomControlMapping", dao::dbOpenDynaset, dao::dbReadOnly);
+    if (!rs) return {};
+    dao::Recordset& mapping = **rs;
+    std::string result;
+    if (mapping.FindFirst("AccessClassName", vb::Variant(AccessClassName)) && !mapping.NoMatch()) {
+        result = textOf(mapping.Value("VBType"));
+        auto classId = mapping.Value("ClassID");
+        if (classId && !classId->isNull())
+            references.AddObjectReference(textOf(classId), textOf(mapping.Value("FileName")));
+    }
+    mapping.Close();
+    return result;
+}
+
+}  // namespace engine
