@@ -1,0 +1,162 @@
+// The export grammar: header variants, encodings, line ends, strings and their pieces, numbers,
+// blobs, skipped blocks, repeated keys; and what bad input gives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/access/AccessApp.h"
+#include "platform/access/ExportReader.h"
+
+using namespace platform::access;
+
+namespace {
+
+struct Case {
+    const char* what;
+    std::string bytes;     // the whole file
+    const char* property;  // of the form
+    vb::Variant expected;
+};
+
+std::string form(const std::string& body, const char* eol = "\r\n") {
+    std::string s = std::string("Version =20") + eol + "Begin Form" + eol + body + "End" + eol;
+    return s;
+}
+
+std::string utf16(const std::string& ascii, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        if (bigEndian) { out.push_back('\0'); out.push_back(c); }
+        else { out.push_back(c); out.push_back('\0'); }
+    }
+    return out;
+}
+
+vb::Variant readProp(const std::string& bytes, const char* property, vb::CollectingSink& sink) {
+    auto app = AccessApp::empty();
+    auto st = app->addObject(obj::Form, "F", bytes, "F.txt", sink);
+    if (!st) return vb::Variant(std::string("<not read: ") + st.error().description + ">");
+    auto v = app->findForm("F")->prop(property);
+    return v ? *v : vb::Variant(std::string("<error>"));
+}
+
+}  // namespace
+
+TEST(Reader, PropertyValuesOfEveryShape) {
+    const std::string e = "\xE9";  // é in Windows-1252
+    const std::vector<Case> cases = {
+        {"Access 2000 header", "Version =19\r\nVersionRequired =19\r\nBegin Form\r\n    Caption =\"a\"\r\nEnd\r\n", "Caption", "a"},
+        {"newer header with checksum", "Version =21\r\nVersionRequired =20\r\nPublishOption =1\r\nChecksum =-1\r\nBegin Form\r\n    Caption =\"b\"\r\nEnd\r\n", "Caption", "b"},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF" + form("    Caption =\"caf\xC3\xA9\"\r\n"), "Caption", "caf" + e},
+        {"UTF-8 without BOM", form("    Caption =\"caf\xC3\xA9\"\r\n"), "Caption", "caf" + e},
+        {"code page bytes", form("    Caption =\"caf\xE9\"\r\n"), "Caption", "caf" + e},
+        {"UTF-16 LE with BOM", utf16(form("    Caption =\"u16\"\r\n"), false), "Caption", "u16"},
+        {"UTF-16 BE with BOM", utf16(form("    Caption =\"u16be\"\r\n"), true), "Caption", "u16be"},
+        {"LF line ends", form("    Caption =\"lf\"\n", "\n"), "Caption", "lf"},
+        {"escaped quote and backslash", form("    Caption =\"say \\\"hi\\\" \\\\ there\"\r\n"), "Caption", "say \"hi\" \\ there"},
+        {"octal CR LF", form("    Caption =\"one\\015\\012two\"\r\n"), "Caption", "one\r\ntwo"},
+        {"three pieces, escape at a boundary",
+         form("    RecordSource =\"SELECT \\\"\"\r\n        \"\\\" FROM T WHERE X=\\015\"\r\n        \"\\012;\"\r\n"),
+         "RecordSource", "SELECT \"\" FROM T WHERE X=\r\n;"},
+        {"NotDefault flips a True default", form("    NavigationButtons = NotDefault\r\n"), "NavigationButtons", false},
+        {"NotDefault flips a False default", form("    PopUp = NotDefault\r\n"), "PopUp", true},
+        {"negative number", form("    Width =-1500\r\n"), "Width", vb::Variant::integer(-1500)},
+        {"long colour", form("    TimerInterval =70000\r\n"), "TimerInterval", vb::Variant::lng(70000)},
+        {"decimal number in a Boolean", form("    Modal =1\r\n"), "Modal", true},
+        {"hex blob", form("    PictureData = Begin\r\n        0x0102 ,\r\n        0xff\r\n    End\r\n"), "PictureData",
+         vb::Variant(vb::Bytes{1, 2, 255})},
+        {"UnknownProp skipped", form("    UnknownProp = {1 ,2 } Begin\r\n        0x00\r\n    End\r\n    Caption =\"after\"\r\n"),
+         "Caption", "after"},
+        {"blank lines and a repeated key", form("    Caption =\"first\"\r\n\r\n\r\n    Caption =\"second\"\r\n"), "Caption",
+         "second"},
+        {"absent DefaultView", form("    Caption =\"x\"\r\n"), "DefaultView", vb::Variant::byte(1)},
+        {"absent ScrollBars", form(""), "ScrollBars", vb::Variant::byte(3)},
+    };
+    for (const auto& c : cases) {
+        vb::CollectingSink sink;
+        vb::Variant v = readProp(c.bytes, c.property, sink);
+        EXPECT_EQ(v.type(), c.expected.type()) << c.what;
+        EXPECT_TRUE(v == c.expected) << c.what << ": got " << (v.isString() ? v.str() : "(non-text)");
+    }
+}
+
+TEST(Reader, DecimalNumbersParse) {
+    vb::CollectingSink sink;
+    ExportDocument d = parseExport("Begin\n    Width =0.5\n    Left =-3\nEnd\n", "x", sink);
+    ASSERT_EQ(d.blocks.size(), 1u);
+    EXPECT_EQ(d.blocks[0].find("Width")->value.text, "0.5");
+    EXPECT_EQ(d.blocks[0].find("left")->value.text, "-3");
+    EXPECT_EQ(sink.size(), 0u);
+}
+
+TEST(Reader, CharactersOutsideTheCodePageBecomeQuestionMarksWithOneDiagnostic) {
+    vb::CollectingSink sink;
+    std::string text = decodeExportBytes("\xEF\xBB\xBFx\xE2\x82\xAC\xE4\xB8\x80y", "WINDOWS-1251", "f.txt", sink);
+    EXPECT_EQ(text, "x\x88?y");  // the euro sign is 0x88 in 1251; the CJK character is not there
+    ASSERT_EQ(sink.size(), 1u);
+    EXPECT_NE(sink.items()[0].message.find("1 character"), std::string::npos);
+}
+
+struct BadCase {
+    const char* what;
+    std::string bytes;
+    bool read;      // still read (with a diagnostic) or skipped
+    int line;       // line the problem names
+    const char* reason;
+};
+
+TEST(Reader, BadInputNamesFileAndLine) {
+    const std::vector<BadCase> cases = {
+        {"truncated inside a block", "Version =20\r\nBegin Form\r\n    Begin\r\n        Begin Section\r\n", false, 4,
+         "file ends inside the \"Begin Section\" block of line 4"},
+        {"End without Begin", "Version =20\r\nBegin Form\r\nEnd\r\nEnd\r\n", false, 4, "\"End\" without a matching \"Begin\""},
+        {"binary file", std::string("\x00\x01\x02garbage\x00", 11), false, 1, "binary data"},
+        {"empty file", "", false, 1, "empty file"},
+        {"no form block", "Version =20\r\nCaption =\"x\"\r\n", false, 1, "no \"Begin Form\" block"},
+        {"broken hex data", form("    PictureData = Begin\r\n        0xzz\r\n    End\r\n"), false, 4, "hex data"},
+        {"unknown block kind", form("    Begin\r\n        Begin Gizmo\r\n        End\r\n    End\r\n"), true, 4,
+         "unknown block \"Begin Gizmo\""},
+        {"unknown control kind", form("    Begin\r\n        Begin Section\r\n            Begin\r\n                Begin Widget\r\n"
+                                      "                End\r\n            End\r\n        End\r\n    End\r\n"),
+         true, 6, "unknown control kind \"Widget\""},
+    };
+    for (const auto& c : cases) {
+        vb::CollectingSink sink;
+        auto app = AccessApp::empty();
+        auto st = app->addObject(obj::Form, "F", c.bytes, "bad.txt", sink);
+        EXPECT_EQ(bool(st), c.read) << c.what;
+        ASSERT_EQ(app->problems().size(), 1u) << c.what;
+        const ReadProblem& p = app->problems()[0];
+        EXPECT_EQ(p.file, "bad.txt") << c.what;
+        EXPECT_EQ(p.line, c.line) << c.what;
+        EXPECT_NE(p.reason.find(c.reason), std::string::npos) << c.what << ": " << p.reason;
+        EXPECT_EQ(p.skipped, !c.read) << c.what;
+        EXPECT_GE(sink.size(), 1u) << c.what;
+    }
+}
+
+TEST(Reader, OpeningWhatIsNotAnApplicationFailsWith7866) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("pv-access-empty-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    vb::CollectingSink sink;
+    OpenOptions o;
+    o.source = dir.string();
+    auto a = AccessApp::open(o, sink);
+    ASSERT_FALSE(a);
+    EXPECT_EQ(a.errorNumber(), vb::err::CannotOpenDatabase);
+    EXPECT_NE(a.error().description.find(dir.string()), std::string::npos);
+    o.source = (dir / "missing.mdb").string();
+    a = AccessApp::open(o, sink);
+    ASSERT_FALSE(a);
+    EXPECT_EQ(a.errorNumber(), vb::err::CannotOpenDatabase);
+    EXPECT_NE(a.error().description.find("missing.mdb"), std::string::npos);
+    // An .mdb without an export folder beside it.
+    std::ofstream(dir / "Lone.mdb") << "not a database";
+    o.source = (dir / "Lone.mdb").string();
+    a = AccessApp::open(o, sink);
+    ASSERT_FALSE(a);
+    EXPECT_NE(a.error().description.find("no export folder"), std::string::npos);
+    fs::remove_all(dir);
+}
