@@ -2,6 +2,9 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
+
+#include "app/ListCommand.h"
 
 namespace {
 void printUsage(std::ostream& out) {
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
         printUsage(std::cout);
         return 0;
     }
+    if (cmd == "list") return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     std::cerr << "portavex: unknown command '" << cmd << "'\n";
     printUsage(std::cerr);
     return 2;

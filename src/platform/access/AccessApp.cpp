@@ -134,7 +134,7 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
     std::unique_ptr<AccessApp> app(new AccessApp(options.codePage));
     app->exportFolder_ = layout->exportFolder.string();
     app->mdbPath_ = layout->mdbPath.string();
-    app->databaseName_ = decodeExportBytes(layout->dbBaseName, app->codePage_, app->exportFolder_, sink) + ".mdb";
+    app->databaseName_ = layout->databaseName;
     for (const auto& folder : layout->objectFolders) {
         for (const auto& file : objectFilesOf(folder.path)) {
             std::string bytes;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/access/ExportReader.h"
 #include "platform/access/TextUtil.h"
+#include "platform/jet/Catalog.h"
 
 namespace platform::access {
 
@@ -91,75 +93,29 @@ std::string objectNameOfFile(const fs::path& file) {
 }
 
 vb::Result<SourceLayout> locateSource(const OpenOptions& options) {
+    platform::jet::CatalogOptions co;
+    co.codePage = codePageIconvName(options.codePage);
+    co.exportDir = options.exportDir;
+    co.dbName = options.dbName;
+    auto loc = platform::jet::locateSource(options.source, co);
+    if (!loc) return loc.error();
     SourceLayout layout;
-    fs::path src(options.source);
-    std::error_code ec;
-    if (options.source.empty() || !fs::exists(src, ec)) return cannotOpen(options.source, "no such file or folder");
-
-    auto useFolder = [&](const fs::path& dir) -> bool {
-        auto folders = objectFoldersOf(dir);
-        if (folders.empty()) return false;
-        layout.exportFolder = dir;
-        layout.objectFolders = std::move(folders);
-        return true;
-    };
-
-    if (isDir(src)) {
-        if (!useFolder(src)) {
-            // A checkout whose export lies one level down ("Source", "src").
-            bool found = false;
-            for (const char* sub : {"source", "src"}) {
-                fs::path p = findNoCase(src, sub);
-                if (!p.empty() && isDir(p) && useFolder(p)) {
-                    found = true;
-                    break;
-                }
-            }
-            if (!found)
-                return cannotOpen(options.source, "the folder holds no forms, reports, macros or modules folder");
-        }
-        // <name>.src or <name>.mdb.src names the database; else --db-name; else the folder's name.
-        fs::path abs = fs::absolute(src, ec).lexically_normal();
-        std::string base = abs.filename().string();
-        if (base.empty()) base = abs.parent_path().filename().string();
-        auto stripSuffix = [](std::string& b, std::string_view suffix) {
-            if (b.size() > suffix.size() && equalNoCase(std::string_view(b).substr(b.size() - suffix.size()), suffix)) {
-                b.resize(b.size() - suffix.size());
-                return true;
-            }
-            return false;
-        };
-        if (stripSuffix(base, ".src")) {
-            stripSuffix(base, ".mdb");
-        } else if (!options.dbName.empty()) {
-            base = options.dbName;
-            stripSuffix(base, ".mdb");
-        }
-        layout.dbBaseName = base;
-    } else {
-        layout.mdbPath = src;
-        layout.dbBaseName = src.stem().string();
-        fs::path dir = src.parent_path().empty() ? fs::path(".") : src.parent_path();
-        std::vector<fs::path> candidates;
-        if (!options.exportDir.empty()) candidates.emplace_back(options.exportDir);
-        for (const std::string& n : {src.filename().string() + ".src", layout.dbBaseName + ".src",
-                                     std::string("source"), layout.dbBaseName}) {
-            fs::path p = findNoCase(dir, n);
-            if (!p.empty() && isDir(p)) candidates.push_back(p);
-        }
-        candidates.push_back(dir);
-        bool found = false;
-        for (const auto& c : candidates) {
-            if (isDir(c) && useFolder(c)) {
-                found = true;
-                break;
-            }
-            if (!options.exportDir.empty() && c == fs::path(options.exportDir))
-                return cannotOpen(options.exportDir, "the export folder holds no forms, reports, macros or modules folder");
-        }
-        if (!found) return cannotOpen(options.source, "no export folder found beside it (give one with --export)");
+    layout.mdbPath = loc->databaseFile;
+    layout.databaseName = loc->databaseName;
+    if (loc->exportFolder.empty())
+        return cannotOpen(options.source, "no export folder found beside it (give one with --export)");
+    layout.exportFolder = loc->exportFolder;
+    layout.objectFolders = objectFoldersOf(layout.exportFolder);
+    if (layout.objectFolders.empty()) {
+        bool catalogOnly = false;  // an export with only tables and queries
+        for (const char* n : {"queries", "tbldef", "tbldefs", "tables"})
+            if (!findNoCase(layout.exportFolder, n).empty()) catalogOnly = true;
+        if (!catalogOnly)
+            return cannotOpen(layout.exportFolder.string(),
+                              "the folder holds no forms, reports, macros or modules folder");
     }
     fs::path refs = findNoCase(layout.exportFolder, "references.csv");
+    std::error_code ec;
     if (refs.empty()) {
         for (fs::directory_iterator it(layout.exportFolder, ec), end; !ec && it != end; it.increment(ec))
             if (equalNoCase(it->path().extension().string(), ".accprj")) refs = it->path();

@@ -19,7 +19,7 @@ struct ObjectFolder {
 struct SourceLayout {
     std::filesystem::path exportFolder;
     std::filesystem::path mdbPath;  // empty for an export folder
-    std::string dbBaseName;         // host (UTF-8) name without ".mdb"
+    std::string databaseName;       // "<name>.mdb" in the code page
     std::vector<ObjectFolder> objectFolders;
     std::filesystem::path referencesFile;  // references.csv, or a project file with [References]
 };
@@ -28,7 +28,8 @@ struct SourceLayout {
 std::vector<ObjectFolder> objectFoldersOf(const std::filesystem::path& dir);
 // An entry of `dir` whose name equals `name` without regard to case; empty when none.
 std::filesystem::path findNoCase(const std::filesystem::path& dir, const std::string& name);
-// Resolves the source of OpenOptions; fails with 7866 and a message that names the path.
+// Resolves the source of OpenOptions (as the catalog reader does); fails with 7866 and a message
+// that names the path.
 vb::Result<SourceLayout> locateSource(const OpenOptions& options);
 // The object files of a folder, sorted by name (printer files and hidden files left out).
 std::vector<std::filesystem::path> objectFilesOf(const std::filesystem::path& folder);
