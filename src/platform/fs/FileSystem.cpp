@@ -232,6 +232,13 @@ vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
         }
         p /= *utf8;
     }
+    // A symbolic link inside a mount must not lead outside it.
+    std::error_code ec;
+    stdfs::path real = stdfs::weakly_canonical(p, ec);
+    stdfs::path root = stdfs::weakly_canonical(mounts_[r.mount].hostRoot, ec);
+    if (ec) return vbError(vb::err::PathNotFound);
+    stdfs::path rel = real.lexically_relative(root);
+    if (rel.empty() || *rel.begin() == "..") return vbError(vb::err::PathNotFound);
     return p;
 }
 

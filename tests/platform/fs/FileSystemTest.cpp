@@ -68,8 +68,13 @@ TEST_F(FileSystemTest, PathsMapOntoMountsAndNothingElse) {
             EXPECT_EQ(*r, root_ / c.host) << c.win;
         }
     }
-    // Nothing outside a mount is ever written.
+    // Nothing outside a mount is ever written, not even through a symbolic link inside it.
     EXPECT_EQ(fs_.writeAll("C:\\Shop\\..\\evil.txt", "x").errorNumber(), 76);
+    EXPECT_FALSE(stdfs::exists(root_ / "evil.txt"));
+    spit(src_ / "x", "source");
+    stdfs::create_directory_symlink(root_, out_ / "link");
+    EXPECT_EQ(fs_.writeAll("C:\\Shop\\link\\evil.txt", "x").errorNumber(), 76);
+    EXPECT_EQ(fs_.readAll("C:\\Shop\\LINK\\src\\x").errorNumber(), 76);
     EXPECT_FALSE(stdfs::exists(root_ / "evil.txt"));
 }
 
