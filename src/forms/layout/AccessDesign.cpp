@@ -1,0 +1,99 @@
+#include "forms/layout/AccessDesign.h"
+
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
+#include "platform/dao/Dao.h"
+#include "platform/dao/DaoConstants.h"
+#include "platform/fs/FileSystem.h"
+
+namespace forms::layout {
+
+namespace access = platform::access;
+namespace dao = platform::dao;
+
+vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const { return object_->prop(name); }
+
+AccessFormView::AccessFormView(const access::Form& form) : form_(form) {
+    std::unordered_map<const access::Control*, const AccessObjectView*> byControl;
+    for (const access::Control* c : form.controls()) {
+        const DesignObject* parent = this;
+        if (const access::Control* p = c->parentControl()) {
+            auto it = byControl.find(p);
+            if (it != byControl.end()) parent = it->second;
+        }
+        controls_.push_back(std::make_unique<AccessObjectView>(c, parent));
+        byControl[c] = controls_.back().get();
+    }
+    for (const access::Section* s : form.sections()) {
+        sections_[s->number()] = std::make_unique<AccessObjectView>(s, nullptr);
+    }
+}
+
+vb::Result<vb::Variant> AccessFormView::property(std::string_view name) const { return form_.prop(name); }
+
+const DesignObject* AccessFormView::section(int index) const {
+    auto it = sections_.find(index);
+    return it == sections_.end() ? nullptr : it->second.get();
+}
+
+vb::Result<const FormDesign*> AccessFormSource::openForm(const std::string& name) {
+    if (auto s = app_.doCmd().openForm(name, access::view::Design, "", "", -1, access::window::Hidden); !s) {
+        return s.error();
+    }
+    auto form = app_.forms(name);
+    if (!form) return form.error();
+    views_.push_back(std::make_unique<AccessFormView>(**form));
+    return static_cast<const FormDesign*>(views_.back().get());
+}
+
+vb::Status RunLayoutServices::writeFile(const std::string& path, const std::string& bytes) {
+    return fs_.writeAll(path, bytes);
+}
+
+std::int64_t RunLayoutServices::fileLength(const std::string& path) {
+    if (!fs_.exists(path)) return 0;
+    auto len = fs_.fileLen(path);
+    return len ? *len : 0;
+}
+
+vb::Result<std::int64_t> RunLayoutServices::appendFile(const std::string& path, const vb::Bytes& bytes) {
+    const std::int64_t at = fileLength(path);
+    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (auto s = fs_.append(path, view); !s) return s.error();
+    return at;
+}
+
+void RunLayoutServices::clearFieldRows() {
+    if (companionDb_) (void)companionDb_->Execute("Delete * From tblFields");
+}
+
+void RunLayoutServices::addFieldRows(const std::string& recordSource, const std::string& formName) {
+    if (!workDb_ || !companionDb_) return;
+    std::vector<dao::Field> fields;
+    auto query = workDb_->QueryDefs(recordSource);
+    if (query) {
+        if (!query->fieldsKnown()) return;
+        fields = query->Fields;
+    } else {
+        auto table = workDb_->TableDefs(recordSource);
+        if (!table) return;
+        fields = table->Fields;
+    }
+    auto rs = companionDb_->OpenRecordset("tblFields", dao::dbOpenDynaset, dao::dbAppendOnly);
+    if (!rs) return;
+    for (const auto& f : fields) {
+        if (!(*rs)->AddNew()) continue;
+        (void)(*rs)->SetValue("FieldName", vb::Variant(f.Name));
+        (void)(*rs)->SetValue("Type", vb::Variant(f.Type));
+        (void)(*rs)->SetValue("Form", vb::Variant(formName));
+        (void)(*rs)->Update();
+    }
+    (*rs)->Close();
+}
+
+std::string RunLayoutServices::workingCopyFileName() {
+    return workDb_ ? engine::FileNameFromPath(workDb_->Name()) : std::string();
+}
+
+}  // namespace forms::layout

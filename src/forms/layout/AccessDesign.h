@@ -1,0 +1,87 @@
+// The form converter's views over the Access object model and the run's file and database
+// services.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/layout/DesignModel.h"
+#include "forms/layout/LayoutContext.h"
+
+namespace platform::access {
+class AccessApp;
+class AccessObject;
+class Control;
+class Form;
+}  // namespace platform::access
+namespace platform::dao {
+class Database;
+}
+namespace platform::fs {
+class FileSystem;
+}
+
+namespace forms::layout {
+
+// One Access object (section or control) seen through DesignObject.
+class AccessObjectView : public DesignObject {
+public:
+    AccessObjectView(const platform::access::AccessObject* object, const DesignObject* parent)
+        : object_(object), parent_(parent) {}
+    vb::Result<vb::Variant> property(std::string_view name) const override;
+    const DesignObject* parent() const override { return parent_; }
+
+private:
+    const platform::access::AccessObject* object_;
+    const DesignObject* parent_;
+};
+
+// An Access form open in design view, with views of its sections and controls.
+class AccessFormView : public FormDesign {
+public:
+    explicit AccessFormView(const platform::access::Form& form);
+    vb::Result<vb::Variant> property(std::string_view name) const override;
+    const DesignObject* parent() const override { return nullptr; }
+    const DesignObject* section(int index) const override;
+    std::size_t controlCount() const override { return controls_.size(); }
+    const DesignObject& control(std::size_t index) const override { return *controls_[index]; }
+
+private:
+    const platform::access::Form& form_;
+    std::vector<std::unique_ptr<AccessObjectView>> controls_;
+    std::unordered_map<int, std::unique_ptr<AccessObjectView>> sections_;
+};
+
+// Opens forms through DoCmd.OpenForm (design view, hidden) and Forms(name).
+class AccessFormSource : public FormSource {
+public:
+    explicit AccessFormSource(platform::access::AccessApp& app) : app_(app) {}
+    vb::Result<const FormDesign*> openForm(const std::string& name) override;
+
+private:
+    platform::access::AccessApp& app_;
+    std::vector<std::unique_ptr<AccessFormView>> views_;
+};
+
+// Output files through the run's file system, field rows in the work database's tblFields, the
+// working copy's name from its database.
+class RunLayoutServices : public LayoutServices {
+public:
+    RunLayoutServices(platform::fs::FileSystem& fs, platform::dao::Database* workDb, platform::dao::Database* companionDb)
+        : fs_(fs), workDb_(workDb), companionDb_(companionDb) {}
+    vb::Status writeFile(const std::string& path, const std::string& bytes) override;
+    std::int64_t fileLength(const std::string& path) override;
+    vb::Result<std::int64_t> appendFile(const std::string& path, const vb::Bytes& bytes) override;
+    void clearFieldRows() override;
+    void addFieldRows(const std::string& recordSource, const std::string& formName) override;
+    std::string workingCopyFileName() override;
+
+private:
+    platform::fs::FileSystem& fs_;
+    platform::dao::Database* workDb_;
+    platform::dao::Database* companionDb_;
+};
+
+}  // namespace forms::layout
