@@ -1,0 +1,6 @@
+CREATE TABLE [OrderArchive] (
+  [OrderID] LONG ,
+  [CustomerID] LONG ,
+  [OrderDate] DATETIME ,
+  [Freight] CURRENCY 
+)
