@@ -1,0 +1,175 @@
+#include "translate/CodeTranslator.h"
+
+#include <set>
+
+#include "engine/ConversionLog.h"
+#include "engine/Options.h"
+#include "engine/Session.h"
+#include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/ide/Vbe.h"
+#include "translate/DeclarationsSection.h"
+#include "translate/LineText.h"
+#include "translate/ModuleExport.h"
+#include "translate/StandardPipeline.h"
+#include "translate/TranslationDriver.h"
+
+namespace translate {
+
+using namespace text;
+
+namespace {
+
+// An Access code module as the export reads it.
+class AccessModuleSource : public ModuleSource {
+public:
+    explicit AccessModuleSource(const platform::access::CodeModule& m) : m_(m) {}
+    vb::Result<int> CountOfLines() const override { return m_.countOfLines(); }
+    vb::Result<int> CountOfDeclarationLines() const override { return m_.countOfDeclarationLines(); }
+    vb::Result<std::string> Lines(int start, int count) const override { return m_.lines(start, count); }
+    vb::Result<int> Type() const override { return m_.type(); }
+
+private:
+    const platform::access::CodeModule& m_;
+};
+
+const platform::access::CodeModule* FindCodeModule(const engine::ConversionSession& s, const std::string& name,
+                                                   int kind) {
+    if (!s.AccessApp) return nullptr;
+    if (kind == 1 || kind == 3) {
+        auto object = kind == 1 ? s.AccessApp->forms(name) : s.AccessApp->reports(name);
+        if (!object) return nullptr;
+        auto module = (*object)->module();
+        return module ? *module : nullptr;
+    }
+    auto module = s.AccessApp->modules(name);
+    return module ? *module : nullptr;
+}
+
+// The conversion log of the session.
+class SessionLog : public TranslationLog {
+public:
+    explicit SessionLog(engine::ConversionSession& s) : s_(s) {}
+    void AddReportOutput(const ReportRow& r) override {
+        engine::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine, static_cast<std::int32_t>(r.LineNumber),
+                                r.TranslatedLine, r.Routine);
+    }
+    void AddLogEntry(const LogEntry& e) override {
+        engine::AddLogEntry(s_, static_cast<std::int16_t>(e.ErrorID), e.Report, e.Location);
+    }
+    void WriteModuleStats(const ModuleStats& m) override {
+        engine::ModuleStats st;
+        st.TotalLines = static_cast<std::int32_t>(m.TotalLines);
+        st.CommentLines = static_cast<std::int32_t>(m.CommentLines);
+        st.LinesNotTranslated = static_cast<std::int32_t>(m.LinesNotTranslated);
+        st.LinesPotentiallyConverted = static_cast<std::int32_t>(m.LinesPotentiallyConverted);
+        st.BlankLines = static_cast<std::int32_t>(m.BlankLines);
+        st.SubCount = static_cast<std::int32_t>(m.SubCount);
+        st.ProcCount = static_cast<std::int32_t>(m.ProcCount);
+        st.CtlCount = static_cast<std::int32_t>(m.CtlCount);
+        st.CtlsPartiallyConverted = static_cast<std::int32_t>(m.CtlsPartiallyConverted);
+        st.CodeLines = static_cast<std::int32_t>(m.CodeLines);
+        engine::WriteModuleStats(s_, m.ModuleName, st);
+    }
+
+private:
+    engine::ConversionSession& s_;
+};
+
+// Copies what the rule groups read from the session, and back what they set.
+void LoadContext(TranslationContext& ctx, const engine::ConversionSession& s, const engine::ConversionOptions& o) {
+    ctx.options.UseADO = o.UseADO;
+    ctx.options.IsADP = s.settings.IsADP;
+    ctx.options.ListBoxBound = o.ListBoxBound;
+    ctx.options.IsMDI = o.IsMDI;
+    for (std::size_t i = 1; i < s.FormList.size(); ++i) ctx.FormList.push_back(s.FormList[i]);
+    for (int i = 0; i < engine::kSupportFlagCount; ++i) ctx.SupportCodeFlags[static_cast<std::size_t>(i)] = s.supportFlags[i];
+    const engine::FormCodeState& c = s.code;
+    ctx.form.UsesOpenArgs = c.UsesOpenArgs;
+    ctx.form.UsesFilter = c.UsesFilter;
+    ctx.form.UsesFilterOn = c.UsesFilterOn;
+    ctx.form.UsesOrderBy = c.UsesOrderBy;
+    ctx.form.UsesOrderByOn = c.UsesOrderByOn;
+    ctx.form.HelperWritten = c.HelperWritten;
+    ctx.form.FormLoadStatements = c.FormLoadStatements;
+    ctx.form.LabelCaptionCode = c.LabelCaptionCode;
+    ctx.form.ReportInitCode = c.ReportInitCode;
+    ctx.form.FormPictureStretch = c.FormPictureStretch;
+    ctx.form.FormPictureTile = c.FormPictureTile;
+}
+
+void StoreContext(const TranslationContext& ctx, engine::ConversionSession& s) {
+    for (int i = 0; i < engine::kSupportFlagCount; ++i)
+        if (ctx.SupportCodeFlags[static_cast<std::size_t>(i)]) s.supportFlags[i] = true;
+    engine::FormCodeState& c = s.code;
+    c.UsesOpenArgs = ctx.form.UsesOpenArgs;
+    c.UsesFilter = ctx.form.UsesFilter;
+    c.UsesFilterOn = ctx.form.UsesFilterOn;
+    c.UsesOrderBy = ctx.form.UsesOrderBy;
+    c.UsesOrderByOn = ctx.form.UsesOrderByOn;
+}
+
+}  // namespace
+
+void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSystem& files,
+                      const engine::ConversionOptions& options, const std::string& Name, int Kind) {
+    if (Kind < 1 || Kind > 3) return;
+    const platform::access::CodeModule* module = FindCodeModule(session, Name, Kind);
+    std::optional<AccessModuleSource> source;
+    if (module) source.emplace(*module);
+    ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5};
+    const auto text = BuildModuleExport(in, session.ComponentNames);
+    if (!text) return;
+    if (Kind == 2)
+        (void)files.writeAll(options.OutputFolder + ModuleIntermediateFileName(Name), *text);
+    else
+        (void)files.append(session.code.CurrentOutputFile, *text);
+}
+
+void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem& files,
+                   const engine::ConversionOptions& options, std::string& Name, int Kind) {
+    const std::string intermediate = Name;
+    const std::string fileName = FileNameFromPath(intermediate);
+    std::string base = BaseNameFromIntermediate(intermediate);
+    Name = base;
+    if (Kind < 1 || Kind > 3) return;
+    const CodeKind kind = static_cast<CodeKind>(Kind);
+    const std::string folder = options.OutputFolder;
+
+    // The file the intermediate name stands for without its prefix goes first, when this run
+    // wrote it (a file of the user's is never deleted).
+    if (fileName.size() > 5) {
+        const std::string stale = folder + fileName.substr(5);
+        if (!EqualsNoCase(stale, intermediate) && files.writtenByRun(stale)) (void)files.kill(stale);
+    }
+    // A module never replaces the translated file of another module of this run.
+    if (kind == CodeKind::Module) {
+        while (files.writtenByRun(folder + base + ".bas") && files.exists(folder + base + ".bas")) base += "A";
+        Name = base;
+    }
+    const std::string output = folder + base + std::string(OutputExtension(kind));
+
+    SessionLog log(session);
+    TranslationContext ctx;
+    ctx.log = &log;
+    LoadContext(ctx, session, options);
+
+    auto input = files.readAll(intermediate);
+    if (!input) {
+        (void)files.writeAll(output, "");
+        log.WriteModuleStats(ModuleStats{base});
+        return;
+    }
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    const std::string text = TranslateText(*input, kind, base, pipeline, ctx);
+    (void)files.writeAll(output, text);
+    StoreContext(ctx, session);
+}
+
+void ProcessDeclarationsSection(engine::ConversionSession& session) {
+    if (!session.CurrentComponent) return;
+    ProcessDeclarationsBlocks(session.CurrentComponent->codeModule());
+}
+
+}  // namespace translate

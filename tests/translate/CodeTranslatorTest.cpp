@@ -1,0 +1,99 @@
+// The entry points on the session: module export through the Access layer, translation through
+// the file layer with rows in the log database, and the declarations blocks of a component.
+#include <gtest/gtest.h>
+
+#include "engine/CompanionTestSupport.h"
+#include "engine/Options.h"
+#include "platform/access/AccessApp.h"
+#include "platform/access/ControlKinds.h"
+#include "platform/dao/Dao.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/ide/Vbe.h"
+#include "translate/CodeTranslator.h"
+
+namespace translate {
+namespace {
+
+namespace dao = platform::dao;
+
+class CodeTranslatorTest : public pvtest::CompanionFixture {
+protected:
+    void SetUp() override {
+        CompanionFixture::SetUp();
+        ASSERT_TRUE(files_.addMount({"C:\\Out\\", folder_ / "out"}).ok());
+        options_.OutputFolder = "C:\\Out\\";
+        session_.AccessApp = platform::access::AccessApp::empty();
+    }
+    void addModule(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(session_.AccessApp->addObject(platform::access::obj::Module, name, text, name + ".bas", sink_).ok());
+        ASSERT_TRUE(session_.AccessApp->doCmd().openModule(name).ok());
+    }
+    long rows(const char* table) {
+        auto db = dao::DefaultDBEngine().OpenDatabase(engine::LogDbPath(session_.AddinFolder));
+        auto rs = (*db)->OpenRecordset(table, dao::dbOpenDynaset, dao::dbReadOnly);
+        return (*rs)->RecordCount();
+    }
+
+    platform::fs::FileSystem files_;
+    engine::ConversionOptions options_;
+};
+
+TEST_F(CodeTranslatorTest, ModuleIsExportedTranslatedAndLogged) {
+    addModule("My Module", "Option Compare Database\r\nSub A()\r\nMe.AllowEdits = True\r\nEnd Sub\r\n");
+    WriteClassModule(session_, files_, options_, "My Module", 2);
+    EXPECT_EQ(*files_.readAll("C:\\Out\\MODU_My Module.txt"),
+              "Attribute VB_Name = \"My_Module\"\r\nOption Compare Database\r\nSub A()\r\nMe.AllowEdits = True\r\nEnd Sub\r\n");
+    EXPECT_EQ(session_.ComponentNames, (std::vector<std::string>{"My_Module"}));
+
+    std::string name = "C:\\Out\\MODU_My Module.TXT";
+    TranslateCode(session_, files_, options_, name, 2);
+    EXPECT_EQ(name, "My Module");
+    EXPECT_EQ(*files_.readAll("C:\\Out\\My Module.bas"),
+              "Attribute VB_Name = \"My_Module\"\r\n\r\nSub A()\r\n'PORTA Me.AllowEdits = True\r\nEnd Sub\r\n");
+    EXPECT_EQ(rows("tblReportOutput"), 1);
+    EXPECT_EQ(rows("tblStats"), 1);
+}
+
+TEST_F(CodeTranslatorTest, ModulesWhoseNamesCleanAlikeKeepTheirOwnFiles) {
+    addModule("A*B", "Sub One()\r\nEnd Sub\r\n");
+    addModule("A?B", "Sub Two()\r\nEnd Sub\r\n");
+    std::vector<std::string> finals;
+    for (const char* module : {"A*B", "A?B"}) {
+        WriteClassModule(session_, files_, options_, module, 2);
+        std::string name = "C:\\Out\\MODU_A_B.TXT";
+        TranslateCode(session_, files_, options_, name, 2);
+        finals.push_back(name);
+    }
+    EXPECT_EQ(finals, (std::vector<std::string>{"A_B", "A_BA"}));
+    EXPECT_NE(files_.readAll("C:\\Out\\A_B.bas")->find("Sub One()"), std::string::npos);
+    EXPECT_NE(files_.readAll("C:\\Out\\A_BA.bas")->find("Sub Two()"), std::string::npos);
+    EXPECT_EQ(session_.ComponentNames, (std::vector<std::string>{"A_B", "A_BA"}));
+}
+
+TEST_F(CodeTranslatorTest, MissingInputGivesEmptyOutputAndUnknownKindNothing) {
+    std::string name = "C:\\Out\\form_Gone.frm";
+    TranslateCode(session_, files_, options_, name, 1);
+    EXPECT_EQ(name, "Gone");
+    EXPECT_EQ(*files_.readAll("C:\\Out\\Gone.frm"), "");
+    EXPECT_EQ(rows("tblStats"), 1);
+    std::string other = "C:\\Out\\form_X.frm";
+    TranslateCode(session_, files_, options_, other, 4);
+    EXPECT_FALSE(files_.exists("C:\\Out\\X.frm"));
+    WriteClassModule(session_, files_, options_, "Nothing", 7);
+    EXPECT_TRUE(session_.ComponentNames.empty());
+}
+
+TEST_F(CodeTranslatorTest, DeclarationsOfTheAddedComponentMove) {
+    session_.CurrentComponent = platform::ide::VBComponent::fromFile(
+        "C:\\Out\\F.frm",
+        "VERSION 5.00\r\nBegin VB.Form F\r\nEnd\r\nAttribute VB_Name = \"F\"\r\nDim a\r\nSub A()\r\nEnd Sub\r\n"
+        "'PORTA Declarations Code for S\r\nDim a\r\nDim b\r\n'PORTA End Declarations Code for S\r\nSub B()\r\nEnd Sub\r\n");
+    ProcessDeclarationsSection(session_);
+    EXPECT_EQ(session_.CurrentComponent->codeModule().lines(),
+              (std::vector<std::string>{"Dim a", "'PORTA Declarations Code for S", "Dim b",
+                                        "'PORTA End Declarations Code for S", "Sub A()", "End Sub", "Sub B()",
+                                        "End Sub"}));
+}
+
+}  // namespace
+}  // namespace translate
