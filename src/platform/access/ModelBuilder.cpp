@@ -122,7 +122,7 @@ void ModelBuilder::readFormList(FormContext& cx, ExportBlock& list) {
             cx.defaults[type] = b;  // the form's default block for the kind
             continue;
         }
-        if (equalNoCase(b->kind, "BreakLevel")) {
+        if (equalNoCase(b->kind, "BreakLevel") && form.isReport_) {
             auto g = std::make_unique<GroupLevel>();
             g->index_ = static_cast<int>(form.groupLevels_.size());
             g->block_ = b;

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Extra CI steps after the tests of both configurations.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/fuzz.sh 20
