@@ -1,9 +1,10 @@
-// portavex: command-line front end.
+// portavex: command-line front end. Each subcommand lives in its own file (Commands.h).
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/Commands.h"
 #include "app/ListCommand.h"
 
 namespace {
@@ -13,7 +14,9 @@ void printUsage(std::ostream& out) {
            "Commands:\n"
            "  convert SOURCE [--out DIR] [options]   convert an Access application to a VB6 project\n"
            "  list SOURCE [--json]                   list the objects of an Access application\n"
-           "  help                                   show this text\n";
+           "  help                                   show this text\n"
+           "\n"
+           "portavex <command> --help lists the command's options.\n";
 }
 }  // namespace
 
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cmd == "list") return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    if (cmd == "convert") return app::runConvert(argc - 1, argv + 1);
     std::cerr << "portavex: unknown command '" << cmd << "'\n";
     printUsage(std::cerr);
     return 2;

@@ -4,14 +4,16 @@
 // being converted.
 //
 // One ConversionSession lives for one opening of the main dialog and is passed by reference to
-// every converter; nothing here is a global. The conversion options themselves are
-// engine::ConversionOptions (engine/Options.h).
+// every converter; nothing here is a global.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/Options.h"
 
 namespace platform::ide {
 class VBInstance;
@@ -25,6 +27,9 @@ namespace platform::dao {
 class Database;
 class Workspace;
 }  // namespace platform::dao
+namespace platform::fs {
+class FileSystem;
+}
 namespace platform::ui {
 class HostUi;
 }
@@ -136,7 +141,6 @@ struct FormCodeState {
 
 // Settings of one run, set by the Translate command and read by the run and the converters.
 struct RunSettings {
-    std::string OutputFolder;        // Windows path, ends in "\"
     std::string SourceDbPath;        // Windows path of the chosen database
     bool IsADP = false;
     std::string ProjectFileName;     // e.g. "Orders.vbp"
@@ -149,16 +153,22 @@ struct RunSettings {
     bool WriteConversionCode = true;
 };
 
-// State the run keeps between its stages.
+// State the run keeps between its stages, and what it reports at the end.
 struct RunState {
+    const std::atomic<bool>* cancelFlag = nullptr;  // set when the user interrupts the run
     std::string SavedStartupForm;    // StartupForm of the working copy before the run changed it
     bool StartupFormChanged = false; // the property was set to "(none)" and must be put back
     std::string OptionDigits;        // the eleven option digits handed to InitGlobals
-    bool Cancelled = false;          // the user interrupted the run
     int ProgressMax = 0;
     int ProgressValue = 0;
-    int ObjectsConverted = 0;
-    int ObjectsFailed = 0;
+    bool Failed = false;             // something the user must know went wrong (see diagnostics)
+    int ComponentsAdded = 0;
+    std::vector<std::string> FilesAdded;      // Windows paths of the files added to the project
+    std::vector<std::string> NotConverted;    // objects the run could not convert
+    long CodeLines = 0;
+    long LinesNotTranslated = 0;
+    long LinesDoubtful = 0;
+    std::vector<std::string> AnalysisReports;  // Windows paths of the analysis pages written
 };
 
 // The objects and state of a conversion session.
@@ -173,8 +183,11 @@ struct ConversionSession {
     std::shared_ptr<platform::access::AccessApp> AccessApp;
     std::shared_ptr<platform::dao::Database> WorkDb;
     std::shared_ptr<platform::dao::Workspace> SecureWorkspace;
-    std::shared_ptr<platform::dao::Database> LogDb;
-    std::shared_ptr<platform::dao::Database> CompanionDb;
+    std::shared_ptr<platform::dao::Database> LogDb;        // "porta.mdb" beside the add-in
+    std::shared_ptr<platform::dao::Database> CompanionDb;  // "Portavex.mdb" beside the add-in
+
+    // The files of the run (Windows paths onto host folders, the file cache).
+    platform::fs::FileSystem* fs = nullptr;
 
     // What to convert.
     SelectionList FormList = emptySelection();
@@ -182,6 +195,7 @@ struct ConversionSession {
     SelectionList ReportList = emptySelection();
     std::vector<std::string> ComponentNames;  // identifiers of the forms converted in this run
 
+    ConversionOptions options;  // the eleven options, OptionCount and OutputFolder
     RunSettings settings;
     SupportCodeFlags supportFlags;
     FormCodeState code;
@@ -196,6 +210,8 @@ struct ConversionSession {
 
     // Add-in folder as the engine sees it (Windows path, no trailing "\").
     std::string AddinFolder = "C:\\Program Files\\Portavex";
+
+    bool cancelled() const { return run.cancelFlag && run.cancelFlag->load(); }
 };
 
 }  // namespace engine

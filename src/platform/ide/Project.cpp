@@ -126,13 +126,24 @@ vb::Status References::AddFromGuid(const std::string& guid, int major, int minor
     r.Guid = guid;
     r.Major = major;
     r.Minor = minor;
-    if (const LibraryInfo* lib = findKnownLibrary(guid, major, minor)) {
+    const LibraryInfo* lib = findKnownLibrary(guid, major, minor);
+    if (lib && lib->major == major && lib->minor == minor) {
         r.Name = lib->name;
         r.FullPath = lib->path;
         r.Description = lib->description;
     }
     items_.push_back(std::move(r));
     return {};
+}
+
+void References::describe(const std::string& guid, const std::string& name, const std::string& path,
+                          const std::string& description) {
+    for (auto& r : items_) {
+        if (upper(r.Guid) != upper(guid)) continue;
+        if (r.Name.empty()) r.Name = name;
+        if (r.FullPath.empty()) r.FullPath = path;
+        if (r.Description.empty()) r.Description = description;
+    }
 }
 
 // ---------------------------------------------------------------------------- projects

@@ -1,0 +1,402 @@
+#include "addin/MainDialog.h"
+
+#include "engine/Options.h"
+#include "engine/Session.h"
+#include "engine/TextHelpers.h"
+#include "platform/ide/Vbe.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/HostUi.h"
+#include "resources/Resources.h"
+
+namespace addin {
+
+using platform::registry::kClassesRoot;
+using platform::registry::kLocalMachine;
+using platform::ui::MsgAnswer;
+using platform::ui::MsgButtons;
+using platform::ui::MsgKind;
+
+const std::vector<std::string> kListboxTypes = {"GreenTree DataList 1.0", "Sheridan Data Widgets 2.0",
+                                                "Sheridan Data Widgets 3.0", "Tessaloft Listora",
+                                                "Microsoft ListView"};
+const std::vector<std::string> kComboBoxTypes = {"GreenTree DataList 1.0", "Sheridan Data Widgets 2.0",
+                                                 "Sheridan Data Widgets 3.0", "Microsoft Forms 2.0"};
+
+namespace {
+
+constexpr const char* kSettingsKey = "SOFTWARE\\Tessaloft\\Portavex";
+constexpr const char* kMenuAddinKey = "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Menu Add-Ins\\&Converter";
+constexpr const char* kAppTitle = "Portavex";
+
+std::string trimBlanks(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return s.substr(b, e - b);
+}
+
+std::string str(int id) { return std::string(resources::string(id)); }
+
+platform::ui::MessageBox box(std::string text, MsgKind kind, MsgButtons buttons, MsgAnswer def) {
+    platform::ui::MessageBox b;
+    b.text = std::move(text);
+    b.title = kAppTitle;
+    b.kind = kind;
+    b.buttons = buttons;
+    b.defaultAnswer = def;
+    return b;
+}
+
+}  // namespace
+
+bool MultiList::select(const std::string& item) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == item) {
+            selected[i] = true;
+            return true;
+        }
+    return false;
+}
+
+MainDialog::MainDialog(platform::registry::Registry& registry, platform::ui::HostUi& ui)
+    : registry_(registry), ui_(ui) {}
+
+// ---------------------------------------------------------------------------- option rules
+
+void MainDialog::clickListboxType(int i) {
+    lstListboxType = i;
+    if ((i == 1 || i == 2) && optListboxModeBound) chkSSOption = kChecked;
+    else if (i == 3) optListboxModeBound = false;
+    grpoptListboxModeEnabled = i != 3;
+    if (i == 0 || i == 1) {
+        optDataAccessADO = false;
+        grpDataAccessEnabled = false;
+    } else {
+        grpDataAccessEnabled = true;
+    }
+    std::string warning = engine::ReplaceText(str(25), "[%2]", "listbox");
+    if (i == 0 && !GreenTreeRegistered)
+        ui_.message(box(engine::ReplaceText(warning, "[%1]", "GreenTree DataList"), MsgKind::Information,
+                        MsgButtons::Ok, MsgAnswer::Ok));
+    if ((i == 1 || i == 2) && !SheridanRegistered)
+        ui_.message(box(engine::ReplaceText(warning, "[%1]", "Sheridan Data Widget"), MsgKind::Information,
+                        MsgButtons::Ok, MsgAnswer::Ok));
+    SettingsChanged = true;
+}
+
+void MainDialog::clickComboBoxType(int i) {
+    lstComboBoxType = i;
+    if (i == 0 || i == 1) {
+        optDataAccessADO = false;
+        grpDataAccessEnabled = false;
+    } else {
+        grpDataAccessEnabled = true;
+    }
+    std::string warning = engine::ReplaceText(str(25), "[%2]", "combobox");
+    if (i == 0 && !GreenTreeRegistered)
+        ui_.message(box(engine::ReplaceText(warning, "[%1]", "GreenTree DataList"), MsgKind::Information,
+                        MsgButtons::Ok, MsgAnswer::Ok));
+    if ((i == 1 || i == 2) && !SheridanRegistered)
+        ui_.message(box(engine::ReplaceText(warning, "[%1]", "Sheridan Data Widget"), MsgKind::Information,
+                        MsgButtons::Ok, MsgAnswer::Ok));
+    SettingsChanged = true;
+}
+
+void MainDialog::clickSecurity(int value) {
+    chkSecurity = value;
+    if (value == kChecked && FormLoaded) {
+        auto b = box(str(16), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok);
+        b.helpButton = true;
+        b.helpContext = 302;
+        ui_.message(b);
+    }
+    SettingsChanged = true;
+}
+
+void MainDialog::setCheck(int& boxValue, int value) {
+    boxValue = value;
+    SettingsChanged = true;
+}
+
+void MainDialog::setListboxMode(bool bound) {
+    optListboxModeBound = bound;
+    SettingsChanged = true;
+}
+
+void MainDialog::setComboMode(bool bound) {
+    optCBOModeBound = bound;
+    SettingsChanged = true;
+}
+
+void MainDialog::changeMDW(const std::string& text) {
+    if (text == txtMDW) return;
+    txtMDW = text;
+    chkSecurity = kUnchecked;
+}
+
+// ---------------------------------------------------------------------------- start-up and settings
+
+void MainDialog::load(bool restoreSettings) {
+    FormLoaded = false;
+    std::string v;
+    if (registry_.GetRegValue(kClassesRoot, "CLSID\\{98460700-9149-11CF-BADB-00201802BB87}", "", v, true) &&
+        !v.empty())
+        GreenTreeRegistered = true;
+    for (const char* clsid : {"CLSID\\{BC496AE0-9B4E-11CE-A6D5-0000C0BE9395}",
+                              "CLSID\\{C589DD00-0F28-11D1-B230-0000C08C00C4}"})
+        if (registry_.GetRegValue(kClassesRoot, clsid, "", v, true) && !v.empty()) SheridanRegistered = true;
+
+    txtUser = "Admin";
+    std::string mdw;
+    registry_.GetRegValue(kLocalMachine, "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Jet\\4.0\\Engines", "SystemDB",
+                          mdw, true);
+    changeMDW(mdw);
+
+    std::string defaults;
+    if (restoreSettings) registry_.GetRegValue(kLocalMachine, kSettingsKey, "ControlDefaults", defaults, false);
+    if (!defaults.empty()) {
+        applyControlDefaults(defaults);
+    } else {
+        clickListboxType(4);
+        clickComboBoxType(3);
+    }
+    if (lstListboxType < 0) clickListboxType(3);
+    if (lstComboBoxType < 0) clickComboBoxType(3);
+
+    std::string expr = "=LoadLib()";
+    registry_.SetRegValue(kLocalMachine, kMenuAddinKey, "Expression", expr, true);
+    std::string root;
+    registry_.GetRegValue(kLocalMachine, "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\InstallRoot", "Path", root, false);
+    std::string lib = root + "Portavex45.mde";
+    registry_.SetRegValue(kLocalMachine, kMenuAddinKey, "Library", lib, true);
+
+    recentFiles.clear();
+    std::string first;
+    registry_.GetRegValue(kLocalMachine, kSettingsKey, "LastFile1", first, false);
+    if (!trimBlanks(first).empty()) {
+        recentFiles.push_back(first);
+        for (int k = 2; k <= 4; ++k) {
+            std::string f;
+            registry_.GetRegValue(kLocalMachine, kSettingsKey, "LastFile" + std::to_string(k), f, false);
+            if (!trimBlanks(f).empty()) recentFiles.push_back(f);
+        }
+    }
+    SettingsChanged = false;
+    FormLoaded = true;
+}
+
+std::string MainDialog::controlDefaults() const {
+    auto bit = [](bool b) { return b ? '1' : '0'; };
+    std::string s;
+    s += bit(chkSecurity == kChecked);
+    s += '0';
+    s += static_cast<char>('0' + (lstListboxType < 0 ? 0 : lstListboxType));
+    s += bit(optListboxModeBound);
+    s += static_cast<char>('0' + (lstComboBoxType < 0 ? 0 : lstComboBoxType));
+    s += bit(optCBOModeBound);
+    s += '0';
+    s += bit(chkSSOption == kChecked);
+    s += bit(chkMDI == kChecked);
+    s += bit(chkStandardVB == kChecked);
+    s += bit(chkRelativePaths == kChecked);
+    s += bit(chkCreateProject == kChecked);
+    s += bit(chkConvertMacros == kChecked);
+    s += bit(optDataAccessADO);
+    s += bit(chkDTPicker == kChecked);
+    return s;
+}
+
+void MainDialog::applyControlDefaults(const std::string& text) {
+    auto at = [&](std::size_t pos) -> char { return pos <= text.size() ? text[pos - 1] : '\0'; };
+    auto digit = [&](std::size_t pos) {
+        char c = at(pos);
+        return c >= '0' && c <= '9' ? c - '0' : 0;
+    };
+    auto check = [&](std::size_t pos) { return at(pos) == '1' ? kChecked : kUnchecked; };
+    clickSecurity(check(1));
+    // A digit past the list's last item has no item to select; the load falls back as for none.
+    int li = digit(3);
+    if (li < static_cast<int>(kListboxTypes.size())) clickListboxType(li);
+    setListboxMode(at(4) == '1');
+    int ci = digit(5);
+    if (ci < static_cast<int>(kComboBoxTypes.size())) clickComboBoxType(ci);
+    setComboMode(at(6) == '1');
+    setCheck(chkSSOption, check(8));
+    setCheck(chkMDI, check(9));
+    setCheck(chkStandardVB, check(10));
+    setCheck(chkRelativePaths, check(11));
+    setCheck(chkCreateProject, check(12));
+    setCheck(chkConvertMacros, check(13));
+    optDataAccessADO = at(14) == '1';
+    setCheck(chkDTPicker, at(15) == '0' ? kUnchecked : kChecked);
+}
+
+void MainDialog::saveSettings() {
+    std::string s = controlDefaults();
+    registry_.SetRegValue(kLocalMachine, kSettingsKey, "ControlDefaults", s, false);
+}
+
+void MainDialog::closeSession() {
+    registry_.DeleteRegKey(kLocalMachine, kMenuAddinKey);
+    if (SettingsChanged) {
+        if (ui_.message(box(str(15), MsgKind::Question, MsgButtons::YesNo, MsgAnswer::No)) == MsgAnswer::Yes)
+            saveSettings();
+    }
+}
+
+// ---------------------------------------------------------------------------- source selection
+
+bool MainDialog::chooseSource(const std::string& path) {
+    txtMDB = path;
+    std::string name = engine::FileNameFromPath(path);
+    auto cut = path.find(name);
+    txtPath = (cut == std::string::npos ? std::string() : path.substr(0, cut)) + "Porta";
+    return openSource();
+}
+
+bool MainDialog::openSource() {
+    if (txtMDB.empty()) return false;
+    ui_.busy(true);
+    SecurityInfo sec{chkSecurity == kUnchecked, txtMDW, txtUser, txtPassword};
+    std::string ext = txtMDB.size() >= 3 ? txtMDB.substr(txtMDB.size() - 3) : txtMDB;
+    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bool adp = ext == "adp";
+    vb::Result<SourceCatalogInfo> cat = opener_ ? opener_(txtMDB, sec)
+                                                : vb::Result<SourceCatalogInfo>(vb::makeError(
+                                                      vb::err::CannotOpenDatabase, "no source reader"));
+    if (!cat) {
+        if (adp) {
+            ui_.message(box(str(40), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
+        } else {
+            ui_.message(box(str(20), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
+            txtMDB.clear();
+            txtPath.clear();
+            lstForms.clear();
+            lstModules.clear();
+            lstReports.clear();
+        }
+        ui_.busy(false);
+        return false;
+    }
+    isADP_ = adp;
+    sourceDbPath_ = txtMDB;
+    lstForms.clear();
+    lstModules.clear();
+    lstReports.clear();
+    for (const auto& n : cat->forms) lstForms.add(n);
+    for (const auto& n : cat->modules) lstModules.add(n);
+    for (const auto& n : cat->reports) lstReports.add(n);
+    txtADOConnect = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" +
+                    engine::FileNameFromPath(txtMDB);
+
+    // Recent files: the chosen path moves to the front.
+    std::string last[5];
+    for (int k = 1; k <= 4; ++k)
+        registry_.GetRegValue(kLocalMachine, kSettingsKey, "LastFile" + std::to_string(k), last[k], false);
+    auto put = [&](int k, std::string v) {
+        registry_.SetRegValue(kLocalMachine, kSettingsKey, "LastFile" + std::to_string(k), v, false);
+    };
+    const std::string& p = txtMDB;
+    if (p != last[1]) {
+        int upto = p == last[2] ? 2 : p == last[3] ? 3 : 4;
+        for (int k = upto; k >= 2; --k) put(k, last[k - 1]);
+        put(1, sourceDbPath_);
+    }
+    ui_.busy(false);
+    return true;
+}
+
+// ---------------------------------------------------------------------------- Translate
+
+TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
+    using platform::ide::ProjectType;
+    if (txtPath.empty()) {
+        ui_.message(box(str(17), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
+        return TranslateOutcome::NoOutputPath;
+    }
+    std::string outputFolder = txtPath;
+    if (outputFolder.back() != '\\') outputFolder += '\\';
+    if (env.folderExists && !env.folderExists(outputFolder)) {
+        // Creating the folder asked for loses nothing, so that is the unattended answer.
+        if (ui_.message(box(str(18), MsgKind::Question, MsgButtons::YesNo, MsgAnswer::Yes)) != MsgAnswer::Yes)
+            return TranslateOutcome::FolderNotCreated;
+        if (!env.createFolder || !env.createFolder(outputFolder)) return TranslateOutcome::FolderNotCreated;
+    }
+
+    engine::ConversionSession& s = *env.session;
+    engine::ConversionOptions& o = s.options;
+    o.OutputFolder = outputFolder;
+    s.FormList = engine::emptySelection();
+    s.ModuleList = engine::emptySelection();
+    s.ReportList = engine::emptySelection();
+    s.settings.WriteConversionCode = true;
+
+    bool newProjectWanted = chkCreateProject == kChecked || env.vbe->projects().empty();
+    if (!newProjectWanted) {
+        s.TargetProject = env.vbe->ActiveVBProject();
+        if (s.TargetProject && s.TargetProject->component("PortaConversionCode")) s.settings.WriteConversionCode = false;
+    }
+
+    auto collect = [&](const MultiList& list, engine::SelectionList& out, int kindMessage) {
+        for (int i = 0; i < list.count(); ++i) {
+            if (!list.selected[static_cast<std::size_t>(i)]) continue;
+            const std::string& n = list.items[static_cast<std::size_t>(i)];
+            if (newProjectWanted || !s.TargetProject) {
+                out.push_back(n);
+                continue;
+            }
+            auto existing = s.TargetProject->component(engine::MakeIdentifier(n));
+            if (!existing) {
+                out.push_back(n);
+                continue;
+            }
+            auto b = box(str(kindMessage) + n + str(36), MsgKind::Question, MsgButtons::YesNo, MsgAnswer::No);
+            if (ui_.message(b) == MsgAnswer::Yes) {
+                (void)s.TargetProject->Remove(existing);
+                out.push_back(n);
+            }
+        }
+    };
+    collect(lstForms, s.FormList, 30);
+    collect(lstModules, s.ModuleList, 38);
+    collect(lstReports, s.ReportList, 37);
+    if (engine::upperBound(s.FormList) == 0 && engine::upperBound(s.ModuleList) == 0 &&
+        engine::upperBound(s.ReportList) == 0) {
+        ui_.message(box(str(19), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
+        return TranslateOutcome::NothingToConvert;
+    }
+
+    ui_.busy(true);
+    o.ListBoxBound = optListboxModeBound;
+    o.ListTargetKind = lstListboxType + 1;
+    o.ComboBound = optCBOModeBound;
+    o.ComboTargetKind = lstComboBoxType + 1;
+    s.supportFlags.clear();
+    o.UseADO = true;
+    std::string file = engine::FileNameFromPath(sourceDbPath_);
+    s.settings.ProjectFileName = (file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string()) + ".vbp";
+    s.settings.DbBaseName = s.settings.ProjectFileName.substr(0, s.settings.ProjectFileName.size() - 4);
+    s.settings.ExeName = s.settings.DbBaseName + ".exe";
+    s.settings.SourceDbPath = sourceDbPath_;
+    s.settings.IsADP = isADP_;
+    s.settings.AccessUser = txtUser;
+    s.settings.AccessPassword = txtPassword;
+    o.IsMDI = chkMDI == kChecked;
+    o.IsVB5 = env.vbe->Version().substr(0, 1) == "5";
+    o.UseStandardVB = chkStandardVB == kChecked;
+    s.settings.AdoConnectString = txtADOConnect;
+    s.settings.DoConvertMacros = chkConvertMacros == kChecked;
+
+    if (newProjectWanted) {
+        s.TargetProject = env.vbe->addProject(ProjectType::StdExe);
+        s.TargetProject->setName(s.settings.DbBaseName);
+        s.TargetProject->ExeName32 = s.settings.ExeName;
+        (void)s.TargetProject->SaveAs(outputFolder + s.settings.ProjectFileName);
+    }
+    s.MainForm = this;
+    if (env.convert) env.convert();
+    ui_.busy(false);
+    return TranslateOutcome::Ran;
+}
+
+}  // namespace addin

@@ -1,0 +1,168 @@
+// The main dialog as a headless model: the values of its controls, the rules that tie them
+// together, the saved settings, the source selection and the Translate command. The command line
+// sets the controls from its options and "clicks" Translate; a window binds widgets to the same
+// model. No rule of the dialog lives in a front end.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vb/Result.h"
+
+namespace platform::registry {
+class Registry;
+}
+namespace platform::ui {
+class HostUi;
+}
+namespace platform::ide {
+class VBInstance;
+}
+namespace engine {
+struct ConversionSession;
+}  // namespace engine
+
+namespace addin {
+
+// Check box values: 0 clear, 1 checked, 2 grey.
+inline constexpr int kUnchecked = 0;
+inline constexpr int kChecked = 1;
+
+// A list box whose items may be selected several at a time.
+struct MultiList {
+    std::vector<std::string> items;
+    std::vector<bool> selected;
+
+    void clear() {
+        items.clear();
+        selected.clear();
+    }
+    void add(const std::string& item) {
+        items.push_back(item);
+        selected.push_back(false);
+    }
+    void selectAll() { selected.assign(items.size(), true); }
+    int count() const { return static_cast<int>(items.size()); }
+    // Selects the item of this text (exact); false when there is none.
+    bool select(const std::string& item);
+};
+
+// The items of the two list-type boxes, in list order.
+extern const std::vector<std::string> kListboxTypes;   // "GreenTree DataList 1.0" ... "Microsoft ListView"
+extern const std::vector<std::string> kComboBoxTypes;  // "GreenTree DataList 1.0" ... "Microsoft Forms 2.0"
+
+// What opening a source gives the dialog: the catalogue's object names in the order to list.
+struct SourceCatalogInfo {
+    bool isADP = false;
+    std::vector<std::string> forms;
+    std::vector<std::string> modules;
+    std::vector<std::string> reports;
+};
+
+struct SecurityInfo {
+    bool securityChecking = true;  // chkSecurity clear
+    std::string workgroupFile;
+    std::string user;
+    std::string password;
+};
+
+// Opens the database at a (Windows) path; an error means it could not be opened.
+using SourceOpener = std::function<vb::Result<SourceCatalogInfo>(const std::string& path, const SecurityInfo& security)>;
+
+// Why the Translate command stopped before the run.
+enum class TranslateOutcome { Ran, NoOutputPath, FolderNotCreated, NothingToConvert };
+
+class MainDialog {
+public:
+    MainDialog(platform::registry::Registry& registry, platform::ui::HostUi& ui);
+
+    // ---- controls (names as on the dialog) ----
+    // Page 1
+    std::string txtMDB;
+    std::string txtPath;
+    MultiList lstForms, lstModules, lstReports;
+    // Page 2
+    int lstListboxType = -1;   // list index, -1 none
+    int lstComboBoxType = -1;
+    bool optListboxModeBound = false;  // optListboxMode(1) selected; else optListboxMode(2)
+    bool optCBOModeBound = true;       // optCBOMode(1) selected
+    bool optDataAccessADO = true;      // optDataAccess(1) selected; else optDataAccess(0) (DAO)
+    bool grpDataAccessEnabled = true;
+    bool grpoptListboxModeEnabled = true;
+    int chkDTPicker = kChecked;
+    int chkSSOption = kUnchecked;
+    int chkMDI = kChecked;
+    int chkStandardVB = kChecked;
+    int chkRelativePaths = kChecked;
+    int chkCreateProject = kChecked;
+    int chkConvertMacros = kChecked;
+    // Page 3
+    std::string txtADOConnect;
+    int chkSecurity = kChecked;
+    std::string txtPassword;
+    std::string txtUser;
+    std::string txtMDW;
+
+    // ---- dialog state ----
+    bool SettingsChanged = false;
+    bool GreenTreeRegistered = false;
+    bool SheridanRegistered = false;
+    bool FormLoaded = false;
+    std::vector<std::string> recentFiles;  // LastFile1..4 as the menu shows them
+
+    // ---- handlers ----
+    void clickListboxType(int index);
+    void clickComboBoxType(int index);
+    void clickSecurity(int value);
+    void setCheck(int& box, int value);  // the plain check boxes: sets SettingsChanged
+    void setListboxMode(bool bound);
+    void setComboMode(bool bound);
+    void changeMDW(const std::string& text);  // txtMDW_Change: clears chkSecurity
+
+    // ---- start-up and settings ----
+    // The load: registrations, user, workgroup file; `restoreSettings` applies the saved
+    // ControlDefaults (else the lists get their first-start indexes, as on a clean machine).
+    void load(bool restoreSettings);
+    // The 15-character settings string of the current controls.
+    std::string controlDefaults() const;
+    void applyControlDefaults(const std::string& text);
+    void saveSettings();
+
+    // ---- source selection ----
+    void setSourceOpener(SourceOpener opener) { opener_ = std::move(opener); }
+    // txtMDB_LostFocus: opens txtMDB, fills the lists, proposes the connect string, updates the
+    // recent files. False when the source could not be opened (the message has been shown).
+    bool openSource();
+    // cmdOpen after a file was picked: the proposed output folder, then openSource().
+    bool chooseSource(const std::string& path);
+    // The source catalogue of the last successful open.
+    const std::string& sourceDbPath() const { return sourceDbPath_; }
+    bool isADP() const { return isADP_; }
+
+    // ---- the Translate command ----
+    // Checks the output folder and the selection, settles components already in the project,
+    // fills the session's options and settings, adds a new project when asked and calls
+    // `convert`. `folderExists`/`createFolder` see the output folder (Windows path).
+    struct TranslateEnv {
+        platform::ide::VBInstance* vbe = nullptr;
+        engine::ConversionSession* session = nullptr;
+        std::function<bool(const std::string&)> folderExists;
+        std::function<bool(const std::string&)> createFolder;
+        std::function<void()> convert;  // ConvertDatabase
+    };
+    TranslateOutcome translate(const TranslateEnv& env);
+
+    // The session close: remove the menu add-in key, ask to save changed settings.
+    void closeSession();
+
+private:
+    platform::registry::Registry& registry_;
+    platform::ui::HostUi& ui_;
+    SourceOpener opener_;
+    std::string sourceDbPath_;
+    bool isADP_ = false;
+};
+
+}  // namespace addin

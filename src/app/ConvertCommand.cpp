@@ -1,0 +1,488 @@
+// portavex convert SOURCE [--out DIR] [options]: sets the main dialog's controls from the
+// options, "clicks" Translate, and reports what the run did.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "addin/MainDialog.h"
+#include "app/Commands.h"
+#include "app/Installation.h"
+#include "engine/CompanionDatabases.h"
+#include "engine/ConversionRun.h"
+#include "engine/Session.h"
+#include "platform/access/AccessApp.h"
+#include "platform/dao/Dao.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/ide/FsFileStore.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/ConsoleUi.h"
+#include "resources/Resources.h"
+#include "vb/Diagnostics.h"
+
+namespace app {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+std::atomic<bool> gInterrupted{false};
+extern "C" void onInterrupt(int) { gInterrupted.store(true); }
+
+constexpr const char* kSourceRoot = "C:\\Source\\";
+constexpr const char* kProjectRoot = "C:\\Project\\";
+
+struct Args {
+    std::string source;
+    std::string out;
+    std::string listType = "listview";
+    std::string comboType = "forms2";
+    bool listBound = false;
+    bool comboBound = true;
+    bool mdi = true;
+    bool relativePaths = true;
+    bool standardControls = true;
+    bool datePickers = true;
+    bool optionSets = false;
+    bool macros = true;
+    bool newProject = true;
+    bool securityOff = true;
+    std::string workgroup;
+    std::string user = "Admin";
+    std::string passwordFile;
+    std::string passwordEnv = "PORTAVEX_PASSWORD";
+    std::string adoConnect;
+    std::vector<std::string> forms, reports, modules;
+    bool formsGiven = false, reportsGiven = false, modulesGiven = false;
+    std::string analysis = "all";
+    bool settings = false;
+    std::string project;
+    std::string targetPath;
+    std::string codepage = "WINDOWS-1252";
+    std::string dbName;
+    std::string exportDir;
+    bool yes = false, no = false, quiet = false;
+    std::set<std::string> given;  // options named on the command line
+    bool isGiven(const std::string& name) const { return given.count(name) > 0; }
+};
+
+const std::vector<std::pair<std::string, int>> kListTypes = {
+    {"greentree", 0}, {"sheridan2", 1}, {"sheridan3", 2}, {"listora", 3}, {"listview", 4}};
+const std::vector<std::pair<std::string, int>> kComboTypes = {
+    {"greentree", 0}, {"sheridan2", 1}, {"sheridan3", 2}, {"forms2", 3}};
+
+int indexOf(const std::vector<std::pair<std::string, int>>& table, const std::string& name) {
+    for (const auto& [n, i] : table)
+        if (n == name) return i;
+    return -1;
+}
+
+std::vector<std::string> splitNames(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : text) {
+        if (c == ',') {
+            if (!cur.empty()) out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+std::string onOff(bool b) { return b ? "on" : "off"; }
+
+// The program's own error: printed, logged, exit status 1.
+struct Failure {
+    std::string message;
+};
+
+class Converter {
+public:
+    explicit Converter(Args a) : args_(std::move(a)) {}
+    int run();
+
+private:
+    void prepareFolders();
+    void mountSource();
+    void setControls(addin::MainDialog& dlg);
+    void selectObjects(addin::MainDialog& dlg);
+    void printSummary(const engine::ConversionSession& s, const engine::Converters& c);
+    void writeLog();
+    std::string utf8(const std::string& bytes) const {
+        auto r = fs_->codePage().toUtf8(bytes);
+        return r ? *r : bytes;
+    }
+
+    Args args_;
+    stdfs::path outHost_;
+    std::string outWin_;
+    std::unique_ptr<platform::fs::FileSystem> fs_;
+    vb::CollectingSink sink_;
+    std::shared_ptr<platform::access::AccessApp> app_;
+    std::string sourceWin_;
+    std::vector<std::string> transcript_;
+};
+
+void Converter::prepareFolders() {
+    stdfs::path src = args_.source;
+    std::error_code ec;
+    if (!stdfs::exists(src, ec)) throw Failure{"the source " + args_.source + " does not exist"};
+    if (args_.out.empty()) {
+        stdfs::path base = stdfs::is_directory(src, ec) ? stdfs::absolute(src).parent_path()
+                                                        : stdfs::absolute(src).parent_path();
+        outHost_ = base / "Porta";
+    } else {
+        outHost_ = stdfs::absolute(args_.out);
+    }
+    stdfs::create_directories(outHost_, ec);
+    if (ec || !stdfs::is_directory(outHost_))
+        throw Failure{"cannot create the output folder " + outHost_.string() + (ec ? ": " + ec.message() : "")};
+    // The folder must take new files: a probe file is written and removed again.
+    stdfs::path probe = outHost_ / ".portavex-write-test";
+    {
+        std::ofstream p(probe);
+        if (!p || !(p << "x") || !p.flush())
+            throw Failure{"the output folder " + outHost_.string() + " cannot be written to"};
+    }
+    stdfs::remove(probe, ec);
+    outWin_ = args_.targetPath.empty() ? "C:\\" + outHost_.filename().string() + "\\" : args_.targetPath;
+    if (outWin_.back() != '\\') outWin_ += '\\';
+}
+
+void Converter::mountSource() {
+    // The source's folder, read only: the .mdb's folder, or the folder that holds the export.
+    stdfs::path folder = !app_->mdbPath().empty() ? stdfs::path(app_->mdbPath()).parent_path()
+                                                  : stdfs::path(app_->exportFolder()).parent_path();
+    if (auto st = fs_->addMount({kSourceRoot, folder, true}); !st)
+        throw Failure{"cannot read the source folder " + folder.string() + ": " + st.error().description};
+    std::string name = app_->databaseName();
+    if (!app_->mdbPath().empty()) {
+        auto w = fs_->windowsPath(app_->mdbPath());
+        if (w) name = w->substr(std::string(kSourceRoot).size());
+    }
+    sourceWin_ = kSourceRoot + name;
+}
+
+void Converter::setControls(addin::MainDialog& dlg) {
+    // Without --settings every control takes the option's value (the design values unless
+    // given); with --settings only the options named on the command line change the saved ones.
+    auto use = [&](const char* name) { return !args_.settings || args_.isGiven(name); };
+    if (use("--list-type")) dlg.clickListboxType(indexOf(kListTypes, args_.listType));
+    if (use("--combo-type")) dlg.clickComboBoxType(indexOf(kComboTypes, args_.comboType));
+    if (use("--list-bound")) dlg.setListboxMode(args_.listBound);
+    if (use("--combo-bound")) dlg.setComboMode(args_.comboBound);
+    if (use("--mdi")) dlg.setCheck(dlg.chkMDI, args_.mdi);
+    if (use("--relative-paths")) dlg.setCheck(dlg.chkRelativePaths, args_.relativePaths);
+    if (use("--standard-controls")) dlg.setCheck(dlg.chkStandardVB, args_.standardControls);
+    if (use("--date-pickers")) dlg.setCheck(dlg.chkDTPicker, args_.datePickers);
+    if (use("--option-sets")) dlg.setCheck(dlg.chkSSOption, args_.optionSets);
+    if (use("--macros")) dlg.setCheck(dlg.chkConvertMacros, args_.macros);
+    if (use("--new-project")) dlg.setCheck(dlg.chkCreateProject, args_.newProject);
+    int security = args_.securityOff ? addin::kChecked : addin::kUnchecked;
+    if (use("--security-off") && dlg.chkSecurity != security) dlg.clickSecurity(security);
+    if (!args_.workgroup.empty()) dlg.changeMDW(args_.workgroup);
+    dlg.txtUser = args_.user;
+    std::string password;
+    if (!args_.passwordFile.empty()) {
+        std::ifstream in(args_.passwordFile, std::ios::binary);
+        if (!in) throw Failure{"cannot read the password file " + args_.passwordFile};
+        std::getline(in, password);
+        if (!password.empty() && password.back() == '\r') password.pop_back();
+    } else if (const char* env = std::getenv(args_.passwordEnv.c_str())) {
+        password = env;
+    }
+    dlg.txtPassword = password;
+}
+
+void Converter::selectObjects(addin::MainDialog& dlg) {
+    if (dlg.lstForms.count() == 0)
+        throw Failure{"the source " + args_.source + " holds no forms: there is nothing to convert"};
+    struct Choice {
+        addin::MultiList& list;
+        const std::vector<std::string>& names;
+        bool given;
+        const char* kind;
+    };
+    for (Choice c : {Choice{dlg.lstForms, args_.forms, args_.formsGiven, "form"},
+                     Choice{dlg.lstReports, args_.reports, args_.reportsGiven, "report"},
+                     Choice{dlg.lstModules, args_.modules, args_.modulesGiven, "module"}}) {
+        if (!c.given) {
+            c.list.selectAll();
+            continue;
+        }
+        for (const auto& n : c.names) {
+            auto bytes = fs_->codePage().fromUtf8(n);
+            if (!c.list.select(bytes ? *bytes : n))
+                throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n + "\""};
+        }
+    }
+}
+
+void Converter::printSummary(const engine::ConversionSession& s, const engine::Converters& c) {
+    std::ostream& o = std::cout;
+    auto count = [&](const std::string& ext) {
+        int n = 0;
+        for (const auto& f : s.run.FilesAdded)
+            if (f.size() > ext.size() && f.compare(f.size() - ext.size(), ext.size(), ext) == 0) ++n;
+        return n;
+    };
+    o << "Converted " << utf8(s.settings.DbBaseName) << " into " << outHost_.string() << "\n";
+    o << "  project:  " << utf8(s.settings.ProjectFileName) << " (" << s.run.ComponentsAdded
+      << " components added: " << count(".frm") << " forms, " << count(".bas") << " modules, " << count(".dsr")
+      << " designers)\n";
+    o << "  chosen:   " << engine::upperBound(s.FormList) << " forms, " << engine::upperBound(s.ReportList)
+      << " reports, " << engine::upperBound(s.ModuleList) << " modules\n";
+    long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
+    o << "  code:     " << (translated < 0 ? 0 : translated) << " lines translated, " << s.run.LinesDoubtful
+      << " doubtful, " << s.run.LinesNotTranslated << " not translated\n";
+    if (!s.run.NotConverted.empty()) {
+        o << "  not converted: " << s.run.NotConverted.size() << " objects:";
+        std::size_t shown = 0;
+        for (const auto& n : s.run.NotConverted) {
+            if (++shown > 5) {
+                o << " ...";
+                break;
+            }
+            o << " \"" << utf8(n) << "\"";
+        }
+        o << "\n";
+    }
+    std::vector<std::string> missing;
+    if (c.formsStandIn) missing.push_back("form layout");
+    if (c.formCodeStandIn) missing.push_back("form code");
+    if (c.translatorStandIn) missing.push_back("code translation");
+    if (c.reportsStandIn) missing.push_back("reports");
+    if (c.macrosStandIn) missing.push_back("macros");
+    if (!missing.empty()) {
+        o << "  not converted yet by this version:";
+        for (const auto& m : missing) o << " " << m << (&m == &missing.back() ? "" : ",");
+        o << "\n";
+    }
+    for (const auto& r : s.run.AnalysisReports) {
+        auto host = fs_->hostPath(r);
+        o << "  analysis: " << (host ? host->string() : r) << "\n";
+    }
+    o << "  diagnostics: " << sink_.size() << ", in " << (outHost_ / "portavex.log").string() << "\n";
+}
+
+void Converter::writeLog() {
+    std::ofstream log(outHost_ / "portavex.log", std::ios::binary | std::ios::trunc);
+    for (const auto& t : transcript_) log << t << "\n";
+    for (const auto& d : sink_.items()) log << vb::formatDiagnostic(d) << "\n";
+}
+
+int Converter::run() {
+    prepareFolders();
+    fs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
+    if (auto st = fs_->addMount({outWin_, outHost_, false}); !st)
+        throw Failure{"cannot use the output folder: " + st.error().description};
+    stdfs::path home = platform::fs::FileSystem::defaultAddinHome();
+    if (auto st = fs_->addMount({platform::fs::AddinFolder, home, false}); !st)
+        throw Failure{"cannot use the add-in folder " + home.string() + ": " + st.error().description};
+    (void)fs_->addTempMount();
+
+    // Program start: the add-in folder's files, before the dialog model loads.
+    if (auto st = InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
+        throw Failure{"cannot install the add-in files in " + home.string() + ": " + st.error().description};
+    auto lock = engine::AddinFolderLock::acquire(home.string(), 60000);
+    if (!lock) throw Failure{lock.error().description};
+
+    platform::registry::Registry registry((home / "registry.ini").string());
+    platform::ui::ConsoleUi::Options uo;
+    uo.answers = args_.yes ? platform::ui::AnswerPolicy::Yes
+                 : args_.no ? platform::ui::AnswerPolicy::No
+                            : platform::ui::AnswerPolicy::Default;
+    uo.quiet = args_.quiet;
+    uo.terminal = !args_.quiet && ::isatty(STDOUT_FILENO);
+    uo.words = {std::string(resources::string(228)), std::string(resources::string(234)),
+                std::string(resources::string(235)), std::string(resources::string(236))};
+    platform::ui::ConsoleUi ui(std::cout, uo);
+    ui.setTextDecoder([this](const std::string& t) { return utf8(t); });
+    if (args_.analysis == "none") ui.setReportChoice({}, false);
+    else if (args_.analysis != "all") ui.setReportChoice(splitNames(args_.analysis), false);
+
+    // The source, as Access would open it.
+    platform::access::OpenOptions oo{args_.source, args_.exportDir, args_.dbName, args_.codepage};
+    auto opened = platform::access::AccessApp::open(oo, sink_);
+    if (!opened) throw Failure{"cannot read " + args_.source + ": " + opened.error().description};
+    app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
+    mountSource();
+
+    engine::ConversionSession session;
+    session.fs = fs_.get();
+    session.ui = &ui;
+    session.diagnostics = &sink_;
+    session.AddinFolder = platform::fs::AddinFolder;
+    session.run.cancelFlag = &gInterrupted;
+    platform::dao::SetDefaultPathResolver([this](const std::string& p) {
+        auto h = fs_->hostPath(p);
+        return h ? h->string() : p;
+    });
+
+    platform::ide::FsFileStore store(*fs_);
+    auto vbe = std::make_shared<platform::ide::VBInstance>(&store);
+    session.VBInstance = vbe;
+    if (!args_.project.empty()) {
+        stdfs::path p = stdfs::absolute(args_.project);
+        std::string win;
+        if (auto w = fs_->windowsPath(p)) {
+            win = *w;
+        } else {
+            if (auto st = fs_->addMount({kProjectRoot, p.parent_path(), false}); !st)
+                throw Failure{"cannot read the project " + args_.project};
+            win = kProjectRoot + p.filename().string();
+        }
+        auto project = vbe->openProject(win);
+        if (!project) throw Failure{"cannot load the project " + args_.project + ": " + project.error().description};
+    }
+
+    addin::MainDialog dlg(registry, ui);
+    dlg.load(args_.settings);
+    setControls(dlg);
+    dlg.setSourceOpener([this](const std::string&, const addin::SecurityInfo&) -> vb::Result<addin::SourceCatalogInfo> {
+        addin::SourceCatalogInfo info;
+        const auto& p = app_->currentProject();
+        info.isADP = false;
+        info.forms = p.allForms;
+        info.modules = p.allModules;
+        info.reports = p.allReports;
+        return info;
+    });
+    if (!dlg.chooseSource(sourceWin_)) throw Failure{"cannot open " + args_.source};
+    dlg.txtPath = outWin_;
+    if (!args_.adoConnect.empty()) dlg.txtADOConnect = args_.adoConnect;
+    selectObjects(dlg);
+
+    engine::RunServices services;
+    services.registry = &registry;
+    services.openAccess = [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
+        return app_;
+    };
+    services.openWorkingCopy = [](const std::string& path)
+        -> vb::Result<std::shared_ptr<platform::dao::Database>> { return platform::dao::DefaultDBEngine().OpenDatabase(path); };
+    services.closeSession = [&dlg](engine::ConversionSession&) { dlg.closeSession(); };
+
+    std::signal(SIGINT, onInterrupt);
+    addin::MainDialog::TranslateEnv env;
+    env.vbe = vbe.get();
+    env.session = &session;
+    env.folderExists = [this](const std::string& p) { return fs_->folderExists(p); };
+    env.createFolder = [this](const std::string& p) { return static_cast<bool>(fs_->mkDir(p)); };
+    env.convert = [&] { engine::ConvertDatabase(session, services); };
+    addin::TranslateOutcome outcome = dlg.translate(env);
+    std::signal(SIGINT, SIG_DFL);
+    transcript_ = ui.transcript();
+    (void)fs_->flushAll();
+
+    if (outcome != addin::TranslateOutcome::Ran) {
+        writeLog();
+        throw Failure{outcome == addin::TranslateOutcome::NothingToConvert ? "nothing to convert"
+                                                                            : "the output folder cannot be used"};
+    }
+    writeLog();
+    if (!args_.quiet) printSummary(session, services.converters);
+    if (gInterrupted.load()) {
+        std::cerr << "portavex: interrupted; the project file was not rewritten\n";
+        return 1;
+    }
+    if (session.run.Failed) {
+        std::cerr << "portavex: the conversion did not complete; see " << (outHost_ / "portavex.log").string()
+                  << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runConvert(int argc, char** argv) {
+    Args a;
+    CLI::App cli{"Converts an Access application (its text export, or an .mdb/.adp with its export beside it) "
+                 "into a Visual Basic 6 project folder.",
+                 "portavex convert"};
+    cli.get_formatter()->column_width(34);
+    cli.add_option("SOURCE", a.source, "export folder, or .mdb/.adp whose export folder lies beside it")->required();
+    cli.add_option("--out", a.out, "output folder (default: Porta beside the source)");
+    cli.add_option("--list-type", a.listType, "list boxes become: greentree, sheridan2, sheridan3, listora, listview")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"greentree", "sheridan2", "sheridan3", "listora", "listview"}));
+    cli.add_option("--combo-type", a.comboType, "combo boxes become: greentree, sheridan2, sheridan3, forms2")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"greentree", "sheridan2", "sheridan3", "forms2"}));
+    cli.add_flag("--list-bound,!--list-unbound", a.listBound, "list boxes bound (default: unbound)");
+    cli.add_flag("--combo-bound,!--combo-unbound", a.comboBound, "combo boxes bound (default: bound)");
+    cli.add_flag("--mdi,!--no-mdi", a.mdi, "an MDI project with an MDI parent form (default: on)");
+    cli.add_flag("--relative-paths,!--no-relative-paths", a.relativePaths,
+                 "data controls use paths relative to the application (default: on)");
+    cli.add_flag("--standard-controls,!--no-standard-controls", a.standardControls,
+                 "standard list and combo boxes where possible (default: on)");
+    cli.add_flag("--date-pickers,!--no-date-pickers", a.datePickers,
+                 "date-formatted text boxes become date pickers (default: on)");
+    cli.add_flag("--option-sets,!--no-option-sets", a.optionSets,
+                 "option groups become Sheridan option sets (default: off)");
+    cli.add_flag("--macros,!--no-macros", a.macros, "convert the macros (default: on)");
+    cli.add_flag("--new-project,!--no-new-project", a.newProject,
+                 "convert into a new project (default: on; off with --project converts into that project)");
+    cli.add_flag("--security-off,!--security-on", a.securityOff,
+                 "disable security checking: open without workgroup file and user (default: on)");
+    cli.add_option("--workgroup", a.workgroup, "workgroup file (.mdw) as a Windows path; turns security checking on");
+    cli.add_option("--user", a.user, "user name for a secured database")->capture_default_str();
+    cli.add_option("--password-file", a.passwordFile, "file whose first line is the password (default: none)");
+    cli.add_option("--password-env", a.passwordEnv, "environment variable that holds the password")
+        ->capture_default_str();
+    cli.add_option("--ado-connect", a.adoConnect, "ADO connect string of the converted project (default: Jet 4.0 on "
+                                                  "the database's file name)");
+    auto* fo = cli.add_option_function<std::string>(
+        "--forms", [&](const std::string& v) { a.forms = splitNames(v); a.formsGiven = true; },
+        "forms to convert, comma-separated (default: all)");
+    auto* ro = cli.add_option_function<std::string>(
+        "--reports", [&](const std::string& v) { a.reports = splitNames(v); a.reportsGiven = true; },
+        "reports to convert, comma-separated (default: all)");
+    auto* mo = cli.add_option_function<std::string>(
+        "--modules", [&](const std::string& v) { a.modules = splitNames(v); a.modulesGiven = true; },
+        "modules to convert, comma-separated (default: all)");
+    (void)fo, (void)ro, (void)mo;
+    cli.add_option("--analysis", a.analysis, "analysis reports to write: all, none, or names comma-separated")
+        ->capture_default_str();
+    cli.add_flag("--settings", a.settings, "start from the saved settings instead of the design values (default: off)");
+    cli.add_option("--project", a.project, "an existing .vbp to load before converting (default: none)");
+    cli.add_option("--target-path", a.targetPath,
+                   "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)");
+    cli.add_option("--codepage", a.codepage, "the application's ANSI code page")->capture_default_str();
+    cli.add_option("--db-name", a.dbName, "database name of an export folder (default: from the folder's name)");
+    cli.add_option("--export", a.exportDir, "export folder of an .mdb/.adp (default: found beside it)");
+    auto* yes = cli.add_flag("--yes", a.yes, "answer Yes to every question (default: the answer that loses no data)");
+    auto* no = cli.add_flag("--no", a.no, "answer No to every question");
+    yes->excludes(no);
+    cli.add_flag("--quiet", a.quiet, "print only errors (default: off)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        cli.exit(e);
+        return 2;
+    }
+    for (const CLI::Option* o : cli.get_options())
+        if (o->count() > 0 && !o->get_lnames().empty()) a.given.insert("--" + o->get_lnames().front());
+    try {
+        Converter conv(a);
+        return conv.run();
+    } catch (const Failure& f) {
+        std::cerr << "portavex: " << f.message << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "portavex: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,309 @@
+// The run's frame: its stages in order, the two ways of starting Access, the early exits and
+// the closing stages.
+#include "engine/ConversionRun.h"
+
+#include "addin/MainDialog.h"
+#include "engine/CompanionDatabases.h"
+#include "engine/Options.h"
+#include "engine/Session.h"
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessApp.h"
+#include "platform/dao/Dao.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/ide/Vbe.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/HostUi.h"
+#include "resources/Resources.h"
+#include "vb/Conversions.h"
+#include "vb/Diagnostics.h"
+
+namespace engine {
+namespace {
+
+using platform::ui::MsgAnswer;
+using platform::ui::MsgButtons;
+using platform::ui::MsgKind;
+
+std::string trimBlanks(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return s.substr(b, e - b);
+}
+
+void message(ConversionSession& s, int id, MsgKind kind, MsgButtons buttons, MsgAnswer def, int help = 0) {
+    if (!s.ui) return;
+    platform::ui::MessageBox b;
+    b.text = std::string(resources::string(id));
+    b.title = "Portavex";
+    b.kind = kind;
+    b.buttons = buttons;
+    b.defaultAnswer = def;
+    b.helpButton = help != 0;
+    b.helpContext = help;
+    (void)s.ui->message(b);
+}
+
+void warn(ConversionSession& s, const std::string& file, const std::string& text) {
+    if (s.diagnostics) s.diagnostics->warning(file, 0, text);
+}
+
+int checkValue(ConversionSession& s, int addin::MainDialog::*box, bool fallback) {
+    if (s.MainForm) return s.MainForm->*box;
+    return fallback ? 1 : 0;
+}
+
+// The working copy's StartupForm goes back to what it was.
+void restoreStartupForm(ConversionSession& s) {
+    if (!s.run.StartupFormChanged || !s.WorkDb) return;
+    if (s.WorkDb->SetProperty("StartupForm", vb::Variant(s.run.SavedStartupForm)))
+        s.run.StartupFormChanged = false;
+}
+
+// Totals of the statistics table for the summary.
+void readTotals(ConversionSession& s) {
+    if (!s.LogDb) return;
+    auto rs = s.LogDb->OpenRecordset("tblStats", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+    if (!rs) return;
+    auto num = [&](const char* f) {
+        auto v = (*rs)->Value(f);
+        if (!v) return 0L;
+        auto n = vb::CLng(*v);
+        return n ? static_cast<long>(*n) : 0L;
+    };
+    while (!(*rs)->IsEOF()) {
+        s.run.CodeLines += num("CodeLines");
+        s.run.LinesNotTranslated += num("LinesNotTranslated");
+        s.run.LinesDoubtful += num("LinesPotentiallyConverted");
+        if (!(*rs)->MoveNext()) break;
+    }
+    (*rs)->Close();
+}
+
+// The end of every run, also after an early exit.
+void closeSession(ConversionSession& s, RunServices& services) {
+    restoreStartupForm(s);
+    if (s.fs) {
+        s.fs->closeAll();
+        if (auto st = s.fs->flushAll(); !st) {
+            warn(s, s.options.OutputFolder, "could not write every output file: " + st.error().description);
+            s.run.Failed = true;
+        }
+    }
+    if (s.LogDb) {
+        s.LogDb->Close();
+        s.LogDb.reset();
+    }
+    s.AccessApp.reset();
+    if (services.closeSession) services.closeSession(s);
+}
+
+}  // namespace
+
+std::string ExecutableFromCommand(const std::string& command) {
+    std::string t = command;
+    auto cut = [&](char c) {
+        auto p = t.find(c);
+        if (p == std::string::npos) return;
+        // Keep the characters before the character, less one more (the quote or blank before it).
+        t = trimBlanks(p >= 1 ? t.substr(0, p - 1) : std::string());
+    };
+    cut('%');
+    cut('/');
+    return t;
+}
+
+std::string AccessCommandLine(const std::string& executable, const std::string& workingCopy,
+                              const std::string& workgroupFile, const std::string& user,
+                              const std::string& password) {
+    std::string cmd = "\"" + executable + "\" \"" + workingCopy + "\" /wrkgrp " + workgroupFile + " /user " + user;
+    if (!password.empty()) cmd += " /pwd " + password;
+    cmd += " /nostartup";
+    return cmd;
+}
+
+bool InitGlobals(ConversionSession& s, const std::string& digits) {
+    s.options = ParseOptionDigits(digits, s.options.OutputFolder, s.options);
+    auto db = platform::dao::DefaultDBEngine().OpenDatabase(WorkDbPath(s.AddinFolder));
+    if (!db) return true;
+    s.CompanionDb = *db;
+    auto rs = s.CompanionDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+    if (!rs) return true;
+    (*rs)->Close();
+    return false;
+}
+
+void ConvertDatabase(ConversionSession& s, RunServices& services) {
+    const std::string& out = s.options.OutputFolder;
+    const bool isADP = s.settings.IsADP;
+    const std::string copyPath = out + s.settings.DbBaseName + (isADP ? ".adp" : ".mdb");
+    s.run = RunState{s.run.cancelFlag};
+    s.code = FormCodeState{};
+
+    // Stage 2: the source database chosen in the dialog is closed.
+    if (s.WorkDb) {
+        s.WorkDb->Close();
+        s.WorkDb.reset();
+    }
+
+    // Stage 3: the log database; the two per-run tables emptied.
+    if (EnsureLogDb(s)) {
+        for (const char* q : {"qryRptOutputDel", "qryStatsDel"})
+            if (auto st = s.LogDb->Execute(q); !st) warn(s, LogDbPath(s.AddinFolder), st.error().description);
+    }
+
+    // Stage 4: the working copy. A copy left by an earlier run is replaced, never reused.
+    if (s.fs && s.fs->exists(s.settings.SourceDbPath)) {
+        if (s.fs->exists(copyPath)) (void)s.fs->kill(copyPath);
+        if (auto st = s.fs->fileCopy(s.settings.SourceDbPath, copyPath); !st)
+            warn(s, copyPath, "working copy not made: " + st.error().description);
+    }
+    if (!isADP && services.openWorkingCopy) {
+        if (auto db = services.openWorkingCopy(copyPath)) s.WorkDb = *db;
+        else warn(s, copyPath, "working copy not opened: " + db.error().description);
+    }
+
+    // Stage 5: the start-up form is kept and switched off while the run works.
+    if (!isADP && s.WorkDb) {
+        if (auto v = s.WorkDb->Properties("StartupForm")) {
+            std::string form = vb::textOf(*v);
+            if (!form.empty()) {
+                s.run.SavedStartupForm = form;
+                if (s.WorkDb->SetProperty("StartupForm", vb::Variant(std::string("(none)"))))
+                    s.run.StartupFormChanged = true;
+            }
+        }
+    }
+
+    // Stage 6: start Access, from its command line when the credentials are not the defaults.
+    bool commandLineStart = !isADP && (s.settings.AccessUser != "Admin" || !s.settings.AccessPassword.empty());
+    std::string commandLine;
+    if (commandLineStart) {
+        std::string command;
+        if (services.registry) {
+            services.registry->GetRegValue(platform::registry::kClassesRoot, "Access.Application.9\\Shell\\Open\\Command",
+                                           "", command, true);
+            if (command.empty())
+                services.registry->GetRegValue(platform::registry::kClassesRoot,
+                                               "Access.Application.10\\Shell\\Open\\Command", "", command, true);
+        }
+        std::string mdw = s.MainForm ? s.MainForm->txtMDW : std::string();
+        // The password is never recorded in clear.
+        commandLine = AccessCommandLine(ExecutableFromCommand(command), copyPath, mdw, s.settings.AccessUser,
+                                        s.settings.AccessPassword.empty() ? "" : "****");
+        message(s, 26, MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok);
+    }
+    vb::Result<std::shared_ptr<platform::access::AccessApp>> app =
+        services.openAccess ? services.openAccess(copyPath)
+                            : vb::Result<std::shared_ptr<platform::access::AccessApp>>(
+                                  vb::makeError(vb::err::CannotOpenDatabase, "Access is not available"));
+
+    // Stages 7 to 9.
+    s.code.clearHelperWritten();
+    if (!app) {
+        // Stage 9 failed: Access cannot open the database.
+        message(s, 41, MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok);
+        warn(s, s.settings.SourceDbPath, app.error().description);
+        s.run.Failed = true;
+        closeSession(s, services);
+        return;
+    }
+    s.AccessApp = *app;
+    if (commandLineStart) s.AccessApp->doCmd().record("CommandLine " + commandLine);
+    s.AccessApp->doCmd().setWarnings(false);
+
+    // Stage 10: a database whose code is not compiled.
+    if (!s.AccessApp->isCompiled()) {
+        platform::ui::MessageBox b;
+        b.text = std::string(resources::string(29));
+        b.title = "Portavex";
+        b.kind = MsgKind::Question;
+        b.buttons = MsgButtons::YesNo;
+        b.helpButton = true;
+        b.helpContext = 300;
+        b.defaultAnswer = MsgAnswer::No;
+        if (s.ui && s.ui->message(b) == MsgAnswer::Yes) {
+            closeSession(s, services);
+            return;
+        }
+    }
+
+    // Stage 11: progress.
+    s.run.ProgressMax = upperBound(s.ReportList) + upperBound(s.ModuleList) + 3 * upperBound(s.FormList);
+    s.run.ProgressValue = 0;
+    if (s.ui) s.ui->progressStart(s.run.ProgressMax, std::string(resources::string(227)));
+
+    // Stage 12: close the forms open in Access.
+    std::vector<std::string> open;
+    for (int i = 0; i < s.AccessApp->formsCount(); ++i)
+        if (auto f = s.AccessApp->forms(i)) open.push_back((*f)->name());
+    for (const auto& n : open) (void)s.AccessApp->doCmd().close(platform::access::obj::Form, n, 0);
+
+    // Stage 13: the shared state.
+    OptionDigitSources src;
+    src.IsVB5 = s.options.IsVB5;
+    src.ListTargetKind = s.options.ListTargetKind;
+    src.ListBoxBound = s.options.ListBoxBound;
+    src.ComboTargetKind = s.options.ComboTargetKind;
+    src.ComboBound = s.options.ComboBound;
+    src.chkStandardVB = checkValue(s, &addin::MainDialog::chkStandardVB, s.options.UseStandardVB);
+    src.chkMDI = checkValue(s, &addin::MainDialog::chkMDI, s.options.IsMDI);
+    src.chkRelativePaths = checkValue(s, &addin::MainDialog::chkRelativePaths, s.options.RelativePaths);
+    src.chkSSOption = checkValue(s, &addin::MainDialog::chkSSOption, s.options.SSOption);
+    src.UseADO = s.options.UseADO;
+    src.chkDTPicker = checkValue(s, &addin::MainDialog::chkDTPicker, s.options.UseDTPicker);
+    s.run.OptionDigits = BuildOptionDigits(src);
+    bool initFailed = services.initGlobals ? services.initGlobals(s, s.run.OptionDigits)
+                                           : InitGlobals(s, s.run.OptionDigits);
+    if (initFailed && services.relinkCompanionTables)
+        services.relinkCompanionTables(s, ";DATABASE=" + s.AddinFolder + "\\porta.mdb");
+
+    // Stages 14 to 17: the object passes.
+    const Converters& c = services.converters;
+    MacrosPass(s, c);
+    FormsPass(s, c);
+    ReportsPass(s, c);
+    ModulesPass(s, c);
+
+    if (!s.cancelled()) {
+        // Stages 18 to 20: support module, MDI parent, references.
+        if (s.settings.WriteConversionCode) WriteSupportModule(s);
+        AddConversionCodeModule(s);
+        if (s.options.IsMDI) AddMDIParent(s);
+        AddProjectReferences(s);
+    }
+
+    // Stages 21 to 24.
+    (void)s.AccessApp->doCmd().close(platform::access::obj::Form, "frmPorta", platform::access::save::No);
+    s.AccessApp->doCmd().quit();
+    if (s.ui) s.ui->progressEnd();
+    restoreStartupForm(s);
+    if (s.WorkDb) {
+        if (!s.options.UseADO) s.WorkDb->Close();
+        s.WorkDb.reset();
+    }
+
+    // Every project the run created or changed is saved with its edited components.
+    if (s.fs) (void)s.fs->flushAll();
+    if (s.VBInstance && !s.cancelled()) {
+        if (auto st = s.VBInstance->saveAll(); !st) {
+            warn(s, out, "project not saved: " + st.error().description);
+            s.run.Failed = true;
+        }
+    }
+    readTotals(s);
+
+    // Stages 26 to 30: the analysis reports chosen are written as HTML pages.
+    if (!s.cancelled() && s.ui) {
+        std::vector<std::string> chosen = s.ui->chooseReports(AnalysisReportNames(s));
+        for (const auto& r : chosen) {
+            if (auto path = PrintAnalysisReport(s, r)) s.run.AnalysisReports.push_back(*path);
+            else warn(s, r, "analysis report not written: " + path.error().description);
+        }
+    }
+
+    // Stage 31.
+    closeSession(s, services);
+}
+
+}  // namespace engine

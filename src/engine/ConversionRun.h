@@ -1,0 +1,86 @@
+// One conversion run: the working copy, Access on that copy, the shared state, the macro, form,
+// report and module passes, the support module, the MDI parent and the references, then the
+// analysis reports and the close of the session.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Converters.h"
+#include "vb/Result.h"
+
+namespace platform::access {
+class AccessApp;
+}
+namespace platform::dao {
+class Database;
+}
+namespace platform::registry {
+class Registry;
+}
+
+namespace engine {
+
+struct ConversionSession;
+
+// What the run needs from its surroundings.
+struct RunServices {
+    // Brings up "Access" on the working copy (Windows path): error 7866 when it cannot be opened.
+    std::function<vb::Result<std::shared_ptr<platform::access::AccessApp>>(const std::string& workingCopy)> openAccess;
+    // Opens the working copy through DAO as WorkDb.
+    std::function<vb::Result<std::shared_ptr<platform::dao::Database>>(const std::string& workingCopy)> openWorkingCopy;
+    // The shared-state initialiser: parses the option digits into session.options and opens the
+    // work database; true on failure. Defaults to InitGlobals below.
+    std::function<bool(ConversionSession&, const std::string& digits)> initGlobals;
+    std::function<void(ConversionSession&, const std::string& connect)> relinkCompanionTables;
+    // The add-in's session close (settings question); the run closes the log database itself.
+    std::function<void(ConversionSession&)> closeSession;
+    platform::registry::Registry* registry = nullptr;
+    Converters converters = defaultConverters();
+};
+
+// The run; its only caller is the Translate command.
+void ConvertDatabase(ConversionSession& session, RunServices& services);
+
+// The parsing half of the shared-state initialiser and the opening of the work database.
+bool InitGlobals(ConversionSession& session, const std::string& digits);
+
+// The Access command line of a start with a workgroup (executable and copy quoted, the rest not).
+std::string AccessCommandLine(const std::string& executable, const std::string& workingCopy,
+                              const std::string& workgroupFile, const std::string& user,
+                              const std::string& password);
+// The executable from a registered open command: the text before "%" less one character, then
+// before "/", each trimmed; a cut whose character is missing leaves the text as it was.
+std::string ExecutableFromCommand(const std::string& command);
+
+// ---- passes and stages (ObjectPasses.cpp, SupportModule.cpp, AnalysisReports.cpp) ----
+void MacrosPass(ConversionSession& s, const Converters& c);
+void FormsPass(ConversionSession& s, const Converters& c);
+void ReportsPass(ConversionSession& s, const Converters& c);
+void ModulesPass(ConversionSession& s, const Converters& c);
+
+// Adds a file to the target project; the component becomes CurrentComponent. Files are flushed
+// to the host first.
+bool AddToProject(ConversionSession& s, const std::string& winPath);
+
+void WriteSupportModule(ConversionSession& s);        // copy template, GetFormFromName, Main
+void WriteGetFormFromName(ConversionSession& s);
+void AddConversionCodeModule(ConversionSession& s);   // support templates, (re)add to project
+void AddMDIParent(ConversionSession& s);
+void AddProjectReferences(ConversionSession& s);
+// The text of support template 700 + i with its line breaks.
+std::string SupportTemplate(int i);
+// The case target of a form in GetFormFromName.
+std::string FormCaseTarget(const std::string& accessName);
+
+// The analysis reports of the log database, in container order.
+std::vector<std::string> AnalysisReportNames(ConversionSession& s);
+// Renders one report as an HTML page in OutputFolder & "analysis\"; returns its Windows path.
+vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::string& reportName);
+
+// Quotes doubled, line breaks as VB concatenations: a text safe inside a generated "..." literal.
+std::string VbStringLiteral(const std::string& text);
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The converters the run drives, as entry points it calls in its passes. Each converter's
+// subsystem installs its own functions in defaultConverters() (Converters.cpp); until then a
+// stand-in does the least the run needs and says what it left undone:
+//  - code is written untranslated, each line as a marked comment ("'PORTA " & line) and logged
+//    as not translated;
+//  - a form gets a plain form of its name (no controls), its hint file is kept;
+//  - reports and the Data Environment are not written, each report is logged as not converted;
+//  - macros become a module with one empty procedure per macro, the macro's rows as comments.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct ConversionSession;
+
+// Code kinds of TranslateCode and WriteClassModule.
+inline constexpr int kCodeForm = 1;
+inline constexpr int kCodeModule = 2;
+inline constexpr int kCodeReport = 3;
+
+struct Converters {
+    // Macro converter: writes OutputFolder & "macro.txt".
+    std::function<void(ConversionSession&, const std::string& outputFolder)> ConvertMacros;
+    // Form layout converter: writes OutputFolder & MakeIdentifier(name) & ".frm" and its hint file.
+    std::function<void(ConversionSession&, const std::string& formName)> ConvertForm;
+    // Code translator.
+    std::function<void(ConversionSession&, const std::string& objectName, int kind)> WriteClassModule;
+    std::function<void(ConversionSession&, std::string& intermediatePath, int kind)> TranslateCode;
+    std::function<void(ConversionSession&)> ProcessDeclarationsSection;
+    // Form code generator.
+    std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
+    std::function<void(ConversionSession&, const std::string& formName)> ConfigureDBGridColumns;
+    // Report converter; empty while the report converter is missing (the pass then writes nothing).
+    std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;
+    std::function<void(ConversionSession&)> WriteDataEnvironment;
+    // Line-editing library.
+    std::function<void(ConversionSession&, const std::string& path)> SilentIndent;
+
+    // Which of the above are stand-ins (for the summary and the README).
+    bool formsStandIn = false;
+    bool translatorStandIn = false;
+    bool formCodeStandIn = false;
+    bool reportsStandIn = false;
+    bool macrosStandIn = false;
+};
+
+// The real converters where they exist, stand-ins elsewhere.
+Converters defaultConverters();
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+// The four object passes: macros, forms, reports, modules. Every object goes through one file
+// pipeline: a first file, the object's code appended, an intermediate name, the translated
+// final file, the intermediate file deleted, re-indented, added to the project.
+#include <cctype>
+
+#include "engine/ConversionLog.h"
+#include "engine/ConversionRun.h"
+#include "engine/Session.h"
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessApp.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/ide/Vbe.h"
+#include "platform/ui/HostUi.h"
+#include "vb/Conversions.h"
+#include "vb/Diagnostics.h"
+
+namespace engine {
+namespace {
+
+namespace obj = platform::access::obj;
+namespace save = platform::access::save;
+namespace view = platform::access::view;
+namespace window = platform::access::window;
+
+void warn(ConversionSession& s, const std::string& file, const std::string& text) {
+    if (s.diagnostics) s.diagnostics->warning(file, 0, text);
+}
+
+void advance(ConversionSession& s, int by, const std::string& objectName) {
+    s.run.ProgressValue += by;
+    if (s.ui) s.ui->progressUpdate(s.run.ProgressValue, objectName);
+}
+
+std::string lower(std::string t) {
+    for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+// The property procedures of a form whose code uses OpenArgs, Filter, FilterOn, OrderBy or
+// OrderByOn, added at the end of its code module with their declarations.
+void addFormPropertyCode(ConversionSession& s, platform::ide::CodeModule& m, const std::string& component) {
+    const std::string D = "dat" + component;
+    const std::string I = "    ", II = "        ";
+    struct Proc {
+        bool on;
+        std::string declaration;
+        std::vector<std::string> let, get;
+    };
+    const Proc procs[] = {
+        {s.code.UsesOpenArgs, "Private msOpenArgs as string",
+         {"Property Let OpenArgs(sOpenArgs as string)", "    msOpenArgs=sOpenArgs", "End Property"},
+         {"Property Get OpenArgs() as string", "    OpenArgs=msOpenArgs", "End Property"}},
+        {s.code.UsesFilter, "Private msFilter as string",
+         {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter",
+          I + D + ".RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter", I + D + ".Refresh", "End Property"},
+         {"Property Get Filter() as string", "    Filter = msFilter", "End Property"}},
+        {s.code.UsesFilterOn, "Private mbFilterOn As Boolean",
+         {"Property Let FilterOn(bNewValue as boolean)", "    mbFilterOn=bNewValue", "    If bNewValue Then",
+          II + D + ".RecordSource = RECORD_SOURCE & \" Where \" & msFilter", II + D + ".Refresh", "    Else",
+          II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
+         {"Property Get FilterOn() as Boolean", "    FilterOn=mbFilterOn", "End Property"}},
+        {s.code.UsesOrderBy, "Private msOrderBy as string",
+         {"Property Let OrderBy(ByVal sNewOrderBy As String)", "    msOrderBy=sNewOrderBy",
+          I + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & sNewOrderBy", I + D + ".Refresh",
+          "End Property"},
+         {"Property Get OrderBy() as string", "    OrderBy = msOrderBy", "End Property"}},
+        {s.code.UsesOrderByOn, "Private mbOrderByOn As Boolean",
+         {"Property Let OrderByOn(bNewValue as boolean)", "    mbOrderByOn=bNewValue", "    If bNewValue Then",
+          II + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & msOrderBy", II + D + ".Refresh", "    Else",
+          II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
+         {"Property Get OrderByOn() as Boolean", "    OrderByOn=mbOrderByOn", "End Property"}},
+    };
+    auto text = [](const std::vector<std::string>& lines) {
+        std::string t;
+        for (const auto& l : lines) t += "\r\n" + l;
+        return t;
+    };
+    for (const auto& p : procs) {
+        if (!p.on) continue;
+        m.AddFromString(p.declaration);
+        (void)m.InsertLines(m.CountOfLines() + 1, text(p.let));
+        (void)m.InsertLines(m.CountOfLines() + 1, text(p.get));
+    }
+}
+
+// The RECORD_SOURCE constant that the Filter and OrderBy procedures build on.
+void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m, const std::string& formName) {
+    auto& doCmd = s.AccessApp->doCmd();
+    (void)doCmd.openForm(formName, view::Design, "", "", -1, window::Hidden);
+    if (auto f = s.AccessApp->forms(formName)) {
+        if (auto rs = (*f)->prop("RecordSource")) {
+            std::string source = vb::textOf(*rs);
+            std::string sql = lower(source.substr(0, 7)) == "select " ? source : "Select * From [" + source + "]";
+            m.AddFromString("Const RECORD_SOURCE as string= " + VbStringLiteral(sql));
+        }
+    }
+    (void)doCmd.close(obj::Form, formName, save::Prompt);
+}
+
+}  // namespace
+
+bool AddToProject(ConversionSession& s, const std::string& winPath) {
+    if (s.fs) {
+        s.fs->closeAll();
+        (void)s.fs->flush(winPath);
+    }
+    if (!s.TargetProject) return false;
+    auto c = s.TargetProject->AddFile(winPath);
+    if (!c) {
+        warn(s, winPath, "not added to the project: " + c.error().description);
+        return false;
+    }
+    s.CurrentComponent = *c;
+    ++s.run.ComponentsAdded;
+    s.run.FilesAdded.push_back(winPath);
+    return true;
+}
+
+void MacrosPass(ConversionSession& s, const Converters& c) {
+    if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) return;
+    const std::string& out = s.options.OutputFolder;
+    c.ConvertMacros(s, out);
+    std::string intermediate = out + "Modu_MacroCode.txt";
+    if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
+    (void)s.fs->rename(out + "Macro.txt", intermediate);
+    std::string path = intermediate;
+    c.TranslateCode(s, path, kCodeModule);
+    c.SilentIndent(s, out + "MacroCode.bas");
+    AddToProject(s, out + "MacroCode.bas");
+    (void)s.fs->kill(intermediate);
+    (void)s.fs->flushAll();
+}
+
+void FormsPass(ConversionSession& s, const Converters& c) {
+    const std::string& out = s.options.OutputFolder;
+    auto& doCmd = s.AccessApp->doCmd();
+    for (int i = 1; i <= upperBound(s.FormList); ++i) {
+        if (s.cancelled()) return;
+        const std::string name = s.FormList[static_cast<std::size_t>(i)];
+        const std::string id = MakeIdentifier(name);
+        s.code.resetForForm();
+        if (i == 1) s.ComponentNames.assign(1, id);
+        else s.ComponentNames.push_back(id);
+
+        c.ConvertForm(s, name);
+        s.code.CurrentOutputFile = out + id + ".frm";
+        if (!s.fs->exists(s.code.CurrentOutputFile)) {
+            warn(s, name, "form not converted: no form file was written");
+            s.run.NotConverted.push_back(name);
+        }
+        c.WriteClassModule(s, name, kCodeForm);
+        c.ProcessFormHints(s, name);
+        (void)doCmd.close(obj::Form, name, save::No);
+
+        ModuleStats stats;
+        stats.CtlCount = s.code.FormCtlCount;
+        stats.CtlsPartiallyConverted = s.code.FormCtlsPartial;
+        WriteModuleStats(s, name, stats);
+        s.code.FormCtlCount = 0;
+        s.code.FormCtlsPartial = 0;
+        s.fs->closeAll();
+
+        std::string intermediate = out + "form_" + id + ".frm";
+        if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
+        (void)s.fs->rename(s.code.CurrentOutputFile, intermediate);
+        std::string path = intermediate;
+        c.TranslateCode(s, path, kCodeForm);
+        (void)s.fs->kill(intermediate);
+        c.SilentIndent(s, s.code.CurrentOutputFile);
+
+        if (s.code.FormRefused == 0 && AddToProject(s, s.code.CurrentOutputFile)) {
+            platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
+            addFormPropertyCode(s, m, s.CurrentComponent->Name());
+            if (s.code.UsesFilter || s.code.UsesFilterOn || s.code.UsesOrderBy || s.code.UsesOrderByOn)
+                addRecordSourceConstant(s, m, name);
+            if (!s.code.DBGridList.empty() && !s.code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, name);
+            c.ProcessDeclarationsSection(s);
+        } else if (s.code.FormRefused != 0) {
+            warn(s, name, "form not added to the project: it holds more controls than a form can take");
+            s.run.NotConverted.push_back(name);
+        }
+        (void)doCmd.close(obj::Form, name, save::Prompt);
+        (void)s.fs->flushAll();
+        advance(s, 3, name);
+    }
+    s.code.clearHelperWritten();
+    s.code.FormPictureTile = s.code.FormPictureStretch = false;
+    s.code.FormLoadStatements.clear();
+}
+
+void ReportsPass(ConversionSession& s, const Converters& c) {
+    const std::string& out = s.options.OutputFolder;
+    auto& doCmd = s.AccessApp->doCmd();
+    for (int i = 1; i <= upperBound(s.ReportList); ++i) {
+        if (s.cancelled()) return;
+        const std::string name = s.ReportList[static_cast<std::size_t>(i)];
+        const std::string id = MakeIdentifier(name);
+        if (!c.ConvertReport) {
+            // Without the report converter nothing is written for the report.
+            warn(s, name, "report not converted: the report converter is not built yet");
+            s.run.NotConverted.push_back(name);
+            advance(s, 1, name);
+            continue;
+        }
+        (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
+        s.code.ReportInitCode = c.ConvertReport(s, name);
+        s.code.CurrentOutputFile = out + id + ".dsr";
+        (void)doCmd.openReport(name, view::Design);
+        c.WriteClassModule(s, name, kCodeReport);
+        (void)doCmd.close(obj::Report, name, save::No);
+        std::string intermediate = out + "REPT_" + id + ".txt";
+        if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
+        (void)s.fs->rename(s.code.CurrentOutputFile, intermediate);
+        std::string path = intermediate;
+        c.TranslateCode(s, path, kCodeReport);
+        (void)s.fs->kill(intermediate);
+        c.SilentIndent(s, s.code.CurrentOutputFile);
+        AddToProject(s, s.code.CurrentOutputFile);
+        (void)s.fs->flushAll();
+        advance(s, 1, name);
+    }
+    if (upperBound(s.ReportList) > 0 && c.WriteDataEnvironment && s.TargetProject &&
+        !s.TargetProject->component("rptEnvironment")) {
+        c.WriteDataEnvironment(s);
+        AddToProject(s, out + "rptEnvironment.dsr");
+    }
+}
+
+void ModulesPass(ConversionSession& s, const Converters& c) {
+    const std::string& out = s.options.OutputFolder;
+    auto& doCmd = s.AccessApp->doCmd();
+    for (int i = 1; i <= upperBound(s.ModuleList); ++i) {
+        if (s.cancelled()) return;
+        const std::string name = s.ModuleList[static_cast<std::size_t>(i)];
+        const std::string n = SafeFileName(name);
+        (void)doCmd.openModule(name);
+        c.WriteClassModule(s, name, kCodeModule);
+        (void)doCmd.close(obj::Module, name, save::Prompt);
+        std::string intermediate = out + "MODU_" + n + ".TXT";
+        std::string path = intermediate;
+        c.TranslateCode(s, path, kCodeModule);
+        // Only the intermediate file goes; other text files in the folder are the user's.
+        (void)s.fs->kill(intermediate);
+        s.code.CurrentOutputFile = out + n + ".bas";
+        c.SilentIndent(s, s.code.CurrentOutputFile);
+        if (!AddToProject(s, s.code.CurrentOutputFile)) s.run.NotConverted.push_back(name);
+        (void)s.fs->flushAll();
+        advance(s, 1, name);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+// The project stages after the passes: the support module "PortaConversionCode.bas" with
+// GetFormFromName, Main and the support routines the converters asked for; the MDI parent form;
+// the references.
+#include <cctype>
+
+#include "addin/MainDialog.h"
+#include "engine/ConversionRun.h"
+#include "engine/Session.h"
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessApp.h"
+#include "platform/dao/Dao.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/ide/Vbe.h"
+#include "resources/Resources.h"
+#include "vb/Diagnostics.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSupportFile = "PortaConversionCode.bas";
+constexpr const char* kMdiFile = "MDIParent.frm";
+constexpr const char* kAdoGuid = "{00000205-0000-0010-8000-00AA006D2EA4}";
+
+void warn(ConversionSession& s, const std::string& file, const std::string& text) {
+    if (s.diagnostics) s.diagnostics->warning(file, 0, text);
+}
+
+std::string lower(std::string t) {
+    for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+// The macro names of the working copy (its "Scripts" container), else of Access's project.
+std::vector<std::string> macroNames(ConversionSession& s) {
+    if (s.WorkDb)
+        if (auto c = s.WorkDb->Containers("Scripts")) {
+            std::vector<std::string> names;
+            for (const auto& d : c->Documents) names.push_back(d.Name);
+            return names;
+        }
+    if (s.AccessApp) return s.AccessApp->currentProject().allMacros;
+    return {};
+}
+
+}  // namespace
+
+std::string VbStringLiteral(const std::string& text) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            out += "\"\"";
+        } else if (c == '\r' || c == '\n') {
+            // A line break cannot stand inside a VB string literal; in SQL, paths and connect
+            // strings it separates like a blank.
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string FormCaseTarget(const std::string& accessName) {
+    std::string id = MakeIdentifier(accessName);
+    if (StartsWithLetter(accessName)) return id.substr(0, 40);
+    return "a" + id.substr(0, 39);
+}
+
+std::string SupportTemplate(int i) {
+    std::string raw(resources::string(kSupportTemplateBase + i));
+    std::string out;
+    for (std::size_t k = 0; k < raw.size(); ++k) {
+        unsigned char c = static_cast<unsigned char>(raw[k]);
+        if (c == 0xB4) {
+            out += "\r\n";  // the template's line-break character
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else if (c == '\r') {
+            if (k + 1 < raw.size() && raw[k + 1] == '\n') ++k;
+            out += "\r\n";
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    while (out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0) out.resize(out.size() - 2);
+    return out;
+}
+
+void WriteGetFormFromName(ConversionSession& s) {
+    std::string text = "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
+    for (const auto& name : s.FormList) {
+        if (name.empty()) continue;
+        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + FormCaseTarget(name) + "\r\n";
+    }
+    text += "        Case Else\r\n";
+    text += "            Err.Raise Number:=vbObjectError + 31004, Description:=\"Form name not in global list\"\r\n";
+    text += "    End Select\r\nEnd Function\r\n";
+    (void)s.fs->append(s.options.OutputFolder + kSupportFile, text);
+    s.fs->closeAll();
+}
+
+void WriteSupportModule(ConversionSession& s) {
+    const std::string file = s.options.OutputFolder + kSupportFile;
+    if (auto st = s.fs->fileCopy(s.AddinFolder + "\\" + kSupportFile, file); !st)
+        warn(s, file, "support module template missing: " + st.error().description);
+    WriteGetFormFromName(s);
+
+    const bool adp = s.settings.IsADP;
+    const std::string copy = s.options.OutputFolder + s.settings.DbBaseName + ".mdb";
+    std::string main = "\r\nPublic Sub Main()\r\n\r\n";
+    int chkSecurity = s.MainForm ? s.MainForm->chkSecurity : 1;
+    std::string mdw = s.MainForm ? s.MainForm->txtMDW : std::string();
+    if (chkSecurity == 0 && !adp) {
+        main += "    DBEngine.SystemDB = " + VbStringLiteral(mdw) + "\r\n";
+        main += "    Set wks = CreateWorkspace(" + VbStringLiteral(s.settings.DbBaseName) + ", " +
+                VbStringLiteral(s.settings.AccessUser) + ", " + VbStringLiteral(s.settings.AccessPassword) + ")\r\n";
+        main += "    Set db = wks.OpenDatabase(" + VbStringLiteral(copy) + ")\r\n";
+    } else if (!adp) {
+        main += "    Set db = DBEngine(0).OpenDatabase(" + VbStringLiteral(copy) + ")\r\n";
+    }
+    main += "    Set pconn = new ADODB.Connection\r\n";
+    main += "    pconn.open " + VbStringLiteral(s.settings.AdoConnectString) + "\r\n\r\n";
+    if (s.options.IsMDI) main += "    MDIParent.Show\r\n";
+    if (!adp) {
+        for (const auto& m : macroNames(s))
+            if (lower(m) == "autoexec") {
+                main += "    Call Autoexec\r\n";
+                break;
+            }
+        const std::string& startup = s.run.SavedStartupForm;
+        if (!startup.empty() && startup != "(none)") {
+            main += "    " + MakeIdentifier(startup) + ".Show\r\n";
+            if (s.WorkDb && s.WorkDb->SetProperty("StartupForm", vb::Variant(startup)))
+                s.run.StartupFormChanged = false;
+        }
+    }
+    main += "End Sub\r\n";
+    (void)s.fs->append(file, main);
+    s.fs->closeAll();
+    AddToProject(s, file);
+}
+
+void AddConversionCodeModule(ConversionSession& s) {
+    const std::string file = s.options.OutputFolder + kSupportFile;
+    // The module is taken out of the project only when its file is there to put back.
+    bool haveFile = s.fs->exists(file);
+    if (s.TargetProject && haveFile)
+        if (auto c = s.TargetProject->component("PortaConversionCode")) (void)s.TargetProject->Remove(c);
+    if (!haveFile) {
+        warn(s, file, "support module not written: no file to add the support routines to");
+        return;
+    }
+    std::string text;
+    if (auto body = s.fs->readAll(file)) {
+        std::string line;
+        for (std::size_t i = 0; i < body->size(); ++i) {
+            char c = (*body)[i];
+            if (c == '\r' || c == '\n') {
+                text += "\r\n" + line;
+                line.clear();
+                if (c == '\r' && i + 1 < body->size() && (*body)[i + 1] == '\n') ++i;
+            } else {
+                line += c;
+            }
+        }
+        if (!line.empty()) text += "\r\n" + line;
+    }
+    for (int i = 0; i < kSupportFlagCount; ++i) {
+        if (!s.supportFlags[i]) continue;
+        std::string t = SupportTemplate(i);
+        if (t.empty() || text.find(t) != std::string::npos) continue;
+        (void)s.fs->append(file, t + "\r\n");
+    }
+    s.fs->closeAll();
+    AddToProject(s, file);
+}
+
+void AddMDIParent(ConversionSession& s) {
+    const std::string file = s.options.OutputFolder + kMdiFile;
+    if (auto st = s.fs->fileCopy(s.AddinFolder + "\\" + kMdiFile, file); !st) {
+        warn(s, file, "MDI parent template missing: " + st.error().description);
+        return;
+    }
+    auto body = s.fs->readAll(file);
+    if (!body) return;
+    const std::string header = "VERSION 5.00\r\nObject = \"{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0\"; \"MSCOMCTL.OCX\"\r\n";
+    if (body->rfind("VERSION 5.00", 0) != 0) (void)s.fs->writeAll(file, header + *body);
+    AddToProject(s, file);
+}
+
+void AddProjectReferences(ConversionSession& s) {
+    if (!s.TargetProject) return;
+    auto& refs = s.TargetProject->references();
+    if (s.AccessApp) {
+        for (const auto& r : s.AccessApp->references()) {
+            bool present = false;
+            for (const auto& p : refs.items())
+                if (p.Guid == r.guid) present = true;
+            if (present) continue;
+            if (refs.AddFromGuid(r.guid, r.major, r.minor)) refs.describe(r.guid, r.name, r.fullPath, r.description);
+        }
+    }
+    (void)refs.AddFromGuid(kAdoGuid, 2, 5);
+}
+
+}  // namespace engine
