@@ -539,6 +539,10 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
         if (sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             return conn->fail(errc::CannotOpenFile, name);
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+        // The log writers commit one row at a time: with a write-ahead log and normal syncing a
+        // commit does not wait for the disk, and the file stays consistent after a crash.
+        sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     }
     return std::shared_ptr<Database>(std::make_shared<SqliteDatabase>(std::move(conn)));
 }
