@@ -8,7 +8,10 @@
 #include <set>
 
 #include "GoldenSupport.h"
-#include "platform/ide/CodeModule.h"
+#include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
+#include "platform/access/ControlKinds.h"
+#include "vb/Diagnostics.h"
 #include "translate/LineText.h"
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
@@ -21,38 +24,32 @@ namespace fs = std::filesystem;
 using testing::ReadFileBytes;
 using testing::WriteFileBytes;
 
-// The module view of an exported code text: attribute lines and class headers hidden.
-class ExportedModule : public ModuleSource {
+// An Access code module, read by the Access layer from the export file.
+class AccessModule : public ModuleSource {
 public:
-    explicit ExportedModule(const std::string& code) {
-        bool header = false;
-        for (std::string& l : platform::ide::splitCodeLines(code)) {
-            if (text::StartsWithNoCase(l, "VERSION 1.0 CLASS")) {
-                header = true;
-                type_ = 1;
-                continue;
-            }
-            if (header) {
-                if (text::EqualsNoCase(text::TrimBlanks(l), "END")) header = false;
-                continue;
-            }
-            if (text::StartsWithNoCase(l, "Attribute ")) continue;
-            lines_.push_back(std::move(l));
-        }
-        declarations_ = platform::ide::countDeclarationLines(lines_);
-    }
-    vb::Result<int> CountOfLines() const override { return static_cast<int>(lines_.size()); }
-    vb::Result<int> CountOfDeclarationLines() const override { return declarations_; }
-    vb::Result<std::string> Lines(int start, int count) const override {
-        return platform::ide::CodeModule(lines_).Lines(start, count);
-    }
-    vb::Result<int> Type() const override { return type_; }
+    explicit AccessModule(const platform::access::CodeModule& m) : m_(m) {}
+    vb::Result<int> CountOfLines() const override { return m_.countOfLines(); }
+    vb::Result<int> CountOfDeclarationLines() const override { return m_.countOfDeclarationLines(); }
+    vb::Result<std::string> Lines(int start, int count) const override { return m_.lines(start, count); }
+    vb::Result<int> Type() const override { return m_.type(); }
 
 private:
-    std::vector<std::string> lines_;
-    int declarations_ = 0;
-    int type_ = 0;
+    const platform::access::CodeModule& m_;
 };
+
+// The code module of an exported object, or null when it has none.
+const platform::access::CodeModule* ReadModule(platform::access::AccessApp& app, const fs::path& file, int kind,
+                                               const std::string& name) {
+    namespace obj = platform::access::obj;
+    vb::NullSink sink;
+    const int type = kind == 1 ? obj::Form : kind == 3 ? obj::Report : obj::Module;
+    if (!app.addObject(type, name, ReadFileBytes(file), file.string(), sink)) return nullptr;
+    if (kind == 2) return app.findModule(name);
+    auto* object = kind == 1 ? app.findForm(name) : app.findReport(name);
+    if (!object || !object->hasModule()) return nullptr;
+    auto m = object->module();
+    return m ? *m : nullptr;
+}
 
 struct Found {
     fs::path file;
@@ -79,14 +76,6 @@ std::vector<Found> CollectCode(const fs::path& root) {
     return found;
 }
 
-// The code of a form or report export: the text after its CodeBehindForm line.
-std::string CodeBehind(const std::string& exportText) {
-    const std::size_t at = exportText.find("\nCodeBehindForm");
-    if (at == std::string::npos) return {};
-    const std::size_t next = exportText.find('\n', at + 1);
-    return next == std::string::npos ? std::string() : exportText.substr(next + 1);
-}
-
 TEST(CorpusTranslation, EveryModuleTranslates) {
     std::vector<fs::path> roots = {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source",
                                    fs::path(PV_CORPUS_DIR) / "strings", fs::path(PV_SOURCE_DIR) / "examples"};
@@ -96,11 +85,11 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
     int translated = 0;
     for (const fs::path& root : roots) {
         for (const Found& f : CollectCode(root)) {
-            const std::string bytes = ReadFileBytes(f.file);
             const std::string accessName = f.file.stem().string();
-            std::string code = f.kind == 2 ? bytes : CodeBehind(bytes);
-            if (f.kind != 2 && code.empty()) continue;
-            ExportedModule module(code);
+            auto app = platform::access::AccessApp::empty();
+            const platform::access::CodeModule* code = ReadModule(*app, f.file, f.kind, accessName);
+            if (!code) continue;
+            AccessModule module(*code);
             std::vector<std::string> names;
             std::string text;
             const std::string id = text::MakeIdentifier(accessName);
