@@ -12,10 +12,14 @@ vb::Result<vb::Bytes> BindingRecord(std::string_view BindingText, const BindingR
         out.insert(out.end(), {0xCE, 0xFA, 0x01, 0x00, K, 0x00, 0x00, 0x00});
     } else {
         std::uint8_t A = 0x4E, B = 0x04;
-        if (o.KeyedList && o.CurrentListKeyed) A = 0x68, B = 0x00;
-        else if (o.KeyedList) A = 0xF1, B = 0x03;
-        else if (o.RepeaterActive) A = 0x03, B = 0x00;
-        else if (o.ListTargetKind == 4 || o.ListTargetKind == 5) A = 0x2A, B = 0x00;
+        if (o.KeyedList && o.CurrentListKeyed)
+            A = 0x68, B = 0x00;
+        else if (o.KeyedList)
+            A = 0xF1, B = 0x03;
+        else if (o.RepeaterActive)
+            A = 0x03, B = 0x00;
+        else if (o.ListTargetKind == 4 || o.ListTargetKind == 5)
+            A = 0x2A, B = 0x00;
         out.insert(out.end(), {0xC6, 0xFA, 0x01, 0x00, A, B, 0x00, 0x00});
     }
     out.push_back(static_cast<std::uint8_t>(BindingText.size()));
@@ -30,8 +34,9 @@ vb::Bytes EmptyPictureRecord() {
     return out;
 }
 
-vb::Result<std::string> WriteFrxData(ContainerFiles& files, std::string_view frxPath, std::string_view BindingText,
-                                     bool EmptyPicture, const BindingRecordOptions& options) {
+vb::Result<std::string> WriteFrxData(ContainerFiles& files, std::string_view frxPath,
+                                     std::string_view BindingText, bool EmptyPicture,
+                                     const BindingRecordOptions& options) {
     vb::Bytes record;
     if (EmptyPicture) {
         record = EmptyPictureRecord();

@@ -36,7 +36,8 @@ vb::Bytes EmptyPictureRecord();
 // Appends the binding record (or, with EmptyPicture, the empty-picture record) to the .frx file
 // frxPath and returns its offset text. A record starting at 65,536 or later gets an offset of
 // five or more digits.
-vb::Result<std::string> WriteFrxData(ContainerFiles& files, std::string_view frxPath, std::string_view BindingText,
-                                     bool EmptyPicture, const BindingRecordOptions& options);
+vb::Result<std::string> WriteFrxData(ContainerFiles& files, std::string_view frxPath,
+                                     std::string_view BindingText, bool EmptyPicture,
+                                     const BindingRecordOptions& options);
 
 }  // namespace engine

@@ -45,7 +45,9 @@ void appendValue(std::string& buffer, const vb::Variant& v) {
 
 }  // namespace
 
-std::span<const HintKeywordInfo> HintKeywords() { return kKeywords; }
+std::span<const HintKeywordInfo> HintKeywords() {
+    return kKeywords;
+}
 
 const HintKeywordInfo& hintKeywordInfo(HintKeyword keyword) {
     for (const auto& k : kKeywords)
@@ -93,7 +95,8 @@ std::string HintFileText(std::string_view HintBuffer) {
     return out;
 }
 
-std::vector<HintRecord> ReadHintFile(std::string_view text, vb::DiagnosticSink* sink, std::string_view fileName) {
+std::vector<HintRecord> ReadHintFile(std::string_view text, vb::DiagnosticSink* sink,
+                                     std::string_view fileName) {
     // Split into lines first: a line ends at CR LF, CR or LF; a last line without an end counts.
     std::vector<std::string_view> lines;
     std::size_t i = 0;
@@ -114,8 +117,9 @@ std::vector<HintRecord> ReadHintFile(std::string_view text, vb::DiagnosticSink* 
         if (n + count >= lines.size()) {
             if (sink)
                 sink->warning(std::string(fileName), static_cast<int>(n + 1),
-                              "hint record \"" + std::string(info.text) + "\" is cut short by the end of the file; "
-                              "it is left out");
+                              "hint record \"" + std::string(info.text) +
+                                  "\" is cut short by the end of the file; "
+                                  "it is left out");
             break;
         }
         HintRecord r{*kw, {}, static_cast<int>(n + 1)};

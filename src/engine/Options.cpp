@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-void appendDigit(std::string& out, long value) { out += std::to_string(std::labs(value)); }
+void appendDigit(std::string& out, long value) {
+    out += std::to_string(std::labs(value));
+}
 
 // The digit at 1-based position pos, or -1 when the position is missing or not a digit.
 int digitAt(std::string_view digits, std::size_t pos) {

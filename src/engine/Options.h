@@ -14,17 +14,17 @@ namespace engine {
 
 // Target families of Access list boxes (ListTargetKind) and combo boxes (ComboTargetKind).
 namespace list_kind {
-inline constexpr int GreenTree = 1;   // GreenTree DataList 1.0
-inline constexpr int Sheridan2 = 2;   // Sheridan Data Widgets 2.0
-inline constexpr int Sheridan3 = 3;   // Sheridan Data Widgets 3.0
-inline constexpr int Listora = 4;     // the maker's list control "Tessaloft Listora"
-inline constexpr int ListView = 5;    // Microsoft ListView
+inline constexpr int GreenTree = 1;  // GreenTree DataList 1.0
+inline constexpr int Sheridan2 = 2;  // Sheridan Data Widgets 2.0
+inline constexpr int Sheridan3 = 3;  // Sheridan Data Widgets 3.0
+inline constexpr int Listora = 4;    // the maker's list control "Tessaloft Listora"
+inline constexpr int ListView = 5;   // Microsoft ListView
 }  // namespace list_kind
 namespace combo_kind {
 inline constexpr int GreenTree = 1;
 inline constexpr int Sheridan2 = 2;
 inline constexpr int Sheridan3 = 3;
-inline constexpr int Forms20 = 4;     // Microsoft Forms 2.0
+inline constexpr int Forms20 = 4;  // Microsoft Forms 2.0
 }  // namespace combo_kind
 
 inline constexpr int OptionDigitCount = 11;

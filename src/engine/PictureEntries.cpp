@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-vb::Error cannotMakeEntry() { return vb::makeError(vb::err::InvalidProcedureCall, "Invalid procedure call or argument"); }
+vb::Error cannotMakeEntry() {
+    return vb::makeError(vb::err::InvalidProcedureCall, "Invalid procedure call or argument");
+}
 
 void put32(vb::Bytes& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -23,13 +25,15 @@ std::uint32_t read32(const vb::Bytes& b, std::size_t at) {
 
 // The 22-byte placeable-metafile header every metafile entry carries; fixed, not derived from
 // the picture.
-constexpr std::uint8_t kPlaceableHeader[22] = {0xD7, 0xCD, 0xC6, 0x9A, 0x00, 0x00, 0xF8, 0xFF, 0xF8, 0xFF, 0x78,
-                                               0x08, 0xE8, 0x07, 0x3F, 0x02, 0x00, 0x00, 0x00, 0x00, 0xBE, 0x5A};
+constexpr std::uint8_t kPlaceableHeader[22] = {0xD7, 0xCD, 0xC6, 0x9A, 0x00, 0x00, 0xF8, 0xFF,
+                                               0xF8, 0xFF, 0x78, 0x08, 0xE8, 0x07, 0x3F, 0x02,
+                                               0x00, 0x00, 0x00, 0x00, 0xBE, 0x5A};
 constexpr std::size_t kMetafileTrailer = 26;
 
 void putPrefix(vb::Bytes& out, ContainerFamily family, std::uint32_t n) {
     put32(out, n + 8);
-    if (family == ContainerFamily::Report) out.insert(out.end(), StdPictureClassId().begin(), StdPictureClassId().end());
+    if (family == ContainerFamily::Report)
+        out.insert(out.end(), StdPictureClassId().begin(), StdPictureClassId().end());
     out.insert(out.end(), {0x6C, 0x74, 0x00, 0x00});
     put32(out, n);
 }
@@ -83,10 +87,14 @@ vb::Result<vb::Bytes> metafile3Entry(ContainerFamily family, const vb::Bytes& da
 PictureKind PictureKindOf(const vb::Bytes& data) {
     if (data.empty()) return PictureKind::Unknown;
     switch (data[0]) {
-        case 40: return PictureKind::Bitmap;
-        case 3: return PictureKind::Metafile2;
-        case 14: return PictureKind::Metafile3;
-        default: return PictureKind::Unknown;
+        case 40:
+            return PictureKind::Bitmap;
+        case 3:
+            return PictureKind::Metafile2;
+        case 14:
+            return PictureKind::Metafile3;
+        default:
+            return PictureKind::Unknown;
     }
 }
 
@@ -98,19 +106,35 @@ const vb::Bytes& StdPictureClassId() {
 
 vb::Result<vb::Bytes> PictureEntry(ContainerFamily family, PictureKind kind, const vb::Bytes& data) {
     switch (kind) {
-        case PictureKind::Bitmap: return bitmapEntry(family, data);
-        case PictureKind::Metafile2: return metafile2Entry(family, data);
-        case PictureKind::Metafile3: return metafile3Entry(family, data);
-        default: return cannotMakeEntry();
+        case PictureKind::Bitmap:
+            return bitmapEntry(family, data);
+        case PictureKind::Metafile2:
+            return metafile2Entry(family, data);
+        case PictureKind::Metafile3:
+            return metafile3Entry(family, data);
+        default:
+            return cannotMakeEntry();
     }
 }
 
-vb::Result<vb::Bytes> FrxBitmapEntry(const vb::Bytes& data) { return bitmapEntry(ContainerFamily::Form, data); }
-vb::Result<vb::Bytes> FrxMetafile2Entry(const vb::Bytes& data) { return metafile2Entry(ContainerFamily::Form, data); }
-vb::Result<vb::Bytes> FrxMetafile3Entry(const vb::Bytes& data) { return metafile3Entry(ContainerFamily::Form, data); }
-vb::Result<vb::Bytes> DsxBitmapEntry(const vb::Bytes& data) { return bitmapEntry(ContainerFamily::Report, data); }
-vb::Result<vb::Bytes> DsxMetafile2Entry(const vb::Bytes& data) { return metafile2Entry(ContainerFamily::Report, data); }
-vb::Result<vb::Bytes> DsxMetafile3Entry(const vb::Bytes& data) { return metafile3Entry(ContainerFamily::Report, data); }
+vb::Result<vb::Bytes> FrxBitmapEntry(const vb::Bytes& data) {
+    return bitmapEntry(ContainerFamily::Form, data);
+}
+vb::Result<vb::Bytes> FrxMetafile2Entry(const vb::Bytes& data) {
+    return metafile2Entry(ContainerFamily::Form, data);
+}
+vb::Result<vb::Bytes> FrxMetafile3Entry(const vb::Bytes& data) {
+    return metafile3Entry(ContainerFamily::Form, data);
+}
+vb::Result<vb::Bytes> DsxBitmapEntry(const vb::Bytes& data) {
+    return bitmapEntry(ContainerFamily::Report, data);
+}
+vb::Result<vb::Bytes> DsxMetafile2Entry(const vb::Bytes& data) {
+    return metafile2Entry(ContainerFamily::Report, data);
+}
+vb::Result<vb::Bytes> DsxMetafile3Entry(const vb::Bytes& data) {
+    return metafile3Entry(ContainerFamily::Report, data);
+}
 
 std::string OffsetText(std::uint64_t offset) {
     char buf[32];
@@ -125,7 +149,9 @@ vb::Result<std::uint64_t> FsContainerFiles::length(std::string_view path) {
     return static_cast<std::uint64_t>(*n);
 }
 
-vb::Status FsContainerFiles::append(std::string_view path, std::string_view bytes) { return fs_.append(path, bytes); }
+vb::Status FsContainerFiles::append(std::string_view path, std::string_view bytes) {
+    return fs_.append(path, bytes);
+}
 
 vb::Result<std::uint64_t> AppendEntry(ContainerFiles& files, std::string_view path, const vb::Bytes& entry) {
     auto start = files.length(path);

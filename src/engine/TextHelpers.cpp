@@ -9,9 +9,13 @@ namespace engine {
 
 namespace {
 
-vb::Error invalidArgument() { return vb::makeError(vb::err::InvalidProcedureCall, "Invalid procedure call or argument"); }
+vb::Error invalidArgument() {
+    return vb::makeError(vb::err::InvalidProcedureCall, "Invalid procedure call or argument");
+}
 
-bool isCleanerKept(unsigned char c) { return isLetter(c) || isDigit(c) || c >= 129; }
+bool isCleanerKept(unsigned char c) {
+    return isLetter(c) || isDigit(c) || c >= 129;
+}
 
 // The platform's pseudo-random generator (VB's Rnd), never seeded: the same sequence every time
 // the program starts. Only the sort's pivots use it; the sorted result does not depend on it.
@@ -23,17 +27,25 @@ float nextRandom() {
 
 }  // namespace
 
-bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool isIdentifierChar(unsigned char c) { return isLetter(c) || isDigit(c) || c == '_' || c >= 129; }
+bool isLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+bool isIdentifierChar(unsigned char c) {
+    return isLetter(c) || isDigit(c) || c == '_' || c >= 129;
+}
 
 std::string MakeIdentifier(std::string_view Text) {
     std::string out;
     out.reserve(Text.size());
     for (char ch : Text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (isCleanerKept(c)) out.push_back(ch);
-        else if (!out.empty()) out.push_back('_');  // leading "_" would be removed anyway
+        if (isCleanerKept(c))
+            out.push_back(ch);
+        else if (!out.empty())
+            out.push_back('_');  // leading "_" would be removed anyway
     }
     return out;
 }
@@ -51,7 +63,15 @@ std::string SafeFileName(std::string_view Text) {
     std::string out(Text);
     for (char& c : out) {
         switch (c) {
-            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+            case '\\':
+            case '/':
+            case ':':
+            case '*':
+            case '?':
+            case '"':
+            case '<':
+            case '>':
+            case '|':
                 c = '_';
                 break;
             default:
@@ -73,9 +93,10 @@ std::string GetPiece(std::string_view Text, long Index, std::string_view Delimit
     std::size_t end = 0;
     std::size_t start = 0;
     for (long k = 1; k <= Index; ++k) {
-        start = end;  // the end of field k-1 (0 before the first field)
+        start = end;             // the end of field k-1 (0 before the first field)
         std::size_t from = end;  // 0-based index of the character after it
-        std::size_t hit = Delimiter.empty() || from > Text.size() ? std::string_view::npos : Text.find(Delimiter, from);
+        std::size_t hit =
+            Delimiter.empty() || from > Text.size() ? std::string_view::npos : Text.find(Delimiter, from);
         end = hit == std::string_view::npos ? Text.size() + 1 : hit + 1;
         if (hit == std::string_view::npos && k < Index) {
             // No further delimiter: every later field starts past the end and is empty.
@@ -128,7 +149,8 @@ bool StartsWithLetter(std::string_view Text) {
     return !Text.empty() && isLetter(static_cast<unsigned char>(Text[0]));
 }
 
-vb::Result<std::size_t> FindCharBack(std::string_view Text, std::string_view Find, std::optional<long> Start) {
+vb::Result<std::size_t> FindCharBack(std::string_view Text, std::string_view Find,
+                                     std::optional<long> Start) {
     std::size_t start = Text.size();
     if (Start) {
         if (*Start < 1) return invalidArgument();
@@ -166,8 +188,10 @@ vb::Status QuickSortIntegers(std::span<std::int16_t> Values, long Low, long High
         for (;;) {
             while (i < j && v[i] <= pivot) ++i;
             while (j > i && v[j] >= pivot) --j;
-            if (i < j) std::swap(v[i], v[j]);
-            else break;
+            if (i < j)
+                std::swap(v[i], v[j]);
+            else
+                break;
         }
         std::swap(v[i], v[High]);
         // The smaller part first (recursively), the larger one by looping.

@@ -7,9 +7,9 @@
 namespace resources::detail {
 
 struct EmbeddedFile {
-    std::string_view name;        // path below src/resources/files/, "/" separators
+    std::string_view name;  // path below src/resources/files/, "/" separators
     const unsigned char* begin;
-    const unsigned char* end;     // one past the last byte (a NUL byte follows)
+    const unsigned char* end;  // one past the last byte (a NUL byte follows)
 };
 
 std::span<const EmbeddedFile> embeddedFiles();

@@ -55,7 +55,9 @@ std::optional<std::string_view> findString(int id) {
     return it->second;
 }
 
-std::string_view string(int id) { return findString(id).value_or(std::string_view{}); }
+std::string_view string(int id) {
+    return findString(id).value_or(std::string_view{});
+}
 
 vb::Result<std::string> LoadResString(int id) {
     if (auto s = findString(id)) return std::string(*s);

@@ -20,32 +20,43 @@ const std::vector<StringEntry>& builtinStrings() {
         {12, "Required DLL porta.dll not found.  Please reinstall application."},
         {14, "Required file porta.mdb not found.  Please reinstall application."},
         {15, "Save session settings?"},
-        {16, "Checking this box will disable the translator's ability to open secured databases, and should only "
-             "be done if the translator is having difficulty with unsecured Access databases."},
+        {16,
+         "Checking this box will disable the translator's ability to open secured databases, and should only "
+         "be done if the translator is having difficulty with unsecured Access databases."},
         {17, "The output path must be specified."},
         {18, "The specified directory does not exist.  Do you want to create it?"},
         {19, "Nothing to convert!"},
-        {20, "Invalid database file selected.  If this is a secured database, you must close and restart Portavex "
-             "and fill in the Security Information section prior to choosing this database.  The user name "
-             "selected must have design time permissions for the objects you wish to convert.  If this is an "
-             "Access 2.0, Access 7.0 or an Access 8.0 database, convert it to an Access 2000 database and then run "
-             "Portavex."},
-        {25, "The [%1] controls are not registered on this machine. Any form that has a [%2] containing three or "
-             "more columns will not be converted properly. Please select a different option. This message can be "
-             "ignored if no form that is to be converted has a [%2] with three or more columns."},
+        {20,
+         "Invalid database file selected.  If this is a secured database, you must close and restart "
+         "Portavex "
+         "and fill in the Security Information section prior to choosing this database.  The user name "
+         "selected must have design time permissions for the objects you wish to convert.  If this is an "
+         "Access 2.0, Access 7.0 or an Access 8.0 database, convert it to an Access 2000 database and then "
+         "run "
+         "Portavex."},
+        {25,
+         "The [%1] controls are not registered on this machine. Any form that has a [%2] containing three or "
+         "more columns will not be converted properly. Please select a different option. This message can be "
+         "ignored if no form that is to be converted has a [%2] with three or more columns."},
         {26, "Access security information initialized.  Click 'OK' to proceed with conversion process."},
-        {29, "The database that you have chosen to convert is not compiled.  The conversion accuracy will be "
-             "improved if you compile the database before converting it.  Do you wish to close Portavex and "
-             "compile your database?"},
+        {29,
+         "The database that you have chosen to convert is not compiled.  The conversion accuracy will be "
+         "improved if you compile the database before converting it.  Do you wish to close Portavex and "
+         "compile your database?"},
         {30, "The form \""},
         {36, "\" already exists in the project. Do you want to replace it with a newly converted version?"},
         {37, "The report \""},
         {38, "The module \""},
-        {40, "Unable to get catalog of Access Data Project. Make sure that the selected file is an Access data "
-             "project, and try again."},
-        {41, "The database you have chosen to open is opened exclusively by another user, or is not an Access 2000 "
-             "or Access XP database. Close all sessions of the database, and rerun Portavex. If the database is an "
-             "Access 97 database, it must be converted to the Access 2000 file format before using Portavex 4.7."},
+        {40,
+         "Unable to get catalog of Access Data Project. Make sure that the selected file is an Access data "
+         "project, and try again."},
+        {41,
+         "The database you have chosen to open is opened exclusively by another user, or is not an Access "
+         "2000 "
+         "or Access XP database. Close all sessions of the database, and rerun Portavex. If the database is "
+         "an "
+         "Access 97 database, it must be converted to the Access 2000 file format before using Portavex "
+         "4.7."},
 
         // About box credit line (shown only once a translator fills it in)
         {201, "[LANGUAGE] translation performed by [COMPANY]"},
@@ -78,9 +89,11 @@ const std::vector<StringEntry>& builtinStrings() {
         {229, "OK"},
         {230, "Cancel"},
         {231, "&Reports"},
-        {232, "Select the Access to Visual Basic Conversion Analysis reports that you  want to print out, and press "
-              "OK.  Press Cancel to not print any reports.  You may print out the conversion reports at a later "
-              "date by opening the porta.mdb database and viewing the reports tab."},
+        {232,
+         "Select the Access to Visual Basic Conversion Analysis reports that you  want to print out, and "
+         "press "
+         "OK.  Press Cancel to not print any reports.  You may print out the conversion reports at a later "
+         "date by opening the porta.mdb database and viewing the reports tab."},
         {233, "Conversion Analysis"},
         {234, "minute"},
         {235, "minutes"},
@@ -98,9 +111,10 @@ const std::vector<StringEntry>& builtinStrings() {
 
         // Update check
         {400, "Couldn't open internet browser. Check your internet connection settings, and try again."},
-        {401, "Couldn't open update web page. Verify your that you can connect to the Internet. If you are "
-              "currently connected, please contact Tessaloft by email at support@tessaloft.example for "
-              "information resolving this problem."},
+        {401,
+         "Couldn't open update web page. Verify your that you can connect to the Internet. If you are "
+         "currently connected, please contact Tessaloft by email at support@tessaloft.example for "
+         "information resolving this problem."},
         {402, "There is a newer version of Portavex 4.7 available. Do you want to download it now?"},
         {403, "Download Progress"},
         {404, "Downloading..."},

@@ -13,13 +13,21 @@ namespace vb {
 namespace {
 
 template <class... Ts>
-struct Overloaded : Ts... { using Ts::operator()...; };
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-Error typeMismatch() { return makeError(err::TypeMismatch, "Type mismatch"); }
-Error overflow() { return makeError(err::Overflow, "Overflow"); }
-Error invalidUseOfNull() { return makeError(err::InvalidUseOfNull, "Invalid use of Null"); }
+Error typeMismatch() {
+    return makeError(err::TypeMismatch, "Type mismatch");
+}
+Error overflow() {
+    return makeError(err::Overflow, "Overflow");
+}
+Error invalidUseOfNull() {
+    return makeError(err::InvalidUseOfNull, "Invalid use of Null");
+}
 
 // Significant digits and decimal exponent of d rounded to `digits` significant digits, trailing
 // zeros removed: d = 0.D1D2... x 10^(exponent+1).
@@ -98,7 +106,9 @@ Result<double> numericValue(const Variant& v) {
     return typeMismatch();
 }
 
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -108,22 +118,34 @@ int hexValue(char c) {
 // "&H..." / "&O..." digits to VB's value: up to 16 bits as an Integer, up to 32 as a Long.
 // Returns false on overflow.
 bool radixValue(unsigned long long raw, double& out) {
-    if (raw <= 0xFFFFull) out = static_cast<std::int16_t>(static_cast<std::uint16_t>(raw));
-    else if (raw <= 0xFFFFFFFFull) out = static_cast<std::int32_t>(static_cast<std::uint32_t>(raw));
-    else return false;
+    if (raw <= 0xFFFFull)
+        out = static_cast<std::int16_t>(static_cast<std::uint16_t>(raw));
+    else if (raw <= 0xFFFFFFFFull)
+        out = static_cast<std::int32_t>(static_cast<std::uint32_t>(raw));
+    else
+        return false;
     return true;
 }
 
 }  // namespace
 
-std::string numberText(double d) { return formatFloating(d, 15); }
-std::string numberText(float f) { return formatFloating(static_cast<double>(f), 7); }
-std::string numberText(std::int32_t n) { return std::to_string(n); }
-std::string numberText(std::int64_t n) { return std::to_string(n); }
+std::string numberText(double d) {
+    return formatFloating(d, 15);
+}
+std::string numberText(float f) {
+    return formatFloating(static_cast<double>(f), 7);
+}
+std::string numberText(std::int32_t n) {
+    return std::to_string(n);
+}
+std::string numberText(std::int64_t n) {
+    return std::to_string(n);
+}
 
 std::string currencyText(std::int64_t scaled) {
     const bool neg = scaled < 0;
-    const unsigned long long a = neg ? 0ull - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
+    const unsigned long long a =
+        neg ? 0ull - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
     std::string out = neg ? "-" : "";
     out += std::to_string(a / 10000);
     unsigned long long frac = a % 10000;
@@ -158,7 +180,8 @@ std::string dateText(double serial) {
     if (seconds != 0) {
         const long long h = seconds / 3600, mi = (seconds / 60) % 60, s = seconds % 60;
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld %s", h % 12 == 0 ? 12 : h % 12, mi, s, h < 12 ? "AM" : "PM");
+        std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld %s", h % 12 == 0 ? 12 : h % 12, mi, s,
+                      h < 12 ? "AM" : "PM");
         if (!out.empty()) out += ' ';
         out += buf;
     }
@@ -273,7 +296,9 @@ Result<bool> CBool(const Variant& v) {
     return typeMismatch();
 }
 
-double roundHalfEven(double d) { return std::nearbyint(d); }
+double roundHalfEven(double d) {
+    return std::nearbyint(d);
+}
 
 Result<std::uint8_t> CByte(const Variant& v) {
     auto d = numericValue(v);
@@ -306,7 +331,9 @@ Result<float> CSng(const Variant& v) {
     return static_cast<float>(*d);
 }
 
-Result<double> CDbl(const Variant& v) { return numericValue(v); }
+Result<double> CDbl(const Variant& v) {
+    return numericValue(v);
+}
 
 Result<std::int64_t> CCur(const Variant& v) {
     if (auto* c = std::get_if<Variant::CurrencyValue>(&v.storage())) return c->scaled;
@@ -368,9 +395,15 @@ Result<std::int16_t> toInteger(std::int64_t value) {
     if (value < -32768 || value > 32767) return overflow();
     return static_cast<std::int16_t>(value);
 }
-Result<std::int16_t> addInteger(std::int16_t a, std::int16_t b) { return toInteger(std::int64_t{a} + b); }
-Result<std::int16_t> subtractInteger(std::int16_t a, std::int16_t b) { return toInteger(std::int64_t{a} - b); }
-Result<std::int16_t> multiplyInteger(std::int16_t a, std::int16_t b) { return toInteger(std::int64_t{a} * b); }
+Result<std::int16_t> addInteger(std::int16_t a, std::int16_t b) {
+    return toInteger(std::int64_t{a} + b);
+}
+Result<std::int16_t> subtractInteger(std::int16_t a, std::int16_t b) {
+    return toInteger(std::int64_t{a} - b);
+}
+Result<std::int16_t> multiplyInteger(std::int16_t a, std::int16_t b) {
+    return toInteger(std::int64_t{a} * b);
+}
 Result<std::int32_t> toLong(std::int64_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
         return overflow();
@@ -407,6 +440,8 @@ Result<std::string> hexOf(const Variant& v) {
     return Hex(*l);
 }
 
-std::string colourText(std::int32_t colour) { return "&H" + Hex(colour) + "&"; }
+std::string colourText(std::int32_t colour) {
+    return "&H" + Hex(colour) + "&";
+}
 
 }  // namespace vb

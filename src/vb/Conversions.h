@@ -26,7 +26,9 @@ std::string numberText(double d);
 std::string numberText(float f);
 std::string numberText(std::int32_t n);
 std::string numberText(std::int64_t n);
-inline std::string numberText(std::int16_t n) { return numberText(static_cast<std::int32_t>(n)); }
+inline std::string numberText(std::int16_t n) {
+    return numberText(static_cast<std::int32_t>(n));
+}
 // Currency: up to four decimals, no trailing zeros.
 std::string currencyText(std::int64_t scaled);
 // A Date as CStr writes it with US settings: "m/d/yyyy", "h:nn:ss AM" or both; the time part
@@ -43,13 +45,13 @@ std::string textOf(const Variant& v);
 // a trailing or leading "$"... and nothing else. Fails with error 13.
 Result<double> parseNumber(std::string_view text);
 
-Result<bool> CBool(const Variant& v);           // "True"/"False" (any case) or a number
-Result<std::uint8_t> CByte(const Variant& v);   // 0..255, banker's rounding
-Result<std::int16_t> CInt(const Variant& v);    // -32768..32767, banker's rounding
-Result<std::int32_t> CLng(const Variant& v);    // banker's rounding
+Result<bool> CBool(const Variant& v);          // "True"/"False" (any case) or a number
+Result<std::uint8_t> CByte(const Variant& v);  // 0..255, banker's rounding
+Result<std::int16_t> CInt(const Variant& v);   // -32768..32767, banker's rounding
+Result<std::int32_t> CLng(const Variant& v);   // banker's rounding
 Result<float> CSng(const Variant& v);
 Result<double> CDbl(const Variant& v);
-Result<std::int64_t> CCur(const Variant& v);    // scaled by 10000
+Result<std::int64_t> CCur(const Variant& v);  // scaled by 10000
 
 // Val: the number at the start of the text; blanks, tabs and line feeds are skipped anywhere,
 // "&H"/"&O" prefixes are read, reading stops at the first other character; 0 when none.
@@ -79,6 +81,8 @@ std::string Oct(std::int32_t n);
 std::string colourText(std::int32_t colour);
 
 // VB's Boolean as text ("True"/"False") and as an Integer (-1/0).
-inline std::string boolText(bool b) { return b ? "True" : "False"; }
+inline std::string boolText(bool b) {
+    return b ? "True" : "False";
+}
 
 }  // namespace vb

@@ -32,19 +32,40 @@ CaseTable makeTable(std::initializer_list<std::pair<int, int>> pairs, bool latin
 }
 
 const CaseTable& table1252() {
-    static const CaseTable t = makeTable({{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}, true, false);
+    static const CaseTable t =
+        makeTable({{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}, true, false);
     return t;
 }
 const CaseTable& table1250() {
-    static const CaseTable t = makeTable({{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},
-                                          {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE}},
+    static const CaseTable t = makeTable({{0x8A, 0x9A},
+                                          {0x8C, 0x9C},
+                                          {0x8D, 0x9D},
+                                          {0x8E, 0x9E},
+                                          {0x8F, 0x9F},
+                                          {0xA3, 0xB3},
+                                          {0xA5, 0xB9},
+                                          {0xAA, 0xBA},
+                                          {0xAF, 0xBF},
+                                          {0xBC, 0xBE}},
                                          true, false);
     return t;
 }
 const CaseTable& table1251() {
-    static const CaseTable t = makeTable({{0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
-                                          {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
-                                          {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}},
+    static const CaseTable t = makeTable({{0x80, 0x90},
+                                          {0x81, 0x83},
+                                          {0x8A, 0x9A},
+                                          {0x8C, 0x9C},
+                                          {0x8D, 0x9D},
+                                          {0x8E, 0x9E},
+                                          {0x8F, 0x9F},
+                                          {0xA1, 0xA2},
+                                          {0xA3, 0xBC},
+                                          {0xA5, 0xB4},
+                                          {0xA8, 0xB8},
+                                          {0xAA, 0xBA},
+                                          {0xAF, 0xBF},
+                                          {0xB2, 0xB3},
+                                          {0xBD, 0xBE}},
                                          false, true);
     return t;
 }
@@ -86,16 +107,23 @@ std::size_t findFrom(std::string_view text, std::string_view find, std::size_t f
 
 void setCodePage(int cp) {
     const CaseTable* t = &tableAscii();
-    if (cp == 1252 || cp == 28591) t = &table1252();
-    else if (cp == 1250) t = &table1250();
-    else if (cp == 1251) t = &table1251();
+    if (cp == 1252 || cp == 28591)
+        t = &table1252();
+    else if (cp == 1250)
+        t = &table1250();
+    else if (cp == 1251)
+        t = &table1251();
     currentTable.store(t, std::memory_order_release);
     currentCodePage.store(cp);
 }
 
-int codePage() { return currentCodePage.load(); }
+int codePage() {
+    return currentCodePage.load();
+}
 
-unsigned char foldCase(unsigned char c) { return active().lower[c]; }
+unsigned char foldCase(unsigned char c) {
+    return active().lower[c];
+}
 
 std::string LCase(std::string_view s) {
     const auto& lower = active().lower;
@@ -151,14 +179,18 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(i, n - i));
 }
 
-std::string Left(std::string_view s, std::size_t length) { return std::string(s.substr(0, length)); }
+std::string Left(std::string_view s, std::size_t length) {
+    return std::string(s.substr(0, length));
+}
 
 std::string Right(std::string_view s, std::size_t length) {
     if (length >= s.size()) return std::string(s);
     return std::string(s.substr(s.size() - length));
 }
 
-std::string Mid(std::string_view s, std::size_t start) { return Mid(s, start, std::string_view::npos); }
+std::string Mid(std::string_view s, std::size_t start) {
+    return Mid(s, start, std::string_view::npos);
+}
 
 std::string Mid(std::string_view s, std::size_t start, std::size_t length) {
     if (start == 0) start = 1;
@@ -188,8 +220,8 @@ std::size_t InStrRev(std::string_view text, std::string_view find, std::size_t s
     return 0;
 }
 
-std::string Replace(std::string_view text, std::string_view find, std::string_view replacement, std::size_t start,
-                    long count, Compare compare) {
+std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
+                    std::size_t start, long count, Compare compare) {
     if (start == 0) start = 1;
     if (start > text.size()) return {};
     std::string_view rest = text.substr(start - 1);
@@ -210,13 +242,21 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
     return out;
 }
 
-std::string Space(std::size_t n) { return std::string(n, ' '); }
+std::string Space(std::size_t n) {
+    return std::string(n, ' ');
+}
 
-std::string String(std::size_t n, char c) { return std::string(n, c); }
+std::string String(std::size_t n, char c) {
+    return std::string(n, c);
+}
 
-int Asc(std::string_view s) { return s.empty() ? 0 : static_cast<unsigned char>(s[0]); }
+int Asc(std::string_view s) {
+    return s.empty() ? 0 : static_cast<unsigned char>(s[0]);
+}
 
-std::string Chr(int code) { return std::string(1, static_cast<char>(static_cast<unsigned char>(code & 0xFF))); }
+std::string Chr(int code) {
+    return std::string(1, static_cast<char>(static_cast<unsigned char>(code & 0xFF)));
+}
 
 bool startsWith(std::string_view s, std::string_view prefix, Compare compare) {
     return matchAt(s, 0, prefix, compare);

@@ -16,7 +16,8 @@ namespace {
 
 std::string randomText(std::mt19937& rng, std::size_t maxLength) {
     // Mostly the characters the helpers treat specially, plus any byte.
-    static const char special[] = {'\\', '"', '(', ')', ';', '.', '_', ' ', '\r', '\n', 'a', 'Z', '0', ':', '|'};
+    static const char special[] = {'\\', '"',  '(', ')', ';', '.', '_', ' ',
+                                   '\r', '\n', 'a', 'Z', '0', ':', '|'};
     std::uniform_int_distribution<std::size_t> len(0, maxLength);
     std::uniform_int_distribution<int> pick(0, 3), any(0, 255), sp(0, sizeof special - 1);
     std::string s(len(rng), '\0');
@@ -61,7 +62,8 @@ TEST(BadInput, HintReaderAndPictureEntriesOnArbitraryBytes) {
     std::string keywordSoup;
     for (int i = 0; i < 500; ++i) {
         std::string t = randomText(rng, 60);
-        if (i % 3 == 0) t += "\r\n" + std::string(HintKeywords()[static_cast<std::size_t>(i) % 24].text) + "\r\n";
+        if (i % 3 == 0)
+            t += "\r\n" + std::string(HintKeywords()[static_cast<std::size_t>(i) % 24].text) + "\r\n";
         keywordSoup += t;
         vb::CollectingSink sink;
         for (const auto& r : ReadHintFile(t, &sink))
@@ -74,7 +76,8 @@ TEST(BadInput, HintReaderAndPictureEntriesOnArbitraryBytes) {
         std::string s = randomText(rng, 400);
         vb::Bytes data(s.begin(), s.end());
         for (auto family : {ContainerFamily::Form, ContainerFamily::Report})
-            for (auto kind : {PictureKind::Unknown, PictureKind::Bitmap, PictureKind::Metafile2, PictureKind::Metafile3}) {
+            for (auto kind : {PictureKind::Unknown, PictureKind::Bitmap, PictureKind::Metafile2,
+                              PictureKind::Metafile3}) {
                 auto e = PictureEntry(family, kind, data);
                 if (e) {
                     EXPECT_GE(e->size(), 12u);

@@ -50,11 +50,21 @@ TEST(HintFile, EveryKeywordRoundTrips) {
             // Values with blanks, commas, quotes, a keyword and an empty line: all read back whole.
             std::string v;
             switch ((n + a) % 5) {
-                case 0: v = "Orders, \"main\" form"; break;
-                case 1: v = ""; break;
-                case 2: v = "FormCode"; break;
-                case 3: v = "True"; break;
-                default: v = std::to_string(n * 10 + a); break;
+                case 0:
+                    v = "Orders, \"main\" form";
+                    break;
+                case 1:
+                    v = "";
+                    break;
+                case 2:
+                    v = "FormCode";
+                    break;
+                case 3:
+                    v = "True";
+                    break;
+                default:
+                    v = std::to_string(n * 10 + a);
+                    break;
             }
             items.emplace_back(v);
             r.arguments.push_back(v);
@@ -98,7 +108,8 @@ TEST(HintFile, ReaderPassesOverStrayLinesAndCutRecords) {
 
     // A stray line before a record (the label writer's extra name line) is passed over; lone LF
     // and a last line without an end are read too.
-    const auto records = ReadHintFile("lblX\r\nFLS\nMe.Caption = 1\r\nAddImageEntry\r\na\r\nb\r\nc\r\nCtlCounts\r\n3\r\n0");
+    const auto records =
+        ReadHintFile("lblX\r\nFLS\nMe.Caption = 1\r\nAddImageEntry\r\na\r\nb\r\nc\r\nCtlCounts\r\n3\r\n0");
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].keyword, HintKeyword::FLS);
     EXPECT_EQ(records[0].arguments[0], "Me.Caption = 1");
@@ -106,7 +117,8 @@ TEST(HintFile, ReaderPassesOverStrayLinesAndCutRecords) {
     EXPECT_EQ(records[2].arguments, (std::vector<std::string>{"3", "0"}));
 
     vb::CollectingSink sink;
-    const auto cut = ReadHintFile("TooManyControls\r\nOrders\r\nAddToReport\r\nOrders\r\n10\r\n", &sink, "Orders.hnt");
+    const auto cut =
+        ReadHintFile("TooManyControls\r\nOrders\r\nAddToReport\r\nOrders\r\n10\r\n", &sink, "Orders.hnt");
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_EQ(cut[0].keyword, HintKeyword::TooManyControls);
     ASSERT_EQ(sink.size(), 1u);

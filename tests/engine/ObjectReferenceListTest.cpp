@@ -10,7 +10,7 @@ TEST(ObjectReferenceList, UniqueByExactFileNameInFirstRegistrationOrder) {
     AddObjectReference(list, activex::TabbedDialog);
     EXPECT_EQ(list.item(1).FileName, "TABCTL32.OCX");
     AddObjectReference(list, activex::ListView);
-    AddObjectReference(list, activex::TabbedDialogVB5);  // same file, other version: kept as first
+    AddObjectReference(list, activex::TabbedDialogVB5);    // same file, other version: kept as first
     list.AddObjectReference("{X}#1.0#0", "mscomctl.ocx");  // case counts: a new element
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list.item(1).ClassRef, "{BDC217C8-ED16-11CD-956C-0000C04E4C0A}#1.1#0");
@@ -24,11 +24,24 @@ TEST(ObjectReferenceList, UniqueByExactFileNameInFirstRegistrationOrder) {
 
 TEST(ObjectReferenceList, LibraryTableHasOneClassReferencePerFile) {
     const ObjectLibrary all[] = {
-        activex::TabbedDialog, activex::DataRepeater, activex::SheridanDataWidgets2,
-        activex::SheridanDataWidgets3, activex::SheridanDataWidgets3OleDb, activex::DataGrid, activex::DBGrid,
-        activex::AdoDataControl, activex::ThreeDControls, activex::SheridanOptionSet,
-        activex::SheridanOptionSet3, activex::DatePicker, activex::GreenTreeDataList, activex::DataListAdo,
-        activex::DataListDao, activex::Forms20, activex::ListView, activex::Listora,
+        activex::TabbedDialog,
+        activex::DataRepeater,
+        activex::SheridanDataWidgets2,
+        activex::SheridanDataWidgets3,
+        activex::SheridanDataWidgets3OleDb,
+        activex::DataGrid,
+        activex::DBGrid,
+        activex::AdoDataControl,
+        activex::ThreeDControls,
+        activex::SheridanOptionSet,
+        activex::SheridanOptionSet3,
+        activex::DatePicker,
+        activex::GreenTreeDataList,
+        activex::DataListAdo,
+        activex::DataListDao,
+        activex::Forms20,
+        activex::ListView,
+        activex::Listora,
     };
     ObjectReferenceList list;
     for (const auto& l : all) {

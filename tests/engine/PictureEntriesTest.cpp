@@ -216,5 +216,6 @@ TEST(PictureEntries, AppendThroughTheFileLayer) {
     auto bytes = fs.readAll(frx);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 18u + 28u);
-    EXPECT_EQ(WriteFrxData(files, "Q:\\Nowhere\\x.frx", "dat", false, o).errorNumber(), vb::err::PathNotFound);
+    EXPECT_EQ(WriteFrxData(files, "Q:\\Nowhere\\x.frx", "dat", false, o).errorNumber(),
+              vb::err::PathNotFound);
 }

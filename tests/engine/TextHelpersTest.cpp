@@ -22,7 +22,7 @@ TEST(TextHelpers, MakeIdentifierCleansEveryGeneratedName) {
         {"Caf\xE9", "Caf\xE9"},  // code 233 stays
         {"\x80x", "x"},          // code 128 becomes "_" (leading, so removed)
         {"x\x80", "x_"},
-        {"x\x81", "x\x81"},      // code 129 kept
+        {"x\x81", "x\x81"},  // code 129 kept
         {"!?* ", ""},
         {"", ""},
     };
@@ -39,7 +39,8 @@ TEST(TextHelpers, ReplaceAllAndReplaceText) {
     EXPECT_EQ(ReplaceAll("", "a", "b"), "");
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
     EXPECT_EQ(ReplaceText("A;b;a", "A", "z"), "z;b;z");
-    EXPECT_EQ(ReplaceText("The [%1] controls", "[%1]", "GreenTree DataList"), "The GreenTree DataList controls");
+    EXPECT_EQ(ReplaceText("The [%1] controls", "[%1]", "GreenTree DataList"),
+              "The GreenTree DataList controls");
     EXPECT_EQ(ReplaceText("", "a", "b"), "");
 }
 
@@ -119,7 +120,12 @@ TEST(TextHelpers, NullToDefault) {
 
 TEST(TextHelpers, QuickSortIntegersSortsTheRangeOnly) {
     const std::vector<std::vector<std::int16_t>> inputs{
-        {1, 2, 3, 4, 5, 6, 7}, {7, 6, 5, 4, 3, 2, 1}, {4, 4, 4, 4}, {9}, {2, 1}, {5, -3, 32767, -32768, 0, 5, 12},
+        {1, 2, 3, 4, 5, 6, 7},
+        {7, 6, 5, 4, 3, 2, 1},
+        {4, 4, 4, 4},
+        {9},
+        {2, 1},
+        {5, -3, 32767, -32768, 0, 5, 12},
     };
     for (auto v : inputs) {
         auto expected = v;

@@ -28,15 +28,16 @@ TEST(StringTable, MessagesAndCaptionsByNumber) {
     EXPECT_NE(resources::string(232).find("that you  want to print out, and press OK.  Press Cancel"),
               std::string_view::npos);
     EXPECT_NE(resources::string(41).find("before using Portavex 4.7."), std::string_view::npos);
-    EXPECT_TRUE(resources::string(20).ends_with("convert it to an Access 2000 database and then run Portavex."));
+    EXPECT_TRUE(
+        resources::string(20).ends_with("convert it to an Access 2000 database and then run Portavex."));
 }
 
 TEST(StringTable, EveryNumberTheDialogsAndTheRunUse) {
-    const int ids[] = {12,  14,  15,  16,  17,  18,  19,  20,  25,  26,  29,  30,  36,  37,  38,  40,  41,
-                       100, 101, 102, 103, 104, 105, 107, 201, 204, 205, 206, 207, 208, 209, 210, 211, 212,
-                       213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 226, 227, 228, 229, 230,
-                       231, 232, 233, 234, 235, 236, 237, 238, 239, 241, 242, 243, 244, 245, 246, 247, 400,
-                       401, 402, 403, 404, 405, 406};
+    const int ids[] = {12,  14,  15,  16,  17,  18,  19,  20,  25,  26,  29,  30,  36,  37,  38,
+                       40,  41,  100, 101, 102, 103, 104, 105, 107, 201, 204, 205, 206, 207, 208,
+                       209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223,
+                       224, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239,
+                       241, 242, 243, 244, 245, 246, 247, 400, 401, 402, 403, 404, 405, 406};
     for (int id : ids) EXPECT_TRUE(resources::findString(id)) << id;
     EXPECT_FALSE(resources::findString(99999));
     EXPECT_EQ(resources::string(99999), "");
