@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/RowSourceLookup.h"
+#include "engine/SubformQueries.h"
+#include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
+#include "platform/access/ControlKinds.h"
+#include "platform/dao/FakeCatalog.h"
+#include "platform/dao/WorkingCopyDatabase.h"
+#include "vb/Diagnostics.h"
+
+namespace dao = platform::dao;
+namespace pa = platform::access;
+
+namespace {
+
+std::shared_ptr<pvtest::FakeCatalog> catalog() {
+    auto c = pvtest::shopCatalog();
+    c->table("t", {{"a", 4, 4}, {"b", 10, 50}});
+    c->table("Order Details", {{"OrderID", 4, 4}, {"Qty", 3, 2}, {"Customer", 10, 40}});
+    c->query("qryUnreadable", "SELECT [x FROM t");
+    return c;
+}
+
+TEST(GetSourceFieldName, SqlQueriesAndTables) {
+    dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
+    vb::CollectingSink sink;
+    struct Case { const char* source; int index; const char* name; };
+    const Case cases[] = {
+        {"SELECT a, b AS c FROM t", 1, "c"},
+        {"SELECT a, b AS c FROM t", 0, "a"},
+        {"SELECT a, b AS c FROM t", 2, ""},
+        {"SELECT * FROM t", 1, "b"},
+        {"t", 0, "a"},
+        {"qryOrders", 1, "Buyer"},
+        {" SELECT a FROM t", 0, ""},      // not taken as SQL: no query or table of that name
+        {"nothing", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::GetSourceFieldName(db, c.source, static_cast<std::int16_t>(c.index), &sink), c.name) << c.source;
+        EXPECT_EQ(db.QueryDefs(engine::kTempQueryName).errorNumber(), dao::errc::ItemNotFound) << c.source;
+    }
+    EXPECT_EQ(sink.size(), 0u);
+}
+
+TEST(GetSourceFieldName, LeftoverTemporaryQueryAndUnreadableSql) {
+    dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
+    vb::CollectingSink sink;
+    ASSERT_TRUE(db.CreateQueryDef(engine::kTempQueryName, "SELECT * FROM Orders").ok());
+    EXPECT_EQ(engine::GetSourceFieldName(db, "SELECT b FROM t", 0, &sink), "b");
+    EXPECT_EQ(db.QueryDefs(engine::kTempQueryName).errorNumber(), dao::errc::ItemNotFound);
+    EXPECT_EQ(engine::GetSourceFieldName(db, "SELECT a FROM missing", 0, &sink), "");
+    EXPECT_EQ(engine::GetSourceFieldName(db, "qryUnreadable", 0, &sink), "");
+    EXPECT_EQ(sink.size(), 2u);
+    EXPECT_EQ(db.QueryDefs(engine::kTempQueryName).errorNumber(), dao::errc::ItemNotFound);
+}
+
+const char* kForm =
+    "Version =20\r\nBegin Form\r\n    RecordSource =\"Orders\"\r\n    Begin\r\n        Begin Section\r\n"
+    "            Name =\"Detail\"\r\n            Begin\r\n"
+    "                Begin ListBox\r\n                    Name =\"lstTwo\"\r\n                    ColumnCount =2\r\n                End\r\n"
+    "                Begin ComboBox\r\n                    Name =\"cboOne\"\r\n                End\r\n"
+    "                Begin Subform\r\n                    Name =\"sub\"\r\n                    SourceObject =\"Form.frmDetails\"\r\n"
+    "                    LinkChildFields =\"OrderID\"\r\n                    LinkMasterFields =\"OrderID\"\r\n                End\r\n"
+    "            End\r\n        End\r\n    End\r\nEnd\r\n";
+
+TEST(IsKeyedList, OneColumnListsOnly) {
+    auto app = pa::AccessApp::empty();
+    vb::CollectingSink sink;
+    ASSERT_TRUE(app->addObject(pa::obj::Form, "frmOrders", kForm, "frmOrders.txt", sink).ok());
+    pa::Form* form = app->findForm("frmOrders");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(engine::IsKeyedList(**form->control("lstTwo")).value_or(true), false);
+    EXPECT_EQ(engine::IsKeyedList(**form->control("cboOne")).value_or(false), true);
+    EXPECT_FALSE(engine::IsKeyedList(**form->control("sub")).ok());  // a subform has no ColumnCount
+}
+
+TEST(BuildSubformSQL, NumericAndTextKeysOverTables) {
+    dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
+    engine::SubformLink numeric{"frmOrders", "Orders", "Order Details", "OrderID", "OrderID"};
+    EXPECT_EQ(engine::BuildSubformSQL(db, numeric),
+              "Select * from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = [Orders].[OrderID]"
+              " Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
+    EXPECT_EQ(db.QueryDefs("qrydatfrmOrders1").errorNumber(), dao::errc::ItemNotFound);
+    EXPECT_EQ(db.QueryDefs("qrydatfrmOrders2").errorNumber(), dao::errc::ItemNotFound);
+    EXPECT_EQ(db.QueryDefs("qrydatfrmOrders")->SQL,
+              "Select * from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = [Orders].[OrderID]");
+
+    engine::SubformLink text{"Customer Form", "Customers", "Orders", "Customer", "CustomerID"};
+    EXPECT_EQ(engine::BuildSubformSQL(db, text),
+              "Select * from [Orders] INNER JOIN [Customers] ON [Orders].[Customer] = [Customers].[CustomerID]"
+              " Where [Customers].[CustomerID]=\"\"\" & datCustomer_Form.Recordset.Fields(\"CustomerID\") & \"\"\"\"");
+}
+
+TEST(BuildSubformSQL, SqlSourcesSecondSubformMultiFieldLinksAndBrackets) {
+    dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
+    engine::SubformLink first{"frmOrders", "select * from qryOrders", "SELECT * FROM [Order Details] WHERE Qty > 1",
+                              "OrderID", "OrderID"};
+    EXPECT_EQ(engine::BuildSubformSQL(db, first),
+              "Select * from [qrydatfrmOrders1] INNER JOIN [qrydatfrmOrders2] ON [qrydatfrmOrders1].[OrderID] = "
+              "[qrydatfrmOrders2].[OrderID] Where [qrydatfrmOrders2].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
+    engine::SubformLink second = first;
+    second.RecordSource = "SELECT * FROM [Order Details] WHERE Qty > 5";
+    const std::string sql = engine::BuildSubformSQL(db, second);
+    EXPECT_EQ(sql.rfind("Select * from [qrydatfrmOrders1_2] INNER JOIN [qrydatfrmOrders2] ON", 0), 0u) << sql;
+    EXPECT_EQ(db.QueryDefs("qrydatfrmOrders1")->SQL, first.RecordSource);
+    EXPECT_EQ(db.QueryDefs("qrydatfrmOrders1_2")->SQL, second.RecordSource);
+    EXPECT_TRUE(db.QueryDefs("qrydatfrmOrders_2").ok());
+
+    engine::SubformLink pair{"frmX", "Orders", "Order Details", "OrderID;Customer", "OrderID; Customer"};
+    EXPECT_EQ(engine::BuildSubformSQL(db, pair),
+              "Select * from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = [Orders].[OrderID] AND "
+              "[Order Details].[Customer] = [Orders].[Customer] Where [Orders].[OrderID]=\" & "
+              "datfrmX.Recordset.Fields(\"OrderID\") & \" AND [Orders].[Customer]=\"\"\" & "
+              "datfrmX.Recordset.Fields(\"Customer\") & \"\"\"\"");
+
+    engine::SubformLink odd{"frmY", "Odd]Name", "Orders", "OrderID", "OrderID"};
+    EXPECT_EQ(engine::BuildSubformSQL(db, odd).rfind("Select * from [Orders] INNER JOIN [Odd]]Name] ON", 0), 0u);
+}
+
+TEST(BuildSubformSQL, ReadsTheLinkFromAccess) {
+    auto app = std::shared_ptr<pa::AccessApp>(pa::AccessApp::empty());
+    vb::CollectingSink sink;
+    ASSERT_TRUE(app->addObject(pa::obj::Form, "frmOrders", kForm, "frmOrders.txt", sink).ok());
+    ASSERT_TRUE(app->doCmd().openForm("frmOrders", pa::view::Design).ok());
+    engine::ConversionSession session;
+    session.AccessApp = app;
+    session.WorkDb = std::make_shared<dao::WorkingCopyDatabase>("C:\\Out\\Shop.mdb", catalog());
+    pa::Form* form = app->findForm("frmOrders");
+    EXPECT_EQ(engine::BuildSubformSQL(session, "frmOrders", "Order Details", **form->control("sub")),
+              "Select * from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = [Orders].[OrderID]"
+              " Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
+}
+
+}  // namespace
