@@ -65,7 +65,24 @@ TEST(ExampleApp, AccessLayerReadsEveryObjectCleanly) {
     for (const char* name : {"tabDetails", "pgOrders", "sfrOrders", "grpRegion", "optSouth", "tglFair", "cboShipper",
                              "lstContactBy", "imgTruck", "pbrDetails", "linSplit", "boxMain", "chkActive", "txtSince"})
         EXPECT_TRUE(customers->control(name)) << name;
-    ASSERT_NE((*app)->findReport("rptOrdersByCustomer"), nullptr);
+    auto sourceObject = (*customers->control("sfrOrders"))->prop("SourceObject");
+    ASSERT_TRUE(sourceObject);
+    EXPECT_TRUE(*sourceObject == vb::Variant("sfrmOrders"));
+    const struct {
+        const char* form;
+        int view;
+    } views[] = {{"sfrmOrders", 1}, {"sfrmOrderLines", 2}, {"sfrmCustomerSummary", 0}, {"frmOrderMonitor", 0}};
+    for (const auto& v : views) {
+        auto* f = (*app)->findForm(v.form);
+        ASSERT_NE(f, nullptr) << v.form;
+        auto dv = f->prop("DefaultView");
+        ASSERT_TRUE(dv) << v.form;
+        EXPECT_TRUE(*dv == vb::Variant::integer(static_cast<std::int16_t>(v.view))) << v.form;
+    }
+    auto* report = (*app)->findReport("rptOrdersByCustomer");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->groupLevelCount(), 2);
+    EXPECT_TRUE(report->section(5));  // the first group's header
     ASSERT_NE((*app)->findMacro("mcrMenu"), nullptr);
     ASSERT_NE((*app)->findModule("clsOrder"), nullptr);
 }
