@@ -138,6 +138,12 @@ public:
         fieldRows.emplace_back(recordSource, formName);
     }
     std::string workingCopyFileName() override { return "Sample.mdb"; }
+    std::map<std::string, std::vector<std::string>> sourceFields;  // row source -> field names
+    std::string sourceFieldName(const std::string& source, int index) override {
+        auto it = sourceFields.find(source);
+        if (it == sourceFields.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return {};
+        return it->second[static_cast<std::size_t>(index)];
+    }
 };
 
 // Compares `actual` with the golden file beside the tests; PORTAVEX_ACCEPT=1 rewrites it.

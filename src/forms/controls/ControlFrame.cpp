@@ -137,6 +137,49 @@ void CountControl(LayoutContext& ctx, int n) {
     count = count + n > 32767 ? 32767 : count + n;
 }
 
+const DesignObject* FindAttachedLabel(LayoutContext& ctx, std::string_view ownerName) {
+    const FormDesign* form = ctx.state.CurrentForm;
+    if (!form) return nullptr;
+    for (std::size_t i = 0; i < form->controlCount(); ++i) {
+        const DesignObject& c = form->control(i);
+        auto kind = LongProp(&c, "ControlType");
+        if (!kind || *kind != 100) continue;
+        auto parentName = TextProp(c.parent(), "Name");
+        if (parentName && *parentName == ownerName) return &c;
+    }
+    return nullptr;
+}
+
+std::vector<const DesignObject*> ChildControls(LayoutContext& ctx, std::string_view ownerName) {
+    std::vector<const DesignObject*> out;
+    const FormDesign* form = ctx.state.CurrentForm;
+    if (!form) return out;
+    for (std::size_t i = 0; i < form->controlCount(); ++i) {
+        const DesignObject& c = form->control(i);
+        auto parentName = TextProp(c.parent(), "Name");
+        if (parentName && *parentName == ownerName) out.push_back(&c);
+    }
+    return out;
+}
+
+std::string OneLine(std::string_view text) {
+    std::string quoted = Quoted(text);  // breaks become blanks; quotes doubled
+    std::string out;
+    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+        out += quoted[i];
+        if (quoted[i] == '"') ++i;
+    }
+    return out;
+}
+
+std::optional<double> ColumnWidth(std::string_view columnWidths, int i) {
+    std::string piece = engine::GetPiece(columnWidths, i, ";");
+    if (piece.empty()) return std::nullopt;
+    auto v = vb::CDbl(vb::Variant(piece));
+    if (!v) return std::nullopt;
+    return *v;
+}
+
 bool ParentIsForm(LayoutContext& ctx) {
     auto& st = ctx.state;
     const DesignObject* parent = st.CurrentControl ? st.CurrentControl->parent() : nullptr;

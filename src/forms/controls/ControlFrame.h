@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,26 @@ void FinishControl(LayoutContext& ctx, std::string& block);
 
 // ControlCount + n (it stops at 32767, as a 16-bit count does).
 void CountControl(LayoutContext& ctx, int n = 1);
+
+// The first label on the form whose Parent is the control named `ownerName` (its attached
+// label), or nullptr.
+const DesignObject* FindAttachedLabel(LayoutContext& ctx, std::string_view ownerName);
+
+// The form's controls whose Parent is the control named `ownerName`, in collection order.
+std::vector<const DesignObject*> ChildControls(LayoutContext& ctx, std::string_view ownerName);
+
+// A caption on one line: each line break becomes a blank.
+std::string OneLine(std::string_view text);
+
+// The i-th width of a ColumnWidths list (1-based) in twips; nothing when the entry is missing or
+// not a number.
+std::optional<double> ColumnWidth(std::string_view columnWidths, int i);
+
+// Width of a column without a width of its own, as Access shows it: one inch.
+inline constexpr double DefaultColumnWidth = 1440;
+
+// Twips to the HIMETRIC extents of ActiveX controls.
+inline constexpr double HimetricPerTwip = 1.7635;
 
 // Whether the control's Parent is the form being laid out (by name).
 bool ParentIsForm(LayoutContext& ctx);

@@ -2,6 +2,8 @@
 // being laid out into the form file's buffers, with its hint records and ActiveX references.
 #pragma once
 
+#include <string>
+
 #include "forms/layout/LayoutContext.h"
 
 namespace forms::controls {
@@ -11,5 +13,16 @@ void WriteLine(forms::layout::LayoutContext& ctx);
 void WriteCommandButton(forms::layout::LayoutContext& ctx);
 void WriteCheckBox(forms::layout::LayoutContext& ctx);
 void WriteTextBox(forms::layout::LayoutContext& ctx);
+void WriteImage(forms::layout::LayoutContext& ctx);
+void WriteShape(forms::layout::LayoutContext& ctx);
+void WriteBoundObjectFrame(forms::layout::LayoutContext& ctx);
+// `formName`: the form whose controls are being written (an inlined subform's own name); the
+// pictures of toggle buttons are read from it.
+void WriteOptionGroup(forms::layout::LayoutContext& ctx, const std::string& formName);
+void WriteOptionButton(forms::layout::LayoutContext& ctx, const std::string& formName);
+// Standard VB list box (True) or combo box (False), or a data-bound combo for two columns.
+void WriteStdListCombo(forms::layout::LayoutContext& ctx, bool isListBox);
+void WriteFormsComboBox(forms::layout::LayoutContext& ctx);
+void WriteListView(forms::layout::LayoutContext& ctx);
 
 }  // namespace forms::controls

@@ -6,6 +6,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/dao/DaoConstants.h"
 #include "platform/fs/FileSystem.h"
+#include "vb/Text.h"
 
 namespace forms::layout {
 
@@ -90,6 +91,22 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
         (void)(*rs)->Update();
     }
     (*rs)->Close();
+}
+
+std::string RunLayoutServices::sourceFieldName(const std::string& source, int index) {
+    if (!workDb_ || index < 0) return {};
+    std::vector<dao::Field> fields;
+    if (vb::startsWith(source, "select ", vb::Compare::Text)) {
+        constexpr std::string_view scratch = "zelkoPORTA";
+        auto q = workDb_->CreateQueryDef(scratch, source);
+        if (q && q->fieldsKnown()) fields = q->Fields;
+        (void)workDb_->DeleteQueryDef(scratch);
+    } else if (auto q = workDb_->QueryDefs(source)) {
+        if (q->fieldsKnown()) fields = q->Fields;
+    } else if (q.errorNumber() == vb::err::ItemNotFound) {
+        if (auto t = workDb_->TableDefs(source)) fields = t->Fields;
+    }
+    return static_cast<std::size_t>(index) < fields.size() ? fields[static_cast<std::size_t>(index)].Name : std::string();
 }
 
 std::string RunLayoutServices::workingCopyFileName() {

@@ -77,6 +77,7 @@ public:
     void clearFieldRows() override;
     void addFieldRows(const std::string& recordSource, const std::string& formName) override;
     std::string workingCopyFileName() override;
+    std::string sourceFieldName(const std::string& source, int index) override;
 
 private:
     platform::fs::FileSystem& fs_;

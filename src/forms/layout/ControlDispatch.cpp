@@ -61,11 +61,93 @@ void notConverted(LayoutContext& ctx, int kind) {
                      std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted");
 }
 
+// A list or combo box: the standard control for a list of at most one column when the options
+// ask for standard controls, else the family the options choose; then the records that have its
+// rows filled and its events written.
+void listOrCombo(LayoutContext& ctx, bool isList) {
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    if (ctx.options.UseStandardVB) {
+        auto columns = LongProp(c, "ColumnCount");
+        if (columns) st.CurrentListKeyed = *columns <= 1;
+    } else {
+        st.CurrentListKeyed = false;
+    }
+    const int family = isList ? ctx.options.ListTargetKind : ctx.options.ComboTargetKind;
+    if (st.CurrentListKeyed) {
+        controls::WriteStdListCombo(ctx, isList);
+    } else if (isList && family == engine::list_kind::ListView) {
+        controls::WriteListView(ctx);
+    } else if (!isList && family == engine::combo_kind::Forms20) {
+        controls::WriteFormsComboBox(ctx);
+    } else {
+        // No writer for this family here: the control is left out, and so are its records.
+        auto name = TextProp(c, "Name");
+        ctx.diag.warning(st.CurrentFormName, 0,
+                         std::string(isList ? "list box \"" : "combo box \"") + (name ? *name : std::string()) +
+                             "\" not converted: list family " + std::to_string(family) + " is not available");
+        return;
+    }
+
+    auto rowSource = TextProp(c, "RowSource");
+    std::string listCode;
+    if (rowSource) {
+        for (std::size_t i = 0; i < rowSource->size(); ++i) {
+            char ch = (*rowSource)[i];
+            if (ch == '\r' || ch == '\n') {
+                if (ch == '\r' && i + 1 < rowSource->size() && (*rowSource)[i + 1] == '\n') ++i;
+                listCode += ' ';
+            } else if (ch == '"') {
+                listCode += "\"\"";
+            } else {
+                listCode += ch;
+            }
+        }
+    }
+    auto rowSourceType = TextProp(c, "RowSourceType");
+    const bool tableOrQuery = rowSourceType && *rowSourceType == "Table/Query";
+    const std::string keyed = st.CurrentListKeyed ? "True" : "False";
+    const char* entry = isList ? "AddListboxEntry" : "AddComboboxEntry";
+    if (!tableOrQuery) {
+        engine::AddHintLines(st.HintBuffer, {entry, st.CurrentFormName, listCode, st.gdefControlName, "True", keyed});
+    } else if (isList) {
+        if (!ctx.options.ListBoxBound || st.CurrentListKeyed) {
+            engine::AddHintLines(st.HintBuffer, {entry, st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+        }
+    } else {
+        auto columns = LongProp(c, "ColumnCount");
+        auto source = TextProp(c, "ControlSource");
+        const bool twoColumnsBound = columns && *columns == 2 && source && !source->empty();
+        if (!ctx.options.ComboBound && !(st.CurrentListKeyed && twoColumnsBound)) {
+            engine::AddHintLines(st.HintBuffer, {entry, st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+        }
+    }
+    auto name = TextProp(c, "Name").value_or(std::string());
+    if (isList) {
+        engine::AddHintLines(st.HintBuffer, {"ListBoxCode", st.CurrentFormName, name, st.gdefControlName, st.SubformCtlName});
+    } else {
+        auto columns = LongProp(c, "ColumnCount");
+        auto source = TextProp(c, "ControlSource");
+        const bool twoColumnsBound = columns && *columns == 2 && source && !source->empty();
+        int kind = 2;
+        if (st.CurrentListKeyed && twoColumnsBound) {
+            kind = 4;
+        } else if (st.CurrentListKeyed) {
+            kind = 3;
+        } else if (ctx.options.ComboTargetKind == engine::combo_kind::Forms20) {
+            kind = 5;
+        } else if (ctx.options.ComboTargetKind == engine::combo_kind::GreenTree) {
+            kind = 1;
+        }
+        engine::AddHintLines(st.HintBuffer,
+                             {"ComboBoxCode", st.CurrentFormName, name, st.gdefControlName, std::to_string(kind), st.SubformCtlName});
+    }
+}
+
 }  // namespace
 
 void DispatchControls(LayoutContext& ctx, const std::string& formName, const SectionTops& tops,
                       bool headerFooterOnly) {
-    (void)formName;
     auto& st = ctx.state;
     const FormDesign& form = *st.CurrentForm;
     auto formObjectName = TextProp(&form, "Name");
@@ -121,19 +203,19 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
             case OptionButton:
             case ToggleButton: {
                 auto parentName = TextProp(ctl.parent(), "Name");
-                if (parentName && *parentName == formObject) notConverted(ctx, *kind);
+                if (parentName && *parentName == formObject) controls::WriteOptionButton(ctx, formName);
                 break;
             }
+            case Image: controls::WriteImage(ctx); break;
+            case OptionGroup: controls::WriteOptionGroup(ctx, formName); break;
+            case BoundObjectFrame: controls::WriteBoundObjectFrame(ctx); break;
+            case ListBox: listOrCombo(ctx, true); break;
+            case ComboBox: listOrCombo(ctx, false); break;
             case UnboundObjectFrame: {
                 MakeCtlName(ctx);
                 engine::AddHintLines(st.HintBuffer, {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
                 break;
             }
-            case Image:
-            case OptionGroup:
-            case BoundObjectFrame:
-            case ListBox:
-            case ComboBox:
             case Subform:
             case CustomControl:
             case TabControl:
@@ -170,7 +252,7 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
                 default: break;
             }
         }
-        notConverted(ctx, Rectangle);
+        controls::WriteShape(ctx);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "forms/layout/DataControl.h"
 
+#include "engine/BindingRecords.h"
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormText.h"
 
@@ -28,6 +29,49 @@ void dataCtlEntry(LayoutContext& ctx, const std::string& dataName) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrxFiles : public engine::ContainerFiles {
+public:
+    explicit FrxFiles(LayoutServices& services) : services_(services) {}
+    vb::Result<std::uint64_t> length(std::string_view path) override {
+        return static_cast<std::uint64_t>(services_.fileLength(std::string(path)));
+    }
+    vb::Status append(std::string_view path, std::string_view bytes) override {
+        auto r = services_.appendFile(std::string(path), vb::Bytes(bytes.begin(), bytes.end()));
+        if (!r) return r.error();
+        return {};
+    }
+
+private:
+    LayoutServices& services_;
+};
+
+}  // namespace
+
+std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
+                         bool keyedList) {
+    engine::BindingRecordOptions o;
+    o.UseADO = ctx.options.UseADO;
+    o.RepeaterActive = ctx.state.RepeaterActive;
+    o.KeyedList = keyedList;
+    o.CurrentListKeyed = ctx.state.CurrentListKeyed;
+    o.ListTargetKind = ctx.options.ListTargetKind;
+    FrxFiles files(ctx.services);
+    const std::string path = ctx.options.OutputFolder + engine::MakeIdentifier(formName) + ".frx";
+    auto offset = engine::WriteFrxData(files, path, bindingText, false, o);
+    if (!offset) {
+        ctx.diag.warning(ctx.state.CurrentFormName, 0,
+                         "binding of " + bindingText + " not written: " + offset.error().description);
+        return {};
+    }
+    if (offset->size() > 4) {
+        ctx.diag.warning(ctx.state.CurrentFormName, 0, "binding of " + bindingText + " starts past 64 KB of " + path);
+        return {};
+    }
+    return *offset;
+}
 
 std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);

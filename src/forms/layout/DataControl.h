@@ -26,4 +26,10 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& args);
 // The ADO data control block; registers MSADODC.OCX.
 std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& args);
 
+// Appends the binding record that names the data control `bindingText` to the .frx of the form
+// `formName` and returns its offset (four hexadecimal digits); empty when no reference can reach
+// it (the record starts past 65,535, the name is too long, the file cannot be written).
+std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
+                         bool keyedList);
+
 }  // namespace forms::layout

@@ -45,6 +45,9 @@ public:
     virtual void addFieldRows(const std::string& recordSource, const std::string& formName) = 0;
     // The working copy's file name (the text after the last "\" of its Name).
     virtual std::string workingCopyFileName() = 0;
+    // The name of field `index` (from 0) of a row source (SQL, saved query or table); "" when
+    // the source cannot be opened or has no such field.
+    virtual std::string sourceFieldName(const std::string& source, int index) = 0;
 };
 
 inline constexpr int MaxControlNames = 254;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/TextHelpers.h"
 #include "forms/FormFixtures.h"
@@ -58,14 +59,18 @@ void convertAll(const std::string& source, const char* codePage, const std::stri
         ASSERT_NE(form, nullptr);
         for (const pa::Control* c : form->controls()) {
             const int kind = c->controlType();
-            if (kind != 100 && kind != 102 && kind != 104 && kind != 106 && kind != 109) continue;
+            // Every kind written here; option and toggle buttons of a group are written with it
+            // (their label is the group's), list and combo families by the default options.
+            static const std::set<int> written{100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 122};
+            if (!written.count(kind)) continue;
             const pa::Control* p = c->parentControl();
             if (p && (p->controlType() == 123 || p->controlType() == 124 || p->controlType() == 107)) continue;
             if (p && p->parentControl() && p->parentControl()->controlType() >= 123) continue;
-            const std::string cleaned = engine::MakeIdentifier(c->name()).substr(0, 6);
-            EXPECT_NE(frm.find(" " + (cleaned.empty() || std::isdigit(static_cast<unsigned char>(cleaned[0])) ? "A" + cleaned.substr(0, 5) : cleaned)),
-                      std::string::npos)
-                << c->name();
+            if (kind == 100 && p && p->controlType() == 105 && p->parentControl() && p->parentControl()->controlType() == 107) continue;
+            if ((kind == 105 || kind == 106 || kind == 122) && p && p->controlType() == 107) continue;
+            std::string cleaned = engine::MakeIdentifier(c->name()).substr(0, 6);
+            if (cleaned.empty() || std::isdigit(static_cast<unsigned char>(cleaned[0]))) cleaned = "A" + cleaned.substr(0, 5);
+            EXPECT_NE(frm.find(" " + cleaned), std::string::npos) << c->name();
         }
     }
 }

@@ -1,0 +1,88 @@
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/Writers.h"
+#include "forms/layout/PictureExtraction.h"
+
+namespace forms::controls {
+
+using namespace forms::layout;
+
+void WriteImage(LayoutContext& ctx) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    std::string b = "Begin VB.PictureBox " + st.gdefControlName;
+    AddFontBlock(ctx, b, false);
+    AddNumberLine(ctx, b, "Height = ", "Height");
+    AddLeftLine(ctx, b);
+    AddLine(b, "ScaleHeight = 6180");
+    AddLine(b, "ScaleWidth = 7410");
+    if (auto s = LongProp(c, "BorderStyle"); s && *s == 0) AddLine(b, "BorderStyle = 0");
+    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
+    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
+    AddToolTipLine(ctx, b);
+    AddTagLine(ctx, b);
+    AddTopLine(ctx, b);
+    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    auto picture = c->property("PictureData");
+    if (picture && picture->isBytes() && !picture->bytes().empty()) {
+        auto name = TextProp(c, "Name");
+        st.PictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
+        if (!st.PictureOffset.empty()) {
+            AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+        }
+    }
+    FinishControl(ctx, b);
+    AddEventRecord(ctx, "ImageCode");
+    CountControl(ctx);
+}
+
+void WriteShape(LayoutContext& ctx) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    std::string b = "Begin VB.Shape " + st.gdefControlName;
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddNumberLine(ctx, b, "Height = ", "Height");
+    AddLeftLine(ctx, b);
+    AddTopLine(ctx, b);
+    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddColourLine(ctx, b, "FillColor = ", "BackColor");
+    if (auto s = LongProp(c, "BackStyle")) AddLine(b, *s == 0 ? "FillStyle = 1" : "FillStyle = 0");
+    AddNumberLine(ctx, b, "BorderStyle = ", "BorderStyle");
+    AddColourLine(ctx, b, "BorderColor = ", "BorderColor");
+    FinishControl(ctx, b);
+    CountControl(ctx);
+}
+
+void WriteBoundObjectFrame(LayoutContext& ctx) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    std::string b = "Begin  VB.OLE " + st.gdefControlName;
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddNumberLine(ctx, b, "Height = ", "Height");
+    AddLeftLine(ctx, b);
+    AddTopLine(ctx, b);
+    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
+    // Bound only to a field: an unbound frame or an expression gets no binding lines.
+    auto source = TextProp(c, "ControlSource");
+    if (source && !source->empty() && (*source)[0] != '=') {
+        AddLine(b, "DataSource =" + Quoted(FormDataControlName(ctx)));
+        AddLine(b, "DataField =" + Quoted(*source));
+    }
+    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
+    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
+    AddToolTipLine(ctx, b);
+    AddTagLine(ctx, b);
+    FinishControl(ctx, b);
+    AddEventRecord(ctx, "BoundObjectFrameCode");
+    CountControl(ctx);
+    ++st.PartialControlCount;
+    engine::AddHintLines(st.HintBuffer, {"AddToReport", st.CurrentFormName, "4", st.gdefControlName, "0", "", ""});
+}
+
+}  // namespace forms::controls

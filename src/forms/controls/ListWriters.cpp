@@ -1,0 +1,234 @@
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/Writers.h"
+#include <algorithm>
+
+#include "forms/layout/DataControl.h"
+#include "forms/layout/FormFile.h"
+
+namespace forms::controls {
+
+using namespace forms::layout;
+
+namespace {
+
+std::string withoutQuotes(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c != '"') out += c;
+    }
+    return out;
+}
+
+// The default value of a combo: an expression becomes a Form_Load statement, a value the Text.
+void addComboDefault(LayoutContext& ctx, std::string& b) {
+    auto& st = ctx.state;
+    auto def = TextProp(st.CurrentControl, "DefaultValue");
+    if (!def || def->empty()) return;
+    if ((*def)[0] == '=') {
+        engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Text " + *def});
+    } else {
+        AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
+    }
+}
+
+std::string hmText(double twips) { return vb::numberText(twips * HimetricPerTwip); }
+
+}  // namespace
+
+void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    auto columns = LongProp(c, "ColumnCount");
+    auto source = TextProp(c, "ControlSource");
+    const bool dataCombo = !isListBox && columns && *columns == 2 && source && !source->empty();
+
+    std::string b;
+    if (isListBox) {
+        b = "Begin VB.ListBox " + st.gdefControlName;
+    } else if (dataCombo) {
+        const auto& library = ctx.options.UseADO ? engine::activex::DataListAdo : engine::activex::DataListDao;
+        engine::AddObjectReference(st.ObjectReferences, library);
+        b = std::string(ctx.options.UseADO ? "Begin MSDataListLib.DataCombo " : "Begin MSDBCtls.DBCombo ") + st.gdefControlName;
+    } else {
+        b = "Begin VB.ComboBox " + st.gdefControlName;
+    }
+    auto rowSource = TextProp(c, "RowSource");
+    if (dataCombo) {
+        const std::string offset = WriteFrxData(ctx, "dat" + st.gdefControlName, st.CurrentFormName, true);
+        if (!offset.empty()) {
+            AddLine(b, "Bindings = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + offset);
+        }
+        auto bound = LongProp(c, "BoundColumn");
+        const bool keyFirst = bound && *bound == 1;
+        const std::string rows = rowSource ? *rowSource : std::string();
+        AddLine(b, "ListField = " + Quoted(ctx.services.sourceFieldName(rows, keyFirst ? 1 : 0)));
+        AddLine(b, "BoundColumn = " + Quoted(ctx.services.sourceFieldName(rows, keyFirst ? 0 : 1)));
+        auto limit = BoolProp(c, "LimitToList");
+        auto expand = BoolProp(c, "AutoExpand");
+        if ((limit && *limit) || (expand && *expand)) AddLine(b, "MatchEntry = -1");
+    }
+    if (!isListBox) {
+        addComboDefault(ctx, b);
+        if (auto locked = BoolProp(c, "Locked"); locked && *locked) AddLine(b, "Locked = -1");
+    }
+    AddNumberLine(ctx, b, "Height = ", "Height");
+    AddLeftLine(ctx, b);
+    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
+    AddTopLine(ctx, b);
+    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
+    AddToolTipLine(ctx, b);
+    AddTagLine(ctx, b);
+    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddColourLine(ctx, b, "BackColor= ", "BackColor");
+    AddFontBlock(ctx, b, false);
+    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    AddBinding(ctx, b, "value");
+    if (!isListBox) {
+        if (auto limit = BoolProp(c, "LimitToList"); limit && *limit) AddLine(b, "Style = 2");
+    }
+    AddLine(b, "End");
+    if (dataCombo) {
+        DataControlArgs args;
+        args.Name = st.gdefControlName;
+        args.Left = LongProp(c, "Left").value_or(0);
+        args.RecordsetType = 2;
+        args.RecordSource = rowSource ? *rowSource : std::string();
+        args.Top = std::int64_t{LongProp(c, "Top").value_or(0)} + LongProp(c, "Height").value_or(0) + st.SectionTop;
+        args.Visible = false;
+        b += "\r\n";
+        b += ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args);
+    }
+    AddCtlToOutput(ctx, b);
+    CountControl(ctx);
+}
+
+void WriteFormsComboBox(LayoutContext& ctx) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    engine::AddObjectReference(st.ObjectReferences, engine::activex::Forms20);
+    std::string b = "Begin MSForms.ComboBox " + st.gdefControlName;
+    // Bound only to a field; an expression fills the text through the data control's code.
+    AddBinding(ctx, b, "Text");
+    AddNumberLine(ctx, b, "Height = ", "Height");
+    AddLeftLine(ctx, b);
+    AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
+    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
+    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
+    AddTopLine(ctx, b);
+    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
+    addComboDefault(ctx, b);
+    auto width = NumberProp(c, "Width");
+    auto height = NumberProp(c, "Height");
+    if (width && height) AddLine(b, "Size = \"" + hmText(*width) + ";" + hmText(*height) + "\"");
+    AddNumberLine(ctx, b, "BoundColumn = ", "BoundColumn");
+
+    auto columnCount = LongProp(c, "ColumnCount");
+    const int n = columnCount ? std::max(0, std::min<std::int32_t>(*columnCount, 255)) : 0;
+    const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
+    // A column without a width of its own shows at Access's default width; the last one takes
+    // what is left of the control.
+    auto widthOf = [&](int i) -> double {
+        if (n == 1) return width ? *width : DefaultColumnWidth;
+        if (auto w = ColumnWidth(widths, i)) return *w;
+        if (i == n && engine::GetPiece(widths, i, ";").empty() && width) return *width;
+        return DefaultColumnWidth;
+    };
+    if (n == 1) {
+        AddLine(b, "TextColumn = 1");
+    } else {
+        for (int i = 1; i <= n; ++i) {
+            if (widthOf(i) > 0) {
+                AddLine(b, "TextColumn = " + std::to_string(i));
+                break;
+            }
+        }
+    }
+    if (columnCount) AddLine(b, "ColumnCount = " + vb::numberText(*columnCount));
+    if (auto limit = BoolProp(c, "LimitToList")) AddLine(b, *limit ? "DisplayStyle = 7" : "DisplayStyle = 3");
+    if (auto expand = BoolProp(c, "AutoExpand")) AddLine(b, *expand ? "MatchEntry = 1" : "MatchEntry = 2");
+    AddLine(b, "ShowDropButtonWhen = 2");
+    AddNumberLine(ctx, b, "BorderColor = ", "BorderColor");
+    if (auto s = LongProp(c, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle = 0" : "BorderStyle = 1");
+    if (auto e = LongProp(c, "SpecialEffect")) AddLine(b, "SpecialEffect = " + vb::numberText(*e > 3 ? 2 : *e));
+    AddColourLine(ctx, b, "BackColor= ", "BackColor");
+    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=" + Quoted(*tag));
+    AddToolTipLine(ctx, b);
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddLine(b, "cColumnInfo = 2");
+    std::string list;
+    for (int i = 1; i <= n; ++i) {
+        const double w = widthOf(i);
+        list += w == 0 ? std::string("0") : vb::numberText(static_cast<double>(static_cast<float>(w)) * HimetricPerTwip - 150);
+        if (i < n) list += ";";
+    }
+    AddLine(b, "Object.Width = \"" + list + "\"");
+    FinishControl(ctx, b);
+    CountControl(ctx);
+}
+
+void WriteListView(LayoutContext& ctx) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    engine::AddObjectReference(st.ObjectReferences, engine::activex::ListView);
+    std::string b = "Begin MSComctlLib.ListView " + st.gdefControlName;
+    AddNumberLine(ctx, b, "Height = ", "Height");
+    AddLeftLine(ctx, b);
+    AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
+    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
+    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
+    AddTopLine(ctx, b);
+    AddNumberLine(ctx, b, "Width = ", "Width");
+    auto width = NumberProp(c, "Width");
+    auto height = NumberProp(c, "Height");
+    if (width) AddLine(b, "_ExtentX = " + hmText(*width));
+    if (height) AddLine(b, "_ExtentY=" + hmText(*height));
+    AddLine(b, "View = 3");
+    AddFontBlock(ctx, b, true);
+    for (const char* line : {"LabelEdit = 1", "LabelWrap = -1", "HideSelection = 0", "FullRowSelect = -1",
+                             "_Version = 393217", "Appearance = 1"}) {
+        AddLine(b, line);
+    }
+    if (auto m = LongProp(c, "MultiSelect")) AddLine(b, *m != 0 ? "MultiSelect = -1" : "MultiSelect = 0");
+    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
+    AddNumberLine(ctx, b, "BorderColor = ", "BorderColor");
+    if (auto s = LongProp(c, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle = 0" : "BorderStyle = 1");
+    AddColourLine(ctx, b, "BackColor= ", "BackColor");
+    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=" + Quoted(*tag));
+    AddToolTipLine(ctx, b);
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    auto columnCount = LongProp(c, "ColumnCount");
+    const int n = columnCount ? std::max(0, std::min<std::int32_t>(*columnCount, 255)) : 0;
+    if (columnCount) AddLine(b, "NumItems = " + std::to_string(n));
+    const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
+    auto rowSourceType = TextProp(c, "RowSourceType");
+    const bool tableOrQuery = !rowSourceType || *rowSourceType == "Table/Query";
+    const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
+    for (int i = 1; i <= n; ++i) {
+        AddLine(b, "BeginProperty ColumnHeader(" + std::to_string(i) + ") {BDD1F052-858B-11D1-B16A-00C0F0283628}");
+        double w = DefaultColumnWidth;
+        if (n == 1 && width) {
+            w = *width;
+        } else if (auto cw = ColumnWidth(widths, i)) {
+            w = *cw;
+        }
+        if (i > 1) AddLine(b, "SubItemIndex = " + std::to_string(i - 1));
+        const std::string caption = tableOrQuery ? ctx.services.sourceFieldName(rowSource, i - 1) : "Column " + std::to_string(i);
+        AddLine(b, "Key = " + Quoted(caption));
+        AddLine(b, "Text = " + Quoted(caption));
+        AddLine(b, "Object.Width = " + hmText(w));
+        AddLine(b, "EndProperty");
+    }
+    FinishControl(ctx, b);
+    CountControl(ctx);
+}
+
+}  // namespace forms::controls

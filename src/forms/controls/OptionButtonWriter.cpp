@@ -1,0 +1,59 @@
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/Writers.h"
+#include "forms/layout/PictureExtraction.h"
+
+namespace forms::controls {
+
+using namespace forms::layout;
+
+void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    std::string b = "Begin VB.OptionButton " + st.gdefControlName;
+    AddLeftLine(ctx, b);
+    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
+    AddTopLine(ctx, b);
+    AddToolTipLine(ctx, b);
+    AddTagLine(ctx, b);
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    CountControl(ctx);
+
+    auto kind = LongProp(c, "ControlType");
+    const std::string name = TextProp(c, "Name").value_or(std::string());
+    if (kind && *kind == 122) {
+        if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
+        AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+        AddNumberLine(ctx, b, "Width = ", "Width");
+        AddNumberLine(ctx, b, "Height = ", "Height");
+        AddLine(b, "Style = 1");
+        auto picture = c->property("PictureData");
+        if (picture && picture->isBytes() && !picture->bytes().empty()) {
+            st.PictureOffset = AddPicture(ctx, c, formName, name);
+            if (!st.PictureOffset.empty()) {
+                AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+            }
+        }
+    } else {
+        AddLine(b, "Height = 210");
+        if (const DesignObject* label = FindAttachedLabel(ctx, name)) {
+            if (auto caption = TextProp(label, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
+            if (auto w = LongProp(label, "Width")) AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
+            if (auto col = LongProp(label, "BackColor")) AddLine(b, "BackColor= &H" + vb::Hex(*col) + "&");
+            if (auto col = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*col) + "&");
+        }
+    }
+    auto def = TextProp(c, "DefaultValue");
+    if (def && !def->empty()) {
+        if ((*def)[0] == '=') {
+            engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Value " + *def});
+        } else if (auto v = vb::CBool(vb::Variant(*def))) {
+            AddLine(b, *v ? "Value = -1" : "Value = 0");
+        }
+    }
+    FinishControl(ctx, b);
+    AddEventRecord(ctx, "OptionGroupCode");
+    CountControl(ctx);
+}
+
+}  // namespace forms::controls

@@ -1,0 +1,215 @@
+#include <cmath>
+
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/Writers.h"
+#include "forms/layout/PictureExtraction.h"
+
+namespace forms::controls {
+
+using namespace forms::layout;
+
+namespace {
+
+constexpr int OptionButtonKind = 105;
+constexpr int CheckBoxKind = 106;
+constexpr int ToggleButtonKind = 122;
+
+// Abs of an option value (the index the member's button gets), as text.
+std::optional<std::string> absText(const vb::Result<double>& v) {
+    if (!v) return std::nullopt;
+    return vb::numberText(std::fabs(*v));
+}
+
+// Members are placed inside their frame: relative to the group, 50 twips in and 150 down below
+// the caption, whatever page or subform the group stands on.
+struct GroupOrigin {
+    std::optional<std::int32_t> left, top;
+};
+
+void addRelative(std::string& b, std::string_view prefix, const vb::Result<std::int32_t>& member,
+                 const std::optional<std::int32_t>& group, std::int64_t inset) {
+    if (member && group) AddLine(b, std::string(prefix) + vb::numberText(std::int64_t{*member} - *group + inset));
+}
+
+void addLabelLines(LayoutContext& ctx, std::string& b, const DesignObject* label, const std::string& prefix,
+                   bool withWidth) {
+    (void)ctx;
+    if (!label) return;
+    if (auto caption = TextProp(label, "Caption")) AddLine(b, prefix + "Caption =  " + Quoted(*caption));
+    if (withWidth) {
+        if (auto w = LongProp(label, "Width")) AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
+    }
+    if (auto c = LongProp(label, "BackColor")) AddLine(b, "BackColor= &H" + vb::Hex(*c) + "&");
+    if (auto c = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*c) + "&");
+}
+
+void addTipAndTag(std::string& b, const DesignObject* member) {
+    auto tip = TextProp(member, "ControlTipText");
+    if (tip && !tip->empty()) AddLine(b, "ToolTipText =" + Quoted(*tip));
+    auto tag = TextProp(member, "Tag");
+    if (tag && !tag->empty()) AddLine(b, "Tag =" + Quoted(*tag));
+}
+
+void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, const GroupOrigin& origin,
+                  const std::string& formName) {
+    auto& st = ctx.state;
+    AddLine(b, "Begin VB.OptionButton " + st.gdefControlName);
+    if (auto caption = TextProp(m, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
+    if (auto c = LongProp(m, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*c) + "&");
+    if (auto w = NumberTextProp(m, "Width")) AddLine(b, "Width = " + *w);
+    if (auto h = NumberTextProp(m, "Height")) AddLine(b, "Height = " + *h);
+    AddLine(b, "Style = 1");
+    addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
+    auto picture = m->property("PictureData");
+    if (picture && picture->isBytes() && !picture->bytes().empty()) {
+        auto name = TextProp(m, "Name");
+        st.PictureOffset = AddPicture(ctx, m, formName, name ? *name : std::string());
+        if (!st.PictureOffset.empty()) {
+            AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+        }
+    }
+    if (auto index = absText(NumberProp(m, "OptionValue"))) AddLine(b, "Index = " + *index);
+    AddLine(b, "TabIndex = 94");
+    addTipAndTag(b, m);
+    addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
+    if (auto v = BoolProp(m, "Visible"); v && !*v) AddLine(b, "Visible = 0");
+    AddLine(b, "End");
+}
+
+}  // namespace
+
+void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* group = st.CurrentControl;
+    const std::string groupName = TextProp(group, "Name").value_or(std::string());
+    const std::string dataName = FormDataControlName(ctx);
+
+    std::string b = "Begin VB.Frame grp" + st.gdefControlName;
+    if (const DesignObject* label = FindAttachedLabel(ctx, groupName)) addLabelLines(ctx, b, label, "", false);
+    if (auto h = LongProp(group, "Height")) AddLine(b, "Height = " + vb::numberText(std::int64_t{*h} + 150));
+    AddLeftLine(ctx, b);
+    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
+    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
+    AddToolTipLine(ctx, b);
+    AddTagLine(ctx, b);
+    if (auto top = TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*top - 150));
+    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+
+    if (!ctx.options.SSOption) {
+        auto source = TextProp(group, "ControlSource");
+        if (source && !source->empty()) {
+            if ((*source)[0] == '=') {
+                engine::AddHintLines(st.HintBuffer, {"AddDataCtlEntry", dataName,
+                                                     st.gdefControlName + "(" + source->substr(1) + ").value = true"});
+            } else {
+                // The buttons are indexed by the absolute option value, so the field's value
+                // selects its button through Abs as well.
+                engine::AddHintLines(st.HintBuffer, {"AddDataCtlEntry", dataName,
+                                                     st.gdefControlName + "(Abs(" + dataName + ".recordset.Fields(\"" +
+                                                         *source + "\"))).value = true"});
+            }
+        }
+        auto def = TextProp(group, "DefaultValue");
+        if (def && !def->empty()) {
+            const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
+            if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
+                engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + "(" + *index + ").Value = True"});
+            }
+        }
+    }
+
+    const GroupOrigin origin{LongProp(group, "Left").ok() ? std::optional<std::int32_t>(*LongProp(group, "Left")) : std::nullopt,
+                             LongProp(group, "Top").ok() ? std::optional<std::int32_t>(*LongProp(group, "Top")) : std::nullopt};
+    auto recordSource = TextProp(st.CurrentForm, "RecordSource");
+    const bool optionSet = ctx.options.SSOption && recordSource && !recordSource->empty();
+    int memberCount = 0;
+    std::string buttonPrefix;
+    std::int32_t firstRowTop = 0;
+    int cols = 0;
+    CountControl(ctx);
+
+    const auto members = ChildControls(ctx, groupName);
+    int written = 0;
+    for (const DesignObject* m : members) {
+        auto kind = LongProp(m, "ControlType");
+        if (!kind) continue;
+        if (*kind == ToggleButtonKind) {
+            toggleMember(ctx, b, m, origin, formName);
+            ++memberCount;
+            ++written;
+            continue;
+        }
+        if (*kind != OptionButtonKind && *kind != CheckBoxKind) continue;
+        ++written;
+        auto memberLeft = LongProp(m, "Left");
+        auto memberTop = LongProp(m, "Top");
+        if ((memberLeft && origin.left && *memberLeft < *origin.left) || (memberTop && origin.top && *memberTop < *origin.top)) {
+            ctx.diag.note(st.CurrentFormName, 0, "a button of option group " + groupName + " lies outside the group");
+        }
+        if (optionSet) {
+            engine::AddObjectReference(st.ObjectReferences, ctx.options.ListTargetKind == 3
+                                                                ? engine::activex::SheridanOptionSet3
+                                                                : engine::activex::SheridanOptionSet);
+            if (buttonPrefix.empty()) {
+                auto source = TextProp(group, "ControlSource");
+                AddLine(b, "Begin SSDataWidgets_A.SSDBOptSet " + st.gdefControlName);
+                AddLine(b, "DataSource =" + Quoted(dataName));
+                AddLine(b, "DataField =" + Quoted(source ? *source : std::string()));
+                AddLine(b, "_ExtentX =3228");
+                AddLine(b, "_ExtentY =2461");
+                AddLine(b, "_Version =131072");
+                addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
+                AddLine(b, "Index = " + std::to_string(memberCount));
+                AddLine(b, "TabIndex = 94");
+                addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
+                if (auto v = BoolProp(m, "Visible"); v && !*v) AddLine(b, "Visible = 0");
+                buttonPrefix = "a";
+            }
+        } else {
+            AddLine(b, "Begin VB.OptionButton " + st.gdefControlName);
+            AddLine(b, "Height = 210");
+            addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
+            if (auto index = absText(NumberProp(m, "OptionValue"))) AddLine(b, "Index = " + *index);
+            AddLine(b, "TabIndex = 94");
+            addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
+            addTipAndTag(b, m);
+            if (auto v = BoolProp(m, "Visible"); v && !*v) AddLine(b, "Visible = 0");
+            buttonPrefix.clear();
+        }
+        ++memberCount;
+        if (!buttonPrefix.empty()) buttonPrefix = "Buttons.Button(" + std::to_string(memberCount - 1) + ").";
+        const std::string memberName = TextProp(m, "Name").value_or(std::string());
+        addLabelLines(ctx, b, FindAttachedLabel(ctx, memberName), buttonPrefix, buttonPrefix.empty());
+        if (!buttonPrefix.empty()) {
+            auto value = TextProp(m, "OptionValue");
+            AddLine(b, buttonPrefix + "OptionValue=" + Quoted(value ? *value : std::string()));
+            auto top = LongProp(m, "Top");
+            if (top) {
+                if (firstRowTop == 0) {
+                    firstRowTop = *top;
+                    cols = 1;
+                } else if (*top == firstRowTop) {
+                    ++cols;
+                }
+            }
+        } else {
+            AddLine(b, "End");
+        }
+    }
+    if (!buttonPrefix.empty()) {
+        AddLine(b, "NumberOfButtons =" + std::to_string(memberCount));
+        AddLine(b, "Cols =" + std::to_string(cols));
+        AddLine(b, "End");
+    }
+    if (written == 0) {
+        ctx.diag.note(st.CurrentFormName, 0, "option group " + groupName + " has no buttons");
+    }
+    FinishControl(ctx, b);
+    AddEventRecord(ctx, "OptionGroupCode");
+    CountControl(ctx);
+}
+
+}  // namespace forms::controls
