@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/FormFixtures.h"
+#include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/FormText.h"
 
@@ -15,31 +16,6 @@ using forms::controls::WriteTextBox;
 
 namespace {
 
-struct Bench {
-    LayoutOptions options;
-    MemServices services;
-    vb::CollectingSink diag;
-    MemForm form{"Orders"};
-    LayoutContext ctx{options, services, diag, {}};
-
-    Bench() {
-        options.OutputFolder = "C:\\Out\\";
-        options.OptionCount = 11;
-        options.UseADO = options.RelativePaths = options.IsMDI = options.UseDTPicker = false;
-        ctx.state.CurrentForm = &form;
-        ctx.state.CurrentFormName = "Orders";
-    }
-    // Writes one control and returns what reached the form body (without the leading CR LF).
-    std::string write(MemObject& ctl, void (*writer)(LayoutContext&)) {
-        ctx.state.FormBodyText.clear();
-        ctx.state.CurrentControl = &ctl;
-        writer(ctx);
-        return ctx.state.FormBodyText.empty() ? std::string() : ctx.state.FormBodyText.substr(2);
-    }
-    const std::string& hints() const { return ctx.state.HintBuffer; }
-};
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(LabelWriter, Golden) {
     Bench b;

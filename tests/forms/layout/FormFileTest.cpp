@@ -189,4 +189,43 @@ TEST(FormFile, BadInputGivesAValidFileAndNotes) {
     EXPECT_TRUE(run.services.files.count("C:\\Out\\Odd.frx") == 0);
 }
 
+TEST(FormFile, RectanglesComeAfterAllOtherControls) {
+    FormRun run;
+    MemForm form("Boxes");
+    form.addSection(1, 400, 0);
+    form.add(101, "boxHeader").set("Section", 1).set("Top", 10);
+    form.add(101, "boxDetail").set("Top", 20);
+    form.add(100, "lblAfter");
+    const std::string frm = run.convert(form);
+    const auto label = frm.find("Begin VB.Label lblAfter");
+    const auto box = frm.find("Begin VB.Shape boxDetail");
+    ASSERT_NE(label, std::string::npos);
+    ASSERT_NE(box, std::string::npos);
+    EXPECT_LT(label, box);
+    EXPECT_NE(frm.find("Begin VB.Shape boxDetail\r\nHeight = 300\r\nLeft = 100\r\nTop = 420\r\n"), std::string::npos);
+    // the header's rectangle goes into the header frame, placed within it
+    EXPECT_NE(frm.find("Begin VB.Shape boxHeader\r\nHeight = 300\r\nLeft = 100\r\nTop = 10\r\n"), std::string::npos);
+    EXPECT_LT(frm.find("Begin VB.Frame Section"), frm.find("Begin VB.Shape boxHeader"));
+}
+
+TEST(FormFile, ListsAndCombosGetTheirRecords) {
+    FormRun run;
+    run.options.UseStandardVB = true;
+    run.options.ListTargetKind = 5;
+    run.options.ComboTargetKind = 4;
+    run.options.ListBoxBound = false;
+    run.options.ComboBound = false;
+    MemForm form("Lists");
+    form.add(110, "lstValues").set("ColumnCount", 1).set("RowSourceType", "Value List").set("RowSource", "a;\"b\"\r\nc");
+    form.add(111, "cboTwo").set("ColumnCount", 2).set("RowSourceType", "Table/Query").set("RowSource", "Customers");
+    form.add(110, "lstGreen").set("ColumnCount", 2).set("RowSourceType", "Table/Query");
+    run.options.ListTargetKind = 5;
+    run.convert(form);
+    const std::string hints = run.hints("Lists");
+    EXPECT_NE(hints.find("AddListboxEntry\r\nLists\r\na;\"\"b\"\" c\r\nlstValues\r\nTrue\r\nTrue\r\nListBoxCode\r\nLists\r\nlstValues\r\nlstValues\r\n\r\n"),
+              std::string::npos) << hints;
+    EXPECT_NE(hints.find("AddComboboxEntry\r\nLists\r\nCustomers\r\ncboTwo\r\nFalse\r\nFalse\r\nComboBoxCode\r\nLists\r\ncboTwo\r\ncboTwo\r\n5\r\n\r\n"),
+              std::string::npos) << hints;
+}
+
 }  // namespace

@@ -1,0 +1,47 @@
+// A form with one control at a time under the control writers.
+#pragma once
+
+#include <string>
+
+#include "forms/FormFixtures.h"
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::test {
+
+using forms::layout::LayoutContext;
+using forms::layout::LayoutOptions;
+
+struct Bench {
+    LayoutOptions options;
+    MemServices services;
+    vb::CollectingSink diag;
+    MemForm form{"Orders"};
+    LayoutContext ctx{options, services, diag, {}};
+
+    Bench() {
+        options.OutputFolder = "C:\\Out\\";
+        options.OptionCount = 11;
+        options.UseADO = options.RelativePaths = options.IsMDI = options.UseDTPicker = false;
+        ctx.state.CurrentForm = &form;
+        ctx.state.CurrentFormName = "Orders";
+    }
+    // Writes one control and returns what reached the form body (without the leading CR LF).
+    std::string write(MemObject& ctl, void (*writer)(LayoutContext&)) {
+        ctx.state.FormBodyText.clear();
+        ctx.state.CurrentControl = &ctl;
+        writer(ctx);
+        return ctx.state.FormBodyText.empty() ? std::string() : ctx.state.FormBodyText.substr(2);
+    }
+    template <class Writer>
+    std::string writeWith(MemObject& ctl, Writer writer) {
+        ctx.state.FormBodyText.clear();
+        ctx.state.CurrentControl = &ctl;
+        writer(ctx);
+        return ctx.state.FormBodyText.empty() ? std::string() : ctx.state.FormBodyText.substr(2);
+    }
+    const std::string& hints() const { return ctx.state.HintBuffer; }
+};
+
+inline bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace forms::test

@@ -1,0 +1,155 @@
+// Option groups as frames with button arrays or option sets, and option and toggle buttons.
+#include <gtest/gtest.h>
+
+#include "forms/controls/Bench.h"
+#include "forms/controls/Writers.h"
+
+using namespace forms::layout;
+using namespace forms::test;
+
+namespace {
+
+// A group at (1000, 2000) with buttons whose option values are given, each with a label.
+MemObject& addGroup(MemForm& form, std::initializer_list<int> values, int kind = 105) {
+    auto& group = form.add(107, "Choice");
+    group.set("Left", 1000).set("Top", 2000).set("Width", 2000).set("Height", 1200);
+    group.set("ControlSource", "").set("DefaultValue", "");
+    auto& groupLabel = form.add(100, "lblChoice", &group);
+    groupLabel.set("Caption", "Pick \"one\"\r\nnow").set("BackColor", 12632256).set("ForeColor", 255);
+    int i = 0;
+    for (int v : values) {
+        auto& b = form.add(kind, "opt" + std::to_string(i), &group);
+        b.set("OptionValue", v).set("Left", 1100).set("Top", 2200 + 300 * i);
+        auto& l = form.add(100, "lblOpt" + std::to_string(i), &b);
+        l.set("Caption", "Option " + std::to_string(i)).set("Width", 1000).set("BackColor", 0).set("ForeColor", 0);
+        ++i;
+    }
+    return group;
+}
+
+std::string writeGroup(Bench& b, MemObject& group) {
+    return b.writeWith(group, [](LayoutContext& c) { forms::controls::WriteOptionGroup(c, "Orders"); });
+}
+
+TEST(OptionGroupWriter, ThreeButtonsWithLabels) {
+    Bench b;
+    auto& group = addGroup(b.form, {1, 2, 3});
+    expectGolden("option_group.txt", writeGroup(b, group));
+    EXPECT_EQ(b.ctx.state.ControlCount, 2);
+    EXPECT_EQ(b.hints(), "OptionGroupCode\r\nOrders\r\nChoice\r\nChoice\r\n\r\n");
+}
+
+TEST(OptionGroupWriter, NegativeAndDuplicateValues) {
+    Bench b;
+    auto& group = addGroup(b.form, {-1, 2, -2});
+    const std::string block = writeGroup(b, group);
+    EXPECT_TRUE(has(block, "Left = 150\r\nIndex = 1\r\n"));
+    std::size_t twice = block.find("Index = 2\r\n");
+    ASSERT_NE(twice, std::string::npos);
+    EXPECT_NE(block.find("Index = 2\r\n", twice + 1), std::string::npos);
+}
+
+TEST(OptionGroupWriter, BindingAndDefaultRecords) {
+    Bench b;
+    auto& group = addGroup(b.form, {1, 2});
+    group.set("ControlSource", "Kind").set("DefaultValue", "=-2");
+    writeGroup(b, group);
+    EXPECT_TRUE(has(b.hints(), "AddDataCtlEntry\r\ndatOrders\r\nChoice(Abs(datOrders.recordset.Fields(\"Kind\"))).value = true\r\n"));
+    EXPECT_TRUE(has(b.hints(), "FLS\r\nChoice(2).Value = True\r\n"));
+
+    Bench e;
+    auto& expr = addGroup(e.form, {1});
+    expr.set("ControlSource", "=[Choice]");
+    writeGroup(e, expr);
+    EXPECT_TRUE(has(e.hints(), "AddDataCtlEntry\r\ndatOrders\r\nChoice([Choice]).value = true\r\n"));
+}
+
+TEST(OptionGroupWriter, OptionSetNeedsARecordSource) {
+    Bench b;
+    b.options.SSOption = true;
+    auto& group = addGroup(b.form, {1, 2});
+    group.set("ControlSource", "Kind");
+    std::string block = writeGroup(b, group);
+    EXPECT_TRUE(has(block, "Begin VB.OptionButton Choice"));
+    EXPECT_TRUE(b.hints().rfind("OptionGroupCode", 0) == 0) << "no binding records with option sets on";
+
+    Bench s;
+    s.options.SSOption = true;
+    s.form.props().set("RecordSource", "Orders");
+    auto& set = addGroup(s.form, {1, 2, 3, 4});
+    set.set("ControlSource", "Kind");
+    // two rows of two
+    for (std::size_t i = 0; i < s.form.controlCount(); ++i) {
+        auto& c = const_cast<MemObject&>(static_cast<const MemObject&>(s.form.control(i)));
+        auto name = c.property("Name")->str();
+        if (name.rfind("opt", 0) == 0) {
+            int n = name.back() - '0';
+            c.set("Left", 1100 + 1000 * (n % 2)).set("Top", 2200 + 300 * (n / 2));
+        }
+    }
+    expectGolden("option_set_2x2.txt", writeGroup(s, set));
+    EXPECT_EQ(s.ctx.state.ObjectReferences.size(), 1u);
+}
+
+TEST(OptionGroupWriter, ToggleInsideOptionSet) {
+    Bench s;
+    s.options.SSOption = true;
+    s.form.props().set("RecordSource", "Orders");
+    auto& group = addGroup(s.form, {1});
+    auto& toggle = s.form.add(122, "tglTwo", &group);
+    toggle.set("OptionValue", 2).set("Caption", "Two").set("Left", 1500).set("Top", 2600);
+    const std::string block = writeGroup(s, group);
+    EXPECT_TRUE(has(block, "Begin SSDataWidgets_A.SSDBOptSet Choice\r\n"));
+    EXPECT_TRUE(has(block, "Begin VB.OptionButton Choice\r\nCaption =  \"Two\"\r\n"));
+    EXPECT_TRUE(has(block, "Style = 1\r\nLeft = 550\r\nIndex = 2\r\nTabIndex = 94\r\nTop = 750\r\nEnd\r\nNumberOfButtons =2\r\n"));
+}
+
+TEST(OptionGroupWriter, MembersStayRelativeToTheirFrame) {
+    for (int where = 0; where < 2; ++where) {
+        Bench b;
+        if (where == 0) {  // on an inlined subform
+            b.ctx.state.SubformOffsetX = 3000;
+            b.ctx.state.SubformOffsetY = 4000;
+            b.ctx.state.NoSectionFrames = true;
+        } else {  // on a later page of a paged form
+            b.ctx.state.DetailPaged = true;
+            b.ctx.state.PageBreakTops = {0, 1500};
+        }
+        auto& group = addGroup(b.form, {1, 2});
+        std::string block = writeGroup(b, group);
+        if (where == 1) block = b.ctx.state.PageControlsText;  // the paged detail's controls
+        EXPECT_TRUE(has(block, "Begin VB.OptionButton Choice\r\nHeight = 210\r\nLeft = 150\r\nIndex = 1\r\nTabIndex = 94\r\nTop = 350\r\n"))
+            << where;
+        EXPECT_TRUE(has(block, "Left = 150\r\nIndex = 2\r\nTabIndex = 94\r\nTop = 650\r\n")) << where;
+    }
+}
+
+TEST(OptionGroupWriter, EmptyGroupAndStrayMember) {
+    Bench b;
+    auto& group = b.form.add(107, "Empty");
+    EXPECT_EQ(writeGroup(b, group).substr(0, 20), "Begin VB.Frame grpEm");
+    EXPECT_EQ(b.ctx.state.ControlCount, 2);
+    auto& other = b.form.add(107, "Other");
+    other.set("Left", 5000).set("Top", 5000);
+    b.form.add(105, "optStray", &other).set("OptionValue", 1).set("Left", 100).set("Top", 100);
+    EXPECT_TRUE(has(writeGroup(b, other), "Left = -4850\r\nIndex = 1\r\n"));
+    EXPECT_GE(b.diag.size(), 2u);
+}
+
+TEST(OptionButtonWriter, LabelAndToggle) {
+    Bench b;
+    auto& opt = b.form.add(105, "optAlone");
+    opt.set("DefaultValue", "True");
+    b.form.add(100, "lblAlone", &opt).set("Caption", "Alone").set("Width", 1000).set("BackColor", 0).set("ForeColor", 255);
+    auto write = [](LayoutContext& c) { forms::controls::WriteOptionButton(c, "Orders"); };
+    EXPECT_EQ(b.writeWith(opt, write),
+              "Begin VB.OptionButton optAlone\r\nLeft = 100\r\nTabIndex = 0\r\nTop = 200\r\nHeight = 210\r\n"
+              "Caption =  \"Alone\"\r\nWidth = 1270\r\nBackColor= &H0&\r\nForeColor= &HFF&\r\nValue = -1\r\nEnd");
+    EXPECT_EQ(b.ctx.state.ControlCount, 2);
+    auto& toggle = b.form.add(122, "tgl");
+    toggle.set("Caption", "On\r\nOff").set("DefaultValue", "=[X]");
+    EXPECT_TRUE(has(b.writeWith(toggle, write), "Caption =  \"On Off\"\r\nForeColor= &H0&\r\nWidth = 1000\r\nHeight = 300\r\nStyle = 1\r\nEnd"));
+    EXPECT_TRUE(has(b.hints(), "FLS\r\ntgl.Value =[X]\r\n"));
+}
+
+}  // namespace
