@@ -19,6 +19,8 @@
 #include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/WorkingCopyDatabase.h"
+#include "platform/jet/Catalog.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/FsFileStore.h"
 #include "platform/registry/Registry.h"
@@ -159,13 +161,13 @@ void Converter::prepareFolders() {
 
 void Converter::mountSource() {
     // The source's folder, read only: the .mdb's folder, or the folder that holds the export.
-    stdfs::path folder = !app_->mdbPath().empty() ? stdfs::path(app_->mdbPath()).parent_path()
-                                                  : stdfs::path(app_->exportFolder()).parent_path();
+    stdfs::path folder = !app_->mdbPath().empty() ? stdfs::absolute(app_->mdbPath()).parent_path()
+                                                  : stdfs::absolute(app_->exportFolder()).parent_path();
     if (auto st = fs_->addMount({kSourceRoot, folder, true}); !st)
         throw Failure{"cannot read the source folder " + folder.string() + ": " + st.error().description};
     std::string name = app_->databaseName();
     if (!app_->mdbPath().empty()) {
-        auto w = fs_->windowsPath(app_->mdbPath());
+        auto w = fs_->windowsPath(stdfs::absolute(app_->mdbPath()));
         if (w) name = w->substr(std::string(kSourceRoot).size());
     }
     sourceWin_ = kSourceRoot + name;
@@ -256,9 +258,7 @@ void Converter::printSummary(const engine::ConversionSession& s, const engine::C
         o << "\n";
     }
     std::vector<std::string> missing;
-    if (c.formsStandIn) missing.push_back("form layout");
-    if (c.formCodeStandIn) missing.push_back("form code");
-    if (c.translatorStandIn) missing.push_back("code translation");
+    if (c.formCodeStandIn) missing.push_back("form code (event procedures, list fills)");
     if (c.reportsStandIn) missing.push_back("reports");
     if (c.macrosStandIn) missing.push_back("macros");
     if (!missing.empty()) {
@@ -366,8 +366,19 @@ int Converter::run() {
     services.openAccess = [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
         return app_;
     };
-    services.openWorkingCopy = [](const std::string& path)
-        -> vb::Result<std::shared_ptr<platform::dao::Database>> { return platform::dao::DefaultDBEngine().OpenDatabase(path); };
+    // The working copy as DAO shows it: the catalog of the .mdb or of the export folder.
+    platform::jet::CatalogOptions co;
+    co.codePage = args_.codepage;
+    co.exportDir = args_.exportDir;
+    co.dbName = args_.dbName;
+    auto catalog = platform::jet::openCatalog(args_.source, co, sink_);
+    std::shared_ptr<const platform::jet::Catalog> shared;
+    if (catalog) shared = std::shared_ptr<const platform::jet::Catalog>(std::move(*catalog));
+    services.openWorkingCopy = [shared](const std::string& path)
+        -> vb::Result<std::shared_ptr<platform::dao::Database>> {
+        if (!shared) return vb::makeError(3024, "Could not find file '" + path + "'.");
+        return std::shared_ptr<platform::dao::Database>(std::make_shared<platform::dao::WorkingCopyDatabase>(path, shared));
+    };
     services.closeSession = [&dlg](engine::ConversionSession&) { dlg.closeSession(); };
 
     std::signal(SIGINT, onInterrupt);

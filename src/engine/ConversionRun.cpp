@@ -9,6 +9,7 @@
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/WorkingCopyDatabase.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "platform/registry/Registry.h"
@@ -278,6 +279,9 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     s.AccessApp->doCmd().quit();
     if (s.ui) s.ui->progressEnd();
     restoreStartupForm(s);
+    // Queries the converters created for the project at run time are kept beside the copy.
+    if (auto* wc = dynamic_cast<platform::dao::WorkingCopyDatabase*>(s.WorkDb.get()))
+        (void)platform::dao::WriteKeptQueries(*wc, *s.fs, out + s.settings.DbBaseName + "_queries.sql", s.diagnostics);
     if (s.WorkDb) {
         if (!s.options.UseADO) s.WorkDb->Close();
         s.WorkDb.reset();

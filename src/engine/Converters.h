@@ -1,11 +1,9 @@
 // The converters the run drives, as entry points it calls in its passes. Each converter's
 // subsystem installs its own functions in defaultConverters() (Converters.cpp); until then a
 // stand-in does the least the run needs and says what it left undone:
-//  - code is written untranslated, each line as a marked comment ("'PORTA " & line) and logged
-//    as not translated;
-//  - a form gets a plain form of its name (no controls), its hint file is kept;
+//  - form code: the hint file is kept, no event procedures or fill functions are generated;
 //  - reports and the Data Environment are not written, each report is logged as not converted;
-//  - macros become a module with one empty procedure per macro, the macro's rows as comments.
+//  - macros become a module with one empty procedure per macro.
 #pragma once
 
 #include <functional>
@@ -39,8 +37,6 @@ struct Converters {
     std::function<void(ConversionSession&, const std::string& path)> SilentIndent;
 
     // Which of the above are stand-ins (for the summary and the README).
-    bool formsStandIn = false;
-    bool translatorStandIn = false;
     bool formCodeStandIn = false;
     bool reportsStandIn = false;
     bool macrosStandIn = false;

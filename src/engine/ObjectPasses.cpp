@@ -241,7 +241,8 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         c.TranslateCode(s, path, kCodeModule);
         // Only the intermediate file goes; other text files in the folder are the user's.
         (void)s.fs->kill(intermediate);
-        s.code.CurrentOutputFile = out + n + ".bas";
+        // The translator names the final file (a name already taken in this run gets a suffix).
+        s.code.CurrentOutputFile = out + (path.empty() || path == intermediate ? n : path) + ".bas";
         c.SilentIndent(s, s.code.CurrentOutputFile);
         if (!AddToProject(s, s.code.CurrentOutputFile)) s.run.NotConverted.push_back(name);
         (void)s.fs->flushAll();
