@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 config="${1:-release}"
 jobs="$(nproc)"
 case "$config" in
-  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1" "-DCMAKE_C_FLAGS_RELEASE=-O1") ;;
   asan)    dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DPV_SANITIZE=ON -DPV_BUILD_GUI=OFF) ;;
   *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
