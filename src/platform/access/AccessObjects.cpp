@@ -5,6 +5,7 @@
 #include "platform/access/AccessApp.h"
 #include "platform/access/PropertyTable.h"
 #include "platform/access/TextUtil.h"
+#include "platform/ide/CodeModule.h"
 
 namespace platform::access {
 
@@ -252,48 +253,7 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// Strips one leading word (case-insensitive) followed by blanks; true when it was there.
-bool eatWord(std::string_view& s, std::string_view word) {
-    if (s.size() <= word.size() || !startsWithNoCase(s, word)) return false;
-    char c = s[word.size()];
-    if (c != ' ' && c != '\t') return false;
-    s.remove_prefix(word.size());
-    s = trimmed(s);
-    return true;
-}
-
-bool isProcedureStart(std::string_view line) {
-    std::string_view s = trimmed(line);
-    if (eatWord(s, "Public") || eatWord(s, "Private") || eatWord(s, "Friend")) {}
-    eatWord(s, "Static");
-    if (eatWord(s, "Sub") || eatWord(s, "Function")) return true;
-    if (eatWord(s, "Property")) return eatWord(s, "Get") || eatWord(s, "Let") || eatWord(s, "Set");
-    return false;
-}
-
-bool isBlankOrComment(std::string_view line) {
-    std::string_view s = trimmed(line);
-    return s.empty() || s.front() == '\'' || startsWithNoCase(s, "Rem ") || equalNoCase(s, "Rem");
-}
-
 }  // namespace
-
-int countDeclarationLines(const std::vector<std::string>& lines) {
-    std::size_t end = lines.size();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (isProcedureStart(lines[i])) {
-            end = i;
-            break;
-        }
-    }
-    while (end > 0 && isBlankOrComment(lines[end - 1])) {
-        // A comment directly above a procedure belongs to it; without a procedure the trailing
-        // comments stay declarations.
-        if (end == lines.size() && !trimmed(lines[end - 1]).empty()) break;
-        --end;
-    }
-    return static_cast<int>(end);
-}
 
 CodeModule::CodeModule(std::string name, std::vector<std::string> rawLines) : name_(std::move(name)) {
     // Hide the class header (VERSION 1.0 CLASS / BEGIN ... END) and Attribute lines.
@@ -322,7 +282,7 @@ CodeModule::CodeModule(std::string name, std::vector<std::string> rawLines) : na
         while (!line.empty() && line.back() == '\r') line.pop_back();
         lines_.push_back(std::move(line));
     }
-    declarationLines_ = countDeclarationLines(lines_);
+    declarationLines_ = platform::ide::countDeclarationLines(lines_);
 }
 
 std::string CodeModule::lines(int startLine, int count) const {

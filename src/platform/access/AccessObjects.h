@@ -158,6 +158,7 @@ public:
     // 0 standard, 1 class (a class header or a form/report module).
     int type() const { return type_; }
     int countOfLines() const { return static_cast<int>(lines_.size()); }
+    // The same rule as the VB6 environment's code modules (platform/ide).
     int countOfDeclarationLines() const { return declarationLines_; }
     // Lines(start, count): lines joined with CR LF (1-based; past the end gives what exists).
     std::string lines(int startLine, int count) const;
@@ -175,10 +176,6 @@ private:
     int type_ = 0;
     int declarationLines_ = 0;
 };
-
-// CountOfDeclarationLines of module text: the lines before the first procedure, without the
-// comments and blank lines that lead into that procedure.
-int countDeclarationLines(const std::vector<std::string>& lines);
 
 // A form or a report (isReport()); `Report` is the same class.
 class Form : public AccessObject {

@@ -109,6 +109,9 @@ public:
         add("Locked", T::Boolean, b(false));
         add("Value", T::Variant, vb::Variant::null(), R::RunTime);
         add("OldValue", T::Variant, vb::Variant::null(), R::RunTime);
+        add("ColumnWidth", T::Integer, i(-1));
+        add("ColumnHidden", T::Boolean, b(false));
+        add("ColumnOrder", T::Integer, i(0));
         text({"BeforeUpdate", "AfterUpdate"});
         return *this;
     }
@@ -197,6 +200,7 @@ void addFormCommon(Builder& t, bool report) {
     t.add("Tag", T::String, s(""));
     t.add("PaletteSource", T::String, s("(Default)"));
     t.add("PrtMip", T::Bytes, vb::Variant(vb::Bytes{}));
+    t.add("ObjectPalette", T::Bytes, vb::Variant(vb::Bytes{}));
     t.add("PrtDevMode", T::Bytes, vb::Variant(vb::Bytes{}));
     t.add("PrtDevNames", T::Bytes, vb::Variant(vb::Bytes{}));
     t.add("HasModule", T::Boolean, b(false), R::Derived);
