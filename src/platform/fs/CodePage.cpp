@@ -24,7 +24,8 @@ std::string upperAscii(std::string s) {
 vb::Result<std::string> convert(const std::string& to, const std::string& from, std::string_view in) {
     iconv_t cd = iconv_open(to.c_str(), from.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1))
-        return vb::makeError(vb::err::InvalidProcedureCall, "Unknown code page " + (from == "UTF-8" ? to : from));
+        return vb::makeError(vb::err::InvalidProcedureCall,
+                             "Unknown code page " + (from == "UTF-8" ? to : from));
     std::string out;
     std::vector<char> buf(in.size() * 4 + 16);
     char* src = const_cast<char*>(in.data());
@@ -80,11 +81,16 @@ unsigned char CodePage::lower(unsigned char c) const {
     if (!western_ || c < 0x80) return c;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     switch (c) {
-        case 0x8A: return 0x9A;  // S caron
-        case 0x8C: return 0x9C;  // OE
-        case 0x8E: return 0x9E;  // Z caron
-        case 0x9F: return 0xFF;  // Y diaeresis
-        default: return c;
+        case 0x8A:
+            return 0x9A;  // S caron
+        case 0x8C:
+            return 0x9C;  // OE
+        case 0x8E:
+            return 0x9E;  // Z caron
+        case 0x9F:
+            return 0xFF;  // Y diaeresis
+        default:
+            return c;
     }
 }
 

@@ -1,12 +1,13 @@
 #include "platform/fs/FileSystem.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <system_error>
-#include <unistd.h>
 
 namespace platform::fs {
 
@@ -16,16 +17,26 @@ namespace {
 
 vb::Error vbError(int number) {
     switch (number) {
-        case vb::err::FileNotFound: return vb::makeError(number, "File not found");
-        case vb::err::BadFileNameOrNumber: return vb::makeError(number, "Bad file name or number");
-        case vb::err::FileAlreadyOpen: return vb::makeError(number, "File already open");
-        case vb::err::FileAlreadyExists: return vb::makeError(number, "File already exists");
-        case InputPastEndOfFile: return vb::makeError(number, "Input past end of file");
-        case vb::err::PermissionDenied: return vb::makeError(number, "Permission denied");
-        case PathFileAccessError: return vb::makeError(number, "Path/File access error");
-        case vb::err::PathNotFound: return vb::makeError(number, "Path not found");
-        case BadFileMode: return vb::makeError(number, "Bad file mode");
-        default: return vb::makeError(number, "Application-defined or object-defined error");
+        case vb::err::FileNotFound:
+            return vb::makeError(number, "File not found");
+        case vb::err::BadFileNameOrNumber:
+            return vb::makeError(number, "Bad file name or number");
+        case vb::err::FileAlreadyOpen:
+            return vb::makeError(number, "File already open");
+        case vb::err::FileAlreadyExists:
+            return vb::makeError(number, "File already exists");
+        case InputPastEndOfFile:
+            return vb::makeError(number, "Input past end of file");
+        case vb::err::PermissionDenied:
+            return vb::makeError(number, "Permission denied");
+        case PathFileAccessError:
+            return vb::makeError(number, "Path/File access error");
+        case vb::err::PathNotFound:
+            return vb::makeError(number, "Path not found");
+        case BadFileMode:
+            return vb::makeError(number, "Bad file mode");
+        default:
+            return vb::makeError(number, "Application-defined or object-defined error");
     }
 }
 
@@ -43,7 +54,9 @@ std::vector<std::string> splitWin(std::string_view p) {
     return out;
 }
 
-bool hasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
+bool hasWildcard(std::string_view s) {
+    return s.find_first_of("*?") != std::string_view::npos;
+}
 
 // A name Windows would refuse (or one that could reach outside the folder on the host).
 bool badComponent(std::string_view c, bool allowWildcards) {
@@ -110,7 +123,8 @@ std::string FileSystem::defaultTargetPath(const stdfs::path& outDir) const {
 
 vb::Status FileSystem::addRunMounts(const RunMounts& m) {
     if (vb::Status s = addMount({m.outputFolder, m.outputHost, false}); !s) return s;
-    if (vb::Status s = addMount({AddinFolder, m.addinHome.empty() ? defaultAddinHome() : m.addinHome, false}); !s)
+    if (vb::Status s = addMount({AddinFolder, m.addinHome.empty() ? defaultAddinHome() : m.addinHome, false});
+        !s)
         return s;
     if (!m.sourceFolder.empty()) {
         if (vb::Status s = addMount({m.sourceFolder, m.sourceHost, true}); !s) return s;
@@ -126,7 +140,8 @@ vb::Status FileSystem::addMount(Mount m) {
     std::vector<std::string> parts = splitWin(m.windowsRoot);
     if (parts.empty()) return vbError(vb::err::PathNotFound);
     for (std::size_t i = 0; i < parts.size(); ++i)
-        if (parts[i] == ".." || (i > 0 && badComponent(parts[i], false))) return vbError(vb::err::PathNotFound);
+        if (parts[i] == ".." || (i > 0 && badComponent(parts[i], false)))
+            return vbError(vb::err::PathNotFound);
     std::error_code ec;
     stdfs::create_directories(m.hostRoot, ec);
     if (!stdfs::is_directory(m.hostRoot, ec)) return vbError(vb::err::PathNotFound);
@@ -157,7 +172,8 @@ vb::Result<FileSystem::Resolved> FileSystem::resolve(std::string_view winPath) c
         std::vector<std::string> root = splitWin(mounts_[i].windowsRoot);
         if (root.size() > parts.size() || root.size() <= bestLen) continue;
         bool match = true;
-        for (std::size_t k = 0; k < root.size() && match; ++k) match = codePage_.equalNoCase(root[k], parts[k]);
+        for (std::size_t k = 0; k < root.size() && match; ++k)
+            match = codePage_.equalNoCase(root[k], parts[k]);
         if (match) {
             best = i;
             bestLen = root.size();
@@ -176,7 +192,8 @@ vb::Result<FileSystem::Resolved> FileSystem::resolve(std::string_view winPath) c
         // A trailing-dot or trailing-blank name is the same file on Windows; so is it here.
         std::string name = c;
         while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
-        if (name.empty() || badComponent(name, k + 1 == parts.size())) return vbError(vb::err::BadFileNameOrNumber);
+        if (name.empty() || badComponent(name, k + 1 == parts.size()))
+            return vbError(vb::err::BadFileNameOrNumber);
         r.rel.push_back(std::move(name));
     }
     r.winPath = mounts_[best].windowsRoot;
@@ -194,8 +211,8 @@ vb::Result<FileSystem::Resolved> FileSystem::resolveForWrite(std::string_view wi
 }
 
 // Finds one name in a host directory without regard to case (exact match preferred).
-static std::optional<std::string> findInDir(const CodePage& cp, const stdfs::path& dir, const std::string& cpName,
-                                            const std::string& utf8Name) {
+static std::optional<std::string> findInDir(const CodePage& cp, const stdfs::path& dir,
+                                            const std::string& cpName, const std::string& utf8Name) {
     std::error_code ec;
     if (stdfs::exists(dir / utf8Name, ec)) return utf8Name;
     stdfs::directory_iterator it(dir, ec), end;
@@ -297,7 +314,9 @@ vb::Result<MemFile*> FileSystem::file(std::string_view winPath, bool create) {
     return f;
 }
 
-void FileSystem::markWritten(const std::string& key) { written_.insert(key); }
+void FileSystem::markWritten(const std::string& key) {
+    written_.insert(key);
+}
 
 bool FileSystem::writtenByRun(std::string_view winPath) const {
     auto r = resolve(winPath);
@@ -483,7 +502,8 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
     if (!from) return from.error();
     auto to = resolveForWrite(newPath);
     if (!to) return to.error();
-    if (hasWildcard(from->rel.back()) || hasWildcard(to->rel.back())) return vbError(vb::err::BadFileNameOrNumber);
+    if (hasWildcard(from->rel.back()) || hasWildcard(to->rel.back()))
+        return vbError(vb::err::BadFileNameOrNumber);
     if (isOpen(from->key)) return vbError(vb::err::FileAlreadyOpen);
     auto f = load(*from, false);
     if (!f) return f.error();
@@ -745,6 +765,8 @@ vb::Status FileSystem::close(int fileNumber) {
     return {};
 }
 
-void FileSystem::closeAll() { handles_.clear(); }
+void FileSystem::closeAll() {
+    handles_.clear();
+}
 
 }  // namespace platform::fs

@@ -39,8 +39,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,10 +121,10 @@ public:
     vb::Result<std::string> tempFileName(std::string_view folder, std::string_view prefix);
 
     // ---- whole files ----
-    bool exists(std::string_view winPath);                          // a file (not a folder)
+    bool exists(std::string_view winPath);  // a file (not a folder)
     bool folderExists(std::string_view winPath);
-    vb::Result<std::int64_t> fileLen(std::string_view winPath);     // FileLen
-    vb::Result<std::string> readAll(std::string_view winPath);      // the bytes
+    vb::Result<std::int64_t> fileLen(std::string_view winPath);             // FileLen
+    vb::Result<std::string> readAll(std::string_view winPath);              // the bytes
     vb::Status writeAll(std::string_view winPath, std::string_view bytes);  // create or replace
     vb::Status append(std::string_view winPath, std::string_view bytes);    // create when missing
     // Kill. Without wildcards: deletes that file (53 when missing). With "*" or "?" in the last
@@ -157,7 +157,9 @@ public:
 
     // Test seam: called before each host write with the host path; a non-zero result fails the
     // write with that error number (e.g. DiskFull) and leaves the host file as it was.
-    void setFaultInjector(std::function<int(const std::filesystem::path&)> f) { faultInjector_ = std::move(f); }
+    void setFaultInjector(std::function<int(const std::filesystem::path&)> f) {
+        faultInjector_ = std::move(f);
+    }
 
     // ---- VB file numbers ----
     int freeFile() const;  // the lowest number 1..511 not open (0 when all are taken)
@@ -167,7 +169,7 @@ public:
     vb::Result<std::string> lineInput(int fileNumber);        // Line Input #n (62 at end)
     bool eof(int fileNumber) const;                           // EOF(n); true for a bad number
     vb::Result<std::int64_t> lof(int fileNumber) const;       // LOF(n)
-    vb::Status put(int fileNumber, std::int64_t position, std::string_view bytes);    // 1-based
+    vb::Status put(int fileNumber, std::int64_t position, std::string_view bytes);  // 1-based
     vb::Result<std::string> get(int fileNumber, std::int64_t position, std::size_t count);
     vb::Status close(int fileNumber);
     void closeAll();  // plain Close

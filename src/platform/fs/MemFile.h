@@ -47,9 +47,9 @@ private:
     bool linesMode_ = false;
     std::string bytes_;
     std::vector<std::string> lines_;
-    bool finalLineEnd_ = true;   // line view: the last line is terminated
-    bool trailingCR_ = false;    // line view: the last terminator was a lone CR (a LF may follow)
-    bool bytesStale_ = false;    // line view: bytes_ does not match lines_
+    bool finalLineEnd_ = true;  // line view: the last line is terminated
+    bool trailingCR_ = false;   // line view: the last terminator was a lone CR (a LF may follow)
+    bool bytesStale_ = false;   // line view: bytes_ does not match lines_
     bool dirty_ = false;
 };
 

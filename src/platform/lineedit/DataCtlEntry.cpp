@@ -33,7 +33,8 @@ vb::Status addEntry(fs::FileSystem& fs, std::string_view path, std::string_view 
     const auto& cp = fs.codePage();
     std::string_view ctl = trimmed(dataControl);
     if (ctl.empty()) return {};
-    std::string header = "Private Sub " + std::string(ctl) + "_" + std::string(event) + "(" + std::string(params) + ")";
+    std::string header =
+        "Private Sub " + std::string(ctl) + "_" + std::string(event) + "(" + std::string(params) + ")";
     // The handler is known by its name, whatever parameter list or modifiers it was written with.
     std::string name = cp.fold(std::string(ctl) + "_" + std::string(event));
     auto isHeader = [&](std::string_view line) {

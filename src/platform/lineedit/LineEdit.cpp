@@ -13,7 +13,9 @@ namespace {
 constexpr std::size_t npos = std::string::npos;
 
 // The cached file of an edit; editing never creates a file.
-vb::Result<fs::MemFile*> target(fs::FileSystem& fs, std::string_view path) { return fs.file(path, false); }
+vb::Result<fs::MemFile*> target(fs::FileSystem& fs, std::string_view path) {
+    return fs.file(path, false);
+}
 }  // namespace
 
 vb::Status InsertLine(fs::FileSystem& fs, std::string_view path, std::string_view anchorLine,

@@ -5,9 +5,12 @@ namespace platform::lineedit::detail {
 namespace {
 bool isWordChar(char c) {
     unsigned char u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+           u >= 0x80;
 }
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 }  // namespace
 
 std::string_view trimmed(std::string_view s) {
@@ -84,7 +87,8 @@ bool closesProcedure(std::string_view line) {
     std::string_view s = trimmed(line);
     if (!startsWithWord(s, "End")) return false;
     std::string_view rest = trimmed(s.substr(3));
-    return startsWithWord(rest, "Sub") || startsWithWord(rest, "Function") || startsWithWord(rest, "Property");
+    return startsWithWord(rest, "Sub") || startsWithWord(rest, "Function") ||
+           startsWithWord(rest, "Property");
 }
 
 }  // namespace platform::lineedit::detail

@@ -89,8 +89,10 @@ std::string_view codeOf(std::string_view s) {
     if (startsWithWord(s, "Rem")) return {};
     bool inString = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '"') inString = !inString;
-        else if (!inString && s[i] == '\'') return trimmed(s.substr(0, i));
+        if (s[i] == '"')
+            inString = !inString;
+        else if (!inString && s[i] == '\'')
+            return trimmed(s.substr(0, i));
     }
     return s;
 }
@@ -101,7 +103,8 @@ std::vector<std::string_view> statements(std::string_view code) {
     bool inString = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i < code.size(); ++i) {
-        if (code[i] == '"') inString = !inString;
+        if (code[i] == '"')
+            inString = !inString;
         else if (!inString && code[i] == ':' && (i + 1 >= code.size() || code[i + 1] != '=')) {
             out.push_back(trimmed(code.substr(start, i - start)));
             start = i + 1;
@@ -134,7 +137,8 @@ bool isIdentStart(char c) {
 bool isLabel(std::string_view code) {
     if (code.empty() || !isIdentStart(code[0])) return false;
     std::size_t i = 1;
-    while (i < code.size() && (isIdentStart(code[i]) || (code[i] >= '0' && code[i] <= '9') || code[i] == '_')) ++i;
+    while (i < code.size() && (isIdentStart(code[i]) || (code[i] >= '0' && code[i] <= '9') || code[i] == '_'))
+        ++i;
     if (i >= code.size() || code[i] != ':' || (i + 1 < code.size() && code[i + 1] == '=')) return false;
     std::string_view word = code.substr(0, i);
     return !startsWithWord(word, "Else") && !startsWithWord(word, "End") && !startsWithWord(word, "Loop") &&
@@ -216,13 +220,20 @@ private:
     bool closeBlock(std::string_view s) {
         if (startsWithWord(s, "End")) {
             std::string_view w = trimmed(s.substr(3));
-            if (startsWithWord(w, "Sub") || startsWithWord(w, "Function") || startsWithWord(w, "Property")) pop(Block::Proc);
-            else if (startsWithWord(w, "If")) pop(Block::If);
-            else if (startsWithWord(w, "Select")) pop(Block::Select);
-            else if (startsWithWord(w, "With")) pop(Block::With);
-            else if (startsWithWord(w, "Type")) pop(Block::Type);
-            else if (startsWithWord(w, "Enum")) pop(Block::Enum);
-            else return false;  // "End" alone is a statement
+            if (startsWithWord(w, "Sub") || startsWithWord(w, "Function") || startsWithWord(w, "Property"))
+                pop(Block::Proc);
+            else if (startsWithWord(w, "If"))
+                pop(Block::If);
+            else if (startsWithWord(w, "Select"))
+                pop(Block::Select);
+            else if (startsWithWord(w, "With"))
+                pop(Block::With);
+            else if (startsWithWord(w, "Type"))
+                pop(Block::Type);
+            else if (startsWithWord(w, "Enum"))
+                pop(Block::Enum);
+            else
+                return false;  // "End" alone is a statement
             return true;
         }
         if (startsWithWord(s, "Loop")) {

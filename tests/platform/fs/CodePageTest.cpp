@@ -1,8 +1,8 @@
-#include "platform/fs/CodePage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/fs/CodePage.h"
 
 namespace fs = platform::fs;
 
@@ -14,11 +14,18 @@ TEST(CodePage, WildcardsMatchWithoutRegardToCase) {
         bool match;
     };
     const Case cases[] = {
-        {"*.txt", "MODU_Orders.TXT", true}, {"*.txt", "a.txt.bak", false}, {"*.txt", ".txt", true},
-        {"MODU_?.txt", "modu_a.txt", true},  {"MODU_?.txt", "MODU_ab.txt", false}, {"*", "", true},
-        {"a*b*c", "aXbYbZc", true},          {"a*b*c", "aXbYbZ", false},          {"\xC9*", "\xE9t\xE9", true},
+        {"*.txt", "MODU_Orders.TXT", true},
+        {"*.txt", "a.txt.bak", false},
+        {"*.txt", ".txt", true},
+        {"MODU_?.txt", "modu_a.txt", true},
+        {"MODU_?.txt", "MODU_ab.txt", false},
+        {"*", "", true},
+        {"a*b*c", "aXbYbZc", true},
+        {"a*b*c", "aXbYbZ", false},
+        {"\xC9*", "\xE9t\xE9", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(cp.wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(cp.wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
     // A long pattern against a long name stays fast (no backtracking blow-up).
     std::string name(20000, 'a');
     EXPECT_FALSE(cp.wildcardMatch("*a*a*a*a*a*a*a*b", name));
@@ -28,12 +35,12 @@ TEST(CodePage, NamesConvertBothWays) {
     fs::CodePage cp;
     EXPECT_EQ(*cp.toUtf8("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(*cp.fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"), "Caf\xE9 \x80");
-    EXPECT_FALSE(cp.toUtf8("\x81"));                  // undefined in Windows-1252
-    EXPECT_FALSE(cp.fromUtf8("\xE4\xB8\xAD"));        // a character the code page lacks
-    EXPECT_FALSE(cp.fromUtf8("\xC3"));                // broken UTF-8
+    EXPECT_FALSE(cp.toUtf8("\x81"));            // undefined in Windows-1252
+    EXPECT_FALSE(cp.fromUtf8("\xE4\xB8\xAD"));  // a character the code page lacks
+    EXPECT_FALSE(cp.fromUtf8("\xC3"));          // broken UTF-8
     fs::CodePage greek("CP1253");
     ASSERT_TRUE(greek.valid());
-    EXPECT_EQ(*greek.toUtf8("\xE1"), "\xCE\xB1");     // alpha
+    EXPECT_EQ(*greek.toUtf8("\xE1"), "\xCE\xB1");  // alpha
     EXPECT_FALSE(fs::CodePage("NO-SUCH-CODEPAGE").valid());
     EXPECT_FALSE(fs::CodePage("NO-SUCH-CODEPAGE").toUtf8("\xE9"));
 }

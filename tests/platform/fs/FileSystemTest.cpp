@@ -1,9 +1,9 @@
-#include "platform/fs/FileSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+
+#include "platform/fs/FileSystem.h"
 
 namespace fs = platform::fs;
 namespace stdfs = std::filesystem;
@@ -23,9 +23,9 @@ void spit(const stdfs::path& p, const std::string& s) {
 class FileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = stdfs::temp_directory_path() /
-                ("pv-fs-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            stdfs::temp_directory_path() / ("pv-fs-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         stdfs::remove_all(root_);
         out_ = root_ / "out";
         src_ = root_ / "src";
@@ -43,8 +43,8 @@ protected:
 TEST_F(FileSystemTest, PathsMapOntoMountsAndNothingElse) {
     struct Case {
         const char* win;
-        int error;           // 0: maps
-        const char* host;    // relative to root_
+        int error;         // 0: maps
+        const char* host;  // relative to root_
     };
     const Case cases[] = {
         {"C:\\Shop\\Orders.frm", 0, "out/Orders.frm"},
@@ -253,7 +253,8 @@ TEST(FileSystemRun, RunMountsCoverOutputAddinSourceAndTemp) {
         fs::FileSystem files;
         std::string target = files.defaultTargetPath(root / "My Out");
         EXPECT_EQ(target, "C:\\My Out\\");
-        ASSERT_TRUE(files.addRunMounts({target, root / "My Out", "C:\\Source\\", root / "src", root / "home", true}));
+        ASSERT_TRUE(
+            files.addRunMounts({target, root / "My Out", "C:\\Source\\", root / "src", root / "home", true}));
         ASSERT_TRUE(files.writeAll("C:\\My Out\\x.bas", "x"));
         ASSERT_TRUE(files.writeAll(std::string(fs::AddinFolder) + "\\porta.mdb", "log"));
         EXPECT_EQ(*files.readAll("C:\\source\\SHOP.mdb"), "db");
@@ -281,8 +282,10 @@ TEST(FileSystemHome, AddinHomeFollowsTheEnvironment) {
     EXPECT_EQ(fs::FileSystem::defaultAddinHome(), stdfs::path("/home/u/.local/share/portavex"));
     const char* names[] = {"PORTAVEX_HOME", "XDG_DATA_HOME", "HOME"};
     for (int i = 0; i < 3; ++i) {
-        if (saved[i]) ::setenv(names[i], keep[i].c_str(), 1);
-        else ::unsetenv(names[i]);
+        if (saved[i])
+            ::setenv(names[i], keep[i].c_str(), 1);
+        else
+            ::unsetenv(names[i]);
     }
 }
 

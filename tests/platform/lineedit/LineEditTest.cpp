@@ -1,10 +1,10 @@
-#include "platform/lineedit/LineEdit.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
+
+#include "platform/lineedit/LineEdit.h"
 
 namespace fs = platform::fs;
 namespace le = platform::lineedit;
@@ -26,9 +26,9 @@ std::string crlf(const std::vector<std::string>& lines) {
 class LineEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = stdfs::temp_directory_path() /
-                ("pv-le-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            stdfs::temp_directory_path() / ("pv-le-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         stdfs::remove_all(root_);
         stdfs::create_directories(root_);
         ASSERT_TRUE(fs_.addMount({"C:\\Out\\", root_}));
@@ -66,16 +66,18 @@ TEST_F(LineEditTest, SilentIndentCases) {
     };
     const Case cases[] = {
         {"module without designer",
-         {"Attribute VB_Name = \"basA\"", "Public Function F() As Long", "Dim Begin As Long", "F = 1", "End Function"},
+         {"Attribute VB_Name = \"basA\"", "Public Function F() As Long", "Dim Begin As Long", "F = 1",
+          "End Function"},
          {"Attribute VB_Name = \"basA\"", "Public Function F() As Long", "    Dim Begin As Long", "    F = 1",
           "End Function"}},
         {"class header",
          {"VERSION 1.0 CLASS", "BEGIN", "MultiUse = -1  'True", "END", "Attribute VB_Name = \"clsA\""},
          {"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END", "Attribute VB_Name = \"clsA\""}},
         {"If with a comment after Then opens a block; a quoted Then does not count",
-         {"Sub A()", "If x Then ' note", "s = \"a Then b\"", "End If", "If s = \"Then\" Then", "End If", "End Sub"},
-         {"Sub A()", "    If x Then ' note", "        s = \"a Then b\"", "    End If", "    If s = \"Then\" Then",
-          "    End If", "End Sub"}},
+         {"Sub A()", "If x Then ' note", "s = \"a Then b\"", "End If", "If s = \"Then\" Then", "End If",
+          "End Sub"},
+         {"Sub A()", "    If x Then ' note", "        s = \"a Then b\"", "    End If",
+          "    If s = \"Then\" Then", "    End If", "End Sub"}},
         {"one-line loops, nested Next, End alone, named arguments",
          {"Sub A()", "For i = 1 To 2: x = x + i: Next", "For i = 1 To 2", "For j = 1 To 2", "Next j, i",
           "DoCmd.OpenForm FormName:=\"x\"", "End", "End Sub"},
@@ -90,31 +92,40 @@ TEST_F(LineEditTest, SilentIndentCases) {
 }
 
 TEST_F(LineEditTest, SilentIndentSurvivesMalformedNesting) {
-    ASSERT_TRUE(fs_.writeAll(path_, crlf({"End If", "Next", "Loop", "Sub A()", "End Sub", "End Sub", "x = 1", "End"})));
+    ASSERT_TRUE(fs_.writeAll(
+        path_, crlf({"End If", "Next", "Loop", "Sub A()", "End Sub", "End Sub", "x = 1", "End"})));
     ASSERT_TRUE(le::SilentIndent(fs_, path_));
     EXPECT_EQ(text(), crlf({"End If", "Next", "Loop", "Sub A()", "End Sub", "End Sub", "x = 1", "End"}));
     EXPECT_EQ(le::SilentIndent(fs_, "C:\\Out\\missing.frm").errorNumber(), 53);
 }
 
 TEST_F(LineEditTest, InsertLineOrdersByFlag) {
-    const std::vector<std::string> base = {"Private Sub Form_Load()", "x = 1", "End Sub", "",
-                                           "Private Sub Form_Unload(Cancel As Integer)", "End Sub"};
+    const std::vector<std::string> base = {"Private Sub Form_Load()",
+                                           "x = 1",
+                                           "End Sub",
+                                           "",
+                                           "Private Sub Form_Unload(Cancel As Integer)",
+                                           "End Sub"};
     // Flag 0: each line right under the anchor, so the last inserted stands first.
     ASSERT_TRUE(fs_.writeAll(path_, crlf(base)));
-    for (const char* l : {"a", "b", "c"}) ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Load()", l, 0));
+    for (const char* l : {"a", "b", "c"})
+        ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Load()", l, 0));
     EXPECT_EQ(text(), crlf({"Private Sub Form_Load()", "c", "b", "a", "x = 1", "End Sub", "",
                             "Private Sub Form_Unload(Cancel As Integer)", "End Sub"}));
     // Flag 1: at the end of the anchor's procedure, in order.
     ASSERT_TRUE(fs_.writeAll(path_, crlf(base)));
-    for (const char* l : {"a", "b", "c"}) ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Load()", l, 1));
+    for (const char* l : {"a", "b", "c"})
+        ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Load()", l, 1));
     EXPECT_EQ(text(), crlf({"Private Sub Form_Load()", "x = 1", "a", "b", "c", "End Sub", "",
                             "Private Sub Form_Unload(Cancel As Integer)", "End Sub"}));
     // Several lines joined by CR LF, and an empty line; the anchor found whatever its indent and case.
     ASSERT_TRUE(fs_.writeAll(path_, crlf(base)));
-    ASSERT_TRUE(le::InsertLine(fs_, path_, "  private sub FORM_UNLOAD(Cancel As Integer)", "If x Then\r\ny\r\nEnd If", 1));
+    ASSERT_TRUE(le::InsertLine(fs_, path_, "  private sub FORM_UNLOAD(Cancel As Integer)",
+                               "If x Then\r\ny\r\nEnd If", 1));
     ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Unload(Cancel As Integer)", "", 0));
     EXPECT_EQ(text(), crlf({"Private Sub Form_Load()", "x = 1", "End Sub", "",
-                            "Private Sub Form_Unload(Cancel As Integer)", "", "If x Then", "y", "End If", "End Sub"}));
+                            "Private Sub Form_Unload(Cancel As Integer)", "", "If x Then", "y", "End If",
+                            "End Sub"}));
     // A missing anchor changes nothing, for both flags.
     std::string before = text();
     ASSERT_TRUE(le::InsertLine(fs_, path_, "Private Sub Form_Click()", "z", 0));
@@ -137,8 +148,8 @@ TEST_F(LineEditTest, EditsSeeWhatWasJustAppended) {
     ASSERT_TRUE(fs_.append(path_, "'tail\r\n"));
     ASSERT_TRUE(le::ChangeLine2(fs_, path_, "Private Sub cmdOK_Click()", "Private Sub cmdOK_Click2()"));
     ASSERT_TRUE(le::ChangeLine2(fs_, path_, "no such line", "x"));
-    EXPECT_EQ(text(), crlf({"Begin VB.Form frmOrders", "End", "", "Private Sub cmdOK_Click2()", "Call Go", "End Sub",
-                            "'tail"}));
+    EXPECT_EQ(text(), crlf({"Begin VB.Form frmOrders", "End", "", "Private Sub cmdOK_Click2()", "Call Go",
+                            "End Sub", "'tail"}));
     // Nothing reaches the host until the file is flushed.
     EXPECT_FALSE(stdfs::exists(root_ / "frmOrders.frm"));
     ASSERT_TRUE(fs_.flush(path_));
@@ -155,15 +166,15 @@ TEST_F(LineEditTest, ChangeLineGivesAGridItsAfterUpdateSignature) {
 }
 
 TEST_F(LineEditTest, AddToCtlArrayFoldsLabels) {
-    ASSERT_TRUE(fs_.writeAll(path_, crlf({"Begin VB.Form frmOrders", "Begin VB.Label lblA", "Caption = \"A\"", "End",
-                                          "Begin VB.Label lblB", "BeginProperty Font", "Index = 7", "EndProperty",
-                                          "Index = 3", "End", "End"})));
+    ASSERT_TRUE(fs_.writeAll(path_, crlf({"Begin VB.Form frmOrders", "Begin VB.Label lblA", "Caption = \"A\"",
+                                          "End", "Begin VB.Label lblB", "BeginProperty Font", "Index = 7",
+                                          "EndProperty", "Index = 3", "End", "End"})));
     EXPECT_EQ(le::AddToCtlArray(fs_, path_, "lblA", "Begin VB.Label lblA", "0"), 1);
     EXPECT_EQ(le::AddToCtlArray(fs_, path_, "lblA", "Begin VB.Label lblB", "1"), 1);
     EXPECT_EQ(le::AddToCtlArray(fs_, path_, "lblA", "Begin VB.Label lblMissing", "2"), 0);
-    EXPECT_EQ(text(), crlf({"Begin VB.Form frmOrders", "Begin VB.Label lblA", "Index = 0", "Caption = \"A\"", "End",
-                            "Begin VB.Label lblA", "BeginProperty Font", "Index = 7", "EndProperty", "Index = 1",
-                            "End", "End"}));
+    EXPECT_EQ(text(), crlf({"Begin VB.Form frmOrders", "Begin VB.Label lblA", "Index = 0", "Caption = \"A\"",
+                            "End", "Begin VB.Label lblA", "BeginProperty Font", "Index = 7", "EndProperty",
+                            "Index = 1", "End", "End"}));
 }
 
 TEST_F(LineEditTest, DataControlEntriesGoToTheMoveEvent) {
@@ -172,9 +183,10 @@ TEST_F(LineEditTest, DataControlEntriesGoToTheMoveEvent) {
     for (const char* s : {"datSub.Recordset.MoveFirst", "datSub.Recordset.Movelast", "datSub.refresh",
                           "datSub.RecordSource=\"Select * From [Lines]\"", "datSub.refresh"})
         ASSERT_TRUE(le::AddDataCtlEntry(fs_, path_, "datOrders", s));
-    EXPECT_EQ(text(), crlf({"Private Sub Form_Load()", "End Sub", "", "Private Sub datOrders_Reposition()",
-                            "On Error Resume Next", "datSub.RecordSource=\"Select * From [Lines]\"", "datSub.refresh",
-                            "datSub.Recordset.Movelast", "datSub.Recordset.MoveFirst", "End Sub"}));
+    EXPECT_EQ(text(),
+              crlf({"Private Sub Form_Load()", "End Sub", "", "Private Sub datOrders_Reposition()",
+                    "On Error Resume Next", "datSub.RecordSource=\"Select * From [Lines]\"", "datSub.refresh",
+                    "datSub.Recordset.Movelast", "datSub.Recordset.MoveFirst", "End Sub"}));
     ASSERT_TRUE(fs_.writeAll(path_, ""));
     ASSERT_TRUE(le::AddDataCtlEntry2(fs_, path_, "datOrders", "txtTotal.text =[Price]*[Qty]"));
     EXPECT_EQ(text(), crlf({"Private Sub datOrders_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, "
