@@ -1,6 +1,8 @@
 #include "translate/ApplicationDoCmdRules.h"
 
+#include "translate/FormReferenceRules.h"
 #include "translate/LineText.h"
+#include "translate/Vb6SyntaxRules.h"
 
 namespace translate {
 
@@ -8,20 +10,320 @@ using namespace text;
 
 namespace {
 
+// The line from its n-th character (1-based) to its end; empty past the end.
+std::string Args(const std::string& line, std::size_t n) {
+    return n - 1 < line.size() ? line.substr(n - 1) : std::string();
+}
+
+// Characters from the `from`-th (1-based) up to, not including, position `to` (0-based).
+std::string Cut(const std::string& line, std::size_t from, std::size_t to) {
+    if (from - 1 >= line.size() || to <= from - 1) return {};
+    return line.substr(from - 1, std::min(to, line.size()) - (from - 1));
+}
+
+bool Is(const std::string& line, std::string_view text) { return EqualsNoCase(line, text); }
+bool Starts(const std::string& line, std::string_view text) { return StartsWithNoCase(line, text); }
+
+// A field that is neither empty nor an empty string literal.
+bool Counts(std::string_view field) {
+    const std::string_view t = TrimBlanks(field);
+    return !t.empty() && t != "\"\"";
+}
+
+std::string WithoutEnds(std::string_view s) {
+    s = TrimBlanks(s);
+    return s.size() >= 2 ? std::string(s.substr(1, s.size() - 2)) : std::string();
+}
+
+std::string Field(const std::string& line, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < index; ++i) {
+        const std::size_t comma = line.find(',', start);
+        if (comma == npos) return {};
+        start = comma + 1;
+    }
+    const std::size_t end = line.find(',', start);
+    return line.substr(start, end == npos ? npos : end - start);
+}
+
 class ApplicationDoCmdStage : public RuleStage {
 public:
     std::string_view name() const override { return "Application and DoCmd"; }
 
+    void onHeader(LineStep& step, bool) override { step.state().RunMacroCounterDeclared = false; }
+
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
-        if (StartsWithNoCase(line, "Option Compare Database")) {
+        if (!applicationRules(step)) return true;
+        if (Starts(line, "DoCmd.")) {
+            doCmd(step);
+        } else if (callsDoCmdLater(line)) {
+            // DoCmd after another word (Call DoCmd.OpenForm ..., If x Then DoCmd.Close) has no
+            // translation: it is commented out, so that it is logged and the file compiles.
+            step.markNotTranslated(2);
+        } else if (Starts(line, "Option Compare Database")) {
             line.clear();
-        } else if (StartsWithNoCase(line, "Set db =")) {
+        } else if (Starts(line, "Set db =")) {
             line.clear();
             ++step.state().BlankLines;
             return false;
+        } else if (line.find(".REQUERY") != npos) {
+            requery(step);
         }
         return true;
+    }
+
+private:
+    // Returns false when the line was commented out.
+    static bool applicationRules(LineStep& step) {
+        std::string& line = step.line();
+        if (!ContainsNoCase(line, "Application.")) return true;
+        if (ContainsNoCase(line, "Application.hWndAccessApp")) {
+            line = ReplaceNoCase(line, "Application.hWndAccessApp", "App.hInstance");
+        } else if (Is(line, "Application.Quit")) {
+            line = "End";
+        } else {
+            step.markNotTranslated(2);
+            return false;
+        }
+        return true;
+    }
+
+    static bool callsDoCmdLater(const std::string& line) {
+        for (std::size_t p = FindInCode(line, "DoCmd."); p != npos; p = FindInCode(line, "DoCmd.", p + 1))
+            if (p > 0 && !IsIdentifierChar(line[p - 1]) && line[p - 1] != '.') return true;
+        return false;
+    }
+
+    static void doCmd(LineStep& step) {
+        std::string& line = step.line();
+        if (Is(line, "DoCmd.Hourglass True")) line = "Screen.MousePointer = vbHourglass";
+        else if (Is(line, "DoCmd.Hourglass false")) line = "Screen.MousePointer = vbDefault";
+        else if (Is(line, "DoCmd.CancelEvent")) step.markDoubtful(5, "Cancel = True");
+        else if (Is(line, "DoCmd.Beep")) line = "Beep";
+        else if (Starts(line, "DoCmd.Close")) close(step);
+        else if (Is(line, "DoCmd.Maximize")) line = "Screen.ActiveForm.Windowstate = 2";
+        else if (Is(line, "DoCmd.Minimize")) line = "Screen.ActiveForm.Windowstate = 1";
+        else if (Starts(line, "DoCmd.MoveSize")) {
+            step.markNotTranslated(6);
+            line = "'me.move new left,new top,width,height " + line.insert(0, std::string(kMarker));
+        } else if (Is(line, "DoCmd.Quit")) line = "End";
+        else if (Starts(line, "DoCmd.ReQuery")) requeryAction(step);
+        else if (Is(line, "DoCmd.Restore"))
+            step.markDoubtful(7, "Screen.ActiveForm.Windowstate = 0", std::string("Me.Windowstate = 0"));
+        else if (Starts(line, "DoCmd.RunSQL")) step.markDoubtful(7, "DB.Execute " + Args(line, 14));
+        else if (Starts(line, "DoCmd.OpenForm")) openForm(step);
+        else if (Starts(line, "DoCmd.GotoControl"))
+            step.markDoubtful(7, "Screen.ActiveForm.Controls(" + Args(line, 18) + ").SetFocus",
+                              "Controls(" + Args(line, 18) + ").SetFocus");
+        else if (Starts(line, "DoCmd.Printout")) step.markDoubtful(7, "Screen.ActiveForm.PrintForm");
+        else if (Is(line, "DoCmd.RepaintObject")) step.markDoubtful(7, "Screen.ActiveForm.Refresh");
+        else if (Starts(line, "DoCmd.OpenQuery")) openQuery(step);
+        else if (Starts(line, "DoCmd.RunMacro")) runMacro(step);
+        else if (Starts(line, "DoCmd.GoToPage")) goToPage(step);
+        else step.markNotTranslated(2);
+    }
+
+    static void close(LineStep& step) {
+        std::string& line = step.line();
+        const bool form = ContainsNoCase(line, "acForm") || ContainsNoCase(line, "a_Form") ||
+                          (line.size() >= 13 && line[12] == '2');
+        const auto& forms = step.context().FormList;
+        if (!form) {
+            if (Is(line, "DoCmd.Close") || Starts(line, "DoCmd.Close , ,")) line = "Unload Screen.ActiveForm";
+            else step.markNotTranslated(6);
+        } else if (ContainsNoCase(line, "Me.Name")) {
+            const std::string& base = step.state().BaseName;
+            step.markDoubtful(7, "Unload " + RewriteFormReference(base, forms), "Unload " + MakeIdentifier(base));
+        } else {
+            const std::size_t comma = line.find(',');
+            const std::string_view f = comma == npos ? std::string_view() : TrimBlanks(std::string_view(line).substr(comma + 1));
+            // Without a form name the action closes the active form.
+            step.markDoubtful(7, f.empty() ? std::string("Unload Screen.ActiveForm")
+                                           : "Unload " + RewriteFormReference(f, forms));
+        }
+    }
+
+    static void requeryAction(LineStep& step) {
+        std::string& line = step.line();
+        const std::string rest = Args(line, 14);
+        if (TrimBlanks(rest).empty()) {
+            // A bare requery refreshes the form's own data control; elsewhere it has no target.
+            if (step.state().Kind == CodeKind::Form)
+                step.markDoubtful(7, "Me.dat" + step.state().CodeFormName + ".Refresh");
+            else
+                step.markNotTranslated(6);
+            return;
+        }
+        if (line.find('"') == npos) {
+            step.markDoubtful(7, rest + ".requery");
+        } else {
+            const std::string a = Args(line, 16);
+            step.markDoubtful(7, (a.empty() ? a : a.substr(0, a.size() - 1)) + ".requery");
+        }
+    }
+
+    static void openForm(LineStep& step) {
+        std::string& line = step.line();
+        TranslationState& st = step.state();
+        line = ReplaceNoCase(line, "FormName:=", "");
+        const auto& forms = step.context().FormList;
+        const std::string target(TrimBlanks(Args(line, 15)));
+        if (line.find(',') == npos) {
+            const std::string r = RewriteFormReference(target, forms);
+            step.markDoubtful(7, r + ".Show", Cut(line, 17, line.size() - 1) + ".Show");
+            return;
+        }
+        // Arguments: form name, view, filter name, where condition, data mode, window mode,
+        // open arguments (named arguments are found by their names).
+        const std::vector<std::string> args = SplitArguments(Args(line, 15));
+        std::string openArgs;
+        if (args.size() >= 7) {
+            openArgs = std::string(TrimBlanks(args[6]));
+        } else if (std::size_t at = FindNoCase(line, "openargs:="); at != npos) {
+            openArgs = std::string(TrimBlanks(std::string_view(line).substr(at + 10)));
+            openArgs = std::string(TrimBlanks(SplitArguments(openArgs)[0]));
+        }
+        std::string where;
+        if (args.size() >= 4) where = std::string(TrimBlanks(args[3]));
+        if (std::size_t at = FindNoCase(line, "wherecondition:="); at != npos)
+            where = std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + 16))[0]));
+        const bool modal = ContainsNoCase(line, "windowmode:=3") || ContainsNoCase(line, "acdialog") ||
+                           ContainsNoCase(line, "a_dialog");
+        const std::string suffix = modal ? " vbModal " : "";
+        // The arguments handed over are Access expressions too.
+        for (std::string* text : {&where, &openArgs})
+            if (!text->empty()) *text = RewriteForVb6Syntax(RewriteFormReferences(*text, forms));
+        const std::string r = RewriteFormReference(TrimBlanks(args[0]), forms);
+        const std::size_t comma = line.find(',');
+        const std::string logged = Cut(line, 17, comma >= 1 ? comma - 1 : 0) + ".Show" + suffix;
+        // The target is loaded first when it gets a filter or open arguments; both are handed over
+        // through the form's properties by name, so the line compiles whatever the target holds.
+        if (!openArgs.empty() || !where.empty()) {
+            step.writeBefore("Load " + r);
+            st.TotalLines += 1;
+            st.CodeLines += 1;
+            if (!where.empty()) {
+                step.writeBefore("CallByName " + r + ", \"Filter\", VbLet, " + where);
+                st.TotalLines += 1;
+                st.CodeLines += 1;
+            }
+            if (!openArgs.empty()) {
+                step.writeBefore("CallByName " + r + ", \"OpenArgs\", VbLet, " + openArgs);
+                st.TotalLines += 1;
+                st.CodeLines += 1;
+            }
+        }
+        step.markDoubtful(7, r + ".Show" + suffix, logged);
+    }
+
+    static void openQuery(LineStep& step) {
+        std::string& line = step.line();
+        line = ReplaceNoCase(line, "QueryName:=", "");
+        const std::size_t comma = line.find(',');
+        const std::string q(TrimBlanks(Cut(line, 16, comma == npos ? line.size() : comma)));
+        if (step.options().IsADP) {
+            step.markNotTranslated(6);
+            return;
+        }
+        const auto& lookup = step.context().QueryType;
+        const std::optional<int> type = lookup ? lookup(WithoutEnds(q)) : std::nullopt;
+        static constexpr int kAction[] = {32, 48, 64, 80, 112, 144, 240};
+        bool action = false;
+        for (int t : kAction) action = action || (type && *type == t);
+        if (action) step.markDoubtful(7, "db.Execute " + q);
+        else step.markNotTranslated(6);
+    }
+
+    static void runMacro(LineStep& step) {
+        std::string& line = step.line();
+        TranslationState& st = step.state();
+        const std::size_t comma = line.find(',');
+        const std::string macro = comma == npos ? Cut(line, 17, line.size() - 1) : Cut(line, 17, comma - 1);
+        const std::string call = "Call " + MakeIdentifier(macro);
+        if (comma == npos || line.substr(comma + 1) == " , \"\"") {
+            line = call;
+            return;
+        }
+        const std::string count = Field(line, 2);
+        const std::string until = Field(line, 3);
+        auto declareCounter = [&] {
+            // One declaration of the counter per procedure, however many loops it holds.
+            if (!st.RunMacroCounterDeclared) step.writeBefore("Dim iRunMacroCount as Integer");
+            st.RunMacroCounterDeclared = true;
+        };
+        if (Counts(count) && !Counts(until)) {
+            declareCounter();
+            step.writeBefore("For iRunMacroCount = 1 to " + count);
+            step.writeBefore(call);
+            step.markDoubtful(7, "Next", std::string("For..Next Loop"), false);
+        } else if (Counts(until) && !Counts(count)) {
+            step.writeBefore("Do Until " + WithoutEnds(until));
+            step.writeBefore(call);
+            step.markDoubtful(7, "Loop", std::string("Do..Loop"), false);
+        } else {
+            declareCounter();
+            step.writeBefore("For iRunMacroCount = 1 to " + count);
+            if (!WithoutEnds(until).empty()) step.writeBefore("If Not " + WithoutEnds(until) + " Then Exit For");
+            step.writeBefore(call);
+            step.markDoubtful(7, "Next", std::string("For..Next Loop"), false);
+        }
+    }
+
+    static void goToPage(LineStep& step) {
+        std::string& line = step.line();
+        const std::size_t comma = line.find(',');
+        const std::string page = comma == npos ? Args(line, 15) : Cut(line, 15, comma);
+        // A page move that names no page has no translation.
+        if (TrimBlanks(page).empty()) {
+            step.markNotTranslated(2);
+            return;
+        }
+        const std::string translation = "Screen.ActiveForm.SSTab1.Tab = " + page + " - 1";
+        if (comma == npos) line = translation;
+        else step.markDoubtful(7, translation, std::nullopt, false);
+    }
+
+    static void requery(LineStep& step) {
+        std::string& line = step.line();
+        const bool bound = step.options().ListBoxBound;
+        const std::size_t pos = line.find(".REQUERY");
+        const std::string word = line.substr(0, pos);
+        std::string p = word;
+        while (!p.empty()) {
+            const char last = p.back();
+            if (last == ']') {
+                if (!bound) {
+                    step.markDoubtful(7, "Call InitializeComboBoxes()");
+                } else {
+                    const std::size_t open = p.find('[');
+                    const std::size_t close = p.find(']', open == npos ? 0 : open);
+                    const std::string inner = open == npos ? std::string() : p.substr(open + 1, close - open - 1);
+                    step.markDoubtful(7, p.substr(0, open == npos ? 0 : open) + "dat" + MakeIdentifier(inner) + ".Refresh");
+                }
+                return;
+            }
+            if (last == '!' || last == '.' || last == ' ') {
+                if (!bound) {
+                    step.markDoubtful(7, "Call InitializeComboBoxes()");
+                } else {
+                    std::string name = line.substr(p.size(), pos + 1 - p.size());
+                    name = ReplaceNoCase(ReplaceNoCase(name, "[", ""), "]", "");
+                    step.markDoubtful(7, p + "dat" + name + "Refresh");
+                }
+                return;
+            }
+            p.pop_back();
+        }
+        const std::string form = step.state().CodeFormName;
+        if (EqualsNoCase(word, "Me")) {
+            step.writeBefore("Me.dat" + form + ".Recordset.Requery");
+            line = "Me.dat" + form + ".Refresh";
+        } else if (bound) {
+            step.markDoubtful(7, "dat" + ReplaceNoCase(ReplaceNoCase(word, "[", ""), "]", "") + ".Refresh");
+        } else {
+            step.markNotTranslated(6);
+        }
     }
 };
 

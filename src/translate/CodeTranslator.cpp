@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "engine/CompanionDatabases.h"
 #include "engine/ConversionLog.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
+#include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "translate/DeclarationsSection.h"
@@ -99,6 +101,30 @@ void LoadContext(TranslationContext& ctx, const engine::ConversionSession& s, co
     ctx.form.FormPictureTile = c.FormPictureTile;
 }
 
+// The record-source fields of the forms of this run (tblFields of the log database): the form
+// being translated is preferred when several forms carry the field.
+void LoadFieldTable(TranslationContext& ctx, engine::ConversionSession& s) {
+    if (!engine::EnsureLogDb(s) || !s.LogDb) return;
+    auto rs = s.LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+    if (!rs) return;
+    auto fields = std::make_shared<std::vector<std::pair<std::string, std::string>>>();
+    for (; !(*rs)->IsEOF(); (void)(*rs)->MoveNext()) {
+        auto name = (*rs)->Value("FieldName");
+        auto form = (*rs)->Value("Form");
+        if (!name || !form || name->isNull() || form->isNull()) continue;
+        fields->emplace_back(name->str(), form->str());
+    }
+    ctx.FindFieldForm = [fields](const std::string& field, const std::string& preferred) -> std::optional<std::string> {
+        std::optional<std::string> first;
+        for (const auto& [name, form] : *fields) {
+            if (!EqualsNoCase(name, field)) continue;
+            if (EqualsNoCase(form, preferred)) return form;
+            if (!first) first = form;
+        }
+        return first;
+    };
+}
+
 void StoreContext(const TranslationContext& ctx, engine::ConversionSession& s) {
     for (int i = 0; i < engine::kSupportFlagCount; ++i)
         if (ctx.SupportCodeFlags[static_cast<std::size_t>(i)]) s.supportFlags[i] = true;
@@ -154,6 +180,15 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
     TranslationContext ctx;
     ctx.log = &log;
     LoadContext(ctx, session, options);
+    if (kind == CodeKind::Form) LoadFieldTable(ctx, session);
+    if (session.WorkDb) {
+        std::shared_ptr<platform::dao::Database> db = session.WorkDb;
+        ctx.QueryType = [db](const std::string& query) -> std::optional<int> {
+            auto q = db->QueryDefs(query);
+            if (!q) return std::nullopt;
+            return static_cast<int>(q->Type);
+        };
+    }
 
     auto input = files.readAll(intermediate);
     if (!input) {

@@ -154,6 +154,54 @@ std::string TrailingIdentifier(std::string_view s) {
     return std::string(s.substr(b, end - b));
 }
 
+std::size_t CommentStart(std::string_view line) {
+    bool inString = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') inString = !inString;
+        else if (!inString && line[i] == '\'') return i;
+    }
+    return line.size();
+}
+
+std::size_t FindInCode(std::string_view s, std::string_view needle, std::size_t from) {
+    const std::size_t end = CommentStart(s);
+    bool inString = false;
+    std::size_t i = 0;
+    for (; i < from && i < end; ++i)
+        if (s[i] == '"') inString = !inString;
+    for (; i < end; ++i) {
+        if (s[i] == '"') {
+            inString = !inString;
+            continue;
+        }
+        if (inString || end - i < needle.size()) continue;
+        if (EqualsNoCase(s.substr(i, needle.size()), needle)) return i;
+    }
+    return npos;
+}
+
+std::vector<std::string> SplitArguments(std::string_view s) {
+    std::vector<std::string> out;
+    std::string cur;
+    bool inString = false;
+    int depth = 0;
+    for (char c : s) {
+        if (c == '"') inString = !inString;
+        if (!inString) {
+            if (c == '(') ++depth;
+            if (c == ')' && depth > 0) --depth;
+            if (c == ',' && depth == 0) {
+                out.push_back(std::move(cur));
+                cur.clear();
+                continue;
+            }
+        }
+        cur += c;
+    }
+    out.push_back(std::move(cur));
+    return out;
+}
+
 bool EndsWithContinuation(std::string_view line) {
     line = TrimBlanks(line);
     if (line.size() < 2 || line.back() != '_') return false;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace translate::text {
 
@@ -38,6 +39,17 @@ std::string SafeFileName(std::string_view s);
 std::string FileNameFromPath(std::string_view path);
 std::string LeadingIdentifier(std::string_view s);
 std::string TrailingIdentifier(std::string_view s);
+
+// The position where a line's trailing comment starts (an apostrophe outside string
+// literals), or the line's length when it has none.
+std::size_t CommentStart(std::string_view line);
+
+// The position of the first occurrence of needle (case ignored) at or after from that lies in
+// code: outside string literals and before the trailing comment; npos when there is none.
+std::size_t FindInCode(std::string_view s, std::string_view needle, std::size_t from = 0);
+
+// Splits an argument list at the commas that stand outside string literals and parentheses.
+std::vector<std::string> SplitArguments(std::string_view s);
 
 // Whether a code line, read as a statement, ends with the continuation " _".
 bool EndsWithContinuation(std::string_view line);

@@ -68,7 +68,9 @@ bool IsProcedureHeader(std::string_view line) {
             }
         }
     }
-    return StartsWithNoCase(rest, "Sub ") || StartsWithNoCase(rest, "Function ");
+    return StartsWithNoCase(rest, "Sub ") || StartsWithNoCase(rest, "Function ") ||
+           StartsWithNoCase(rest, "Property Get ") || StartsWithNoCase(rest, "Property Let ") ||
+           StartsWithNoCase(rest, "Property Set ");
 }
 
 namespace {

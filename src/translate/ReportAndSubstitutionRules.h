@@ -24,7 +24,8 @@ const std::vector<Substitution>& PlainSubstitutions();
 // Applies the substitutions to one line; text inside string literals is left alone.
 std::string ApplyPlainSubstitutions(std::string_view line, bool isADP);
 
-// Whether a line is a procedure header (with any of Public, Private, Friend, Static before it).
+// Whether a line is a procedure header: Sub, Function or Property Get/Let/Set, with any of Public,
+// Private, Friend, Static before it.
 bool IsProcedureHeader(std::string_view line);
 
 std::unique_ptr<RuleStage> MakeReportProcedureStage();

@@ -41,6 +41,10 @@ struct TranslationState {
     // Closing additions: a Form_Load (report: DataReport_Open) and a Form_Activate were seen.
     bool FormLoadSeen = false;
     bool FormActivateSeen = false;
+    // The current procedure already declares the counter of a repeated macro call.
+    bool RunMacroCounterDeclared = false;
+    // The line lies inside a Type ... End Type block.
+    bool InTypeBlock = false;
 };
 
 class LineStep;
@@ -79,8 +83,9 @@ struct RulePipeline {
 // What a stage sees of the current step.
 class LineStep {
 public:
-    LineStep(TranslationState& st, TranslationContext& ctx, std::string& line, std::vector<std::string>& before)
-        : st_(st), ctx_(ctx), line_(line), before_(before) {}
+    LineStep(TranslationState& st, TranslationContext& ctx, std::string& line, std::vector<std::string>& before,
+             std::string* statementComment = nullptr)
+        : st_(st), ctx_(ctx), line_(line), before_(before), statementComment_(statementComment) {}
 
     std::string& line() { return line_; }
     TranslationState& state() { return st_; }
@@ -105,6 +110,7 @@ private:
     TranslationContext& ctx_;
     std::string& line_;
     std::vector<std::string>& before_;
+    std::string* statementComment_;  // comments that go behind the statement's last line
     bool markedA_ = false;
 };
 

@@ -1,8 +1,12 @@
 #include "translate/StandardPipeline.h"
 
 #include "translate/ApplicationDoCmdRules.h"
+#include "translate/ClosingAdditions.h"
 #include "translate/EventHeaderRules.h"
+#include "translate/FormObjectRules.h"
+#include "translate/FormReferenceRules.h"
 #include "translate/KeywordScreen.h"
+#include "translate/PostProcessing.h"
 #include "translate/ReportAndSubstitutionRules.h"
 #include "translate/Vb6SyntaxRules.h"
 
@@ -14,10 +18,16 @@ RulePipeline MakeStandardPipeline() {
     // code lines through every group in this order.
     p.stages.push_back(MakeEventHeaderStage());
     p.stages.push_back(MakeApplicationDoCmdStage());
+    p.stages.push_back(MakeRecordsetCloneStage());
     p.stages.push_back(MakeKeywordScreenStage());
+    p.stages.push_back(MakeFormObjectStage());
     p.stages.push_back(MakeReportProcedureStage());
     p.stages.push_back(MakePlainSubstitutionStage());
+    p.stages.push_back(MakeFormReferenceStage());
     p.stages.push_back(MakeVb6SyntaxStage());
+    // Start-up calls after Form_Load and Form_Activate headers, and procedures added at the end.
+    p.stages.push_back(MakeClosingAdditionsStage());
+    p.filePasses.push_back(MakePostProcessingPass());
     return p;
 }
 

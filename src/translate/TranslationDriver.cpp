@@ -42,7 +42,15 @@ void LineStep::markNotTranslated(int reasonId) {
 void LineStep::markDoubtful(int reasonId, const std::string& translation, std::optional<std::string> logged,
                             bool count) {
     report(reasonId, logged ? *logged : translation);
-    line_ = translation + "\t" + std::string(kMarker) + line_;
+    if (statementComment_ && EndsWithContinuation(line_)) {
+        // A comment cannot follow a line continuation: it goes behind the statement's last line.
+        std::string_view access = TrimBlanks(line_);
+        access = TrimBlanks(access.substr(0, access.size() - 1));
+        *statementComment_ += "\t" + std::string(kMarker) + std::string(access);
+        line_ = translation;
+    } else {
+        line_ = translation + "\t" + std::string(kMarker) + line_;
+    }
     if (count) ++st_.LinesPotentiallyConverted;
 }
 
@@ -182,14 +190,16 @@ private:
             statementSource_ += line;
         }
         std::vector<std::string> before;
-        LineStep step(st_, ctx_, line, before);
+        LineStep step(st_, ctx_, line, before, &statementComment_);
         for (RuleStage* s : stages_) {
             if (!s->onCodeLine(step)) break;
             // A line commented out as not translated is left as it is by every later group.
             if (step.markedNotTranslated()) break;
         }
-        for (auto& b : before) out_.push_back(std::move(b));
+        // Lines written ahead of a line belong to its translation: a line commented out as not
+        // translated loses them.
         if (step.markedNotTranslated()) statementMarked_ = true;
+        else for (auto& b : before) out_.push_back(std::move(b));
         write(std::move(line), continued);
         if (endsProcedure) st_.EventFunctionName.clear();
     }
@@ -221,30 +231,37 @@ private:
     // Writes one line of the code part. A statement continued over several lines that holds a
     // line commented out is commented out as a whole, so the written code stays valid.
     void write(std::string line, bool continued) {
-        if (statementStart_ == kNone) statementStart_ = out_.size();
+        statementLines_.push_back(out_.size());
         out_.push_back(std::move(line));
         notifyWritten(out_.back());
         if (!continued) endStatement();
     }
 
     void endStatement() {
-        // Continuation lines keep one level of indentation, as VB writes them.
-        if (statementStart_ != kNone && !statementMarked_) {
-            for (std::size_t k = statementStart_ + 1; k < out_.size(); ++k)
-                if (!out_[k].empty() && out_[k][0] != '\'') out_[k].insert(0, "    ");
-        }
-        if (statementStart_ != kNone && statementMarked_) {
-            if (out_.size() - statementStart_ > 1) {
-                for (std::size_t k = statementStart_; k < out_.size(); ++k)
-                    if (out_[k].empty() || out_[k][0] != '\'') out_[k] = std::string(kMarker) + out_[k];
+        if (statementLines_.size() > 1) {
+            for (std::size_t n = 0; n < statementLines_.size(); ++n) {
+                std::string& l = out_[statementLines_[n]];
+                if (statementMarked_) {
+                    if (l.empty() || l[0] != '\'') l.insert(0, kMarker);
+                } else if (n > 0 && !l.empty() && l[0] != '\'') {
+                    // Continuation lines keep one level of indentation, as VB writes them.
+                    l.insert(0, "    ");
+                }
             }
-            // A block statement that was commented out leaves a neutral one in its place.
-            std::string standIn = BlockStandIn(statementSource_);
-            if (!standIn.empty()) out_.push_back(std::move(standIn));
         }
-        statementStart_ = kNone;
+        if (!statementComment_.empty() && !statementLines_.empty() && !statementMarked_) {
+            std::string& last = out_[statementLines_.back()];
+            if (!last.empty() && last[0] != '\'') last += statementComment_;
+        }
+        // A block statement that was commented out leaves a neutral one in its place.
+        if (statementMarked_ && !statementLines_.empty()) {
+            std::string standIn = BlockStandIn(statementSource_);
+            if (!standIn.empty()) out_.insert(out_.begin() + static_cast<std::ptrdiff_t>(statementLines_.back() + 1), std::move(standIn));
+        }
+        statementLines_.clear();
         statementMarked_ = false;
         statementSource_.clear();
+        statementComment_.clear();
     }
 
     void notifyWritten(const std::string& written) {
@@ -271,15 +288,15 @@ private:
         }
     }
 
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     const RulePipeline& pipeline_;
     TranslationContext& ctx_;
     TranslationState st_;
     std::vector<RuleStage*> stages_;
     std::vector<std::string> out_;
-    std::size_t statementStart_ = kNone;
+    std::vector<std::size_t> statementLines_;  // output positions of the current statement's lines
     bool statementMarked_ = false;
     std::string statementSource_;  // the Access statement being written, continuations joined
+    std::string statementComment_;  // marker comments of the statement's continued lines
 };
 
 }  // namespace

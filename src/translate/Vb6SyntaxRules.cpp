@@ -38,6 +38,13 @@ std::string ReplaceWord(std::string_view s, std::string_view word, std::string_v
     return out;
 }
 
+bool IsPlainIdentifier(std::string_view name) {
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+    for (char c : name)
+        if (!IsIdentifierChar(c)) return false;
+    return true;
+}
+
 struct Member {
     std::size_t end = 0;  // one past the member
     std::string name;
@@ -64,11 +71,41 @@ bool ReadMember(std::string_view s, std::size_t bang, Member& m) {
     return true;
 }
 
-bool IsPlainIdentifier(std::string_view name) {
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
-    for (char c : name)
-        if (!IsIdentifierChar(c)) return false;
-    return true;
+// Bracketed member names after a dot: a plain name loses its brackets; on the form itself
+// (Me.[Order Date]) the name becomes the control's VB name; elsewhere the member is read by name.
+std::string RewriteBracketMembers(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 8);
+    bool inString = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == '"') inString = !inString;
+        if (!inString && c == '\'') {
+            out.append(s.substr(i));
+            break;
+        }
+        if (!inString && c == '.' && i > 0 && i + 1 < s.size() && s[i + 1] == '[' &&
+            (IsIdentifierChar(s[i - 1]) || s[i - 1] == ')' || s[i - 1] == ']')) {
+            const std::size_t close = s.find(']', i + 2);
+            if (close != npos && close > i + 2) {
+                const std::string name(s.substr(i + 2, close - i - 2));
+                const bool onForm = out.size() >= 2 && EqualsNoCase(std::string_view(out).substr(out.size() - 2), "Me") &&
+                                    (out.size() == 2 || !IsIdentifierChar(out[out.size() - 3]));
+                if (IsPlainIdentifier(name)) {
+                    out += "." + name;
+                } else if (onForm && !MakeIdentifier(name).empty()) {
+                    out += "." + MakeIdentifier(name);
+                } else {
+                    out += "(\"" + ReplaceNoCase(name, "\"", "\"\"") + "\")";
+                }
+                i = close + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
 }
 
 std::string RewriteBangs(std::string_view s) {
@@ -135,6 +172,7 @@ std::string RewriteForVb6Syntax(std::string_view line) {
     }
     if (ContainsNoCase(s, "LongPtr")) s = ReplaceWord(s, "LongPtr", "Long");
     if (s.find('!') != std::string::npos) s = RewriteBangs(s);
+    if (s.find(".[") != std::string::npos) s = RewriteBracketMembers(s);
     if (s.find(':') != std::string::npos) s = DropTrailingSeparator(s);
     return s;
 }

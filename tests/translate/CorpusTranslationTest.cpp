@@ -84,7 +84,12 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
     const RulePipeline pipeline = MakeStandardPipeline();
     int translated = 0;
     for (const fs::path& root : roots) {
-        for (const Found& f : CollectCode(root)) {
+        const std::vector<Found> found = CollectCode(root);
+        // As in a run that converts every form of the application.
+        std::vector<std::string> formList;
+        for (const Found& f : found)
+            if (f.kind == 1) formList.push_back(f.file.stem().string());
+        for (const Found& f : found) {
             const std::string accessName = f.file.stem().string();
             auto app = platform::access::AccessApp::empty();
             const platform::access::CodeModule* code = ReadModule(*app, f.file, f.kind, accessName);
@@ -104,11 +109,18 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
             RecordingTranslationLog log;
             TranslationContext ctx;
             ctx.log = &log;
+            ctx.FormList = formList;
             const std::string base = f.kind == 2 ? text::SafeFileName(accessName) : id;
             const std::string result = TranslateText(text, static_cast<CodeKind>(f.kind), base, pipeline, ctx);
             ASSERT_EQ(log.statsRows().size(), 1u) << f.file;
             EXPECT_GT(log.statsRows()[0].TotalLines, 0) << f.file;
             EXPECT_FALSE(result.empty()) << f.file;
+            // No DoCmd call is left in code: each is translated or commented out.
+            for (std::size_t at = result.find("DoCmd."); at != std::string::npos; at = result.find("DoCmd.", at + 1)) {
+                const std::size_t start = result.rfind('\n', at) + 1;
+                const std::string_view line = std::string_view(result).substr(start, at - start);
+                EXPECT_LT(text::CommentStart(line), line.size()) << f.file << ": " << result.substr(start, 120);
+            }
             const std::string folder = root.parent_path().filename().string() + "_" + root.filename().string();
             WriteFileBytes(out / folder / (base + std::string(OutputExtension(static_cast<CodeKind>(f.kind)))), result);
             ++translated;

@@ -148,6 +148,8 @@ TEST(Vb6Syntax, DeclarationsAndBangMembers) {
     EXPECT_EQ(RewriteForVb6Syntax("MsgBox \"a!b!c\" & rs![A B] ' x![y z]"), "MsgBox \"a!b!c\" & rs(\"A B\") ' x![y z]");
     EXPECT_EQ(RewriteForVb6Syntax("'PORTA rs![A B]"), "'PORTA rs![A B]");
     EXPECT_EQ(RewriteForVb6Syntax("x = a! + ![Un closed"), "x = a! + ![Un closed");
+    EXPECT_EQ(RewriteForVb6Syntax("If IsNull(Me.[Order Date]) Or x.[Total] Then y.[A B] = Me.[Event#]"),
+              "If IsNull(Me.Order_Date) Or x.Total Then y(\"A B\") = Me.Event_");
     // A statement list ending in a separator loses it; labels and strings keep theirs.
     EXPECT_EQ(RewriteForVb6Syntax("GoSub Done:"), "GoSub Done");
     EXPECT_EQ(RewriteForVb6Syntax("Dim s As String: ' note:"), "Dim s As String ' note:");

@@ -31,12 +31,16 @@ TEST_P(TranslationGolden, MatchesGoldenTextAndLog) {
     RecordingTranslationLog log;
     TranslationContext ctx;
     ctx.log = &log;
+    ctx.FormList = {"Orders", "Order Details"};
     const RulePipeline pipeline = MakeStandardPipeline();
     const std::string base = BaseNameFromIntermediate(c.input);
     const std::string out = TranslateText(input, c.kind, base, pipeline, ctx);
 
     ExpectGolden(dir / "expected" / c.output, out);
-    ExpectGolden(dir / "expected" / "log.txt", DumpLog(log));
+    std::string flags = "support flags:";
+    for (std::size_t i = 0; i < ctx.SupportCodeFlags.size(); ++i)
+        if (ctx.SupportCodeFlags[i]) flags += " " + std::to_string(i);
+    ExpectGolden(dir / "expected" / "log.txt", DumpLog(log) + flags + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

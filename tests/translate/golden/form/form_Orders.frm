@@ -45,6 +45,13 @@ Private Function Helper() As Integer
     Me.AllowEdits = False
     Call AddItemCustomers(Me)
 End Function
+Private Sub cmdFind_Click()
+    DoCmd.OpenForm "Orders", , , "ID=" & Me.ID
+    x = DLookup("Total", "Orders", "ID=1")
+    Me.RecordsetClone.FindFirst "ID=" & x
+    Forms!Orders!Total = x
+    DoCmd.Close
+End Sub
 'PORTA End Form Code for Orders
 'PORTA Form Code for Order Details
 'PORTA Declarations Code for Order Details

@@ -45,6 +45,15 @@ Cancel = True
 'PORTA Me.AllowEdits = False
 Call AddItemCustomers(Me)
 End Function
+Private Sub cmdFind_Click()
+Load Orders
+CallByName Orders, "Filter", VbLet, "ID=" & Me.ID
+Orders.Show	'PORTA DoCmd.OpenForm "Orders", , , "ID=" & Me.ID
+x = DLookup("Total", "Orders", "ID=1")
+Me.datOrders.Recordset.FindFirst "ID=" & x
+Orders!Total = x
+Unload Screen.ActiveForm
+End Sub
 'PORTA End Form Code for Orders
 'PORTA Form Code for Order Details
 'PORTA Declarations Code for Order Details

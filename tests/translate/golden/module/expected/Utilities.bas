@@ -13,6 +13,6 @@ Public Sub ShowReport(strName As String)
 Dim s As String
 'PORTA s = "Total: " & _
 'PORTA Reports!Sales.Caption
-If Forms!Orders.Visible Then Forms![Orders].Refresh
+If Orders.Visible Then Orders.Refresh
 'PORTA DDEExecute 1, "[Print]"
 End Sub

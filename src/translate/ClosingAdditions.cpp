@@ -1,0 +1,108 @@
+#include "translate/ClosingAdditions.h"
+
+#include "translate/LineText.h"
+#include "translate/ReportAndSubstitutionRules.h"
+
+namespace translate {
+
+using namespace text;
+
+namespace {
+
+// The name of the Sub a header line declares, or empty when the line is no Sub header.
+std::string SubName(std::string_view line) {
+    if (!IsProcedureHeader(line)) return {};
+    const std::size_t sub = FindNoCase(line, "Sub ");
+    if (sub == npos) return {};
+    return LeadingIdentifier(TrimBlanks(line.substr(sub + 4)));
+}
+
+void PictureBlock(LineStep& step) {
+    const FormCodeFlags& f = step.context().form;
+    if (f.FormPictureStretch) {
+        step.writeBefore("Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height");
+    } else if (f.FormPictureTile) {
+        for (const char* l : {"Dim dblX As Double", "Dim dblY As Double", "Dim dblWidth As Double",
+                              "Dim dblHeight As Double", "", "dblWidth = Me.ScaleX(Me.Picture.Width)",
+                              "dblHeight = Me.ScaleY(Me.Picture.Height)", "For dblX = 0 To Me.Width step dblWidth",
+                              "For dblY = 0 To Me.Height step dblHeight", "PaintPicture Me.Picture, dblX, dblY ",
+                              "Next", "Next"})
+            step.writeBefore(l);
+    }
+}
+
+class ClosingAdditionsStage : public RuleStage {
+public:
+    std::string_view name() const override { return "closing additions"; }
+
+    void afterWrite(LineStep& step, std::string_view written) override {
+        // Only a procedure header named exactly Form_Load or Form_Activate receives the calls.
+        const std::string name = SubName(written);
+        if (name.empty()) return;
+        TranslationState& st = step.state();
+        const FormCodeFlags& f = step.context().form;
+        auto counted = [&](std::string text) {
+            step.writeBefore(std::move(text));
+            ++st.TotalLines;
+            ++st.CodeLines;
+        };
+        if (EqualsNoCase(name, "Form_Load")) {
+            st.FormLoadSeen = true;
+            if (f.HelperWritten[1] || f.HelperWritten[2]) counted("Dim vReturnValue as variant");
+            if (f.HelperWritten[1]) counted("vReturnValue=InitializeListBoxes()");
+            if (f.HelperWritten[2]) counted("vReturnValue=InitializeComboBoxes()");
+            PictureBlock(step);
+            if (!f.FormLoadStatements.empty()) step.writeBefore(f.FormLoadStatements);
+            if (!f.LabelCaptionCode.empty()) step.writeBefore(f.LabelCaptionCode);
+        } else if (EqualsNoCase(name, "Form_Activate")) {
+            st.FormActivateSeen = true;
+            if (f.HelperWritten[4]) {
+                counted("Dim vReturnValue as variant");
+                counted("vReturnValue=InitialDataCtlCaptions()");
+            }
+        }
+    }
+
+    void atEnd(LineStep& step) override {
+        TranslationState& st = step.state();
+        const FormCodeFlags& f = step.context().form;
+        auto counted = [&](std::string text, int n = 1) {
+            step.writeBefore(std::move(text));
+            st.TotalLines += n;
+            st.CodeLines += n;
+        };
+        const bool loadWork = f.HelperWritten[1] || f.HelperWritten[2] || f.FormPictureStretch || f.FormPictureTile ||
+                              !f.FormLoadStatements.empty() || !f.LabelCaptionCode.empty();
+        if (!st.FormLoadSeen && loadWork) {
+            counted("Private Sub Form_Load()", 2);
+            if (f.HelperWritten[1]) counted("Call InitializeListBoxes()");
+            if (f.HelperWritten[2]) counted("Call InitializeComboBoxes()");
+            if (f.HelperWritten[4]) counted("Call InitialDataCtlCaptions()");
+            PictureBlock(step);
+            if (!f.FormLoadStatements.empty()) step.writeBefore(f.FormLoadStatements);
+            if (!f.LabelCaptionCode.empty()) step.writeBefore(f.LabelCaptionCode);
+            step.writeBefore("End Sub");
+            ++st.SubCount;
+        }
+        if (!st.FormActivateSeen && f.HelperWritten[4]) {
+            counted("Private Sub Form_Activate()", 3);
+            step.writeBefore("Dim vReturnValue as variant");
+            counted("vReturnValue=InitialDataCtlCaptions()");
+            step.writeBefore("End Sub");
+            ++st.SubCount;
+        }
+        if (st.Kind == CodeKind::Report && (!f.ReportInitCode.empty() || st.FormLoadSeen)) {
+            counted("Private Sub DataReport_Initialize()", 3);
+            step.writeBefore(f.ReportInitCode);
+            if (st.FormLoadSeen) step.writeBefore("If DataReport_Open() Then Unload Me");
+            step.writeBefore("End Sub");
+            ++st.SubCount;
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<RuleStage> MakeClosingAdditionsStage() { return std::make_unique<ClosingAdditionsStage>(); }
+
+}  // namespace translate

@@ -1,0 +1,136 @@
+#include "translate/FormObjectRules.h"
+
+#include "translate/LineText.h"
+
+namespace translate {
+
+using namespace text;
+
+namespace {
+
+bool StartsReference(const std::string& line, std::size_t pos) {
+    return pos == 0 || (!IsIdentifierChar(line[pos - 1]) && line[pos - 1] != '.');
+}
+
+// Position of prefix & "." in code, exact case, with no name character before it.
+std::size_t FindPrefix(const std::string& line, const std::string& dotted, std::size_t from) {
+    const std::size_t end = CommentStart(line);
+    bool inString = false;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (line[i] == '"') inString = !inString;
+        if (i < from || inString) continue;
+        if (line.compare(i, dotted.size(), dotted) == 0 && StartsReference(line, i)) return i;
+    }
+    return npos;
+}
+
+class FormObjectStage : public RuleStage {
+public:
+    std::string_view name() const override { return "form-object references"; }
+    bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
+
+    bool onCodeLine(LineStep& step) override {
+        std::string& line = step.line();
+        if (StartsWithNoCase(line, "Me!")) line = "Me." + line.substr(3);
+        if (ContainsNoCase(line, " Me!")) line = ReplaceNoCase(line, " Me!", " Me.");
+        for (const std::string& prefix : {std::string("Me"), step.state().BaseName}) {
+            if (prefix.empty() || !members(step, prefix)) break;
+        }
+        return true;
+    }
+
+private:
+    // Returns false when the line was commented out.
+    static bool members(LineStep& step, const std::string& prefix) {
+        std::string& line = step.line();
+        TranslationContext& ctx = step.context();
+        const std::string& form = step.state().CodeFormName;
+        const std::string dotted = prefix + ".";
+        for (std::size_t pos = FindPrefix(line, dotted, 0); pos != npos; pos = FindPrefix(line, dotted, pos + 1)) {
+            const std::size_t after = pos + dotted.size();
+            const std::string m = LeadingIdentifier(std::string_view(line).substr(after));
+            const std::string head = line.substr(0, after);
+            auto tail = [&](std::size_t n) { return after + n <= line.size() ? line.substr(after + n) : std::string(); };
+            if (EqualsNoCase(m, "Bookmark")) {
+                line = head + "dat" + form + ".recordset." + tail(0);
+            } else if (EqualsNoCase(m, "CurrentRecord")) {
+                line = head + "dat" + form + ".recordset.AbsolutePosition" + tail(m.size());
+            } else if (EqualsNoCase(m, "RecordSource")) {
+                line = head + "dat" + form + "." + tail(0);
+            } else if (EqualsNoCase(m, "GoToPage")) {
+                return pageMove(step, prefix, pos);
+            } else if (EqualsNoCase(m, "OpenArgs")) {
+                ctx.form.UsesOpenArgs = true;
+            } else if (EqualsNoCase(m, "Filter")) {
+                ctx.form.UsesFilter = true;
+            } else if (EqualsNoCase(m, "FilterOn")) {
+                ctx.form.UsesFilterOn = true;
+            } else if (EqualsNoCase(m, "OrderBy")) {
+                ctx.form.UsesOrderBy = true;
+            } else if (EqualsNoCase(m, "OrderByOn")) {
+                ctx.form.UsesOrderByOn = true;
+            } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm) {
+                // A record-source field: the form being translated first, then any form.
+                if (auto owner = ctx.FindFieldForm(m, form))
+                    line = head + "dat" + *owner + ".recordset.Fields(\"" + m + "\")" + tail(m.size());
+            }
+        }
+        return true;
+    }
+
+    // "P.GoToPage n[, ...]": the tab control's page; what stands before the reference is kept.
+    static bool pageMove(LineStep& step, const std::string& prefix, std::size_t pos) {
+        std::string& line = step.line();
+        const std::string before = line.substr(0, pos);
+        const std::size_t code = CommentStart(line);
+        const std::size_t from = pos + prefix.size() + std::string_view(".GoToPage").size();
+        const std::size_t comma = line.find(',', pos);
+        if (comma != npos && comma < code) {
+            const std::string page = line.substr(from, comma - from);
+            if (TrimBlanks(page).empty()) {
+                step.markNotTranslated(2);
+                return false;
+            }
+            step.markDoubtful(7, before + prefix + ".SSTab1.Tab = " + page + " - 1",
+                              prefix + ".SSTab1.Tab = " + page + " - 1", false);
+            return false;
+        }
+        const std::string page = line.substr(from, code - from);
+        if (TrimBlanks(page).empty()) {
+            step.markNotTranslated(2);
+            return false;
+        }
+        std::string comment = line.substr(code);
+        line = before + prefix + ".SSTab1.Tab = " + std::string(page) + " - 1" + (comment.empty() ? "" : " " + comment);
+        return false;
+    }
+};
+
+class RecordsetCloneStage : public RuleStage {
+public:
+    std::string_view name() const override { return "form recordset clone"; }
+    bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
+
+    bool onCodeLine(LineStep& step) override {
+        std::string& line = step.line();
+        const std::string data = "dat" + step.state().CodeFormName + ".Recordset";
+        for (std::size_t pos = FindInCode(line, "Me.RecordsetClone"); pos != npos;
+             pos = FindInCode(line, "Me.RecordsetClone", pos + 1)) {
+            if (line.compare(pos, 17, "Me.RecordsetClone") != 0 || !StartsReference(line, pos)) continue;
+            const std::size_t end = pos + 17;
+            if (end < line.size() && IsIdentifierChar(line[end])) continue;
+            // A member call works on the data control's recordset itself (finding a record there
+            // moves the form to it); the object on its own is a clone of that recordset.
+            const bool member = end < line.size() && line[end] == '.';
+            line = line.substr(0, pos) + "Me." + data + (member ? "" : ".Clone") + line.substr(end);
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<RuleStage> MakeFormObjectStage() { return std::make_unique<FormObjectStage>(); }
+std::unique_ptr<RuleStage> MakeRecordsetCloneStage() { return std::make_unique<RecordsetCloneStage>(); }
+
+}  // namespace translate

@@ -1,0 +1,193 @@
+#include "translate/FormReferenceRules.h"
+
+#include "translate/LineText.h"
+
+namespace translate {
+
+using namespace text;
+
+namespace {
+
+// Letters, digits and bytes of 129 and above: what may stand before a collection word.
+bool IsNameChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 129;
+}
+
+bool Converted(const std::vector<std::string>& formList, std::string_view name) {
+    for (const std::string& f : formList)
+        if (EqualsNoCase(f, name)) return true;
+    return false;
+}
+
+std::string ByName(const std::vector<std::string>& formList, const std::string& name) {
+    if (Converted(formList, name)) return MakeIdentifier(name);
+    return "GetFormFromName(\"" + name + "\")";
+}
+
+// Position of the ")" that closes the "(" just before `from`, or npos.
+std::size_t ClosingParen(std::string_view s, std::size_t from) {
+    int depth = 1;
+    bool inString = false;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (s[i] == '"') inString = !inString;
+        if (inString) continue;
+        if (s[i] == '(') ++depth;
+        if (s[i] == ')' && --depth == 0) return i;
+    }
+    return npos;
+}
+
+struct Reference {
+    std::string replacement;
+    std::size_t length = 0;  // characters of the reference after the collection word's "!" or "("
+};
+
+bool ReadReference(std::string_view rest, bool bang, const std::vector<std::string>& formList, Reference& r) {
+    if (bang) {
+        std::size_t len = 0;
+        if (!rest.empty() && (rest[0] == '"' || rest[0] == '[')) {
+            const char close = rest[0] == '"' ? '"' : ']';
+            const std::size_t end = rest.find(close, 1);
+            len = end == npos ? rest.size() : end + 1;
+        } else {
+            len = LeadingIdentifier(rest).size();
+        }
+        if (len == 0) return false;
+        r.replacement = RewriteFormReference(rest, formList, true);
+        r.length = len;
+        return true;
+    }
+    const std::size_t close = ClosingParen(rest, 0);
+    if (close == npos) return false;
+    const std::string_view inner = TrimBlanks(rest.substr(0, close));
+    if (inner.empty()) return false;
+    const bool simple = inner[0] == '"' || inner[0] == '[' || LeadingIdentifier(inner).size() == inner.size();
+    r.replacement = simple ? RewriteFormReference(inner, formList, false)
+                           : "GetFormFromName(" + std::string(inner) + ")";
+    r.length = close + 1;
+    return true;
+}
+
+}  // namespace
+
+std::string RewriteFormReference(std::string_view text, const std::vector<std::string>& formList, bool bang) {
+    if (!text.empty() && (text[0] == '"' || text[0] == '[')) {
+        const char close = text[0] == '"' ? '"' : ']';
+        const std::size_t end = text.find(close, 1);
+        const std::string name(text.substr(1, end == npos ? npos : end - 1));
+        return ByName(formList, name);
+    }
+    const std::string name = LeadingIdentifier(text);
+    for (const std::string& f : formList)
+        if (EqualsNoCase(MakeIdentifier(f), name)) return MakeIdentifier(name);
+    // After "Forms!" a bare name is the form's own name; inside "Forms(" it is a variable.
+    if (bang) return "GetFormFromName(\"" + name + "\")";
+    return "GetFormFromName(" + name + ")";
+}
+
+std::string RewriteFormReferences(std::string_view input, const std::vector<std::string>& formList) {
+    std::string line(input);
+    std::size_t skipParen = 0, skipBang = 0;  // occurrences that are no reference
+    for (int guard = 0; guard < 10000; ++guard) {
+        bool bang = false;
+        std::size_t pos = FindInCode(line, "forms(", skipParen);
+        while (pos != npos && pos > 0 && IsNameChar(line[pos - 1])) pos = FindInCode(line, "forms(", pos + 1);
+        if (pos == npos) {
+            bang = true;
+            pos = FindInCode(line, "forms!", skipBang);
+            while (pos != npos && pos > 0 && IsNameChar(line[pos - 1])) pos = FindInCode(line, "forms!", pos + 1);
+        }
+        if (pos == npos) break;
+        Reference r;
+        if (!ReadReference(std::string_view(line).substr(pos + 6), bang, formList, r)) {
+            (bang ? skipBang : skipParen) = pos + 1;
+            continue;
+        }
+        line = line.substr(0, pos) + r.replacement + line.substr(pos + 6 + r.length);
+    }
+    return line;
+}
+
+namespace {
+
+constexpr std::pair<std::string_view, int> kDomainFunctions[] = {
+    {"DSum(", 9},     {"DCount(", 10},   {"DAvg(", 11}, {"DFirst(", 12}, {"DLast(", 13}, {"DMin(", 14},
+    {"DMax(", 15},    {"DStDev(", 16},   {"DStDevP(", 17}, {"DVar(", 18}, {"DVarP(", 19}, {"DLookup(", 20},
+};
+
+constexpr std::pair<std::string_view, std::string_view> kSysCmdConstants[] = {
+    {"acSysCmdInitMeter", "1"},       {"SYSCMD_INITMETER", "1"},   {"acSysCmdUpdateMeter", "2"},
+    {"SYSCMD_UPDATEMETER", "2"},      {"acSysCmdRemoveMeter", "3"}, {"SYSCMD_REMOVEMETER", "3"},
+    {"acSysCmdSetStatus", "4"},       {"SYSCMD_SETSTATUS", "4"},   {"acSysCmdClearStatus", "5"},
+    {"SYSCMD_CLEARSTATUS", "5"},      {"acSysCmdGetWorkgroupFile", "13"}, {"acSysCmdGetObjectState", "10"},
+    {"SYSCMD_GETOBJECTSTATE", "10"},
+};
+
+// Lines whose "()" are part of a declaration: arrays, procedure and event declarations.
+bool KeepsEmptyParentheses(std::string_view line, bool inType) {
+    if (inType) return true;
+    for (std::string_view w : {"Dim ", "Private ", "Public ", "Static ", "Global ", "ReDim ", "Friend ", "Declare ",
+                               "Property ", "Event ", "Sub ", "Function ", "Type "})
+        if (StartsWithNoCase(line, w)) return true;
+    return false;
+}
+
+std::string ListAfterUpdateSignature(std::string line) {
+    if (ContainsNoCase(line, "Sub lst") && ContainsNoCase(line, "_AfterUpdate("))
+        line = ReplaceNoCase(line, "_AfterUpdate()", "_AfterUpdate(RtnDispErrMsg As Integer)");
+    return line;
+}
+
+class FormReferenceStage : public RuleStage {
+public:
+    std::string_view name() const override { return "domain functions, form references and SysCmd"; }
+
+    void onHeader(LineStep& step, bool isSub) override {
+        step.state().InTypeBlock = false;
+        if (isSub) step.line() = ListAfterUpdateSignature(step.line());
+    }
+
+    bool onCodeLine(LineStep& step) override {
+        std::string& line = step.line();
+        TranslationContext& ctx = step.context();
+        TranslationState& st = step.state();
+        if (!line.empty() && line[0] == '\'') return true;
+
+        for (const auto& [fn, flag] : kDomainFunctions)
+            if (ContainsNoCase(line, fn)) ctx.SupportCodeFlags[static_cast<std::size_t>(flag)] = true;
+
+        if (ContainsNoCase(line, "forms")) line = RewriteFormReferences(line, ctx.FormList);
+
+        // Type blocks: their members keep "()".
+        const bool typeEnd = StartsWithNoCase(TrimBlanks(line), "End Type");
+        for (std::string_view w : {"Type ", "Private Type ", "Public Type "})
+            if (StartsWithNoCase(TrimBlanks(line), w)) st.InTypeBlock = true;
+
+        if (ContainsNoCase(line, ".Object")) line = ReplaceOutsideStrings(line, ".Object", "");
+        if (!KeepsEmptyParentheses(line, st.InTypeBlock) && line.find("()") != std::string::npos)
+            line = ReplaceOutsideStrings(line, "()", "");
+        if (ContainsNoCase(line, ".Attributes")) line = ReplaceOutsideStrings(line, ".Attributes", "!Attributes");
+        if (ContainsNoCase(line, ".SourceTableName"))
+            line = ReplaceOutsideStrings(line, ".SourceTableName", "!SourceTableName");
+        if (EqualsNoCase(line, "Quit")) line = "End";
+        line = ListAfterUpdateSignature(line);
+
+        if (ContainsNoCase(line, "SysCmd(")) {
+            line = ReplaceOutsideStrings(line, "SysCmd(", "SysCmdVB(");
+            ctx.SupportCodeFlags[step.options().IsMDI ? 6 : 7] = true;
+        }
+        for (const auto& [find, value] : kSysCmdConstants)
+            if (ContainsNoCase(line, find)) line = ReplaceOutsideStrings(line, find, value);
+        if (ContainsNoCase(line, ".TimerInterval")) line = ReplaceOutsideStrings(line, ".TimerInterval", ".Timer1.Interval");
+
+        if (typeEnd) st.InTypeBlock = false;
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<RuleStage> MakeFormReferenceStage() { return std::make_unique<FormReferenceStage>(); }
+
+}  // namespace translate

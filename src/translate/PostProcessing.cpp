@@ -1,0 +1,259 @@
+#include "translate/PostProcessing.h"
+
+#include <vector>
+
+#include "translate/LineText.h"
+#include "translate/ReportAndSubstitutionRules.h"
+#include "translate/Vb6SyntaxRules.h"
+
+namespace translate {
+
+using namespace text;
+
+bool IsRecordsetMember(std::string_view name) {
+    static constexpr std::string_view kMembers[] = {
+        "BOF", "AddNew", "Bookmark", "Close", "Delete", "Edit", "EOF", "NoMatch", "OpenRecordset", "Requery",
+        "Update", "FindLast", "FindFirst", "FindNext", "FindPrevious", "MoveFirst", "MoveLast", "MoveNext",
+        "MovePrevious", "BatchCollisionCount", "AbsolutePosition", "BatchCollisions", "BatchSize", "Bookmarkable",
+        "CacheSize", "CacheStart", "Cancel", "CancelUpdate", "Clone", "Connection", "CopyQueryDef", "DateCreated",
+        "EditMode", "Fields", "FillCache", "Filter", "GetRows", "Index", "LastModified", "LastUpdated", "LockEdits",
+        "Move", "Name", "NextRecordset", "PercentPosition", "Properties", "RecordCount", "RecordStatus",
+        "Restartable", "Seek", "Sort", "StillExecuting", "Transactions", "Type", "Updatable", "UpdateOptions",
+        "ValidationRule", "ValidationText"};
+    if (name.empty()) return false;
+    for (std::string_view m : kMembers)
+        if (EqualsNoCase(m, name)) return true;
+    return false;
+}
+
+namespace {
+
+std::vector<std::string_view> SplitText(std::string_view s) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\n') continue;
+        std::size_t end = i > start && s[i - 1] == '\r' ? i - 1 : i;
+        lines.push_back(s.substr(start, end - start));
+        start = i + 1;
+    }
+    if (start < s.size()) lines.push_back(s.substr(start));
+    return lines;
+}
+
+bool IsNameBoundary(const std::string& line, std::size_t pos) {
+    return pos == 0 || !IsIdentifierChar(line[pos - 1]);
+}
+
+class Pass {
+public:
+    explicit Pass(TranslationContext& ctx) : ctx_(ctx) {}
+
+    std::string run(std::string_view text) {
+        std::string out;
+        out.reserve(text.size() + text.size() / 16);
+        for (std::string_view l : SplitText(text)) {
+            std::string line(l);
+            apply(line);
+            out += line;
+            out += "\r\n";
+        }
+        return out;
+    }
+
+private:
+    void apply(std::string& line) {
+        const std::string_view t = TrimBlanks(line);
+        if (line.empty() || line[0] == '\'') return;
+        if (StartsWithNoCase(line, "Dim") || isScopedDeclaration(line)) {
+            collectRecordsets(line);
+            return;
+        }
+        if (IsProcedureHeader(line)) {
+            inDeclarations_ = false;
+            indexParameter(line);
+            return;
+        }
+        if (EqualsNoCase(line, "End Sub") || EqualsNoCase(line, "End Function") || EqualsNoCase(line, "End Property")) {
+            procedureRecordsets_.clear();
+            return;
+        }
+        if (StartsWithNoCase(t, "Begin VB.OptionButton")) {
+            pendingOption_ = std::string(TrimBlanks(t.substr(21)));
+            return;
+        }
+        if (!pendingOption_.empty()) {
+            // Only an option button of a control array (one with an Index) is an array.
+            if (StartsWithNoCase(t, "Index") && t.find('=') != npos) addOptionArray(pendingOption_);
+            if (EqualsNoCase(t, "End") || StartsWithNoCase(t, "Begin ")) pendingOption_.clear();
+        }
+        std::string before = line;
+        rewriteRecordsetFields(line, moduleRecordsets_);
+        rewriteRecordsetFields(line, procedureRecordsets_);
+        for (const std::string& name : optionArrays_) rewriteOptionGroup(line, name);
+        if (line != before && line.find('!') != npos) line = RewriteForVb6Syntax(line);
+    }
+
+    static bool isScopedDeclaration(const std::string& line) {
+        for (std::string_view w : {"Private ", "Public ", "Global ", "Static "})
+            if (StartsWithNoCase(line, w) && !IsProcedureHeader(line)) return ContainsNoCase(line, " As Recordset");
+        return false;
+    }
+
+    void collectRecordsets(const std::string& line) {
+        static constexpr std::string_view kAs = " As Recordset";
+        for (std::size_t p = FindNoCase(line, kAs); p != npos; p = FindNoCase(line, kAs, p + 1)) {
+            const std::size_t blank = p == 0 ? npos : line.rfind(' ', p - 1);
+            const std::string name(TrimBlanks(std::string_view(line).substr(blank == npos ? 0 : blank, p - (blank == npos ? 0 : blank))));
+            if (name.empty()) continue;
+            (inDeclarations_ ? moduleRecordsets_ : procedureRecordsets_).push_back(name);
+        }
+    }
+
+    void indexParameter(std::string& line) const {
+        if (line.size() < 2 || line.compare(line.size() - 2, 2, "()") != 0) return;
+        for (const std::string& n : optionArrays_) {
+            const std::string id = MakeIdentifier(n) + "_";
+            for (std::string_view p : {"Public Sub ", "Private Sub ", "Sub "}) {
+                if (StartsWithNoCase(line, std::string(p) + id)) {
+                    line.pop_back();
+                    line += "Index as Integer)";
+                    return;
+                }
+            }
+        }
+    }
+
+    void addOptionArray(const std::string& name) {
+        for (const std::string& n : optionArrays_)
+            if (n == name) return;
+        optionArrays_.push_back(name);
+    }
+
+    // V.member becomes V!member unless the member is one of the Recordset's own; V must stand as
+    // a name of its own (mrs.Total is not rs.Total).
+    static void rewriteRecordsetFields(std::string& line, const std::vector<std::string>& names) {
+        for (const std::string& v : names) {
+            const std::string dotted = v + ".";
+            for (std::size_t p = FindInCode(line, dotted); p != npos; p = FindInCode(line, dotted, p + 1)) {
+                if (!IsNameBoundary(line, p) || (p > 0 && line[p - 1] == '.')) continue;
+                const std::string m = LeadingIdentifier(std::string_view(line).substr(p + dotted.size()));
+                const std::size_t end = p + dotted.size() + m.size();
+                // A member called with arguments is a method, not a field; so is a member that
+                // stands as a statement of its own (TT.RefreshLink, rs.Requery x) unless assigned.
+                bool call = !m.empty() && end < line.size() && line[end] == '(';
+                const std::string_view head = TrimBlanks(std::string_view(line).substr(0, p));
+                if (head.empty() || EqualsNoCase(head, "Call"))
+                    call = call || !StartsWithNoCase(TrimBlanks(std::string_view(line).substr(end)), "=");
+                if (!IsRecordsetMember(m) && !call) line[p + v.size()] = '!';
+            }
+        }
+    }
+
+    // The value of an assignment at `from`: up to the comment, else up to a ":", else the end.
+    static std::pair<std::string, std::string> ValueAndRest(const std::string& line, std::size_t from) {
+        std::size_t end = line.find('\'', from);
+        if (end == npos) end = line.find(':', from);
+        if (end == npos) end = line.size();
+        return {line.substr(from, end - from), line.substr(end)};
+    }
+
+    void rewriteOptionGroup(std::string& line, const std::string& n) {
+        const std::string g = MakeIdentifier(n);
+        for (std::size_t p = FindInCode(line, n); p != npos; p = FindInCode(line, n, p + 1)) {
+            const std::size_t a = p + n.size();
+            const std::string after = line.substr(a);
+            const char next = a < line.size() ? line[a] : '\0';
+            if (p == 0) {
+                if (StartsWithNoCase(after, ".Value = ") || StartsWithNoCase(after, " = ")) {
+                    const std::size_t op = StartsWithNoCase(after, ".Value = ") ? 9 : 3;
+                    auto [v, rest] = ValueAndRest(line, a + op);
+                    line = g + "(" + v + ").Value = True" + rest;
+                } else if (next == '\0' || next == ' ') {
+                    line = g + "(OptionGroupValue(" + g + ")).Index" + after;
+                    ctx_.SupportCodeFlags[8] = true;
+                } else if (StartsWithNoCase(after, ".Value")) {
+                    line = g + "(OptionGroupValue(" + g + "))" + after;
+                    ctx_.SupportCodeFlags[8] = true;
+                } else if (next == '.' || next == '!') {
+                    line = "grp" + g + after;
+                }
+                continue;
+            }
+            const char prev = line[p - 1];
+            if (!(next == '.' || next == '!' || next == ' ' || next == '\0') || !(prev == '.' || prev == '!' || prev == ' '))
+                continue;
+            const std::string before = line.substr(0, p);
+            if (StartsWithNoCase(after, ".Value = ") || StartsWithNoCase(after, " = ")) {
+                const std::size_t op = StartsWithNoCase(after, ".Value = ") ? 9 : 3;
+                const std::string value = line.substr(a + op);
+                if (value.find(' ', 1) != npos) {
+                    std::string r = LeadingReference(value);
+                    line = before + g + "(" + r + ")" + value.substr(r.size());
+                } else {
+                    auto [v, rest] = ValueAndRest(line, a + op);
+                    line = before + g + "(" + v + ").Value = True" + rest;
+                }
+            } else if (next == '\0' || next == ' ') {
+                const std::string q = TrailingIdentifier(before);
+                line = before + g + "(OptionGroupValue(" + q + (q.empty() ? "" : ".") + g + ")).Index" + after;
+                ctx_.SupportCodeFlags[8] = true;
+            } else if (StartsWithNoCase(after, ".Value")) {
+                const std::string q = TrailingIdentifier(before);
+                line = before + g + "(OptionGroupValue(" + q + (q.empty() ? "" : ".") + g + ")).Index" + after.substr(6);
+                ctx_.SupportCodeFlags[8] = true;
+            } else {
+                line = before + "grp" + g + after;
+            }
+        }
+    }
+
+    // The reference expression at the start of a text: identifier characters, "." and "_",
+    // with balanced parentheses (quoted strings inside them skipped).
+    static std::string LeadingReference(std::string_view s) {
+        std::size_t i = 0;
+        int depth = 0;
+        bool inString = false;
+        for (; i < s.size(); ++i) {
+            const char c = s[i];
+            if (depth > 0) {
+                if (c == '"') inString = !inString;
+                if (inString) continue;
+                if (c == '(') ++depth;
+                if (c == ')') --depth;
+                continue;
+            }
+            if (IsIdentifierChar(c) || c == '.') continue;
+            if (c == '(') {
+                ++depth;
+                continue;
+            }
+            break;
+        }
+        return std::string(s.substr(0, i));
+    }
+
+    TranslationContext& ctx_;
+    bool inDeclarations_ = true;
+    std::vector<std::string> moduleRecordsets_;
+    std::vector<std::string> procedureRecordsets_;
+    std::vector<std::string> optionArrays_;
+    std::string pendingOption_;
+};
+
+class PostProcessingPass : public FilePass {
+public:
+    std::string_view name() const override { return "post-processing"; }
+    std::string run(std::string text, CodeKind, TranslationContext& ctx) override { return PostProcessCode(text, ctx); }
+};
+
+}  // namespace
+
+std::string PostProcessCode(std::string_view text, TranslationContext& ctx) {
+    Pass pass(ctx);
+    return pass.run(text);
+}
+
+std::unique_ptr<FilePass> MakePostProcessingPass() { return std::make_unique<PostProcessingPass>(); }
+
+}  // namespace translate

@@ -1,0 +1,23 @@
+// The pass over a translated file: field access on recordset variables becomes "!" access,
+// event procedures of option-button arrays get their Index parameter, and references to an
+// Access option group (now a frame "grp" & name holding an option-button array of the group's
+// name) become array and OptionGroupValue forms.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "translate/RuleStage.h"
+
+namespace translate {
+
+// Whether a name is a member of the DAO Recordset object (case ignored).
+bool IsRecordsetMember(std::string_view name);
+
+// The pass over a whole text; sets support flag 8 in ctx when it writes an OptionGroupValue call.
+std::string PostProcessCode(std::string_view text, TranslationContext& ctx);
+
+std::unique_ptr<FilePass> MakePostProcessingPass();
+
+}  // namespace translate

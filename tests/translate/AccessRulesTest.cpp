@@ -1,0 +1,379 @@
+// Tables of single code lines through the whole rule pipeline: the Application and DoCmd rules,
+// the form-object rules, domain functions and form references, and whole-file cases for the
+// closing additions and the post-processing pass.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "translate/PostProcessing.h"
+#include "translate/StandardPipeline.h"
+#include "translate/TranslationDriver.h"
+
+namespace translate {
+namespace {
+
+std::vector<std::string> SplitCrLf(const std::string& s) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t i; (i = s.find("\r\n", start)) != std::string::npos; start = i + 2) out.push_back(s.substr(start, i - start));
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) (s += l) += "\r\n";
+    return s;
+}
+
+struct RunSetup {
+    CodeKind kind = CodeKind::Form;
+    TranslationOptions options;
+    std::vector<std::string> formList;
+    std::function<void(TranslationContext&)> more;
+};
+
+struct LineResult {
+    std::vector<std::string> lines;  // what the procedure body became
+    RecordingTranslationLog log;
+    TranslationContext ctx;
+};
+
+// Translates `body` inside a procedure of the form (or module) Orders.
+LineResult RunBody(const std::vector<std::string>& body, const RunSetup& setup = {}) {
+    LineResult r;
+    r.ctx.options = setup.options;
+    r.ctx.log = &r.log;
+    r.ctx.FormList = setup.formList;
+    if (setup.more) setup.more(r.ctx);
+    std::vector<std::string> in;
+    if (setup.kind == CodeKind::Form) in = {"VERSION 5.00", "Begin VB.Form Orders", "End"};
+    in.push_back("Private Sub Work()");
+    in.insert(in.end(), body.begin(), body.end());
+    in.push_back("End Sub");
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    const auto out = SplitCrLf(TranslateText(Join(in), setup.kind, "Orders", pipeline, r.ctx));
+    bool inside = false;
+    for (const auto& l : out) {
+        if (l == "Private Sub Work()") inside = true;
+        else if (l == "End Sub") inside = false;
+        else if (inside) r.lines.push_back(l);
+    }
+    return r;
+}
+
+struct Row {
+    const char* in;
+    std::vector<std::string> out;
+    int reason;              // 0: no report row
+    const char* translated;  // TranslatedLine of the row
+};
+
+void CheckRows(const std::vector<Row>& rows, const RunSetup& setup) {
+    for (const Row& row : rows) {
+        LineResult r = RunBody({row.in}, setup);
+        EXPECT_EQ(r.lines, row.out) << row.in;
+        if (row.reason == 0) {
+            EXPECT_TRUE(r.log.reportRows.empty()) << row.in;
+        } else {
+            EXPECT_EQ(r.log.reportRows.size(), 1u) << row.in;
+            if (r.log.reportRows.size() != 1) continue;
+            EXPECT_EQ(r.log.reportRows[0].ReasonID, row.reason) << row.in;
+            EXPECT_EQ(r.log.reportRows[0].TranslatedLine, row.translated) << row.in;
+            EXPECT_EQ(r.log.reportRows[0].Routine, "Private Sub Work(") << row.in;
+        }
+    }
+}
+
+const char* kTab = "\t'PORTA ";
+
+std::string B(const std::string& translation, const std::string& line) { return translation + kTab + line; }
+
+TEST(ApplicationAndDoCmd, TableOfActions) {
+    RunSetup setup;
+    setup.formList = {"Orders", "Customers"};
+    setup.more = [](TranslationContext& ctx) {
+        ctx.QueryType = [](const std::string& q) -> std::optional<int> {
+            if (q == "qryDeleteOld") return 32;
+            if (q == "qrySelect") return 0;
+            return std::nullopt;
+        };
+    };
+    CheckRows(
+        {
+            {"x = Application.hWndAccessApp", {"x = App.hInstance"}, 0, ""},
+            {"Application.Quit", {"End"}, 0, ""},
+            {"Application.Echo False", {"'PORTA Application.Echo False"}, 2, ""},
+            {"DoCmd.Hourglass True", {"Screen.MousePointer = vbHourglass"}, 0, ""},
+            {"DoCmd.Hourglass -1", {"'PORTA DoCmd.Hourglass -1"}, 2, ""},
+            {"DoCmd.Hourglass False", {"Screen.MousePointer = vbDefault"}, 0, ""},
+            {"DoCmd.CancelEvent", {B("Cancel = True", "DoCmd.CancelEvent")}, 5, "Cancel = True"},
+            {"DoCmd.Beep", {"Beep"}, 0, ""},
+            {"DoCmd.Close", {"Unload Screen.ActiveForm"}, 0, ""},
+            {"DoCmd.Close , , acSaveNo", {"Unload Screen.ActiveForm"}, 0, ""},
+            {"DoCmd.Close acQuery, \"q\"", {"'PORTA DoCmd.Close acQuery, \"q\""}, 6, ""},
+            {"DoCmd.Close acForm, Me.Name", {B("Unload Orders", "DoCmd.Close acForm, Me.Name")}, 7, "Unload Orders"},
+            {"DoCmd.Close acForm, \"Customers\"", {B("Unload Customers", "DoCmd.Close acForm, \"Customers\"")}, 7,
+             "Unload Customers"},
+            {"DoCmd.Close acForm, \"Other\"", {B("Unload GetFormFromName(\"Other\")", "DoCmd.Close acForm, \"Other\"")},
+             7, "Unload GetFormFromName(\"Other\")"},
+            {"DoCmd.Maximize", {"Screen.ActiveForm.Windowstate = 2"}, 0, ""},
+            {"DoCmd.Minimize", {"Screen.ActiveForm.Windowstate = 1"}, 0, ""},
+            {"DoCmd.MoveSize 100, 200", {"'me.move new left,new top,width,height 'PORTA 'PORTA DoCmd.MoveSize 100, 200"},
+             6, ""},
+            {"DoCmd.Quit", {"End"}, 0, ""},
+            {"DoCmd.Requery \"lstItems\"", {B("lstItems.requery", "DoCmd.Requery \"lstItems\"")}, 7, "lstItems.requery"},
+            {"DoCmd.Requery", {B("Me.datOrders.Refresh", "DoCmd.Requery")}, 7, "Me.datOrders.Refresh"},
+            {"DoCmd.Restore", {B("Screen.ActiveForm.Windowstate = 0", "DoCmd.Restore")}, 7, "Me.Windowstate = 0"},
+            {"DoCmd.RunSQL \"DELETE FROM t\"", {B("DB.Execute \"DELETE FROM t\"", "DoCmd.RunSQL \"DELETE FROM t\"")}, 7,
+             "DB.Execute \"DELETE FROM t\""},
+            {"DoCmd.GoToControl \"txtName\"",
+             {B("Screen.ActiveForm.Controls( \"txtName\").SetFocus", "DoCmd.GoToControl \"txtName\"")}, 7,
+             "Controls( \"txtName\").SetFocus"},
+            {"DoCmd.PrintOut", {B("Screen.ActiveForm.PrintForm", "DoCmd.PrintOut")}, 7, "Screen.ActiveForm.PrintForm"},
+            // The substitutions reach the Access text behind the marker as well (".Repaint").
+            {"DoCmd.RepaintObject", {B("Screen.ActiveForm.Refresh", "DoCmd.RefreshObject")}, 7,
+             "Screen.ActiveForm.Refresh"},
+            {"DoCmd.OpenQuery \"qryDeleteOld\"", {B("db.Execute \"qryDeleteOld\"", "DoCmd.OpenQuery \"qryDeleteOld\"")}, 7,
+             "db.Execute \"qryDeleteOld\""},
+            {"DoCmd.OpenQuery \"qrySelect\"", {"'PORTA DoCmd.OpenQuery \"qrySelect\""}, 6, ""},
+            {"DoCmd.OpenQuery \"qryMissing\"", {"'PORTA DoCmd.OpenQuery \"qryMissing\""}, 6, ""},
+            {"DoCmd.RunMacro \"mcrMenu.Open\"", {"Call mcrMenu_Open"}, 0, ""},
+            {"DoCmd.RunMacro \"mcrMenu\", , \"\"", {"Call mcrMenu"}, 0, ""},
+            {"DoCmd.RunMacro \"mcrMenu\", 3",
+             {"Dim iRunMacroCount as Integer", "For iRunMacroCount = 1 to  3", "Call mcrMenu",
+              B("Next", "DoCmd.RunMacro \"mcrMenu\", 3")},
+             7, "For..Next Loop"},
+            {"DoCmd.RunMacro \"mcrMenu\", , \"[x]>1\"",
+             {"Do Until [x]>1", "Call mcrMenu", B("Loop", "DoCmd.RunMacro \"mcrMenu\", , \"[x]>1\"")}, 7, "Do..Loop"},
+            {"DoCmd.GoToPage 2", {"Screen.ActiveForm.SSTab1.Tab =  2 - 1"}, 0, ""},
+            {"DoCmd.GoToPage 2, 10, 10", {B("Screen.ActiveForm.SSTab1.Tab =  2 - 1", "DoCmd.GoToPage 2, 10, 10")}, 7,
+             "Screen.ActiveForm.SSTab1.Tab =  2 - 1"},
+            {"DoCmd.GoToPage , 2", {"'PORTA DoCmd.GoToPage , 2"}, 2, ""},
+            {"DoCmd.GoToPage", {"'PORTA DoCmd.GoToPage"}, 2, ""},
+            {"DoCmd.SetWarnings False", {"'PORTA DoCmd.SetWarnings False"}, 2, ""},
+            {"Call DoCmd.OpenForm(\"Orders\")", {"'PORTA Call DoCmd.OpenForm(\"Orders\")"}, 2, ""},
+            {"If x Then DoCmd.Close", {"'PORTA If x Then DoCmd.Close"}, 2, ""},
+            {"MsgBox \"DoCmd.Close\"", {"MsgBox \"DoCmd.Close\""}, 0, ""},
+            {"Option Compare Database", {""}, 0, ""},
+            {"Set db = CurrentDb()", {""}, 0, ""},
+            {"Me.REQUERY", {"Me.datOrders.Recordset.Requery", "Me.datOrders.Refresh"}, 0, ""},
+            {"Me!lstX.REQUERY", {B("Call InitializeComboBoxes", "Me.lstX.REQUERY")}, 7, "Call InitializeComboBoxes()"},
+            {"x.Requery", {"x.Requery"}, 0, ""},
+        },
+        setup);
+}
+
+TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
+    RunSetup setup;
+    setup.formList = {"Orders"};
+    CheckRows(
+        {
+            {"DoCmd.OpenForm \"Orders\"", {B("Orders.Show", "DoCmd.OpenForm \"Orders\"")}, 7, "Orders.Show"},
+            {"DoCmd.OpenForm \"Orders\", , , , , acDialog",
+             {B("Orders.Show vbModal ", "DoCmd.OpenForm \"Orders\", , , , , acDialog")}, 7, "Orders.Show vbModal "},
+            {"DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID",
+             {"Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.ID",
+              B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID")},
+             7, "Orders.Show"},
+            {"DoCmd.OpenForm \"Customers\", , , , , , \"a,b\"",
+             {"Load GetFormFromName(\"Customers\")", "CallByName GetFormFromName(\"Customers\"), \"OpenArgs\", VbLet, \"a,b\"",
+              B("GetFormFromName(\"Customers\").Show", "DoCmd.OpenForm \"Customers\", , , , , , \"a,b\"")},
+             7, "Customers.Show"},
+        },
+        setup);
+    // Bound list boxes refresh their data controls; an Access project keeps its queries.
+    RunSetup bound;
+    bound.options.ListBoxBound = true;
+    bound.options.IsADP = true;
+    CheckRows({{"Me!lstX.REQUERY", {B("Me.datlstX.Refresh", "Me.lstX.REQUERY")}, 7, "Me!datlstX.Refresh"},
+               {"Me![lst X].REQUERY", {B("Me.datlst_X.Refresh", "Me.[lst X].REQUERY")}, 7, "Me!datlst_X.Refresh"},
+               {"DoCmd.OpenQuery \"qryDeleteOld\"", {"'PORTA DoCmd.OpenQuery \"qryDeleteOld\""}, 6, ""}},
+              bound);
+}
+
+TEST(ApplicationAndDoCmd, RunMacroLoopsDeclareTheirCounterOncePerProcedure) {
+    LineResult r = RunBody({"DoCmd.RunMacro \"a\", 2", "DoCmd.RunMacro \"b\", 3, \"x\""});
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"Dim iRunMacroCount as Integer", "For iRunMacroCount = 1 to  2",
+                                                 "Call a", B("Next", "DoCmd.RunMacro \"a\", 2"),
+                                                 "For iRunMacroCount = 1 to  3", "If Not x Then Exit For", "Call b",
+                                                 B("Next", "DoCmd.RunMacro \"b\", 3, \"x\"")}));
+}
+
+TEST(FormObjects, TableOfReferences) {
+    RunSetup setup;
+    setup.more = [](TranslationContext& ctx) {
+        ctx.FindFieldForm = [](const std::string& field, const std::string& preferred) -> std::optional<std::string> {
+            if (field == "Freight") return preferred == "Orders" ? "Orders" : "Other";
+            if (field == "Total") return std::string("Invoices");
+            return std::nullopt;
+        };
+    };
+    CheckRows(
+        {
+            {"Me!txtName = 1", {"Me.txtName = 1"}, 0, ""},
+            {"If Me!a = Me!b Then x = 1", {"If Me.a = Me.b Then x = 1"}, 0, ""},
+            {"Call f(Me!a)", {"Call f(Me!a)"}, 0, ""},
+            {"Me.Bookmark = varB", {"Me.datOrders.recordset.Bookmark = varB"}, 0, ""},
+            {"me.Bookmark = varB", {"me.Bookmark = varB"}, 0, ""},
+            {"x = Me.CurrentRecord", {"x = Me.datOrders.recordset.AbsolutePosition"}, 0, ""},
+            {"Me.RecordSource = s", {"Me.datOrders.RecordSource = s"}, 0, ""},
+            {"Orders.Bookmark = b", {"Orders.datOrders.recordset.Bookmark = b"}, 0, ""},
+            {"x = tblOrders.Bookmark", {"x = tblOrders.Bookmark"}, 0, ""},
+            {"Me.Freight = 0", {"Me.datOrders.recordset.Fields(\"Freight\") = 0"}, 0, ""},
+            {"Me.Total = 0", {"Me.datInvoices.recordset.Fields(\"Total\") = 0"}, 0, ""},
+            {"Me.Caption = \"Me.Freight\"", {"Me.Caption = \"Me.Freight\""}, 0, ""},
+            {"Me.GoToPage 3", {"Me.SSTab1.Tab =  3 - 1"}, 0, ""},
+            {"If x Then Me.GoToPage 2", {"If x Then Me.SSTab1.Tab =  2 - 1"}, 0, ""},
+            {"Me.GoToPage 2, 0, 1440", {B("Me.SSTab1.Tab =  2 - 1", "Me.GoToPage 2, 0, 1440")}, 7,
+             "Me.SSTab1.Tab =  2 - 1"},
+            {"Me.GoToPage , 0", {"'PORTA Me.GoToPage , 0"}, 2, ""},
+            {"Me.RecordsetClone.FindFirst \"ID=\" & x", {"Me.datOrders.Recordset.FindFirst \"ID=\" & x"}, 0, ""},
+            {"Set rs = Me.RecordsetClone", {"Set rs = Me.datOrders.Recordset.Clone"}, 0, ""},
+            {"Set rs = Forms!Other.RecordsetClone", {"'PORTA Set rs = Forms!Other.RecordsetClone"}, 1, ""},
+        },
+        setup);
+    for (const char* member : {"OpenArgs", "Filter", "FilterOn", "OrderBy", "OrderByOn"}) {
+        LineResult r = RunBody({std::string("x = Me.") + member});
+        const FormCodeFlags& f = r.ctx.form;
+        const std::vector<bool> flags{f.UsesOpenArgs, f.UsesFilter, f.UsesFilterOn, f.UsesOrderBy, f.UsesOrderByOn};
+        EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1) << member;
+        EXPECT_EQ(r.lines, (std::vector<std::string>{std::string("x = Me.") + member}));
+    }
+}
+
+TEST(FormReferences, TableOfLines) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    setup.formList = {"Orders", "Order Details"};
+    CheckRows(
+        {
+            {"Forms!Orders.Caption = \"x\"", {"Orders.Caption = \"x\""}, 0, ""},
+            {"Forms![Order Details].Visible = False", {"Order_Details.Visible = False"}, 0, ""},
+            {"Set f = Forms(\"Orders\")", {"Set f = Orders"}, 0, ""},
+            {"Forms!Customers!Name = x", {"GetFormFromName(\"Customers\")!Name = x"}, 0, ""},
+            {"Forms!Customers.Requery", {"GetFormFromName(\"Customers\").Requery"}, 0, ""},
+            {"x = Forms![Customers]!Name", {"x = GetFormFromName(\"Customers\")!Name"}, 0, ""},
+            {"Forms(\"Customers\").Requery", {"GetFormFromName(\"Customers\").Requery"}, 0, ""},
+            {"Set f = Forms(strForm)", {"Set f = GetFormFromName(strForm)"}, 0, ""},
+            {"Set f = Forms(Names(1))", {"Set f = GetFormFromName(Names(1))"}, 0, ""},
+            {"x = [Forms]![Orders]!Total", {"x = Orders!Total"}, 0, ""},
+            {"x = Forms.Orders.Total", {"x = Orders.Total"}, 0, ""},
+            {"x = Me.subforms!x", {"x = Me.subforms!x"}, 0, ""},
+            {"s = \"Forms!Orders\"", {"s = \"Forms!Orders\""}, 0, ""},
+            {"Call Refresh()", {"Call Refresh"}, 0, ""},
+            {"Static a() As Long", {"Static a() As Long"}, 0, ""},
+            {"MsgBox \"()\"", {"MsgBox \"()\""}, 0, ""},
+            {"If rs.Fields(0).Attributes And 1 Then y = 1", {"If rs.Fields(0)!Attributes And 1 Then y = 1"}, 0, ""},
+            {"t.SourceTableName = s", {"t!SourceTableName = s"}, 0, ""},
+            {"Quit", {"End"}, 0, ""},
+            {"x = SysCmd(acSysCmdInitMeter, \"Load\", 10)", {"x = SysCmdVB(1, \"Load\", 10)"}, 0, ""},
+            {"SysCmd acSysCmdSetStatus, \"Busy\"", {"SysCmd 4, \"Busy\""}, 0, ""},
+            {"Me.TimerInterval = 0", {"Me.Timer1.Interval = 0"}, 0, ""},
+            {"Set o = x.Object", {"Set o = x"}, 0, ""},
+        },
+        setup);
+}
+
+TEST(FormReferences, FlagsOfDomainFunctionsAndSysCmd) {
+    struct FlagRow {
+        const char* line;
+        std::vector<int> flags;
+        bool mdi;
+    };
+    for (const FlagRow& row : std::vector<FlagRow>{
+             {"n = DCount(\"*\", \"Orders\")", {10}, false},
+             {"x = DSum(\"Freight\", \"Orders\")", {9}, false},
+             {"y = DStDevP(\"a\", \"t\")", {17}, false},
+             {"y = DStDev(\"a\", \"t\") + DVar(\"a\", \"t\") + DVarP(\"a\", \"t\")", {16, 18, 19}, false},
+             {"y = DAvg(a) + DFirst(a) + DLast(a) + DMin(a) + DMax(a) + DLookup(a)", {11, 12, 13, 14, 15, 20}, false},
+             {"x = SysCmd(acSysCmdSetStatus, \"x\")", {7}, false},
+             {"x = SysCmd(acSysCmdSetStatus, \"x\")", {6}, true},
+             {"SysCmd acSysCmdSetStatus, \"x\"", {}, false},
+         }) {
+        RunSetup setup;
+        setup.kind = CodeKind::Module;
+        setup.options.IsMDI = row.mdi;
+        LineResult r = RunBody({row.line}, setup);
+        std::vector<int> set;
+        for (int i = 0; i < 21; ++i)
+            if (r.ctx.SupportCodeFlags[static_cast<std::size_t>(i)]) set.push_back(i);
+        EXPECT_EQ(set, row.flags) << row.line;
+    }
+}
+
+TEST(ClosingAdditions, FormLoadAndActivate) {
+    auto run = [](std::vector<std::string> code, std::function<void(FormCodeFlags&)> flags, CodeKind kind = CodeKind::Form) {
+        RecordingTranslationLog log;
+        TranslationContext ctx;
+        ctx.log = &log;
+        flags(ctx.form);
+        std::vector<std::string> in{"VERSION 5.00", "Begin VB.Form Orders", "End"};
+        in.insert(in.end(), code.begin(), code.end());
+        static const RulePipeline pipeline = MakeStandardPipeline();
+        auto out = SplitCrLf(TranslateText(Join(in), kind, "Orders", pipeline, ctx));
+        out.erase(out.begin(), out.begin() + 3);
+        return std::make_pair(out, log.statsRows().at(0));
+    };
+    auto [load, s1] = run({"Private Sub Form_Load()", "x = 1", "End Sub"}, [](FormCodeFlags& f) { f.HelperWritten[2] = true; });
+    EXPECT_EQ(load, (std::vector<std::string>{"Private Sub Form_Load()", "Dim vReturnValue as variant",
+                                              "vReturnValue=InitializeComboBoxes()", "x = 1", "End Sub"}));
+    auto [stretch, s2] = run({}, [](FormCodeFlags& f) { f.FormPictureStretch = f.FormPictureTile = true; });
+    EXPECT_EQ(stretch, (std::vector<std::string>{"Private Sub Form_Load()",
+                                                 "Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height", "End Sub"}));
+    EXPECT_EQ(s2.SubCount, 1);
+    EXPECT_EQ(s2.TotalLines, 5);
+    auto [activate, s3] = run({}, [](FormCodeFlags& f) { f.HelperWritten[4] = true; });
+    EXPECT_EQ(activate, (std::vector<std::string>{"Private Sub Form_Activate()", "Dim vReturnValue as variant",
+                                                  "vReturnValue=InitialDataCtlCaptions()", "End Sub"}));
+    auto [both, s4] = run({}, [](FormCodeFlags& f) {
+        f.HelperWritten[1] = f.HelperWritten[4] = true;
+        f.FormLoadStatements = "a = 1\r\nb = 2";
+    });
+    EXPECT_EQ(both, (std::vector<std::string>{"Private Sub Form_Load()", "Call InitializeListBoxes()",
+                                              "Call InitialDataCtlCaptions()", "a = 1", "b = 2", "End Sub",
+                                              "Private Sub Form_Activate()", "Dim vReturnValue as variant",
+                                              "vReturnValue=InitialDataCtlCaptions()", "End Sub"}));
+    // Only a header named exactly Form_Load counts, also when continued; a comment does not.
+    auto [named, s5] = run({"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub", "Private Sub Form_Load( _",
+                            ")", "End Sub"},
+                           [](FormCodeFlags& f) { f.HelperWritten[1] = true; });
+    EXPECT_EQ(named, (std::vector<std::string>{"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub",
+                                               "Private Sub Form_Load( )", "Dim vReturnValue as variant",
+                                               "vReturnValue=InitializeListBoxes()", "End Sub"}));
+    // A report gets its initialisation procedure.
+    auto [report, s6] = run({"Private Sub Report_Open(Cancel As Integer)", "End Sub"},
+                            [](FormCodeFlags& f) { f.ReportInitCode = "Me.Caption = \"R\""; }, CodeKind::Report);
+    EXPECT_EQ(report, (std::vector<std::string>{"Private Function DataReport_Open() as Integer", "End Function",
+                                                "Private Sub DataReport_Initialize()", "Me.Caption = \"R\"",
+                                                "If DataReport_Open() Then Unload Me", "End Sub"}));
+}
+
+TEST(PostProcessing, RecordsetsAndOptionGroups) {
+    TranslationContext ctx;
+    const std::string in = Join({"Begin VB.Form F", "Begin VB.OptionButton fraSize", "Index = 0", "End",
+                                 "Begin VB.OptionButton optFree", "End", "End", "Dim rs As Recordset, rs2 As Recordset",
+                                 "Private Sub fraSize_Click()", "End Sub", "Private Sub optFree_Click()", "End Sub",
+                                 "Sub A()", "Dim prs As Recordset", "x = rs.CustomerName + rs.Name + mrs.Total",
+                                 "rs.[Order Date] = prs.Qty", "rs.Requery", "Set f = rs.CreateField(\"a\")",
+                                 "s = \"rs.Total\"", "fraSize = 2", "fraSize = 2 ' big", "x = Me.fraSize",
+                                 "If Me.fraSize.Value = 2 Then y = 1", "Me.fraSize.Enabled = False", "End Sub",
+                                 "Sub B()", "x = prs.Qty", "End Sub"});
+    EXPECT_EQ(PostProcessCode(in, ctx),
+              Join({"Begin VB.Form F", "Begin VB.OptionButton fraSize", "Index = 0", "End",
+                    "Begin VB.OptionButton optFree", "End", "End", "Dim rs As Recordset, rs2 As Recordset",
+                    "Private Sub fraSize_Click(Index as Integer)", "End Sub", "Private Sub optFree_Click()", "End Sub",
+                    "Sub A()", "Dim prs As Recordset", "x = rs!CustomerName + rs.Name + mrs.Total",
+                    "rs(\"Order Date\") = prs!Qty", "rs.Requery", "Set f = rs.CreateField(\"a\")", "s = \"rs.Total\"",
+                    "fraSize(2).Value = True", "fraSize(2 ).Value = True' big",
+                    "x = Me.fraSize(OptionGroupValue(Me.fraSize)).Index", "If Me.fraSize(2) Then y = 1",
+                    "Me.grpfraSize.Enabled = False", "End Sub", "Sub B()", "x = prs.Qty", "End Sub"}));
+    EXPECT_TRUE(ctx.SupportCodeFlags[8]);
+    EXPECT_TRUE(IsRecordsetMember("movenext"));
+    EXPECT_FALSE(IsRecordsetMember(""));
+}
+
+}  // namespace
+}  // namespace translate
