@@ -59,6 +59,7 @@ struct FieldInfo {
 struct TableInfo {
     std::string name;
     std::vector<FieldInfo> fields;
+    std::vector<std::string> primaryKey;  // the primary key's fields, in key order; empty when none
     // Linked tables: the connect text (";DATABASE=C:\...\Back.mdb") and the table's name in the
     // back end. `fieldsRead` is false when the back end could not be read (a diagnostic says why).
     bool linked = false;

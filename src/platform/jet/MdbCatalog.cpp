@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <map>
 #include <memory>
 
@@ -88,6 +90,21 @@ private:
     std::vector<int> lengths_;
 };
 
+// The Jet header: the file's first page names the engine at offset 4 and the format version at
+// 0x14, and a database has at least two pages. Checked here so that mdbtools only sees files it can start on.
+bool looksLikeJetFile(const std::string& file) {
+    std::error_code ec;
+    auto size = fs::file_size(file, ec);
+    if (ec || size < 2 * 2048) return false;
+    std::ifstream f(file, std::ios::binary);
+    char head[0x15] = {};
+    f.read(head, sizeof head);
+    if (f.gcount() != sizeof head) return false;
+    std::string_view h(head, sizeof head);
+    bool engine = h.substr(4, 15) == "Standard Jet DB" || h.substr(4, 15) == "Standard ACE DB";
+    return engine && static_cast<unsigned char>(head[0x14]) <= MDB_VER_ACCDB_2019;  // the format version
+}
+
 int daoTypeOfColumn(const MdbColumn* c) {
     switch (c->col_type) {
         case MDB_BOOL: return dao_type::Boolean;
@@ -138,6 +155,10 @@ public:
             sink_.error(file, 0, "the database file does not exist");
             return nullptr;
         }
+        if (!looksLikeJetFile(file)) {
+            sink_.error(file, 0, "not an Access database: no Jet or ACE file header");
+            return nullptr;
+        }
         MdbPtr mdb(mdb_open(file.c_str(), MDB_NOFLAGS));
         if (!mdb) {
             sink_.error(file, 0, "mdbtools cannot open the file as an Access database");
@@ -160,7 +181,9 @@ public:
         return out;
     }
 
-    std::vector<FieldInfo> columnsOf(MdbHandle* mdb, const std::string& utf8Table, bool& ok) {
+    // The fields of a table and its primary key; ok is false when the table cannot be read.
+    std::vector<FieldInfo> columnsOf(MdbHandle* mdb, const std::string& utf8Table, bool& ok,
+                                     std::vector<std::string>* primaryKey = nullptr) {
         std::vector<FieldInfo> out;
         ok = false;
         MdbCatalogEntry* e = catalogEntry(mdb, utf8Table);
@@ -175,6 +198,18 @@ public:
             f.size = daoSizeOfColumn(mdb, c, f.type);
             f.autoIncrement = c->is_long_auto != 0;
             out.push_back(std::move(f));
+        }
+        if (primaryKey) {
+            mdb_read_indices(t.get());  // fills t->indices; its return value tells nothing
+            for (unsigned i = 0; t->indices && i < t->indices->len; ++i) {
+                auto* idx = static_cast<MdbIndex*>(g_ptr_array_index(t->indices, i));
+                if (idx->index_type != 1) continue;  // 1: the primary key
+                for (unsigned k = 0; k < idx->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
+                    int col = idx->key_col_num[k] - 1;
+                    if (col >= 0 && static_cast<std::size_t>(col) < out.size()) primaryKey->push_back(out[col].name);
+                }
+                break;
+            }
         }
         ok = true;
         return out;
@@ -295,7 +330,7 @@ vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, 
                 TableInfo t;
                 t.name = name;
                 t.system = (static_cast<unsigned>(flags) & kSystemObjectFlags) != 0 || equalsNoCase(name.substr(0, 4), "MSys");
-                t.fields = reader.columnsOf(mdb.get(), utf8Name, t.fieldsRead);
+                t.fields = reader.columnsOf(mdb.get(), utf8Name, t.fieldsRead, &t.primaryKey);
                 if (!t.fieldsRead) sink.warning(mdbFile, 0, "the fields of table \"" + name + "\" cannot be read");
                 fill.tables().push_back(std::move(t));
                 break;
@@ -316,7 +351,7 @@ vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, 
                     MdbHandle* back = path.empty() ? nullptr : reader.backEnd(path);
                     if (back) {
                         std::string foreign = o.foreignName.empty() ? utf8Name : o.foreignName;
-                        t.fields = reader.columnsOf(back, foreign, t.fieldsRead);
+                        t.fields = reader.columnsOf(back, foreign, t.fieldsRead, &t.primaryKey);
                     }
                     if (!t.fieldsRead)
                         sink.warning(mdbFile, 0,

@@ -87,7 +87,9 @@ std::string fromClause(const QueryDesign& d) {
                 target->conditions.push_back(j.expression);
                 continue;
             }
-            ri = find(j.right);  // a table joined to itself without an alias: nothing to merge
+            // A table joined to itself without an alias: a second instance of it.
+            nodes.push_back(leaf(bracketName(j.right), j.right));
+            ri = static_cast<std::ptrdiff_t>(nodes.size() - 1);
         }
         auto joined = std::make_unique<FromNode>();
         joined->kind = j.kind;

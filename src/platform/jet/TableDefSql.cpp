@@ -54,6 +54,12 @@ bool readName(const std::string& s, std::size_t& i, std::string& out) {
     return !out.empty();
 }
 
+std::string upperText(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return s;
+}
+
 int lineOf(const std::string& s, std::size_t pos) {
     int line = 1;
     for (std::size_t i = 0; i < pos && i < s.size(); ++i)
@@ -104,7 +110,10 @@ std::optional<TableInfo> parseCreateTable(const std::string& text, const std::st
             char c = text[e];
             if (c == '[') {
                 std::size_t close = text.find(']', e);
-                if (close == std::string::npos) break;
+                if (close == std::string::npos) {
+                    e = text.size();
+                    break;
+                }
                 e = close;
             } else if (c == '(') {
                 ++depth;
@@ -117,6 +126,10 @@ std::optional<TableInfo> parseCreateTable(const std::string& text, const std::st
         }
         std::string item = text.substr(itemStart, e - itemStart);
         i = e < text.size() && text[e] == ',' ? e + 1 : e;
+        if (e >= text.size()) {
+            sink.warning(file, lineOf(text, itemStart), "table definition ends before its closing \")\"");
+            i = text.size();
+        }
         std::size_t p = 0;
         std::string fieldName, typeName;
         skipSpace(item, p);
@@ -124,8 +137,23 @@ std::optional<TableInfo> parseCreateTable(const std::string& text, const std::st
         bool bracketed = item[p] == '[';
         if (!readName(item, p, fieldName)) continue;
         if (!bracketed && (equalsNoCase(fieldName, "CONSTRAINT") || equalsNoCase(fieldName, "PRIMARY") ||
-                           equalsNoCase(fieldName, "UNIQUE") || equalsNoCase(fieldName, "FOREIGN")))
+                           equalsNoCase(fieldName, "UNIQUE") || equalsNoCase(fieldName, "FOREIGN"))) {
+            // A table constraint: PRIMARY KEY ([A], [B]) names the key's fields.
+            std::size_t pk = upperText(item).find("PRIMARY KEY");
+            std::size_t open = pk == std::string::npos ? pk : item.find('(', pk);
+            if (open != std::string::npos) {
+                t.primaryKey.clear();
+                std::size_t q = open + 1;
+                std::string keyField;
+                while (readName(item, q, keyField)) {
+                    t.primaryKey.push_back(keyField);
+                    skipSpace(item, q);
+                    if (q >= item.size() || item[q] != ',') break;
+                    ++q;
+                }
+            }
             continue;
+        }
         if (!readName(item, p, typeName)) {
             sink.warning(file, lineOf(text, itemStart), "field \"" + fieldName + "\" has no type; field skipped");
             continue;
@@ -146,9 +174,9 @@ std::optional<TableInfo> parseCreateTable(const std::string& text, const std::st
             f.size = 255;
         }
         f.autoIncrement = equalsNoCase(typeName, "AUTOINCREMENT") || equalsNoCase(typeName, "COUNTER");
-        std::string rest = item.substr(p);
-        for (auto& c : rest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        std::string rest = upperText(item.substr(p));
         f.required = rest.find("NOT NULL") != std::string::npos;
+        if (rest.find("PRIMARY KEY") != std::string::npos) t.primaryKey.push_back(f.name);
         t.fields.push_back(std::move(f));
     }
     return t;

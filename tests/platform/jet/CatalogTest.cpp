@@ -58,11 +58,20 @@ TEST(TableDefSql, FieldTypesAndSizes) {
         EXPECT_EQ(t->fields[i].type, want[i].type) << want[i].name;
         EXPECT_EQ(t->fields[i].size, want[i].size) << want[i].name;
     }
+    EXPECT_EQ(t->primaryKey, std::vector<std::string>{"ID"});
     EXPECT_TRUE(t->fields[0].autoIncrement);
     EXPECT_TRUE(t->fields[1].required);
     EXPECT_FALSE(t->fields[2].required);
     ASSERT_EQ(sink.size(), 1u);  // the unknown type
     EXPECT_EQ(sink.items()[0].line, 15);
+
+    auto composite = parseCreateTable("CREATE TABLE Lines (\r\n  [OrderID] LONG,\r\n  [LineNo] SHORT,\r\n"
+                                      "  CONSTRAINT [PrimaryKey] PRIMARY KEY ([OrderID], [LineNo])\r\n)\r\n",
+                                      "tbldef/Lines.sql", sink);
+    ASSERT_TRUE(composite);
+    EXPECT_EQ(composite->name, "Lines");
+    EXPECT_EQ(composite->fields.size(), 2u);
+    EXPECT_EQ(composite->primaryKey, (std::vector<std::string>{"OrderID", "LineNo"}));
 
     vb::CollectingSink bad;
     EXPECT_FALSE(parseCreateTable("DROP TABLE x", "tbldef/x.sql", bad));
@@ -201,6 +210,7 @@ TEST(MdbCatalog, StringsMdb) {
     EXPECT_EQ((*objects)->fields[2].type, dao_type::Text);
     EXPECT_EQ((*objects)->fields[2].size, 255);
     EXPECT_EQ((*objects)->fields[3].type, dao_type::Integer);
+    EXPECT_EQ((*objects)->primaryKey, std::vector<std::string>{"Id"});
     EXPECT_EQ(sink.size(), 0u);
 }
 #endif
