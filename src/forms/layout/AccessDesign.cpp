@@ -1,5 +1,6 @@
 #include "forms/layout/AccessDesign.h"
 
+#include "engine/RowSourceLookup.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -94,19 +95,8 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
 }
 
 std::string RunLayoutServices::sourceFieldName(const std::string& source, int index) {
-    if (!workDb_ || index < 0) return {};
-    std::vector<dao::Field> fields;
-    if (vb::startsWith(source, "select ", vb::Compare::Text)) {
-        constexpr std::string_view scratch = "zelkoPORTA";
-        auto q = workDb_->CreateQueryDef(scratch, source);
-        if (q && q->fieldsKnown()) fields = q->Fields;
-        (void)workDb_->DeleteQueryDef(scratch);
-    } else if (auto q = workDb_->QueryDefs(source)) {
-        if (q->fieldsKnown()) fields = q->Fields;
-    } else if (q.errorNumber() == vb::err::ItemNotFound) {
-        if (auto t = workDb_->TableDefs(source)) fields = t->Fields;
-    }
-    return static_cast<std::size_t>(index) < fields.size() ? fields[static_cast<std::size_t>(index)].Name : std::string();
+    if (!workDb_ || index < 0 || index > INT16_MAX) return {};
+    return engine::GetSourceFieldName(*workDb_, source, static_cast<std::int16_t>(index));
 }
 
 std::string RunLayoutServices::workingCopyFileName() {
