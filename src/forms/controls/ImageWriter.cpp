@@ -67,9 +67,11 @@ void WriteBoundObjectFrame(LayoutContext& ctx) {
     AddTopLine(ctx, b);
     AddNumberLine(ctx, b, "Width = ", "Width");
     AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    // Bound only to a field: an unbound frame or an expression gets no binding lines.
+    // Bound only on a form with rows and only to a field: an unbound frame, an expression or a
+    // form without a data control gets no binding lines.
     auto source = TextProp(c, "ControlSource");
-    if (source && !source->empty() && (*source)[0] != '=') {
+    auto rows = TextProp(st.CurrentForm, "RecordSource");
+    if (rows && !rows->empty() && source && !source->empty() && (*source)[0] != '=') {
         AddLine(b, "DataSource =" + Quoted(FormDataControlName(ctx)));
         AddLine(b, "DataField =" + Quoted(*source));
     }

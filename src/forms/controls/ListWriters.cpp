@@ -1,6 +1,8 @@
-#include "forms/controls/ControlFrame.h"
-#include "forms/controls/Writers.h"
 #include <algorithm>
+
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/ListChecks.h"
+#include "forms/controls/Writers.h"
 
 #include "forms/layout/DataControl.h"
 #include "forms/layout/FormFile.h"
@@ -39,6 +41,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     BeginControl(ctx);
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
+    CheckValueList(ctx);
     auto columns = LongProp(c, "ColumnCount");
     auto source = TextProp(c, "ControlSource");
     const bool dataCombo = !isListBox && columns && *columns == 2 && source && !source->empty();
@@ -62,8 +65,8 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         auto bound = LongProp(c, "BoundColumn");
         const bool keyFirst = bound && *bound == 1;
         const std::string rows = rowSource ? *rowSource : std::string();
-        AddLine(b, "ListField = " + Quoted(ctx.services.sourceFieldName(rows, keyFirst ? 1 : 0)));
-        AddLine(b, "BoundColumn = " + Quoted(ctx.services.sourceFieldName(rows, keyFirst ? 0 : 1)));
+        AddLine(b, "ListField = " + Quoted(ListFieldName(ctx, rows, keyFirst ? 1 : 0)));
+        AddLine(b, "BoundColumn = " + Quoted(ListFieldName(ctx, rows, keyFirst ? 0 : 1)));
         auto limit = BoolProp(c, "LimitToList");
         auto expand = BoolProp(c, "AutoExpand");
         if ((limit && *limit) || (expand && *expand)) AddLine(b, "MatchEntry = -1");
@@ -112,8 +115,14 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     const DesignObject* c = st.CurrentControl;
     engine::AddObjectReference(st.ObjectReferences, engine::activex::Forms20);
     std::string b = "Begin MSForms.ComboBox " + st.gdefControlName;
-    // Bound only to a field; an expression fills the text through the data control's code.
-    AddBinding(ctx, b, "Text");
+    // Bound only to a field (DataField first in this control's block); an expression fills the
+    // text through the data control's code.
+    if (auto source = TextProp(c, "ControlSource"); source && !source->empty() && (*source)[0] != '=') {
+        AddLine(b, "DataField =" + Quoted(*source));
+        AddLine(b, "DataSource =" + Quoted(FormDataControlName(ctx)));
+    } else {
+        AddBinding(ctx, b, "Text");
+    }
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);
     AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
@@ -128,8 +137,9 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     if (width && height) AddLine(b, "Size = \"" + hmText(*width) + ";" + hmText(*height) + "\"");
     AddNumberLine(ctx, b, "BoundColumn = ", "BoundColumn");
 
+    CheckValueList(ctx);
     auto columnCount = LongProp(c, "ColumnCount");
-    const int n = columnCount ? std::max(0, std::min<std::int32_t>(*columnCount, 255)) : 0;
+    const int n = ListColumnCount(ctx);
     const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
     // A column without a width of its own shows at Access's default width; the last one takes
     // what is left of the control.
@@ -205,8 +215,9 @@ void WriteListView(LayoutContext& ctx) {
     if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=" + Quoted(*tag));
     AddToolTipLine(ctx, b);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    CheckValueList(ctx);
     auto columnCount = LongProp(c, "ColumnCount");
-    const int n = columnCount ? std::max(0, std::min<std::int32_t>(*columnCount, 255)) : 0;
+    const int n = ListColumnCount(ctx);
     if (columnCount) AddLine(b, "NumItems = " + std::to_string(n));
     const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
     auto rowSourceType = TextProp(c, "RowSourceType");
@@ -214,17 +225,19 @@ void WriteListView(LayoutContext& ctx) {
     const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
     for (int i = 1; i <= n; ++i) {
         AddLine(b, "BeginProperty ColumnHeader(" + std::to_string(i) + ") {BDD1F052-858B-11D1-B16A-00C0F0283628}");
-        double w = DefaultColumnWidth;
-        if (n == 1 && width) {
-            w = *width;
-        } else if (auto cw = ColumnWidth(widths, i)) {
-            w = *cw;
+        // A column without a width entry (or with one that is not a number) keeps the header's
+        // default width: it is shown, never hidden.
+        std::optional<double> w;
+        if (n == 1) {
+            if (width) w = *width;
+        } else {
+            w = ColumnWidth(widths, i);
         }
         if (i > 1) AddLine(b, "SubItemIndex = " + std::to_string(i - 1));
-        const std::string caption = tableOrQuery ? ctx.services.sourceFieldName(rowSource, i - 1) : "Column " + std::to_string(i);
+        const std::string caption = tableOrQuery ? ListFieldName(ctx, rowSource, i - 1) : "Column " + std::to_string(i);
         AddLine(b, "Key = " + Quoted(caption));
         AddLine(b, "Text = " + Quoted(caption));
-        AddLine(b, "Object.Width = " + hmText(w));
+        if (w) AddLine(b, "Object.Width = " + hmText(*w));
         AddLine(b, "EndProperty");
     }
     FinishControl(ctx, b);

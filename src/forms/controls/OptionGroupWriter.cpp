@@ -76,6 +76,21 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
     AddLine(b, "End");
 }
 
+// A member that does not lie within its group's rectangle is still written where it is, relative
+// to the frame; the oddity is reported.
+void noteOutside(LayoutContext& ctx, const DesignObject* group, const DesignObject* member, const std::string& groupName) {
+    auto gl = LongProp(group, "Left"), gt = LongProp(group, "Top"), gw = LongProp(group, "Width"), gh = LongProp(group, "Height");
+    auto ml = LongProp(member, "Left"), mt = LongProp(member, "Top");
+    if (!gl || !gt || !ml || !mt) return;
+    const std::int64_t right = std::int64_t{*gl} + (gw ? *gw : 0), bottom = std::int64_t{*gt} + (gh ? *gh : 0);
+    if (*ml < *gl || *mt < *gt || (gw && *ml > right) || (gh && *mt > bottom)) {
+        auto name = TextProp(member, "Name");
+        ctx.diag.note(ctx.state.CurrentFormName, 0,
+                      "button \"" + (name ? *name : std::string()) + "\" of option group \"" + groupName +
+                          "\" lies outside the group");
+    }
+}
+
 }  // namespace
 
 void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
@@ -144,11 +159,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         }
         if (*kind != OptionButtonKind && *kind != CheckBoxKind) continue;
         ++written;
-        auto memberLeft = LongProp(m, "Left");
-        auto memberTop = LongProp(m, "Top");
-        if ((memberLeft && origin.left && *memberLeft < *origin.left) || (memberTop && origin.top && *memberTop < *origin.top)) {
-            ctx.diag.note(st.CurrentFormName, 0, "a button of option group " + groupName + " lies outside the group");
-        }
+        noteOutside(ctx, group, m, groupName);
         if (optionSet) {
             engine::AddObjectReference(st.ObjectReferences, ctx.options.ListTargetKind == 3
                                                                 ? engine::activex::SheridanOptionSet3

@@ -1,0 +1,27 @@
+// Checks of a list or combo box's row settings that the list writers share. None of them changes
+// what is written; each reports an oddity of the Access design to the diagnostics, so that a
+// block written from doubtful settings is not passed over in silence.
+#pragma once
+
+#include <string>
+
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::controls {
+
+// Highest ColumnCount Access allows.
+inline constexpr int MaxListColumns = 255;
+
+// The current control's ColumnCount as the number of columns to write: 0 when it cannot be read,
+// and kept within 0 to 255. A count that cannot be read, is below 1 or above 255 is reported.
+int ListColumnCount(forms::layout::LayoutContext& ctx);
+
+// Reports a value list (RowSourceType "Value List") whose double quotes do not pair up: its rows
+// will not split as Access splits them.
+void CheckValueList(forms::layout::LayoutContext& ctx);
+
+// The name of field `index` (from 0) of the row source through the run's look-up; reports a row
+// source that gives no name (a missing query or table, or fewer fields than columns).
+std::string ListFieldName(forms::layout::LayoutContext& ctx, const std::string& rowSource, int index);
+
+}  // namespace forms::controls
