@@ -20,8 +20,9 @@ std::string controlName(LayoutContext& ctx) {
 int ListColumnCount(LayoutContext& ctx) {
     auto count = LongProp(ctx.state.CurrentControl, "ColumnCount");
     if (!count) {
-        ctx.diag.warning(ctx.state.CurrentFormName, 0,
-                         "list \"" + controlName(ctx) + "\": its column count cannot be read; written without columns");
+        ctx.diag.warning(
+            ctx.state.CurrentFormName, 0,
+            "list \"" + controlName(ctx) + "\": its column count cannot be read; written without columns");
         return 0;
     }
     if (*count < 1 || *count > MaxListColumns) {
@@ -48,8 +49,8 @@ std::string ListFieldName(LayoutContext& ctx, const std::string& rowSource, int 
     std::string name = ctx.services.sourceFieldName(rowSource, index);
     if (name.empty()) {
         ctx.diag.warning(ctx.state.CurrentFormName, 0,
-                         "list \"" + controlName(ctx) + "\": the row source \"" + rowSource + "\" has no field " +
-                             std::to_string(index) + "; its name is left empty");
+                         "list \"" + controlName(ctx) + "\": the row source \"" + rowSource +
+                             "\" has no field " + std::to_string(index) + "; its name is left empty");
     }
     return name;
 }
