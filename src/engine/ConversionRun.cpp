@@ -4,6 +4,7 @@
 
 #include "addin/MainDialog.h"
 #include "engine/CompanionDatabases.h"
+#include "engine/InitGlobals.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
@@ -124,14 +125,7 @@ std::string AccessCommandLine(const std::string& executable, const std::string& 
 }
 
 bool InitGlobals(ConversionSession& s, const std::string& digits) {
-    s.options = ParseOptionDigits(digits, s.options.OutputFolder, s.options);
-    auto db = platform::dao::DefaultDBEngine().OpenDatabase(WorkDbPath(s.AddinFolder));
-    if (!db) return true;
-    s.CompanionDb = *db;
-    auto rs = s.CompanionDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
-    if (!rs) return true;
-    (*rs)->Close();
-    return false;
+    return InitGlobals(s, digits, s.options.OutputFolder);
 }
 
 void ConvertDatabase(ConversionSession& s, RunServices& services) {
@@ -256,8 +250,11 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     s.run.OptionDigits = BuildOptionDigits(src);
     bool initFailed = services.initGlobals ? services.initGlobals(s, s.run.OptionDigits)
                                            : InitGlobals(s, s.run.OptionDigits);
-    if (initFailed && services.relinkCompanionTables)
-        services.relinkCompanionTables(s, ";DATABASE=" + s.AddinFolder + "\\porta.mdb");
+    if (initFailed) {
+        const std::string connect = ";DATABASE=" + s.AddinFolder + "\\porta.mdb";
+        if (services.relinkCompanionTables) services.relinkCompanionTables(s, connect);
+        else RelinkCompanionTables(s, connect);
+    }
 
     // Stages 14 to 17: the object passes.
     const Converters& c = services.converters;

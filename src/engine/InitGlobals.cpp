@@ -16,9 +16,8 @@ void warn(ConversionSession& session, const std::string& file, const std::string
 
 }  // namespace
 
-bool InitGlobals(ConversionSession& session, ConversionOptions& options, const std::string& Options,
-                 const std::string& OutputPath) {
-    options = ParseOptionDigits(Options, OutputPath, options);
+bool InitGlobals(ConversionSession& session, const std::string& Options, const std::string& OutputPath) {
+    session.options = ParseOptionDigits(Options, OutputPath, session.options);
 
     const std::string path = WorkDbPath(session.AddinFolder);
     auto db = dao::DefaultDBEngine().OpenDatabase(path);

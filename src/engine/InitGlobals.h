@@ -10,13 +10,12 @@
 
 namespace engine {
 
-// Sets `options` from the option digits (OutputFolder = OutputPath, OptionCount = the digits'
-// length), opens "Portavex.mdb" of the add-in folder as CompanionDb and opens its tblFields as a
+// Sets session.options from the option digits (OutputFolder = OutputPath, OptionCount = the
+// digits' length), opens "Portavex.mdb" of the add-in folder as CompanionDb and opens its tblFields as a
 // read-only dynaset. Returns True on failure: the work database is missing, unreadable, locked or
 // not a database (CompanionDb keeps its earlier value), or tblFields cannot be opened (typically a
 // link to a log database that is not where it was). A diagnostic says which.
-bool InitGlobals(ConversionSession& session, ConversionOptions& options, const std::string& Options,
-                 const std::string& OutputPath);
+bool InitGlobals(ConversionSession& session, const std::string& Options, const std::string& OutputPath);
 
 // Points the work database's links "tblFields", "tblLog" and "CustomControlMapping" at the
 // tables of the same names through ConnectText (";DATABASE=" & the add-in folder &

@@ -19,8 +19,7 @@ protected:
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
-        engine::ConversionOptions options;
-        ASSERT_FALSE(engine::InitGlobals(session_, options, "15141110101", "C:\\Out\\"));
+        ASSERT_FALSE(engine::InitGlobals(session_, "15141110101", "C:\\Out\\"));
     }
     engine::ObjectReferenceList refs_;
 };

@@ -32,9 +32,9 @@ protected:
         sqlite3_close(db);
         return n;
     }
-    bool init() { return engine::InitGlobals(session_, options_, "15141110101", "C:\\Out\\"); }
+    bool init() { return engine::InitGlobals(session_, "15141110101", "C:\\Out\\"); }
 
-    engine::ConversionOptions options_;
+    const engine::ConversionOptions& options_ = session_.options;
 };
 
 TEST_F(InitGlobalsTest, FreshFolderOpensAndParsesTheDigits) {
