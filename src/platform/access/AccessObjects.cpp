@@ -198,6 +198,10 @@ std::optional<vb::Variant> Form::derived(const PropertyDef& def) const {
         return vb::Variant(module_ != nullptr);
     }
     if (n == "Count") return vb::Variant::integer(static_cast<std::int16_t>(controls_.size()));
+    // An object opened hidden is not visible; design view is CurrentView 0, form view 1.
+    if (n == "Visible") return vb::Variant(!(open_ && openWindowMode_ == window::Hidden));
+    if (n == "CurrentView")
+        return vb::Variant::integer(static_cast<std::int16_t>(open_ && openView_ != view::Design ? 1 : 0));
     if (n == "OpenArgs") return open_ && !openArgs_.empty() ? vb::Variant(openArgs_) : vb::Variant::null();
     if (n == "MinMaxButtons") {
         if (auto own = stored(def)) return own;

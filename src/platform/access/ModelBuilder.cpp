@@ -297,7 +297,9 @@ std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_vi
             else if (equalNoCase(p.key, "Comment")) row.comment = v;
             else if (equalNoCase(p.key, "Argument")) row.arguments.push_back(v);
         }
-        if (keep.empty()) continue;  // a row that held only newer Access's XML comment
+        // A row that held only newer Access's XML comment goes; an empty grid row stays (it ends
+        // a macro of a group).
+        if (keep.empty() && !b.props.empty()) continue;
         out += "Begin\r\n";
         for (const ExportProperty* p : keep) line(4, *p);
         out += "End\r\n";

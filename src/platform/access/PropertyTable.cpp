@@ -205,10 +205,10 @@ void addFormCommon(Builder& t, bool report) {
     t.add("PrtDevNames", T::Bytes, vb::Variant(vb::Bytes{}));
     t.add("HasModule", T::Boolean, b(false), R::Derived);
     t.add("Count", T::Integer, i(0), R::Derived);
-    t.add("Visible", T::Boolean, b(true), R::RunTime);
+    t.add("Visible", T::Boolean, b(true), R::Derived);
     t.add("Painting", T::Boolean, b(true), R::RunTime);
     t.add("Dirty", T::Boolean, b(false), R::RunTime);
-    t.add("CurrentView", T::Integer, i(0), R::RunTime);
+    t.add("CurrentView", T::Integer, i(0), R::Derived);
     t.add("RecordSourceQualifier", T::String, s("dbo"));
     t.add("InputParameters", T::String, s(""));
     t.text({"OnOpen", "OnClose", "OnActivate", "OnDeactivate", "OnError"});

@@ -165,16 +165,18 @@ TEST(Model, MacroRowsAndNormalisedText) {
     Sample s;
     const Macro* m = s.app->findMacro("startup");
     ASSERT_NE(m, nullptr);
-    ASSERT_EQ(m->rows().size(), 2u);
+    ASSERT_EQ(m->rows().size(), 3u);
     EXPECT_EQ(m->rows()[0].macroName, "Open");
     EXPECT_EQ(m->rows()[0].arguments, (std::vector<std::string>{"Entry", "0", ""}));
-    EXPECT_EQ(m->rows()[1].condition, "...");
-    EXPECT_EQ(m->rows()[1].arguments[0],
+    EXPECT_TRUE(m->rows()[1].action.empty());  // an empty grid row
+    EXPECT_EQ(m->rows()[2].condition, "...");
+    EXPECT_EQ(m->rows()[2].arguments[0],
               "This message is long enough to be cut into two pieces by the export, with a \"quote\" in it");
     EXPECT_EQ(m->normalisedText(),
               "Version =0\r\nColumnsShown =3\r\n"
               "Begin\r\n    MacroName =\"Open\"\r\n    Condition =\"[Forms]![Entry]![Paid]=True\"\r\n"
               "    Action =\"OpenForm\"\r\n    Argument =\"Entry\"\r\n    Argument =\"0\"\r\n    Argument =\"\"\r\nEnd\r\n"
+              "Begin\r\nEnd\r\n"
               "Begin\r\n    Condition =\"...\"\r\n    Action =\"MsgBox\"\r\n"
               "    Argument =\"This message is long enough to be cut into two pieces by the export, with a "
               "\\\"quote\\\" in it\"\r\nEnd\r\n");
@@ -257,4 +259,59 @@ TEST(Model, ReferencesPutTheBuiltInLibrariesFirst) {
     EXPECT_TRUE(r[3].fullPath.empty());
     ASSERT_EQ(sink.size(), 1u);
     EXPECT_EQ(sink.items()[0].line, 2);
+}
+
+struct MappingCase {
+    const char* what;
+    const char* kind;   // control kind, or "" for the form itself
+    const char* lines;  // its own lines
+    const char* property;
+    double expected;
+};
+
+TEST(Model, EachStoredFormMapsToTheAutomationValue) {
+    const std::vector<MappingCase> cases = {
+        {"transparent border", "TextBox", "OldBorderStyle =0\r\nBorderLineStyle =3\r\n", "BorderStyle", 0},
+        {"solid border", "TextBox", "OldBorderStyle =1\r\n", "BorderStyle", 1},
+        {"dashes", "Rectangle", "BorderLineStyle =2\r\n", "BorderStyle", 2},
+        {"dash dot dot", "Line", "BorderLineStyle =7\r\n", "BorderStyle", 7},
+        {"label default is transparent", "Label", "", "BorderStyle", 0},
+        {"bold from FontWeight", "Label", "FontWeight =700\r\n", "FontBold", -1},
+        {"not bold", "Label", "FontWeight =600\r\n", "FontBold", 0},
+        {"control type of a toggle button", "ToggleButton", "", "ControlType", 122},
+        {"no minimise button", "", "MinButton = NotDefault\r\n", "MinMaxButtons", 2},
+        {"no maximise button", "", "MaxButton = NotDefault\r\n", "MinMaxButtons", 1},
+        {"neither", "", "MinButton = NotDefault\r\nMaxButton = NotDefault\r\n", "MinMaxButtons", 0},
+        {"DefaultView given", "", "DefaultView =2\r\n", "DefaultView", 2},
+        {"list box rows from a table", "ListBox", "", "ColumnCount", 1},
+        {"combo box list rows", "ComboBox", "", "ListRows", 8},
+        {"text box auto decimals", "TextBox", "", "DecimalPlaces", 255},
+    };
+    for (const auto& c : cases) {
+        std::string text = "Version =20\r\nBegin Form\r\n";
+        if (std::string(c.kind).empty()) text += c.lines;
+        text += "    Begin\r\n        Begin Section\r\n            Begin\r\n";
+        if (!std::string(c.kind).empty())
+            text += std::string("                Begin ") + c.kind + "\r\n                    Name =\"C\"\r\n" + c.lines +
+                    "                End\r\n";
+        text += "            End\r\n        End\r\n    End\r\nEnd\r\n";
+        vb::CollectingSink sink;
+        auto a = AccessApp::empty();
+        ASSERT_TRUE(a->addObject(obj::Form, "F", text, "F.txt", sink)) << c.what;
+        Form* f = a->findForm("F");
+        auto v = std::string(c.kind).empty() ? f->prop(c.property) : (**f->control("C")).prop(c.property);
+        ASSERT_TRUE(v) << c.what;
+        EXPECT_EQ(num(v), c.expected) << c.what;
+    }
+}
+
+TEST(Model, HiddenDesignViewIsNotVisible) {
+    Sample s;
+    EXPECT_TRUE(s.entry().prop("Visible")->boolValue());
+    ASSERT_TRUE(s.app->doCmd().openForm("Entry", view::Design, "", "", -1, window::Hidden));
+    EXPECT_FALSE(s.entry().prop("Visible")->boolValue());
+    EXPECT_EQ(num(s.entry().prop("CurrentView")), 0);
+    ASSERT_TRUE(s.entry().setProp("Visible", true));
+    EXPECT_TRUE(s.entry().prop("Visible")->boolValue());
+    EXPECT_EQ(s.entry().setProp("Bogus", 1).errorNumber(), vb::err::UnknownProperty);
 }
