@@ -127,7 +127,16 @@ vb::Status AccessApp::addObject(int objectType, std::string name, std::string_vi
 
 void AccessApp::setReferencesCsv(std::string_view csv, const std::string& file, vb::DiagnosticSink& sink) {
     references_ = builtInReferences();
-    for (auto& r : parseReferencesCsv(csv, file, sink)) references_.push_back(std::move(r));
+    addReferences(parseReferencesCsv(csv, file, sink));
+}
+
+void AccessApp::addReferences(std::vector<Reference> refs) {
+    for (auto& r : refs) {
+        bool dup = false;  // the built-in libraries, or a library listed twice
+        for (const auto& have : references_)
+            if (equalNoCase(have.guid, r.guid)) dup = true;
+        if (!dup) references_.push_back(std::move(r));
+    }
 }
 
 vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& options, vb::DiagnosticSink& sink) {
@@ -155,9 +164,9 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
         if (readFile(layout->referencesFile, bytes)) {
             std::string text = decodeExportBytes(bytes, app->codePage_, label, sink);
             if (equalNoCase(layout->referencesFile.extension().string(), ".csv"))
-                for (auto& r : parseReferencesCsv(text, label, sink)) app->references_.push_back(std::move(r));
+                app->addReferences(parseReferencesCsv(text, label, sink));
             else
-                for (auto& r : parseProjectFileReferences(text, label, sink)) app->references_.push_back(std::move(r));
+                app->addReferences(parseProjectFileReferences(text, label, sink));
         } else {
             sink.warning(label, 0, "cannot read the references file");
         }

@@ -168,6 +168,7 @@ private:
     // Adds a built object; false (with a diagnostic) when the name is taken.
     bool adopt(int objectType, std::string name, std::string_view bytes, std::string file, vb::DiagnosticSink& sink);
     void sortProject();
+    void addReferences(std::vector<Reference> refs);
     std::vector<CodeModule*> moduleCollection() const;
 
     std::string codePage_;

@@ -244,7 +244,8 @@ TEST(Model, StandardAndClassModules) {
 TEST(Model, ReferencesPutTheBuiltInLibrariesFirst) {
     vb::CollectingSink sink;
     auto a = AccessApp::empty();
-    a->setReferencesCsv("{00025E01-0000-0000-C000-000000000046},5,0\r\nnot a line\r\n{11111111-2222-3333-4444-555555555555},1,2\r\n",
+    a->setReferencesCsv("{00025E01-0000-0000-C000-000000000046},5,0\r\nnot a line\r\n"
+                        "{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07},9,0\r\n{11111111-2222-3333-4444-555555555555},1,2\r\n",
                         "references.csv", sink);
     const auto& r = a->references();
     ASSERT_EQ(r.size(), 4u);
