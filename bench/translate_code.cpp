@@ -19,6 +19,7 @@
 #include "platform/access/AccessObjects.h"
 #include "platform/access/ControlKinds.h"
 #include "platform/fs/FileSystem.h"
+#include "translate/AccessModuleSource.h"
 #include "translate/LineText.h"
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
@@ -29,18 +30,6 @@ namespace stdfs = std::filesystem;
 using namespace translate;
 
 namespace {
-
-class AccessModule : public ModuleSource {
-public:
-    explicit AccessModule(const platform::access::CodeModule& m) : m_(m) {}
-    vb::Result<int> CountOfLines() const override { return m_.countOfLines(); }
-    vb::Result<int> CountOfDeclarationLines() const override { return m_.countOfDeclarationLines(); }
-    vb::Result<std::string> Lines(int start, int count) const override { return m_.lines(start, count); }
-    vb::Result<int> Type() const override { return m_.type(); }
-
-private:
-    const platform::access::CodeModule& m_;
-};
 
 struct Intermediate {
     std::string fileName;  // "form_X.frm", "MODU_X.txt", "REPT_X.txt"
@@ -84,7 +73,7 @@ std::vector<Intermediate> SampleTexts(const stdfs::path& root) {
             if (auto m = f->module()) code = *m;
         }
         if (!code) continue;
-        AccessModule module(*code);
+        AccessModuleSource module(*code);
         const std::string id = text::MakeIdentifier(name);
         std::vector<std::string> names{id};
         Intermediate im;

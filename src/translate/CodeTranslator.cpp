@@ -12,6 +12,7 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "translate/DeclarationsSection.h"
+#include "translate/AccessModuleSource.h"
 #include "translate/LineText.h"
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
@@ -22,19 +23,6 @@ namespace translate {
 using namespace text;
 
 namespace {
-
-// An Access code module as the export reads it.
-class AccessModuleSource : public ModuleSource {
-public:
-    explicit AccessModuleSource(const platform::access::CodeModule& m) : m_(m) {}
-    vb::Result<int> CountOfLines() const override { return m_.countOfLines(); }
-    vb::Result<int> CountOfDeclarationLines() const override { return m_.countOfDeclarationLines(); }
-    vb::Result<std::string> Lines(int start, int count) const override { return m_.lines(start, count); }
-    vb::Result<int> Type() const override { return m_.type(); }
-
-private:
-    const platform::access::CodeModule& m_;
-};
 
 const platform::access::CodeModule* FindCodeModule(const engine::ConversionSession& s, const std::string& name,
                                                    int kind) {

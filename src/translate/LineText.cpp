@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/TextHelpers.h"
+
 namespace translate::text {
 
 char FoldCase(char c) {
@@ -117,28 +119,10 @@ bool IsIdentifierChar(char c) {
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 129;
 }
 
-std::string MakeIdentifier(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool keep = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 129;
-        if (!keep) c = '_';
-    }
-    std::size_t lead = out.find_first_not_of('_');
-    return lead == std::string::npos ? std::string() : out.substr(lead);
-}
-
-std::string SafeFileName(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (std::string_view("\\/:*?\"<>|").find(c) != npos) c = '_';
-    return out;
-}
-
-std::string FileNameFromPath(std::string_view path) {
-    std::size_t slash = path.rfind('\\');
-    return std::string(slash == npos ? path : path.substr(slash + 1));
-}
+// The cleaners every generated name passes through are the engine's.
+std::string MakeIdentifier(std::string_view s) { return engine::MakeIdentifier(s); }
+std::string SafeFileName(std::string_view s) { return engine::SafeFileName(s); }
+std::string FileNameFromPath(std::string_view path) { return engine::FileNameFromPath(path); }
 
 std::string LeadingIdentifier(std::string_view s) {
     std::size_t n = 0;

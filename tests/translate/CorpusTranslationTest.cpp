@@ -12,6 +12,7 @@
 #include "platform/access/AccessObjects.h"
 #include "platform/access/ControlKinds.h"
 #include "vb/Diagnostics.h"
+#include "translate/AccessModuleSource.h"
 #include "translate/LineText.h"
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
@@ -23,19 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadFileBytes;
 using testing::WriteFileBytes;
-
-// An Access code module, read by the Access layer from the export file.
-class AccessModule : public ModuleSource {
-public:
-    explicit AccessModule(const platform::access::CodeModule& m) : m_(m) {}
-    vb::Result<int> CountOfLines() const override { return m_.countOfLines(); }
-    vb::Result<int> CountOfDeclarationLines() const override { return m_.countOfDeclarationLines(); }
-    vb::Result<std::string> Lines(int start, int count) const override { return m_.lines(start, count); }
-    vb::Result<int> Type() const override { return m_.type(); }
-
-private:
-    const platform::access::CodeModule& m_;
-};
 
 // The code module of an exported object, or null when it has none.
 const platform::access::CodeModule* ReadModule(platform::access::AccessApp& app, const fs::path& file, int kind,
@@ -77,13 +65,15 @@ std::vector<Found> CollectCode(const fs::path& root) {
 }
 
 TEST(CorpusTranslation, EveryModuleTranslates) {
-    std::vector<fs::path> roots = {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source",
-                                   fs::path(PV_CORPUS_DIR) / "strings", fs::path(PV_SOURCE_DIR) / "examples"};
+    const std::vector<std::pair<std::string, fs::path>> roots = {
+        {"sportsadmin", fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source"},
+        {"strings", fs::path(PV_CORPUS_DIR) / "strings"},
+        {"examples", fs::path(PV_SOURCE_DIR) / "examples"}};
     const fs::path out = fs::path(PV_BINARY_DIR) / "translate-corpus";
     fs::remove_all(out);
     const RulePipeline pipeline = MakeStandardPipeline();
     int translated = 0;
-    for (const fs::path& root : roots) {
+    for (const auto& [label, root] : roots) {
         const std::vector<Found> found = CollectCode(root);
         // As in a run that converts every form of the application.
         std::vector<std::string> formList;
@@ -94,7 +84,7 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
             auto app = platform::access::AccessApp::empty();
             const platform::access::CodeModule* code = ReadModule(*app, f.file, f.kind, accessName);
             if (!code) continue;
-            AccessModule module(*code);
+            AccessModuleSource module(*code);
             std::vector<std::string> names;
             std::string text;
             const std::string id = text::MakeIdentifier(accessName);
@@ -121,16 +111,17 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
                 const std::string_view line = std::string_view(result).substr(start, at - start);
                 EXPECT_LT(text::CommentStart(line), line.size()) << f.file << ": " << result.substr(start, 120);
             }
-            const std::string folder = root.parent_path().filename().string() + "_" + root.filename().string();
-            WriteFileBytes(out / folder / (base + std::string(OutputExtension(static_cast<CodeKind>(f.kind)))), result);
+            WriteFileBytes(out / label / (base + std::string(OutputExtension(static_cast<CodeKind>(f.kind)))), result);
             ++translated;
         }
     }
     if (translated == 0) GTEST_SKIP() << "no corpus found";
     const char* check = std::getenv("PORTAVEX_VB6CHECK");
     if (check && std::string(check) == "1") {
-        const std::string cmd = std::string(PV_SOURCE_DIR) + "/../shared/tools/vb6check " + out.string() + " > " +
-                                (out / "vb6check.log").string() + " 2>&1";
+        // The sample application and sportsadmin; the strings corpus uses VBA-only syntax (#Const).
+        const std::string cmd = std::string(PV_SOURCE_DIR) + "/../shared/tools/vb6check \"" +
+                                (out / "examples").string() + "\" \"" + (out / "sportsadmin").string() +
+                                "\" > " + (out / "vb6check.log").string() + " 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << ReadFileBytes(out / "vb6check.log");
     }
 }
