@@ -132,7 +132,9 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     const std::string& out = s.options.OutputFolder;
     const bool isADP = s.settings.IsADP;
     const std::string copyPath = out + s.settings.DbBaseName + (isADP ? ".adp" : ".mdb");
-    s.run = RunState{s.run.cancelFlag};
+    const std::atomic<bool>* cancelFlag = s.run.cancelFlag;
+    s.run = RunState{};
+    s.run.cancelFlag = cancelFlag;
     s.code = FormCodeState{};
 
     // Stage 2: the source database chosen in the dialog is closed.
@@ -262,6 +264,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     FormsPass(s, c);
     ReportsPass(s, c);
     ModulesPass(s, c);
+    if (!s.cancelled()) AddTargetFormProperties(s);
 
     if (!s.cancelled()) {
         // Stages 18 to 20: support module, MDI parent, references.

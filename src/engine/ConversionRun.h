@@ -60,6 +60,9 @@ void MacrosPass(ConversionSession& s, const Converters& c);
 void FormsPass(ConversionSession& s, const Converters& c);
 void ReportsPass(ConversionSession& s, const Converters& c);
 void ModulesPass(ConversionSession& s, const Converters& c);
+// After the passes: the converted forms that translated code opens with open arguments or a
+// where condition get the OpenArgs or Filter property (and RECORD_SOURCE) when they lack it.
+void AddTargetFormProperties(ConversionSession& s);
 
 // Adds a file to the target project; the component becomes CurrentComponent. Files are flushed
 // to the host first.

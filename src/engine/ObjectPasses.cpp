@@ -13,6 +13,7 @@
 #include "platform/ui/HostUi.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace engine {
 namespace {
@@ -36,9 +37,18 @@ std::string lower(std::string t) {
     return t;
 }
 
+// Which of the five form properties a form's code module gets.
+struct FormPropertyUse {
+    bool OpenArgs = false, Filter = false, FilterOn = false, OrderBy = false, OrderByOn = false;
+};
+
+FormPropertyUse propertiesOfCode(const FormCodeState& c) {
+    return {c.UsesOpenArgs, c.UsesFilter, c.UsesFilterOn, c.UsesOrderBy, c.UsesOrderByOn};
+}
+
 // The property procedures of a form whose code uses OpenArgs, Filter, FilterOn, OrderBy or
 // OrderByOn, added at the end of its code module with their declarations.
-void addFormPropertyCode(ConversionSession& s, platform::ide::CodeModule& m, const std::string& component) {
+void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m, const std::string& component) {
     const std::string D = "dat" + component;
     const std::string I = "    ", II = "        ";
     struct Proc {
@@ -47,24 +57,24 @@ void addFormPropertyCode(ConversionSession& s, platform::ide::CodeModule& m, con
         std::vector<std::string> let, get;
     };
     const Proc procs[] = {
-        {s.code.UsesOpenArgs, "Private msOpenArgs as string",
+        {use.OpenArgs, "Private msOpenArgs as string",
          {"Property Let OpenArgs(sOpenArgs as string)", "    msOpenArgs=sOpenArgs", "End Property"},
          {"Property Get OpenArgs() as string", "    OpenArgs=msOpenArgs", "End Property"}},
-        {s.code.UsesFilter, "Private msFilter as string",
+        {use.Filter, "Private msFilter as string",
          {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter",
           I + D + ".RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter", I + D + ".Refresh", "End Property"},
          {"Property Get Filter() as string", "    Filter = msFilter", "End Property"}},
-        {s.code.UsesFilterOn, "Private mbFilterOn As Boolean",
+        {use.FilterOn, "Private mbFilterOn As Boolean",
          {"Property Let FilterOn(bNewValue as boolean)", "    mbFilterOn=bNewValue", "    If bNewValue Then",
           II + D + ".RecordSource = RECORD_SOURCE & \" Where \" & msFilter", II + D + ".Refresh", "    Else",
           II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
          {"Property Get FilterOn() as Boolean", "    FilterOn=mbFilterOn", "End Property"}},
-        {s.code.UsesOrderBy, "Private msOrderBy as string",
+        {use.OrderBy, "Private msOrderBy as string",
          {"Property Let OrderBy(ByVal sNewOrderBy As String)", "    msOrderBy=sNewOrderBy",
           I + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & sNewOrderBy", I + D + ".Refresh",
           "End Property"},
          {"Property Get OrderBy() as string", "    OrderBy = msOrderBy", "End Property"}},
-        {s.code.UsesOrderByOn, "Private mbOrderByOn As Boolean",
+        {use.OrderByOn, "Private mbOrderByOn As Boolean",
          {"Property Let OrderByOn(bNewValue as boolean)", "    mbOrderByOn=bNewValue", "    If bNewValue Then",
           II + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & msOrderBy", II + D + ".Refresh", "    Else",
           II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
@@ -97,7 +107,40 @@ void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
     (void)doCmd.close(obj::Form, formName, save::Prompt);
 }
 
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+    for (const auto& n : names)
+        if (vb::equalsNoCase(n, name)) return true;
+    return false;
+}
+
+bool holds(const platform::ide::CodeModule& m, std::string_view text) {
+    for (const auto& line : m.lines())
+        if (vb::InStr(line, text, vb::Compare::Text) != 0) return true;
+    return false;
+}
+
 }  // namespace
+
+void AddTargetFormProperties(ConversionSession& s) {
+    if (!s.TargetProject) return;
+    for (int i = 1; i <= upperBound(s.FormList); ++i) {
+        const std::string name = s.FormList[static_cast<std::size_t>(i)];
+        const std::string id = MakeIdentifier(name);
+        FormPropertyUse use;
+        use.OpenArgs = listed(s.run.OpenArgsTargets, id);
+        use.Filter = listed(s.run.FilterTargets, id);
+        if (!use.OpenArgs && !use.Filter) continue;
+        auto component = s.TargetProject->component(id);
+        if (!component) continue;  // a form left out of the project
+        platform::ide::CodeModule& m = component->codeModule();
+        // A form whose own code uses the property has it already.
+        use.OpenArgs = use.OpenArgs && !holds(m, "Property Let OpenArgs(");
+        use.Filter = use.Filter && !holds(m, "Property Let Filter(");
+        if (!use.OpenArgs && !use.Filter) continue;
+        addFormPropertyCode(use, m, component->Name());
+        if (use.Filter && !holds(m, "Const RECORD_SOURCE ") && s.AccessApp) addRecordSourceConstant(s, m, name);
+    }
+}
 
 bool AddToProject(ConversionSession& s, const std::string& winPath) {
     if (s.fs) {
@@ -170,7 +213,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
 
         if (s.code.FormRefused == 0 && AddToProject(s, s.code.CurrentOutputFile)) {
             platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
-            addFormPropertyCode(s, m, s.CurrentComponent->Name());
+            addFormPropertyCode(propertiesOfCode(s.code), m, s.CurrentComponent->Name());
             if (s.code.UsesFilter || s.code.UsesFilterOn || s.code.UsesOrderBy || s.code.UsesOrderByOn)
                 addRecordSourceConstant(s, m, name);
             if (!s.code.DBGridList.empty() && !s.code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, name);

@@ -168,6 +168,11 @@ struct RunState {
     long CodeLines = 0;
     long LinesNotTranslated = 0;
     long LinesDoubtful = 0;
+    // Converted forms (VB names) that translated code opens with open arguments or with a where
+    // condition: after the passes each gets the OpenArgs or the Filter property, whatever its own
+    // code uses, so the opening statement finds it.
+    std::vector<std::string> OpenArgsTargets;
+    std::vector<std::string> FilterTargets;
     std::vector<std::string> AnalysisReports;  // Windows paths of the analysis pages written
 };
 

@@ -200,6 +200,13 @@ private:
         // The target is loaded first when it gets a filter or open arguments; both are handed over
         // through the form's properties by name, so the line compiles whatever the target holds.
         if (!openArgs.empty() || !where.empty()) {
+            // A form converted in this run is given the properties it is handed (the run adds
+            // them after the passes when its own code does not use them).
+            TranslationContext& ctx = step.context();
+            if (!StartsWithNoCase(r, "GetFormFromName(")) {
+                if (!where.empty()) ctx.FilterTargets.push_back(r);
+                if (!openArgs.empty()) ctx.OpenArgsTargets.push_back(r);
+            }
             step.writeBefore("Load " + r);
             st.TotalLines += 1;
             st.CodeLines += 1;

@@ -116,6 +116,8 @@ void LoadFieldTable(TranslationContext& ctx, engine::ConversionSession& s) {
 void StoreContext(const TranslationContext& ctx, engine::ConversionSession& s) {
     for (int i = 0; i < engine::kSupportFlagCount; ++i)
         if (ctx.SupportCodeFlags[static_cast<std::size_t>(i)]) s.supportFlags[i] = true;
+    for (const auto& f : ctx.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
+    for (const auto& f : ctx.FilterTargets) s.run.FilterTargets.push_back(f);
     engine::FormCodeState& c = s.code;
     c.UsesOpenArgs = ctx.form.UsesOpenArgs;
     c.UsesFilter = ctx.form.UsesFilter;

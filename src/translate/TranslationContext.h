@@ -35,6 +35,10 @@ struct TranslationContext {
     // Support routines the generated support module must carry (template 700 + index).
     std::array<bool, 21> SupportCodeFlags{};
     FormCodeFlags form;
+    // Converted forms (VB names) this code opens with open arguments or with a where condition:
+    // the run gives them the OpenArgs or Filter property.
+    std::vector<std::string> OpenArgsTargets;
+    std::vector<std::string> FilterTargets;
     // Form field lookup: the form (behind "dat") whose data control carries a field; the
     // preferred form is tried first.
     std::function<std::optional<std::string>(const std::string& field, const std::string& preferredForm)> FindFieldForm;

@@ -1,0 +1,167 @@
+// Access code carried through a whole conversion run: a form's DoCmd, domain-function, recordset
+// and form-collection code in the converted project, the properties its targets are given, and
+// no DoCmd statement left in any generated file of the sample application or the corpus.
+// With PORTAVEX_VB6CHECK=1 the VB6 syntax check also runs over the converted folders.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessRun {
+    int status = -1;
+    std::string out;
+};
+
+ProcessRun Run(const std::string& cmd) {
+    ProcessRun r;
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+// Converts an export folder into a fresh output folder, with an add-in folder of its own.
+fs::path Convert(const fs::path& source, const std::string& name) {
+    const fs::path root = fs::path(PV_BINARY_DIR) / "test-output" / "converted-code" / name;
+    fs::remove_all(root);
+    fs::create_directories(root / "home");
+    const ProcessRun r = Run("PORTAVEX_HOME='" + (root / "home").string() + "' '" + PV_PORTAVEX_EXE +
+                             "' convert '" + source.string() + "' --out '" + (root / "out").string() + "' --yes");
+    EXPECT_EQ(r.status, 0) << r.out;
+    return root / "out";
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i; (i = text.find("\r\n", start)) != std::string::npos; start = i + 2)
+        lines.push_back(text.substr(start, i - start));
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+    for (const auto& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
+bool HasText(const std::vector<std::string>& lines, const std::string& text) {
+    for (const auto& l : lines)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The code part of a line: string literals and the trailing comment removed, lower case.
+std::string CodeOf(const std::string& line) {
+    std::string code;
+    bool inString = false;
+    for (char c : line) {
+        if (c == '"') {
+            inString = !inString;
+            continue;
+        }
+        if (inString) continue;
+        if (c == '\'') break;
+        code += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return code;
+}
+
+// Generated code files whose code (outside strings and comments) still calls DoCmd.
+std::vector<std::string> DoCmdLeft(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".frm" && ext != ".bas" && ext != ".dsr" && ext != ".cls" && ext != ".ctl") continue;
+        int n = 0;
+        for (const auto& l : Lines(e.path())) {
+            ++n;
+            if (CodeOf(l).find("docmd.") != std::string::npos)
+                found.push_back(e.path().filename().string() + ":" + std::to_string(n) + ": " + l);
+        }
+    }
+    return found;
+}
+
+void Vb6Check(const fs::path& folder) {
+    const char* on = std::getenv("PORTAVEX_VB6CHECK");
+    if (!on || std::string(on) != "1") return;
+    const fs::path tool = fs::path(PV_SOURCE_DIR).parent_path() / "shared" / "tools" / "vb6check";
+    const fs::path tool2 = fs::path(PV_CORPUS_DIR).parent_path() / "tools" / "vb6check";
+    const fs::path use = fs::exists(tool2) ? tool2 : tool;
+    const ProcessRun r = Run("'" + use.string() + "' '" + folder.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
+TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
+    const fs::path out = Convert(fs::path(PV_TEST_DIR) / "wholeloop", "wholeloop");
+    const auto customers = Lines(out / "Customers.frm");
+    // The form opened with a where condition is loaded, handed its filter and shown.
+    EXPECT_TRUE(HasLine(customers, "    Load Orders"));
+    EXPECT_TRUE(HasText(customers, "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & "));
+    EXPECT_TRUE(HasLine(customers, "    Orders.Show\t'PORTA DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID"));
+    // The domain function stays a call; the support module carries the routine, and only it.
+    EXPECT_TRUE(HasLine(customers, "    x = DLookup(\"Total\", \"Orders\", \"ID=1\")"));
+    const auto support = Lines(out / "PortaConversionCode.bas");
+    EXPECT_TRUE(HasText(support, "Public Function DLookup(Expr As String, Domain As String"));
+    EXPECT_FALSE(HasText(support, "Public Function DSum("));
+    // The form's recordset clone is its data control's recordset.
+    EXPECT_TRUE(HasLine(customers, "    Me.datCustomers.Recordset.FindFirst \"ID=5\""));
+    // A reference through the form collection reaches the converted form.
+    EXPECT_TRUE(HasLine(customers, "    y = Orders!Total"));
+
+    // The targets get the properties they are handed, though their own code never uses them:
+    // Orders (converted after its opener) its filter, Orders2 its open arguments and, opened
+    // with a filter by a module translated after it, its filter too.
+    const auto orders = Lines(out / "Orders.frm");
+    EXPECT_TRUE(HasLine(orders, "Property Let Filter(ByVal sNewFilter As String)"));
+    EXPECT_TRUE(HasLine(orders, "Const RECORD_SOURCE as string= \"Select * From [Orders]\""));
+    EXPECT_FALSE(HasText(orders, "OpenArgs"));
+    const auto orders2 = Lines(out / "Orders2.frm");
+    EXPECT_TRUE(HasLine(orders2, "Property Let OpenArgs(sOpenArgs as string)"));
+    EXPECT_TRUE(HasLine(orders2, "Property Let Filter(ByVal sNewFilter As String)"));
+    const auto module = Lines(out / "basOpen.bas");
+    EXPECT_TRUE(HasLine(module, "    CallByName Orders2, \"Filter\", VbLet, \"ID=1\""));
+
+    EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
+    Vb6Check(out);
+}
+
+TEST(ConvertedCode, NoDoCmdLeftInTheSampleApplication) {
+    const fs::path out = Convert(fs::path(PV_SOURCE_DIR) / "examples", "examples");
+    EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
+    // The sample's module opens frmCustomers with a where condition.
+    EXPECT_TRUE(HasLine(Lines(out / "frmCustomers.frm"), "Property Let Filter(ByVal sNewFilter As String)"));
+    Vb6Check(out);
+}
+
+TEST(ConvertedCode, NoDoCmdLeftInTheCorpusApplication) {
+    const fs::path source = fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source";
+    if (!fs::exists(source)) GTEST_SKIP() << "corpus absent";
+    const fs::path out = Convert(source, "sportsadmin");
+    EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
+    Vb6Check(out);
+}
+
+}  // namespace

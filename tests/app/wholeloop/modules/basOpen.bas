@@ -1,0 +1,6 @@
+Option Compare Database
+Option Explicit
+
+Public Sub OpenFiltered()
+    DoCmd.OpenForm "Orders2", , , "ID=1"
+End Sub

@@ -1,0 +1,4 @@
+CREATE TABLE [Customers] (
+  [ID] LONG ,
+  [CustName] TEXT (50)
+)
