@@ -9,11 +9,13 @@ if ! command -v clang++ >/dev/null || ! command -v clang >/dev/null; then
   echo "fuzz: clang not found, fuzz targets skipped"
   exit 0
 fi
-dir=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPV_FUZZ=ON -DPV_BUILD_GUI=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
-  -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target fuzz_access_export
+# The sanitizer configuration (scripts/build.sh asan) builds the fuzz targets with clang.
+dir=build-asan
+scripts/build.sh asan >/dev/null
+if [ ! -x "$dir/fuzz/fuzz_access_export" ]; then
+  echo "fuzz: the sanitizer build has no fuzz targets, skipped"
+  exit 0
+fi
 work="$dir/fuzz-work"
 mkdir -p "$work/export"
 # Seeds: the fixtures of the reader tests and the sample application, when present.
