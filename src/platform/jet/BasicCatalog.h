@@ -50,7 +50,8 @@ inline const char* const kContainerNames[] = {"Forms", "Reports", "Scripts", "Mo
 
 // Reads an export folder as the catalog of `sourcePath` (the folder itself, or an .adp).
 vb::Result<std::unique_ptr<Catalog>> readExportFolder(const std::string& folder, SourceKind kind,
-                                                      const std::string& sourcePath, const CatalogOptions& options,
+                                                      const std::string& sourcePath,
+                                                      const CatalogOptions& options,
                                                       vb::DiagnosticSink& sink);
 
 // A StartupForm as Access 2000 holds it: newer versions store "Form.<name>".

@@ -12,12 +12,14 @@ template <class T>
 vb::Result<const T*> findNamed(const std::vector<T>& items, const std::string& name, const char* what) {
     for (const auto& i : items)
         if (equalsNoCase(i.name, name)) return &i;
-    return vb::makeError(vb::err::ItemNotFound, std::string("Item not found in this collection: ") + what + " " + name);
+    return vb::makeError(vb::err::ItemNotFound,
+                         std::string("Item not found in this collection: ") + what + " " + name);
 }
 
 template <class T>
 void sortUnique(std::vector<T>& items, auto nameOf) {
-    std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) { return lessNoCase(nameOf(a), nameOf(b)); });
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const T& a, const T& b) { return lessNoCase(nameOf(a), nameOf(b)); });
     items.erase(std::unique(items.begin(), items.end(),
                             [&](const T& a, const T& b) { return equalsNoCase(nameOf(a), nameOf(b)); }),
                 items.end());
@@ -25,8 +27,12 @@ void sortUnique(std::vector<T>& items, auto nameOf) {
 
 }  // namespace
 
-vb::Result<const TableInfo*> Catalog::table(const std::string& name) const { return findNamed(tables(), name, "table"); }
-vb::Result<const QueryInfo*> Catalog::query(const std::string& name) const { return findNamed(queries(), name, "query"); }
+vb::Result<const TableInfo*> Catalog::table(const std::string& name) const {
+    return findNamed(tables(), name, "table");
+}
+vb::Result<const QueryInfo*> Catalog::query(const std::string& name) const {
+    return findNamed(queries(), name, "query");
+}
 vb::Result<const ContainerInfo*> Catalog::container(const std::string& name) const {
     return findNamed(containers(), name, "container");
 }
@@ -40,7 +46,8 @@ vb::Result<std::string> Catalog::property(const std::string& name) const {
 void BasicCatalog::finish() {
     sortUnique(tables_, [](const TableInfo& t) -> const std::string& { return t.name; });
     sortUnique(queries_, [](const QueryInfo& q) -> const std::string& { return q.name; });
-    for (auto& c : containers_) sortUnique(c.documents, [](const std::string& s) -> const std::string& { return s; });
+    for (auto& c : containers_)
+        sortUnique(c.documents, [](const std::string& s) -> const std::string& { return s; });
 }
 
 ContainerInfo& CatalogFiller::container(const std::string& name) {
@@ -51,29 +58,47 @@ ContainerInfo& CatalogFiller::container(const std::string& name) {
 }
 
 std::string startupFormValue(const std::string& stored) {
-    if (stored.size() > 5 && equalsNoCase(std::string_view(stored).substr(0, 5), "Form.")) return stored.substr(5);
+    if (stored.size() > 5 && equalsNoCase(std::string_view(stored).substr(0, 5), "Form."))
+        return stored.substr(5);
     return stored;
 }
 
 const char* daoTypeName(int t) {
     switch (t) {
-        case dao_type::Boolean: return "Boolean";
-        case dao_type::Byte: return "Byte";
-        case dao_type::Integer: return "Integer";
-        case dao_type::Long: return "Long";
-        case dao_type::Currency: return "Currency";
-        case dao_type::Single: return "Single";
-        case dao_type::Double: return "Double";
-        case dao_type::Date: return "Date";
-        case dao_type::Binary: return "Binary";
-        case dao_type::Text: return "Text";
-        case dao_type::LongBinary: return "LongBinary";
-        case dao_type::Memo: return "Memo";
-        case dao_type::GUID: return "GUID";
-        case dao_type::BigInt: return "BigInt";
-        case dao_type::Numeric: return "Numeric";
-        case dao_type::Decimal: return "Decimal";
-        default: return "Unknown";
+        case dao_type::Boolean:
+            return "Boolean";
+        case dao_type::Byte:
+            return "Byte";
+        case dao_type::Integer:
+            return "Integer";
+        case dao_type::Long:
+            return "Long";
+        case dao_type::Currency:
+            return "Currency";
+        case dao_type::Single:
+            return "Single";
+        case dao_type::Double:
+            return "Double";
+        case dao_type::Date:
+            return "Date";
+        case dao_type::Binary:
+            return "Binary";
+        case dao_type::Text:
+            return "Text";
+        case dao_type::LongBinary:
+            return "LongBinary";
+        case dao_type::Memo:
+            return "Memo";
+        case dao_type::GUID:
+            return "GUID";
+        case dao_type::BigInt:
+            return "BigInt";
+        case dao_type::Numeric:
+            return "Numeric";
+        case dao_type::Decimal:
+            return "Decimal";
+        default:
+            return "Unknown";
     }
 }
 

@@ -79,7 +79,7 @@ struct QueryInfo {
     int type = query_type::Select;  // query_type code
     std::string sql;                // Access SQL as stored (CR LF between clauses, ends in ";")
     std::vector<QueryParameter> parameters;
-    std::string connect;            // pass-through queries
+    std::string connect;  // pass-through queries
     bool returnsRecords = true;
 };
 
@@ -147,7 +147,8 @@ vb::Result<std::unique_ptr<Catalog>> openCatalog(const std::string& source, cons
 // The two readers, for callers that already know what they have.
 vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, const CatalogOptions& options,
                                                     vb::DiagnosticSink& sink);
-vb::Result<std::unique_ptr<Catalog>> openExportCatalog(const std::string& folder, const CatalogOptions& options,
+vb::Result<std::unique_ptr<Catalog>> openExportCatalog(const std::string& folder,
+                                                       const CatalogOptions& options,
                                                        vb::DiagnosticSink& sink);
 
 // The type name of a DAO type code ("Text", "Long", "Memo" ...), for listings.

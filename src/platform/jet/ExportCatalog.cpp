@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/jet/BasicCatalog.h"
@@ -20,9 +19,9 @@ struct FolderRole {
     const char* container;
 };
 const FolderRole kContainerFolders[] = {
-    {"forms", "Forms"},     {"form", "Forms"},     {"reports", "Reports"}, {"report", "Reports"},
-    {"macros", "Scripts"},  {"macro", "Scripts"},  {"scripts", "Scripts"}, {"modules", "Modules"},
-    {"module", "Modules"},
+    {"forms", "Forms"},     {"form", "Forms"},      {"reports", "Reports"},
+    {"report", "Reports"},  {"macros", "Scripts"},  {"macro", "Scripts"},
+    {"scripts", "Scripts"}, {"modules", "Modules"}, {"module", "Modules"},
 };
 
 // Files beside the objects that are not objects themselves.
@@ -45,7 +44,8 @@ std::vector<fs::path> childrenNamed(const fs::path& dir, const char* name) {
     std::vector<fs::path> out;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_directory(ec) && equalsNoCase(it->path().filename().string(), name)) out.push_back(it->path());
+        if (it->is_directory(ec) && equalsNoCase(it->path().filename().string(), name))
+            out.push_back(it->path());
     return out;
 }
 
@@ -86,7 +86,8 @@ std::string readText(const fs::path& file, const std::string& codePage, vb::Diag
     return text;
 }
 
-void readTableDefs(const fs::path& root, CatalogFiller& fill, const CatalogOptions& o, vb::DiagnosticSink& sink) {
+void readTableDefs(const fs::path& root, CatalogFiller& fill, const CatalogOptions& o,
+                   vb::DiagnosticSink& sink) {
     for (const char* folder : {"tbldef", "tbldefs"})
         for (const auto& dir : childrenNamed(root, folder))
             for (const auto& f : filesIn(dir)) {
@@ -116,7 +117,8 @@ void readTableDefs(const fs::path& root, CatalogFiller& fill, const CatalogOptio
             std::size_t start = 0;
             while (start <= header.size() && !header.empty()) {
                 std::size_t tab = header.find('\t', start);
-                std::string field = header.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+                std::string field =
+                    header.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
                 if (!field.empty()) t.fields.push_back({field, dao_type::Text, 255, false, false});
                 if (tab == std::string::npos) break;
                 start = tab + 1;
@@ -124,10 +126,12 @@ void readTableDefs(const fs::path& root, CatalogFiller& fill, const CatalogOptio
             fill.tables().push_back(std::move(t));
         }
     for (auto& t : fill.tables())
-        if (t.name.size() >= 4 && equalsNoCase(std::string_view(t.name).substr(0, 4), "MSys")) t.system = true;
+        if (t.name.size() >= 4 && equalsNoCase(std::string_view(t.name).substr(0, 4), "MSys"))
+            t.system = true;
 }
 
-void readQueries(const fs::path& root, CatalogFiller& fill, const CatalogOptions& o, vb::DiagnosticSink& sink) {
+void readQueries(const fs::path& root, CatalogFiller& fill, const CatalogOptions& o,
+                 vb::DiagnosticSink& sink) {
     for (const auto& dir : childrenNamed(root, "queries"))
         for (const auto& f : filesIn(dir)) {
             if (isSideFile(f)) continue;
@@ -150,7 +154,8 @@ void addProperty(CatalogFiller& fill, std::string name, int type, std::string va
 }
 
 // "[Database Properties]" of an .accprj project file: Name=Type:value, Name="text", Name=True.
-void readProjectFile(const fs::path& f, CatalogFiller& fill, const CatalogOptions& o, vb::DiagnosticSink& sink) {
+void readProjectFile(const fs::path& f, CatalogFiller& fill, const CatalogOptions& o,
+                     vb::DiagnosticSink& sink) {
     bool ok = false;
     std::string text = readText(f, o.codePage, sink, ok);
     if (!ok) return;
@@ -186,7 +191,8 @@ void readProjectFile(const fs::path& f, CatalogFiller& fill, const CatalogOption
 }
 
 // dbs-properties.json of the version-control add-in: {"Items": {"Name": {"Value": v, "Type": n}}}.
-void readJsonProperties(const fs::path& f, CatalogFiller& fill, const CatalogOptions& o, vb::DiagnosticSink& sink) {
+void readJsonProperties(const fs::path& f, CatalogFiller& fill, const CatalogOptions& o,
+                        vb::DiagnosticSink& sink) {
     std::string raw;
     if (!readWholeFile(f.string(), raw)) return;
     if (raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
@@ -201,20 +207,27 @@ void readJsonProperties(const fs::path& f, CatalogFiller& fill, const CatalogOpt
         const nlohmann::json& v = it.value();
         nlohmann::json value = v.is_object() && v.contains("Value") ? v["Value"] : v;
         int type = v.is_object() && v.contains("Type") && v["Type"].is_number_integer() ? v["Type"].get<int>()
-                                                                                         : dao_type::Text;
+                                                                                        : dao_type::Text;
         std::string text;
-        if (value.is_string()) text = value.get<std::string>();
-        else if (value.is_boolean()) { text = value.get<bool>() ? "True" : "False"; type = dao_type::Boolean; }
-        else if (value.is_number()) text = value.dump();
-        else continue;
+        if (value.is_string())
+            text = value.get<std::string>();
+        else if (value.is_boolean()) {
+            text = value.get<bool>() ? "True" : "False";
+            type = dao_type::Boolean;
+        } else if (value.is_number())
+            text = value.dump();
+        else
+            continue;
         addProperty(fill, utf8ToCodePage(it.key(), o.codePage), type, utf8ToCodePage(text, o.codePage));
     }
 }
 
-void readProperties(const fs::path& root, CatalogFiller& fill, const CatalogOptions& o, vb::DiagnosticSink& sink) {
+void readProperties(const fs::path& root, CatalogFiller& fill, const CatalogOptions& o,
+                    vb::DiagnosticSink& sink) {
     for (const auto& f : filesIn(root)) {
         std::string fname = f.filename().string();
-        if (equalsNoCase(f.extension().string(), ".accprj")) readProjectFile(f, fill, o, sink);
+        if (equalsNoCase(f.extension().string(), ".accprj"))
+            readProjectFile(f, fill, o, sink);
         else if (equalsNoCase(fname, "dbs-properties.json") || equalsNoCase(fname, "properties.json"))
             readJsonProperties(f, fill, o, sink);
     }
@@ -225,13 +238,15 @@ void readContainers(const fs::path& root, CatalogFiller& fill, const CatalogOpti
     for (const auto& role : kContainerFolders)
         for (const auto& dir : childrenNamed(root, role.folder))
             for (const auto& f : filesIn(dir))
-                if (!isSideFile(f)) fill.container(role.container).documents.push_back(objectName(f, o.codePage));
+                if (!isSideFile(f))
+                    fill.container(role.container).documents.push_back(objectName(f, o.codePage));
 }
 
 }  // namespace
 
 vb::Result<std::unique_ptr<Catalog>> readExportFolder(const std::string& folder, SourceKind kind,
-                                                      const std::string& sourcePath, const CatalogOptions& options,
+                                                      const std::string& sourcePath,
+                                                      const CatalogOptions& options,
                                                       vb::DiagnosticSink& sink) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
@@ -249,7 +264,8 @@ vb::Result<std::unique_ptr<Catalog>> readExportFolder(const std::string& folder,
     return std::unique_ptr<Catalog>(std::move(cat));
 }
 
-vb::Result<std::unique_ptr<Catalog>> openExportCatalog(const std::string& folder, const CatalogOptions& options,
+vb::Result<std::unique_ptr<Catalog>> openExportCatalog(const std::string& folder,
+                                                       const CatalogOptions& options,
                                                        vb::DiagnosticSink& sink) {
     return readExportFolder(folder, SourceKind::ExportFolder, folder, options, sink);
 }

@@ -12,8 +12,8 @@ namespace {
 // One logical line of the export: `Key =value`, `dbType "Key" ="value"`, `Begin [Kind]` or `End`.
 struct Entry {
     enum Kind { Value, Begin, End } kind = Value;
-    std::string key;     // key, or the block kind after Begin
-    std::string value;   // unescaped string, or the raw text of an unquoted value
+    std::string key;    // key, or the block kind after Begin
+    std::string value;  // unescaped string, or the raw text of an unquoted value
     int line = 0;
 };
 
@@ -83,7 +83,8 @@ std::optional<ParseError> tokenize(const std::string& text, std::vector<Entry>& 
         e.line = lineNo;
         std::size_t eq = t.find(" =");
         if (eq == std::string::npos) eq = t.find('=');
-        if (eq == std::string::npos) return ParseError{lineNo, "line is neither a property, Begin nor End: " + t};
+        if (eq == std::string::npos)
+            return ParseError{lineNo, "line is neither a property, Begin nor End: " + t};
         std::string lhs = trimmed(t.substr(0, eq));
         std::size_t valueStart = t.find('=', eq) + 1;
         // dbText "Name" =... : the key is the quoted name.
@@ -140,45 +141,72 @@ std::optional<ParseError> readDesign(const std::vector<Entry>& entries, QueryDes
         }
         const std::string& k = e.key;
         if (blocks.empty()) {
-            if (k == "SQL") { sql = e.value; hasSql = true; }
-            else if (k == "Connect") connect = e.value;
-            else if (k == "Operation") { d.operation = static_cast<QueryOperation>(toInt(e.value, 1)); hasOperation = true; }
-            else if (k == "Option") d.options = toInt(e.value);
-            else if (k == "Name") d.destination = e.value;
-            else if (k == "Where") d.where = e.value;
-            else if (k == "Having") d.having = e.value;
-            else if (k == "Top") d.top = e.value;
+            if (k == "SQL") {
+                sql = e.value;
+                hasSql = true;
+            } else if (k == "Connect")
+                connect = e.value;
+            else if (k == "Operation") {
+                d.operation = static_cast<QueryOperation>(toInt(e.value, 1));
+                hasOperation = true;
+            } else if (k == "Option")
+                d.options = toInt(e.value);
+            else if (k == "Name")
+                d.destination = e.value;
+            else if (k == "Where")
+                d.where = e.value;
+            else if (k == "Having")
+                d.having = e.value;
+            else if (k == "Top")
+                d.top = e.value;
             continue;
         }
         if (blocks.size() != 1) continue;  // column properties and the designer layout
         const std::string& b = blocks.back();
         if (b == "InputTables") {
-            if (k == "Name") d.inputs.push_back({e.value, {}, {}});
-            else if (k == "Alias" && !d.inputs.empty()) d.inputs.back().alias = e.value;
+            if (k == "Name")
+                d.inputs.push_back({e.value, {}, {}});
+            else if (k == "Alias" && !d.inputs.empty())
+                d.inputs.back().alias = e.value;
         } else if (b == "OutputColumns") {
-            if (k == "Name") pendingColumn.target = e.value;
-            else if (k == "Alias") pendingColumn.alias = e.value;
+            if (k == "Name")
+                pendingColumn.target = e.value;
+            else if (k == "Alias")
+                pendingColumn.alias = e.value;
             else if (k == "Expression") {
                 pendingColumn.expression = e.value;
                 d.columns.push_back(pendingColumn);
                 pendingColumn = {};
-            } else if (k == "GroupLevel" && !d.columns.empty()) d.columns.back().crosstabRole = toInt(e.value);
+            } else if (k == "GroupLevel" && !d.columns.empty())
+                d.columns.back().crosstabRole = toInt(e.value);
         } else if (b == "Joins") {
-            if (k == "LeftTable") d.joins.push_back({e.value, {}, {}, 1});
-            else if (d.joins.empty()) continue;
-            else if (k == "RightTable") d.joins.back().right = e.value;
-            else if (k == "Expression") d.joins.back().expression = e.value;
-            else if (k == "Flag") d.joins.back().kind = toInt(e.value, 1);
+            if (k == "LeftTable")
+                d.joins.push_back({e.value, {}, {}, 1});
+            else if (d.joins.empty())
+                continue;
+            else if (k == "RightTable")
+                d.joins.back().right = e.value;
+            else if (k == "Expression")
+                d.joins.back().expression = e.value;
+            else if (k == "Flag")
+                d.joins.back().kind = toInt(e.value, 1);
         } else if (b == "OrderBy") {
-            if (k == "Expression") d.orderBy.push_back({e.value, false});
-            else if (k == "Flag" && !d.orderBy.empty()) d.orderBy.back().descending = toInt(e.value) != 0;
+            if (k == "Expression")
+                d.orderBy.push_back({e.value, false});
+            else if (k == "Flag" && !d.orderBy.empty())
+                d.orderBy.back().descending = toInt(e.value) != 0;
         } else if (b == "Groups") {
-            if (k == "Expression") d.groups.push_back({e.value, 0});
-            else if (k == "GroupLevel" && !d.groups.empty()) d.groups.back().crosstabRole = toInt(e.value);
+            if (k == "Expression")
+                d.groups.push_back({e.value, 0});
+            else if (k == "GroupLevel" && !d.groups.empty())
+                d.groups.back().crosstabRole = toInt(e.value);
         } else if (b == "Parameters") {
-            if (k == "Name") d.parameters.push_back({e.value, dao_type::Text, 0});
-            else if (k == "Flag" && !d.parameters.empty()) d.parameters.back().daoType = toInt(e.value, dao_type::Text);
-            else if (k == "Size" && !d.parameters.empty()) d.parameters.back().size = toInt(e.value);
+            if (k == "Name")
+                d.parameters.push_back({e.value, dao_type::Text, 0});
+            else if (k == "Flag" && !d.parameters.empty())
+                d.parameters.back().daoType = toInt(e.value, dao_type::Text);
+            else if (k == "Size" && !d.parameters.empty())
+                d.parameters.back().size = toInt(e.value);
         }
     }
     if (!blocks.empty()) return ParseError{entries.empty() ? 0 : entries.back().line, "Begin without End"};
@@ -195,7 +223,10 @@ std::size_t skipNested(const std::string& s, std::size_t i) {
     if (open == '"' || open == '\'') {
         for (std::size_t j = i + 1; j < s.size(); ++j)
             if (s[j] == open) {
-                if (j + 1 < s.size() && s[j + 1] == open) { ++j; continue; }
+                if (j + 1 < s.size() && s[j + 1] == open) {
+                    ++j;
+                    continue;
+                }
                 return j + 1;
             }
         return s.size();
@@ -203,7 +234,10 @@ std::size_t skipNested(const std::string& s, std::size_t i) {
     int depth = 0;
     for (std::size_t j = i; j < s.size(); ++j) {
         char c = s[j];
-        if (c == '[' || c == '"' || c == '\'') { j = skipNested(s, j) - 1; continue; }
+        if (c == '[' || c == '"' || c == '\'') {
+            j = skipNested(s, j) - 1;
+            continue;
+        }
         if (c == '(') ++depth;
         if (c == ')' && --depth == 0) return j + 1;
     }
@@ -214,7 +248,8 @@ bool isWordAt(const std::string& s, std::size_t i, const char* word) {
     std::size_t n = std::char_traits<char>::length(word);
     if (i + n > s.size() || !equalsNoCase(std::string_view(s).substr(i, n), word)) return false;
     bool leftOk = i == 0 || !(std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_');
-    bool rightOk = i + n == s.size() || !(std::isalnum(static_cast<unsigned char>(s[i + n])) || s[i + n] == '_');
+    bool rightOk =
+        i + n == s.size() || !(std::isalnum(static_cast<unsigned char>(s[i + n])) || s[i + n] == '_');
     return leftOk && rightOk;
 }
 
@@ -229,7 +264,8 @@ int queryTypeOfSql(const std::string& sqlIn) {
     skipSpace();
     if (isWordAt(sql, p, "PARAMETERS")) {
         // The declarations end at the first ";" outside brackets.
-        while (p < sql.size() && sql[p] != ';') p = (sql[p] == '[' || sql[p] == '(') ? skipNested(sql, p) : p + 1;
+        while (p < sql.size() && sql[p] != ';')
+            p = (sql[p] == '[' || sql[p] == '(') ? skipNested(sql, p) : p + 1;
         ++p;
         skipSpace();
     }
@@ -243,7 +279,10 @@ int queryTypeOfSql(const std::string& sqlIn) {
     bool into = false;
     for (std::size_t i = p; i < sql.size();) {
         char c = sql[i];
-        if (c == '[' || c == '"' || c == '\'' || c == '(') { i = skipNested(sql, i); continue; }
+        if (c == '[' || c == '"' || c == '\'' || c == '(') {
+            i = skipNested(sql, i);
+            continue;
+        }
         if (isWordAt(sql, i, "UNION")) return query_type::Union;
         if (isWordAt(sql, i, "INTO")) into = true;
         ++i;
@@ -284,7 +323,8 @@ ExportQueryResult parseQueryExport(const std::string& text, const std::string& n
         r.query.sql = buildQuerySql(r.design);
         r.query.type = queryTypeOf(r.design.operation);
     } else {
-        sink.warning(file, 1, "query \"" + name + "\" skipped: the file holds neither SQL nor a query design");
+        sink.warning(file, 1,
+                     "query \"" + name + "\" skipped: the file holds neither SQL nor a query design");
         return r;
     }
     for (const auto& p : r.design.parameters) r.query.parameters.push_back({p.name, p.daoType});

@@ -13,7 +13,7 @@ namespace platform::jet {
 struct ExportQueryResult {
     bool ok = false;
     QueryInfo query;
-    QueryDesign design;      // the structured form, when the file holds one
+    QueryDesign design;  // the structured form, when the file holds one
     bool fromSqlLine = false;
 };
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "platform/jet/BasicCatalog.h"
 #include "platform/jet/QueryDesign.h"
@@ -57,7 +57,8 @@ MdbCatalogEntry* catalogEntry(MdbHandle* mdb, const std::string& utf8Name) {
 // Reads every row of a system table as text, for the named columns.
 class RowReader {
 public:
-    RowReader(MdbHandle* mdb, const char* table, std::vector<std::string> columns) : columns_(std::move(columns)) {
+    RowReader(MdbHandle* mdb, const char* table, std::vector<std::string> columns)
+        : columns_(std::move(columns)) {
         MdbCatalogEntry* e = catalogEntry(mdb, table);
         if (!e) return;
         table_.reset(mdb_read_table(e));
@@ -67,8 +68,8 @@ public:
         lengths_.resize(columns_.size());
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             buffers_[i].assign(kBindSize, '\0');
-            if (mdb_bind_column_by_name(table_.get(), const_cast<gchar*>(columns_[i].c_str()), buffers_[i].data(),
-                                        &lengths_[i]) == -1)
+            if (mdb_bind_column_by_name(table_.get(), const_cast<gchar*>(columns_[i].c_str()),
+                                        buffers_[i].data(), &lengths_[i]) == -1)
                 buffers_[i].clear();
         }
         mdb_rewind_table(table_.get());
@@ -80,7 +81,9 @@ public:
             if (!b.empty()) b[0] = '\0';
         return mdb_fetch_row(table_.get()) != 0;
     }
-    std::string text(std::size_t i) const { return buffers_[i].empty() ? std::string() : std::string(buffers_[i].data()); }
+    std::string text(std::size_t i) const {
+        return buffers_[i].empty() ? std::string() : std::string(buffers_[i].data());
+    }
     int number(std::size_t i) const { return static_cast<int>(std::strtol(text(i).c_str(), nullptr, 10)); }
 
 private:
@@ -107,40 +110,65 @@ bool looksLikeJetFile(const std::string& file) {
 
 int daoTypeOfColumn(const MdbColumn* c) {
     switch (c->col_type) {
-        case MDB_BOOL: return dao_type::Boolean;
-        case MDB_BYTE: return dao_type::Byte;
-        case MDB_INT: return dao_type::Integer;
-        case MDB_LONGINT: return dao_type::Long;
-        case MDB_MONEY: return dao_type::Currency;
-        case MDB_FLOAT: return dao_type::Single;
-        case MDB_DOUBLE: return dao_type::Double;
-        case MDB_DATETIME: return dao_type::Date;
-        case MDB_BINARY: return dao_type::Binary;
-        case MDB_TEXT: return dao_type::Text;
-        case MDB_OLE: return dao_type::LongBinary;
-        case MDB_MEMO: return dao_type::Memo;
-        case MDB_REPID: return dao_type::GUID;
-        case MDB_NUMERIC: return dao_type::Decimal;
-        default: return dao_type::Binary;
+        case MDB_BOOL:
+            return dao_type::Boolean;
+        case MDB_BYTE:
+            return dao_type::Byte;
+        case MDB_INT:
+            return dao_type::Integer;
+        case MDB_LONGINT:
+            return dao_type::Long;
+        case MDB_MONEY:
+            return dao_type::Currency;
+        case MDB_FLOAT:
+            return dao_type::Single;
+        case MDB_DOUBLE:
+            return dao_type::Double;
+        case MDB_DATETIME:
+            return dao_type::Date;
+        case MDB_BINARY:
+            return dao_type::Binary;
+        case MDB_TEXT:
+            return dao_type::Text;
+        case MDB_OLE:
+            return dao_type::LongBinary;
+        case MDB_MEMO:
+            return dao_type::Memo;
+        case MDB_REPID:
+            return dao_type::GUID;
+        case MDB_NUMERIC:
+            return dao_type::Decimal;
+        default:
+            return dao_type::Binary;
     }
 }
 
 int daoSizeOfColumn(MdbHandle* mdb, const MdbColumn* c, int daoType) {
     switch (daoType) {
-        case dao_type::Boolean: return 1;
-        case dao_type::Byte: return 1;
-        case dao_type::Integer: return 2;
-        case dao_type::Long: return 4;
-        case dao_type::Single: return 4;
+        case dao_type::Boolean:
+            return 1;
+        case dao_type::Byte:
+            return 1;
+        case dao_type::Integer:
+            return 2;
+        case dao_type::Long:
+            return 4;
+        case dao_type::Single:
+            return 4;
         case dao_type::Currency:
         case dao_type::Double:
-        case dao_type::Date: return 8;
+        case dao_type::Date:
+            return 8;
         case dao_type::GUID:
-        case dao_type::Decimal: return 16;
+        case dao_type::Decimal:
+            return 16;
         case dao_type::Memo:
-        case dao_type::LongBinary: return 0;
-        case dao_type::Text: return IS_JET3(mdb) ? c->col_size : c->col_size / 2;
-        default: return c->col_size;
+        case dao_type::LongBinary:
+            return 0;
+        case dao_type::Text:
+            return IS_JET3(mdb) ? c->col_size : c->col_size / 2;
+        default:
+            return c->col_size;
     }
 }
 
@@ -165,7 +193,8 @@ public:
             return nullptr;
         }
         mdb_set_bind_size(mdb.get(), kBindSize);
-        if (!mdb_read_catalog(mdb.get(), MDB_ANY) || mdb->num_catalog == 0 || !catalogEntry(mdb.get(), "MSysObjects")) {
+        if (!mdb_read_catalog(mdb.get(), MDB_ANY) || mdb->num_catalog == 0 ||
+            !catalogEntry(mdb.get(), "MSysObjects")) {
             sink_.error(file, 0, "the file's catalog cannot be read");
             return nullptr;
         }
@@ -206,7 +235,8 @@ public:
                 if (idx->index_type != 1) continue;  // 1: the primary key
                 for (unsigned k = 0; k < idx->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
                     int col = idx->key_col_num[k] - 1;
-                    if (col >= 0 && static_cast<std::size_t>(col) < out.size()) primaryKey->push_back(out[col].name);
+                    if (col >= 0 && static_cast<std::size_t>(col) < out.size())
+                        primaryKey->push_back(out[col].name);
                 }
                 break;
             }
@@ -311,27 +341,37 @@ vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, 
     };
     std::vector<ObjectRow> objectRows;
     while (objects.next())
-        objectRows.push_back({objects.number(0), objects.number(2), objects.number(3), objects.text(1), objects.text(4),
-                              objects.text(5), objects.text(6)});
+        objectRows.push_back({objects.number(0), objects.number(2), objects.number(3), objects.text(1),
+                              objects.text(4), objects.text(5), objects.text(6)});
     for (const auto& o : objectRows) {
         const std::string& utf8Name = o.name;
         std::string name = reader.cp(mdb.get(), utf8Name);
         int type = o.type;
         int flags = o.flags;
         switch (type) {
-            case obj_type::Form: fill.container("Forms").documents.push_back(name); break;
-            case obj_type::Report: fill.container("Reports").documents.push_back(name); break;
-            case obj_type::Macro: fill.container("Scripts").documents.push_back(name); break;
-            case obj_type::Module: fill.container("Modules").documents.push_back(name); break;
+            case obj_type::Form:
+                fill.container("Forms").documents.push_back(name);
+                break;
+            case obj_type::Report:
+                fill.container("Reports").documents.push_back(name);
+                break;
+            case obj_type::Macro:
+                fill.container("Scripts").documents.push_back(name);
+                break;
+            case obj_type::Module:
+                fill.container("Modules").documents.push_back(name);
+                break;
             case obj_type::Query:
                 if (name.rfind("~sq_", 0) != 0) queries[o.id] = {name, flags, {}};
                 break;
             case obj_type::Table: {
                 TableInfo t;
                 t.name = name;
-                t.system = (static_cast<unsigned>(flags) & kSystemObjectFlags) != 0 || equalsNoCase(name.substr(0, 4), "MSys");
+                t.system = (static_cast<unsigned>(flags) & kSystemObjectFlags) != 0 ||
+                           equalsNoCase(name.substr(0, 4), "MSys");
                 t.fields = reader.columnsOf(mdb.get(), utf8Name, t.fieldsRead, &t.primaryKey);
-                if (!t.fieldsRead) sink.warning(mdbFile, 0, "the fields of table \"" + name + "\" cannot be read");
+                if (!t.fieldsRead)
+                    sink.warning(mdbFile, 0, "the fields of table \"" + name + "\" cannot be read");
                 fill.tables().push_back(std::move(t));
                 break;
             }
@@ -358,21 +398,25 @@ vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, 
                                      "linked table \"" + name + "\": the back end " + database +
                                          (path.empty() ? " cannot be found" : " cannot be read"));
                 } else {
-                    sink.note(mdbFile, 0, "linked table \"" + name + "\" is an ODBC link; its fields are not read");
+                    sink.note(mdbFile, 0,
+                              "linked table \"" + name + "\" is an ODBC link; its fields are not read");
                 }
                 fill.tables().push_back(std::move(t));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 
-    RowReader rows(mdb.get(), "MSysQueries", {"ObjectId", "Attribute", "Name1", "Name2", "Expression", "Flag"});
+    RowReader rows(mdb.get(), "MSysQueries",
+                   {"ObjectId", "Attribute", "Name1", "Name2", "Expression", "Flag"});
     while (rows.next()) {
         auto it = queries.find(rows.number(0));
         if (it == queries.end()) continue;
-        it->second.rows.push_back({rows.number(1), reader.cp(mdb.get(), rows.text(2)), reader.cp(mdb.get(), rows.text(3)),
-                                   reader.cp(mdb.get(), rows.text(4)), rows.number(5)});
+        it->second.rows.push_back({rows.number(1), reader.cp(mdb.get(), rows.text(2)),
+                                   reader.cp(mdb.get(), rows.text(3)), reader.cp(mdb.get(), rows.text(4)),
+                                   rows.number(5)});
     }
     for (auto& [id, q] : queries) {
         QueryInfo info;

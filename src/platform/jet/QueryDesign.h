@@ -33,21 +33,21 @@ inline constexpr int Percent = 0x20;
 
 // Crosstab roles of an output column or group (`GroupLevel` in the export).
 namespace crosstab_role {
-inline constexpr int Value = 0;       // the TRANSFORM expression (in a column)
+inline constexpr int Value = 0;          // the TRANSFORM expression (in a column)
 inline constexpr int ColumnHeading = 1;  // PIVOT
-inline constexpr int RowHeading = 2;  // SELECT and GROUP BY
+inline constexpr int RowHeading = 2;     // SELECT and GROUP BY
 }  // namespace crosstab_role
 
 struct QueryInput {
-    std::string name;        // table or query
+    std::string name;  // table or query
     std::string alias;
-    std::string database;    // IN 'file' of this source, rarely used
+    std::string database;  // IN 'file' of this source, rarely used
 };
 
 struct QueryColumn {
     std::string expression;
     std::string alias;
-    std::string target;      // the field written by an append or update query
+    std::string target;  // the field written by an append or update query
     int crosstabRole = 0;
 };
 
@@ -76,13 +76,13 @@ struct QueryParameterDef {
 
 struct QueryDesign {
     QueryOperation operation = QueryOperation::Select;
-    int options = 0;               // query_option bits
-    std::string top;               // TOP n (with query_option::Top)
-    std::string destination;       // make-table and append target
-    std::string destinationDb;     // IN 'file' of the target
-    std::string sourceDb;          // IN 'file' of the inputs
-    std::string sqlText;           // pass-through and data-definition text
-    std::string connect;           // pass-through connect text
+    int options = 0;            // query_option bits
+    std::string top;            // TOP n (with query_option::Top)
+    std::string destination;    // make-table and append target
+    std::string destinationDb;  // IN 'file' of the target
+    std::string sourceDb;       // IN 'file' of the inputs
+    std::string sqlText;        // pass-through and data-definition text
+    std::string connect;        // pass-through connect text
     std::vector<QueryParameterDef> parameters;
     std::vector<QueryInput> inputs;
     std::vector<QueryColumn> columns;

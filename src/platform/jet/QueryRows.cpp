@@ -15,7 +15,8 @@ namespace platform::jet {
 
 QueryDesign designFromRows(const std::vector<QueryRow>& rowsIn) {
     std::vector<QueryRow> rows(rowsIn);
-    std::stable_sort(rows.begin(), rows.end(), [](const QueryRow& a, const QueryRow& b) { return a.attribute < b.attribute; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const QueryRow& a, const QueryRow& b) { return a.attribute < b.attribute; });
     QueryDesign d;
     for (const auto& r : rows)
         if (r.attribute == 1) d.operation = static_cast<QueryOperation>(std::clamp(r.flag, 1, 9));
@@ -33,12 +34,16 @@ QueryDesign designFromRows(const std::vector<QueryRow>& rowsIn) {
                     d.destinationDb = r.name2;
                 }
                 break;
-            case 2: d.parameters.push_back({r.name1, r.flag, 0}); break;
+            case 2:
+                d.parameters.push_back({r.name1, r.flag, 0});
+                break;
             case 3:
                 d.options = r.flag;
                 d.top = r.name1;
                 break;
-            case 4: d.sourceDb = r.name1; break;
+            case 4:
+                d.sourceDb = r.name1;
+                break;
             case 5:
                 if (d.operation == QueryOperation::Union || (r.name1.empty() && !r.expression.empty()))
                     d.unionParts.push_back(r.expression);
@@ -54,12 +59,23 @@ QueryDesign designFromRows(const std::vector<QueryRow>& rowsIn) {
                 d.columns.push_back(std::move(c));
                 break;
             }
-            case 7: d.joins.push_back({r.name1, r.name2, r.expression, r.flag}); break;
-            case 8: d.where = r.expression; break;
-            case 9: d.groups.push_back({r.expression, crosstab ? (r.flag & 3) : 0}); break;
-            case 10: d.having = r.expression; break;
-            case 11: d.orderBy.push_back({r.expression, equalsNoCase(r.name1, "D")}); break;
-            default: break;
+            case 7:
+                d.joins.push_back({r.name1, r.name2, r.expression, r.flag});
+                break;
+            case 8:
+                d.where = r.expression;
+                break;
+            case 9:
+                d.groups.push_back({r.expression, crosstab ? (r.flag & 3) : 0});
+                break;
+            case 10:
+                d.having = r.expression;
+                break;
+            case 11:
+                d.orderBy.push_back({r.expression, equalsNoCase(r.name1, "D")});
+                break;
+            default:
+                break;
         }
     }
     return d;

@@ -13,8 +13,8 @@ const char* const kNewLine = "\r\n";
 
 // One source of the FROM clause: a table, or two sources joined.
 struct FromNode {
-    std::string text;                 // leaf: the table as written
-    std::vector<std::string> keys;    // the names the joins refer to (alias, else table)
+    std::string text;               // leaf: the table as written
+    std::vector<std::string> keys;  // the names the joins refer to (alias, else table)
     std::unique_ptr<FromNode> left, right;
     int kind = 1;
     std::vector<std::string> conditions;
@@ -113,20 +113,34 @@ std::string fromClause(const QueryDesign& d) {
 
 const char* parameterTypeName(int daoType) {
     switch (daoType) {
-        case dao_type::Boolean: return "Bit";
-        case dao_type::Byte: return "Byte";
-        case dao_type::Integer: return "Short";
-        case dao_type::Long: return "Long";
-        case dao_type::Currency: return "Currency";
-        case dao_type::Single: return "IEEESingle";
-        case dao_type::Double: return "IEEEDouble";
-        case dao_type::Date: return "DateTime";
-        case dao_type::Binary: return "Binary";
-        case dao_type::Text: return "Text";
-        case dao_type::LongBinary: return "LongBinary";
-        case dao_type::Memo: return "Memo";
-        case dao_type::GUID: return "Guid";
-        default: return "Value";
+        case dao_type::Boolean:
+            return "Bit";
+        case dao_type::Byte:
+            return "Byte";
+        case dao_type::Integer:
+            return "Short";
+        case dao_type::Long:
+            return "Long";
+        case dao_type::Currency:
+            return "Currency";
+        case dao_type::Single:
+            return "IEEESingle";
+        case dao_type::Double:
+            return "IEEEDouble";
+        case dao_type::Date:
+            return "DateTime";
+        case dao_type::Binary:
+            return "Binary";
+        case dao_type::Text:
+            return "Text";
+        case dao_type::LongBinary:
+            return "LongBinary";
+        case dao_type::Memo:
+            return "Memo";
+        case dao_type::GUID:
+            return "Guid";
+        default:
+            return "Value";
     }
 }
 
@@ -144,8 +158,10 @@ std::string parametersClause(const QueryDesign& d) {
 
 std::string predicate(const QueryDesign& d) {
     std::string s;
-    if (d.options & query_option::Distinct) s += "DISTINCT ";
-    else if (d.options & query_option::DistinctRow) s += "DISTINCTROW ";
+    if (d.options & query_option::Distinct)
+        s += "DISTINCT ";
+    else if (d.options & query_option::DistinctRow)
+        s += "DISTINCTROW ";
     if ((d.options & query_option::Top) && !d.top.empty()) {
         s += "TOP " + d.top + " ";
         if (d.options & query_option::Percent) s += "PERCENT ";
@@ -200,7 +216,8 @@ std::string fromLine(const QueryDesign& d) {
 }
 
 std::string trimStatement(std::string s) {
-    while (!s.empty() && (s.back() == ';' || s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t'))
+    while (!s.empty() &&
+           (s.back() == ';' || s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t'))
         s.pop_back();
     std::size_t b = 0;
     while (b < s.size() && (s[b] == ' ' || s[b] == '\r' || s[b] == '\n' || s[b] == '\t')) ++b;
@@ -230,15 +247,24 @@ std::string targetIn(const QueryDesign& d) {
 
 int queryTypeOf(QueryOperation op) {
     switch (op) {
-        case QueryOperation::Select: return query_type::Select;
-        case QueryOperation::MakeTable: return query_type::MakeTable;
-        case QueryOperation::Append: return query_type::Append;
-        case QueryOperation::Update: return query_type::Update;
-        case QueryOperation::Delete: return query_type::Delete;
-        case QueryOperation::Crosstab: return query_type::Crosstab;
-        case QueryOperation::DataDefinition: return query_type::DataDefinition;
-        case QueryOperation::PassThrough: return query_type::PassThrough;
-        case QueryOperation::Union: return query_type::Union;
+        case QueryOperation::Select:
+            return query_type::Select;
+        case QueryOperation::MakeTable:
+            return query_type::MakeTable;
+        case QueryOperation::Append:
+            return query_type::Append;
+        case QueryOperation::Update:
+            return query_type::Update;
+        case QueryOperation::Delete:
+            return query_type::Delete;
+        case QueryOperation::Crosstab:
+            return query_type::Crosstab;
+        case QueryOperation::DataDefinition:
+            return query_type::DataDefinition;
+        case QueryOperation::PassThrough:
+            return query_type::PassThrough;
+        case QueryOperation::Union:
+            return query_type::Union;
     }
     return query_type::Select;
 }
@@ -254,7 +280,8 @@ std::string bracketName(const std::string& name) {
 
 std::string buildQuerySql(const QueryDesign& d) {
     std::string body;
-    std::string ownerAccess = (d.options & query_option::OwnerAccess) ? kNewLine + std::string("WITH OWNERACCESS OPTION") : "";
+    std::string ownerAccess =
+        (d.options & query_option::OwnerAccess) ? kNewLine + std::string("WITH OWNERACCESS OPTION") : "";
     switch (d.operation) {
         case QueryOperation::PassThrough:
         case QueryOperation::DataDefinition:
@@ -266,8 +293,8 @@ std::string buildQuerySql(const QueryDesign& d) {
             body = "SELECT " + predicate(d) + selectList(d, -1) + fromLine(d) + tailClauses(d, false);
             break;
         case QueryOperation::MakeTable:
-            body = "SELECT " + predicate(d) + selectList(d, -1) + " INTO " + bracketName(d.destination) + targetIn(d) +
-                   fromLine(d) + tailClauses(d, false);
+            body = "SELECT " + predicate(d) + selectList(d, -1) + " INTO " + bracketName(d.destination) +
+                   targetIn(d) + fromLine(d) + tailClauses(d, false);
             break;
         case QueryOperation::Append: {
             std::string targets;
@@ -277,8 +304,8 @@ std::string buildQuerySql(const QueryDesign& d) {
                 targets += c.target;
             }
             body = "INSERT INTO " + bracketName(d.destination) + targetIn(d) +
-                   (targets.empty() ? std::string() : " ( " + targets + " )") + kNewLine + "SELECT " + predicate(d) +
-                   selectList(d, -1) + fromLine(d) + tailClauses(d, false);
+                   (targets.empty() ? std::string() : " ( " + targets + " )") + kNewLine + "SELECT " +
+                   predicate(d) + selectList(d, -1) + fromLine(d) + tailClauses(d, false);
             break;
         }
         case QueryOperation::Update: {

@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The object folders of an export (any one of them marks a folder as an export).
-const char* const kObjectFolders[] = {"forms", "form", "reports", "report", "macros", "macro", "modules",
-                                      "module", "queries", "tbldef", "tbldefs"};
+const char* const kObjectFolders[] = {"forms",   "form",   "reports", "report", "macros", "macro",
+                                      "modules", "module", "queries", "tbldef", "tbldefs"};
 
 bool isDir(const fs::path& p) {
     std::error_code ec;
@@ -41,18 +41,22 @@ FileKind detectFile(const fs::path& p) {
     char head[32] = {};
     f.read(head, sizeof head);
     std::string h(head, static_cast<std::size_t>(f.gcount()));
-    if (h.size() >= 19 && (h.compare(4, 15, "Standard Jet DB") == 0 || h.compare(4, 15, "Standard ACE DB") == 0))
+    if (h.size() >= 19 &&
+        (h.compare(4, 15, "Standard Jet DB") == 0 || h.compare(4, 15, "Standard ACE DB") == 0))
         return FileKind::Mdb;
     std::string ext = p.extension().string();
-    if (h.size() >= 8 && h.compare(0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") == 0 && equalsNoCase(ext, ".adp"))
+    if (h.size() >= 8 && h.compare(0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") == 0 &&
+        equalsNoCase(ext, ".adp"))
         return FileKind::Adp;
     if (equalsNoCase(ext, ".adp")) return FileKind::Adp;
-    if (equalsNoCase(ext, ".mdb") || equalsNoCase(ext, ".mde") || equalsNoCase(ext, ".accdb")) return FileKind::Mdb;
+    if (equalsNoCase(ext, ".mdb") || equalsNoCase(ext, ".mde") || equalsNoCase(ext, ".accdb"))
+        return FileKind::Mdb;
     return FileKind::Other;
 }
 
 std::string stripSuffixNoCase(const std::string& s, const std::string& suffix) {
-    if (s.size() > suffix.size() && equalsNoCase(std::string_view(s).substr(s.size() - suffix.size()), suffix))
+    if (s.size() > suffix.size() &&
+        equalsNoCase(std::string_view(s).substr(s.size() - suffix.size()), suffix))
         return s.substr(0, s.size() - suffix.size());
     return {};
 }
@@ -63,13 +67,15 @@ vb::Result<SourceLocation> locateSource(const std::string& source, const Catalog
     fs::path p(source);
     std::error_code ec;
     if (!fs::exists(p, ec))
-        return vb::makeError(vb::err::CannotOpenDatabase, "Cannot open " + source + ": no such file or folder");
+        return vb::makeError(vb::err::CannotOpenDatabase,
+                             "Cannot open " + source + ": no such file or folder");
     SourceLocation loc;
     if (isDir(p)) {
         loc.kind = SourceKind::ExportFolder;
         loc.exportFolder = p.string();
         std::string folderName = p.filename().string();
-        if (folderName.empty() || folderName == ".") folderName = fs::absolute(p, ec).lexically_normal().filename().string();
+        if (folderName.empty() || folderName == ".")
+            folderName = fs::absolute(p, ec).lexically_normal().filename().string();
         std::string name = stripSuffixNoCase(folderName, ".mdb.src");
         if (name.empty()) name = stripSuffixNoCase(folderName, ".src");
         if (name.empty()) name = options.dbName.empty() ? folderName : options.dbName;
@@ -110,15 +116,19 @@ vb::Result<std::unique_ptr<Catalog>> openCatalog(const std::string& source, cons
     if (loc->kind == SourceKind::Mdb) {
         auto mdb = openMdbCatalog(loc->databaseFile, options, sink);
         if (mdb || loc->exportFolder.empty()) return mdb;
-        sink.warning(loc->databaseFile, 0, "tables and queries are read from the export folder " + loc->exportFolder);
+        sink.warning(loc->databaseFile, 0,
+                     "tables and queries are read from the export folder " + loc->exportFolder);
         return openExportCatalog(loc->exportFolder, options, sink);
     }
     if (loc->kind == SourceKind::Adp && loc->exportFolder.empty()) {
-        sink.error(source, 0, "an .adp holds no tables that can be read here, and no export folder lies beside it");
-        return vb::makeError(vb::err::CannotOpenDatabase, "Cannot open " + source + ": no export folder found");
+        sink.error(source, 0,
+                   "an .adp holds no tables that can be read here, and no export folder lies beside it");
+        return vb::makeError(vb::err::CannotOpenDatabase,
+                             "Cannot open " + source + ": no export folder found");
     }
-    return readExportFolder(loc->exportFolder, loc->kind, loc->kind == SourceKind::Adp ? loc->databaseFile : loc->exportFolder,
-                            options, sink);
+    return readExportFolder(loc->exportFolder, loc->kind,
+                            loc->kind == SourceKind::Adp ? loc->databaseFile : loc->exportFolder, options,
+                            sink);
 }
 
 }  // namespace platform::jet

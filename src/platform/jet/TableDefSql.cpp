@@ -14,22 +14,53 @@ struct SqlTypeRow {
 };
 
 const SqlTypeRow kTypes[] = {
-    {"BIT", dao_type::Boolean, 1},        {"YESNO", dao_type::Boolean, 1},     {"LOGICAL", dao_type::Boolean, 1},
-    {"BYTE", dao_type::Byte, 1},          {"TINYINT", dao_type::Byte, 1},      {"SHORT", dao_type::Integer, 2},
-    {"SMALLINT", dao_type::Integer, 2},   {"INTEGER2", dao_type::Integer, 2},  {"LONG", dao_type::Long, 4},
-    {"INTEGER", dao_type::Long, 4},       {"INT", dao_type::Long, 4},          {"INTEGER4", dao_type::Long, 4},
-    {"COUNTER", dao_type::Long, 4},       {"AUTOINCREMENT", dao_type::Long, 4}, {"CURRENCY", dao_type::Currency, 8},
-    {"MONEY", dao_type::Currency, 8},     {"SINGLE", dao_type::Single, 4},     {"REAL", dao_type::Single, 4},
-    {"FLOAT4", dao_type::Single, 4},      {"DOUBLE", dao_type::Double, 8},     {"FLOAT", dao_type::Double, 8},
-    {"FLOAT8", dao_type::Double, 8},      {"NUMBER", dao_type::Double, 8},     {"DATETIME", dao_type::Date, 8},
-    {"DATE", dao_type::Date, 8},          {"TIME", dao_type::Date, 8},         {"TIMESTAMP", dao_type::Date, 8},
-    {"VARCHAR", dao_type::Text, 0},       {"TEXT", dao_type::Text, 0},         {"CHAR", dao_type::Text, 0},
-    {"NVARCHAR", dao_type::Text, 0},      {"STRING", dao_type::Text, 0},       {"ALPHANUMERIC", dao_type::Text, 0},
-    {"LONGTEXT", dao_type::Memo, 0},      {"MEMO", dao_type::Memo, 0},         {"NOTE", dao_type::Memo, 0},
-    {"LONGCHAR", dao_type::Memo, 0},      {"BINARY", dao_type::Binary, 0},     {"VARBINARY", dao_type::Binary, 0},
-    {"LONGBINARY", dao_type::LongBinary, 0}, {"IMAGE", dao_type::LongBinary, 0}, {"OLEOBJECT", dao_type::LongBinary, 0},
-    {"GENERAL", dao_type::LongBinary, 0}, {"GUID", dao_type::GUID, 16},       {"UNIQUEIDENTIFIER", dao_type::GUID, 16},
-    {"DECIMAL", dao_type::Decimal, 16},   {"NUMERIC", dao_type::Decimal, 16},
+    {"BIT", dao_type::Boolean, 1},
+    {"YESNO", dao_type::Boolean, 1},
+    {"LOGICAL", dao_type::Boolean, 1},
+    {"BYTE", dao_type::Byte, 1},
+    {"TINYINT", dao_type::Byte, 1},
+    {"SHORT", dao_type::Integer, 2},
+    {"SMALLINT", dao_type::Integer, 2},
+    {"INTEGER2", dao_type::Integer, 2},
+    {"LONG", dao_type::Long, 4},
+    {"INTEGER", dao_type::Long, 4},
+    {"INT", dao_type::Long, 4},
+    {"INTEGER4", dao_type::Long, 4},
+    {"COUNTER", dao_type::Long, 4},
+    {"AUTOINCREMENT", dao_type::Long, 4},
+    {"CURRENCY", dao_type::Currency, 8},
+    {"MONEY", dao_type::Currency, 8},
+    {"SINGLE", dao_type::Single, 4},
+    {"REAL", dao_type::Single, 4},
+    {"FLOAT4", dao_type::Single, 4},
+    {"DOUBLE", dao_type::Double, 8},
+    {"FLOAT", dao_type::Double, 8},
+    {"FLOAT8", dao_type::Double, 8},
+    {"NUMBER", dao_type::Double, 8},
+    {"DATETIME", dao_type::Date, 8},
+    {"DATE", dao_type::Date, 8},
+    {"TIME", dao_type::Date, 8},
+    {"TIMESTAMP", dao_type::Date, 8},
+    {"VARCHAR", dao_type::Text, 0},
+    {"TEXT", dao_type::Text, 0},
+    {"CHAR", dao_type::Text, 0},
+    {"NVARCHAR", dao_type::Text, 0},
+    {"STRING", dao_type::Text, 0},
+    {"ALPHANUMERIC", dao_type::Text, 0},
+    {"LONGTEXT", dao_type::Memo, 0},
+    {"MEMO", dao_type::Memo, 0},
+    {"NOTE", dao_type::Memo, 0},
+    {"LONGCHAR", dao_type::Memo, 0},
+    {"BINARY", dao_type::Binary, 0},
+    {"VARBINARY", dao_type::Binary, 0},
+    {"LONGBINARY", dao_type::LongBinary, 0},
+    {"IMAGE", dao_type::LongBinary, 0},
+    {"OLEOBJECT", dao_type::LongBinary, 0},
+    {"GENERAL", dao_type::LongBinary, 0},
+    {"GUID", dao_type::GUID, 16},
+    {"UNIQUEIDENTIFIER", dao_type::GUID, 16},
+    {"DECIMAL", dao_type::Decimal, 16},
+    {"NUMERIC", dao_type::Decimal, 16},
 };
 
 void skipSpace(const std::string& s, std::size_t& i) {
@@ -73,18 +104,21 @@ bool jetSqlType(const std::string& typeName, int length, int& daoType, int& size
     for (const auto& row : kTypes)
         if (equalsNoCase(typeName, row.name)) {
             daoType = row.daoType;
-            size = row.size ? row.size : (row.daoType == dao_type::Text ? (length > 0 ? length : 255) : length);
+            size =
+                row.size ? row.size : (row.daoType == dao_type::Text ? (length > 0 ? length : 255) : length);
             if (row.daoType == dao_type::Binary && size <= 0) size = 510;
             return true;
         }
     return false;
 }
 
-std::optional<TableInfo> parseCreateTable(const std::string& text, const std::string& file, vb::DiagnosticSink& sink) {
+std::optional<TableInfo> parseCreateTable(const std::string& text, const std::string& file,
+                                          vb::DiagnosticSink& sink) {
     std::size_t i = 0;
     skipSpace(text, i);
     std::string w1, w2;
-    if (!readName(text, i, w1) || !equalsNoCase(w1, "CREATE") || !readName(text, i, w2) || !equalsNoCase(w2, "TABLE")) {
+    if (!readName(text, i, w1) || !equalsNoCase(w1, "CREATE") || !readName(text, i, w2) ||
+        !equalsNoCase(w2, "TABLE")) {
         sink.warning(file, lineOf(text, i), "table definition skipped: no CREATE TABLE statement");
         return std::nullopt;
     }
@@ -155,7 +189,8 @@ std::optional<TableInfo> parseCreateTable(const std::string& text, const std::st
             continue;
         }
         if (!readName(item, p, typeName)) {
-            sink.warning(file, lineOf(text, itemStart), "field \"" + fieldName + "\" has no type; field skipped");
+            sink.warning(file, lineOf(text, itemStart),
+                         "field \"" + fieldName + "\" has no type; field skipped");
             continue;
         }
         int length = 0;

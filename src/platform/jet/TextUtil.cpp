@@ -11,14 +11,19 @@
 namespace platform::jet {
 namespace {
 
-unsigned char foldCase(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+unsigned char foldCase(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+}
 
 bool isValidUtf8(const std::string& s, bool* hasHigh) {
     *hasHigh = false;
     std::size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) { ++i; continue; }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
         *hasHigh = true;
         int n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
         if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) return false;
@@ -34,20 +39,23 @@ bool isValidUtf8(const std::string& s, bool* hasHigh) {
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldCase(static_cast<unsigned char>(a[i])) != foldCase(static_cast<unsigned char>(b[i]))) return false;
+        if (foldCase(static_cast<unsigned char>(a[i])) != foldCase(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
 bool lessNoCase(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        unsigned char x = foldCase(static_cast<unsigned char>(a[i])), y = foldCase(static_cast<unsigned char>(b[i]));
+        unsigned char x = foldCase(static_cast<unsigned char>(a[i])),
+                      y = foldCase(static_cast<unsigned char>(b[i]));
         if (x != y) return x < y;
     }
     return a.size() < b.size();
 }
 
-bool convertText(const std::string& in, const char* from, const std::string& to, std::string& out, bool* lossy) {
+bool convertText(const std::string& in, const char* from, const std::string& to, std::string& out,
+                 bool* lossy) {
     iconv_t cd = iconv_open(to.c_str(), from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
     out.clear();
@@ -94,7 +102,9 @@ std::string utf8ToCodePage(const std::string& utf8, const std::string& codePage,
 
 std::string decodeFileText(const std::string& bytes, const std::string& codePage, bool* lossy) {
     std::string out;
-    auto starts = [&](const char* bom, std::size_t n) { return bytes.size() >= n && bytes.compare(0, n, bom, n) == 0; };
+    auto starts = [&](const char* bom, std::size_t n) {
+        return bytes.size() >= n && bytes.compare(0, n, bom, n) == 0;
+    };
     if (starts("\xFF\xFE", 2) && convertText(bytes.substr(2), "UTF-16LE", codePage, out, lossy)) return out;
     if (starts("\xFE\xFF", 2) && convertText(bytes.substr(2), "UTF-16BE", codePage, out, lossy)) return out;
     if (starts("\xEF\xBB\xBF", 3)) {

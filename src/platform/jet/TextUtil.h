@@ -12,7 +12,8 @@ bool lessNoCase(std::string_view a, std::string_view b);
 
 // Converts text between iconv encodings; characters the target lacks become "?" and set *lossy.
 // Returns false when the conversion cannot be opened (unknown code page).
-bool convertText(const std::string& in, const char* from, const std::string& to, std::string& out, bool* lossy);
+bool convertText(const std::string& in, const char* from, const std::string& to, std::string& out,
+                 bool* lossy);
 
 // File contents to code-page bytes: a UTF-16 BOM or UTF-8 BOM decides; otherwise text that is valid
 // UTF-8 with characters >= 128 is taken as UTF-8, and anything else as code-page bytes already.

@@ -16,8 +16,9 @@ namespace {
 class TempDir {
 public:
     TempDir() {
-        path_ = fs::temp_directory_path() / ("pv_jet_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path_ = fs::temp_directory_path() /
+                ("pv_jet_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -37,9 +38,12 @@ void writeFile(const fs::path& p, const std::string& bytes) {
 TEST(TableDefSql, FieldTypesAndSizes) {
     vb::CollectingSink sink;
     auto t = parseCreateTable(
-        "CREATE TABLE [Order Lines] (\r\n  [ID] AUTOINCREMENT CONSTRAINT [PrimaryKey] PRIMARY KEY  UNIQUE  NOT NULL ,\r\n"
-        "  [Name] VARCHAR (50) NOT NULL,\r\n  [Shipped] BIT ,\r\n  [Qty] SHORT ,\r\n  [Code] BYTE ,\r\n  [Total] LONG ,\r\n"
-        "  [Price] CURRENCY ,\r\n  [Weight] SINGLE ,\r\n  [Rate] DOUBLE ,\r\n  [Ordered] DATETIME ,\r\n  [Notes] LONGTEXT ,\r\n"
+        "CREATE TABLE [Order Lines] (\r\n  [ID] AUTOINCREMENT CONSTRAINT [PrimaryKey] PRIMARY KEY  UNIQUE  "
+        "NOT NULL ,\r\n"
+        "  [Name] VARCHAR (50) NOT NULL,\r\n  [Shipped] BIT ,\r\n  [Qty] SHORT ,\r\n  [Code] BYTE ,\r\n  "
+        "[Total] LONG ,\r\n"
+        "  [Price] CURRENCY ,\r\n  [Weight] SINGLE ,\r\n  [Rate] DOUBLE ,\r\n  [Ordered] DATETIME ,\r\n  "
+        "[Notes] LONGTEXT ,\r\n"
         "  [Photo] LONGBINARY ,\r\n  [Key] GUID ,\r\n  [Odd] WIBBLE ,\r\n   CONSTRAINT \r\n)\r\n",
         "tbldef/Order Lines.sql", sink);
     ASSERT_TRUE(t);
@@ -47,11 +51,12 @@ TEST(TableDefSql, FieldTypesAndSizes) {
     struct Want {
         const char* name;
         int type, size;
-    } want[] = {{"ID", dao_type::Long, 4},        {"Name", dao_type::Text, 50},    {"Shipped", dao_type::Boolean, 1},
-                {"Qty", dao_type::Integer, 2},    {"Code", dao_type::Byte, 1},     {"Total", dao_type::Long, 4},
-                {"Price", dao_type::Currency, 8}, {"Weight", dao_type::Single, 4}, {"Rate", dao_type::Double, 8},
-                {"Ordered", dao_type::Date, 8},   {"Notes", dao_type::Memo, 0},    {"Photo", dao_type::LongBinary, 0},
-                {"Key", dao_type::GUID, 16},      {"Odd", dao_type::Text, 255}};
+    } want[] = {
+        {"ID", dao_type::Long, 4},        {"Name", dao_type::Text, 50},    {"Shipped", dao_type::Boolean, 1},
+        {"Qty", dao_type::Integer, 2},    {"Code", dao_type::Byte, 1},     {"Total", dao_type::Long, 4},
+        {"Price", dao_type::Currency, 8}, {"Weight", dao_type::Single, 4}, {"Rate", dao_type::Double, 8},
+        {"Ordered", dao_type::Date, 8},   {"Notes", dao_type::Memo, 0},    {"Photo", dao_type::LongBinary, 0},
+        {"Key", dao_type::GUID, 16},      {"Odd", dao_type::Text, 255}};
     ASSERT_EQ(t->fields.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         EXPECT_EQ(t->fields[i].name, want[i].name);
@@ -65,9 +70,10 @@ TEST(TableDefSql, FieldTypesAndSizes) {
     ASSERT_EQ(sink.size(), 1u);  // the unknown type
     EXPECT_EQ(sink.items()[0].line, 15);
 
-    auto composite = parseCreateTable("CREATE TABLE Lines (\r\n  [OrderID] LONG,\r\n  [LineNo] SHORT,\r\n"
-                                      "  CONSTRAINT [PrimaryKey] PRIMARY KEY ([OrderID], [LineNo])\r\n)\r\n",
-                                      "tbldef/Lines.sql", sink);
+    auto composite = parseCreateTable(
+        "CREATE TABLE Lines (\r\n  [OrderID] LONG,\r\n  [LineNo] SHORT,\r\n"
+        "  CONSTRAINT [PrimaryKey] PRIMARY KEY ([OrderID], [LineNo])\r\n)\r\n",
+        "tbldef/Lines.sql", sink);
     ASSERT_TRUE(composite);
     EXPECT_EQ(composite->name, "Lines");
     EXPECT_EQ(composite->fields.size(), 2u);
@@ -84,16 +90,21 @@ TEST(ExportCatalog, CodePageNamesPropertiesContainersAndBrokenFiles) {
     // "Клиенты" (customers) in UTF-8 as file names and file text; CP1251 bytes in the catalog.
     const std::string cyrUtf8 = "\xD0\x9A\xD0\xBB\xD0\xB8\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B";
     const std::string cyr1251 = "\xCA\xEB\xE8\xE5\xED\xF2\xFB";
-    writeFile(root / "tbldef" / (cyrUtf8 + ".sql"),
-              "CREATE TABLE [" + cyrUtf8 + "] (\r\n  [ID] LONG ,\r\n  [" + cyrUtf8 + "] VARCHAR (40)\r\n)\r\n");
-    writeFile(root / "tables" / "Lookup.txt", "\xEF\xBB\xBF" "Code\tText\r\n1\tOne\r\n");
+    writeFile(
+        root / "tbldef" / (cyrUtf8 + ".sql"),
+        "CREATE TABLE [" + cyrUtf8 + "] (\r\n  [ID] LONG ,\r\n  [" + cyrUtf8 + "] VARCHAR (40)\r\n)\r\n");
+    writeFile(root / "tables" / "Lookup.txt",
+              "\xEF\xBB\xBF"
+              "Code\tText\r\n1\tOne\r\n");
     writeFile(root / "queries" / ("q" + cyrUtf8 + ".bas"),
               "\xEF\xBB\xBFOperation =1\r\nOption =0\r\nBegin InputTables\r\n    Name =\"" + cyrUtf8 +
                   "\"\r\nEnd\r\nBegin OutputColumns\r\n    Expression =\"[" + cyrUtf8 + "].ID\"\r\nEnd\r\n");
     writeFile(root / "queries" / "Broken.bas", "Operation =1\r\nBegin InputTables\r\n    Name =\"T\"\r\n");
-    writeFile(root / "dbs-properties.json",
-              "{\"Info\":{\"Class\":\"clsDbProperty\"},\"Items\":{\"StartUpForm\":{\"Value\":\"Form.frmMain\",\"Type\":10},"
-              "\"AppTitle\":{\"Value\":\"Shop\",\"Type\":10},\"AllowBypassKey\":{\"Value\":true,\"Type\":1}}}");
+    writeFile(
+        root / "dbs-properties.json",
+        "{\"Info\":{\"Class\":\"clsDbProperty\"},\"Items\":{\"StartUpForm\":{\"Value\":\"Form.frmMain\","
+        "\"Type\":10},"
+        "\"AppTitle\":{\"Value\":\"Shop\",\"Type\":10},\"AllowBypassKey\":{\"Value\":true,\"Type\":1}}}");
     writeFile(root / "forms" / "frmMain.bas", "Version =20\r\n");
     writeFile(root / "reports" / "rptOrders.bas", "Version =20\r\n");
     writeFile(root / "reports" / "rptOrders.pv", "x");
@@ -162,8 +173,9 @@ TEST(MdbCatalog, BadFilesGiveErrorsNamingTheFile) {
     ASSERT_GE(sink.size(), 1u);
     EXPECT_EQ(sink.items()[0].file, missing);
 
-    for (const std::string& junk : {std::string(), std::string("Standard Jet DB garbage"),
-                                    std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(5000, '\x7f')}) {
+    for (const std::string& junk :
+         {std::string(), std::string("Standard Jet DB garbage"),
+          std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(5000, '\x7f')}) {
         std::string bad = (dir / "Bad.mdb").string();
         writeFile(bad, junk);
         vb::CollectingSink s2;

@@ -11,7 +11,9 @@ using namespace platform::jet;
 
 namespace {
 
-std::string examples() { return std::string(PV_SOURCE_DIR) + "/examples"; }
+std::string examples() {
+    return std::string(PV_SOURCE_DIR) + "/examples";
+}
 
 TEST(ExampleApp, CatalogTablesQueriesAndProperties) {
     vb::CollectingSink sink;
@@ -28,10 +30,10 @@ TEST(ExampleApp, CatalogTablesQueriesAndProperties) {
     const struct {
         const char* name;
         int type;
-    } want[] = {{"qryAllContacts", query_type::Union},    {"qryArchiveOrders", query_type::Append},
-                {"qryCustomerOrders", query_type::Select}, {"qryDeleteArchived", query_type::Delete},
+    } want[] = {{"qryAllContacts", query_type::Union},        {"qryArchiveOrders", query_type::Append},
+                {"qryCustomerOrders", query_type::Select},    {"qryDeleteArchived", query_type::Delete},
                 {"qryFreightByRegion", query_type::Crosstab}, {"qryMarkShipped", query_type::Update},
-                {"qryOrderTotals", query_type::Select},    {"qryProductList", query_type::Select}};
+                {"qryOrderTotals", query_type::Select},       {"qryProductList", query_type::Select}};
     ASSERT_EQ(c.queries().size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         EXPECT_EQ(c.queries()[i].name, want[i].name);
@@ -62,8 +64,9 @@ TEST(ExampleApp, AccessLayerReadsEveryObjectCleanly) {
     EXPECT_EQ((*app)->databaseName(), "examples.mdb");
     auto* customers = (*app)->findForm("frmCustomers");
     ASSERT_NE(customers, nullptr);
-    for (const char* name : {"tabDetails", "pgOrders", "sfrOrders", "grpRegion", "optSouth", "tglFair", "cboShipper",
-                             "lstContactBy", "imgTruck", "pbrDetails", "linSplit", "boxMain", "chkActive", "txtSince"})
+    for (const char* name :
+         {"tabDetails", "pgOrders", "sfrOrders", "grpRegion", "optSouth", "tglFair", "cboShipper",
+          "lstContactBy", "imgTruck", "pbrDetails", "linSplit", "boxMain", "chkActive", "txtSince"})
         EXPECT_TRUE(customers->control(name)) << name;
     auto sourceObject = (*customers->control("sfrOrders"))->prop("SourceObject");
     ASSERT_TRUE(sourceObject);
@@ -71,7 +74,8 @@ TEST(ExampleApp, AccessLayerReadsEveryObjectCleanly) {
     const struct {
         const char* form;
         int view;
-    } views[] = {{"sfrmOrders", 1}, {"sfrmOrderLines", 2}, {"sfrmCustomerSummary", 0}, {"frmOrderMonitor", 0}};
+    } views[] = {
+        {"sfrmOrders", 1}, {"sfrmOrderLines", 2}, {"sfrmCustomerSummary", 0}, {"frmOrderMonitor", 0}};
     for (const auto& v : views) {
         auto* f = (*app)->findForm(v.form);
         ASSERT_NE(f, nullptr) << v.form;

@@ -23,23 +23,34 @@ struct StructuredCase {
 
 const StructuredCase kStructured[] = {
     {"joins: nested, two conditions between one pair, a left join",
-     "Operation =1\nOption =8\nBegin InputTables\n    Name =\"Events\"\n    Name =\"CompEvents\"\n    Name =\"Heats\"\n"
-     "    Name =\"Sex Sub\"\nEnd\nBegin OutputColumns\n    Expression =\"CompEvents.PIN\"\n    Alias =\"Sex\"\n"
-     "    Expression =\"[Sex Sub].[Sex Sub]\"\nEnd\nBegin Joins\n    LeftTable =\"Events\"\n    RightTable =\"Heats\"\n"
-     "    Expression =\"Events.E_Code = Heats.E_Code\"\n    Flag =1\n    LeftTable =\"Heats\"\n    RightTable =\"CompEvents\"\n"
-     "    Expression =\"Heats.E_Code = CompEvents.E_Code\"\n    Flag =1\n    LeftTable =\"Heats\"\n    RightTable =\"CompEvents\"\n"
-     "    Expression =\"Heats.Heat = CompEvents.Heat\"\n    Flag =1\n    LeftTable =\"Events\"\n    RightTable =\"Sex Sub\"\n"
-     "    Expression =\"Events.Sex = [Sex Sub].Sex\"\n    Flag =2\nEnd\nBegin OrderBy\n    Expression =\"CompEvents.PIN\"\n"
+     "Operation =1\nOption =8\nBegin InputTables\n    Name =\"Events\"\n    Name =\"CompEvents\"\n    Name "
+     "=\"Heats\"\n"
+     "    Name =\"Sex Sub\"\nEnd\nBegin OutputColumns\n    Expression =\"CompEvents.PIN\"\n    Alias "
+     "=\"Sex\"\n"
+     "    Expression =\"[Sex Sub].[Sex Sub]\"\nEnd\nBegin Joins\n    LeftTable =\"Events\"\n    RightTable "
+     "=\"Heats\"\n"
+     "    Expression =\"Events.E_Code = Heats.E_Code\"\n    Flag =1\n    LeftTable =\"Heats\"\n    "
+     "RightTable =\"CompEvents\"\n"
+     "    Expression =\"Heats.E_Code = CompEvents.E_Code\"\n    Flag =1\n    LeftTable =\"Heats\"\n    "
+     "RightTable =\"CompEvents\"\n"
+     "    Expression =\"Heats.Heat = CompEvents.Heat\"\n    Flag =1\n    LeftTable =\"Events\"\n    "
+     "RightTable =\"Sex Sub\"\n"
+     "    Expression =\"Events.Sex = [Sex Sub].Sex\"\n    Flag =2\nEnd\nBegin OrderBy\n    Expression "
+     "=\"CompEvents.PIN\"\n"
      "    Flag =1\nEnd\n",
      query_type::Select,
      "SELECT DISTINCTROW CompEvents.PIN, [Sex Sub].[Sex Sub] AS Sex\r\n"
-     "FROM ((Events INNER JOIN Heats ON Events.E_Code = Heats.E_Code) INNER JOIN CompEvents ON (Heats.E_Code = "
-     "CompEvents.E_Code) AND (Heats.Heat = CompEvents.Heat)) LEFT JOIN [Sex Sub] ON Events.Sex = [Sex Sub].Sex\r\n"
+     "FROM ((Events INNER JOIN Heats ON Events.E_Code = Heats.E_Code) INNER JOIN CompEvents ON (Heats.E_Code "
+     "= "
+     "CompEvents.E_Code) AND (Heats.Heat = CompEvents.Heat)) LEFT JOIN [Sex Sub] ON Events.Sex = [Sex "
+     "Sub].Sex\r\n"
      "ORDER BY CompEvents.PIN DESC;\r\n"},
     {"grouping with where, having and a sum",
      "Operation =1\nOption =0\nWhere =\"(((House.Flag)=True))\"\nHaving =\"(((Sum(CompEvents.Points))>0))\"\n"
-     "Begin InputTables\n    Name =\"House\"\n    Name =\"CompEvents\"\nEnd\nBegin OutputColumns\n    Expression =\"House.H_Name\"\n"
-     "    Alias =\"Total Points\"\n    Expression =\"Sum(CompEvents.Points)\"\nEnd\nBegin Joins\n    LeftTable =\"House\"\n"
+     "Begin InputTables\n    Name =\"House\"\n    Name =\"CompEvents\"\nEnd\nBegin OutputColumns\n    "
+     "Expression =\"House.H_Name\"\n"
+     "    Alias =\"Total Points\"\n    Expression =\"Sum(CompEvents.Points)\"\nEnd\nBegin Joins\n    "
+     "LeftTable =\"House\"\n"
      "    RightTable =\"CompEvents\"\n    Expression =\"House.H_ID = CompEvents.H_ID\"\n    Flag =3\nEnd\n"
      "Begin Groups\n    Expression =\"House.H_Name\"\n    GroupLevel =0\nEnd\n",
      query_type::Select,
@@ -47,36 +58,46 @@ const StructuredCase kStructured[] = {
      "FROM House RIGHT JOIN CompEvents ON House.H_ID = CompEvents.H_ID\r\n"
      "WHERE (((House.Flag)=True))\r\nGROUP BY House.H_Name\r\nHAVING (((Sum(CompEvents.Points))>0));\r\n"},
     {"append query with target fields",
-     "Operation =3\nName =\"Archive\"\nOption =0\nBegin InputTables\n    Name =\"Orders\"\nEnd\nBegin OutputColumns\n"
+     "Operation =3\nName =\"Archive\"\nOption =0\nBegin InputTables\n    Name =\"Orders\"\nEnd\nBegin "
+     "OutputColumns\n"
      "    Name =\"OrderID\"\n    Expression =\"Orders.OrderID\"\n    Name =\"Total\"\n    Alias =\"Expr1\"\n"
      "    Expression =\"[Qty]*[Price]\"\nEnd\n",
      query_type::Append,
-     "INSERT INTO Archive ( OrderID, Total )\r\nSELECT Orders.OrderID, [Qty]*[Price] AS Expr1\r\nFROM Orders;\r\n"},
+     "INSERT INTO Archive ( OrderID, Total )\r\nSELECT Orders.OrderID, [Qty]*[Price] AS Expr1\r\nFROM "
+     "Orders;\r\n"},
     {"update query",
-     "Operation =4\nOption =8\nWhere =\"(((Competitors.Age) Is Not Null))\"\nBegin InputTables\n    Name =\"Competitors\"\n"
-     "End\nBegin OutputColumns\n    Name =\"Competitors.Age\"\n    Expression =\"Trim(Str(Val([Age])+1))\"\nEnd\n",
+     "Operation =4\nOption =8\nWhere =\"(((Competitors.Age) Is Not Null))\"\nBegin InputTables\n    Name "
+     "=\"Competitors\"\n"
+     "End\nBegin OutputColumns\n    Name =\"Competitors.Age\"\n    Expression "
+     "=\"Trim(Str(Val([Age])+1))\"\nEnd\n",
      query_type::Update,
      "UPDATE DISTINCTROW Competitors SET Competitors.Age = Trim(Str(Val([Age])+1))\r\n"
      "WHERE (((Competitors.Age) Is Not Null));\r\n"},
     {"delete query",
-     "Operation =5\nOption =0\nWhere =\"(((Orders.Shipped)=True))\"\nBegin InputTables\n    Name =\"Orders\"\nEnd\n"
+     "Operation =5\nOption =0\nWhere =\"(((Orders.Shipped)=True))\"\nBegin InputTables\n    Name "
+     "=\"Orders\"\nEnd\n"
      "Begin OutputColumns\n    Expression =\"Orders.*\"\nEnd\n",
      query_type::Delete, "DELETE Orders.*\r\nFROM Orders\r\nWHERE (((Orders.Shipped)=True));\r\n"},
     {"make-table query",
-     "Operation =2\nName =\"Order Copy\"\nOption =0\nBegin InputTables\n    Name =\"Orders\"\n    Alias =\"O\"\nEnd\n"
+     "Operation =2\nName =\"Order Copy\"\nOption =0\nBegin InputTables\n    Name =\"Orders\"\n    Alias "
+     "=\"O\"\nEnd\n"
      "Begin OutputColumns\n    Expression =\"O.OrderID\"\nEnd\n",
      query_type::MakeTable, "SELECT O.OrderID INTO [Order Copy]\r\nFROM Orders AS O;\r\n"},
     {"crosstab: value, row heading, column heading",
-     "Operation =6\nOption =0\nBegin InputTables\n    Name =\"Points\"\nEnd\nBegin OutputColumns\n    Alias =\"Event\"\n"
-     "    Expression =\"Points.Event\"\n    GroupLevel =2\n    Expression =\"Points.House\"\n    GroupLevel =1\n"
+     "Operation =6\nOption =0\nBegin InputTables\n    Name =\"Points\"\nEnd\nBegin OutputColumns\n    Alias "
+     "=\"Event\"\n"
+     "    Expression =\"Points.Event\"\n    GroupLevel =2\n    Expression =\"Points.House\"\n    GroupLevel "
+     "=1\n"
      "    Alias =\"FirstOfPoints\"\n    Expression =\"First(Points.Points)\"\nEnd\nBegin OrderBy\n"
-     "    Expression =\"Points.Event\"\n    Flag =0\nEnd\nBegin Groups\n    Expression =\"Points.Event\"\n    GroupLevel =2\n"
+     "    Expression =\"Points.Event\"\n    Flag =0\nEnd\nBegin Groups\n    Expression =\"Points.Event\"\n   "
+     " GroupLevel =2\n"
      "    Expression =\"Points.House\"\n    GroupLevel =1\nEnd\n",
      query_type::Crosstab,
      "TRANSFORM First(Points.Points) AS FirstOfPoints\r\nSELECT Points.Event AS Event\r\nFROM Points\r\n"
      "GROUP BY Points.Event\r\nORDER BY Points.Event\r\nPIVOT Points.House;\r\n"},
     {"parameters, TOP and all fields",
-     "Operation =1\nOption =17\nTop =\"10\"\nWhere =\"(((Orders.OrderDate)>=[Start Date]))\"\nBegin Parameters\n"
+     "Operation =1\nOption =17\nTop =\"10\"\nWhere =\"(((Orders.OrderDate)>=[Start Date]))\"\nBegin "
+     "Parameters\n"
      "    Name =\"Start Date\"\n    Flag =8\n    Name =\"Customer\"\n    Flag =10\n    Size =50\nEnd\n"
      "Begin InputTables\n    Name =\"Orders\"\nEnd\n",
      query_type::Select,
@@ -120,37 +141,62 @@ struct RowsCase {
 TEST(QuerySql, MSysQueriesRowsGiveExactSql) {
     const RowsCase cases[] = {
         {"union of two selects, without ALL",
-         {{1, "", "", "", 9}, {3, "", "", "", 2}, {5, "", "X7YZ_____1", "SELECT A FROM T", 0},
-          {5, "", "X7YZ_____2", "SELECT B FROM U;\r\n", 0}, {11, "", "", "A", 0}},
-         query_type::Union, "SELECT A FROM T\r\nUNION SELECT B FROM U\r\nORDER BY A;\r\n"},
+         {{1, "", "", "", 9},
+          {3, "", "", "", 2},
+          {5, "", "X7YZ_____1", "SELECT A FROM T", 0},
+          {5, "", "X7YZ_____2", "SELECT B FROM U;\r\n", 0},
+          {11, "", "", "A", 0}},
+         query_type::Union,
+         "SELECT A FROM T\r\nUNION SELECT B FROM U\r\nORDER BY A;\r\n"},
         {"union ALL",
-         {{1, "", "", "", 9}, {3, "", "", "", 0}, {5, "", "X7YZ_____1", "SELECT A FROM T", 0},
+         {{1, "", "", "", 9},
+          {3, "", "", "", 0},
+          {5, "", "X7YZ_____1", "SELECT A FROM T", 0},
           {5, "", "X7YZ_____2", "SELECT B FROM U", 0}},
-         query_type::Union, "SELECT A FROM T\r\nUNION ALL SELECT B FROM U;\r\n"},
+         query_type::Union,
+         "SELECT A FROM T\r\nUNION ALL SELECT B FROM U;\r\n"},
         {"select with join, grouping, having, descending order and a parameter",
-         {{0, "", "", "", 0}, {1, "", "", "", 1}, {2, "Min Total", "", "", 7}, {3, "", "", "", 0},
-          {5, "Orders", "", "", 0}, {5, "Customers", "C", "", 0}, {6, "", "", "C.Name", 0},
-          {6, "Total", "", "Sum(Orders.Amount)", 0}, {7, "C", "Orders", "C.ID = Orders.CustID", 2},
-          {9, "", "", "C.Name", 0}, {10, "", "", "(((Sum(Orders.Amount))>[Min Total]))", 0},
-          {11, "D", "", "Sum(Orders.Amount)", 0}, {255, "", "", "", 0}},
+         {{0, "", "", "", 0},
+          {1, "", "", "", 1},
+          {2, "Min Total", "", "", 7},
+          {3, "", "", "", 0},
+          {5, "Orders", "", "", 0},
+          {5, "Customers", "C", "", 0},
+          {6, "", "", "C.Name", 0},
+          {6, "Total", "", "Sum(Orders.Amount)", 0},
+          {7, "C", "Orders", "C.ID = Orders.CustID", 2},
+          {9, "", "", "C.Name", 0},
+          {10, "", "", "(((Sum(Orders.Amount))>[Min Total]))", 0},
+          {11, "D", "", "Sum(Orders.Amount)", 0},
+          {255, "", "", "", 0}},
          query_type::Select,
          "PARAMETERS [Min Total] IEEEDouble;\r\nSELECT C.Name, Sum(Orders.Amount) AS Total\r\n"
          "FROM Customers AS C LEFT JOIN Orders ON C.ID = Orders.CustID\r\nGROUP BY C.Name\r\n"
          "HAVING (((Sum(Orders.Amount))>[Min Total]))\r\nORDER BY Sum(Orders.Amount) DESC;\r\n"},
         {"append with target fields and a target database",
-         {{1, "Archive", "C:\\Data\\Old.mdb", "", 3}, {5, "Orders", "", "", 0},
+         {{1, "Archive", "C:\\Data\\Old.mdb", "", 3},
+          {5, "Orders", "", "", 0},
           {6, "", "OrderID", "Orders.ID", 0}},
-         query_type::Append, "INSERT INTO Archive IN 'C:\\Data\\Old.mdb' ( OrderID )\r\nSELECT Orders.ID\r\nFROM Orders;\r\n"},
+         query_type::Append,
+         "INSERT INTO Archive IN 'C:\\Data\\Old.mdb' ( OrderID )\r\nSELECT Orders.ID\r\nFROM Orders;\r\n"},
         {"crosstab flags",
-         {{1, "", "", "", 6}, {5, "P", "", "", 0}, {6, "", "", "P.Row", 2}, {6, "", "", "P.Col", 1},
-          {6, "Val", "", "Sum(P.X)", 0}, {9, "", "", "P.Row", 2}, {9, "", "", "P.Col", 1}},
+         {{1, "", "", "", 6},
+          {5, "P", "", "", 0},
+          {6, "", "", "P.Row", 2},
+          {6, "", "", "P.Col", 1},
+          {6, "Val", "", "Sum(P.X)", 0},
+          {9, "", "", "P.Row", 2},
+          {9, "", "", "P.Col", 1}},
          query_type::Crosstab,
          "TRANSFORM Sum(P.X) AS Val\r\nSELECT P.Row\r\nFROM P\r\nGROUP BY P.Row\r\nPIVOT P.Col;\r\n"},
         {"delete with owner access",
          {{1, "", "", "", 5}, {3, "", "", "", 4}, {5, "T", "", "", 0}, {8, "", "", "T.A=1", 0}},
-         query_type::Delete, "DELETE *\r\nFROM T\r\nWHERE T.A=1\r\nWITH OWNERACCESS OPTION;\r\n"},
+         query_type::Delete,
+         "DELETE *\r\nFROM T\r\nWHERE T.A=1\r\nWITH OWNERACCESS OPTION;\r\n"},
         {"pass-through keeps its text",
-         {{1, "ODBC;DSN=x", "", "exec sp_who", 8}}, query_type::PassThrough, "exec sp_who"},
+         {{1, "ODBC;DSN=x", "", "exec sp_who", 8}},
+         query_type::PassThrough,
+         "exec sp_who"},
     };
     for (const auto& c : cases) {
         QueryDesign d = designFromRows(c.rows);

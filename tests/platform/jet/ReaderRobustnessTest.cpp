@@ -13,16 +13,22 @@ using namespace platform::jet;
 namespace {
 
 const char kQuery[] =
-    "\xEF\xBB\xBFOperation =1\r\nOption =8\r\nWhere =\"((A.X)=\\\"q\\\\\\015\\012\")\"\r\nBegin InputTables\r\n"
-    "    Name =\"A\"\r\n    Name =\"B\"\r\n    Alias =\"C\"\r\nEnd\r\nBegin OutputColumns\r\n    Alias =\"Y\"\r\n"
-    "    Expression =\"Sum(A.X)\"\r\n    GroupLevel =2\r\nEnd\r\nBegin Joins\r\n    LeftTable =\"A\"\r\n    RightTable =\"C\"\r\n"
-    "    Expression =\"A.ID = C.ID\"\r\n    Flag =2\r\nEnd\r\nBegin OrderBy\r\n    Expression =\"A.X\"\r\n    Flag =1\r\nEnd\r\n"
-    "Begin Groups\r\n    Expression =\"A.X\"\r\n    GroupLevel =0\r\nEnd\r\ndbMemo \"SQL\" =\"SELECT [A].X FROM A\"\r\n"
+    "\xEF\xBB\xBFOperation =1\r\nOption =8\r\nWhere =\"((A.X)=\\\"q\\\\\\015\\012\")\"\r\nBegin "
+    "InputTables\r\n"
+    "    Name =\"A\"\r\n    Name =\"B\"\r\n    Alias =\"C\"\r\nEnd\r\nBegin OutputColumns\r\n    Alias "
+    "=\"Y\"\r\n"
+    "    Expression =\"Sum(A.X)\"\r\n    GroupLevel =2\r\nEnd\r\nBegin Joins\r\n    LeftTable =\"A\"\r\n    "
+    "RightTable =\"C\"\r\n"
+    "    Expression =\"A.ID = C.ID\"\r\n    Flag =2\r\nEnd\r\nBegin OrderBy\r\n    Expression =\"A.X\"\r\n   "
+    " Flag =1\r\nEnd\r\n"
+    "Begin Groups\r\n    Expression =\"A.X\"\r\n    GroupLevel =0\r\nEnd\r\ndbMemo \"SQL\" =\"SELECT [A].X "
+    "FROM A\"\r\n"
     "    \"; \"\r\nBegin\r\n    Begin\r\n        dbText \"Name\" =\"A.X\"\r\n    End\r\nEnd\r\n";
 
 const char kTable[] =
     "CREATE TABLE [T x] (\r\n  [ID] AUTOINCREMENT CONSTRAINT [PrimaryKey] PRIMARY KEY  UNIQUE  NOT NULL ,\r\n"
-    "  [Name] VARCHAR (50),\r\n  [N] DECIMAL (18, 2),\r\n  CONSTRAINT [pk] PRIMARY KEY ([ID], [Name])\r\n)\r\n";
+    "  [Name] VARCHAR (50),\r\n  [N] DECIMAL (18, 2),\r\n  CONSTRAINT [pk] PRIMARY KEY ([ID], "
+    "[Name])\r\n)\r\n";
 
 // A small deterministic generator, so a failure repeats.
 struct Lcg {
@@ -50,9 +56,15 @@ TEST(ReaderRobustness, PrefixesAndMutations) {
                 std::size_t at = rng.next() % (t.size() + 1);
                 char c = specials[rng.next() % sizeof specials];
                 switch (rng.next() % 3) {
-                    case 0: if (at < t.size()) t[at] = c; break;
-                    case 1: t.insert(at, 1, c); break;
-                    default: if (at < t.size()) t.erase(at, 1 + rng.next() % 8); break;
+                    case 0:
+                        if (at < t.size()) t[at] = c;
+                        break;
+                    case 1:
+                        t.insert(at, 1, c);
+                        break;
+                    default:
+                        if (at < t.size()) t.erase(at, 1 + rng.next() % 8);
+                        break;
                 }
             }
             readBoth(t);
@@ -64,8 +76,8 @@ TEST(ReaderRobustness, JoinsOverUnknownRepeatedAndCyclicTables) {
     QueryDesign d;
     d.inputs = {{"A", "", ""}, {"B", "", ""}, {"C", "", ""}};
     d.columns = {{"A.X", "", "", 0}};
-    d.joins = {{"A", "A", "A.P = A.Q", 1},      {"A", "B", "A.ID = B.ID", 2}, {"B", "C", "B.ID = C.ID", 3},
-               {"C", "A", "C.K = A.K", 1},      {"Z", "Y", "Z.I = Y.I", 1},   {"", "", "", 0},
+    d.joins = {{"A", "A", "A.P = A.Q", 1}, {"A", "B", "A.ID = B.ID", 2}, {"B", "C", "B.ID = C.ID", 3},
+               {"C", "A", "C.K = A.K", 1}, {"Z", "Y", "Z.I = Y.I", 1},   {"", "", "", 0},
                {"Y", "A", "Y.J = A.J", 9}};
     std::string sql = buildQuerySql(d);
     EXPECT_EQ(sql.rfind("SELECT A.X\r\nFROM ", 0), 0u) << sql;

@@ -11,13 +11,16 @@ namespace jettest {
 
 inline std::string upperWord(const std::string& s, std::size_t p) {
     std::string w;
-    while (p < s.size() && (std::isalpha(static_cast<unsigned char>(s[p])))) w += static_cast<char>(std::toupper(static_cast<unsigned char>(s[p++])));
+    while (p < s.size() && (std::isalpha(static_cast<unsigned char>(s[p]))))
+        w += static_cast<char>(std::toupper(static_cast<unsigned char>(s[p++])));
     return w;
 }
 
 inline std::string checkSqlShape(const std::string& sql, int type) {
     std::size_t p = 0;
-    auto skipSpace = [&] { while (p < sql.size() && std::isspace(static_cast<unsigned char>(sql[p]))) ++p; };
+    auto skipSpace = [&] {
+        while (p < sql.size() && std::isspace(static_cast<unsigned char>(sql[p]))) ++p;
+    };
     skipSpace();
     if (upperWord(sql, p) == "PARAMETERS") {
         std::size_t semi = sql.find(';', p);
@@ -30,14 +33,29 @@ inline std::string checkSqlShape(const std::string& sql, int type) {
     using namespace platform::jet;
     std::string want;
     switch (type) {
-        case query_type::Select: want = "SELECT"; break;
-        case query_type::MakeTable: want = "SELECT"; break;
-        case query_type::Union: want = "SELECT"; break;
-        case query_type::Crosstab: want = "TRANSFORM"; break;
-        case query_type::Append: want = "INSERT"; break;
-        case query_type::Update: want = "UPDATE"; break;
-        case query_type::Delete: want = "DELETE"; break;
-        default: return "unexpected query type " + std::to_string(type);
+        case query_type::Select:
+            want = "SELECT";
+            break;
+        case query_type::MakeTable:
+            want = "SELECT";
+            break;
+        case query_type::Union:
+            want = "SELECT";
+            break;
+        case query_type::Crosstab:
+            want = "TRANSFORM";
+            break;
+        case query_type::Append:
+            want = "INSERT";
+            break;
+        case query_type::Update:
+            want = "UPDATE";
+            break;
+        case query_type::Delete:
+            want = "DELETE";
+            break;
+        default:
+            return "unexpected query type " + std::to_string(type);
     }
     if (first != want) return "statement starts with '" + first + "', expected " + want;
     int paren = 0;
@@ -55,7 +73,10 @@ inline std::string checkSqlShape(const std::string& sql, int type) {
             for (;; ++e) {
                 if (e >= sql.size()) return std::string("unclosed ") + c;
                 if (sql[e] == c) {
-                    if (e + 1 < sql.size() && sql[e + 1] == c) { ++e; continue; }
+                    if (e + 1 < sql.size() && sql[e + 1] == c) {
+                        ++e;
+                        continue;
+                    }
                     break;
                 }
             }
@@ -71,7 +92,8 @@ inline std::string checkSqlShape(const std::string& sql, int type) {
     for (char c : sql) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (type == query_type::Crosstab && u.find("PIVOT") == std::string::npos) return "crosstab without PIVOT";
     if (type == query_type::Union && u.find("UNION") == std::string::npos) return "union without UNION";
-    if (type == query_type::MakeTable && u.find(" INTO ") == std::string::npos) return "make-table without INTO";
+    if (type == query_type::MakeTable && u.find(" INTO ") == std::string::npos)
+        return "make-table without INTO";
     if ((type == query_type::Select || type == query_type::Crosstab) && u.find("FROM") == std::string::npos)
         return "no FROM";
     return {};
