@@ -202,13 +202,13 @@ public:
     }
 
     // mdbtools text to the application's code page.
-    std::string cp(MdbHandle* mdb, const std::string& s) const {
+    std::string cp(MdbHandle* mdb, const std::string& s) {
         const char* from = mdb_target_charset(mdb);
-        bool lossy = false;
         std::string out;
-        if (!from || !convertText(s, from, options_.codePage, out, &lossy)) return s;
+        if (!from || !convertText(s, from, options_.codePage, out, &lossy_)) return s;
         return out;
     }
+    bool lossy() const { return lossy_; }
 
     // The fields of a table and its primary key; ok is false when the table cannot be read.
     std::vector<FieldInfo> columnsOf(MdbHandle* mdb, const std::string& utf8Table, bool& ok,
@@ -282,6 +282,7 @@ public:
     const CatalogOptions& options_;
     vb::DiagnosticSink& sink_;
     std::map<std::string, MdbPtr> backEnds_;
+    bool lossy_ = false;
 };
 
 void readProperties(MdbReader& r, MdbHandle* mdb, CatalogFiller& fill) {
@@ -435,6 +436,9 @@ vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, 
         fill.queries().push_back(std::move(info));
     }
     readProperties(reader, mdb.get(), fill);
+    if (reader.lossy())
+        sink.note(mdbFile, 0,
+                  "characters of names that code page " + options.codePage + " lacks became \"?\"");
     cat->finish();
     return std::unique_ptr<Catalog>(std::move(cat));
 }

@@ -108,6 +108,9 @@ vb::Result<SourceLocation> locateSource(const std::string& source, const Catalog
 
 vb::Result<std::unique_ptr<Catalog>> openCatalog(const std::string& source, const CatalogOptions& options,
                                                  vb::DiagnosticSink& sink) {
+    if (!knownCodePage(options.codePage))
+        sink.warning(source, 0,
+                     "unknown code page \"" + options.codePage + "\": names are kept as they are read");
     auto loc = locateSource(source, options);
     if (!loc) {
         sink.error(source, 0, loc.error().description);

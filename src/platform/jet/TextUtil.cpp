@@ -54,9 +54,22 @@ bool lessNoCase(std::string_view a, std::string_view b) {
     return a.size() < b.size();
 }
 
+std::string iconvName(const std::string& codePage) {
+    bool digits = !codePage.empty() &&
+                  std::all_of(codePage.begin(), codePage.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? "CP" + codePage : codePage;
+}
+
+bool knownCodePage(const std::string& codePage) {
+    iconv_t cd = iconv_open(iconvName(codePage).c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv_close(cd);
+    return true;
+}
+
 bool convertText(const std::string& in, const char* from, const std::string& to, std::string& out,
                  bool* lossy) {
-    iconv_t cd = iconv_open(to.c_str(), from);
+    iconv_t cd = iconv_open(iconvName(to).c_str(), iconvName(from).c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
     out.clear();
     out.reserve(in.size());

@@ -10,8 +10,13 @@ namespace platform::jet {
 bool equalsNoCase(std::string_view a, std::string_view b);
 bool lessNoCase(std::string_view a, std::string_view b);
 
-// Converts text between iconv encodings; characters the target lacks become "?" and set *lossy.
-// Returns false when the conversion cannot be opened (unknown code page).
+// The iconv name of a code page: "1251" becomes "CP1251", names pass unchanged.
+std::string iconvName(const std::string& codePage);
+// Whether iconv can convert into the code page.
+bool knownCodePage(const std::string& codePage);
+
+// Converts text between iconv encodings (or code page numbers); characters the target lacks become "?" and
+// set *lossy. Returns false when the conversion cannot be opened (unknown code page).
 bool convertText(const std::string& in, const char* from, const std::string& to, std::string& out,
                  bool* lossy);
 

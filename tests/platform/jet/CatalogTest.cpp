@@ -112,7 +112,7 @@ TEST(ExportCatalog, CodePageNamesPropertiesContainersAndBrokenFiles) {
     writeFile(root / "modules" / "basMain.bas", "Option Compare Database\r\n");
 
     CatalogOptions o;
-    o.codePage = "CP1251";
+    o.codePage = "1251";  // a number names the Windows code page
     auto loc = locateSource(root.string(), o);
     ASSERT_TRUE(loc);
     EXPECT_EQ(loc->kind, SourceKind::ExportFolder);
