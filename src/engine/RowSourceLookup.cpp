@@ -43,10 +43,11 @@ std::string GetSourceFieldName(ConversionSession& session, const std::string& So
     return GetSourceFieldName(*session.WorkDb, Source, Index, session.diagnostics);
 }
 
-vb::Result<bool> IsKeyedList(const platform::access::Control& control) {
-    auto count = control.prop("ColumnCount");
-    if (!count) return count.error();
-    auto n = vb::CInt(*count);
+vb::Result<bool> IsKeyedList(const platform::access::Control& control) { return IsKeyedList(control.prop("ColumnCount")); }
+
+vb::Result<bool> IsKeyedList(const vb::Result<vb::Variant>& ColumnCount) {
+    if (!ColumnCount) return ColumnCount.error();
+    auto n = vb::CInt(*ColumnCount);
     if (!n) return n.error();
     return *n <= 1;
 }

@@ -31,5 +31,7 @@ std::string GetSourceFieldName(platform::dao::Database& WorkDb, const std::strin
 // True when the list or combo box has at most one column (ColumnCount 0 or 1); fails when its
 // ColumnCount cannot be read as a number.
 vb::Result<bool> IsKeyedList(const platform::access::Control& control);
+// The same test on the value read for ColumnCount (or the error the read gave).
+vb::Result<bool> IsKeyedList(const vb::Result<vb::Variant>& ColumnCount);
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/RowSourceLookup.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/ControlNaming.h"
 #include "forms/layout/FormFile.h"
@@ -68,8 +69,8 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     if (ctx.options.UseStandardVB) {
-        auto columns = LongProp(c, "ColumnCount");
-        if (columns) st.CurrentListKeyed = *columns <= 1;
+        // A ColumnCount that cannot be read keeps the previous list's answer.
+        if (auto keyed = engine::IsKeyedList(c->property("ColumnCount"))) st.CurrentListKeyed = *keyed;
     } else {
         st.CurrentListKeyed = false;
     }
