@@ -104,6 +104,13 @@ TEST_F(ConversionLogTest, RowsKeepZeroLineNumbersAndCutLongTexts) {
     ASSERT_EQ(log->RecordCount(), 1);
     EXPECT_EQ(*log->Value("ControlDeleted"), vb::Variant(false));
     EXPECT_EQ(*log->Value("ErrorID"), vb::Variant(static_cast<std::int16_t>(2)));
+
+    // The run's start empties the two per-run tables through the saved queries; tblLog stays.
+    ASSERT_TRUE(engine::EnsureLogDb(session_));
+    ASSERT_TRUE(session_.LogDb->Execute("qryRptOutputDel").ok());
+    ASSERT_TRUE(session_.LogDb->Execute("qryStatsDel").ok());
+    EXPECT_EQ(table("tblReportOutput")->RecordCount(), 0);
+    EXPECT_EQ(table("tblLog")->RecordCount(), 1);
 }
 
 TEST_F(ConversionLogTest, WriteModuleStatsFailureShowsOneMessage) {
