@@ -96,7 +96,7 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
 
 std::string RunLayoutServices::sourceFieldName(const std::string& source, int index) {
     if (!workDb_ || index < 0 || index > INT16_MAX) return {};
-    return engine::GetSourceFieldName(*workDb_, source, static_cast<std::int16_t>(index));
+    return engine::GetSourceFieldName(*workDb_, source, static_cast<std::int16_t>(index), diagnostics_);
 }
 
 std::string RunLayoutServices::workingCopyFileName() {

@@ -69,8 +69,9 @@ private:
 // working copy's name from its database.
 class RunLayoutServices : public LayoutServices {
 public:
-    RunLayoutServices(platform::fs::FileSystem& fs, platform::dao::Database* workDb, platform::dao::Database* companionDb)
-        : fs_(fs), workDb_(workDb), companionDb_(companionDb) {}
+    RunLayoutServices(platform::fs::FileSystem& fs, platform::dao::Database* workDb, platform::dao::Database* companionDb,
+                      vb::DiagnosticSink* diagnostics = nullptr)
+        : fs_(fs), workDb_(workDb), companionDb_(companionDb), diagnostics_(diagnostics) {}
     vb::Status writeFile(const std::string& path, const std::string& bytes) override;
     std::int64_t fileLength(const std::string& path) override;
     vb::Result<std::int64_t> appendFile(const std::string& path, const vb::Bytes& bytes) override;
@@ -83,6 +84,7 @@ private:
     platform::fs::FileSystem& fs_;
     platform::dao::Database* workDb_;
     platform::dao::Database* companionDb_;
+    vb::DiagnosticSink* diagnostics_;
 };
 
 }  // namespace forms::layout

@@ -18,7 +18,7 @@ FormLayoutState ConvertForm(const std::string& formName, engine::ConversionSessi
     static_cast<engine::ConversionOptions&>(layoutOptions) = options;
     layoutOptions.AdoConnectString = session.settings.AdoConnectString;
     AccessFormSource source(*session.AccessApp);
-    RunLayoutServices services(fs, session.WorkDb.get(), session.CompanionDb.get());
+    RunLayoutServices services(fs, session.WorkDb.get(), session.CompanionDb.get(), &diag);
     FormConversionEnv env{layoutOptions, source, services, diag};
     return ConvertForm(formName, env);
 }

@@ -1,0 +1,61 @@
+// `portavex convert` writes a form file with its controls for every form of the sample
+// application and of the corpus.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int convert(const std::string& source, const fs::path& out) {
+    fs::remove_all(out);
+    const fs::path home = out.string() + "-home";
+    std::string cmd = "PORTAVEX_HOME='" + home.string() + "' " + std::string(PV_PORTAVEX_EXE) + " convert '" + source +
+                      "' --out '" + out.string() + "' >/dev/null 2>&1";
+    int st = std::system(cmd.c_str());
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int formFiles(const fs::path& out) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(out)) {
+        if (e.path().extension() != ".frm" || e.path().filename() == "MDIParent.frm") continue;
+        const std::string frm = read(e.path());
+        EXPECT_NE(frm.find("\r\nBegin VB.Form "), std::string::npos) << e.path();
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(ConvertForms, SampleApplication) {
+    const fs::path out = fs::path(PV_BINARY_DIR) / "convert-forms-sample";
+    ASSERT_EQ(convert(std::string(PV_SOURCE_DIR) + "/examples", out), 0);
+    EXPECT_EQ(formFiles(out), 6);
+    const std::string customers = read(out / "frmCustomers.frm");
+    EXPECT_NE(customers.find("Begin VB.TextBox "), std::string::npos);
+    EXPECT_NE(customers.find("Begin MSAdodcLib.Adodc datfrmCustomers\r\n"), std::string::npos);
+}
+
+TEST(ConvertForms, SportsAdmin) {
+    const std::string source = std::string(PV_CORPUS_DIR) + "/sportsadmin/Source";
+    if (!fs::exists(source)) GTEST_SKIP() << "corpus absent";
+    const fs::path out = fs::path(PV_BINARY_DIR) / "convert-forms-sportsadmin";
+    ASSERT_EQ(convert(source, out), 0);
+    EXPECT_EQ(formFiles(out), 74);
+}
