@@ -1,5 +1,6 @@
 #include "translate/ApplicationDoCmdRules.h"
 
+#include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"
 #include "translate/LineText.h"
 #include "translate/Vb6SyntaxRules.h"
@@ -192,8 +193,11 @@ private:
                            ContainsNoCase(line, "a_dialog");
         const std::string suffix = modal ? " vbModal " : "";
         // The arguments handed over are Access expressions too.
-        for (std::string* text : {&where, &openArgs})
-            if (!text->empty()) *text = RewriteForVb6Syntax(RewriteFormReferences(*text, forms));
+        for (std::string* text : {&where, &openArgs}) {
+            if (text->empty()) continue;
+            if (st.Kind == CodeKind::Form) *text = RewriteFormObjectExpression(*text, st, step.context());
+            *text = RewriteForVb6Syntax(RewriteFormReferences(*text, forms));
+        }
         const std::string r = RewriteFormReference(TrimBlanks(args[0]), forms);
         const std::size_t comma = line.find(',');
         const std::string logged = Cut(line, 17, comma >= 1 ? comma - 1 : 0) + ".Show" + suffix;

@@ -133,4 +133,12 @@ public:
 std::unique_ptr<RuleStage> MakeFormObjectStage() { return std::make_unique<FormObjectStage>(); }
 std::unique_ptr<RuleStage> MakeRecordsetCloneStage() { return std::make_unique<RecordsetCloneStage>(); }
 
+std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st, TranslationContext& ctx) {
+    std::string line(text);
+    std::vector<std::string> before;
+    LineStep step(st, ctx, line, before);
+    FormObjectStage().onCodeLine(step);
+    return line;
+}
+
 }  // namespace translate

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "translate/RuleStage.h"
 
@@ -14,5 +16,10 @@ std::unique_ptr<RuleStage> MakeFormObjectStage();
 
 // The form's RecordsetClone is its data control's recordset (runs before the keyword screen).
 std::unique_ptr<RuleStage> MakeRecordsetCloneStage();
+
+// The form-object rules on an expression of a form's code that another rule carries into lines
+// of its own (the where condition and open arguments of an OpenForm): record-source fields read
+// through the data control, "Me!" as "Me.".
+std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st, TranslationContext& ctx);
 
 }  // namespace translate

@@ -119,7 +119,10 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     const auto customers = Lines(out / "Customers.frm");
     // The form opened with a where condition is loaded, handed its filter and shown.
     EXPECT_TRUE(HasLine(customers, "    Load Orders"));
-    EXPECT_TRUE(HasText(customers, "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & "));
+    // The filter reads the opening form's field through its data control, as the form's own
+    // lines do.
+    EXPECT_TRUE(HasLine(customers,
+                        "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.datCustomers.recordset.Fields(\"ID\")"));
     EXPECT_TRUE(HasLine(customers, "    Orders.Show\t'PORTA DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID"));
     // The domain function stays a call; the support module carries the routine, and only it.
     EXPECT_TRUE(HasLine(customers, "    x = DLookup(\"Total\", \"Orders\", \"ID=1\")"));

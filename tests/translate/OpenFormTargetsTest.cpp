@@ -1,0 +1,59 @@
+// DoCmd.OpenForm hands a where condition or open arguments to the form it opens: a form converted
+// in this run is noted as a target of the Filter or OpenArgs property (the run gives it the
+// property), and the handed-over expression is translated like the form's own lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "translate/StandardPipeline.h"
+#include "translate/TranslationDriver.h"
+
+namespace translate {
+namespace {
+
+struct Case {
+    const char* line;
+    CodeKind kind;
+    std::vector<std::string> filterTargets;
+    std::vector<std::string> openArgsTargets;
+    const char* handedOver;  // the line written before the Show that hands the value over
+};
+
+TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
+    const std::vector<Case> cases = {
+        {"DoCmd.OpenForm \"Order Details\", , , \"ID=\" & Me!ID", CodeKind::Form, {"Order_Details"}, {},
+         "CallByName Order_Details, \"Filter\", VbLet, \"ID=\" & Me.datOrders.recordset.Fields(\"ID\")"},
+        {"DoCmd.OpenForm \"Orders\", , , , , , Me.CustName", CodeKind::Form, {}, {"Orders"},
+         "CallByName Orders, \"OpenArgs\", VbLet, Me.datOrders.recordset.Fields(\"CustName\")"},
+        {"DoCmd.OpenForm \"Orders\", , , \"ID=1\", , , \"x\"", CodeKind::Module, {"Orders"}, {"Orders"},
+         "CallByName Orders, \"OpenArgs\", VbLet, \"x\""},
+        // A form of another run is reached at run time; nothing is noted for it.
+        {"DoCmd.OpenForm \"Other\", , , \"ID=1\"", CodeKind::Module, {}, {},
+         "CallByName GetFormFromName(\"Other\"), \"Filter\", VbLet, \"ID=1\""},
+        {"DoCmd.OpenForm \"Orders\"", CodeKind::Module, {}, {}, nullptr},
+    };
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    for (const Case& c : cases) {
+        RecordingTranslationLog log;
+        TranslationContext ctx;
+        ctx.log = &log;
+        ctx.FormList = {"Orders", "Order Details"};
+        ctx.FindFieldForm = [](const std::string& field, const std::string&) -> std::optional<std::string> {
+            if (field == "ID" || field == "CustName") return std::string("Orders");
+            return std::nullopt;
+        };
+        std::string in = c.kind == CodeKind::Form ? "VERSION 5.00\r\nBegin VB.Form Orders\r\nEnd\r\n" : "";
+        in += "Sub Go()\r\n" + std::string(c.line) + "\r\nEnd Sub\r\n";
+        const std::string out = TranslateText(in, c.kind, "Orders", pipeline, ctx);
+        EXPECT_EQ(ctx.FilterTargets, c.filterTargets) << c.line;
+        EXPECT_EQ(ctx.OpenArgsTargets, c.openArgsTargets) << c.line;
+        if (c.handedOver)
+            EXPECT_NE(out.find(std::string("\r\n") + c.handedOver + "\r\n"), std::string::npos) << c.line << "\n" << out;
+        else
+            EXPECT_EQ(out.find("CallByName"), std::string::npos) << out;
+    }
+}
+
+}  // namespace
+}  // namespace translate
