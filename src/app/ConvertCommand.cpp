@@ -13,7 +13,7 @@
 
 #include "addin/MainDialog.h"
 #include "app/Commands.h"
-#include "app/Installation.h"
+#include "engine/AddinInstallation.h"
 #include "engine/CompanionDatabases.h"
 #include "engine/ConversionRun.h"
 #include "engine/Session.h"
@@ -290,7 +290,7 @@ int Converter::run() {
     (void)fs_->addTempMount();
 
     // Program start: the add-in folder's files, before the dialog model loads.
-    if (auto st = InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
+    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
         throw Failure{"cannot install the add-in files in " + home.string() + ": " + st.error().description};
     auto lock = engine::AddinFolderLock::acquire(home.string(), 60000);
     if (!lock) throw Failure{lock.error().description};

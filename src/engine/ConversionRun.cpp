@@ -112,6 +112,8 @@ std::string ExecutableFromCommand(const std::string& command) {
     };
     cut('%');
     cut('/');
+    // A registered path in quotes would be quoted twice on the command line.
+    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
     return t;
 }
 

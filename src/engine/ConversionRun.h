@@ -52,7 +52,8 @@ std::string AccessCommandLine(const std::string& executable, const std::string& 
                               const std::string& workgroupFile, const std::string& user,
                               const std::string& password);
 // The executable from a registered open command: the text before "%" less one character, then
-// before "/", each trimmed; a cut whose character is missing leaves the text as it was.
+// before "/", each trimmed; a cut whose character is missing leaves the text as it was. Quotes
+// around the result are removed.
 std::string ExecutableFromCommand(const std::string& command);
 
 // ---- passes and stages (ObjectPasses.cpp, SupportModule.cpp, AnalysisReports.cpp) ----

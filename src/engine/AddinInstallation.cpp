@@ -1,11 +1,11 @@
-#include "app/Installation.h"
+#include "engine/AddinInstallation.h"
 
 #include <fstream>
 
 #include "engine/CompanionDatabases.h"
 #include "resources/Resources.h"
 
-namespace app {
+namespace engine {
 
 vb::Status InstallAddinFiles(const std::filesystem::path& hostFolder, const std::string& logDbConnect) {
     std::error_code ec;
@@ -33,7 +33,7 @@ vb::Status InstallAddinFiles(const std::filesystem::path& hostFolder, const std:
         std::filesystem::rename(tmp, target, ec);
         if (ec) return vb::makeError(vb::err::PermissionDenied, "cannot write " + target.string());
     }
-    return engine::InstallCompanionDatabases(hostFolder.string(), logDbConnect);
+    return InstallCompanionDatabases(hostFolder.string(), logDbConnect);
 }
 
-}  // namespace app
+}  // namespace engine

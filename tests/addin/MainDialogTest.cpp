@@ -1,0 +1,223 @@
+// The main dialog model: design values and saved settings, the option rules, the source
+// selection and the Translate command's checks and questions.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "addin/MainDialog.h"
+#include "engine/Session.h"
+#include "platform/ide/Vbe.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/HostUi.h"
+
+using namespace addin;
+using platform::registry::kLocalMachine;
+using platform::ui::MsgAnswer;
+
+namespace {
+
+class MemoryFiles : public platform::ide::FileStore {
+public:
+    std::map<std::string, std::string> files;
+    vb::Result<std::string> readFile(const std::string& p) override {
+        auto it = files.find(p);
+        if (it == files.end()) return vb::makeError(vb::err::FileNotFound, "File not found");
+        return it->second;
+    }
+    vb::Status writeFile(const std::string& p, const std::string& b) override {
+        files[p] = b;
+        return {};
+    }
+};
+
+// Answers every question with a fixed answer.
+class AnsweringUi : public platform::ui::RecordingUi {
+public:
+    MsgAnswer answer = MsgAnswer::No;
+    MsgAnswer message(const platform::ui::MessageBox& box) override {
+        messages.push_back(box);
+        return box.buttons == platform::ui::MsgButtons::Ok ? MsgAnswer::Ok : answer;
+    }
+};
+
+struct Fixture {
+    platform::registry::Registry registry;
+    AnsweringUi ui;
+    MemoryFiles files;
+    platform::ide::VBInstance vbe{&files};
+    engine::ConversionSession session;
+    MainDialog dlg{registry, ui};
+    bool converted = false;
+    std::set<std::string> folders{"C:\\Out\\"};
+
+    Fixture() {
+        dlg.setSourceOpener([](const std::string& path, const SecurityInfo&) -> vb::Result<SourceCatalogInfo> {
+            if (path.find("Bad") != std::string::npos) return vb::makeError(3343, "Unrecognized database format");
+            return SourceCatalogInfo{false, {"Orders", "Order Details"}, {"My Module"}, {"Sales"}};
+        });
+    }
+    MainDialog::TranslateEnv env() {
+        MainDialog::TranslateEnv e;
+        e.vbe = &vbe;
+        e.session = &session;
+        e.folderExists = [this](const std::string& p) { return folders.count(p) > 0; };
+        e.createFolder = [this](const std::string& p) {
+            folders.insert(p);
+            return true;
+        };
+        e.convert = [this] { converted = true; };
+        return e;
+    }
+};
+
+}  // namespace
+
+TEST(MainDialog, DesignValuesAndSavedSettings) {
+    Fixture f;
+    f.dlg.load(false);
+    EXPECT_EQ(f.dlg.lstListboxType, 4);
+    EXPECT_EQ(f.dlg.lstComboBoxType, 3);
+    EXPECT_EQ(f.dlg.txtUser, "Admin");
+    EXPECT_FALSE(f.dlg.SettingsChanged);
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(f.dlg.controlDefaults(), "104031001111111");
+
+    // Saved settings are used only when asked for.
+    std::string saved = "004130011000010";
+    f.registry.SetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "ControlDefaults", saved, false);
+    Fixture g;
+    g.dlg.load(false);
+    EXPECT_EQ(g.dlg.controlDefaults(), "104031001111111");
+    MainDialog restored(f.registry, f.ui);
+    restored.load(true);
+    EXPECT_EQ(restored.controlDefaults(), saved);
+    EXPECT_FALSE(restored.SettingsChanged);
+
+    // A single blank (left by a settings move): index 0 in both lists, every box clear but the
+    // date pickers, unbound modes, DAO.
+    MainDialog blank(f.registry, f.ui);
+    blank.applyControlDefaults(" ");
+    EXPECT_EQ(blank.controlDefaults(), "000000000000001");
+}
+
+TEST(MainDialog, ListTypeRules) {
+    Fixture f;
+    f.dlg.load(false);
+    f.dlg.clickListboxType(3);  // Tessaloft Listora: unbound, mode frame off
+    EXPECT_FALSE(f.dlg.optListboxModeBound);
+    EXPECT_FALSE(f.dlg.grpoptListboxModeEnabled);
+    f.dlg.setListboxMode(true);
+    f.dlg.clickListboxType(1);  // Sheridan 2.0 while bound: option sets on, DAO, a warning
+    EXPECT_TRUE(f.dlg.grpoptListboxModeEnabled);
+    EXPECT_EQ(f.dlg.chkSSOption, kChecked);
+    EXPECT_FALSE(f.dlg.optDataAccessADO);
+    EXPECT_FALSE(f.dlg.grpDataAccessEnabled);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].text.substr(0, 42), "The Sheridan Data Widget controls are not ");
+    EXPECT_NE(f.ui.messages[0].text.find("has a listbox containing"), std::string::npos);
+    f.dlg.clickComboBoxType(2);  // Sheridan 3.0: data-access frame back on, ADO choice kept
+    EXPECT_TRUE(f.dlg.grpDataAccessEnabled);
+    EXPECT_FALSE(f.dlg.optDataAccessADO);
+    EXPECT_NE(f.ui.messages.back().text.find("combobox"), std::string::npos);
+    // The security warning shows only after the load, and only when checking the box.
+    f.dlg.clickSecurity(kUnchecked);
+    f.dlg.clickSecurity(kChecked);
+    EXPECT_EQ(f.ui.messages.back().helpContext, 302);
+    EXPECT_TRUE(f.dlg.SettingsChanged);
+}
+
+TEST(MainDialog, SourceSelectionAndRecentFiles) {
+    Fixture f;
+    f.dlg.load(false);
+    ASSERT_TRUE(f.dlg.chooseSource("D:\\db\\x.mdb\\x.mdb"));
+    EXPECT_EQ(f.dlg.txtPath, "D:\\db\\Porta");
+    EXPECT_EQ(f.dlg.txtADOConnect, "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=x.mdb");
+    EXPECT_EQ(f.dlg.lstForms.items, (std::vector<std::string>{"Orders", "Order Details"}));
+    ASSERT_TRUE(f.dlg.chooseSource("C:\\b.mdb"));
+    ASSERT_TRUE(f.dlg.chooseSource("C:\\c.mdb"));
+    ASSERT_TRUE(f.dlg.chooseSource("D:\\db\\x.mdb\\x.mdb"));  // the third entry moves to the front
+    auto get = [&](int k) {
+        std::string v;
+        f.registry.GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "LastFile" + std::to_string(k), v, true);
+        return v;
+    };
+    EXPECT_EQ(get(1), "D:\\db\\x.mdb\\x.mdb");
+    EXPECT_EQ(get(2), "C:\\c.mdb");
+    EXPECT_EQ(get(3), "C:\\b.mdb");
+    // A database that cannot be opened: message 20, the choice emptied.
+    EXPECT_FALSE(f.dlg.chooseSource("C:\\Bad.mdb"));
+    EXPECT_EQ(f.dlg.txtMDB, "");
+    EXPECT_EQ(f.dlg.lstForms.count(), 0);
+    EXPECT_EQ(f.ui.messages.back().text.substr(0, 31), "Invalid database file selected.");
+    EXPECT_EQ(get(1), "D:\\db\\x.mdb\\x.mdb");
+}
+
+TEST(MainDialog, TranslateChecksAndSettings) {
+    Fixture f;
+    f.dlg.load(false);
+    ASSERT_TRUE(f.dlg.chooseSource("C:\\Data\\Orders.mdb"));
+
+    f.dlg.txtPath = "";
+    EXPECT_EQ(f.dlg.translate(f.env()), TranslateOutcome::NoOutputPath);
+    EXPECT_EQ(f.ui.messages.back().text, "The output path must be specified.");
+
+    f.dlg.txtPath = "C:\\Out";
+    EXPECT_EQ(f.dlg.translate(f.env()), TranslateOutcome::NothingToConvert);
+    EXPECT_EQ(f.ui.messages.back().text, "Nothing to convert!");
+
+    f.dlg.txtPath = "C:\\New";  // missing; the question is answered No
+    f.dlg.lstForms.selectAll();
+    EXPECT_EQ(f.dlg.translate(f.env()), TranslateOutcome::FolderNotCreated);
+    EXPECT_EQ(f.ui.messages.back().text, "The specified directory does not exist.  Do you want to create it?");
+    EXPECT_FALSE(f.converted);
+
+    f.dlg.txtPath = "C:\\Out\\";
+    f.dlg.lstModules.selectAll();
+    ASSERT_EQ(f.dlg.translate(f.env()), TranslateOutcome::Ran);
+    EXPECT_TRUE(f.converted);
+    const auto& s = f.session;
+    EXPECT_EQ(s.options.OutputFolder, "C:\\Out\\");
+    EXPECT_EQ(s.FormList, (engine::SelectionList{"", "Orders", "Order Details"}));
+    EXPECT_EQ(s.ModuleList, (engine::SelectionList{"", "My Module"}));
+    EXPECT_EQ(s.ReportList, engine::emptySelection());
+    EXPECT_EQ(s.settings.ProjectFileName, "Orders.vbp");
+    EXPECT_EQ(s.settings.DbBaseName, "Orders");
+    EXPECT_EQ(s.settings.ExeName, "Orders.exe");
+    EXPECT_TRUE(s.options.UseADO);
+    EXPECT_EQ(s.options.ListTargetKind, 5);
+    EXPECT_EQ(s.options.ComboTargetKind, 4);
+    EXPECT_TRUE(s.settings.WriteConversionCode);
+    ASSERT_TRUE(s.TargetProject);
+    EXPECT_EQ(s.TargetProject->Name(), "Orders");
+    EXPECT_TRUE(f.files.files.count("C:\\Out\\Orders.vbp"));
+}
+
+TEST(MainDialog, ComponentsAlreadyInTheProjectAreKeptUnlessTheUserAgrees) {
+    Fixture f;
+    f.files.files["C:\\Out\\Orders.frm"] = "VERSION 5.00\r\nBegin VB.Form Orders\r\nEnd\r\nAttribute VB_Name = \"Orders\"\r\n";
+    f.files.files["C:\\Out\\PortaConversionCode.bas"] = "Attribute VB_Name = \"PortaConversionCode\"\r\n";
+    auto p = f.vbe.addProject(platform::ide::ProjectType::StdExe);
+    ASSERT_TRUE(p->AddFile("C:\\Out\\Orders.frm"));
+    ASSERT_TRUE(p->AddFile("C:\\Out\\PortaConversionCode.bas"));
+    f.dlg.load(false);
+    f.dlg.chkCreateProject = kUnchecked;
+    ASSERT_TRUE(f.dlg.chooseSource("C:\\Data\\Orders.mdb"));
+    f.dlg.txtPath = "C:\\Out";
+    f.dlg.lstForms.select("Orders");
+    // No (the answer that loses nothing): the form stays, nothing is left to convert.
+    EXPECT_EQ(f.dlg.translate(f.env()), TranslateOutcome::NothingToConvert);
+    EXPECT_EQ(f.ui.messages[f.ui.messages.size() - 2].text,
+              "The form \"Orders\" already exists in the project. Do you want to replace it with a newly converted "
+              "version?");
+    EXPECT_EQ(f.ui.messages[f.ui.messages.size() - 2].defaultAnswer, MsgAnswer::No);
+    EXPECT_TRUE(p->component("Orders"));
+    // Yes: the component goes and the form is converted into the same project, without a new
+    // support module.
+    f.ui.answer = MsgAnswer::Yes;
+    ASSERT_EQ(f.dlg.translate(f.env()), TranslateOutcome::Ran);
+    EXPECT_FALSE(p->component("Orders"));
+    EXPECT_EQ(f.session.TargetProject, p);
+    EXPECT_FALSE(f.session.settings.WriteConversionCode);
+    EXPECT_EQ(f.session.FormList, (engine::SelectionList{"", "Orders"}));
+}

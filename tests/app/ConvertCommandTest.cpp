@@ -1,0 +1,163 @@
+// portavex convert, run as a program: the small fixture end to end, a second run into the same
+// folder, --help, and the bad inputs that must end with a clear message and exit status 1 or 2.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class ConvertCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pv_convert_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "home");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    RunResult run(const std::vector<std::string>& args) {
+        std::string cmd = "PORTAVEX_HOME=" + quote((dir_ / "home").string()) + " " + quote(PV_PORTAVEX_EXE);
+        for (const auto& a : args) cmd += " " + quote(a);
+        cmd += " >" + quote((dir_ / "stdout").string()) + " 2>" + quote((dir_ / "stderr").string()) + " </dev/null";
+        RunResult r;
+        int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = readFile(dir_ / "stdout");
+        r.err = readFile(dir_ / "stderr");
+        return r;
+    }
+
+    std::string fixture() const { return std::string(PV_TEST_DIR) + "/fixtures/Shop.src"; }
+    fs::path dir_;
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
+    fs::path out = dir_ / "Shop";
+    fs::create_directories(out);
+    std::ofstream(out / "notes.txt") << "my notes";
+
+    RunResult r = run({"convert", fixture(), "--out", out.string()});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    for (const char* f : {"Orders.frm", "Customers.frm", "My Module.bas", "MacroCode.bas", "PortaConversionCode.bas",
+                          "MDIParent.frm", "Shop.vbp", "portavex.log", "notes.txt"})
+        EXPECT_TRUE(fs::exists(out / f)) << f;
+    EXPECT_EQ(readFile(out / "notes.txt"), "my notes");
+    EXPECT_FALSE(fs::exists(out / "MODU_My Module.txt"));
+    EXPECT_FALSE(fs::exists(out / "form_Orders.frm"));
+
+    std::string vbp = readFile(out / "Shop.vbp");
+    EXPECT_TRUE(vbp.rfind("Type=Exe\r\n", 0) == 0) << vbp;
+    for (const char* line : {"Form=Orders.frm\r\n", "Form=Customers.frm\r\n", "Form=MDIParent.frm\r\n",
+                             "Module=MacroCode; MacroCode.bas\r\n", "; My Module.bas\r\n",
+                             "Module=PortaConversionCode; PortaConversionCode.bas\r\n", "Startup=\"Sub Main\"\r\n",
+                             "Name=\"Shop\"\r\n", "ExeName32=\"Shop.exe\"\r\n",
+                             "Object={831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0; MSCOMCTL.OCX\r\n",
+                             "Reference=*\\G{00000205-0000-0010-8000-00AA006D2EA4}#2.5#0#"})
+        EXPECT_TRUE(contains(vbp, line)) << line << "\n" << vbp;
+    // Every file the project lists is there.
+    std::istringstream lines(vbp);
+    for (std::string l; std::getline(lines, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        std::string file;
+        if (l.rfind("Form=", 0) == 0) file = l.substr(5);
+        else if (l.rfind("Module=", 0) == 0) file = l.substr(l.find("; ") + 2);
+        if (!file.empty()) EXPECT_TRUE(fs::exists(out / file)) << file;
+    }
+
+    std::string support = readFile(out / "PortaConversionCode.bas");
+    EXPECT_TRUE(contains(support, "        Case \"Customers\": Set GetFormFromName = Customers\r\n"));
+    EXPECT_TRUE(contains(support, "        Case \"Orders\": Set GetFormFromName = Orders\r\n"));
+    EXPECT_TRUE(contains(support, "    MDIParent.Show\r\n    Call Autoexec\r\n    Customers.Show\r\nEnd Sub\r\n"))
+        << support;
+    EXPECT_TRUE(fs::exists(out / "analysis"));
+    EXPECT_FALSE(fs::is_empty(out / "analysis"));
+    EXPECT_TRUE(contains(r.out, "Converted Shop into")) << r.out;
+
+    // A second run into the same folder replaces the project, keeps the user's file and refers
+    // to ADO 2.5 once.
+    RunResult again = run({"convert", fixture(), "--out", out.string(), "--quiet"});
+    ASSERT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_EQ(readFile(out / "notes.txt"), "my notes");
+    std::string vbp2 = readFile(out / "Shop.vbp");
+    EXPECT_EQ(vbp2.find("{00000205-0000-0010-8000-00AA006D2EA4}"), vbp2.rfind("{00000205-0000-0010-8000-00AA006D2EA4}"));
+    EXPECT_EQ(again.out, "");
+}
+
+TEST_F(ConvertCommand, HelpListsEveryOptionWithItsDefault) {
+    RunResult r = run({"convert", "--help"});
+    ASSERT_EQ(r.status, 0);
+    for (const char* opt :
+         {"--out", "--list-type", "--combo-type", "--list-bound", "--combo-bound", "--mdi", "--relative-paths",
+          "--standard-controls", "--date-pickers", "--option-sets", "--macros", "--new-project", "--security-off",
+          "--workgroup", "--user", "--password-file", "--password-env", "--ado-connect", "--forms", "--reports",
+          "--modules", "--analysis", "--settings", "--project", "--target-path", "--codepage", "--db-name", "--export",
+          "--yes", "--no", "--quiet"})
+        EXPECT_TRUE(contains(r.out, opt)) << opt;
+    EXPECT_TRUE(contains(r.out, "listview"));
+    EXPECT_TRUE(contains(r.out, "default"));
+}
+
+TEST_F(ConvertCommand, BadInputEndsWithAClearMessage) {
+    fs::path notExport = dir_ / "empty";
+    fs::create_directories(notExport);
+    fs::path noForms = dir_ / "NoForms.src";
+    fs::create_directories(noForms / "modules");
+    fs::copy_file(fixture() + "/modules/My Module.bas", noForms / "modules" / "My Module.bas");
+    std::ofstream(dir_ / "afile") << "x";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    const std::string out = (dir_ / "out").string();
+    const Case cases[] = {
+        {{"convert", (dir_ / "missing").string(), "--out", out}, 1, "does not exist"},
+        {{"convert", notExport.string(), "--out", out}, 1, "cannot read"},
+        {{"convert", fixture(), "--out", (dir_ / "afile" / "sub").string()}, 1, "output folder"},
+        {{"convert", fixture(), "--out", out, "--forms", "Orders,Invoices"}, 1, "no form named \"Invoices\""},
+        {{"convert", fixture(), "--out", out, "--modules", "Nope"}, 1, "no module named \"Nope\""},
+        {{"convert", noForms.string(), "--out", out}, 1, "holds no forms"},
+        {{"convert", fixture(), "--list-type", "combo"}, 2, "list-type"},
+        {{"convert", fixture(), "--bogus"}, 2, "bogus"},
+        {{"convert"}, 2, "SOURCE"},
+        {{"frobnicate"}, 2, "unknown command"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = run(c.args);
+        std::string all = c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+        EXPECT_EQ(r.status, c.status) << all << "\n" << r.out << r.err;
+        EXPECT_TRUE(contains(r.err, c.message)) << all << "\n" << r.err;
+    }
+    // Nothing was passed off as a converted project.
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "Shop.vbp"));
+}

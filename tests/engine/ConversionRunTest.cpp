@@ -1,0 +1,210 @@
+// The conversion run on the small fixture, driven directly: the form property procedures and
+// the RECORD_SOURCE constant, the support module, the references over two runs, the log tables
+// emptied at the start; and the run's text rules.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/AddinInstallation.h"
+#include "engine/CompanionDatabases.h"
+#include "engine/ConversionLog.h"
+#include "engine/ConversionRun.h"
+#include "engine/Session.h"
+#include "platform/access/AccessApp.h"
+#include "platform/dao/Dao.h"
+#include "platform/dao/WorkingCopyDatabase.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/ide/FsFileStore.h"
+#include "platform/jet/Catalog.h"
+#include "platform/ui/HostUi.h"
+
+namespace stdfs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+std::string readFile(const stdfs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class ConversionRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = stdfs::temp_directory_path() / ("pv_run_" + std::to_string(::getpid()));
+        stdfs::remove_all(dir_);
+        home_ = dir_ / "home";
+        out_ = dir_ / "out";
+        stdfs::create_directories(out_);
+        ASSERT_TRUE(InstallAddinFiles(home_, LogDbConnect(platform::fs::AddinFolder)));
+        files_ = std::make_unique<platform::fs::FileSystem>();
+        ASSERT_TRUE(files_->addMount({"C:\\Out\\", out_, false}));
+        ASSERT_TRUE(files_->addMount({platform::fs::AddinFolder, home_, false}));
+        ASSERT_TRUE(files_->addMount({"C:\\Source\\", std::string(PV_SOURCE_DIR) + "/tests/app/fixtures", true}));
+        platform::dao::SetDefaultPathResolver([this](const std::string& p) {
+            auto h = files_->hostPath(p);
+            return h ? h->string() : p;
+        });
+        std::string source = std::string(PV_SOURCE_DIR) + "/tests/app/fixtures/Shop.src";
+        auto app = platform::access::AccessApp::open({source}, sink_);
+        ASSERT_TRUE(app);
+        app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*app));
+        auto cat = platform::jet::openCatalog(source, {}, sink_);
+        ASSERT_TRUE(cat);
+        catalog_ = std::shared_ptr<const platform::jet::Catalog>(std::move(*cat));
+        store_ = std::make_unique<platform::ide::FsFileStore>(*files_);
+        vbe_ = std::make_shared<platform::ide::VBInstance>(store_.get());
+        project_ = vbe_->addProject(platform::ide::ProjectType::StdExe);
+        project_->setName("Shop");
+        ASSERT_TRUE(project_->SaveAs("C:\\Out\\Shop.vbp"));
+
+        services_.openAccess = [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
+            return app_;
+        };
+        services_.openWorkingCopy = [this](const std::string& p) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
+            return std::shared_ptr<platform::dao::Database>(
+                std::make_shared<platform::dao::WorkingCopyDatabase>(p, catalog_));
+        };
+        // The form's code uses Filter and FilterOn; the run gives it the property procedures.
+        auto translate = services_.converters.TranslateCode;
+        services_.converters.TranslateCode = [translate](ConversionSession& s, std::string& path, int kind) {
+            translate(s, path, kind);
+            if (kind == kCodeForm && contains(path, "Orders")) s.code.UsesFilter = s.code.UsesFilterOn = true;
+        };
+    }
+    void TearDown() override {
+        platform::dao::SetDefaultPathResolver({});
+        stdfs::remove_all(dir_);
+    }
+
+    void prepare(ConversionSession& s) {
+        s.fs = files_.get();
+        s.ui = &ui_;
+        s.diagnostics = &sink_;
+        s.VBInstance = vbe_;
+        s.TargetProject = project_;
+        s.options.OutputFolder = "C:\\Out\\";
+        s.options.IsMDI = false;
+        s.settings.DbBaseName = "Shop";
+        s.settings.SourceDbPath = "C:\\Source\\Shop.mdb";
+        s.settings.AdoConnectString = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Shop.mdb";
+        s.settings.DoConvertMacros = true;
+        s.FormList = {"", "Orders", "Customers"};
+        s.ModuleList = {"", "My Module"};
+        s.ReportList = {"", "Sales"};
+    }
+
+    stdfs::path dir_, home_, out_;
+    std::unique_ptr<platform::fs::FileSystem> files_;
+    std::unique_ptr<platform::ide::FsFileStore> store_;
+    std::shared_ptr<platform::ide::VBInstance> vbe_;
+    std::shared_ptr<platform::ide::VBProject> project_;
+    std::shared_ptr<platform::access::AccessApp> app_;
+    std::shared_ptr<const platform::jet::Catalog> catalog_;
+    vb::CollectingSink sink_;
+    platform::ui::RecordingUi ui_;
+    RunServices services_;
+};
+
+}  // namespace
+
+TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
+    {
+        // A row of an earlier run, which the run's start must empty.
+        ConversionSession old;
+        old.AddinFolder = platform::fs::AddinFolder;
+        AddReportOutput(old, "Stale", 1, "x", 1, "", "");
+        WriteModuleStats(old, "Stale", ModuleStats{1, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+        old.LogDb->Close();
+    }
+    ConversionSession s;
+    prepare(s);
+    s.supportFlags[kDSum] = true;
+    ConvertDatabase(s, services_);
+    EXPECT_FALSE(s.run.Failed);
+
+    std::string orders = readFile(out_ / "Orders.frm");
+    for (const char* line :
+         {"Const RECORD_SOURCE as string= \"Select * From [Orders]\"\r\n", "Private msFilter as string\r\n",
+          "Private mbFilterOn As Boolean\r\n",
+          "\r\n\r\nProperty Let Filter(ByVal sNewFilter As String)\r\n    msFilter=sNewFilter\r\n"
+          "    datOrders.RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter\r\n    datOrders.Refresh\r\n"
+          "End Property\r\n",
+          "Property Let FilterOn(bNewValue as boolean)\r\n    mbFilterOn=bNewValue\r\n    If bNewValue Then\r\n"
+          "        datOrders.RecordSource = RECORD_SOURCE & \" Where \" & msFilter\r\n"})
+        EXPECT_TRUE(contains(orders, line)) << line << "\n---\n" << orders;
+    EXPECT_FALSE(contains(orders, "OrderBy"));
+
+    std::string support = readFile(out_ / "PortaConversionCode.bas");
+    EXPECT_TRUE(contains(support, "    Set db = DBEngine(0).OpenDatabase(\"C:\\Out\\Shop.mdb\")\r\n"));
+    EXPECT_TRUE(contains(support, "    Call Autoexec\r\n    Customers.Show\r\nEnd Sub\r\n")) << support;
+    EXPECT_TRUE(contains(support, "Public Function DSum(Expr As String, Domain As String"));
+    EXPECT_TRUE(contains(support, "Public Function GetToken("));
+    // The start-up form of the working copy is back.
+    EXPECT_FALSE(s.run.StartupFormChanged);
+
+    // Log tables: the stale rows are gone, this run's rows are there.
+    ASSERT_TRUE(EnsureLogDb(s));
+    auto rs = s.LogDb->OpenRecordset("tblReportOutput", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+    ASSERT_TRUE(rs);
+    EXPECT_FALSE((*rs)->FindFirst("ModuleName", vb::Variant(std::string("Stale"))) && !(*rs)->NoMatch());
+    (*rs)->Close();
+
+    const auto refs = project_->references().items();
+    auto countGuid = [&](const char* g) {
+        int n = 0;
+        for (const auto& r : project_->references().items()) n += r.Guid == g;
+        return n;
+    };
+    EXPECT_EQ(countGuid("{00000205-0000-0010-8000-00AA006D2EA4}"), 1);
+    EXPECT_EQ(countGuid("{00025E01-0000-0000-C000-000000000046}"), 1);  // DAO, from references.csv
+
+    // Second run: the support module exists, so it is not rewritten; the templates are not
+    // appended twice; ADO stays one reference.
+    for (const char* name : {"Orders", "Customers", "My_Module", "MacroCode"})
+        if (auto c = project_->component(name)) (void)project_->Remove(c);
+    ConversionSession again;
+    prepare(again);
+    again.settings.WriteConversionCode = false;
+    again.supportFlags[kDSum] = true;
+    ConvertDatabase(again, services_);
+    EXPECT_EQ(countGuid("{00000205-0000-0010-8000-00AA006D2EA4}"), 1);
+    std::string support2 = readFile(out_ / "PortaConversionCode.bas");
+    EXPECT_EQ(support2.find("Public Function DSum("), support2.rfind("Public Function DSum("));
+    EXPECT_TRUE(project_->component("PortaConversionCode"));
+    EXPECT_TRUE(project_->component("Orders"));
+}
+
+TEST(ConversionRunText, AccessCommandLineAndExecutable) {
+    EXPECT_EQ(ExecutableFromCommand("\"C:\\Office\\MSACCESS.EXE\" /NOSTARTUP \"%1\""), "C:\\Office\\MSACCESS.EXE");
+    EXPECT_EQ(ExecutableFromCommand("C:\\Office\\MSACCESS.EXE /NOSTARTUP \"%1\""), "C:\\Office\\MSACCESS.EXE");
+    EXPECT_EQ(ExecutableFromCommand("C:\\Office\\MSACCESS.EXE"), "C:\\Office\\MSACCESS.EXE");
+    EXPECT_EQ(AccessCommandLine("C:\\A\\MSACCESS.EXE", "C:\\Out\\Shop.mdb", "D:\\Sec\\shop.mdw", "Clerk", ""),
+              "\"C:\\A\\MSACCESS.EXE\" \"C:\\Out\\Shop.mdb\" /wrkgrp D:\\Sec\\shop.mdw /user Clerk /nostartup");
+    EXPECT_EQ(AccessCommandLine("x", "y", "w", "u", "pw"), "\"x\" \"y\" /wrkgrp w /user u /pwd pw /nostartup");
+}
+
+TEST(ConversionRunText, CaseTargetsLiteralsAndTemplates) {
+    EXPECT_EQ(FormCaseTarget("Order Details"), "Order_Details");
+    EXPECT_EQ(FormCaseTarget("2nd Form"), "a2nd_Form");
+    EXPECT_EQ(FormCaseTarget(std::string(50, 'x')), std::string(40, 'x'));
+    EXPECT_EQ(FormCaseTarget("9" + std::string(50, 'x')), "a9" + std::string(38, 'x'));
+    EXPECT_EQ(VbStringLiteral("Say \"hi\""), "\"Say \"\"hi\"\"\"");
+    EXPECT_EQ(VbStringLiteral("SELECT *\r\nFROM T\nWHERE x"), "\"SELECT * FROM T WHERE x\"");
+    for (int i = 0; i < kSupportFlagCount; ++i) {
+        std::string t = SupportTemplate(i);
+        EXPECT_TRUE(t.rfind("\r\nPublic Function ", 0) == 0) << i;
+        EXPECT_TRUE(t.size() > 13 && t.compare(t.size() - 12, 12, "End Function") == 0) << i;
+        EXPECT_FALSE(contains(t, "\n\n")) << i;
+    }
+    EXPECT_TRUE(contains(SupportTemplate(kSysCmdVBMdi), "MDIParent.progStatus"));
+    EXPECT_FALSE(contains(SupportTemplate(kSysCmdVB), "MDIParent"));
+    EXPECT_TRUE(contains(SupportTemplate(kDLookup), "\"Select \" & Expr & \" From \" & Domain"));
+}
