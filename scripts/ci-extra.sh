@@ -3,3 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/fuzz.sh 20
+scripts/convert-sample.sh

@@ -91,7 +91,9 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
         std::string file;
         if (l.rfind("Form=", 0) == 0) file = l.substr(5);
         else if (l.rfind("Module=", 0) == 0) file = l.substr(l.find("; ") + 2);
-        if (!file.empty()) EXPECT_TRUE(fs::exists(out / file)) << file;
+        if (!file.empty()) {
+            EXPECT_TRUE(fs::exists(out / file)) << file;
+        }
     }
 
     std::string support = readFile(out / "PortaConversionCode.bas");

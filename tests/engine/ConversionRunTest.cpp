@@ -53,7 +53,9 @@ protected:
             return h ? h->string() : p;
         });
         std::string source = std::string(PV_SOURCE_DIR) + "/tests/app/fixtures/Shop.src";
-        auto app = platform::access::AccessApp::open({source}, sink_);
+        platform::access::OpenOptions oo;
+        oo.source = source;
+        auto app = platform::access::AccessApp::open(oo, sink_);
         ASSERT_TRUE(app);
         app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*app));
         auto cat = platform::jet::openCatalog(source, {}, sink_);

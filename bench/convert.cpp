@@ -1,0 +1,100 @@
+// Benchmark of a whole conversion: the bundled sample scaled up by copying its forms, reports
+// and modules under new names, converted by the portavex program beside this one. Prints the
+// time per object and the ratio against copying the same input bytes, for a small and a large
+// copy of the sample: the time per object must not grow with the number of objects.
+//
+//   build/bench/bench_convert [forms reports modules]     (default 300 200 50)
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quote(const std::string& s) { return "'" + s + "'"; }
+
+// Copies the sample and adds `n` copies of each object of `folder` under new names.
+void scale(const fs::path& sample, const fs::path& target, const std::string& folder, int n) {
+    std::vector<fs::path> originals;
+    for (const auto& e : fs::directory_iterator(sample / folder))
+        if (e.is_regular_file()) originals.push_back(e.path());
+    int made = 0;
+    for (int i = 1; made < n; ++i) {
+        for (const auto& o : originals) {
+            if (made >= n) break;
+            fs::path copy = target / folder / (o.stem().string() + "_" + std::to_string(i) + o.extension().string());
+            fs::copy_file(o, copy, fs::copy_options::overwrite_existing);
+            ++made;
+        }
+    }
+}
+
+std::uintmax_t copyBytes(const fs::path& from, const fs::path& to) {
+    std::uintmax_t total = 0;
+    for (const auto& e : fs::recursive_directory_iterator(from)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        std::string bytes = ss.str();
+        fs::path dst = to / fs::relative(e.path(), from);
+        fs::create_directories(dst.parent_path());
+        std::ofstream(dst, std::ios::binary) << bytes;
+        total += bytes.size();
+    }
+    return total;
+}
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void measure(const fs::path& exe, const fs::path& sample, const fs::path& work, int forms, int reports, int modules) {
+    fs::path src = work / "Bench.src";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    fs::copy(sample, src, fs::copy_options::recursive);
+    scale(sample, src, "forms", forms);
+    scale(sample, src, "reports", reports);
+    scale(sample, src, "modules", modules);
+    int objects = 0;
+    for (const char* f : {"forms", "reports", "modules"})
+        for (const auto& e : fs::directory_iterator(src / f)) objects += e.is_regular_file();
+
+    auto t0 = std::chrono::steady_clock::now();
+    std::uintmax_t bytes = copyBytes(src, work / "copy");
+    double copyTime = seconds(t0);
+
+    std::string cmd = "PORTAVEX_HOME=" + quote((work / "home").string()) + " " + quote(exe.string()) + " convert " +
+                      quote(src.string()) + " --out " + quote((work / "out").string()) + " --quiet";
+    auto t1 = std::chrono::steady_clock::now();
+    int status = std::system(cmd.c_str());
+    double convTime = seconds(t1);
+    std::cout << objects << " objects (" << bytes / 1024 << " KiB): conversion " << convTime << " s, "
+              << convTime / objects * 1000 << " ms per object; copying the input " << copyTime << " s; ratio "
+              << (copyTime > 0 ? convTime / copyTime : 0) << (status == 0 ? "" : "  [conversion failed]") << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int forms = argc > 3 ? std::atoi(argv[1]) : 300;
+    int reports = argc > 3 ? std::atoi(argv[2]) : 200;
+    int modules = argc > 3 ? std::atoi(argv[3]) : 50;
+    fs::path self = fs::read_symlink("/proc/self/exe");
+    fs::path exe = self.parent_path().parent_path() / "src" / "app" / "portavex";
+    fs::path sample = fs::path(PV_BENCH_SOURCE_DIR) / "examples";
+    fs::path work = fs::temp_directory_path() / ("pv_bench_convert_" + std::to_string(::getpid()));
+    measure(exe, sample, work, forms / 10, reports / 10, modules / 10);
+    measure(exe, sample, work, forms, reports, modules);
+    fs::remove_all(work);
+    return 0;
+}
