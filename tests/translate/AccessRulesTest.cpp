@@ -375,5 +375,25 @@ TEST(PostProcessing, RecordsetsAndOptionGroups) {
     EXPECT_FALSE(IsRecordsetMember(""));
 }
 
+TEST(AccessRules, OddLinesAreTranslatedOrMarked) {
+    RunSetup setup;
+    setup.formList = {"Orders"};
+    for (const char* odd : {"DoCmd.OpenForm", "DoCmd.OpenForm \"", "DoCmd.OpenForm \"Orders", "DoCmd.OpenForm ,,,,,,,,",
+                            "DoCmd.OpenForm \"Orders\", , , \"a,(b\"", "DoCmd.RunMacro", "DoCmd.RunMacro \"",
+                            "DoCmd.RunMacro \"m\", 2, \"", "DoCmd.Close acForm,", "DoCmd.Close 2", "DoCmd.GotoControl",
+                            "DoCmd.OpenQuery", "DoCmd.OpenQuery \"", "DoCmd.GoToPage ,", ".REQUERY", "x.REQUERY",
+                            "[.REQUERY", "x = Forms!", "x = Forms(", "x = Forms(\"", "x = Forms![Orders",
+                            "x = Forms!!a", "Me.GoToPage", "Me.GoToPage ,", "Me.", "Me!", "x = SysCmd(",
+                            "fraSize =", "Application.", "DoCmd."}) {
+        LineResult r = RunBody({odd}, setup);
+        for (const std::string& l : r.lines) {
+            const std::size_t at = l.find("DoCmd.");
+            if (at != std::string::npos) {
+                EXPECT_NE(l.find('\''), std::string::npos) << odd << " -> " << l;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace translate
