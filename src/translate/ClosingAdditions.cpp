@@ -37,9 +37,10 @@ public:
 
     void afterWrite(LineStep& step, std::string_view written) override {
         // Only a procedure header named exactly Form_Load or Form_Activate receives the calls.
+        TranslationState& st = step.state();
+        if (st.Kind != CodeKind::Form) return;
         const std::string name = SubName(written);
         if (name.empty()) return;
-        TranslationState& st = step.state();
         const FormCodeFlags& f = step.context().form;
         auto counted = [&](std::string text) {
             step.writeBefore(std::move(text));
@@ -73,7 +74,10 @@ public:
         };
         const bool loadWork = f.HelperWritten[1] || f.HelperWritten[2] || f.FormPictureStretch || f.FormPictureTile ||
                               !f.FormLoadStatements.empty() || !f.LabelCaptionCode.empty();
-        if (!st.FormLoadSeen && loadWork) {
+        // The form state the run keeps belongs to the last form converted: a module or a report
+        // gets none of it.
+        const bool form = st.Kind == CodeKind::Form;
+        if (form && !st.FormLoadSeen && loadWork) {
             counted("Private Sub Form_Load()", 2);
             if (f.HelperWritten[1]) counted("Call InitializeListBoxes()");
             if (f.HelperWritten[2]) counted("Call InitializeComboBoxes()");
@@ -84,7 +88,7 @@ public:
             step.writeBefore("End Sub");
             ++st.SubCount;
         }
-        if (!st.FormActivateSeen && f.HelperWritten[4]) {
+        if (form && !st.FormActivateSeen && f.HelperWritten[4]) {
             counted("Private Sub Form_Activate()", 3);
             step.writeBefore("Dim vReturnValue as variant");
             counted("vReturnValue=InitialDataCtlCaptions()");
