@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
@@ -148,10 +149,22 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
 
     const auto members = ChildControls(ctx, groupName);
     int written = 0;
+    // Buttons whose option values share an absolute value share an index of the button array.
+    std::set<std::string> indexes;
+    auto noteIndex = [&](const DesignObject* m) {
+        auto index = absText(NumberProp(m, "OptionValue"));
+        if (index && !indexes.insert(*index).second) {
+            auto name = TextProp(m, "Name");
+            ctx.diag.note(st.CurrentFormName, 0,
+                          "button \"" + (name ? *name : std::string()) + "\" of option group \"" + groupName +
+                              "\" takes index " + *index + " of another button");
+        }
+    };
     for (const DesignObject* m : members) {
         auto kind = LongProp(m, "ControlType");
         if (!kind) continue;
         if (*kind == ToggleButtonKind) {
+            noteIndex(m);
             toggleMember(ctx, b, m, origin, formName);
             ++memberCount;
             ++written;
@@ -180,6 +193,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
                 buttonPrefix = "a";
             }
         } else {
+            noteIndex(m);
             AddLine(b, "Begin VB.OptionButton " + st.gdefControlName);
             AddLine(b, "Height = 210");
             addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);

@@ -153,6 +153,15 @@ TEST(GroupBadInput, MembersOutsideTheGroupAreReported) {
         EXPECT_EQ(reported(b.diag, "lies outside the group"), c.outside) << c.left << "," << c.top;
     }
 
+    Bench twice;
+    auto& pair = twice.form.add(107, "grpPair");
+    twice.form.add(105, "optPlus", &pair).set("OptionValue", 1);
+    twice.form.add(122, "tglMinus", &pair).set("OptionValue", -1).set("Caption", "Minus");
+    twice.ctx.state.CurrentControl = &pair;
+    forms::controls::WriteOptionGroup(twice.ctx, "Orders");
+    expectWellFormed(twice.ctx.state.FormBodyText.substr(2));
+    EXPECT_TRUE(reported(twice.diag, "\"tglMinus\" of option group \"grpPair\" takes index 1 of another button"));
+
     Bench empty;
     auto& none = empty.form.add(107, "grpNone");
     empty.ctx.state.CurrentControl = &none;
