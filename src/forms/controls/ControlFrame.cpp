@@ -13,7 +13,7 @@ namespace {
 
 std::optional<std::int64_t> fitLong(LayoutContext& ctx, std::int64_t v, std::string_view what) {
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
-        ctx.diag.warning(ctx.state.CurrentFormName, 0,
+        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
                          "control " + ctx.state.gdefControlName + ": " + std::string(what) +
                              " out of range; line left out");
         return std::nullopt;

@@ -16,6 +16,11 @@ namespace dao = platform::dao;
 
 vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const { return object_->prop(name); }
 
+std::string AccessObjectView::sourceFile() const { return object_->sourceFile(); }
+int AccessObjectView::sourceLine() const { return object_->sourceLine(); }
+std::string AccessFormView::sourceFile() const { return form_.sourceFile(); }
+int AccessFormView::sourceLine() const { return form_.sourceLine(); }
+
 AccessFormView::AccessFormView(const access::Form& form) : form_(form) {
     std::unordered_map<const access::Control*, const AccessObjectView*> byControl;
     for (const access::Control* c : form.controls()) {

@@ -32,6 +32,8 @@ public:
         : object_(object), parent_(parent) {}
     vb::Result<vb::Variant> property(std::string_view name) const override;
     const DesignObject* parent() const override { return parent_; }
+    std::string sourceFile() const override;
+    int sourceLine() const override;
 
 private:
     const platform::access::AccessObject* object_;
@@ -44,6 +46,8 @@ public:
     explicit AccessFormView(const platform::access::Form& form);
     vb::Result<vb::Variant> property(std::string_view name) const override;
     const DesignObject* parent() const override { return nullptr; }
+    std::string sourceFile() const override;
+    int sourceLine() const override;
     const DesignObject* section(int index) const override;
     std::size_t controlCount() const override { return controls_.size(); }
     const DesignObject& control(std::size_t index) const override { return *controls_[index]; }

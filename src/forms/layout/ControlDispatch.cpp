@@ -58,7 +58,7 @@ std::int32_t clampTop(std::int64_t v) {
 
 void notConverted(LayoutContext& ctx, int kind) {
     auto name = TextProp(ctx.state.CurrentControl, "Name");
-    ctx.diag.warning(ctx.state.CurrentFormName, 0,
+    Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
                      std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted");
 }
 
@@ -84,7 +84,7 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     } else {
         // No writer for this family here: the control is left out, and so are its records.
         auto name = TextProp(c, "Name");
-        ctx.diag.warning(st.CurrentFormName, 0,
+        Report(ctx, vb::Severity::Warning, st.CurrentControl,
                          std::string(isList ? "list box \"" : "combo box \"") + (name ? *name : std::string()) +
                              "\" not converted: list family " + std::to_string(family) + " is not available");
         return;
@@ -228,7 +228,7 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
                 break;
             default: {
                 auto name = TextProp(&ctl, "Name");
-                ctx.diag.warning(st.CurrentFormName, 0,
+                Report(ctx, vb::Severity::Warning, st.CurrentControl,
                                  "control \"" + (name ? *name : std::string()) + "\" of unknown kind " +
                                      std::to_string(*kind) + " not converted");
                 break;

@@ -64,10 +64,10 @@ void MakeCtlName(LayoutContext& ctx) {
     std::string raw = accessName ? *accessName : std::string();
     std::string cleaned = engine::MakeIdentifier(raw);
     if (cleaned.empty()) {
-        ctx.diag.warning(st.CurrentFormName, 0,
+        Report(ctx, vb::Severity::Warning, st.CurrentControl,
                          "control \"" + raw + "\" has no letters or digits in its name; named \"Control\"");
     } else if (cleaned.size() > MaxControlNameLength) {
-        ctx.diag.note(st.CurrentFormName, 0, "control name \"" + raw + "\" cut to 40 characters");
+        Report(ctx, vb::Severity::Note, st.CurrentControl, "control name \"" + raw + "\" cut to 40 characters");
     }
     st.gdefControlName = UniqueControlName(st, raw);
 }

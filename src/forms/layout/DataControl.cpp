@@ -62,12 +62,12 @@ std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, con
     const std::string path = ctx.options.OutputFolder + engine::MakeIdentifier(formName) + ".frx";
     auto offset = engine::WriteFrxData(files, path, bindingText, false, o);
     if (!offset) {
-        ctx.diag.warning(ctx.state.CurrentFormName, 0,
+        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
                          "binding of " + bindingText + " not written: " + offset.error().description);
         return {};
     }
     if (offset->size() > 4) {
-        ctx.diag.warning(ctx.state.CurrentFormName, 0, "binding of " + bindingText + " starts past 64 KB of " + path);
+        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl, "binding of " + bindingText + " starts past 64 KB of " + path);
         return {};
     }
     return *offset;

@@ -21,6 +21,9 @@ public:
     // The object that holds this one: a control's Parent (the form, a tab page, an option
     // group, the control a label is attached to); nullptr for a form or a section.
     virtual const DesignObject* parent() const = 0;
+    // Where the object was read from (file and 1-based line), for diagnostics; empty when unknown.
+    virtual std::string sourceFile() const { return {}; }
+    virtual int sourceLine() const { return 0; }
 };
 
 class FormDesign : public DesignObject {

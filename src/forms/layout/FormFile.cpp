@@ -30,7 +30,7 @@ void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
             return;
         }
         // A section without its frame would lose the control: keep it on the form itself.
-        ctx.diag.warning(st.CurrentFormName, 0,
+        Report(ctx, vb::Severity::Warning, st.CurrentControl,
                          "control " + st.gdefControlName + " is in section " + std::to_string(sec) +
                              ", which has no frame; placed on the form");
     }
@@ -42,13 +42,13 @@ void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     auto& st = ctx.state;
     if (st.NoSectionFrames) return;
     if (n < 1 || n > 4) {
-        ctx.diag.warning(st.CurrentFormName, 0, "no section frame for section " + std::to_string(n));
+        Report(ctx, vb::Severity::Warning, &form, "no section frame for section " + std::to_string(n));
         return;
     }
     auto& buffer = st.SectionFrameText[static_cast<std::size_t>(n)];
     if (!buffer.empty()) return;
     const DesignObject* section = form.section(n);
-    if (!section) ctx.diag.warning(st.CurrentFormName, 0, "control in section " + std::to_string(n) + ", which the form does not have");
+    if (!section) Report(ctx, vb::Severity::Warning, st.CurrentControl, "control in section " + std::to_string(n) + ", which the form does not have");
     std::string text = "Begin VB.Frame Section";
     AddLine(text, "Caption =  \"\"");
     if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= &H" + vb::Hex(*c) + "&");

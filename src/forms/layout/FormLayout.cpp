@@ -110,7 +110,7 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     if (!st.CurrentForm) return;
     const FormDesign& form = *st.CurrentForm;
     const SectionTops tops = MeasureSections(form);
-    if (!form.section(0)) ctx.diag.warning(formName, 0, "form has no detail section");
+    if (!form.section(0)) Report(ctx, vb::Severity::Warning, &form, "form has no detail section");
 
     if (!isSubform) writeFormProperties(ctx, form, tops);
 

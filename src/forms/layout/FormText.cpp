@@ -38,6 +38,18 @@ std::string Quoted(std::string_view value) {
     return out;
 }
 
+void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where, const std::string& message) {
+    std::string file = where ? where->sourceFile() : std::string();
+    const int line = where && !file.empty() ? where->sourceLine() : 0;
+    std::string text = message;
+    if (file.empty()) {
+        file = ctx.state.CurrentFormName;
+    } else {
+        text = "form " + ctx.state.CurrentFormName + ": " + message;
+    }
+    ctx.diag.report({severity, std::move(file), line, std::move(text)});
+}
+
 std::string OffsetText(std::int64_t offset) {
     if (offset < 0 || offset > 0xFFFF) return {};
     return engine::OffsetText(static_cast<std::uint64_t>(offset));

@@ -34,6 +34,10 @@ vb::Result<std::string> NumberTextProp(const DesignObject* o, std::string_view n
 // later, where no reference can reach it.
 std::string OffsetText(std::int64_t offset);
 
+// Reports an oddity of `where` (a control, a section, the form) at its place in the export; at
+// the form being written when that place is unknown.
+void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where, const std::string& message);
+
 // Appends CR LF and the line to a block of form-file text.
 inline void AddLine(std::string& block, std::string_view line) {
     block += "\r\n";

@@ -42,24 +42,24 @@ std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std
     const vb::Bytes& data = value->bytes();
     const std::string where = ctlName.empty() ? objectName : objectName + "." + ctlName;
     if (std::string why = CheckPictureData(data); !why.empty()) {
-        ctx.diag.warning(ctx.state.CurrentFormName, 0, "picture of " + where + " left out: " + why);
+        Report(ctx, vb::Severity::Warning, source, "picture of " + where + " left out: " + why);
         return {};
     }
     const std::string container = ctx.options.OutputFolder + engine::MakeIdentifier(ctx.state.CurrentFormName) + ".frx";
     auto entry = engine::PictureEntry(engine::ContainerFamily::Form, engine::PictureKindOf(data), data);
     if (!entry) {
-        ctx.diag.warning(ctx.state.CurrentFormName, 0,
+        Report(ctx, vb::Severity::Warning, source,
                          "picture of " + where + " left out: it cannot be stored (" + entry.error().description + ")");
         return {};
     }
     auto offset = ctx.services.appendFile(container, *entry);
     if (!offset) {
-        ctx.diag.error(ctx.state.CurrentFormName, 0, "cannot append to " + container + ": " + offset.error().description);
+        Report(ctx, vb::Severity::Error, source, "cannot append to " + container + ": " + offset.error().description);
         return {};
     }
     std::string text = OffsetText(*offset);
     if (text.empty()) {
-        ctx.diag.warning(ctx.state.CurrentFormName, 0,
+        Report(ctx, vb::Severity::Warning, source,
                          "picture of " + where + " starts past 64 KB of " + container + "; not referred to");
     }
     return text;

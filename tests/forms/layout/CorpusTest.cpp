@@ -75,6 +75,29 @@ void convertAll(const std::string& source, const char* codePage, const std::stri
     }
 }
 
+TEST(Corpus, OdditiesNameTheExportFileAndLine) {
+    const std::string source = corpus("sportsadmin/Source");
+    if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
+    vb::CollectingSink readSink;
+    pa::OpenOptions o;
+    o.source = source;
+    auto app = pa::AccessApp::open(o, readSink);
+    ASSERT_TRUE(app);
+    LayoutOptions options;
+    options.OptionCount = 11;
+    options.OutputFolder = "C:\\Out\\";
+    AccessFormSource formSource(**app);
+    forms::test::MemServices services;
+    vb::CollectingSink diag;
+    FormConversionEnv env{options, formSource, services, diag};
+    ConvertForm("Main Menu", env);  // its charts are of a kind that is not converted
+    bool located = false;
+    for (const auto& d : diag.items()) {
+        if (d.file.find("Main Menu.bas") != std::string::npos && d.line > 0) located = true;
+    }
+    EXPECT_TRUE(located) << (diag.size() ? vb::formatDiagnostic(diag.items()[0]) : std::string("no diagnostics"));
+}
+
 TEST(Corpus, EverySportsAdminFormConvertsUnderDao) { convertAll(corpus("sportsadmin/Source"), "1252", "forms_corpus_dao", false); }
 
 TEST(Corpus, EverySportsAdminFormConvertsUnderAdo) { convertAll(corpus("sportsadmin/Source"), "1252", "forms_corpus_ado", true); }
