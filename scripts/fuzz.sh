@@ -23,3 +23,11 @@ seeds=(tests/platform/access/fixtures)
 [ -d examples ] && seeds+=(examples)
 ASAN_OPTIONS=detect_leaks=1 "$dir/fuzz/fuzz_access_export" "$work/export" "${seeds[@]}" \
   -artifact_prefix="$work/" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+# The catalog's text readers: query exports and table definitions.
+if [ -x "$dir/fuzz/fuzz_jet_catalog_text" ]; then
+  mkdir -p "$work/jet"
+  jet_seeds=()
+  for d in examples/queries examples/tbldef; do [ -d "$d" ] && jet_seeds+=("$d"); done
+  ASAN_OPTIONS=detect_leaks=1 "$dir/fuzz/fuzz_jet_catalog_text" "$work/jet" "${jet_seeds[@]}" \
+    -artifact_prefix="$work/" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+fi
