@@ -1,6 +1,7 @@
 #include "translate/CodeTranslator.h"
 
 #include <set>
+#include <unordered_map>
 
 #include "engine/CompanionDatabases.h"
 #include "engine/ConversionLog.h"
@@ -92,24 +93,37 @@ void LoadContext(TranslationContext& ctx, const engine::ConversionSession& s, co
 // The record-source fields of the forms of this run (tblFields of the log database): the form
 // being translated is preferred when several forms carry the field.
 void LoadFieldTable(TranslationContext& ctx, engine::ConversionSession& s) {
-    if (!engine::EnsureLogDb(s) || !s.LogDb) return;
-    auto rs = s.LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
-    if (!rs) return;
-    auto fields = std::make_shared<std::vector<std::pair<std::string, std::string>>>();
-    for (; !(*rs)->IsEOF(); (void)(*rs)->MoveNext()) {
-        auto name = (*rs)->Value("FieldName");
-        auto form = (*rs)->Value("Form");
-        if (!name || !form || name->isNull() || form->isNull()) continue;
-        fields->emplace_back(name->str(), form->str());
-    }
-    ctx.FindFieldForm = [fields](const std::string& field, const std::string& preferred) -> std::optional<std::string> {
-        std::optional<std::string> first;
-        for (const auto& [name, form] : *fields) {
-            if (!EqualsNoCase(name, field)) continue;
-            if (EqualsNoCase(form, preferred)) return form;
-            if (!first) first = form;
+    // Read on the first look-up only, then found by name: the forms recorded for each field.
+    struct Table {
+        bool loaded = false;
+        std::unordered_map<std::string, std::vector<std::string>> forms;  // key: field name, folded
+    };
+    auto table = std::make_shared<Table>();
+    auto fold = [](std::string_view t) {
+        std::string k;
+        for (char c : t) k += FoldCase(c);
+        return k;
+    };
+    engine::ConversionSession* session = &s;
+    ctx.FindFieldForm = [table, session, fold](const std::string& field,
+                                               const std::string& preferred) -> std::optional<std::string> {
+        if (!table->loaded) {
+            table->loaded = true;
+            if (!engine::EnsureLogDb(*session) || !session->LogDb) return std::nullopt;
+            auto rs = session->LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+            if (!rs) return std::nullopt;
+            for (; !(*rs)->IsEOF(); (void)(*rs)->MoveNext()) {
+                auto name = (*rs)->Value("FieldName");
+                auto form = (*rs)->Value("Form");
+                if (!name || !form || name->isNull() || form->isNull()) continue;
+                table->forms[fold(name->str())].push_back(form->str());
+            }
         }
-        return first;
+        auto it = table->forms.find(fold(field));
+        if (it == table->forms.end() || it->second.empty()) return std::nullopt;
+        for (const std::string& form : it->second)
+            if (EqualsNoCase(form, preferred)) return form;
+        return it->second.front();
     };
 }
 
