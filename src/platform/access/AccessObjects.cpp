@@ -150,6 +150,16 @@ std::optional<vb::Variant> Control::derived(const PropertyDef& def) const {
     return std::nullopt;
 }
 
+std::vector<Control*> Control::controls() const {
+    std::vector<Control*> out;
+    for (Control* c : children_) {
+        out.push_back(c);
+        auto sub = c->controls();
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
 Control* Control::attachedLabel() const {
     if (controlType_ == ctl::Label) return nullptr;
     for (Control* c : children_)

@@ -122,6 +122,9 @@ public:
     Control* parentControl() const { return parent_; }
     // Children in file order (attached label, group buttons, pages, controls of a page).
     const std::vector<Control*>& children() const { return children_; }
+    // The control's own Controls collection (a page's, an option group's, the attached label of
+    // a text box): every control nested in it, flat, in file order.
+    std::vector<Control*> controls() const;
     // The attached label (a Label child of a non-label control), or nullptr.
     Control* attachedLabel() const;
     // A tab control's pages, in order.

@@ -54,6 +54,9 @@ TEST(Model, FormStructureFollowsTheExport) {
     EXPECT_EQ(s.ctl("Pages").controlType(), ctl::TabCtl);
     EXPECT_EQ(s.ctl("Pages").pages(), (std::vector<Control*>{&s.ctl("PageOne"), &s.ctl("PageTwo")}));
     EXPECT_EQ(s.ctl("Paid").parentControl(), &s.ctl("PageOne"));
+    EXPECT_EQ(s.ctl("Pages").controls(),
+              (std::vector<Control*>{&s.ctl("PageOne"), &s.ctl("Paid"), &s.ctl("PageTwo")}));
+    EXPECT_EQ(s.ctl("PageOne").controls(), (std::vector<Control*>{&s.ctl("Paid")}));
     EXPECT_EQ(num(s.ctl("PageTwo").prop("PageIndex")), 1);
     EXPECT_EQ(num(s.ctl("Pages").prop("Value")), 0);  // run-time value
     EXPECT_EQ(num(s.ctl("Paid").prop("Section")), 0);
