@@ -15,5 +15,10 @@ case "$config" in
            fi ;;
   *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
+# A build folder configured with another compiler keeps it in its cache: start that one afresh.
+if [ -n "${CXX:-}" ] && [ -f "$dir/CMakeCache.txt" ] &&
+   ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=.*$(basename "$CXX")\$" "$dir/CMakeCache.txt"; then
+  rm -rf "$dir"
+fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
