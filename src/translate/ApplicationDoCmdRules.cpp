@@ -47,6 +47,16 @@ std::string Field(const std::string& line, std::size_t index) {
     return line.substr(start, end == npos ? npos : end - start);
 }
 
+// The form an OpenForm or Close argument names: a quoted or bracketed name, or an expression
+// that holds the name at run time (a variable, Me.cboForm, "frm" & x), looked up by name then.
+std::string FormExpression(std::string_view argument, const std::vector<std::string>& forms) {
+    const std::string_view a = TrimBlanks(argument);
+    const bool literal = a.size() >= 2 && ((a[0] == '"' && a.find('"', 1) == a.size() - 1) ||
+                                           (a[0] == '[' && a.find(']') == a.size() - 1));
+    if (literal || LeadingIdentifier(a).size() == a.size()) return RewriteFormReference(a, forms, false);
+    return "GetFormFromName(" + std::string(a) + ")";
+}
+
 class ApplicationDoCmdStage : public RuleStage {
 public:
     std::string_view name() const override { return "Application and DoCmd"; }
@@ -141,7 +151,7 @@ private:
             const std::string_view f = comma == npos ? std::string_view() : TrimBlanks(std::string_view(line).substr(comma + 1));
             // Without a form name the action closes the active form.
             step.markDoubtful(7, f.empty() ? std::string("Unload Screen.ActiveForm")
-                                           : "Unload " + RewriteFormReference(f, forms));
+                                           : "Unload " + FormExpression(SplitArguments(f)[0], forms));
         }
     }
 
@@ -170,8 +180,13 @@ private:
         line = ReplaceNoCase(line, "FormName:=", "");
         const auto& forms = step.context().FormList;
         const std::string target(TrimBlanks(Args(line, 15)));
+        // An OpenForm that names no form has no translation.
+        if (TrimBlanks(SplitArguments(target)[0]).empty()) {
+            step.markNotTranslated(2);
+            return;
+        }
         if (line.find(',') == npos) {
-            const std::string r = RewriteFormReference(target, forms);
+            const std::string r = FormExpression(target, forms);
             step.markDoubtful(7, r + ".Show", Cut(line, 17, line.size() - 1) + ".Show");
             return;
         }
@@ -198,7 +213,7 @@ private:
             if (st.Kind == CodeKind::Form) *text = RewriteFormObjectExpression(*text, st, step.context());
             *text = RewriteForVb6Syntax(RewriteFormReferences(*text, forms));
         }
-        const std::string r = RewriteFormReference(TrimBlanks(args[0]), forms);
+        const std::string r = FormExpression(args[0], forms);
         const std::size_t comma = line.find(',');
         const std::string logged = Cut(line, 17, comma >= 1 ? comma - 1 : 0) + ".Show" + suffix;
         // The target is loaded first when it gets a filter or open arguments; both are handed over

@@ -57,3 +57,47 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
 
 }  // namespace
 }  // namespace translate
+
+namespace translate {
+namespace {
+
+// The form argument of OpenForm and Close: a literal name, or an expression that holds the name
+// at run time (wizard code passes a variable), looked up by GetFormFromName with that value.
+TEST(OpenFormTargets, FormArgumentsAreNamesOrExpressions) {
+    struct Row {
+        const char* line;
+        const char* translation;  // the text before the marker, or the whole line when marked A
+    };
+    const std::vector<Row> rows = {
+        {"DoCmd.OpenForm stDocName, , , stLinkCriteria", "GetFormFromName(stDocName).Show"},
+        {"DoCmd.OpenForm stDocName", "GetFormFromName(stDocName).Show"},
+        {"DoCmd.OpenForm \"Orders\"", "Orders.Show"},
+        {"DoCmd.OpenForm [Order Details]", "Order_Details.Show"},
+        {"DoCmd.OpenForm \"Other\"", "GetFormFromName(\"Other\").Show"},
+        {"DoCmd.OpenForm Me.cboForm", "GetFormFromName(Me.cboForm).Show"},
+        {"DoCmd.OpenForm \"frm\" & strName", "GetFormFromName(\"frm\" & strName).Show"},
+        {"DoCmd.Close acForm, strForm", "Unload GetFormFromName(strForm)"},
+        {"DoCmd.Close acForm, \"Orders\", acSaveNo", "Unload Orders"},
+        {"DoCmd.OpenForm , acNormal", "'PORTA DoCmd.OpenForm , acNormal"},
+        {"DoCmd.OpenForm", "'PORTA DoCmd.OpenForm"},
+    };
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    for (const Row& r : rows) {
+        RecordingTranslationLog log;
+        TranslationContext ctx;
+        ctx.log = &log;
+        ctx.FormList = {"Orders", "Order Details"};
+        const std::string out = TranslateText("Sub Go()\r\n" + std::string(r.line) + "\r\nEnd Sub\r\n", CodeKind::Module,
+                                              "M", pipeline, ctx);
+        const std::size_t from = out.find("\r\n") + 2;
+        std::string written = out.substr(from, out.find("\r\nEnd Sub") - from);
+        if (const std::size_t last = written.rfind("\r\n"); last != std::string::npos) written = written.substr(last + 2);
+        written = written.substr(0, written.find('\t'));
+        EXPECT_EQ(written, r.translation) << r.line;
+        ASSERT_EQ(log.reportRows.size(), 1u) << r.line;
+        EXPECT_EQ(log.reportRows[0].ReasonID, r.translation[0] == '\'' ? 2 : 7) << r.line;
+    }
+}
+
+}  // namespace
+}  // namespace translate
