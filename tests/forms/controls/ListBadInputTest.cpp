@@ -160,7 +160,8 @@ TEST(GroupBadInput, MembersOutsideTheGroupAreReported) {
     twice.ctx.state.CurrentControl = &pair;
     forms::controls::WriteOptionGroup(twice.ctx, "Orders");
     expectWellFormed(twice.ctx.state.FormBodyText.substr(2));
-    EXPECT_TRUE(reported(twice.diag, "\"tglMinus\" of option group \"grpPair\" takes index 1 of another button"));
+    EXPECT_TRUE(
+        reported(twice.diag, "\"tglMinus\" of option group \"grpPair\" takes index 1 of another button"));
 
     Bench empty;
     auto& none = empty.form.add(107, "grpNone");

@@ -1,5 +1,5 @@
 // Whole blocks of the default list family over a value list and of the standard list with a
-// hidden key column.
+// hidden key column; the data combo's own data control.
 #include <gtest/gtest.h>
 
 #include "forms/controls/Bench.h"
@@ -37,6 +37,36 @@ TEST(ListGolden, StandardListWithAHiddenKeyColumn) {
                  b.write(list, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, true); }));
     EXPECT_EQ(b.ctx.state.ObjectReferences.size(), 0u);
     EXPECT_EQ(b.ctx.state.ControlCount, 1);
+}
+
+TEST(DataCombo, OwnDataControlAndOneReferencePerForm) {
+    for (bool ado : {false, true}) {
+        Bench b;
+        b.options.UseADO = ado;
+        b.ctx.state.CurrentListKeyed = true;
+        std::string block;
+        for (const char* name : {"cboOne", "cboTwo"}) {
+            auto& combo = b.form.add(111, name);
+            combo.set("ColumnCount", 2).set("ColumnWidths", "0;1440").set("ControlSource", "CustomerID");
+            combo.set("BoundColumn", 2)
+                .set("LimitToList", false)
+                .set("AutoExpand", false)
+                .set("Locked", false);
+            combo.set("DefaultValue", "")
+                .set("RowSource", "SELECT ID, Name\r\nFROM Customers WHERE Name <> \"x\"");
+            block = b.write(combo, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); });
+        }
+        SCOPED_TRACE(block);
+        EXPECT_TRUE(has(
+            block, ado ? "Begin MSDataListLib.DataCombo cboTwo\r\n" : "Begin MSDBCtls.DBCombo cboTwo\r\n"));
+        EXPECT_TRUE(has(block, ado ? "\r\nEnd\r\nBegin MSAdodcLib.Adodc datcboTwo\r\n"
+                                   : "\r\nEnd\r\nBegin VB.Data datcboTwo\r\n"));
+        EXPECT_TRUE(
+            has(block, "RecordSource = \"SELECT ID, Name FROM Customers WHERE Name <> \"\"x\"\"\"\r\n"));
+        EXPECT_FALSE(has(block, "MatchEntry"));
+        // One combo library per form, and the ADO data control's own.
+        EXPECT_EQ(b.ctx.state.ObjectReferences.size(), ado ? 2u : 1u);
+    }
 }
 
 }  // namespace
