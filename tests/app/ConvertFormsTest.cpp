@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/dao/Dao.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,6 +52,19 @@ TEST(ConvertForms, SampleApplication) {
     const std::string customers = read(out / "frmCustomers.frm");
     EXPECT_NE(customers.find("Begin VB.TextBox "), std::string::npos);
     EXPECT_NE(customers.find("Begin MSAdodcLib.Adodc datfrmCustomers\r\n"), std::string::npos);
+
+    // The field table holds one row per field of the last converted form's record source.
+    auto log = platform::dao::DefaultDBEngine().OpenDatabase((fs::path(out.string() + "-home") / "porta.mdb").string(), true);
+    ASSERT_TRUE(log) << log.error().description;
+    auto rows = (*log)->OpenRecordset("tblFields", platform::dao::dbOpenDynaset);
+    ASSERT_TRUE(rows) << rows.error().description;
+    int count = 0;
+    for (; !(*rows)->IsEOF(); (void)(*rows)->MoveNext()) {
+        EXPECT_EQ((*rows)->Value("Form")->str(), "sfrmOrders");
+        ++count;
+    }
+    EXPECT_EQ(count, 6);
+    (*log)->Close();
 }
 
 TEST(ConvertForms, SportsAdmin) {
