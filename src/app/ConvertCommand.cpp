@@ -99,7 +99,6 @@ std::vector<std::string> splitNames(const std::string& text) {
     return out;
 }
 
-std::string onOff(bool b) { return b ? "on" : "off"; }
 
 // The program's own error: printed, logged, exit status 1.
 struct Failure {

@@ -115,6 +115,50 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
     EXPECT_EQ(again.out, "");
 }
 
+TEST_F(ConvertCommand, ConvertsIntoAnExistingProjectKeepingWhatTheUserDeclines) {
+    fs::path out = dir_ / "Shop";
+    ASSERT_EQ(run({"convert", fixture(), "--out", out.string(), "--quiet"}).status, 0);
+    // Into the project just written: forms already in it are kept on the default answer, the
+    // support module is not rewritten.
+    std::string before = readFile(out / "Orders.frm");
+    RunResult r = run({"convert", fixture(), "--out", out.string(), "--project", (out / "Shop.vbp").string(),
+                       "--no-new-project", "--forms", "Orders", "--modules", "", "--reports", ""});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;  // every chosen object declined: nothing to convert
+    EXPECT_TRUE(contains(r.out, "The form \"Orders\" already exists in the project.")) << r.out;
+    EXPECT_TRUE(contains(r.err, "nothing to convert")) << r.err;
+    EXPECT_EQ(readFile(out / "Orders.frm"), before);
+    // With --yes the form is replaced in the same project.
+    RunResult y = run({"convert", fixture(), "--out", out.string(), "--project", (out / "Shop.vbp").string(),
+                       "--no-new-project", "--forms", "Orders", "--modules", "", "--reports", "", "--yes", "--quiet"});
+    EXPECT_EQ(y.status, 0) << y.out << y.err;
+    std::string vbp = readFile(out / "Shop.vbp");
+    EXPECT_TRUE(contains(vbp, "Form=Orders.frm\r\n")) << vbp;
+    EXPECT_TRUE(contains(vbp, "Form=Customers.frm\r\n")) << vbp;
+    EXPECT_EQ(vbp.find("Form=Orders.frm"), vbp.rfind("Form=Orders.frm"));
+}
+
+TEST_F(ConvertCommand, ConvertsTheSportsAdminCorpus) {
+    fs::path corpus = fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source";
+    if (!fs::exists(corpus)) GTEST_SKIP() << "corpus not present";
+    fs::path out = dir_ / "Sports";
+    fs::create_directories(out);
+    std::ofstream(out / "notes.txt") << "keep me";
+    RunResult r = run({"convert", corpus.string(), "--out", out.string(), "--quiet"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readFile(out / "notes.txt"), "keep me");
+    // One file per chosen form and module.
+    int forms = 0, modules = 0;
+    for (const auto& e : fs::directory_iterator(corpus / "forms")) forms += e.is_regular_file();
+    for (const auto& e : fs::directory_iterator(corpus / "modules")) modules += e.is_regular_file();
+    int frm = 0, bas = 0;
+    for (const auto& e : fs::directory_iterator(out)) {
+        frm += e.path().extension() == ".frm";
+        bas += e.path().extension() == ".bas";
+    }
+    EXPECT_EQ(frm, forms + 1);        // and MDIParent.frm
+    EXPECT_EQ(bas, modules + 2);      // and MacroCode.bas, PortaConversionCode.bas
+}
+
 TEST_F(ConvertCommand, HelpListsEveryOptionWithItsDefault) {
     RunResult r = run({"convert", "--help"});
     ASSERT_EQ(r.status, 0);
