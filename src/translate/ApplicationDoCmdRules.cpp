@@ -100,13 +100,33 @@ private:
         return true;
     }
 
+    // Whether the line's code uses DoCmd other than as the action at its start: after another
+    // word, or as an object of its own (With DoCmd, Set o = DoCmd).
     static bool callsDoCmdLater(const std::string& line) {
-        for (std::size_t p = FindInCode(line, "DoCmd."); p != npos; p = FindInCode(line, "DoCmd.", p + 1))
-            if (p > 0 && !IsIdentifierChar(line[p - 1]) && line[p - 1] != '.') return true;
+        for (std::size_t p = FindInCode(line, "DoCmd"); p != npos; p = FindInCode(line, "DoCmd", p + 1)) {
+            const std::size_t end = p + 5;
+            if (end < line.size() && IsIdentifierChar(line[end])) continue;
+            if (p > 0 && (IsIdentifierChar(line[p - 1]) || line[p - 1] == '.')) continue;
+            return true;
+        }
         return false;
     }
 
     static void doCmd(LineStep& step) {
+        std::string& line = step.line();
+        // A trailing comment is no argument of the action: it stays behind what the line becomes.
+        const std::size_t c = CommentStart(line);
+        if (c >= line.size()) {
+            doCmdAction(step);
+            return;
+        }
+        const std::string comment = line.substr(c);
+        line = std::string(TrimBlanks(std::string_view(line).substr(0, c)));
+        doCmdAction(step);
+        line += " " + comment;
+    }
+
+    static void doCmdAction(LineStep& step) {
         std::string& line = step.line();
         if (Is(line, "DoCmd.Hourglass True")) line = "Screen.MousePointer = vbHourglass";
         else if (Is(line, "DoCmd.Hourglass false")) line = "Screen.MousePointer = vbDefault";

@@ -115,8 +115,9 @@ public:
                 continue;
             }
             ++st_.CodeLines;
-            // A procedure header continued over several lines is read as one line.
-            if (ClassifyHeader(line) != HeaderKind::None) {
+            // A procedure header continued over several lines is read as one line, and so is a
+            // DoCmd statement, whose translation takes another shape than its arguments.
+            if (ClassifyHeader(line) != HeaderKind::None || StartsWithNoCase(line, "DoCmd.")) {
                 while (EndsWithContinuation(line) && i + 1 < lines.size()) {
                     ++i;
                     ++st_.TotalLines;

@@ -101,3 +101,49 @@ TEST(OpenFormTargets, FormArgumentsAreNamesOrExpressions) {
 
 }  // namespace
 }  // namespace translate
+
+namespace translate {
+namespace {
+
+// DoCmd statements as Access code writes them around the action: a trailing comment, arguments
+// continued over several lines, DoCmd as an object of its own.
+TEST(DoCmdStatements, CommentsContinuationsAndObjectUse) {
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    RecordingTranslationLog log;
+    TranslationContext ctx;
+    ctx.log = &log;
+    ctx.FormList = {"Orders"};
+    const std::string in =
+        "Sub Go()\r\n"
+        "DoCmd.Close acForm, \"Orders\" ' bye\r\n"
+        "DoCmd.Beep ' again\r\n"
+        "DoCmd.OpenForm \"Orders\", , , _\r\n"
+        "    \"ID=1\"\r\n"
+        "With DoCmd\r\n"
+        ".Beep\r\n"
+        "End With\r\n"
+        "x = DoCmdCount + 1\r\n"
+        "End Sub\r\n";
+    const std::string out = TranslateText(in, CodeKind::Module, "M", pipeline, ctx);
+    EXPECT_EQ(out,
+              "Sub Go()\r\n"
+              "Unload Orders\t'PORTA DoCmd.Close acForm, \"Orders\" ' bye\r\n"
+              "Beep ' again\r\n"
+              "Load Orders\r\n"
+              "CallByName Orders, \"Filter\", VbLet, \"ID=1\"\r\n"
+              "Orders.Show\t'PORTA DoCmd.OpenForm \"Orders\", , , \"ID=1\"\r\n"
+              "'PORTA With DoCmd\r\n"
+              "With Nothing\r\n"
+              ".Beep\r\n"
+              "End With\r\n"
+              "x = DoCmdCount + 1\r\n"
+              "End Sub\r\n");
+    ASSERT_EQ(log.reportRows.size(), 3u);
+    EXPECT_EQ(log.reportRows[2].ReasonID, 2);
+    EXPECT_EQ(log.reportRows[2].CodeLine, "With DoCmd");
+    // Ten lines read, and the two the OpenForm writes before its line.
+    EXPECT_EQ(log.statsRows().at(0).TotalLines, 12);
+}
+
+}  // namespace
+}  // namespace translate
