@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quote(const std::string& s) { return "'" + s + "'"; }
+std::string quote(const std::string& s) {
+    return "'" + s + "'";
+}
 
 // Copies the sample and adds `n` copies of each object of `folder` under new names.
 void scale(const fs::path& sample, const fs::path& target, const std::string& folder, int n) {
@@ -30,7 +32,8 @@ void scale(const fs::path& sample, const fs::path& target, const std::string& fo
     for (int i = 1; made < n; ++i) {
         for (const auto& o : originals) {
             if (made >= n) break;
-            fs::path copy = target / folder / (o.stem().string() + "_" + std::to_string(i) + o.extension().string());
+            fs::path copy =
+                target / folder / (o.stem().string() + "_" + std::to_string(i) + o.extension().string());
             fs::copy_file(o, copy, fs::copy_options::overwrite_existing);
             ++made;
         }
@@ -57,7 +60,8 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void measure(const fs::path& exe, const fs::path& sample, const fs::path& work, int forms, int reports, int modules) {
+void measure(const fs::path& exe, const fs::path& sample, const fs::path& work, int forms, int reports,
+             int modules) {
     fs::path src = work / "Bench.src";
     fs::remove_all(work);
     fs::create_directories(work);
@@ -73,14 +77,16 @@ void measure(const fs::path& exe, const fs::path& sample, const fs::path& work, 
     std::uintmax_t bytes = copyBytes(src, work / "copy");
     double copyTime = seconds(t0);
 
-    std::string cmd = "PORTAVEX_HOME=" + quote((work / "home").string()) + " " + quote(exe.string()) + " convert " +
-                      quote(src.string()) + " --out " + quote((work / "out").string()) + " --quiet";
+    std::string cmd = "PORTAVEX_HOME=" + quote((work / "home").string()) + " " + quote(exe.string()) +
+                      " convert " + quote(src.string()) + " --out " + quote((work / "out").string()) +
+                      " --quiet";
     auto t1 = std::chrono::steady_clock::now();
     int status = std::system(cmd.c_str());
     double convTime = seconds(t1);
     std::cout << objects << " objects (" << bytes / 1024 << " KiB): conversion " << convTime << " s, "
               << convTime / objects * 1000 << " ms per object; copying the input " << copyTime << " s; ratio "
-              << (copyTime > 0 ? convTime / copyTime : 0) << (status == 0 ? "" : "  [conversion failed]") << "\n";
+              << (copyTime > 0 ? convTime / copyTime : 0) << (status == 0 ? "" : "  [conversion failed]")
+              << "\n";
 }
 
 }  // namespace

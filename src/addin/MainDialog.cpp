@@ -35,7 +35,9 @@ std::string trimBlanks(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-std::string str(int id) { return std::string(resources::string(id)); }
+std::string str(int id) {
+    return std::string(resources::string(id));
+}
 
 platform::ui::MessageBox box(std::string text, MsgKind kind, MsgButtons buttons, MsgAnswer def) {
     platform::ui::MessageBox b;
@@ -65,8 +67,10 @@ MainDialog::MainDialog(platform::registry::Registry& registry, platform::ui::Hos
 
 void MainDialog::clickListboxType(int i) {
     lstListboxType = i;
-    if ((i == 1 || i == 2) && optListboxModeBound) chkSSOption = kChecked;
-    else if (i == 3) optListboxModeBound = false;
+    if ((i == 1 || i == 2) && optListboxModeBound)
+        chkSSOption = kChecked;
+    else if (i == 3)
+        optListboxModeBound = false;
     grpoptListboxModeEnabled = i != 3;
     if (i == 0 || i == 1) {
         optDataAccessADO = false;
@@ -142,18 +146,19 @@ void MainDialog::load(bool restoreSettings) {
     if (registry_.GetRegValue(kClassesRoot, "CLSID\\{98460700-9149-11CF-BADB-00201802BB87}", "", v, true) &&
         !v.empty())
         GreenTreeRegistered = true;
-    for (const char* clsid : {"CLSID\\{BC496AE0-9B4E-11CE-A6D5-0000C0BE9395}",
-                              "CLSID\\{C589DD00-0F28-11D1-B230-0000C08C00C4}"})
+    for (const char* clsid :
+         {"CLSID\\{BC496AE0-9B4E-11CE-A6D5-0000C0BE9395}", "CLSID\\{C589DD00-0F28-11D1-B230-0000C08C00C4}"})
         if (registry_.GetRegValue(kClassesRoot, clsid, "", v, true) && !v.empty()) SheridanRegistered = true;
 
     txtUser = "Admin";
     std::string mdw;
-    registry_.GetRegValue(kLocalMachine, "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Jet\\4.0\\Engines", "SystemDB",
-                          mdw, true);
+    registry_.GetRegValue(kLocalMachine, "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Jet\\4.0\\Engines",
+                          "SystemDB", mdw, true);
     changeMDW(mdw);
 
     std::string defaults;
-    if (restoreSettings) registry_.GetRegValue(kLocalMachine, kSettingsKey, "ControlDefaults", defaults, false);
+    if (restoreSettings)
+        registry_.GetRegValue(kLocalMachine, kSettingsKey, "ControlDefaults", defaults, false);
     if (!defaults.empty()) {
         applyControlDefaults(defaults);
     } else {
@@ -166,7 +171,8 @@ void MainDialog::load(bool restoreSettings) {
     std::string expr = "=LoadLib()";
     registry_.SetRegValue(kLocalMachine, kMenuAddinKey, "Expression", expr, true);
     std::string root;
-    registry_.GetRegValue(kLocalMachine, "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\InstallRoot", "Path", root, false);
+    registry_.GetRegValue(kLocalMachine, "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\InstallRoot", "Path",
+                          root, false);
     std::string lib = root + "Portavex45.mde";
     registry_.SetRegValue(kLocalMachine, kMenuAddinKey, "Library", lib, true);
 
@@ -261,9 +267,10 @@ bool MainDialog::openSource() {
     std::string ext = txtMDB.size() >= 3 ? txtMDB.substr(txtMDB.size() - 3) : txtMDB;
     for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     bool adp = ext == "adp";
-    vb::Result<SourceCatalogInfo> cat = opener_ ? opener_(txtMDB, sec)
-                                                : vb::Result<SourceCatalogInfo>(vb::makeError(
-                                                      vb::err::CannotOpenDatabase, "no source reader"));
+    vb::Result<SourceCatalogInfo> cat =
+        opener_
+            ? opener_(txtMDB, sec)
+            : vb::Result<SourceCatalogInfo>(vb::makeError(vb::err::CannotOpenDatabase, "no source reader"));
     if (!cat) {
         if (adp) {
             ui_.message(box(str(40), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
@@ -334,7 +341,8 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     bool newProjectWanted = chkCreateProject == kChecked || env.vbe->projects().empty();
     if (!newProjectWanted) {
         s.TargetProject = env.vbe->ActiveVBProject();
-        if (s.TargetProject && s.TargetProject->component("PortaConversionCode")) s.settings.WriteConversionCode = false;
+        if (s.TargetProject && s.TargetProject->component("PortaConversionCode"))
+            s.settings.WriteConversionCode = false;
     }
 
     auto collect = [&](const MultiList& list, engine::SelectionList& out, int kindMessage) {
@@ -374,7 +382,8 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     s.supportFlags.clear();
     o.UseADO = true;
     std::string file = engine::FileNameFromPath(sourceDbPath_);
-    s.settings.ProjectFileName = (file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string()) + ".vbp";
+    s.settings.ProjectFileName =
+        (file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string()) + ".vbp";
     s.settings.DbBaseName = s.settings.ProjectFileName.substr(0, s.settings.ProjectFileName.size() - 4);
     s.settings.ExeName = s.settings.DbBaseName + ".exe";
     s.settings.SourceDbPath = sourceDbPath_;

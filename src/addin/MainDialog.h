@@ -69,7 +69,8 @@ struct SecurityInfo {
 };
 
 // Opens the database at a (Windows) path; an error means it could not be opened.
-using SourceOpener = std::function<vb::Result<SourceCatalogInfo>(const std::string& path, const SecurityInfo& security)>;
+using SourceOpener =
+    std::function<vb::Result<SourceCatalogInfo>(const std::string& path, const SecurityInfo& security)>;
 
 // Why the Translate command stopped before the run.
 enum class TranslateOutcome { Ran, NoOutputPath, FolderNotCreated, NothingToConvert };
@@ -84,7 +85,7 @@ public:
     std::string txtPath;
     MultiList lstForms, lstModules, lstReports;
     // Page 2
-    int lstListboxType = -1;   // list index, -1 none
+    int lstListboxType = -1;  // list index, -1 none
     int lstComboBoxType = -1;
     bool optListboxModeBound = false;  // optListboxMode(1) selected; else optListboxMode(2)
     bool optCBOModeBound = true;       // optCBOMode(1) selected

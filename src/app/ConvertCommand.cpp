@@ -20,9 +20,9 @@
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/WorkingCopyDatabase.h"
-#include "platform/jet/Catalog.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/FsFileStore.h"
+#include "platform/jet/Catalog.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
@@ -34,7 +34,9 @@ namespace {
 namespace stdfs = std::filesystem;
 
 std::atomic<bool> gInterrupted{false};
-extern "C" void onInterrupt(int) { gInterrupted.store(true); }
+extern "C" void onInterrupt(int) {
+    gInterrupted.store(true);
+}
 
 constexpr const char* kSourceRoot = "C:\\Source\\";
 constexpr const char* kProjectRoot = "C:\\Project\\";
@@ -99,7 +101,6 @@ std::vector<std::string> splitNames(const std::string& text) {
     return out;
 }
 
-
 // The program's own error: printed, logged, exit status 1.
 struct Failure {
     std::string message;
@@ -145,7 +146,8 @@ void Converter::prepareFolders() {
     }
     stdfs::create_directories(outHost_, ec);
     if (ec || !stdfs::is_directory(outHost_))
-        throw Failure{"cannot create the output folder " + outHost_.string() + (ec ? ": " + ec.message() : "")};
+        throw Failure{"cannot create the output folder " + outHost_.string() +
+                      (ec ? ": " + ec.message() : "")};
     // The folder must take new files: a probe file is written and removed again.
     stdfs::path probe = outHost_ / ".portavex-write-test";
     {
@@ -237,8 +239,8 @@ void Converter::printSummary(const engine::ConversionSession& s, const engine::C
     };
     o << "Converted " << utf8(s.settings.DbBaseName) << " into " << outHost_.string() << "\n";
     o << "  project:  " << utf8(s.settings.ProjectFileName) << " (" << s.run.ComponentsAdded
-      << " components added: " << count(".frm") << " forms, " << count(".bas") << " modules, " << count(".dsr")
-      << " designers)\n";
+      << " components added: " << count(".frm") << " forms, " << count(".bas") << " modules, "
+      << count(".dsr") << " designers)\n";
     o << "  chosen:   " << engine::upperBound(s.FormList) << " forms, " << engine::upperBound(s.ReportList)
       << " reports, " << engine::upperBound(s.ModuleList) << " modules\n";
     long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
@@ -296,7 +298,7 @@ int Converter::run() {
 
     platform::registry::Registry registry((home / "registry.ini").string());
     platform::ui::ConsoleUi::Options uo;
-    uo.answers = args_.yes ? platform::ui::AnswerPolicy::Yes
+    uo.answers = args_.yes  ? platform::ui::AnswerPolicy::Yes
                  : args_.no ? platform::ui::AnswerPolicy::No
                             : platform::ui::AnswerPolicy::Default;
     uo.quiet = args_.quiet;
@@ -305,8 +307,10 @@ int Converter::run() {
                 std::string(resources::string(235)), std::string(resources::string(236))};
     platform::ui::ConsoleUi ui(std::cout, uo);
     ui.setTextDecoder([this](const std::string& t) { return utf8(t); });
-    if (args_.analysis == "none") ui.setReportChoice({}, false);
-    else if (args_.analysis != "all") ui.setReportChoice(splitNames(args_.analysis), false);
+    if (args_.analysis == "none")
+        ui.setReportChoice({}, false);
+    else if (args_.analysis != "all")
+        ui.setReportChoice(splitNames(args_.analysis), false);
 
     // The source, as Access would open it.
     platform::access::OpenOptions oo{args_.source, args_.exportDir, args_.dbName, args_.codepage};
@@ -340,21 +344,23 @@ int Converter::run() {
             win = kProjectRoot + p.filename().string();
         }
         auto project = vbe->openProject(win);
-        if (!project) throw Failure{"cannot load the project " + args_.project + ": " + project.error().description};
+        if (!project)
+            throw Failure{"cannot load the project " + args_.project + ": " + project.error().description};
     }
 
     addin::MainDialog dlg(registry, ui);
     dlg.load(args_.settings);
     setControls(dlg);
-    dlg.setSourceOpener([this](const std::string&, const addin::SecurityInfo&) -> vb::Result<addin::SourceCatalogInfo> {
-        addin::SourceCatalogInfo info;
-        const auto& p = app_->currentProject();
-        info.isADP = false;
-        info.forms = p.allForms;
-        info.modules = p.allModules;
-        info.reports = p.allReports;
-        return info;
-    });
+    dlg.setSourceOpener(
+        [this](const std::string&, const addin::SecurityInfo&) -> vb::Result<addin::SourceCatalogInfo> {
+            addin::SourceCatalogInfo info;
+            const auto& p = app_->currentProject();
+            info.isADP = false;
+            info.forms = p.allForms;
+            info.modules = p.allModules;
+            info.reports = p.allReports;
+            return info;
+        });
     if (!dlg.chooseSource(sourceWin_)) throw Failure{"cannot open " + args_.source};
     dlg.txtPath = outWin_;
     if (!args_.adoConnect.empty()) dlg.txtADOConnect = args_.adoConnect;
@@ -362,7 +368,8 @@ int Converter::run() {
 
     engine::RunServices services;
     services.registry = &registry;
-    services.openAccess = [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
+    services.openAccess =
+        [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
         return app_;
     };
     // The working copy as DAO shows it: the catalog of the .mdb or of the export folder.
@@ -373,10 +380,11 @@ int Converter::run() {
     auto catalog = platform::jet::openCatalog(args_.source, co, sink_);
     std::shared_ptr<const platform::jet::Catalog> shared;
     if (catalog) shared = std::shared_ptr<const platform::jet::Catalog>(std::move(*catalog));
-    services.openWorkingCopy = [shared](const std::string& path)
-        -> vb::Result<std::shared_ptr<platform::dao::Database>> {
+    services.openWorkingCopy =
+        [shared](const std::string& path) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
         if (!shared) return vb::makeError(3024, "Could not find file '" + path + "'.");
-        return std::shared_ptr<platform::dao::Database>(std::make_shared<platform::dao::WorkingCopyDatabase>(path, shared));
+        return std::shared_ptr<platform::dao::Database>(
+            std::make_shared<platform::dao::WorkingCopyDatabase>(path, shared));
     };
     services.closeSession = [&dlg](engine::ConversionSession&) { dlg.closeSession(); };
 
@@ -394,8 +402,9 @@ int Converter::run() {
 
     if (outcome != addin::TranslateOutcome::Ran) {
         writeLog();
-        throw Failure{outcome == addin::TranslateOutcome::NothingToConvert ? "nothing to convert"
-                                                                            : "the output folder cannot be used"};
+        throw Failure{outcome == addin::TranslateOutcome::NothingToConvert
+                          ? "nothing to convert"
+                          : "the output folder cannot be used"};
     }
     writeLog();
     if (!args_.quiet) printSummary(session, services.converters);
@@ -415,13 +424,16 @@ int Converter::run() {
 
 int runConvert(int argc, char** argv) {
     Args a;
-    CLI::App cli{"Converts an Access application (its text export, or an .mdb/.adp with its export beside it) "
-                 "into a Visual Basic 6 project folder.",
-                 "portavex convert"};
+    CLI::App cli{
+        "Converts an Access application (its text export, or an .mdb/.adp with its export beside it) "
+        "into a Visual Basic 6 project folder.",
+        "portavex convert"};
     cli.get_formatter()->column_width(34);
-    cli.add_option("SOURCE", a.source, "export folder, or .mdb/.adp whose export folder lies beside it")->required();
+    cli.add_option("SOURCE", a.source, "export folder, or .mdb/.adp whose export folder lies beside it")
+        ->required();
     cli.add_option("--out", a.out, "output folder (default: Porta beside the source)");
-    cli.add_option("--list-type", a.listType, "list boxes become: greentree, sheridan2, sheridan3, listora, listview")
+    cli.add_option("--list-type", a.listType,
+                   "list boxes become: greentree, sheridan2, sheridan3, listora, listview")
         ->capture_default_str()
         ->check(CLI::IsMember({"greentree", "sheridan2", "sheridan3", "listora", "listview"}));
     cli.add_option("--combo-type", a.comboType, "combo boxes become: greentree, sheridan2, sheridan3, forms2")
@@ -443,33 +455,52 @@ int runConvert(int argc, char** argv) {
                  "convert into a new project (default: on; off with --project converts into that project)");
     cli.add_flag("--security-off,!--security-on", a.securityOff,
                  "disable security checking: open without workgroup file and user (default: on)");
-    cli.add_option("--workgroup", a.workgroup, "workgroup file (.mdw) as a Windows path; turns security checking on");
+    cli.add_option("--workgroup", a.workgroup,
+                   "workgroup file (.mdw) as a Windows path; turns security checking on");
     cli.add_option("--user", a.user, "user name for a secured database")->capture_default_str();
-    cli.add_option("--password-file", a.passwordFile, "file whose first line is the password (default: none)");
+    cli.add_option("--password-file", a.passwordFile,
+                   "file whose first line is the password (default: none)");
     cli.add_option("--password-env", a.passwordEnv, "environment variable that holds the password")
         ->capture_default_str();
-    cli.add_option("--ado-connect", a.adoConnect, "ADO connect string of the converted project (default: Jet 4.0 on "
-                                                  "the database's file name)");
+    cli.add_option("--ado-connect", a.adoConnect,
+                   "ADO connect string of the converted project (default: Jet 4.0 on "
+                   "the database's file name)");
     auto* fo = cli.add_option_function<std::string>(
-        "--forms", [&](const std::string& v) { a.forms = splitNames(v); a.formsGiven = true; },
+        "--forms",
+        [&](const std::string& v) {
+            a.forms = splitNames(v);
+            a.formsGiven = true;
+        },
         "forms to convert, comma-separated (default: all)");
     auto* ro = cli.add_option_function<std::string>(
-        "--reports", [&](const std::string& v) { a.reports = splitNames(v); a.reportsGiven = true; },
+        "--reports",
+        [&](const std::string& v) {
+            a.reports = splitNames(v);
+            a.reportsGiven = true;
+        },
         "reports to convert, comma-separated (default: all)");
     auto* mo = cli.add_option_function<std::string>(
-        "--modules", [&](const std::string& v) { a.modules = splitNames(v); a.modulesGiven = true; },
+        "--modules",
+        [&](const std::string& v) {
+            a.modules = splitNames(v);
+            a.modulesGiven = true;
+        },
         "modules to convert, comma-separated (default: all)");
     (void)fo, (void)ro, (void)mo;
     cli.add_option("--analysis", a.analysis, "analysis reports to write: all, none, or names comma-separated")
         ->capture_default_str();
-    cli.add_flag("--settings", a.settings, "start from the saved settings instead of the design values (default: off)");
+    cli.add_flag("--settings", a.settings,
+                 "start from the saved settings instead of the design values (default: off)");
     cli.add_option("--project", a.project, "an existing .vbp to load before converting (default: none)");
-    cli.add_option("--target-path", a.targetPath,
-                   "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)");
+    cli.add_option(
+        "--target-path", a.targetPath,
+        "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)");
     cli.add_option("--codepage", a.codepage, "the application's ANSI code page")->capture_default_str();
-    cli.add_option("--db-name", a.dbName, "database name of an export folder (default: from the folder's name)");
+    cli.add_option("--db-name", a.dbName,
+                   "database name of an export folder (default: from the folder's name)");
     cli.add_option("--export", a.exportDir, "export folder of an .mdb/.adp (default: found beside it)");
-    auto* yes = cli.add_flag("--yes", a.yes, "answer Yes to every question (default: the answer that loses no data)");
+    auto* yes =
+        cli.add_flag("--yes", a.yes, "answer Yes to every question (default: the answer that loses no data)");
     auto* no = cli.add_flag("--no", a.no, "answer No to every question");
     yes->excludes(no);
     cli.add_flag("--quiet", a.quiet, "print only errors (default: off)");

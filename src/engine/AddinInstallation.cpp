@@ -10,7 +10,9 @@ namespace engine {
 vb::Status InstallAddinFiles(const std::filesystem::path& hostFolder, const std::string& logDbConnect) {
     std::error_code ec;
     std::filesystem::create_directories(hostFolder, ec);
-    if (ec) return vb::makeError(vb::err::PathNotFound, "cannot create " + hostFolder.string() + ": " + ec.message());
+    if (ec)
+        return vb::makeError(vb::err::PathNotFound,
+                             "cannot create " + hostFolder.string() + ": " + ec.message());
     for (const char* name : {"PortaConversionCode.bas", "MDIParent.frm", "rptEnvironment.dsx"}) {
         auto bytes = resources::file(name);
         if (!bytes) continue;  // a template another part of the program has not added yet

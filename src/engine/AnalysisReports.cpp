@@ -17,13 +17,25 @@ std::string html(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\r': break;
-            case '\n': out += "<br>"; break;
-            default: out += static_cast<char>(c);
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\r':
+                break;
+            case '\n':
+                out += "<br>";
+                break;
+            default:
+                out += static_cast<char>(c);
         }
     }
     return out;
@@ -55,8 +67,9 @@ std::vector<ReportDesign> designFor(const std::string& report) {
 std::string tableHtml(platform::dao::Database& db, const ReportDesign& d) {
     std::string out = "<h2>" + html(d.title) + "</h2>\n";
     auto rs = db.OpenRecordset(d.table, platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
-    if (!rs) return out + "<p>The table " + html(d.table) + " could not be read: " + html(rs.error().description) +
-                     "</p>\n";
+    if (!rs)
+        return out + "<p>The table " + html(d.table) + " could not be read: " + html(rs.error().description) +
+               "</p>\n";
     const auto& fields = (*rs)->Fields();
     out += "<table>\n<tr>";
     for (const auto& f : fields) out += "<th>" + html(f.Name) + "</th>";
@@ -89,12 +102,13 @@ std::vector<std::string> AnalysisReportNames(ConversionSession& s) {
 
 vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::string& reportName) {
     if (!EnsureLogDb(s)) return vb::makeError(vb::err::CannotOpenDatabase, "the log database is not open");
-    std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"windows-1252\">\n<title>" + html(reportName) +
-                       "</title>\n<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
-                       "th,td{border:1px solid #999;padding:2px 6px;text-align:left;vertical-align:top}"
-                       "th{background:#eee}</style>\n</head><body>\n<h1>" +
-                       html(reportName) + "</h1>\n<p>Conversion of " + html(s.settings.DbBaseName) + " into " +
-                       html(s.options.OutputFolder) + "</p>\n";
+    std::string page =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"windows-1252\">\n<title>" + html(reportName) +
+        "</title>\n<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
+        "th,td{border:1px solid #999;padding:2px 6px;text-align:left;vertical-align:top}"
+        "th{background:#eee}</style>\n</head><body>\n<h1>" +
+        html(reportName) + "</h1>\n<p>Conversion of " + html(s.settings.DbBaseName) + " into " +
+        html(s.options.OutputFolder) + "</p>\n";
     for (const auto& d : designFor(reportName)) page += tableHtml(*s.LogDb, d);
     page += "</body></html>\n";
     std::string folder = s.options.OutputFolder + "analysis";

@@ -19,8 +19,9 @@ void note(ConversionSession& s, const std::string& object, const std::string& te
 
 // Stand-in of the form code generator: the hint file stays in the output folder.
 void standInProcessFormHints(ConversionSession& s, const std::string& formName) {
-    note(s, formName, "form code not generated: the form code generator is not built yet; the hint file " +
-                          MakeIdentifier(formName) + ".hnt is kept");
+    note(s, formName,
+         "form code not generated: the form code generator is not built yet; the hint file " +
+             MakeIdentifier(formName) + ".hnt is kept");
 }
 
 void standInConfigureGrids(ConversionSession&, const std::string&) {}

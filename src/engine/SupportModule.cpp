@@ -89,13 +89,17 @@ std::string SupportTemplate(int i) {
 }
 
 void WriteGetFormFromName(ConversionSession& s) {
-    std::string text = "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
+    std::string text =
+        "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
     for (const auto& name : s.FormList) {
         if (name.empty()) continue;
-        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + FormCaseTarget(name) + "\r\n";
+        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + FormCaseTarget(name) +
+                "\r\n";
     }
     text += "        Case Else\r\n";
-    text += "            Err.Raise Number:=vbObjectError + 31004, Description:=\"Form name not in global list\"\r\n";
+    text +=
+        "            Err.Raise Number:=vbObjectError + 31004, Description:=\"Form name not in global "
+        "list\"\r\n";
     text += "    End Select\r\nEnd Function\r\n";
     (void)s.fs->append(s.options.OutputFolder + kSupportFile, text);
     s.fs->closeAll();
@@ -115,7 +119,8 @@ void WriteSupportModule(ConversionSession& s) {
     if (chkSecurity == 0 && !adp) {
         main += "    DBEngine.SystemDB = " + VbStringLiteral(mdw) + "\r\n";
         main += "    Set wks = CreateWorkspace(" + VbStringLiteral(s.settings.DbBaseName) + ", " +
-                VbStringLiteral(s.settings.AccessUser) + ", " + VbStringLiteral(s.settings.AccessPassword) + ")\r\n";
+                VbStringLiteral(s.settings.AccessUser) + ", " + VbStringLiteral(s.settings.AccessPassword) +
+                ")\r\n";
         main += "    Set db = wks.OpenDatabase(" + VbStringLiteral(copy) + ")\r\n";
     } else if (!adp) {
         main += "    Set db = DBEngine(0).OpenDatabase(" + VbStringLiteral(copy) + ")\r\n";
@@ -185,7 +190,8 @@ void AddMDIParent(ConversionSession& s) {
     }
     auto body = s.fs->readAll(file);
     if (!body) return;
-    const std::string header = "VERSION 5.00\r\nObject = \"{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0\"; \"MSCOMCTL.OCX\"\r\n";
+    const std::string header =
+        "VERSION 5.00\r\nObject = \"{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0\"; \"MSCOMCTL.OCX\"\r\n";
     if (body->rfind("VERSION 5.00", 0) != 0) (void)s.fs->writeAll(file, header + *body);
     AddToProject(s, file);
 }
@@ -199,7 +205,8 @@ void AddProjectReferences(ConversionSession& s) {
             for (const auto& p : refs.items())
                 if (p.Guid == r.guid) present = true;
             if (present) continue;
-            if (refs.AddFromGuid(r.guid, r.major, r.minor)) refs.describe(r.guid, r.name, r.fullPath, r.description);
+            if (refs.AddFromGuid(r.guid, r.major, r.minor))
+                refs.describe(r.guid, r.name, r.fullPath, r.description);
         }
     }
     (void)refs.AddFromGuid(kAdoGuid, 2, 5);

@@ -52,10 +52,12 @@ struct Fixture {
     std::set<std::string> folders{"C:\\Out\\"};
 
     Fixture() {
-        dlg.setSourceOpener([](const std::string& path, const SecurityInfo&) -> vb::Result<SourceCatalogInfo> {
-            if (path.find("Bad") != std::string::npos) return vb::makeError(3343, "Unrecognized database format");
-            return SourceCatalogInfo{false, {"Orders", "Order Details"}, {"My Module"}, {"Sales"}};
-        });
+        dlg.setSourceOpener(
+            [](const std::string& path, const SecurityInfo&) -> vb::Result<SourceCatalogInfo> {
+                if (path.find("Bad") != std::string::npos)
+                    return vb::makeError(3343, "Unrecognized database format");
+                return SourceCatalogInfo{false, {"Orders", "Order Details"}, {"My Module"}, {"Sales"}};
+            });
     }
     MainDialog::TranslateEnv env() {
         MainDialog::TranslateEnv e;
@@ -132,14 +134,16 @@ TEST(MainDialog, SourceSelectionAndRecentFiles) {
     f.dlg.load(false);
     ASSERT_TRUE(f.dlg.chooseSource("D:\\db\\x.mdb\\x.mdb"));
     EXPECT_EQ(f.dlg.txtPath, "D:\\db\\Porta");
-    EXPECT_EQ(f.dlg.txtADOConnect, "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=x.mdb");
+    EXPECT_EQ(f.dlg.txtADOConnect,
+              "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=x.mdb");
     EXPECT_EQ(f.dlg.lstForms.items, (std::vector<std::string>{"Orders", "Order Details"}));
     ASSERT_TRUE(f.dlg.chooseSource("C:\\b.mdb"));
     ASSERT_TRUE(f.dlg.chooseSource("C:\\c.mdb"));
     ASSERT_TRUE(f.dlg.chooseSource("D:\\db\\x.mdb\\x.mdb"));  // the third entry moves to the front
     auto get = [&](int k) {
         std::string v;
-        f.registry.GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "LastFile" + std::to_string(k), v, true);
+        f.registry.GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "LastFile" + std::to_string(k),
+                               v, true);
         return v;
     };
     EXPECT_EQ(get(1), "D:\\db\\x.mdb\\x.mdb");
@@ -169,7 +173,8 @@ TEST(MainDialog, TranslateChecksAndSettings) {
     f.dlg.txtPath = "C:\\New";  // missing; the question is answered No
     f.dlg.lstForms.selectAll();
     EXPECT_EQ(f.dlg.translate(f.env()), TranslateOutcome::FolderNotCreated);
-    EXPECT_EQ(f.ui.messages.back().text, "The specified directory does not exist.  Do you want to create it?");
+    EXPECT_EQ(f.ui.messages.back().text,
+              "The specified directory does not exist.  Do you want to create it?");
     EXPECT_FALSE(f.converted);
 
     f.dlg.txtPath = "C:\\Out\\";
@@ -195,7 +200,8 @@ TEST(MainDialog, TranslateChecksAndSettings) {
 
 TEST(MainDialog, ComponentsAlreadyInTheProjectAreKeptUnlessTheUserAgrees) {
     Fixture f;
-    f.files.files["C:\\Out\\Orders.frm"] = "VERSION 5.00\r\nBegin VB.Form Orders\r\nEnd\r\nAttribute VB_Name = \"Orders\"\r\n";
+    f.files.files["C:\\Out\\Orders.frm"] =
+        "VERSION 5.00\r\nBegin VB.Form Orders\r\nEnd\r\nAttribute VB_Name = \"Orders\"\r\n";
     f.files.files["C:\\Out\\PortaConversionCode.bas"] = "Attribute VB_Name = \"PortaConversionCode\"\r\n";
     auto p = f.vbe.addProject(platform::ide::ProjectType::StdExe);
     ASSERT_TRUE(p->AddFile("C:\\Out\\Orders.frm"));
@@ -207,9 +213,10 @@ TEST(MainDialog, ComponentsAlreadyInTheProjectAreKeptUnlessTheUserAgrees) {
     f.dlg.lstForms.select("Orders");
     // No (the answer that loses nothing): the form stays, nothing is left to convert.
     EXPECT_EQ(f.dlg.translate(f.env()), TranslateOutcome::NothingToConvert);
-    EXPECT_EQ(f.ui.messages[f.ui.messages.size() - 2].text,
-              "The form \"Orders\" already exists in the project. Do you want to replace it with a newly converted "
-              "version?");
+    EXPECT_EQ(
+        f.ui.messages[f.ui.messages.size() - 2].text,
+        "The form \"Orders\" already exists in the project. Do you want to replace it with a newly converted "
+        "version?");
     EXPECT_EQ(f.ui.messages[f.ui.messages.size() - 2].defaultAnswer, MsgAnswer::No);
     EXPECT_TRUE(p->component("Orders"));
     // Yes: the component goes and the form is converted into the same project, without a new

@@ -44,7 +44,8 @@ protected:
     RunResult run(const std::vector<std::string>& args) {
         std::string cmd = "PORTAVEX_HOME=" + quote((dir_ / "home").string()) + " " + quote(PV_PORTAVEX_EXE);
         for (const auto& a : args) cmd += " " + quote(a);
-        cmd += " >" + quote((dir_ / "stdout").string()) + " 2>" + quote((dir_ / "stderr").string()) + " </dev/null";
+        cmd += " >" + quote((dir_ / "stdout").string()) + " 2>" + quote((dir_ / "stderr").string()) +
+               " </dev/null";
         RunResult r;
         int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -57,7 +58,9 @@ protected:
     fs::path dir_;
 };
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
@@ -68,8 +71,9 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
 
     RunResult r = run({"convert", fixture(), "--out", out.string()});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
-    for (const char* f : {"Orders.frm", "Customers.frm", "My Module.bas", "MacroCode.bas", "PortaConversionCode.bas",
-                          "MDIParent.frm", "Shop.vbp", "portavex.log", "notes.txt"})
+    for (const char* f :
+         {"Orders.frm", "Customers.frm", "My Module.bas", "MacroCode.bas", "PortaConversionCode.bas",
+          "MDIParent.frm", "Shop.vbp", "portavex.log", "notes.txt"})
         EXPECT_TRUE(fs::exists(out / f)) << f;
     EXPECT_EQ(readFile(out / "notes.txt"), "my notes");
     EXPECT_FALSE(fs::exists(out / "MODU_My Module.txt"));
@@ -79,8 +83,8 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
     EXPECT_TRUE(vbp.rfind("Type=Exe\r\n", 0) == 0) << vbp;
     for (const char* line : {"Form=Orders.frm\r\n", "Form=Customers.frm\r\n", "Form=MDIParent.frm\r\n",
                              "Module=MacroCode; MacroCode.bas\r\n", "; My Module.bas\r\n",
-                             "Module=PortaConversionCode; PortaConversionCode.bas\r\n", "Startup=\"Sub Main\"\r\n",
-                             "Name=\"Shop\"\r\n", "ExeName32=\"Shop.exe\"\r\n",
+                             "Module=PortaConversionCode; PortaConversionCode.bas\r\n",
+                             "Startup=\"Sub Main\"\r\n", "Name=\"Shop\"\r\n", "ExeName32=\"Shop.exe\"\r\n",
                              "Object={831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0; MSCOMCTL.OCX\r\n",
                              "Reference=*\\G{00000205-0000-0010-8000-00AA006D2EA4}#2.5#0#"})
         EXPECT_TRUE(contains(vbp, line)) << line << "\n" << vbp;
@@ -89,8 +93,10 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
     for (std::string l; std::getline(lines, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         std::string file;
-        if (l.rfind("Form=", 0) == 0) file = l.substr(5);
-        else if (l.rfind("Module=", 0) == 0) file = l.substr(l.find("; ") + 2);
+        if (l.rfind("Form=", 0) == 0)
+            file = l.substr(5);
+        else if (l.rfind("Module=", 0) == 0)
+            file = l.substr(l.find("; ") + 2);
         if (!file.empty()) {
             EXPECT_TRUE(fs::exists(out / file)) << file;
         }
@@ -99,7 +105,8 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
     std::string support = readFile(out / "PortaConversionCode.bas");
     EXPECT_TRUE(contains(support, "        Case \"Customers\": Set GetFormFromName = Customers\r\n"));
     EXPECT_TRUE(contains(support, "        Case \"Orders\": Set GetFormFromName = Orders\r\n"));
-    EXPECT_TRUE(contains(support, "    MDIParent.Show\r\n    Call Autoexec\r\n    Customers.Show\r\nEnd Sub\r\n"))
+    EXPECT_TRUE(
+        contains(support, "    MDIParent.Show\r\n    Call Autoexec\r\n    Customers.Show\r\nEnd Sub\r\n"))
         << support;
     EXPECT_TRUE(fs::exists(out / "analysis"));
     EXPECT_FALSE(fs::is_empty(out / "analysis"));
@@ -111,7 +118,8 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
     ASSERT_EQ(again.status, 0) << again.out << again.err;
     EXPECT_EQ(readFile(out / "notes.txt"), "my notes");
     std::string vbp2 = readFile(out / "Shop.vbp");
-    EXPECT_EQ(vbp2.find("{00000205-0000-0010-8000-00AA006D2EA4}"), vbp2.rfind("{00000205-0000-0010-8000-00AA006D2EA4}"));
+    EXPECT_EQ(vbp2.find("{00000205-0000-0010-8000-00AA006D2EA4}"),
+              vbp2.rfind("{00000205-0000-0010-8000-00AA006D2EA4}"));
     EXPECT_EQ(again.out, "");
 }
 
@@ -128,8 +136,9 @@ TEST_F(ConvertCommand, ConvertsIntoAnExistingProjectKeepingWhatTheUserDeclines) 
     EXPECT_TRUE(contains(r.err, "nothing to convert")) << r.err;
     EXPECT_EQ(readFile(out / "Orders.frm"), before);
     // With --yes the form is replaced in the same project.
-    RunResult y = run({"convert", fixture(), "--out", out.string(), "--project", (out / "Shop.vbp").string(),
-                       "--no-new-project", "--forms", "Orders", "--modules", "", "--reports", "", "--yes", "--quiet"});
+    RunResult y =
+        run({"convert", fixture(), "--out", out.string(), "--project", (out / "Shop.vbp").string(),
+             "--no-new-project", "--forms", "Orders", "--modules", "", "--reports", "", "--yes", "--quiet"});
     EXPECT_EQ(y.status, 0) << y.out << y.err;
     std::string vbp = readFile(out / "Shop.vbp");
     EXPECT_TRUE(contains(vbp, "Form=Orders.frm\r\n")) << vbp;
@@ -155,19 +164,21 @@ TEST_F(ConvertCommand, ConvertsTheSportsAdminCorpus) {
         frm += e.path().extension() == ".frm";
         bas += e.path().extension() == ".bas";
     }
-    EXPECT_EQ(frm, forms + 1);        // and MDIParent.frm
-    EXPECT_EQ(bas, modules + 2);      // and MacroCode.bas, PortaConversionCode.bas
+    EXPECT_EQ(frm, forms + 1);    // and MDIParent.frm
+    EXPECT_EQ(bas, modules + 2);  // and MacroCode.bas, PortaConversionCode.bas
 }
 
 TEST_F(ConvertCommand, HelpListsEveryOptionWithItsDefault) {
     RunResult r = run({"convert", "--help"});
     ASSERT_EQ(r.status, 0);
-    for (const char* opt :
-         {"--out", "--list-type", "--combo-type", "--list-bound", "--combo-bound", "--mdi", "--relative-paths",
-          "--standard-controls", "--date-pickers", "--option-sets", "--macros", "--new-project", "--security-off",
-          "--workgroup", "--user", "--password-file", "--password-env", "--ado-connect", "--forms", "--reports",
-          "--modules", "--analysis", "--settings", "--project", "--target-path", "--codepage", "--db-name", "--export",
-          "--yes", "--no", "--quiet"})
+    for (const char* opt : {"--out",          "--list-type",   "--combo-type",     "--list-bound",
+                            "--combo-bound",  "--mdi",         "--relative-paths", "--standard-controls",
+                            "--date-pickers", "--option-sets", "--macros",         "--new-project",
+                            "--security-off", "--workgroup",   "--user",           "--password-file",
+                            "--password-env", "--ado-connect", "--forms",          "--reports",
+                            "--modules",      "--analysis",    "--settings",       "--project",
+                            "--target-path",  "--codepage",    "--db-name",        "--export",
+                            "--yes",          "--no",          "--quiet"})
         EXPECT_TRUE(contains(r.out, opt)) << opt;
     EXPECT_TRUE(contains(r.out, "listview"));
     EXPECT_TRUE(contains(r.out, "default"));

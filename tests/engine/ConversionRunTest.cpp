@@ -33,7 +33,9 @@ std::string readFile(const stdfs::path& p) {
     return ss.str();
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 class ConversionRunTest : public ::testing::Test {
 protected:
@@ -47,7 +49,8 @@ protected:
         files_ = std::make_unique<platform::fs::FileSystem>();
         ASSERT_TRUE(files_->addMount({"C:\\Out\\", out_, false}));
         ASSERT_TRUE(files_->addMount({platform::fs::AddinFolder, home_, false}));
-        ASSERT_TRUE(files_->addMount({"C:\\Source\\", std::string(PV_SOURCE_DIR) + "/tests/app/fixtures", true}));
+        ASSERT_TRUE(
+            files_->addMount({"C:\\Source\\", std::string(PV_SOURCE_DIR) + "/tests/app/fixtures", true}));
         platform::dao::SetDefaultPathResolver([this](const std::string& p) {
             auto h = files_->hostPath(p);
             return h ? h->string() : p;
@@ -67,10 +70,12 @@ protected:
         project_->setName("Shop");
         ASSERT_TRUE(project_->SaveAs("C:\\Out\\Shop.vbp"));
 
-        services_.openAccess = [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
+        services_.openAccess =
+            [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
             return app_;
         };
-        services_.openWorkingCopy = [this](const std::string& p) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
+        services_.openWorkingCopy =
+            [this](const std::string& p) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
             return std::shared_ptr<platform::dao::Database>(
                 std::make_shared<platform::dao::WorkingCopyDatabase>(p, catalog_));
         };
@@ -139,7 +144,8 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
           "\r\n\r\nProperty Let Filter(ByVal sNewFilter As String)\r\n    msFilter=sNewFilter\r\n"
           "    datOrders.RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter\r\n    datOrders.Refresh\r\n"
           "End Property\r\n",
-          "Property Let FilterOn(bNewValue as boolean)\r\n    mbFilterOn=bNewValue\r\n    If bNewValue Then\r\n"
+          "Property Let FilterOn(bNewValue as boolean)\r\n    mbFilterOn=bNewValue\r\n    If bNewValue "
+          "Then\r\n"
           "        datOrders.RecordSource = RECORD_SOURCE & \" Where \" & msFilter\r\n"})
         EXPECT_TRUE(contains(orders, line)) << line << "\n---\n" << orders;
     EXPECT_FALSE(contains(orders, "OrderBy"));
@@ -154,7 +160,8 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
 
     // Log tables: the stale rows are gone, this run's rows are there.
     ASSERT_TRUE(EnsureLogDb(s));
-    auto rs = s.LogDb->OpenRecordset("tblReportOutput", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+    auto rs =
+        s.LogDb->OpenRecordset("tblReportOutput", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
     ASSERT_TRUE(rs);
     EXPECT_FALSE((*rs)->FindFirst("ModuleName", vb::Variant(std::string("Stale"))) && !(*rs)->NoMatch());
     (*rs)->Close();
@@ -185,12 +192,16 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
 }
 
 TEST(ConversionRunText, AccessCommandLineAndExecutable) {
-    EXPECT_EQ(ExecutableFromCommand("\"C:\\Office\\MSACCESS.EXE\" /NOSTARTUP \"%1\""), "C:\\Office\\MSACCESS.EXE");
-    EXPECT_EQ(ExecutableFromCommand("C:\\Office\\MSACCESS.EXE /NOSTARTUP \"%1\""), "C:\\Office\\MSACCESS.EXE");
+    EXPECT_EQ(ExecutableFromCommand("\"C:\\Office\\MSACCESS.EXE\" /NOSTARTUP \"%1\""),
+              "C:\\Office\\MSACCESS.EXE");
+    EXPECT_EQ(ExecutableFromCommand("C:\\Office\\MSACCESS.EXE /NOSTARTUP \"%1\""),
+              "C:\\Office\\MSACCESS.EXE");
     EXPECT_EQ(ExecutableFromCommand("C:\\Office\\MSACCESS.EXE"), "C:\\Office\\MSACCESS.EXE");
-    EXPECT_EQ(AccessCommandLine("C:\\A\\MSACCESS.EXE", "C:\\Out\\Shop.mdb", "D:\\Sec\\shop.mdw", "Clerk", ""),
-              "\"C:\\A\\MSACCESS.EXE\" \"C:\\Out\\Shop.mdb\" /wrkgrp D:\\Sec\\shop.mdw /user Clerk /nostartup");
-    EXPECT_EQ(AccessCommandLine("x", "y", "w", "u", "pw"), "\"x\" \"y\" /wrkgrp w /user u /pwd pw /nostartup");
+    EXPECT_EQ(
+        AccessCommandLine("C:\\A\\MSACCESS.EXE", "C:\\Out\\Shop.mdb", "D:\\Sec\\shop.mdw", "Clerk", ""),
+        "\"C:\\A\\MSACCESS.EXE\" \"C:\\Out\\Shop.mdb\" /wrkgrp D:\\Sec\\shop.mdw /user Clerk /nostartup");
+    EXPECT_EQ(AccessCommandLine("x", "y", "w", "u", "pw"),
+              "\"x\" \"y\" /wrkgrp w /user u /pwd pw /nostartup");
 }
 
 TEST(ConversionRunText, CaseTargetsLiteralsAndTemplates) {

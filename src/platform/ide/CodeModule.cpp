@@ -15,7 +15,8 @@ bool startsWithWord(const std::string& s, const char* word, std::string* rest) {
     std::size_t n = std::char_traits<char>::length(word);
     if (s.size() < n) return false;
     for (std::size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(word[i])))
+        if (std::tolower(static_cast<unsigned char>(s[i])) !=
+            std::tolower(static_cast<unsigned char>(word[i])))
             return false;
     if (s.size() > n && s[n] != ' ' && s[n] != '\t') return false;
     if (rest) *rest = trimLeft(s.substr(n));
@@ -57,8 +58,10 @@ int countDeclarationLines(const std::vector<std::string>& lines) {
     }
     while (first > 0) {
         std::string t = trimLeft(lines[first - 1]);
-        if (t.empty() || t[0] == '\'' || startsWithWord(t, "Rem", nullptr)) --first;
-        else break;
+        if (t.empty() || t[0] == '\'' || startsWithWord(t, "Rem", nullptr))
+            --first;
+        else
+            break;
     }
     return static_cast<int>(first);
 }

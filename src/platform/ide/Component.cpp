@@ -73,12 +73,18 @@ std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, c
     c->fileName_ = winPath;
     std::vector<std::string> lines = splitCodeLines(text);
     std::string ext = extensionOf(winPath);
-    if (ext == "frm") c->type_ = ComponentType::VBForm;
-    else if (ext == "cls") c->type_ = ComponentType::ClassModule;
-    else if (ext == "ctl") c->type_ = ComponentType::UserControl;
-    else if (ext == "dsr") c->type_ = ComponentType::ActiveXDesigner;
-    else if (ext == "pag") c->type_ = ComponentType::PropPage;
-    else c->type_ = ComponentType::StdModule;
+    if (ext == "frm")
+        c->type_ = ComponentType::VBForm;
+    else if (ext == "cls")
+        c->type_ = ComponentType::ClassModule;
+    else if (ext == "ctl")
+        c->type_ = ComponentType::UserControl;
+    else if (ext == "dsr")
+        c->type_ = ComponentType::ActiveXDesigner;
+    else if (ext == "pag")
+        c->type_ = ComponentType::PropPage;
+    else
+        c->type_ = ComponentType::StdModule;
 
     std::size_t i = 0;
     std::string beginName;
@@ -102,8 +108,10 @@ std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, c
             int depth = 0;
             for (; i < lines.size(); ++i) {
                 std::string u = trim(lines[i]);
-                if (startsNoCase(u, "Begin")) ++depth;
-                else if (isBlockEnd(u)) --depth;
+                if (startsNoCase(u, "Begin"))
+                    ++depth;
+                else if (isBlockEnd(u))
+                    --depth;
                 if (depth == 0) {
                     ++i;
                     break;
@@ -124,7 +132,8 @@ std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, c
     std::size_t codeStart = i;
     while (codeStart > 0 && trim(lines[codeStart - 1]).empty()) --codeStart;
     c->header_.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(codeStart));
-    c->code_ = CodeModule(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(codeStart), lines.end()));
+    c->code_ = CodeModule(
+        std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(codeStart), lines.end()));
     if (c->name_.empty()) c->name_ = beginName;
     if (c->name_.empty()) {
         // A bare module: its file name without extension.
@@ -153,7 +162,8 @@ std::string VBComponent::fileText() const {
         int depth = 0;
         for (std::size_t i = 0; i < head.size(); ++i) {
             std::string t = trim(head[i]);
-            if (startsNoCase(t, "Begin")) ++depth;
+            if (startsNoCase(t, "Begin"))
+                ++depth;
             else if (isBlockEnd(t)) {
                 --depth;
                 if (depth == 0) {

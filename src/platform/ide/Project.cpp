@@ -36,7 +36,8 @@ std::string fileNameOf(const std::string& winPath) {
 // A component's path as the project file lists it: relative to the project's folder when the
 // file lies in it or below it.
 std::string relativeTo(const std::string& folder, const std::string& path) {
-    if (!folder.empty() && path.size() > folder.size() && upper(path.substr(0, folder.size())) == upper(folder))
+    if (!folder.empty() && path.size() > folder.size() &&
+        upper(path.substr(0, folder.size())) == upper(folder))
         return path.substr(folder.size());
     return path;
 }
@@ -47,7 +48,9 @@ std::string hexVersion(int v) {
     return buf;
 }
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 std::string unquote(const std::string& s) {
     std::string t = trim(s);
@@ -57,10 +60,14 @@ std::string unquote(const std::string& s) {
 
 const char* typeKeyword(ProjectType t) {
     switch (t) {
-        case ProjectType::StdExe: return "Exe";
-        case ProjectType::ActiveXExe: return "OleExe";
-        case ProjectType::ActiveXDll: return "OleDll";
-        case ProjectType::ActiveXControl: return "Control";
+        case ProjectType::StdExe:
+            return "Exe";
+        case ProjectType::ActiveXExe:
+            return "OleExe";
+        case ProjectType::ActiveXDll:
+            return "OleDll";
+        case ProjectType::ActiveXControl:
+            return "Control";
     }
     return "Exe";
 }
@@ -114,7 +121,8 @@ vb::Status HostFileStore::writeFile(const std::string& winPath, const std::strin
 // ---------------------------------------------------------------------------- references
 
 vb::Result<Reference> References::Item(int index) const {
-    if (index < 1 || index > Count()) return vb::makeError(vb::err::SubscriptOutOfRange, "Subscript out of range");
+    if (index < 1 || index > Count())
+        return vb::makeError(vb::err::SubscriptOutOfRange, "Subscript out of range");
     return items_[static_cast<std::size_t>(index - 1)];
 }
 
@@ -201,8 +209,8 @@ std::string VBProject::projectFileText() const {
     out.push_back(std::string("Type=") + typeKeyword(type_));
     for (const auto& r : references_.items()) {
         if (r.BuiltIn) continue;
-        out.push_back("Reference=*\\G" + r.Guid + "#" + hexVersion(r.Major) + "." + hexVersion(r.Minor) + "#0#" +
-                      r.FullPath + "#" + r.Description);
+        out.push_back("Reference=*\\G" + r.Guid + "#" + hexVersion(r.Major) + "." + hexVersion(r.Minor) +
+                      "#0#" + r.FullPath + "#" + r.Description);
     }
     // One Object= line per control library the components use, in order of first use.
     std::vector<std::pair<std::string, std::string>> objects;
@@ -218,12 +226,24 @@ std::string VBProject::projectFileText() const {
         std::string rel = relativeTo(folder, c->FileName());
         switch (c->Type()) {
             case ComponentType::VBForm:
-            case ComponentType::VBMDIForm: out.push_back("Form=" + rel); break;
-            case ComponentType::StdModule: out.push_back("Module=" + c->Name() + "; " + rel); break;
-            case ComponentType::ClassModule: out.push_back("Class=" + c->Name() + "; " + rel); break;
-            case ComponentType::UserControl: out.push_back("UserControl=" + rel); break;
-            case ComponentType::PropPage: out.push_back("PropertyPage=" + rel); break;
-            default: out.push_back("Designer=" + rel); break;
+            case ComponentType::VBMDIForm:
+                out.push_back("Form=" + rel);
+                break;
+            case ComponentType::StdModule:
+                out.push_back("Module=" + c->Name() + "; " + rel);
+                break;
+            case ComponentType::ClassModule:
+                out.push_back("Class=" + c->Name() + "; " + rel);
+                break;
+            case ComponentType::UserControl:
+                out.push_back("UserControl=" + rel);
+                break;
+            case ComponentType::PropPage:
+                out.push_back("PropertyPage=" + rel);
+                break;
+            default:
+                out.push_back("Designer=" + rel);
+                break;
         }
     }
     std::string startup = Startup;
@@ -248,11 +268,12 @@ std::string VBProject::projectFileText() const {
     out.push_back("Name=" + inQuotes(name_));
     out.push_back("HelpContextID=\"0\"");
     out.push_back("CompatibleMode=\"0\"");
-    for (const char* l : {"MajorVer=1", "MinorVer=0", "RevisionVer=0", "AutoIncrementVer=0", "ServerSupportFiles=0",
-                          "CompilationType=0", "OptimizationType=0", "FavorPentiumPro(tm)=0", "CodeViewDebugInfo=0",
-                          "NoAliasing=0", "BoundsCheck=0", "OverflowCheck=0", "FlPointCheck=0", "FDIVCheck=0",
-                          "UnroundedFP=0", "StartMode=0", "Unattended=0", "Retained=0", "ThreadPerObject=0",
-                          "MaxNumberOfThreads=1"})
+    for (const char* l :
+         {"MajorVer=1",           "MinorVer=0",        "RevisionVer=0",      "AutoIncrementVer=0",
+          "ServerSupportFiles=0", "CompilationType=0", "OptimizationType=0", "FavorPentiumPro(tm)=0",
+          "CodeViewDebugInfo=0",  "NoAliasing=0",      "BoundsCheck=0",      "OverflowCheck=0",
+          "FlPointCheck=0",       "FDIVCheck=0",       "UnroundedFP=0",      "StartMode=0",
+          "Unattended=0",         "Retained=0",        "ThreadPerObject=0",  "MaxNumberOfThreads=1"})
         out.push_back(l);
     for (const auto& l : extraLines) out.push_back(l);
     std::string text;
@@ -265,7 +286,8 @@ vb::Status VBProject::SaveAs(const std::string& winPath) {
     fileName_ = winPath;
     std::string folder = folderOf(winPath);
     for (const auto& c : components_) {
-        if (c->FileName().empty()) c->setFileName(folder + c->Name() + (c->Type() == ComponentType::UserControl ? ".ctl" : ".bas"));
+        if (c->FileName().empty())
+            c->setFileName(folder + c->Name() + (c->Type() == ComponentType::UserControl ? ".ctl" : ".bas"));
         if (!c->modified()) continue;
         if (auto s = files_->writeFile(c->FileName(), c->fileText()); !s) return s;
         c->markSaved();
@@ -287,9 +309,12 @@ vb::Result<std::shared_ptr<VBProject>> VBProject::load(const std::string& winPat
         std::string t = trim(l);
         if (t.rfind("Type=", 0) == 0) {
             std::string v = t.substr(5);
-            if (v == "Control") type = ProjectType::ActiveXControl;
-            else if (v == "OleDll") type = ProjectType::ActiveXDll;
-            else if (v == "OleExe") type = ProjectType::ActiveXExe;
+            if (v == "Control")
+                type = ProjectType::ActiveXControl;
+            else if (v == "OleDll")
+                type = ProjectType::ActiveXDll;
+            else if (v == "OleExe")
+                type = ProjectType::ActiveXExe;
         }
     }
     auto p = std::make_shared<VBProject>(name, type, files);
@@ -334,7 +359,9 @@ vb::Result<std::shared_ptr<VBProject>> VBProject::load(const std::string& winPat
             r.Guid = parts[0];
             auto dot = parts[1].find('.');
             r.Major = static_cast<int>(std::strtol(parts[1].substr(0, dot).c_str(), nullptr, 16));
-            r.Minor = dot == std::string::npos ? 0 : static_cast<int>(std::strtol(parts[1].substr(dot + 1).c_str(), nullptr, 16));
+            r.Minor = dot == std::string::npos
+                          ? 0
+                          : static_cast<int>(std::strtol(parts[1].substr(dot + 1).c_str(), nullptr, 16));
             if (parts.size() > 3) r.FullPath = parts[3];
             if (parts.size() > 4) r.Description = parts[4];
             bool present = false;
@@ -378,14 +405,15 @@ std::shared_ptr<VBProject> VBInstance::addProject(ProjectType type) {
     std::string name = "Project" + std::to_string(projects_.size() + 1);
     auto p = std::make_shared<VBProject>(name, type, files_);
     if (type == ProjectType::ActiveXControl) {
-        auto uc = VBComponent::fromFile("UserControl1.ctl",
-                                        "VERSION 5.00\r\nBegin VB.UserControl UserControl1\r\n"
-                                        "   ClientHeight    =   3600\r\n   ClientLeft      =   0\r\n"
-                                        "   ClientTop       =   0\r\n   ClientWidth     =   4800\r\n"
-                                        "   ScaleHeight     =   3600\r\n   ScaleWidth      =   4800\r\nEnd\r\n"
-                                        "Attribute VB_Name = \"UserControl1\"\r\n"
-                                        "Attribute VB_GlobalNameSpace = False\r\nAttribute VB_Creatable = True\r\n"
-                                        "Attribute VB_PredeclaredId = False\r\nAttribute VB_Exposed = True\r\n");
+        auto uc =
+            VBComponent::fromFile("UserControl1.ctl",
+                                  "VERSION 5.00\r\nBegin VB.UserControl UserControl1\r\n"
+                                  "   ClientHeight    =   3600\r\n   ClientLeft      =   0\r\n"
+                                  "   ClientTop       =   0\r\n   ClientWidth     =   4800\r\n"
+                                  "   ScaleHeight     =   3600\r\n   ScaleWidth      =   4800\r\nEnd\r\n"
+                                  "Attribute VB_Name = \"UserControl1\"\r\n"
+                                  "Attribute VB_GlobalNameSpace = False\r\nAttribute VB_Creatable = True\r\n"
+                                  "Attribute VB_PredeclaredId = False\r\nAttribute VB_Exposed = True\r\n");
         uc->setFileName("");
         uc->codeModule().setLines({});  // unsaved: written with the project
         p->components_.push_back(uc);

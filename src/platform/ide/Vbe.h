@@ -99,13 +99,13 @@ private:
 };
 
 struct Reference {
-    std::string Name;         // library name, e.g. "ADODB"
-    std::string Guid;         // "{...}"
+    std::string Name;  // library name, e.g. "ADODB"
+    std::string Guid;  // "{...}"
     int Major = 0;
     int Minor = 0;
     std::string FullPath;
     std::string Description;
-    bool BuiltIn = false;     // VBA and the VB runtime: never written to the project file
+    bool BuiltIn = false;  // VBA and the VB runtime: never written to the project file
 };
 
 // Library file and description of a type library by GUID, for references added by GUID.
@@ -141,7 +141,10 @@ public:
     VBProject(std::string name, ProjectType type, FileStore* files);
 
     const std::string& Name() const { return name_; }
-    void setName(const std::string& name) { name_ = name; changed_ = true; }
+    void setName(const std::string& name) {
+        name_ = name;
+        changed_ = true;
+    }
     ProjectType Type() const { return type_; }
     const std::string& FileName() const { return fileName_; }
 
@@ -156,7 +159,7 @@ public:
     const References& references() const { return references_; }
 
     std::string ExeName32;
-    std::string Startup;      // empty: chosen when saved ("Sub Main" or the first form)
+    std::string Startup;                  // empty: chosen when saved ("Sub Main" or the first form)
     std::vector<std::string> extraLines;  // lines of a loaded project file kept as they were
 
     // The project file text as VB6 writes it.

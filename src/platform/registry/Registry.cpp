@@ -14,11 +14,16 @@ constexpr std::size_t kMaxValueBytes = 1024;
 std::string escape(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '"') out += "\\\"";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '"')
+            out += "\\\"";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
@@ -59,10 +64,14 @@ Registry::Registry(std::string filePath) : filePath_(std::move(filePath)) {
 
 std::string Registry::rootName(HKey root) {
     switch (root) {
-        case kClassesRoot: return "HKEY_CLASSES_ROOT";
-        case kCurrentUser: return "HKEY_CURRENT_USER";
-        case kLocalMachine: return "HKEY_LOCAL_MACHINE";
-        default: return "HKEY_" + std::to_string(root);
+        case kClassesRoot:
+            return "HKEY_CLASSES_ROOT";
+        case kCurrentUser:
+            return "HKEY_CURRENT_USER";
+        case kLocalMachine:
+            return "HKEY_LOCAL_MACHINE";
+        default:
+            return "HKEY_" + std::to_string(root);
     }
 }
 
@@ -99,7 +108,9 @@ Registry::Key& Registry::create(HKey root, const std::string& key, bool isVolati
     return it->second;
 }
 
-bool Registry::keyExists(HKey root, const std::string& key) const { return find(root, key) != nullptr; }
+bool Registry::keyExists(HKey root, const std::string& key) const {
+    return find(root, key) != nullptr;
+}
 
 bool Registry::GetRegValue(HKey root, const std::string& key, const std::string& name, std::string& value,
                            bool /*readOnly*/) {
@@ -121,7 +132,9 @@ bool Registry::GetRegValue(HKey root, const std::string& key, const std::string&
                 value = d;
                 return true;
             }
-            case ValueType::Dword: value = std::to_string(v.number); return true;
+            case ValueType::Dword:
+                value = std::to_string(v.number);
+                return true;
             default:
                 if (v.data.size() > kMaxValueBytes) {
                     value.clear();
@@ -181,15 +194,21 @@ std::string Registry::fileText() const {
             out += n.empty() ? std::string("@") : "\"" + escape(n) + "\"";
             out += "=";
             switch (v.type) {
-                case ValueType::String: out += "\"" + escape(v.data) + "\""; break;
+                case ValueType::String:
+                    out += "\"" + escape(v.data) + "\"";
+                    break;
                 case ValueType::Dword: {
                     char buf[16];
                     std::snprintf(buf, sizeof buf, "dword:%08x", v.number);
                     out += buf;
                     break;
                 }
-                case ValueType::ExpandString: out += "hex(2):" + hexBytes(v.data); break;
-                case ValueType::Binary: out += "hex:" + hexBytes(v.data); break;
+                case ValueType::ExpandString:
+                    out += "hex(2):" + hexBytes(v.data);
+                    break;
+                case ValueType::Binary:
+                    out += "hex:" + hexBytes(v.data);
+                    break;
             }
             out += "\n";
         }
@@ -215,9 +234,12 @@ void Registry::load() {
         if (!current) continue;
         std::size_t pos = 0;
         std::string name;
-        if (line[0] == '@') pos = 1;
-        else if (line[0] == '"') name = unescape(line, pos);
-        else continue;
+        if (line[0] == '@')
+            pos = 1;
+        else if (line[0] == '"')
+            name = unescape(line, pos);
+        else
+            continue;
         if (pos >= line.size() || line[pos] != '=') continue;
         ++pos;
         RegValue v;

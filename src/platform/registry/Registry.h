@@ -21,7 +21,7 @@ enum class ValueType { String = 1, ExpandString = 2, Binary = 3, Dword = 4 };
 
 struct RegValue {
     ValueType type = ValueType::String;
-    std::string data;        // text bytes, or the raw bytes of a binary value
+    std::string data;  // text bytes, or the raw bytes of a binary value
     std::uint32_t number = 0;
 };
 

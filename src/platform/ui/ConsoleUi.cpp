@@ -7,20 +7,28 @@ namespace {
 
 const char* answerName(MsgAnswer a) {
     switch (a) {
-        case MsgAnswer::Ok: return "OK";
-        case MsgAnswer::Cancel: return "Cancel";
-        case MsgAnswer::Yes: return "Yes";
-        case MsgAnswer::No: return "No";
+        case MsgAnswer::Ok:
+            return "OK";
+        case MsgAnswer::Cancel:
+            return "Cancel";
+        case MsgAnswer::Yes:
+            return "Yes";
+        case MsgAnswer::No:
+            return "No";
     }
     return "OK";
 }
 
 const char* kindName(MsgKind k) {
     switch (k) {
-        case MsgKind::Information: return "information";
-        case MsgKind::Critical: return "error";
-        case MsgKind::Exclamation: return "warning";
-        case MsgKind::Question: return "question";
+        case MsgKind::Information:
+            return "information";
+        case MsgKind::Critical:
+            return "error";
+        case MsgKind::Exclamation:
+            return "warning";
+        case MsgKind::Question:
+            return "question";
     }
     return "information";
 }
@@ -31,8 +39,8 @@ std::string elapsedText(long seconds, const ElapsedWords& words) {
     if (seconds < 0) seconds = 0;
     long minutes = seconds / 60;
     long secs = seconds % 60;
-    return words.prefix + " " + std::to_string(minutes) + " " + (minutes == 1 ? words.minute : words.minutes) + " " +
-           std::to_string(secs) + " " + words.seconds;
+    return words.prefix + " " + std::to_string(minutes) + " " +
+           (minutes == 1 ? words.minute : words.minutes) + " " + std::to_string(secs) + " " + words.seconds;
 }
 
 ConsoleUi::ConsoleUi(std::ostream& out, Options options) : out_(out), opt_(std::move(options)) {
@@ -111,7 +119,8 @@ std::vector<std::string> ConsoleUi::chooseReports(const std::vector<std::string>
     if (chooseAllReports_ && reportChoice_.empty()) return names;
     std::vector<std::string> chosen;
     for (const auto& n : names)
-        if (std::find(reportChoice_.begin(), reportChoice_.end(), n) != reportChoice_.end()) chosen.push_back(n);
+        if (std::find(reportChoice_.begin(), reportChoice_.end(), n) != reportChoice_.end())
+            chosen.push_back(n);
     return chosen;
 }
 

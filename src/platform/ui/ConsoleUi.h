@@ -45,7 +45,9 @@ public:
     void busy(bool) override {}
 
     // Converts the engine's code-page text for the terminal (identity by default).
-    void setTextDecoder(std::function<std::string(const std::string&)> decode) { decode_ = std::move(decode); }
+    void setTextDecoder(std::function<std::string(const std::string&)> decode) {
+        decode_ = std::move(decode);
+    }
     // Reports to print at the end (all when empty and chooseAll).
     void setReportChoice(std::vector<std::string> names, bool all) {
         reportChoice_ = std::move(names);

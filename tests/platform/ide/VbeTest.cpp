@@ -73,15 +73,18 @@ TEST(VBComponent, ReadsFormHeaderAndWritesCodeBack) {
     auto& grid = c->addDesignerControl("MSDBGrid.DBGrid", "grdLines");
     grid.set("Left", "120");
     std::string t = c->fileText();
-    EXPECT_NE(t.find("   End\r\n   Begin MSDBGrid.DBGrid grdLines\r\n      Left = 120\r\n   End\r\nEnd\r\nAttribute"),
-              std::string::npos)
+    EXPECT_NE(
+        t.find(
+            "   End\r\n   Begin MSDBGrid.DBGrid grdLines\r\n      Left = 120\r\n   End\r\nEnd\r\nAttribute"),
+        std::string::npos)
         << t;
 }
 
 TEST(VBProject, SavesProjectFileAsVb6Writes) {
     MemoryFiles files;
     files.files["C:\\Out\\frmOrders.frm"] = kForm;
-    files.files["C:\\Out\\My Module.bas"] = "Attribute VB_Name = \"My_Module\"\r\nPublic Sub Main()\r\nEnd Sub\r\n";
+    files.files["C:\\Out\\My Module.bas"] =
+        "Attribute VB_Name = \"My_Module\"\r\nPublic Sub Main()\r\nEnd Sub\r\n";
     files.files["C:\\Out\\rptSales.dsr"] =
         "VERSION 5.00\r\nBegin {78E93846-85FD-11D0-8487-00A0C90DC8A9} rptSales \r\nEnd\r\n"
         "Attribute VB_Name = \"rptSales\"\r\n";
@@ -97,17 +100,18 @@ TEST(VBProject, SavesProjectFileAsVb6Writes) {
     EXPECT_FALSE(p->references().AddFromGuid("{00000205-0000-0010-8000-00aa006d2ea4}", 2, 5));
     ASSERT_TRUE(p->SaveAs("C:\\Out\\Orders.vbp"));
     const std::string& vbp = files.files["C:\\Out\\Orders.vbp"];
-    EXPECT_EQ(vbp.substr(0, vbp.find("HelpFile")),
-              "Type=Exe\r\n"
-              "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#C:\\WINDOWS\\system32\\stdole2.tlb#OLE "
-              "Automation\r\n"
-              "Reference=*\\G{00000205-0000-0010-8000-00AA006D2EA4}#2.5#0#C:\\Program Files\\Common "
-              "Files\\System\\ado\\msado25.tlb#Microsoft ActiveX Data Objects 2.5 Library\r\n"
-              "Object={831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0; MSCOMCTL.OCX\r\n"
-              "Form=frmOrders.frm\r\n"
-              "Module=My_Module; My Module.bas\r\n"
-              "Designer=rptSales.dsr\r\n"
-              "Startup=\"Sub Main\"\r\n");
+    EXPECT_EQ(
+        vbp.substr(0, vbp.find("HelpFile")),
+        "Type=Exe\r\n"
+        "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#C:\\WINDOWS\\system32\\stdole2.tlb#OLE "
+        "Automation\r\n"
+        "Reference=*\\G{00000205-0000-0010-8000-00AA006D2EA4}#2.5#0#C:\\Program Files\\Common "
+        "Files\\System\\ado\\msado25.tlb#Microsoft ActiveX Data Objects 2.5 Library\r\n"
+        "Object={831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0; MSCOMCTL.OCX\r\n"
+        "Form=frmOrders.frm\r\n"
+        "Module=My_Module; My Module.bas\r\n"
+        "Designer=rptSales.dsr\r\n"
+        "Startup=\"Sub Main\"\r\n");
     EXPECT_NE(vbp.find("ExeName32=\"Orders.exe\"\r\n"), std::string::npos);
     EXPECT_NE(vbp.find("Name=\"Orders\"\r\n"), std::string::npos);
 

@@ -18,13 +18,17 @@ TEST(Registry, ReadWriteRulesAndFileStore) {
         std::string d = "C:\\Data\\\"Orders\".mdb";
         ASSERT_TRUE(r.SetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "LastFile2", d, false));
         std::string vol = "=LoadLib()";
-        ASSERT_TRUE(r.SetRegValue(kLocalMachine, "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Menu Add-Ins\\&Converter",
+        ASSERT_TRUE(r.SetRegValue(kLocalMachine,
+                                  "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Menu Add-Ins\\&Converter",
                                   "Expression", vol, true));
         r.setValue(kLocalMachine, "SOFTWARE\\X", "Count", RegValue{ValueType::Dword, "", 261});
         r.setValue(kLocalMachine, "SOFTWARE\\X", "Bin", RegValue{ValueType::Binary, "\x01\x02", 0});
-        r.setValue(kLocalMachine, "SOFTWARE\\X", "Term", RegValue{ValueType::String, std::string("abc\0", 4), 0});
-        r.setValue(kLocalMachine, "SOFTWARE\\X", "Long", RegValue{ValueType::String, std::string(1025, 'a'), 0});
-        r.setValue(kLocalMachine, "SOFTWARE\\X", "Full", RegValue{ValueType::String, std::string(1024, 'a'), 0});
+        r.setValue(kLocalMachine, "SOFTWARE\\X", "Term",
+                   RegValue{ValueType::String, std::string("abc\0", 4), 0});
+        r.setValue(kLocalMachine, "SOFTWARE\\X", "Long",
+                   RegValue{ValueType::String, std::string(1025, 'a'), 0});
+        r.setValue(kLocalMachine, "SOFTWARE\\X", "Full",
+                   RegValue{ValueType::String, std::string(1024, 'a'), 0});
         std::string out = "keep";
         EXPECT_TRUE(r.GetRegValue(kLocalMachine, "software\\x", "count", out, true));
         EXPECT_EQ(out, "261");
@@ -53,7 +57,8 @@ TEST(Registry, ReadWriteRulesAndFileStore) {
     EXPECT_TRUE(again.GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "LastFile1", out, true));
     EXPECT_EQ(out, " ");
     // Volatile keys are not kept.
-    EXPECT_FALSE(again.keyExists(kLocalMachine, "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Menu Add-Ins\\&Converter"));
+    EXPECT_FALSE(
+        again.keyExists(kLocalMachine, "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Menu Add-Ins\\&Converter"));
     EXPECT_TRUE(again.DeleteRegKey(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex"));
     EXPECT_FALSE(again.DeleteRegKey(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex"));
     std::filesystem::remove_all(dir);

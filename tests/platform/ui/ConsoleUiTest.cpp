@@ -14,9 +14,14 @@ TEST(ConsoleUi, ElapsedText) {
 }
 
 TEST(ConsoleUi, AnswersThatLoseNoDataUnlessTold) {
-    MessageBox save{"Save session settings?", "Portavex", MsgKind::Question, MsgButtons::YesNo, false, 0, MsgAnswer::No};
-    MessageBox info{"Nothing to convert!", "Portavex", MsgKind::Information, MsgButtons::Ok, false, 0, MsgAnswer::Ok};
-    struct Case { AnswerPolicy policy; MsgAnswer expected; };
+    MessageBox save{
+        "Save session settings?", "Portavex", MsgKind::Question, MsgButtons::YesNo, false, 0, MsgAnswer::No};
+    MessageBox info{"Nothing to convert!", "Portavex", MsgKind::Information, MsgButtons::Ok, false, 0,
+                    MsgAnswer::Ok};
+    struct Case {
+        AnswerPolicy policy;
+        MsgAnswer expected;
+    };
     for (auto c : {Case{AnswerPolicy::Default, MsgAnswer::No}, Case{AnswerPolicy::Yes, MsgAnswer::Yes},
                    Case{AnswerPolicy::No, MsgAnswer::No}}) {
         std::ostringstream out;
