@@ -134,6 +134,7 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     ConversionSession s;
     prepare(s);
     s.supportFlags[kDSum] = true;
+    s.settings.AdoConnectString = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"Shop\".mdb";
     ConvertDatabase(s, services_);
     EXPECT_FALSE(s.run.Failed);
 
@@ -153,6 +154,8 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     std::string support = readFile(out_ / "PortaConversionCode.bas");
     EXPECT_TRUE(contains(support, "    Set db = DBEngine(0).OpenDatabase(\"C:\\Out\\Shop.mdb\")\r\n"));
     EXPECT_TRUE(contains(support, "    Call Autoexec\r\n    Customers.Show\r\nEnd Sub\r\n")) << support;
+    EXPECT_TRUE(contains(support, "    pconn.open \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"\"Shop\"\".mdb\"\r\n"))
+        << support;
     EXPECT_TRUE(contains(support, "Public Function DSum(Expr As String, Domain As String"));
     EXPECT_TRUE(contains(support, "Public Function GetToken("));
     // The start-up form of the working copy is back.
@@ -189,6 +192,25 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     EXPECT_EQ(support2.find("Public Function DSum("), support2.rfind("Public Function DSum("));
     EXPECT_TRUE(project_->component("PortaConversionCode"));
     EXPECT_TRUE(project_->component("Orders"));
+}
+
+TEST_F(ConversionRunTest, AccessThatCannotOpenTheCopyEndsTheRunAndPutsTheStartupFormBack) {
+    services_.openAccess = [](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
+        return vb::makeError(vb::err::CannotOpenDatabase, "cannot open");
+    };
+    ConversionSession s;
+    prepare(s);
+    ConvertDatabase(s, services_);
+    EXPECT_TRUE(s.run.Failed);
+    ASSERT_FALSE(ui_.messages.empty());
+    EXPECT_EQ(ui_.messages.back().text.substr(0, 57), "The database you have chosen to open is opened exclusivel");
+    EXPECT_EQ(s.run.SavedStartupForm, "Customers");
+    EXPECT_FALSE(s.run.StartupFormChanged);
+    ASSERT_TRUE(s.WorkDb);
+    auto v = s.WorkDb->Properties("StartupForm");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->str(), "Customers");
+    EXPECT_FALSE(stdfs::exists(out_ / "Orders.frm"));
 }
 
 TEST(ConversionRunText, AccessCommandLineAndExecutable) {
