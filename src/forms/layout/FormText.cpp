@@ -1,9 +1,5 @@
 #include "forms/layout/FormText.h"
 
-#include <cmath>
-
-#include "engine/PictureEntries.h"
-
 namespace forms::layout {
 
 namespace {
@@ -48,11 +44,6 @@ void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where
         text = "form " + ctx.state.CurrentFormName + ": " + message;
     }
     ctx.diag.report({severity, std::move(file), line, std::move(text)});
-}
-
-std::string OffsetText(std::int64_t offset) {
-    if (offset < 0 || offset > 0xFFFF) return {};
-    return engine::OffsetText(static_cast<std::uint64_t>(offset));
 }
 
 vb::Result<std::string> TextProp(const DesignObject* o, std::string_view name) {

@@ -30,10 +30,6 @@ vb::Result<bool> BoolProp(const DesignObject* o, std::string_view name);
 // The number of a numeric property as VB's CStr writes it ("8", "8.25").
 vb::Result<std::string> NumberTextProp(const DesignObject* o, std::string_view name);
 
-// Offset of an .frx record as four hexadecimal digits; empty when the record starts at 65,536 or
-// later, where no reference can reach it.
-std::string OffsetText(std::int64_t offset);
-
 // Reports an oddity of `where` (a control, a section, the form) at its place in the export; at
 // the form being written when that place is unknown.
 void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where, const std::string& message);

@@ -2,6 +2,8 @@
 
 #include "forms/layout/FormText.h"
 
+#include "engine/PictureEntries.h"
+
 namespace forms::layout {
 
 namespace {
@@ -57,12 +59,7 @@ std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std
         Report(ctx, vb::Severity::Error, source, "cannot append to " + container + ": " + offset.error().description);
         return {};
     }
-    std::string text = OffsetText(*offset);
-    if (text.empty()) {
-        Report(ctx, vb::Severity::Warning, source,
-                         "picture of " + where + " starts past 64 KB of " + container + "; not referred to");
-    }
-    return text;
+    return engine::OffsetText(static_cast<std::uint64_t>(*offset));
 }
 
 }  // namespace forms::layout

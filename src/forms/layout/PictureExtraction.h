@@ -15,9 +15,9 @@ namespace forms::layout {
 std::string CheckPictureData(const vb::Bytes& data);
 
 // Copies the PictureData of `source` (the form itself, or the control `ctlName` on it) into
-// OutputFolder & MakeIdentifier(CurrentFormName) & ".frx" and returns the entry's offset as four
-// upper-case hexadecimal digits; empty when there is nothing to refer to (no picture, data that
-// is not a picture, an entry past 65,535). Oddities are reported to the sink.
+// OutputFolder & MakeIdentifier(CurrentFormName) & ".frx" and returns the entry's offset in upper-case
+// hexadecimal, at least four digits (more for an entry at 65,536 or later); empty when there is
+// nothing to refer to (no picture, data that is not a picture). Oddities are reported to the sink.
 std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std::string& objectName,
                        const std::string& ctlName);
 

@@ -113,6 +113,22 @@ TEST(FormFile, FormPictureGoesToFrx) {
     EXPECT_NE(run.hints("Orders").find("FormImage\r\n1\r\nFalse\r\n"), std::string::npos);
 }
 
+TEST(FormFile, PictureEntryPast64KGetsMoreDigits) {
+    FormRun run;
+    run.services.files["C:\\Out\\Big.frx"].assign(65536, '\0');
+    MemForm form("Big");
+    vb::Bytes dib(40 + 16, 0);
+    dib[0] = 40;
+    dib[4] = 2;
+    dib[8] = 2;
+    dib[12] = 1;
+    dib[14] = 24;
+    dib[20] = 16;
+    form.props().set("PictureData", dib);
+    const std::string frm = run.convert(form);
+    EXPECT_NE(frm.find("\r\nPicture = \"Big.frx\":10000\r\n"), std::string::npos) << frm;
+}
+
 TEST(FormFile, UnknownFormIsReportedAndWritesNothing) {
     FormRun run;
     FormConversionEnv env{run.options, run.source, run.services, run.diag};
