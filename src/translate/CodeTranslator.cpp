@@ -18,6 +18,7 @@
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
+#include "vb/Text.h"
 
 namespace translate {
 
@@ -99,11 +100,7 @@ void LoadFieldTable(TranslationContext& ctx, engine::ConversionSession& s) {
         std::unordered_map<std::string, std::vector<std::string>> forms;  // key: field name, folded
     };
     auto table = std::make_shared<Table>();
-    auto fold = [](std::string_view t) {
-        std::string k;
-        for (char c : t) k += FoldCase(c);
-        return k;
-    };
+    auto fold = [](std::string_view t) { return vb::LCase(t); };
     engine::ConversionSession* session = &s;
     ctx.FindFieldForm = [table, session, fold](const std::string& field,
                                                const std::string& preferred) -> std::optional<std::string> {

@@ -5,6 +5,7 @@
 
 #include "platform/ide/CodeModule.h"
 #include "translate/LineText.h"
+#include "vb/Text.h"
 
 namespace translate {
 
@@ -73,9 +74,7 @@ void RemoveRepeatedDeclarations(platform::ide::CodeModule& m) {
                         StartsWithNoCase(body, "Const ") || body.size() != t.size();
         }
         if (candidate) {
-            std::string key;
-            key.reserve(t.size());
-            for (char c : t) key += FoldCase(c);
+            const std::string key = vb::LCase(t);
             if (!seen.insert(key).second) {
                 (void)m.DeleteLines(i, 1);
                 --count;

@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "engine/TextHelpers.h"
+#include "vb/Text.h"
 
 namespace translate::text {
 
-char FoldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-    return true;
+    return vb::equalsNoCase(a, b);
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
@@ -26,17 +20,9 @@ bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
 }
 
 std::size_t FindNoCase(std::string_view s, std::string_view needle, std::size_t from) {
-    if (needle.empty()) return from <= s.size() ? from : npos;
-    if (s.size() < needle.size()) return npos;
-    const char first = FoldCase(needle[0]);
-    const std::size_t last = s.size() - needle.size();
-    for (std::size_t i = from; i <= last; ++i) {
-        if (FoldCase(s[i]) != first) continue;
-        std::size_t k = 1;
-        while (k < needle.size() && FoldCase(s[i + k]) == FoldCase(needle[k])) ++k;
-        if (k == needle.size()) return i;
-    }
-    return npos;
+    if (from > s.size()) return npos;
+    const std::size_t at = vb::InStr(from + 1, s, needle, vb::Compare::Text);  // 1-based, 0 when absent
+    return at == 0 ? npos : at - 1;
 }
 
 bool ContainsNoCase(std::string_view s, std::string_view needle) {
@@ -48,18 +34,7 @@ bool Contains(std::string_view s, std::string_view needle) {
 }
 
 std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string_view replacement) {
-    if (find.empty()) return std::string(s);
-    std::string out;
-    std::size_t pos = 0;
-    for (;;) {
-        std::size_t hit = FindNoCase(s, find, pos);
-        if (hit == npos) break;
-        out.append(s.substr(pos, hit - pos));
-        out.append(replacement);
-        pos = hit + find.size();
-    }
-    out.append(s.substr(pos));
-    return out;
+    return engine::ReplaceAll(s, find, replacement);
 }
 
 namespace {

@@ -1,7 +1,6 @@
 // Small text operations the translator applies to one code line: case-insensitive tests and
-// searches, replacement of every occurrence, trimming, and the cleaners the generated names pass
-// through. Text is bytes in the application's code page; case folding is ASCII only, so bytes of
-// 128 and above compare exactly.
+// searches, replacement of every occurrence, trimming, and scanners of code lines. Text is bytes
+// in the application's code page; "without regard to case" is vb::foldCase, the code page's fold.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +12,6 @@ namespace translate::text {
 
 inline constexpr std::size_t npos = std::string_view::npos;
 
-char FoldCase(char c);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view s, std::string_view prefix);
 bool EndsWithNoCase(std::string_view s, std::string_view suffix);

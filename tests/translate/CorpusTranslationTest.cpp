@@ -17,6 +17,7 @@
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
+#include "vb/Text.h"
 
 namespace translate {
 namespace {
@@ -50,11 +51,7 @@ std::vector<Found> CollectCode(const fs::path& root) {
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         if (!e.is_regular_file()) continue;
         const std::string folder = e.path().parent_path().filename().string();
-        const std::string lower = [&] {
-            std::string s;
-            for (char c : folder) s += text::FoldCase(c);
-            return s;
-        }();
+        const std::string lower = vb::LCase(folder);
         const std::string ext = e.path().extension().string();
         if (ext == ".pv" || ext == ".json" || ext == ".txt" || ext == ".csv") continue;
         if (lower == "modules" || lower == "module") found.push_back({e.path(), 2});

@@ -1,5 +1,5 @@
-// Small text helpers of the Access layer: ASCII case folding for names and keys, numbers of
-// export values.
+// Small text helpers of the Access layer: case folding for names and keys (vb::foldCase, the
+// code page's fold), numbers of export values.
 #pragma once
 
 #include <cstdint>
@@ -7,22 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "vb/Text.h"
+
 namespace platform::access {
 
-inline char foldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char foldChar(char c) { return static_cast<char>(vb::foldCase(static_cast<unsigned char>(c))); }
 
-inline std::string foldCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = foldChar(c);
-    return out;
-}
+inline std::string foldCase(std::string_view s) { return vb::LCase(s); }
 
-inline bool equalNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldChar(a[i]) != foldChar(b[i])) return false;
-    return true;
-}
+inline bool equalNoCase(std::string_view a, std::string_view b) { return vb::equalsNoCase(a, b); }
 
 inline bool lessNoCase(std::string_view a, std::string_view b) {
     std::size_t n = a.size() < b.size() ? a.size() : b.size();

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "vb/Text.h"
+
 namespace platform::fs {
 namespace {
 
@@ -12,12 +14,6 @@ bool allAscii(std::string_view s) {
     for (unsigned char c : s)
         if (c >= 0x80) return false;
     return true;
-}
-
-std::string upperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 // Converts with iconv; any invalid or unmappable sequence fails.
@@ -53,11 +49,7 @@ vb::Result<std::string> convert(const std::string& to, const std::string& from, 
 
 }  // namespace
 
-CodePage::CodePage(std::string iconvName) : name_(std::move(iconvName)) {
-    std::string u = upperAscii(name_);
-    western_ = u == "WINDOWS-1252" || u == "CP1252" || u == "ISO-8859-1" || u == "LATIN1" ||
-               u == "ISO-8859-15" || u == "LATIN-9" || u == "MS-ANSI";
-}
+CodePage::CodePage(std::string iconvName) : name_(std::move(iconvName)) {}
 
 bool CodePage::valid() const {
     iconv_t cd = iconv_open("UTF-8", name_.c_str());
@@ -76,35 +68,12 @@ vb::Result<std::string> CodePage::fromUtf8(std::string_view utf8) const {
     return convert(name_, "UTF-8", utf8);
 }
 
-unsigned char CodePage::lower(unsigned char c) const {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-    if (!western_ || c < 0x80) return c;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-    switch (c) {
-        case 0x8A:
-            return 0x9A;  // S caron
-        case 0x8C:
-            return 0x9C;  // OE
-        case 0x8E:
-            return 0x9E;  // Z caron
-        case 0x9F:
-            return 0xFF;  // Y diaeresis
-        default:
-            return c;
-    }
-}
-
 std::string CodePage::fold(std::string_view s) const {
-    std::string r(s);
-    for (char& c : r) c = static_cast<char>(lower(static_cast<unsigned char>(c)));
-    return r;
+    return vb::LCase(s);
 }
 
 bool CodePage::equalNoCase(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
+    return vb::equalsNoCase(a, b);
 }
 
 bool CodePage::wildcardMatch(std::string_view pattern, std::string_view name) const {
@@ -115,8 +84,8 @@ bool CodePage::wildcardMatch(std::string_view pattern, std::string_view name) co
             starP = p++;
             starN = n;
         } else if (p < pattern.size() &&
-                   (pattern[p] == '?' || lower(static_cast<unsigned char>(pattern[p])) ==
-                                             lower(static_cast<unsigned char>(name[n])))) {
+                   (pattern[p] == '?' || vb::foldCase(static_cast<unsigned char>(pattern[p])) ==
+                                             vb::foldCase(static_cast<unsigned char>(name[n])))) {
             ++p;
             ++n;
         } else if (starP != std::string_view::npos) {

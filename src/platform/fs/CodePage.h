@@ -1,5 +1,5 @@
-// CodePage: the application's ANSI code page (default Windows-1252), for file names and for
-// folding case the way a Windows file system does.
+// CodePage: the application's ANSI code page (default Windows-1252), for converting file names
+// to and from UTF-8. Case is folded by vb::foldCase, the one fold of the whole system.
 #pragma once
 
 #include <string>
@@ -23,9 +23,7 @@ public:
     // UTF-8 to code-page bytes. A character the code page cannot hold fails (error 5).
     vb::Result<std::string> fromUtf8(std::string_view utf8) const;
 
-    // Lower case of one byte: ASCII always, and for the Western code pages (1252, Latin-1) the
-    // accented capitals as well.
-    unsigned char lower(unsigned char c) const;
+    // Thin wrappers over vb's case folding (vb::LCase, vb::equalsNoCase), for name keys.
     std::string fold(std::string_view s) const;
     bool equalNoCase(std::string_view a, std::string_view b) const;
     // "*" any run, "?" one character, without regard to case.
@@ -33,7 +31,6 @@ public:
 
 private:
     std::string name_;
-    bool western_ = true;
 };
 
 }  // namespace platform::fs

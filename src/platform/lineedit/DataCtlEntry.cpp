@@ -17,6 +17,7 @@
 // replayed twice), and an empty statement only makes sure the handler exists.
 #include "platform/lineedit/LineEdit.h"
 #include "platform/lineedit/LineText.h"
+#include "vb/Text.h"
 
 namespace platform::lineedit {
 
@@ -30,20 +31,19 @@ vb::Status addEntry(fs::FileSystem& fs, std::string_view path, std::string_view 
                     std::string_view codeLine, std::string_view event, std::string_view params) {
     auto f = fs.file(path, false);
     if (!f) return f.error();
-    const auto& cp = fs.codePage();
     std::string_view ctl = trimmed(dataControl);
     if (ctl.empty()) return {};
     std::string header =
         "Private Sub " + std::string(ctl) + "_" + std::string(event) + "(" + std::string(params) + ")";
     // The handler is known by its name, whatever parameter list or modifiers it was written with.
-    std::string name = cp.fold(std::string(ctl) + "_" + std::string(event));
+    const std::string name = std::string(ctl) + "_" + std::string(event);
     auto isHeader = [&](std::string_view line) {
         if (!opensProcedure(line)) return false;
         std::string_view s = withoutModifiers(trimmed(line));
         if (!startsWithWord(s, "Sub")) return false;
         s = trimmed(s.substr(3));
         std::size_t paren = s.find('(');
-        return cp.equalNoCase(trimmed(s.substr(0, paren)), name);
+        return vb::equalsNoCase(trimmed(s.substr(0, paren)), name);
     };
     const auto& view = (*f)->lines();
     std::size_t h = std::string::npos;
@@ -64,9 +64,9 @@ vb::Status addEntry(fs::FileSystem& fs, std::string_view path, std::string_view 
     std::size_t end = h + 1;
     while (end < body.size() && !closesProcedure(body[end]) && !opensProcedure(body[end])) ++end;
     for (std::size_t i = h + 1; i < end; ++i)
-        if (sameLine(cp, body[i], code)) return {};
+        if (sameLine(body[i], code)) return {};
     std::size_t at = h + 1;
-    if (at < end && sameLine(cp, body[at], OnErrorLine)) ++at;
+    if (at < end && sameLine(body[at], OnErrorLine)) ++at;
     auto& lines = (*f)->editLines();
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::string(code));
     return {};

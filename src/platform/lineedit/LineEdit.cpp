@@ -4,6 +4,7 @@
 #include "platform/lineedit/LineEdit.h"
 
 #include "platform/lineedit/LineText.h"
+#include "vb/Text.h"
 
 namespace platform::lineedit {
 
@@ -22,9 +23,8 @@ vb::Status InsertLine(fs::FileSystem& fs, std::string_view path, std::string_vie
                       std::string_view newLine, long where) {
     auto f = target(fs, path);
     if (!f) return f.error();
-    const auto& cp = fs.codePage();
     const auto& view = (*f)->lines();
-    std::size_t anchor = findLine(cp, view, anchorLine);
+    std::size_t anchor = findLine(view, anchorLine);
     if (anchor == npos) return {};
     std::size_t at = anchor + 1;
     if (where == 1 && opensProcedure(view[anchor])) {
@@ -48,7 +48,7 @@ vb::Status InsertLine(fs::FileSystem& fs, std::string_view path, std::string_vie
 int IsDuplicateLine(fs::FileSystem& fs, std::string_view path, std::string_view lineText, long /*flag*/) {
     auto f = target(fs, path);
     if (!f) return 0;
-    std::size_t i = findLine(fs.codePage(), (*f)->lines(), lineText);
+    std::size_t i = findLine((*f)->lines(), lineText);
     if (i == npos) return 0;
     // The result is a VB Integer; a match beyond its range still reads as "present".
     return i + 1 > 32767 ? 32767 : static_cast<int>(i + 1);
@@ -58,7 +58,7 @@ vb::Status ChangeLine2(fs::FileSystem& fs, std::string_view path, std::string_vi
                        std::string_view newLine) {
     auto f = target(fs, path);
     if (!f) return f.error();
-    std::size_t i = findLine(fs.codePage(), (*f)->lines(), oldLine);
+    std::size_t i = findLine((*f)->lines(), oldLine);
     if (i == npos) return {};
     std::vector<std::string> add = splitLines(newLine);
     auto& lines = (*f)->editLines();
@@ -74,18 +74,16 @@ vb::Status ChangeLine2(fs::FileSystem& fs, std::string_view path, std::string_vi
 vb::Status ChangeLine(fs::FileSystem& fs, std::string_view path, std::string_view text, long /*flag*/) {
     static constexpr std::string_view suffix = "_AfterUpdate()";
     std::string_view t = trimmed(text);
-    const auto& cp = fs.codePage();
-    if (t.size() < suffix.size() || !cp.equalNoCase(t.substr(t.size() - suffix.size()), suffix)) return {};
+    if (t.size() < suffix.size() || !vb::equalsNoCase(t.substr(t.size() - suffix.size()), suffix)) return {};
     auto f = target(fs, path);
     if (!f) return f.error();
-    std::string needle = cp.fold(t);
     const auto& view = (*f)->lines();
     for (std::size_t i = 0; i < view.size(); ++i) {
-        if (view[i].size() < needle.size()) continue;
-        std::size_t at = cp.fold(view[i]).find(needle);
-        if (at == npos) continue;
+        if (view[i].size() < t.size()) continue;
+        const std::size_t pos = vb::InStr(view[i], t, vb::Compare::Text);  // 1-based, 0 when absent
+        if (pos == 0) continue;
         auto& lines = (*f)->editLines();
-        lines[i].replace(at + needle.size() - 2, 2, "(RtnDispErrMsg As Integer)");
+        lines[i].replace(pos - 1 + t.size() - 2, 2, "(RtnDispErrMsg As Integer)");
         return {};
     }
     return {};
@@ -97,9 +95,8 @@ long AddToCtlArray(fs::FileSystem& fs, std::string_view path, std::string_view a
                    std::string_view beginLine, std::string_view index) {
     auto f = target(fs, path);
     if (!f) return 0;
-    const auto& cp = fs.codePage();
     const auto& view = (*f)->lines();
-    std::size_t b = findLine(cp, view, beginLine);
+    std::size_t b = findLine(view, beginLine);
     if (b == npos || trimmed(arrayName).empty()) return 0;
     std::string_view begin = trimmed(view[b]);
     if (!startsWithWord(begin, "Begin")) return 0;
@@ -114,7 +111,7 @@ long AddToCtlArray(fs::FileSystem& fs, std::string_view path, std::string_view a
         std::string_view l = trimmed(view[i]);
         if (startsWithWord(l, "Begin") || startsWithWord(l, "BeginProperty")) {
             ++depth;
-        } else if (cp.equalNoCase(l, "End") || cp.equalNoCase(l, "EndProperty")) {
+        } else if (vb::equalsNoCase(l, "End") || vb::equalsNoCase(l, "EndProperty")) {
             if (depth-- == 0) break;
         } else if (depth == 0 && startsWithWord(l, "Index") && l.find('=') != npos &&
                    trimmed(l.substr(5, l.find('=') - 5)).empty()) {

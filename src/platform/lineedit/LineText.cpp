@@ -1,5 +1,7 @@
 #include "platform/lineedit/LineText.h"
 
+#include "vb/Text.h"
+
 namespace platform::lineedit::detail {
 
 namespace {
@@ -7,9 +9,6 @@ bool isWordChar(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
            u >= 0x80;
-}
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
 }  // namespace
 
@@ -20,18 +19,17 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-bool sameLine(const fs::CodePage& cp, std::string_view a, std::string_view b) {
-    return cp.equalNoCase(trimmed(a), trimmed(b));
+bool sameLine(std::string_view a, std::string_view b) {
+    return vb::equalsNoCase(trimmed(a), trimmed(b));
 }
 
-std::size_t findLine(const fs::CodePage& cp, const std::vector<std::string>& lines, std::string_view text,
-                     std::size_t from) {
+std::size_t findLine(const std::vector<std::string>& lines, std::string_view text, std::size_t from) {
     std::string_view t = trimmed(text);
     for (std::size_t i = from; i < lines.size(); ++i) {
         std::string_view l = lines[i];
         // Cheap length test first: most lines differ in length once trimmed.
         if (l.size() < t.size()) continue;
-        if (cp.equalNoCase(trimmed(l), t)) return i;
+        if (vb::equalsNoCase(trimmed(l), t)) return i;
     }
     return std::string::npos;
 }
@@ -52,9 +50,7 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 bool startsWithWord(std::string_view s, std::string_view w) {
-    if (s.size() < w.size()) return false;
-    for (std::size_t i = 0; i < w.size(); ++i)
-        if (lowerAscii(s[i]) != lowerAscii(w[i])) return false;
+    if (s.size() < w.size() || !vb::equalsNoCase(s.substr(0, w.size()), w)) return false;
     return s.size() == w.size() || !isWordChar(s[w.size()]);
 }
 

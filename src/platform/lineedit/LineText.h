@@ -5,17 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fs/CodePage.h"
-
 namespace platform::lineedit::detail {
 
 // Without leading and trailing blanks and tabs.
 std::string_view trimmed(std::string_view s);
-// Line equality as the editors use it: blanks and tabs around the text and letter case do not count.
-bool sameLine(const fs::CodePage& cp, std::string_view a, std::string_view b);
+// Line equality as the editors use it: blanks and tabs around the text and letter case (the
+// code page's case folding) do not count.
+bool sameLine(std::string_view a, std::string_view b);
 // Index of the first line equal to text (sameLine), or npos.
-std::size_t findLine(const fs::CodePage& cp, const std::vector<std::string>& lines, std::string_view text,
-                     std::size_t from = 0);
+std::size_t findLine(const std::vector<std::string>& lines, std::string_view text, std::size_t from = 0);
 // Splits a text at CR LF, LF or CR; an empty text gives one empty line.
 std::vector<std::string> splitLines(std::string_view text);
 // Does s (already trimmed) start with the word w, without regard to case? A word ends at a
