@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
 #include "platform/access/ControlKinds.h"
@@ -74,7 +75,7 @@ std::vector<Intermediate> SampleTexts(const stdfs::path& root) {
         }
         if (!code) continue;
         AccessModuleSource module(*code);
-        const std::string id = text::MakeIdentifier(name);
+        const std::string id = engine::MakeIdentifier(name);
         std::vector<std::string> names{id};
         Intermediate im;
         im.kind = static_cast<CodeKind>(kind);

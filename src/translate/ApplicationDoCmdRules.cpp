@@ -4,6 +4,7 @@
 #include "translate/FormReferenceRules.h"
 #include "translate/LineText.h"
 #include "translate/Vb6SyntaxRules.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -53,7 +54,7 @@ std::string FormExpression(std::string_view argument, const std::vector<std::str
     const std::string_view a = TrimBlanks(argument);
     const bool literal = a.size() >= 2 && ((a[0] == '"' && a.find('"', 1) == a.size() - 1) ||
                                            (a[0] == '[' && a.find(']') == a.size() - 1));
-    if (literal || LeadingIdentifier(a).size() == a.size()) return RewriteFormReference(a, forms, false);
+    if (literal || engine::LeadingIdentifier(a).value_or("").size() == a.size()) return RewriteFormReference(a, forms, false);
     return "GetFormFromName(" + std::string(a) + ")";
 }
 
@@ -105,8 +106,8 @@ private:
     static bool callsDoCmdLater(const std::string& line) {
         for (std::size_t p = FindInCode(line, "DoCmd"); p != npos; p = FindInCode(line, "DoCmd", p + 1)) {
             const std::size_t end = p + 5;
-            if (end < line.size() && IsIdentifierChar(line[end])) continue;
-            if (p > 0 && (IsIdentifierChar(line[p - 1]) || line[p - 1] == '.')) continue;
+            if (end < line.size() && engine::isIdentifierChar(line[end])) continue;
+            if (p > 0 && (engine::isIdentifierChar(line[p - 1]) || line[p - 1] == '.')) continue;
             return true;
         }
         return false;
@@ -165,7 +166,7 @@ private:
             else step.markNotTranslated(6);
         } else if (ContainsNoCase(line, "Me.Name")) {
             const std::string& base = step.state().BaseName;
-            step.markDoubtful(7, "Unload " + RewriteFormReference(base, forms), "Unload " + MakeIdentifier(base));
+            step.markDoubtful(7, "Unload " + RewriteFormReference(base, forms), "Unload " + engine::MakeIdentifier(base));
         } else {
             const std::size_t comma = line.find(',');
             const std::string_view f = comma == npos ? std::string_view() : TrimBlanks(std::string_view(line).substr(comma + 1));
@@ -286,7 +287,7 @@ private:
         TranslationState& st = step.state();
         const std::size_t comma = line.find(',');
         const std::string macro = comma == npos ? Cut(line, 17, line.size() - 1) : Cut(line, 17, comma - 1);
-        const std::string call = "Call " + MakeIdentifier(macro);
+        const std::string call = "Call " + engine::MakeIdentifier(macro);
         if (comma == npos || line.substr(comma + 1) == " , \"\"") {
             line = call;
             return;
@@ -345,7 +346,7 @@ private:
                     const std::size_t open = p.find('[');
                     const std::size_t close = p.find(']', open == npos ? 0 : open);
                     const std::string inner = open == npos ? std::string() : p.substr(open + 1, close - open - 1);
-                    step.markDoubtful(7, p.substr(0, open == npos ? 0 : open) + "dat" + MakeIdentifier(inner) + ".Refresh");
+                    step.markDoubtful(7, p.substr(0, open == npos ? 0 : open) + "dat" + engine::MakeIdentifier(inner) + ".Refresh");
                 }
                 return;
             }

@@ -2,6 +2,7 @@
 
 #include "translate/LineText.h"
 #include "translate/ReportAndSubstitutionRules.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -14,7 +15,7 @@ std::string SubName(std::string_view line) {
     if (!IsProcedureHeader(line)) return {};
     const std::size_t sub = FindNoCase(line, "Sub ");
     if (sub == npos) return {};
-    return LeadingIdentifier(TrimBlanks(line.substr(sub + 4)));
+    return engine::LeadingIdentifier(TrimBlanks(line.substr(sub + 4))).value_or("");
 }
 
 void PictureBlock(LineStep& step) {

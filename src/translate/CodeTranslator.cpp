@@ -19,6 +19,7 @@
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
 #include "vb/Text.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -157,7 +158,7 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
 void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem& files,
                    const engine::ConversionOptions& options, std::string& Name, int Kind) {
     const std::string intermediate = Name;
-    const std::string fileName = FileNameFromPath(intermediate);
+    const std::string fileName = engine::FileNameFromPath(intermediate);
     std::string base = BaseNameFromIntermediate(intermediate);
     Name = base;
     if (Kind < 1 || Kind > 3) return;

@@ -1,6 +1,7 @@
 #include "translate/EventHeaderRules.h"
 
 #include "translate/LineText.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -8,7 +9,7 @@ using namespace text;
 
 std::string RewriteEventHeader(std::string& line, const std::string& routine, bool useADO) {
     line = ReplaceNoCase(line, "_DblClick(Cancel As Integer)", "_DblClick()");
-    std::string name = TrailingIdentifier(routine);
+    std::string name = engine::TrailingIdentifier(routine).value_or("");
     const std::size_t us = name.rfind('_');
     if (us == std::string::npos) return {};
     const std::string event = name.substr(us + 1);

@@ -1,6 +1,7 @@
 #include "translate/FormObjectRules.h"
 
 #include "translate/LineText.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -9,7 +10,7 @@ using namespace text;
 namespace {
 
 bool StartsReference(const std::string& line, std::size_t pos) {
-    return pos == 0 || (!IsIdentifierChar(line[pos - 1]) && line[pos - 1] != '.');
+    return pos == 0 || (!engine::isIdentifierChar(line[pos - 1]) && line[pos - 1] != '.');
 }
 
 // Position of prefix & "." in code, exact case, with no name character before it.
@@ -48,7 +49,7 @@ private:
         const std::string dotted = prefix + ".";
         for (std::size_t pos = FindPrefix(line, dotted, 0); pos != npos; pos = FindPrefix(line, dotted, pos + 1)) {
             const std::size_t after = pos + dotted.size();
-            const std::string m = LeadingIdentifier(std::string_view(line).substr(after));
+            const std::string m = engine::LeadingIdentifier(std::string_view(line).substr(after)).value_or("");
             const std::string head = line.substr(0, after);
             auto tail = [&](std::size_t n) { return after + n <= line.size() ? line.substr(after + n) : std::string(); };
             if (EqualsNoCase(m, "Bookmark")) {
@@ -118,7 +119,7 @@ public:
              pos = FindInCode(line, "Me.RecordsetClone", pos + 1)) {
             if (line.compare(pos, 17, "Me.RecordsetClone") != 0 || !StartsReference(line, pos)) continue;
             const std::size_t end = pos + 17;
-            if (end < line.size() && IsIdentifierChar(line[end])) continue;
+            if (end < line.size() && engine::isIdentifierChar(line[end])) continue;
             // A member call works on the data control's recordset itself (finding a record there
             // moves the form to it); the object on its own is a clone of that recordset.
             const bool member = end < line.size() && line[end] == '.';

@@ -1,6 +1,7 @@
 #include "translate/FormReferenceRules.h"
 
 #include "translate/LineText.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -21,7 +22,7 @@ bool Converted(const std::vector<std::string>& formList, std::string_view name) 
 }
 
 std::string ByName(const std::vector<std::string>& formList, const std::string& name) {
-    if (Converted(formList, name)) return MakeIdentifier(name);
+    if (Converted(formList, name)) return engine::MakeIdentifier(name);
     return "GetFormFromName(\"" + name + "\")";
 }
 
@@ -51,7 +52,7 @@ bool ReadReference(std::string_view rest, bool bang, const std::vector<std::stri
             const std::size_t end = rest.find(close, 1);
             len = end == npos ? rest.size() : end + 1;
         } else {
-            len = LeadingIdentifier(rest).size();
+            len = engine::LeadingIdentifier(rest).value_or("").size();
         }
         if (len == 0) return false;
         r.replacement = RewriteFormReference(rest, formList, true);
@@ -62,7 +63,7 @@ bool ReadReference(std::string_view rest, bool bang, const std::vector<std::stri
     if (close == npos) return false;
     const std::string_view inner = TrimBlanks(rest.substr(0, close));
     if (inner.empty()) return false;
-    const bool simple = inner[0] == '"' || inner[0] == '[' || LeadingIdentifier(inner).size() == inner.size();
+    const bool simple = inner[0] == '"' || inner[0] == '[' || engine::LeadingIdentifier(inner).value_or("").size() == inner.size();
     r.replacement = simple ? RewriteFormReference(inner, formList, false)
                            : "GetFormFromName(" + std::string(inner) + ")";
     r.length = close + 1;
@@ -78,9 +79,9 @@ std::string RewriteFormReference(std::string_view text, const std::vector<std::s
         const std::string name(text.substr(1, end == npos ? npos : end - 1));
         return ByName(formList, name);
     }
-    const std::string name = LeadingIdentifier(text);
+    const std::string name = engine::LeadingIdentifier(text).value_or("");
     for (const std::string& f : formList)
-        if (EqualsNoCase(MakeIdentifier(f), name)) return MakeIdentifier(name);
+        if (EqualsNoCase(engine::MakeIdentifier(f), name)) return engine::MakeIdentifier(name);
     // After "Forms!" a bare name is the form's own name; inside "Forms(" it is a variable.
     if (bang) return "GetFormFromName(\"" + name + "\")";
     return "GetFormFromName(" + name + ")";

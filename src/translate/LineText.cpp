@@ -89,30 +89,6 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-bool IsIdentifierChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 129;
-}
-
-// The cleaners every generated name passes through are the engine's.
-std::string MakeIdentifier(std::string_view s) { return engine::MakeIdentifier(s); }
-std::string SafeFileName(std::string_view s) { return engine::SafeFileName(s); }
-std::string FileNameFromPath(std::string_view path) { return engine::FileNameFromPath(path); }
-
-std::string LeadingIdentifier(std::string_view s) {
-    std::size_t n = 0;
-    while (n < s.size() && IsIdentifierChar(s[n])) ++n;
-    return std::string(s.substr(0, n));
-}
-
-std::string TrailingIdentifier(std::string_view s) {
-    if (s.empty() || s.back() == ' ') return {};
-    std::size_t end = s.size() - 1;  // the last character is not part of the name
-    std::size_t b = end;
-    while (b > 0 && IsIdentifierChar(s[b - 1])) --b;
-    return std::string(s.substr(b, end - b));
-}
-
 std::size_t CommentStart(std::string_view line) {
     bool inString = false;
     for (std::size_t i = 0; i < line.size(); ++i) {

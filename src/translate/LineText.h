@@ -31,13 +31,6 @@ bool ContainsOutsideStrings(std::string_view s, std::string_view find);
 // Leading and trailing blanks and tabs removed.
 std::string_view TrimBlanks(std::string_view s);
 
-bool IsIdentifierChar(char c);  // a-z, A-Z, 0-9, "_" and bytes of 129 and above
-std::string MakeIdentifier(std::string_view s);
-std::string SafeFileName(std::string_view s);
-std::string FileNameFromPath(std::string_view path);
-std::string LeadingIdentifier(std::string_view s);
-std::string TrailingIdentifier(std::string_view s);
-
 // The position where a line's trailing comment starts (an apostrophe outside string
 // literals), or the line's length when it has none.
 std::size_t CommentStart(std::string_view line);

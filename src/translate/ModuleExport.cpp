@@ -1,13 +1,14 @@
 #include "translate/ModuleExport.h"
 
 #include "translate/LineText.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
 using namespace text;
 
 std::string ChooseComponentName(const std::string& accessName, std::vector<std::string>& componentNames) {
-    std::string candidate = MakeIdentifier(accessName);
+    std::string candidate = engine::MakeIdentifier(accessName);
     for (std::size_t i = 0; i < componentNames.size();) {
         if (EqualsNoCase(componentNames[i], candidate)) {
             candidate += "A";
@@ -21,7 +22,7 @@ std::string ChooseComponentName(const std::string& accessName, std::vector<std::
 }
 
 std::string ModuleIntermediateFileName(const std::string& accessName) {
-    return "MODU_" + SafeFileName(accessName) + ".txt";
+    return "MODU_" + engine::SafeFileName(accessName) + ".txt";
 }
 
 namespace {
@@ -64,11 +65,11 @@ std::optional<std::string> BuildModuleExport(const ModuleExportInput& in, std::v
     bool subform = false;
     if (in.kind == 1) {
         if (!componentNames.empty()) {
-            subform = !EqualsNoCase(componentNames.back(), MakeIdentifier(in.accessName));
+            subform = !EqualsNoCase(componentNames.back(), engine::MakeIdentifier(in.accessName));
             if (!subform) Print(out, NameLine(componentNames.back()));
         }
     } else if (in.kind == 3) {
-        Print(out, NameLine(MakeIdentifier(in.accessName)));
+        Print(out, NameLine(engine::MakeIdentifier(in.accessName)));
     } else {
         const std::string component = ChooseComponentName(in.accessName, componentNames);
         const int type = m ? m->Type().value_or(0) : 0;

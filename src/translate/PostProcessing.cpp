@@ -5,6 +5,7 @@
 #include "translate/LineText.h"
 #include "translate/ReportAndSubstitutionRules.h"
 #include "translate/Vb6SyntaxRules.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -42,7 +43,7 @@ std::vector<std::string_view> SplitText(std::string_view s) {
 }
 
 bool IsNameBoundary(const std::string& line, std::size_t pos) {
-    return pos == 0 || !IsIdentifierChar(line[pos - 1]);
+    return pos == 0 || !engine::isIdentifierChar(line[pos - 1]);
 }
 
 class Pass {
@@ -113,7 +114,7 @@ private:
     void indexParameter(std::string& line) const {
         if (line.size() < 2 || line.compare(line.size() - 2, 2, "()") != 0) return;
         for (const std::string& n : optionArrays_) {
-            const std::string id = MakeIdentifier(n) + "_";
+            const std::string id = engine::MakeIdentifier(n) + "_";
             for (std::string_view p : {"Public Sub ", "Private Sub ", "Sub "}) {
                 if (StartsWithNoCase(line, std::string(p) + id)) {
                     line.pop_back();
@@ -137,7 +138,7 @@ private:
             const std::string dotted = v + ".";
             for (std::size_t p = FindInCode(line, dotted); p != npos; p = FindInCode(line, dotted, p + 1)) {
                 if (!IsNameBoundary(line, p) || (p > 0 && line[p - 1] == '.')) continue;
-                const std::string m = LeadingIdentifier(std::string_view(line).substr(p + dotted.size()));
+                const std::string m = engine::LeadingIdentifier(std::string_view(line).substr(p + dotted.size())).value_or("");
                 const std::size_t end = p + dotted.size() + m.size();
                 // A member called with arguments is a method, not a field; so is a member that
                 // stands as a statement of its own (TT.RefreshLink, rs.Requery x) unless assigned.
@@ -159,7 +160,7 @@ private:
     }
 
     void rewriteOptionGroup(std::string& line, const std::string& n) {
-        const std::string g = MakeIdentifier(n);
+        const std::string g = engine::MakeIdentifier(n);
         for (std::size_t p = FindInCode(line, n); p != npos; p = FindInCode(line, n, p + 1)) {
             const std::size_t a = p + n.size();
             const std::string after = line.substr(a);
@@ -195,11 +196,11 @@ private:
                     line = before + g + "(" + v + ").Value = True" + rest;
                 }
             } else if (next == '\0' || next == ' ') {
-                const std::string q = TrailingIdentifier(before);
+                const std::string q = engine::TrailingIdentifier(before).value_or("");
                 line = before + g + "(OptionGroupValue(" + q + (q.empty() ? "" : ".") + g + ")).Index" + after;
                 ctx_.SupportCodeFlags[8] = true;
             } else if (StartsWithNoCase(after, ".Value")) {
-                const std::string q = TrailingIdentifier(before);
+                const std::string q = engine::TrailingIdentifier(before).value_or("");
                 line = before + g + "(OptionGroupValue(" + q + (q.empty() ? "" : ".") + g + ")).Index" + after.substr(6);
                 ctx_.SupportCodeFlags[8] = true;
             } else {
@@ -223,7 +224,7 @@ private:
                 if (c == ')') --depth;
                 continue;
             }
-            if (IsIdentifierChar(c) || c == '.') continue;
+            if (engine::isIdentifierChar(c) || c == '.') continue;
             if (c == '(') {
                 ++depth;
                 continue;

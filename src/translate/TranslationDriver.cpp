@@ -4,13 +4,14 @@
 
 #include "translate/BlockStandIn.h"
 #include "translate/LineText.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
 using namespace text;
 
 std::string BaseNameFromIntermediate(std::string_view path) {
-    std::string file = FileNameFromPath(path);
+    std::string file = engine::FileNameFromPath(path);
     if (file.size() <= 9) return file.size() > 5 ? file.substr(5) : file;
     return file.substr(5, file.size() - 9);
 }
@@ -158,7 +159,7 @@ private:
         static constexpr std::string_view kFormStart = "'PORTA Form Code for ";
         static constexpr std::string_view kFormEnd = "'PORTA End Form Code for ";
         if (StartsWithNoCase(line, kFormStart)) {
-            st_.CodeFormName = MakeIdentifier(std::string_view(line).substr(kFormStart.size()));
+            st_.CodeFormName = engine::MakeIdentifier(std::string_view(line).substr(kFormStart.size()));
         } else if (StartsWithNoCase(line, kFormEnd)) {
             st_.CodeFormName = st_.BaseName;
         } else if (StartsWithNoCase(line, "Call AddItem")) {

@@ -1,6 +1,7 @@
 #include "translate/Vb6SyntaxRules.h"
 
 #include "translate/LineText.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -9,8 +10,8 @@ using namespace text;
 namespace {
 
 bool IsWordAt(std::string_view s, std::size_t at, std::size_t len) {
-    const bool startOk = at == 0 || !IsIdentifierChar(s[at - 1]);
-    const bool endOk = at + len >= s.size() || !IsIdentifierChar(s[at + len]);
+    const bool startOk = at == 0 || !engine::isIdentifierChar(s[at - 1]);
+    const bool endOk = at + len >= s.size() || !engine::isIdentifierChar(s[at + len]);
     return startOk && endOk;
 }
 
@@ -41,7 +42,7 @@ std::string ReplaceWord(std::string_view s, std::string_view word, std::string_v
 bool IsPlainIdentifier(std::string_view name) {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
     for (char c : name)
-        if (!IsIdentifierChar(c)) return false;
+        if (!engine::isIdentifierChar(c)) return false;
     return true;
 }
 
@@ -63,7 +64,7 @@ bool ReadMember(std::string_view s, std::size_t bang, Member& m) {
         return !m.name.empty();
     }
     std::size_t e = i;
-    while (e < s.size() && IsIdentifierChar(s[e])) ++e;
+    while (e < s.size() && engine::isIdentifierChar(s[e])) ++e;
     if (e == i) return false;
     m.name = std::string(s.substr(i, e - i));
     m.end = e;
@@ -85,16 +86,16 @@ std::string RewriteBracketMembers(std::string_view s) {
             break;
         }
         if (!inString && c == '.' && i > 0 && i + 1 < s.size() && s[i + 1] == '[' &&
-            (IsIdentifierChar(s[i - 1]) || s[i - 1] == ')' || s[i - 1] == ']')) {
+            (engine::isIdentifierChar(s[i - 1]) || s[i - 1] == ')' || s[i - 1] == ']')) {
             const std::size_t close = s.find(']', i + 2);
             if (close != npos && close > i + 2) {
                 const std::string name(s.substr(i + 2, close - i - 2));
                 const bool onForm = out.size() >= 2 && EqualsNoCase(std::string_view(out).substr(out.size() - 2), "Me") &&
-                                    (out.size() == 2 || !IsIdentifierChar(out[out.size() - 3]));
+                                    (out.size() == 2 || !engine::isIdentifierChar(out[out.size() - 3]));
                 if (IsPlainIdentifier(name)) {
                     out += "." + name;
-                } else if (onForm && !MakeIdentifier(name).empty()) {
-                    out += "." + MakeIdentifier(name);
+                } else if (onForm && !engine::MakeIdentifier(name).empty()) {
+                    out += "." + engine::MakeIdentifier(name);
                 } else {
                     out += "(\"" + ReplaceNoCase(name, "\"", "\"\"") + "\")";
                 }
@@ -120,7 +121,7 @@ std::string RewriteBangs(std::string_view s) {
             break;
         }
         Member m;
-        if (!inString && c == '!' && i > 0 && (IsIdentifierChar(s[i - 1]) || s[i - 1] == ')' || s[i - 1] == ']') &&
+        if (!inString && c == '!' && i > 0 && (engine::isIdentifierChar(s[i - 1]) || s[i - 1] == ')' || s[i - 1] == ']') &&
             ReadMember(s, i, m)) {
             const bool chained = m.end < s.size() && s[m.end] == '!';
             if (chained || (m.bracketed && !IsPlainIdentifier(m.name))) {
@@ -154,7 +155,7 @@ std::string DropTrailingSeparator(std::string_view s) {
     if (e == 0 || s[e - 1] != ':' || inString) return std::string(s);
     const std::string_view head = TrimBlanks(s.substr(0, e - 1));
     bool label = !head.empty();
-    for (char c : head) label = label && IsIdentifierChar(c);
+    for (char c : head) label = label && engine::isIdentifierChar(c);
     if (label) return std::string(s);
     std::string out(s.substr(0, e - 1));
     out.append(s.substr(e));

@@ -18,6 +18,7 @@
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
 #include "vb/Text.h"
+#include "engine/TextHelpers.h"
 
 namespace translate {
 namespace {
@@ -84,7 +85,7 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
             AccessModuleSource module(*code);
             std::vector<std::string> names;
             std::string text;
-            const std::string id = text::MakeIdentifier(accessName);
+            const std::string id = engine::MakeIdentifier(accessName);
             if (f.kind == 1) {
                 names.push_back(id);
                 text = "VERSION 5.00\r\nBegin VB.Form " + id + "\r\nCaption = \"" + id + "\"\r\nEnd\r\n";
@@ -97,7 +98,7 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
             TranslationContext ctx;
             ctx.log = &log;
             ctx.FormList = formList;
-            const std::string base = f.kind == 2 ? text::SafeFileName(accessName) : id;
+            const std::string base = f.kind == 2 ? engine::SafeFileName(accessName) : id;
             const std::string result = TranslateText(text, static_cast<CodeKind>(f.kind), base, pipeline, ctx);
             ASSERT_EQ(log.statsRows().size(), 1u) << f.file;
             EXPECT_GT(log.statsRows()[0].TotalLines, 0) << f.file;
