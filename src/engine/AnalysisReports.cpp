@@ -1,6 +1,5 @@
 // The conversion-analysis reports: the log database's "Reports" container names them; printing
 // one writes a self-contained HTML page with the rows of the log table it reports on.
-#include <cctype>
 
 #include "engine/CompanionDatabases.h"
 #include "engine/ConversionRun.h"
@@ -9,6 +8,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "vb/Conversions.h"
+#include "vb/Text.h"
 
 namespace engine {
 namespace {
@@ -42,10 +42,7 @@ std::string html(const std::string& text) {
 }
 
 bool contains(const std::string& text, const char* word) {
-    std::string a, b(word);
-    for (unsigned char c : text) a += static_cast<char>(std::tolower(c));
-    for (auto& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return a.find(b) != std::string::npos;
+    return vb::InStr(text, word, vb::Compare::Text) != 0;
 }
 
 struct ReportDesign {

@@ -1,7 +1,6 @@
 // The four object passes: macros, forms, reports, modules. Every object goes through one file
 // pipeline: a first file, the object's code appended, an intermediate name, the translated
 // final file, the intermediate file deleted, re-indented, added to the project.
-#include <cctype>
 
 #include "engine/ConversionLog.h"
 #include "engine/ConversionRun.h"
@@ -30,11 +29,6 @@ void warn(ConversionSession& s, const std::string& file, const std::string& text
 void advance(ConversionSession& s, int by, const std::string& objectName) {
     s.run.ProgressValue += by;
     if (s.ui) s.ui->progressUpdate(s.run.ProgressValue, objectName);
-}
-
-std::string lower(std::string t) {
-    for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return t;
 }
 
 // Which of the five form properties a form's code module gets.
@@ -100,7 +94,7 @@ void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
     if (auto f = s.AccessApp->forms(formName)) {
         if (auto rs = (*f)->prop("RecordSource")) {
             std::string source = vb::textOf(*rs);
-            std::string sql = lower(source.substr(0, 7)) == "select " ? source : "Select * From [" + source + "]";
+            std::string sql = vb::equalsNoCase(vb::Left(source, 7), "select ") ? source : "Select * From [" + source + "]";
             m.AddFromString("Const RECORD_SOURCE as string= " + VbStringLiteral(sql));
         }
     }

@@ -1,7 +1,6 @@
 // The project stages after the passes: the support module "PortaConversionCode.bas" with
 // GetFormFromName, Main and the support routines the converters asked for; the MDI parent form;
 // the references.
-#include <cctype>
 
 #include "addin/MainDialog.h"
 #include "engine/ConversionRun.h"
@@ -13,6 +12,7 @@
 #include "platform/ide/Vbe.h"
 #include "resources/Resources.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace engine {
 namespace {
@@ -23,11 +23,6 @@ constexpr const char* kAdoGuid = "{00000205-0000-0010-8000-00AA006D2EA4}";
 
 void warn(ConversionSession& s, const std::string& file, const std::string& text) {
     if (s.diagnostics) s.diagnostics->warning(file, 0, text);
-}
-
-std::string lower(std::string t) {
-    for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return t;
 }
 
 // The macro names of the working copy (its "Scripts" container), else of Access's project.
@@ -130,7 +125,7 @@ void WriteSupportModule(ConversionSession& s) {
     if (s.options.IsMDI) main += "    MDIParent.Show\r\n";
     if (!adp) {
         for (const auto& m : macroNames(s))
-            if (lower(m) == "autoexec") {
+            if (vb::equalsNoCase(m, "autoexec")) {
                 main += "    Call Autoexec\r\n";
                 break;
             }

@@ -1,4 +1,5 @@
 #include "platform/ide/CodeModule.h"
+#include "vb/Text.h"
 
 #include <cctype>
 
@@ -13,11 +14,7 @@ std::string trimLeft(const std::string& s) {
 
 bool startsWithWord(const std::string& s, const char* word, std::string* rest) {
     std::size_t n = std::char_traits<char>::length(word);
-    if (s.size() < n) return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) !=
-            std::tolower(static_cast<unsigned char>(word[i])))
-            return false;
+    if (s.size() < n || !vb::equalsNoCase(std::string_view(s).substr(0, n), word)) return false;
     if (s.size() > n && s[n] != ' ' && s[n] != '\t') return false;
     if (rest) *rest = trimLeft(s.substr(n));
     return true;

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/ide/Vbe.h"
+#include "vb/Text.h"
 
 namespace platform::ide {
 namespace {
@@ -16,20 +17,15 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool startsNoCase(const std::string& s, const std::string& prefix) {
-    return s.size() >= prefix.size() && lower(s.substr(0, prefix.size())) == lower(prefix);
+    return s.size() >= prefix.size() && vb::equalsNoCase(std::string_view(s).substr(0, prefix.size()), prefix);
 }
 
 std::string extensionOf(const std::string& path) {
     auto slash = path.find_last_of("\\/");
     auto dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-    return lower(path.substr(dot + 1));
+    return vb::LCase(path.substr(dot + 1));
 }
 
 std::string unquote(const std::string& s) {
@@ -53,7 +49,7 @@ bool parseObjectLine(const std::string& line, std::pair<std::string, std::string
 }
 
 bool isBlockEnd(const std::string& t) {
-    std::string l = lower(t);
+    std::string l = vb::LCase(t);
     return l == "end" || startsNoCase(l, "endproperty");
 }
 
@@ -96,14 +92,14 @@ std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, c
         } else if (parseObjectLine(t, obj)) {
             c->objects_.push_back(obj);
             ++i;
-        } else if (startsNoCase(t, "Begin ") || lower(t) == "begin") {
+        } else if (startsNoCase(t, "Begin ") || vb::equalsNoCase(t, "begin")) {
             // The top block, to its matching End.
             if (beginName.empty()) {
                 std::string rest = trim(t.substr(5));
                 auto sp = rest.find(' ');
                 std::string cls = sp == std::string::npos ? rest : rest.substr(0, sp);
                 beginName = sp == std::string::npos ? "" : trim(rest.substr(sp + 1));
-                if (lower(cls) == "vb.mdiform") c->type_ = ComponentType::VBMDIForm;
+                if (vb::equalsNoCase(cls, "vb.mdiform")) c->type_ = ComponentType::VBMDIForm;
             }
             int depth = 0;
             for (; i < lines.size(); ++i) {

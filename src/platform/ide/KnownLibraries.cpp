@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ide/Vbe.h"
+#include "vb/Text.h"
 
 namespace platform::ide {
 namespace {
@@ -46,12 +47,7 @@ const LibraryInfo kLibraries[] = {
 };
 
 bool sameGuid(const char* a, const std::string& b) {
-    std::string x(a);
-    if (x.size() != b.size()) return false;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(x[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return vb::equalsNoCase(a, b);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/ide/Vbe.h"
+#include "vb/Text.h"
 
 namespace platform::ide {
 namespace {
@@ -16,11 +17,6 @@ std::string trim(const std::string& s) {
     while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
     return s.substr(b, e - b);
-}
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string folderOf(const std::string& winPath) {
@@ -37,7 +33,7 @@ std::string fileNameOf(const std::string& winPath) {
 // file lies in it or below it.
 std::string relativeTo(const std::string& folder, const std::string& path) {
     if (!folder.empty() && path.size() > folder.size() &&
-        upper(path.substr(0, folder.size())) == upper(folder))
+        vb::equalsNoCase(std::string_view(path).substr(0, folder.size()), folder))
         return path.substr(folder.size());
     return path;
 }
@@ -75,7 +71,7 @@ const char* typeKeyword(ProjectType t) {
 bool hasSubMain(const VBComponent& c) {
     if (c.Type() != ComponentType::StdModule) return false;
     for (const auto& l : c.codeModule().lines()) {
-        std::string t = upper(trim(l));
+        std::string t = vb::UCase(trim(l));
         for (const char* p : {"SUB MAIN(", "PUBLIC SUB MAIN(", "SUB MAIN (", "PUBLIC SUB MAIN ("})
             if (t.rfind(p, 0) == 0) return true;
     }
@@ -128,7 +124,7 @@ vb::Result<Reference> References::Item(int index) const {
 
 vb::Status References::AddFromGuid(const std::string& guid, int major, int minor) {
     for (const auto& r : items_)
-        if (upper(r.Guid) == upper(guid))
+        if (vb::equalsNoCase(r.Guid, guid))
             return vb::makeError(32813, "Name conflicts with existing module, project, or object library");
     Reference r;
     r.Guid = guid;
@@ -147,7 +143,7 @@ vb::Status References::AddFromGuid(const std::string& guid, int major, int minor
 void References::describe(const std::string& guid, const std::string& name, const std::string& path,
                           const std::string& description) {
     for (auto& r : items_) {
-        if (upper(r.Guid) != upper(guid)) continue;
+        if (!vb::equalsNoCase(r.Guid, guid)) continue;
         if (r.Name.empty()) r.Name = name;
         if (r.FullPath.empty()) r.FullPath = path;
         if (r.Description.empty()) r.Description = description;
@@ -179,7 +175,7 @@ vb::Result<std::shared_ptr<VBComponent>> VBProject::AddFile(const std::string& w
     if (!text) return text.error();
     auto c = VBComponent::fromFile(winPath, *text);
     for (const auto& existing : components_)
-        if (upper(existing->Name()) == upper(c->Name()))
+        if (vb::equalsNoCase(existing->Name(), c->Name()))
             return vb::makeError(32813, "Name conflicts with existing module, project, or object library");
     components_.push_back(c);
     changed_ = true;
@@ -218,7 +214,7 @@ std::string VBProject::projectFileText() const {
         for (const auto& o : c->objectReferences()) {
             bool seen = false;
             for (const auto& e : objects)
-                if (upper(e.second) == upper(o.second)) seen = true;
+                if (vb::equalsNoCase(e.second, o.second)) seen = true;
             if (!seen) objects.push_back(o);
         }
     for (const auto& o : objects) out.push_back("Object=" + o.first + "; " + o.second);
@@ -366,7 +362,7 @@ vb::Result<std::shared_ptr<VBProject>> VBProject::load(const std::string& winPat
             if (parts.size() > 4) r.Description = parts[4];
             bool present = false;
             for (const auto& e : p->references_.items())
-                if (upper(e.Guid) == upper(r.Guid)) present = true;
+                if (vb::equalsNoCase(e.Guid, r.Guid)) present = true;
             if (!present) p->references_.add(r);
         } else if (key == "Name") {
             p->name_ = unquote(val);
