@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/dao/SqliteRecordset.h"
+#include "vb/Text.h"
 
 namespace platform::dao {
 
@@ -31,13 +32,10 @@ bool isSystemName(std::string_view name) {
 
 // The file named by ";DATABASE=<path>" in a connect text; empty when there is none.
 std::string connectPath(std::string_view connect) {
-    std::string lower(connect);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    const std::string key = "database=";
-    const auto at = lower.find(key);
-    if (at == std::string::npos) return {};
-    std::string path(connect.substr(at + key.size()));
+    const std::string_view key = "database=";
+    const std::size_t found = vb::InStr(connect, key, vb::Compare::Text);  // 1-based, 0 when absent
+    if (found == 0) return {};
+    std::string path(connect.substr(found - 1 + key.size()));
     if (const auto semi = path.find(';'); semi != std::string::npos) path.resize(semi);
     return path;
 }
@@ -341,10 +339,7 @@ std::vector<TableDef> SqliteDatabase::TableDefs() const {
     for (const std::string& t : localTables()) out.push_back(TableDef{t, "", "", columns("main", t)});
     for (const Link& l : links()) out.push_back(*linkedDef(l));
     std::sort(out.begin(), out.end(), [](const TableDef& a, const TableDef& b) {
-        std::string x = a.Name, y = b.Name;
-        for (char& c : x) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (char& c : y) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return x < y;
+        return vb::StrComp(a.Name, b.Name, vb::Compare::Text) < 0;
     });
     return out;
 }
