@@ -27,9 +27,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     WriteFrmHeader(ctx, false);
     const std::string name = textOr(TextProp(&form, "Name"));
     const std::string ident = engine::MakeIdentifier(name);
-    const bool startsWithLetter =
-        !name.empty() && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'));
-    st.FormBodyText = startsWithLetter ? "Begin VB.Form " + ident.substr(0, 40) : "Begin VB.Form a" + ident.substr(0, 39);
+    st.FormBodyText = engine::StartsWithLetter(name) ? "Begin VB.Form " + ident.substr(0, 40) : "Begin VB.Form a" + ident.substr(0, 39);
 
     std::string& body = st.FormBodyText;
     AddLine(body, "BorderStyle = " + vb::numberText(longOr(LongProp(&form, "BorderStyle"))));
