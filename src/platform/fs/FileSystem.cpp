@@ -211,19 +211,11 @@ vb::Result<FileSystem::Resolved> FileSystem::resolveForWrite(std::string_view wi
 }
 
 // Finds one name in a host directory without regard to case (exact match preferred).
-static std::optional<std::string> findInDir(const CodePage& cp, const stdfs::path& dir,
-                                            const std::string& cpName, const std::string& utf8Name) {
+std::optional<std::string> FileSystem::findInDir(const stdfs::path& dir, const std::string& cpName,
+                                                 const std::string& utf8Name) const {
     std::error_code ec;
     if (stdfs::exists(dir / utf8Name, ec)) return utf8Name;
-    stdfs::directory_iterator it(dir, ec), end;
-    if (ec) return std::nullopt;
-    for (; it != end; it.increment(ec)) {
-        if (ec) break;
-        std::string host = it->path().filename().string();
-        auto asCp = cp.fromUtf8(host);
-        if (asCp && cp.equalNoCase(*asCp, cpName)) return host;
-    }
-    return std::nullopt;
+    return dirs_.find(codePage_, dir, cpName);
 }
 
 vb::Result<stdfs::path> FileSystem::hostPath(std::string_view winPath) const {
@@ -240,7 +232,7 @@ vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
         auto utf8 = codePage_.toUtf8(c);
         if (!utf8) return vbError(vb::err::BadFileNameOrNumber);
         if (exists) {
-            auto found = findInDir(codePage_, p, c, *utf8);
+            auto found = findInDir(p, c, *utf8);
             if (found) {
                 p /= *found;
                 continue;
@@ -335,6 +327,7 @@ vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
     // Written beside the target and renamed over it, so a failed write never leaves half a file.
     stdfs::path tmp = e.host;
     tmp += ".pvtmp~";
+    dirs_.prepare(e.host.parent_path());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) return vbError(vb::err::PermissionDenied);
@@ -354,6 +347,7 @@ vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
         stdfs::remove(tmp, ec);
         return vbError(PathFileAccessError);
     }
+    dirs_.added(codePage_, e.host.parent_path(), e.host.filename().string());
     e.file->setDirty(false);
     return {};
 }
@@ -388,9 +382,13 @@ vb::Status FileSystem::forget(std::string_view winPath) {
     auto r = resolve(winPath);
     if (!r) return r.error();
     auto it = cache_.find(r->key);
-    if (it == cache_.end()) return {};
+    if (it == cache_.end()) {
+        dirs_.clear();  // the file was written outside: its folder is listed afresh
+        return {};
+    }
     if (isOpen(r->key)) return vbError(vb::err::FileAlreadyOpen);
     if (vb::Status s = flushEntry(it->second, it->first); !s) return s;
+    dirs_.forget(it->second.host.parent_path());  // the file will change outside this cache
     cache_.erase(it);
     return {};
 }
@@ -468,14 +466,19 @@ vb::Status FileSystem::kill(std::string_view winPattern) {
         bool removed = false;
         if (auto it = cache_.find(r->key); it != cache_.end()) {
             std::error_code ec;
-            stdfs::remove(it->second.host, ec);
+            const stdfs::path& host = it->second.host;
+            dirs_.prepare(host.parent_path());
+            if (stdfs::remove(host, ec))
+                dirs_.removed(codePage_, host.parent_path(), host.filename().string());
             cache_.erase(it);
             removed = true;
         } else {
             auto host = hostOf(*r);
             std::error_code ec;
             if (host && stdfs::is_regular_file(*host, ec)) {
+                dirs_.prepare(host->parent_path());
                 if (!stdfs::remove(*host, ec)) return vbError(vb::err::PermissionDenied);
+                dirs_.removed(codePage_, host->parent_path(), host->filename().string());
                 removed = true;
             }
         }
@@ -511,7 +514,13 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
         auto& e = cache_[from->key];
         auto newHost = e.host.parent_path() / *codePage_.toUtf8(to->rel.back());
         std::error_code ec;
-        if (stdfs::exists(e.host, ec)) stdfs::rename(e.host, newHost, ec);
+        if (stdfs::exists(e.host, ec)) {
+            dirs_.prepare(e.host.parent_path());
+            stdfs::rename(e.host, newHost, ec);
+            if (ec) return vbError(PathFileAccessError);
+            dirs_.removed(codePage_, e.host.parent_path(), e.host.filename().string());
+            dirs_.added(codePage_, newHost.parent_path(), newHost.filename().string());
+        }
         if (ec) return vbError(PathFileAccessError);
         e.host = newHost;
         return {};
@@ -522,12 +531,16 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
     std::error_code ec;
     if (!stdfs::is_directory(newHost->parent_path(), ec)) return vbError(vb::err::PathNotFound);
     auto node = cache_.extract(from->key);
-    if (stdfs::exists(node.mapped().host, ec)) {
-        stdfs::rename(node.mapped().host, *newHost, ec);
+    if (const stdfs::path& oldHost = node.mapped().host; stdfs::exists(oldHost, ec)) {
+        dirs_.prepare(oldHost.parent_path());
+        dirs_.prepare(newHost->parent_path());
+        stdfs::rename(oldHost, *newHost, ec);
         if (ec) {
             cache_.insert(std::move(node));
             return vbError(PathFileAccessError);
         }
+        dirs_.removed(codePage_, oldHost.parent_path(), oldHost.filename().string());
+        dirs_.added(codePage_, newHost->parent_path(), newHost->filename().string());
     }
     node.key() = to->key;
     node.mapped().host = *newHost;
@@ -573,6 +586,7 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
     }
     stdfs::path tmp = toHost;
     tmp += ".pvtmp~";
+    dirs_.prepare(toHost.parent_path());
     stdfs::copy_file(fromHost, tmp, stdfs::copy_options::overwrite_existing, ec);
     if (!ec) stdfs::rename(tmp, toHost, ec);
     if (ec) {
@@ -580,6 +594,7 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
         stdfs::remove(tmp, ignore);
         return vbError(ec == std::errc::no_space_on_device ? DiskFull : PathFileAccessError);
     }
+    dirs_.added(codePage_, toHost.parent_path(), toHost.filename().string());
     markWritten(to->key);
     return {};
 }
@@ -613,10 +628,13 @@ vb::Result<std::vector<std::string>> FileSystem::dir(std::string_view winPattern
             if (codePage_.wildcardMatch(pattern, *cp)) found.emplace(codePage_.fold(*cp), *cp);
         }
     }
-    for (const auto& [key, e] : cache_) {
-        if (key.size() <= folderKey.size() + 1 || key.compare(0, folderKey.size(), folderKey) != 0 ||
-            key[folderKey.size()] != '\\' || key.find('\\', folderKey.size() + 1) != std::string::npos)
-            continue;
+    // The cached files of the folder: the keys that start with the folder's key and a "\\" sort
+    // together, so only they are visited.
+    folderKey += '\\';
+    for (auto it = cache_.lower_bound(folderKey); it != cache_.end() && it->first.starts_with(folderKey);
+         ++it) {
+        const auto& [key, e] = *it;
+        if (key.size() == folderKey.size() || key.find('\\', folderKey.size()) != std::string::npos) continue;
         auto cp = codePage_.fromUtf8(e.host.filename().string());
         if (cp && codePage_.wildcardMatch(pattern, *cp)) found.emplace(codePage_.fold(*cp), *cp);
     }
@@ -632,6 +650,7 @@ vb::Status FileSystem::mkDir(std::string_view winPath) {
     if (!host) return host.error();
     std::error_code ec;
     stdfs::create_directories(*host, ec);
+    dirs_.clear();  // folders made at any depth: every listing is made afresh
     if (ec) return vbError(vb::err::PermissionDenied);
     return {};
 }

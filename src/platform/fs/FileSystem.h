@@ -13,7 +13,10 @@
 // A path under no mount, or one whose ".." climbs out of its mount, fails with error 76 (path not
 // found) and never touches the host. Each path component is looked up without regard to case in
 // the host directory, so "orders.FRM" finds "Orders.frm"; new names are created as given, with
-// code-page bytes converted to UTF-8.
+// code-page bytes converted to UTF-8. A name not found as given is looked for in a listing of the
+// host directory, made once and kept up to date with this FileSystem's own changes (a change made
+// from outside shows through the directory's change time; forget() drops it), so a look-up costs
+// the same in a folder of ten files or of ten thousand.
 //
 // File cache. Every read, write, append, rename and line edit of one path goes through one
 // in-memory object (MemFile): an edit sees what was just appended, a rename moves the object, and
@@ -40,12 +43,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/fs/CodePage.h"
+#include "platform/fs/DirectoryIndex.h"
 #include "platform/fs/MemFile.h"
 #include "vb/Result.h"
 
@@ -104,7 +109,10 @@ public:
     vb::Result<std::filesystem::path> addTempMount();
     const std::vector<Mount>& mounts() const { return mounts_; }
     const CodePage& codePage() const { return codePage_; }
-    void setCodePage(CodePage cp) { codePage_ = std::move(cp); }
+    void setCodePage(CodePage cp) {
+        codePage_ = std::move(cp);
+        dirs_.clear();
+    }
 
     // ---- paths ----
     // Host path of a Windows path: each existing component matched without regard to case, the
@@ -161,6 +169,11 @@ public:
         faultInjector_ = std::move(f);
     }
 
+    // Host directories listed so far to find names without regard to case. Each directory is
+    // listed once and kept up to date with this FileSystem's own changes, so this stays small
+    // however many files a run writes (a test seam for the cost of look-ups).
+    std::size_t directoryListings() const { return dirs_.listings(); }
+
     // ---- VB file numbers ----
     int freeFile() const;  // the lowest number 1..511 not open (0 when all are taken)
     vb::Status open(int fileNumber, std::string_view winPath, OpenMode mode);
@@ -184,6 +197,8 @@ private:
     vb::Result<Resolved> resolve(std::string_view winPath) const;
     vb::Result<Resolved> resolveForWrite(std::string_view winPath) const;
     vb::Result<std::filesystem::path> hostOf(const Resolved& r) const;
+    std::optional<std::string> findInDir(const std::filesystem::path& dir, const std::string& cpName,
+                                         const std::string& utf8Name) const;
     vb::Result<MemFile*> load(const Resolved& r, bool create);
     vb::Status flushEntry(Entry& e, const std::string& key);
     void markWritten(const std::string& key);
@@ -197,6 +212,7 @@ private:
     std::filesystem::path ownedTemp_;
     std::map<std::string, Entry> cache_;  // key: folded normalised Windows path
     std::set<std::string> written_;       // keys of the files this run wrote
+    mutable DirectoryIndex dirs_;         // host names for look-ups without regard to case
     std::map<int, std::unique_ptr<Handle>> handles_;
     std::function<int(const std::filesystem::path&)> faultInjector_;
 };

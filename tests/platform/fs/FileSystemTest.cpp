@@ -243,6 +243,40 @@ TEST_F(FileSystemTest, CopyTrimAndForgetKeepCacheAndHostInStep) {
     EXPECT_TRUE(fs_.writtenByRun("C:\\Shop\\a.frm"));
 }
 
+// A run writes thousands of files into one folder: finding a name without regard to case must not
+// list the folder again for every file, or the run slows down with the square of its size.
+TEST_F(FileSystemTest, LookupsListAFolderOnceWhateverTheNumberOfFiles) {
+    const int n = 150;
+    auto name = [](int i, bool upper) {
+        return std::string(upper ? "C:\\SHOP\\SUB\\F" : "C:\\Shop\\Sub\\f") + std::to_string(i) +
+               (upper ? ".TXT" : ".txt");
+    };
+    ASSERT_TRUE(fs_.mkDir("C:\\Shop\\Sub"));
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(fs_.writeAll(name(i, false), "a"));
+        ASSERT_TRUE(fs_.flushAll());
+        ASSERT_TRUE(fs_.append(name(i, true), "b"));  // found under another case
+        if (i % 3 == 0) {
+            ASSERT_TRUE(fs_.writeAll("C:\\Shop\\Sub\\Step.tmp", "x"));
+            ASSERT_TRUE(fs_.flushAll());
+            ASSERT_TRUE(fs_.kill("C:\\Shop\\Sub\\STEP.TMP"));
+        }
+    }
+    ASSERT_TRUE(fs_.flushAll());
+    ASSERT_TRUE(fs_.rename("C:\\Shop\\Sub\\F0.TXT", "C:\\Shop\\Sub\\Renamed.txt"));
+    fs_.trim();  // the next reads go to the host
+    for (int i = 1; i < n; ++i) ASSERT_EQ(*fs_.readAll(name(i, true)), "ab") << i;
+    EXPECT_TRUE(fs_.exists("C:\\Shop\\Sub\\RENAMED.TXT"));
+    EXPECT_FALSE(fs_.exists("C:\\Shop\\Sub\\f0.txt"));
+    EXPECT_FALSE(fs_.exists("C:\\Shop\\Sub\\step.tmp"));
+    EXPECT_LE(fs_.directoryListings(), 4u);
+
+    // A name made outside this FileSystem is still found: the folder's change time shows it.
+    spit(out_ / "Sub" / "Extern.TXT", "outside");
+    stdfs::last_write_time(out_ / "Sub", stdfs::last_write_time(out_ / "Sub") - std::chrono::hours(1));
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\Sub\\extern.txt"), "outside");
+}
+
 TEST(FileSystemRun, RunMountsCoverOutputAddinSourceAndTemp) {
     stdfs::path root = stdfs::temp_directory_path() / ("pv-fs-run-" + std::to_string(::getpid()));
     stdfs::remove_all(root);
