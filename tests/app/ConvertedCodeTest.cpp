@@ -3,7 +3,6 @@
 // no DoCmd statement left in any generated file of the sample application or the corpus.
 // With PORTAVEX_VB6CHECK=1 the VB6 syntax check also runs over the converted folders.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
@@ -41,8 +40,9 @@ fs::path Convert(const fs::path& source, const std::string& name) {
     const fs::path root = fs::path(PV_BINARY_DIR) / "test-output" / "converted-code" / name;
     fs::remove_all(root);
     fs::create_directories(root / "home");
-    const ProcessRun r = Run("PORTAVEX_HOME='" + (root / "home").string() + "' '" + PV_PORTAVEX_EXE +
-                             "' convert '" + source.string() + "' --out '" + (root / "out").string() + "' --yes");
+    const ProcessRun r =
+        Run("PORTAVEX_HOME='" + (root / "home").string() + "' '" + PV_PORTAVEX_EXE + "' convert '" +
+            source.string() + "' --out '" + (root / "out").string() + "' --yes");
     EXPECT_EQ(r.status, 0) << r.out;
     return root / "out";
 }
@@ -121,8 +121,9 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     EXPECT_TRUE(HasLine(customers, "    Load Orders"));
     // The filter reads the opening form's field through its data control, as the form's own
     // lines do.
-    EXPECT_TRUE(HasLine(customers,
-                        "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.datCustomers.recordset.Fields(\"ID\")"));
+    EXPECT_TRUE(HasLine(
+        customers,
+        "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.datCustomers.recordset.Fields(\"ID\")"));
     EXPECT_TRUE(HasLine(customers, "    Orders.Show\t'PORTA DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID"));
     // The domain function stays a call; the support module carries the routine, and only it.
     EXPECT_TRUE(HasLine(customers, "    x = DLookup(\"Total\", \"Orders\", \"ID=1\")"));

@@ -10,7 +10,8 @@
 namespace translate {
 namespace {
 
-std::string Translate(CodeKind kind, const std::string& code, FormCodeFlags form, ModuleStats* stats = nullptr) {
+std::string Translate(CodeKind kind, const std::string& code, FormCodeFlags form,
+                      ModuleStats* stats = nullptr) {
     static const RulePipeline pipeline = MakeStandardPipeline();
     RecordingTranslationLog log;
     TranslationContext ctx;
@@ -30,7 +31,8 @@ TEST(LeftoverFormState, StaysOutOfModulesAndReports) {
     last.FormPictureStretch = true;
 
     ModuleStats module;
-    const std::string bas = Translate(CodeKind::Module, "Sub Form_Load()\r\nEnd Sub\r\nSub A()\r\nEnd Sub\r\n", last, &module);
+    const std::string bas =
+        Translate(CodeKind::Module, "Sub Form_Load()\r\nEnd Sub\r\nSub A()\r\nEnd Sub\r\n", last, &module);
     EXPECT_EQ(bas, "Sub Form_Load()\r\nEnd Sub\r\nSub A()\r\nEnd Sub\r\n");
     EXPECT_EQ(module.SubCount, 2);
     EXPECT_EQ(module.TotalLines, 4);

@@ -22,14 +22,26 @@ struct Case {
 
 TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
     const std::vector<Case> cases = {
-        {"DoCmd.OpenForm \"Order Details\", , , \"ID=\" & Me!ID", CodeKind::Form, {"Order_Details"}, {},
+        {"DoCmd.OpenForm \"Order Details\", , , \"ID=\" & Me!ID",
+         CodeKind::Form,
+         {"Order_Details"},
+         {},
          "CallByName Order_Details, \"Filter\", VbLet, \"ID=\" & Me.datOrders.recordset.Fields(\"ID\")"},
-        {"DoCmd.OpenForm \"Orders\", , , , , , Me.CustName", CodeKind::Form, {}, {"Orders"},
+        {"DoCmd.OpenForm \"Orders\", , , , , , Me.CustName",
+         CodeKind::Form,
+         {},
+         {"Orders"},
          "CallByName Orders, \"OpenArgs\", VbLet, Me.datOrders.recordset.Fields(\"CustName\")"},
-        {"DoCmd.OpenForm \"Orders\", , , \"ID=1\", , , \"x\"", CodeKind::Module, {"Orders"}, {"Orders"},
+        {"DoCmd.OpenForm \"Orders\", , , \"ID=1\", , , \"x\"",
+         CodeKind::Module,
+         {"Orders"},
+         {"Orders"},
          "CallByName Orders, \"OpenArgs\", VbLet, \"x\""},
         // A form of another run is reached at run time; nothing is noted for it.
-        {"DoCmd.OpenForm \"Other\", , , \"ID=1\"", CodeKind::Module, {}, {},
+        {"DoCmd.OpenForm \"Other\", , , \"ID=1\"",
+         CodeKind::Module,
+         {},
+         {},
          "CallByName GetFormFromName(\"Other\"), \"Filter\", VbLet, \"ID=1\""},
         {"DoCmd.OpenForm \"Orders\"", CodeKind::Module, {}, {}, nullptr},
     };
@@ -49,7 +61,9 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
         EXPECT_EQ(ctx.FilterTargets, c.filterTargets) << c.line;
         EXPECT_EQ(ctx.OpenArgsTargets, c.openArgsTargets) << c.line;
         if (c.handedOver)
-            EXPECT_NE(out.find(std::string("\r\n") + c.handedOver + "\r\n"), std::string::npos) << c.line << "\n" << out;
+            EXPECT_NE(out.find(std::string("\r\n") + c.handedOver + "\r\n"), std::string::npos)
+                << c.line << "\n"
+                << out;
         else
             EXPECT_EQ(out.find("CallByName"), std::string::npos) << out;
     }
@@ -87,11 +101,12 @@ TEST(OpenFormTargets, FormArgumentsAreNamesOrExpressions) {
         TranslationContext ctx;
         ctx.log = &log;
         ctx.FormList = {"Orders", "Order Details"};
-        const std::string out = TranslateText("Sub Go()\r\n" + std::string(r.line) + "\r\nEnd Sub\r\n", CodeKind::Module,
-                                              "M", pipeline, ctx);
+        const std::string out = TranslateText("Sub Go()\r\n" + std::string(r.line) + "\r\nEnd Sub\r\n",
+                                              CodeKind::Module, "M", pipeline, ctx);
         const std::size_t from = out.find("\r\n") + 2;
         std::string written = out.substr(from, out.find("\r\nEnd Sub") - from);
-        if (const std::size_t last = written.rfind("\r\n"); last != std::string::npos) written = written.substr(last + 2);
+        if (const std::size_t last = written.rfind("\r\n"); last != std::string::npos)
+            written = written.substr(last + 2);
         written = written.substr(0, written.find('\t'));
         EXPECT_EQ(written, r.translation) << r.line;
         ASSERT_EQ(log.reportRows.size(), 1u) << r.line;
