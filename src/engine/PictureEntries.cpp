@@ -42,7 +42,20 @@ vb::Result<vb::Bytes> bitmapEntry(ContainerFamily family, const vb::Bytes& data)
     const std::size_t L = data.size();
     if (L < 24 || L > 0xFFFFFFFFull - 14 - 8) return cannotMakeEntry();
     const std::uint64_t n = L + 14;
-    const std::uint64_t S = read32(data, 20);
+    std::uint64_t S = read32(data, 20);
+    if (S == 0) {
+        // An uncompressed bitmap may leave its image size 0; the pixels then start after the
+        // header, the colour masks and the palette, so the bits offset is taken from those.
+        const std::uint64_t headerSize = read32(data, 0);
+        const unsigned bitCount = data[14] | (data[15] << 8);
+        const std::uint32_t compression = read32(data, 16);
+        std::uint64_t colours = L >= 36 ? read32(data, 32) : 0;
+        if (colours == 0 && bitCount >= 1 && bitCount <= 8) colours = std::uint64_t{1} << bitCount;
+        std::uint64_t pixelsAt = 14 + headerSize + colours * 4;
+        if (compression == 3 && headerSize == 40) pixelsAt += 12;  // BI_BITFIELDS masks
+        if (pixelsAt > n) return cannotMakeEntry();
+        S = n - pixelsAt;
+    }
     if (S > n) return cannotMakeEntry();  // the bits offset would be below zero
     vb::Bytes out;
     out.reserve(28 + 14 + L);

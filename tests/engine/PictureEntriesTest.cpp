@@ -81,6 +81,32 @@ TEST(PictureEntries, BitmapEntriesOfBothFamilies) {
     EXPECT_TRUE(FrxBitmapEntry(pictureData(100, 40, 114)));
 }
 
+TEST(PictureEntries, BitmapWithoutImageSizeGetsTheBitsOffsetFromItsHeader) {
+    struct Case {
+        std::uint16_t bitCount;
+        std::uint32_t compression;
+        std::uint32_t coloursUsed;
+        std::uint32_t bitsOffset;  // 14 + 40 + masks + palette
+    };
+    const Case cases[] = {
+        {24, 0, 0, 54},            // true colour: no palette
+        {8, 0, 0, 54 + 256 * 4},   // full 8-bit palette
+        {4, 0, 3, 54 + 3 * 4},     // palette as long as the colours used
+        {16, 3, 0, 54 + 12},       // colour masks after the header
+    };
+    for (const Case& c : cases) {
+        vb::Bytes data = pictureData(2000, 40, 0);
+        for (int i = 1; i < 4; ++i) data[i] = 0;
+        data[14] = static_cast<std::uint8_t>(c.bitCount);
+        data[15] = 0;
+        for (int i = 0; i < 4; ++i) data[16 + i] = static_cast<std::uint8_t>(c.compression >> (8 * i));
+        for (int i = 0; i < 4; ++i) data[32 + i] = static_cast<std::uint8_t>(c.coloursUsed >> (8 * i));
+        auto frx = FrxBitmapEntry(data);
+        ASSERT_TRUE(frx) << c.bitCount;
+        EXPECT_EQ(u32(*frx, 22), c.bitsOffset) << c.bitCount;
+    }
+}
+
 TEST(PictureEntries, MetafileEntries) {
     const vb::Bytes header{0xD7, 0xCD, 0xC6, 0x9A, 0x00, 0x00, 0xF8, 0xFF, 0xF8, 0xFF, 0x78,
                            0x08, 0xE8, 0x07, 0x3F, 0x02, 0x00, 0x00, 0x00, 0x00, 0xBE, 0x5A};
@@ -135,7 +161,7 @@ TEST(PictureEntries, OffsetTextHasAtLeastFourUpperCaseDigits) {
 TEST(PictureEntries, AppendedEntriesFollowEachOther) {
     MemoryContainers files;
     const std::string frx = "C:\\Out\\Orders.frx";
-    auto bmp = FrxBitmapEntry(pictureData(1000, 40, 0));
+    auto bmp = FrxBitmapEntry(pictureData(1000, 40, 960));
     ASSERT_TRUE(bmp);
     EXPECT_EQ(OffsetText(*AppendEntry(files, frx, *bmp)), "0000");
     auto wmf = FrxMetafile2Entry(pictureData(1000, 3));
