@@ -5,6 +5,7 @@
 
 #include "resources/EmbeddedFiles.h"
 #include "resources/StringTable.h"
+#include "vb/Text.h"
 
 namespace resources {
 
@@ -39,13 +40,6 @@ const std::map<int, std::string_view>& table() {
     return t;
 }
 
-bool equalsAsciiNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-               return lower(x) == lower(y);
-           });
-}
-
 }  // namespace
 
 std::optional<std::string_view> findString(int id) {
@@ -75,7 +69,7 @@ std::optional<std::string_view> file(std::string_view name) {
     for (const auto& f : files)
         if (f.name == name) return bytesOf(f);
     for (const auto& f : files)
-        if (equalsAsciiNoCase(f.name, name)) return bytesOf(f);
+        if (vb::equalsNoCase(f.name, name)) return bytesOf(f);
     return std::nullopt;
 }
 
