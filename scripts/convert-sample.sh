@@ -7,7 +7,15 @@ cd "$(dirname "$0")/.."
 out="${1:-build/OrderEntry}"
 [ -x build/src/app/portavex ] || scripts/build.sh release
 export PORTAVEX_HOME="${PORTAVEX_HOME:-$PWD/build/portavex-home}"
-rm -rf "$out"
+# Start from an empty folder, but never wipe a folder that holds something other than an
+# earlier conversion.
+if [ -d "$out" ] && [ -n "$(ls -A "$out")" ]; then
+  if ! ls "$out"/*.vbp >/dev/null 2>&1; then
+    echo "$out is not empty and holds no VB6 project; choose another output folder" >&2
+    exit 1
+  fi
+  rm -rf "$out"
+fi
 build/src/app/portavex convert examples --out "$out"
 test -f "$out/examples.vbp"
 checker=../shared/tools/vb6check
