@@ -26,6 +26,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
+#include "vb/Text.h"
 #include "vb/Diagnostics.h"
 
 namespace app {
@@ -282,6 +283,8 @@ void Converter::writeLog() {
 
 int Converter::run() {
     prepareFolders();
+    // Case-insensitive comparisons everywhere fold letters as the application's code page does.
+    vb::setCodePageByName(args_.codepage);
     fs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
     if (auto st = fs_->addMount({outWin_, outHost_, false}); !st)
         throw Failure{"cannot use the output folder: " + st.error().description};

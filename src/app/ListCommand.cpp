@@ -8,6 +8,7 @@
 #include "platform/access/ExportReader.h"
 #include "platform/fs/CodePage.h"
 #include "platform/jet/Catalog.h"
+#include "vb/Text.h"
 #include "vb/Diagnostics.h"
 
 namespace app {
@@ -321,6 +322,7 @@ int runList(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (auto* m = (*app)->findModule(n)) inv.modules.emplace_back(n, m->type() == 1 ? "class" : "standard");
 
     platform::jet::CatalogOptions co;
+    vb::setCodePageByName(o.open.codePage);
     co.codePage = pa::codePageIconvName(o.open.codePage);
     co.exportDir = o.open.exportDir;
     co.dbName = o.open.dbName;

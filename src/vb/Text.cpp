@@ -105,6 +105,18 @@ std::size_t findFrom(std::string_view text, std::string_view find, std::size_t f
 
 }  // namespace
 
+bool setCodePageByName(std::string_view name) {
+    std::size_t end = name.size();
+    while (end > 0 && (name[end - 1] == ' ' || name[end - 1] == '\t')) --end;
+    std::size_t start = end;
+    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9') --start;
+    if (start == end || end - start > 6) return false;
+    int number = 0;
+    for (std::size_t i = start; i < end; ++i) number = number * 10 + (name[i] - '0');
+    setCodePage(number);
+    return true;
+}
+
 void setCodePage(int cp) {
     const CaseTable* t = &tableAscii();
     if (cp == 1252 || cp == 28591)

@@ -19,6 +19,9 @@ enum class Compare { Binary = 0, Text = 1 };
 // known as well; any other code page folds ASCII letters only.
 void setCodePage(int codePage);
 int codePage();
+// The same from a code page's name as the command line takes it ("1251", "CP1251",
+// "WINDOWS-1251"): the number at its end. False, and nothing changed, when it names none.
+bool setCodePageByName(std::string_view name);
 
 // Lower-case form of one code-page byte (the fold used by every case-insensitive compare).
 unsigned char foldCase(unsigned char c);

@@ -70,3 +70,21 @@ TEST(Text, ReplaceAndSubstrings) {
     EXPECT_EQ(vb::Asc("\xE9"), 0xE9);
     EXPECT_EQ(vb::Chr(0xE9), "\xE9");
 }
+
+TEST(CodePage, ChosenByNameAsTheCommandLineGivesIt) {
+    const int saved = vb::codePage();
+    struct Case { const char* name; bool ok; int expected; };
+    const Case cases[] = {{"1251", true, 1251}, {"CP1250", true, 1250}, {"WINDOWS-1252", true, 1252},
+                          {"windows-1251 ", true, 1251}, {"UTF-8x", false, 0}, {"", false, 0}};
+    for (const Case& c : cases) {
+        vb::setCodePage(1252);
+        EXPECT_EQ(vb::setCodePageByName(c.name), c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(vb::codePage(), c.expected) << c.name;
+        }
+    }
+    // Cyrillic capital A (0xC0) folds to its small letter (0xE0) under 1251.
+    vb::setCodePageByName("WINDOWS-1251");
+    EXPECT_EQ(vb::foldCase(0xC0), 0xE0);
+    vb::setCodePage(saved);
+}
