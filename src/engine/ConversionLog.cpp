@@ -6,6 +6,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/ui/HostUi.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace engine {
 
@@ -80,14 +81,23 @@ void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::st
 void WriteModuleStats(ConversionSession& session, const std::string& ModuleName, const ModuleStats& stats) {
     if (!EnsureLogDb(session)) return;
     Steps step;
-    auto opened = session.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset);
+    // In a run that emptied the table, a name not written yet has no row: append it without
+    // reading the table, so each module costs the same however many came before.
+    const std::string key = vb::LCase(ModuleName);
+    const bool appendOnly = session.run.StatsEmptied && session.run.StatsWritten.count(key) == 0;
+    auto opened = appendOnly ? session.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset, dao::dbAppendOnly)
+                             : session.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset);
     if (!opened) {
         step.error = opened.error();
     } else {
         Recordset& rs = **opened;
         // The name is bound, not pasted into a criterion, so a name with quotes is found too.
-        step(rs.FindFirst("ModuleName", vb::Variant(ModuleName)));
-        if (step.ok()) step(rs.NoMatch() ? rs.AddNew() : rs.Edit());
+        if (appendOnly) {
+            step(rs.AddNew());
+        } else {
+            step(rs.FindFirst("ModuleName", vb::Variant(ModuleName)));
+            if (step.ok()) step(rs.NoMatch() ? rs.AddNew() : rs.Edit());
+        }
         if (step.ok()) {
             step(rs.SetValue("ModuleName", fitted(rs, "ModuleName", ModuleName)));
             const std::pair<const char*, std::int32_t> counts[] = {
@@ -109,7 +119,10 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
         }
         rs.Close();
     }
-    if (step.ok()) return;
+    if (step.ok()) {
+        session.run.StatsWritten.insert(key);
+        return;
+    }
     reportFailure(session, "tblStats", step.error);
     if (session.ui) {
         platform::ui::MessageBox box;

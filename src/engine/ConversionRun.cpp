@@ -147,8 +147,12 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
 
     // Stage 3: the log database; the two per-run tables emptied.
     if (EnsureLogDb(s)) {
-        for (const char* q : {"qryRptOutputDel", "qryStatsDel"})
-            if (auto st = s.LogDb->Execute(q); !st) warn(s, LogDbPath(s.AddinFolder), st.error().description);
+        for (const char* q : {"qryRptOutputDel", "qryStatsDel"}) {
+            if (auto st = s.LogDb->Execute(q); !st)
+                warn(s, LogDbPath(s.AddinFolder), st.error().description);
+            else if (std::string_view(q) == "qryStatsDel")
+                s.run.StatsEmptied = true;
+        }
     }
 
     // Stage 4: the working copy. A copy left by an earlier run is replaced, never reused.

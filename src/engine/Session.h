@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,10 @@ struct RunSettings {
 // State the run keeps between its stages, and what it reports at the end.
 struct RunState {
     const std::atomic<bool>* cancelFlag = nullptr;  // set when the user interrupts the run
+    // tblStats was emptied at the start of this run, and the module names (folded) written to it
+    // since: a name not in the set has no row yet, so its statistics are appended without a search.
+    bool StatsEmptied = false;
+    std::set<std::string> StatsWritten;
     std::string SavedStartupForm;    // StartupForm of the working copy before the run changed it
     bool StartupFormChanged = false; // the property was set to "(none)" and must be put back
     std::string OptionDigits;        // the eleven option digits handed to InitGlobals

@@ -28,10 +28,13 @@ std::vector<std::string> schemaNames(const std::string& file) {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'MSys%' ORDER BY 1", -1, &st,
-                       nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('table','view') AND "
+                       "name NOT LIKE 'MSys%' ORDER BY 1",
+                       -1, &st, nullptr);
     std::vector<std::string> out;
-    while (sqlite3_step(st) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
@@ -43,8 +46,8 @@ TEST_F(ConversionLogTest, SeedsHoldTheTablesAndQueries) {
                                         "table tblReportOutput", "table tblStats", "view qryRptOutputDel",
                                         "view qryStatsDel"}));
     EXPECT_EQ(schemaNames(hostFile("Portavex.mdb")),
-              (std::vector<std::string>{"table mtm_tblActionArgs", "table mtm_tblActions", "table mtm_tblLookups",
-                                        "table tblPict"}));
+              (std::vector<std::string>{"table mtm_tblActionArgs", "table mtm_tblActions",
+                                        "table mtm_tblLookups", "table tblPict"}));
     auto db = dao::DefaultDBEngine().OpenDatabase(engine::WorkDbPath(session_.AddinFolder));
     ASSERT_TRUE(db.ok());
     for (const char* linked : {"tblFields", "tblLog", "CustomControlMapping"}) {
@@ -71,24 +74,33 @@ TEST_F(ConversionLogTest, InstallLeavesExistingFilesAlone) {
 }
 
 TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
-    engine::ModuleStats first;
-    first.TotalLines = 10;
-    first.CommentLines = 2;
-    engine::WriteModuleStats(session_, "frmOrders", first);
-    engine::ModuleStats second;
-    second.CtlCount = 12;
-    second.TotalLines = 0;
-    engine::WriteModuleStats(session_, "FRMORDERS", second);
-    engine::WriteModuleStats(session_, "it's \"quoted\"", first);
-    auto rs = table("tblStats");
-    EXPECT_EQ(rs->RecordCount(), 2);
-    ASSERT_TRUE(rs->FindFirst("ModuleName", vb::Variant("frmOrders")).ok());
-    ASSERT_FALSE(rs->NoMatch());
-    EXPECT_EQ(*rs->Value("TotalLines"), vb::Variant::lng(10));
-    EXPECT_EQ(*rs->Value("CommentLines"), vb::Variant::lng(2));
-    EXPECT_EQ(*rs->Value("CtlCount"), vb::Variant::lng(12));
-    EXPECT_EQ(*rs->Value("BlankLines"), vb::Variant::lng(0));
-    EXPECT_TRUE(ui_.messages.empty());
+    // Both ways of writing give the same rows: searching the table, and, in a run that emptied
+    // it, appending the names not written yet.
+    for (bool emptiedByRun : {false, true}) {
+        SCOPED_TRACE(emptiedByRun ? "emptied by the run" : "searched");
+        ASSERT_TRUE(engine::EnsureLogDb(session_));
+        ASSERT_TRUE(session_.LogDb->Execute("qryStatsDel").ok());
+        session_.run = engine::RunState{};
+        session_.run.StatsEmptied = emptiedByRun;
+        engine::ModuleStats first;
+        first.TotalLines = 10;
+        first.CommentLines = 2;
+        engine::WriteModuleStats(session_, "frmOrders", first);
+        engine::ModuleStats second;
+        second.CtlCount = 12;
+        second.TotalLines = 0;
+        engine::WriteModuleStats(session_, "FRMORDERS", second);
+        engine::WriteModuleStats(session_, "it's \"quoted\"", first);
+        auto rs = table("tblStats");
+        EXPECT_EQ(rs->RecordCount(), 2);
+        ASSERT_TRUE(rs->FindFirst("ModuleName", vb::Variant("frmOrders")).ok());
+        ASSERT_FALSE(rs->NoMatch());
+        EXPECT_EQ(*rs->Value("TotalLines"), vb::Variant::lng(10));
+        EXPECT_EQ(*rs->Value("CommentLines"), vb::Variant::lng(2));
+        EXPECT_EQ(*rs->Value("CtlCount"), vb::Variant::lng(12));
+        EXPECT_EQ(*rs->Value("BlankLines"), vb::Variant::lng(0));
+        EXPECT_TRUE(ui_.messages.empty());
+    }
 }
 
 TEST_F(ConversionLogTest, RowsKeepZeroLineNumbersAndCutLongTexts) {
