@@ -7,6 +7,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/HostUi.h"
 #include "resources/Resources.h"
+#include "vb/Text.h"
 
 namespace addin {
 
@@ -28,12 +29,6 @@ constexpr const char* kSettingsKey = "SOFTWARE\\Tessaloft\\Portavex";
 constexpr const char* kMenuAddinKey = "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Menu Add-Ins\\&Converter";
 constexpr const char* kAppTitle = "Portavex";
 
-std::string trimBlanks(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && s[b] == ' ') ++b;
-    while (e > b && s[e - 1] == ' ') --e;
-    return s.substr(b, e - b);
-}
 
 std::string str(int id) {
     return std::string(resources::string(id));
@@ -179,12 +174,12 @@ void MainDialog::load(bool restoreSettings) {
     recentFiles.clear();
     std::string first;
     registry_.GetRegValue(kLocalMachine, kSettingsKey, "LastFile1", first, false);
-    if (!trimBlanks(first).empty()) {
+    if (!vb::Trim(first).empty()) {
         recentFiles.push_back(first);
         for (int k = 2; k <= 4; ++k) {
             std::string f;
             registry_.GetRegValue(kLocalMachine, kSettingsKey, "LastFile" + std::to_string(k), f, false);
-            if (!trimBlanks(f).empty()) recentFiles.push_back(f);
+            if (!vb::Trim(f).empty()) recentFiles.push_back(f);
         }
     }
     SettingsChanged = false;

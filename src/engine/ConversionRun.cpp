@@ -16,6 +16,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/HostUi.h"
 #include "resources/Resources.h"
+#include "vb/Text.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
 
@@ -26,12 +27,6 @@ using platform::ui::MsgAnswer;
 using platform::ui::MsgButtons;
 using platform::ui::MsgKind;
 
-std::string trimBlanks(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && s[b] == ' ') ++b;
-    while (e > b && s[e - 1] == ' ') --e;
-    return s.substr(b, e - b);
-}
 
 void message(ConversionSession& s, int id, MsgKind kind, MsgButtons buttons, MsgAnswer def, int help = 0) {
     if (!s.ui) return;
@@ -108,7 +103,7 @@ std::string ExecutableFromCommand(const std::string& command) {
         auto p = t.find(c);
         if (p == std::string::npos) return;
         // Keep the characters before the character, less one more (the quote or blank before it).
-        t = trimBlanks(p >= 1 ? t.substr(0, p - 1) : std::string());
+        t = vb::Trim(p >= 1 ? t.substr(0, p - 1) : std::string());
     };
     cut('%');
     cut('/');

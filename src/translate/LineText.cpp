@@ -83,10 +83,7 @@ bool ContainsOutsideStrings(std::string_view s, std::string_view find) {
 }
 
 std::string_view TrimBlanks(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
+    return vb::TrimSpace(s);
 }
 
 std::size_t CommentStart(std::string_view line) {

@@ -183,6 +183,13 @@ std::string RTrim(std::string_view s) {
     return std::string(s.substr(0, n));
 }
 
+std::string_view TrimSpace(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.substr(b, e - b);
+}
+
 std::string Trim(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;

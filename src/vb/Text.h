@@ -38,6 +38,8 @@ int StrComp(std::string_view a, std::string_view b, Compare compare = Compare::B
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
+// The text without the blanks and tabs around it (how code and file lines are compared).
+std::string_view TrimSpace(std::string_view s);
 
 // Left, Right, Mid with VB's clamping (never past the text). Mid's start is 1-based; a start
 // beyond the text gives "". Start 0 is VB's error 5; here it counts as 1.

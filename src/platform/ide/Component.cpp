@@ -11,10 +11,7 @@ namespace platform::ide {
 namespace {
 
 std::string trim(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
+    return std::string(vb::TrimSpace(s));
 }
 
 bool startsNoCase(const std::string& s, const std::string& prefix) {

@@ -13,10 +13,7 @@ bool isWordChar(char c) {
 }  // namespace
 
 std::string_view trimmed(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
+    return vb::TrimSpace(s);
 }
 
 bool sameLine(std::string_view a, std::string_view b) {
