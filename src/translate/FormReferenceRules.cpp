@@ -165,22 +165,22 @@ public:
         for (std::string_view w : {"Type ", "Private Type ", "Public Type "})
             if (StartsWithNoCase(TrimBlanks(line), w)) st.InTypeBlock = true;
 
-        if (ContainsNoCase(line, ".Object")) line = ReplaceOutsideStrings(line, ".Object", "");
+        if (ContainsNoCase(line, ".Object")) line = ReplaceInCode(line, ".Object", "");
         if (!KeepsEmptyParentheses(line, st.InTypeBlock) && line.find("()") != std::string::npos)
-            line = ReplaceOutsideStrings(line, "()", "");
-        if (ContainsNoCase(line, ".Attributes")) line = ReplaceOutsideStrings(line, ".Attributes", "!Attributes");
+            line = ReplaceInCode(line, "()", "");
+        if (ContainsNoCase(line, ".Attributes")) line = ReplaceInCode(line, ".Attributes", "!Attributes");
         if (ContainsNoCase(line, ".SourceTableName"))
-            line = ReplaceOutsideStrings(line, ".SourceTableName", "!SourceTableName");
+            line = ReplaceInCode(line, ".SourceTableName", "!SourceTableName");
         if (EqualsNoCase(line, "Quit")) line = "End";
         line = ListAfterUpdateSignature(line);
 
         if (ContainsNoCase(line, "SysCmd(")) {
-            line = ReplaceOutsideStrings(line, "SysCmd(", "SysCmdVB(");
+            line = ReplaceInCode(line, "SysCmd(", "SysCmdVB(");
             ctx.SupportCodeFlags[step.options().IsMDI ? 6 : 7] = true;
         }
         for (const auto& [find, value] : kSysCmdConstants)
-            if (ContainsNoCase(line, find)) line = ReplaceOutsideStrings(line, find, value);
-        if (ContainsNoCase(line, ".TimerInterval")) line = ReplaceOutsideStrings(line, ".TimerInterval", ".Timer1.Interval");
+            if (ContainsNoCase(line, find)) line = ReplaceInCode(line, find, value);
+        if (ContainsNoCase(line, ".TimerInterval")) line = ReplaceInCode(line, ".TimerInterval", ".Timer1.Interval");
 
         if (typeEnd) st.InTypeBlock = false;
         return true;

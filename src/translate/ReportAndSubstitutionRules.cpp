@@ -51,8 +51,8 @@ std::string ApplyPlainSubstitutions(std::string_view input, bool isADP) {
     for (const Substitution& s : PlainSubstitutions()) {
         if (s.when == Substitution::When::NotADP && isADP) continue;
         if (s.when == Substitution::When::NotDim && StartsWithNoCase(line, "Dim")) continue;
-        if (!ContainsOutsideStrings(line, s.find)) continue;
-        line = ReplaceOutsideStrings(line, s.find, s.replacement);
+        if (!ContainsInCode(line, s.find)) continue;
+        line = ReplaceInCode(line, s.find, s.replacement);
     }
     return line;
 }

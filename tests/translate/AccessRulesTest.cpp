@@ -134,7 +134,7 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
              "Controls( \"txtName\").SetFocus"},
             {"DoCmd.PrintOut", {B("Screen.ActiveForm.PrintForm", "DoCmd.PrintOut")}, 7, "Screen.ActiveForm.PrintForm"},
             // The substitutions reach the Access text behind the marker as well (".Repaint").
-            {"DoCmd.RepaintObject", {B("Screen.ActiveForm.Refresh", "DoCmd.RefreshObject")}, 7,
+            {"DoCmd.RepaintObject", {B("Screen.ActiveForm.Refresh", "DoCmd.RepaintObject")}, 7,
              "Screen.ActiveForm.Refresh"},
             {"DoCmd.OpenQuery \"qryDeleteOld\"", {B("db.Execute \"qryDeleteOld\"", "DoCmd.OpenQuery \"qryDeleteOld\"")}, 7,
              "db.Execute \"qryDeleteOld\""},
