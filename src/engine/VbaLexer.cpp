@@ -205,7 +205,8 @@ std::size_t FindFolded(std::string_view line, std::string_view needle, std::size
 }
 
 // The occurrences of needle in the line's code, on name boundaries, not overlapping.
-std::vector<std::size_t> CodeMatches(std::string_view line, std::string_view needle, std::size_t from, bool firstOnly) {
+std::vector<std::size_t> CodeMatches(std::string_view line, std::string_view needle, std::size_t from, bool firstOnly,
+                                     Place place) {
     std::vector<std::size_t> hits;
     if (needle.empty() || FindFolded(line, needle, from, line.size()) == npos) return hits;
     const Tokens toks = Tokenize(line);
@@ -218,6 +219,7 @@ std::vector<std::size_t> CodeMatches(std::string_view line, std::string_view nee
         for (std::size_t p = FindFolded(line, needle, std::max(a, from), b); p != npos;
              p = FindFolded(line, needle, p + 1, b)) {
             if (boundStart && p > 0 && NameChar(line[p - 1])) continue;
+            if (place == Place::NotMember && p > 0 && (line[p - 1] == '.' || line[p - 1] == '!')) continue;
             const std::size_t e = p + needle.size();
             if (boundEnd && e < line.size() && NameChar(line[e])) continue;
             if (!hits.empty() && p < hits.back() + needle.size()) continue;
@@ -239,13 +241,13 @@ std::vector<std::size_t> CodeMatches(std::string_view line, std::string_view nee
 
 }  // namespace
 
-std::size_t FindCode(std::string_view line, std::string_view needle, std::size_t from) {
-    const auto hits = CodeMatches(line, needle, from, true);
+std::size_t FindCode(std::string_view line, std::string_view needle, std::size_t from, Place place) {
+    const auto hits = CodeMatches(line, needle, from, true, place);
     return hits.empty() ? npos : hits.front();
 }
 
-std::string ReplaceCode(std::string_view line, std::string_view needle, std::string_view replacement) {
-    const auto hits = CodeMatches(line, needle, 0, false);
+std::string ReplaceCode(std::string_view line, std::string_view needle, std::string_view replacement, Place place) {
+    const auto hits = CodeMatches(line, needle, 0, false, place);
     if (hits.empty()) return std::string(line);
     std::string out;
     out.reserve(line.size() + hits.size() * replacement.size());

@@ -61,17 +61,23 @@ std::size_t CommentStart(std::string_view line);
 // the line), for searches that must not see text inside strings.
 std::string CodeMask(std::string_view line);
 
+// Where a needle may stand: anywhere in code, or only as a name of its own, not as the member
+// of an object (not after "." or "!": Forms the collection, not db.Containers!Forms).
+enum class Place { Anywhere, NotMember };
+
 // Position of the first occurrence of needle (case ignored) at or after from that lies in code
 // (outside strings, bracketed names, date literals and the comment) and stands on name
 // boundaries: a needle that starts with a name character has none before it, one that ends with
 // a name character has none after it. npos when there is none.
-std::size_t FindCode(std::string_view line, std::string_view needle, std::size_t from = 0);
-inline bool ContainsCode(std::string_view line, std::string_view needle) {
-    return FindCode(line, needle) != std::string_view::npos;
+std::size_t FindCode(std::string_view line, std::string_view needle, std::size_t from = 0,
+                     Place place = Place::Anywhere);
+inline bool ContainsCode(std::string_view line, std::string_view needle, Place place = Place::Anywhere) {
+    return FindCode(line, needle, 0, place) != std::string_view::npos;
 }
 
 // Every FindCode occurrence replaced, left to right; the inserted text is not searched again.
-std::string ReplaceCode(std::string_view line, std::string_view needle, std::string_view replacement);
+std::string ReplaceCode(std::string_view line, std::string_view needle, std::string_view replacement,
+                        Place place = Place::Anywhere);
 
 // The statements of a line joined by ":" separators, each trimmed, the trailing comment kept on
 // the last one. A single-line If (If c Then s1: s2 [Else s3]) stays one statement; a line label
