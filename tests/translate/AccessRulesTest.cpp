@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/VbaLexer.h"
 #include "translate/PostProcessing.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
@@ -468,7 +469,11 @@ TEST(CodeOnly, FormsOnlyAsTheCollection) {
         in += " + Forms!Orders.Count";
         out += " + Orders.Count";
     }
-    EXPECT_EQ(RunBody({in}, setup).lines, std::vector<std::string>{out});
+    const std::vector<std::string> lines = RunBody({in}, setup).lines;
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    std::size_t used = 0;
+    EXPECT_TRUE(engine::vba::JoinContinued(views, 0, used) == out);
+    EXPECT_EQ(used, lines.size());
 }
 
 TEST(CodeOnly, ListCallbackCasesKeepTheirSelect) {
@@ -506,6 +511,16 @@ TEST(CodeOnly, StatementsJoinedByColons) {
                          "End Sub"}));
     EXPECT_EQ(log.statsRows().at(0).TotalLines, 3);
     EXPECT_EQ(log.statsRows().at(0).SubCount, 2);
+}
+
+// A translation longer than VB6 reads is laid out within its limits; the Access text behind the
+// marker follows on a comment line of its own.
+TEST(CodeOnly, LongTranslationsStayWithinTheLineLimit) {
+    const std::string sql = "DELETE FROM t WHERE " + std::string(700, 'x');
+    LineResult r = RunBody({"DoCmd.RunSQL \"" + sql + "\""}, {});
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"DB.Execute \"" + sql + "\"", "'PORTA DoCmd.RunSQL \"" + sql + "\""}));
+    ASSERT_EQ(r.log.reportRows.size(), 1u);
+    EXPECT_EQ(r.log.reportRows[0].ReasonID, 7);
 }
 
 TEST(CodeOnly, RunMacroWithAVariableIsNotTranslated) {
