@@ -32,7 +32,6 @@ public:
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
 
     bool onCodeLine(LineStep& step) override {
-        std::string& line = step.line();
         for (const std::string& prefix : {std::string("Me"), step.state().BaseName}) {
             if (prefix.empty() || !members(step, prefix)) break;
         }

@@ -137,11 +137,12 @@ public:
                 !EndsWithContinuation(line) && !StartsWithNoCase(line, "Call AddItem")) {
                 std::vector<std::string> pieces = engine::vba::SplitStatements(line);
                 if (pieces.size() > 1) {
-                    for (std::string& piece : pieces) translateCodeLine(std::move(piece));
+                    for (std::string& piece : pieces) translateStatement(std::move(piece));
                     continue;
                 }
             }
-            translateCodeLine(std::move(line));
+            if (statementLines_.empty() && !EndsWithContinuation(line)) translateStatement(std::move(line));
+            else translateCodeLine(std::move(line));
         }
         endStatement();
         finish();
@@ -171,6 +172,30 @@ private:
         if (st_.LayoutEndCount < st_.LayoutBeginCount) return true;
         if (st_.Kind != CodeKind::Module && (st_.LayoutBeginCount == 0 || st_.LayoutEndCount == 0)) return true;
         return false;
+    }
+
+    // A single-line If whose branches hold a DoCmd action is written as a block, so each action
+    // is translated as a statement of its own (its translation may take several lines).
+    void translateStatement(std::string line) {
+        engine::vba::SingleLineIf parts;
+        if (!ContainsNoCase(line, "DoCmd") || !engine::vba::SplitSingleLineIf(line, parts)) {
+            translateCodeLine(std::move(line));
+            return;
+        }
+        bool action = false;
+        for (const auto* branch : {&parts.thenPart, &parts.elsePart})
+            for (const std::string& statement : *branch) action = action || StartsWithNoCase(statement, "DoCmd.");
+        if (!action) {
+            translateCodeLine(std::move(line));
+            return;
+        }
+        translateCodeLine(parts.header + (parts.comment.empty() ? "" : " " + parts.comment));
+        for (std::string& statement : parts.thenPart) translateCodeLine(std::move(statement));
+        if (parts.hasElse) {
+            translateCodeLine("Else");
+            for (std::string& statement : parts.elsePart) translateCodeLine(std::move(statement));
+        }
+        translateCodeLine("End If");
     }
 
     void translateCodeLine(std::string line) {
