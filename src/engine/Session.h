@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FormNames.h"
 #include "engine/Options.h"
 
 namespace platform::ide {
@@ -203,7 +204,8 @@ struct ConversionSession {
     SelectionList FormList = emptySelection();
     SelectionList ModuleList = emptySelection();
     SelectionList ReportList = emptySelection();
-    std::vector<std::string> ComponentNames;  // identifiers of the forms converted in this run
+    std::vector<std::string> ComponentNames;  // VB names of the forms converted in this run
+    FormNames FormVbNames;                    // the VB name of every form of FormList
 
     ConversionOptions options;  // the eleven options, OptionCount and OutputFolder
     RunSettings settings;

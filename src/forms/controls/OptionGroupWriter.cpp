@@ -66,7 +66,7 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
         auto name = TextProp(m, "Name");
         st.PictureOffset = AddPicture(ctx, m, formName, name ? *name : std::string());
         if (!st.PictureOffset.empty()) {
-            AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
         }
     }
     if (auto index = absText(NumberProp(m, "OptionValue"))) AddLine(b, "Index = " + *index);
