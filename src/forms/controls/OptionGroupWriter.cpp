@@ -1,6 +1,8 @@
 #include <cmath>
 #include <set>
 
+#include <algorithm>
+
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/PictureExtraction.h"
@@ -110,7 +112,8 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);
-    if (auto top = TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*top - 150));
+    // The frame stands 150 above its group to hold its caption, never above its container.
+    if (auto top = TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
     AddNumberLine(ctx, b, "Width = ", "Width");
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
 
