@@ -126,6 +126,8 @@ struct FormCodeState {
     int FormCtlsPartial = 0;
     bool CurrentListKeyed = false;
     std::string ReportInitCode;             // run-time code of the report being finished
+    // Controls of the form renamed on the generated form: Access name, VB name.
+    std::vector<std::pair<std::string, std::string>> ControlRenames;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -138,6 +140,7 @@ struct FormCodeState {
         FormRefused = 0;
         FormLoadStatements.clear();
         LabelCaptionCode.clear();
+        ControlRenames.clear();
     }
 };
 

@@ -90,6 +90,7 @@ void LoadContext(TranslationContext& ctx, const engine::ConversionSession& s, co
     ctx.form.ReportInitCode = c.ReportInitCode;
     ctx.form.FormPictureStretch = c.FormPictureStretch;
     ctx.form.FormPictureTile = c.FormPictureTile;
+    ctx.form.ControlRenames = c.ControlRenames;
 }
 
 // The record-source fields of the forms of this run (tblFields of the log database): the form

@@ -195,6 +195,10 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     EXPECT_TRUE(HasText(second, "DataSource =\"data2nd_Form\""));
     EXPECT_TRUE(HasLine(second, "    data2nd_Form.RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter"));
     EXPECT_TRUE(HasLine(second, "    afrmB.Caption = \"x\""));
+    // A control named like a keyword is renamed, and its code follows.
+    EXPECT_TRUE(HasText(second, "Begin VB.TextBox DateA"));
+    EXPECT_TRUE(HasText(second, "Private Sub DateA_AfterUpdate()"));
+    EXPECT_TRUE(HasText(second, "If IsNull(Me!DateA) Then Me.DateA = Date"));
     const auto module = Lines(out / "basNames.bas");
     EXPECT_TRUE(HasText(module, "a2nd_Form.Show"));
     EXPECT_TRUE(HasLine(module, "    frmB.Caption = \"y\""));

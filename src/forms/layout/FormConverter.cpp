@@ -21,7 +21,9 @@ FormLayoutState ConvertForm(const std::string& formName, engine::ConversionSessi
     AccessFormSource source(*session.AccessApp);
     RunLayoutServices services(fs, session.WorkDb.get(), session.CompanionDb.get(), &diag);
     FormConversionEnv env{layoutOptions, source, services, diag};
-    return ConvertForm(formName, env);
+    FormLayoutState state = ConvertForm(formName, env);
+    session.code.ControlRenames = state.ControlRenames;
+    return state;
 }
 
 }  // namespace forms::layout

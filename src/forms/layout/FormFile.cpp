@@ -134,6 +134,15 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
     LayoutContext ctx{env.options, env.services, env.diag, {}};
     if (env.options.OptionCount != 11) return std::move(ctx.state);
     ResetFormState(ctx.state);
+    // A control may not carry the name of a form of the project, its own form's included.
+    auto upper = [](std::string k) {
+        for (char& c : k)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return k;
+    };
+    if (env.options.FormNames)
+        for (const auto& n : env.options.FormNames->names()) ctx.state.FormNameKeys.insert(upper(n));
+    ctx.state.FormNameKeys.insert(upper(FormVbName(ctx, formName)));
     env.services.clearFieldRows();
     auto form = env.access.openForm(formName);
     if (!form || !*form) {

@@ -55,6 +55,10 @@ public:
 
 inline constexpr int MaxControlNames = 254;
 
+// Controls whose VB name is not their cleaned Access name (a keyword, a form's name, a name taken
+// on the form): Access name, VB name.
+using ControlRenameList = std::vector<std::pair<std::string, std::string>>;
+
 struct FormLayoutState {
     // The form file's buffers, joined by ConvertForm.
     std::string FormHeaderText;
@@ -69,6 +73,8 @@ struct FormLayoutState {
 
     std::vector<std::string> UsedControlNames;
     std::unordered_set<std::string> UsedControlKeys;  // upper-cased UsedControlNames
+    std::unordered_set<std::string> FormNameKeys;     // upper-cased VB names of the run's forms
+    ControlRenameList ControlRenames;
     std::vector<std::string> TabControlNames;
 
     const FormDesign* CurrentForm = nullptr;

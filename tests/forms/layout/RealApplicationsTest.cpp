@@ -101,3 +101,19 @@ TEST(RealApplications, SizesLeftOutOfTheExportAreNeverZero) {
     EXPECT_EQ(c.frm.find("Width = 0\r\n"), std::string::npos);
     EXPECT_EQ(c.frm.find("Height = 0\r\n"), std::string::npos);
 }
+
+TEST(RealApplications, ControlsNamedLikeKeywordsOrFormsAreRenamed) {
+    Converted c;
+    convert(c, "Events",
+            formExport("Width =6000",
+                       "Begin TextBox\n    Left =100\n    Top =100\n    Width =900\n    Height =300\n"
+                       "    Name =\"Date\"\nEnd\n"
+                       "Begin CommandButton\n    Left =100\n    Top =500\n    Width =900\n    Height =300\n"
+                       "    Name =\"New\"\nEnd\n"
+                       "Begin CommandButton\n    Left =100\n    Top =900\n    Width =900\n    Height =300\n"
+                       "    Name =\"Events\"\nEnd"));
+    ASSERT_TRUE(c.read);
+    EXPECT_NE(c.frm.find("Begin VB.TextBox DateA\r\n"), std::string::npos) << c.frm;
+    EXPECT_NE(c.frm.find("Begin VB.CommandButton NewA\r\n"), std::string::npos);
+    EXPECT_NE(c.frm.find("Begin VB.CommandButton EventsA\r\n"), std::string::npos);  // the form's own name
+}

@@ -18,6 +18,13 @@ Begin Form
                     Name ="txtID"
                     ControlSource ="ID"
                 End
+                Begin TextBox
+                    Left =100
+                    Top =500
+                    Width =1500
+                    Height =255
+                    Name ="Date"
+                End
             End
         End
     End
@@ -34,4 +41,9 @@ Private Sub Form_Open(Cancel As Integer)
     Me.Filter = "ID > 1"
     Me.FilterOn = True
     Forms![_frmB].Caption = "x"
+    If IsNull(Me!Date) Then Me!Date = Date
+End Sub
+
+Private Sub Date_AfterUpdate()
+    Me.Caption = Me.[Date]
 End Sub
