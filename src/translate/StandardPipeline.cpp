@@ -19,6 +19,8 @@ RulePipeline MakeStandardPipeline() {
     // code lines through every group in this order.
     p.stages.push_back(MakeControlRenameStage());
     p.stages.push_back(MakeEventHeaderStage());
+    // Me![X Y] and Me.[X] are read as the control names they are before any rule searches them.
+    p.stages.push_back(MakeMemberNameStage());
     p.stages.push_back(MakeApplicationDoCmdStage());
     p.stages.push_back(MakeRecordsetCloneStage());
     p.stages.push_back(MakeKeywordScreenStage());
