@@ -198,7 +198,7 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     // A control named like a keyword is renamed, and its code follows.
     EXPECT_TRUE(HasText(second, "Begin VB.TextBox DateA"));
     EXPECT_TRUE(HasText(second, "Private Sub DateA_AfterUpdate()"));
-    EXPECT_TRUE(HasText(second, "If IsNull(Me!DateA) Then Me.DateA = Date"));
+    EXPECT_TRUE(HasText(second, "If IsNull(Me.DateA) Then Me.DateA = Date"));
     const auto module = Lines(out / "basNames.bas");
     EXPECT_TRUE(HasText(module, "a2nd_Form.Show"));
     EXPECT_TRUE(HasLine(module, "    frmB.Caption = \"y\""));
