@@ -122,7 +122,7 @@ void AddTargetFormProperties(ConversionSession& s) {
     if (!s.TargetProject) return;
     for (int i = 1; i <= upperBound(s.FormList); ++i) {
         const std::string name = s.FormList[static_cast<std::size_t>(i)];
-        const std::string id = MakeIdentifier(name);
+        const std::string id = s.FormVbNames.vbName(name);
         FormPropertyUse use;
         use.OpenArgs = listed(s.run.OpenArgsTargets, id);
         use.Filter = listed(s.run.FilterTargets, id);
@@ -171,13 +171,16 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     (void)s.fs->flushAll();
 }
 
+void NameForms(ConversionSession& s) { s.FormVbNames = RunFormNames(s.FormList); }
+
 void FormsPass(ConversionSession& s, const Converters& c) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
+    if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
     for (int i = 1; i <= upperBound(s.FormList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.FormList[static_cast<std::size_t>(i)];
-        const std::string id = MakeIdentifier(name);
+        const std::string id = s.FormVbNames.vbName(name);
         s.code.resetForForm();
         if (i == 1) s.ComponentNames.assign(1, id);
         else s.ComponentNames.push_back(id);
