@@ -5,6 +5,7 @@
 #include "engine/ConversionLog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLongLines.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
@@ -98,7 +99,11 @@ void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
         if (auto rs = (*f)->prop("RecordSource")) {
             std::string source = vb::textOf(*rs);
             std::string sql = vb::equalsNoCase(vb::Left(source, 7), "select ") ? source : "Select * From [" + source + "]";
-            m.AddFromString("Const RECORD_SOURCE as string= " + VbStringLiteral(sql));
+            // A long record source is laid out within VB6's line limits (Const pieces if need be).
+            std::string text;
+            for (const std::string& l : engine::vba::SplitLongStatement("Const RECORD_SOURCE as string= " + VbStringLiteral(sql)))
+                text += (text.empty() ? "" : "\r\n") + l;
+            m.AddFromString(text);
         }
     }
     (void)doCmd.close(obj::Form, formName, save::Prompt);
