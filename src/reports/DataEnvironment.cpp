@@ -1,5 +1,7 @@
 #include "reports/DataEnvironment.h"
 
+#include <optional>
+
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -69,6 +71,24 @@ std::string withoutTrailingSemicolon(std::string_view sql) {
     return std::string(sql.substr(0, end));
 }
 
+void warn(const DataEnvironmentEnv& env, const std::string& where, const std::string& what);
+
+// The command's text as the designer line holds it, between double quotes.
+std::string CommandText(const ReportSource& src) {
+    const std::string order = orderList(src);
+    const std::string orderBy = order.empty() ? std::string() : " Order By " + order;
+    std::string text;
+    if (src.isStatement())
+        text = src.Levels.empty()
+                   ? src.RecordSource
+                   : "Select * From (" + withoutTrailingSemicolon(src.RecordSource) + ")" + orderBy;
+    else if (!src.Levels.empty())
+        text = "Select * From " + bracketed(src.RecordSource) + orderBy;
+    else
+        text = src.RecordSource;
+    return Quoted(oneLine(text));
+}
+
 void fieldBlock(std::string& text, const char* kind, int number, const std::string& name,
                 const dao::Field* type) {
     Line(text, std::string("BeginProperty ") + kind + std::to_string(number));
@@ -83,13 +103,45 @@ void warn(const DataEnvironmentEnv& env, const std::string& where, const std::st
     if (env.diagnostics) env.diagnostics->warning(where, 0, what);
 }
 
+// The longest command text a designer line holds (VB6 reads lines of up to 1023 characters;
+// the indentation and the key take the rest).
+constexpr std::size_t kMaxCommandText = 980;
+
+// A statement too long for one designer line is saved as a query of the working copy
+// ("qryrpt" & the report's identifier), which the command then reads; nullopt when it cannot be.
+std::optional<std::string> saveStatement(const DataEnvironmentEnv& env, const std::string& reportName,
+                                         const std::string& sql) {
+    if (!env.workDb) return std::nullopt;
+    const std::string base = "qryrpt" + engine::MakeIdentifier(reportName);
+    for (int n = 1; n < 100; ++n) {
+        const std::string name = n == 1 ? base : base + std::to_string(n);
+        if (auto existing = env.workDb->QueryDefs(name)) {
+            if (existing->SQL == sql) return name;
+            continue;
+        }
+        if (env.workDb->CreateQueryDef(name, sql)) {
+            warn(env, reportName,
+                 "the record source is too long for the Data Environment; it is saved as the query " + name);
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 // One recordset block; false when the report has no record source (no block).
 bool recordsetBlock(const DataEnvironmentEnv& env, std::string& text, const std::string& reportName,
                     const platform::access::Form& report, int number, int& dispatch) {
-    const ReportSource src = ReadReportSource(report);
+    ReportSource src = ReadReportSource(report);
+    const ReportSource original = src;  // the fields are those the record source returns
     if (src.RecordSource.empty()) return false;
     std::string command = env.commands ? env.commands->commandName(reportName) : std::string();
     if (command.empty()) command = BaseCommandName(reportName, src);
+    std::string commandText = CommandText(src);
+    if (src.isStatement() && commandText.size() > kMaxCommandText)
+        if (auto query = saveStatement(env, reportName, src.RecordSource)) {
+            src.RecordSource = *query;
+            commandText = CommandText(src);
+        }
     const bool grouped = src.grouped();
 
     Line(text, "BeginProperty Recordset" + std::to_string(number));
@@ -98,20 +150,7 @@ bool recordsetBlock(const DataEnvironmentEnv& env, std::string& text, const std:
     dispatch += 2;
     Line(text, "RsDispId = " + std::to_string(1000 + dispatch));
     dispatch += 2;
-    const std::string order = orderList(src);
-    const std::string orderBy = order.empty() ? std::string() : " Order By " + order;
-    if (src.isStatement()) {
-        const std::string sql =
-            src.Levels.empty()
-                ? src.RecordSource
-                : "Select * From (" + withoutTrailingSemicolon(src.RecordSource) + ")" + orderBy;
-        Line(text, "CommandText = " + Quoted(oneLine(sql)));
-    } else if (!src.Levels.empty()) {
-        Line(text,
-             "CommandText = " + Quoted(oneLine("Select * From " + bracketed(src.RecordSource) + orderBy)));
-    } else {
-        Line(text, "CommandText = " + Quoted(oneLine(src.RecordSource)));
-    }
+    Line(text, "CommandText = " + commandText);
     if (grouped) {
         Line(text, "Grouping = -1");
         Line(text, "GroupingName = " + Quoted(command + std::string(kGroupingSuffix)));
@@ -122,12 +161,13 @@ bool recordsetBlock(const DataEnvironmentEnv& env, std::string& text, const std:
 
     std::vector<dao::Field> fields;
     if (env.workDb) {
-        auto found = recordSourceFields(*env.workDb, src);
+        auto found = recordSourceFields(*env.workDb, original);
         if (found)
             fields = std::move(*found);
         else
             warn(env, reportName,
-                 "fields of the record source " + src.RecordSource +
+                 (original.isStatement() ? std::string("fields of the record source's statement")
+                                         : "fields of the record source " + original.RecordSource) +
                      " not listed: " + found.error().description);
     }
     Line(text, "NumFields = " + std::to_string(fields.size()));

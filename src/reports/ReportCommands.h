@@ -44,7 +44,8 @@ struct ReportSource {
     std::string RecordSource;
     std::vector<ReportLevel> Levels;  // GroupLevel(0) on, until a read fails
 
-    // The record source is an SQL statement ("select " at its start, any case).
+    // The record source is an SQL statement: its first word, after blanks and line breaks, is
+    // SELECT, TRANSFORM or PARAMETERS (any case).
     bool isStatement() const;
     bool grouped() const;
 };
