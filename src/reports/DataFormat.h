@@ -5,10 +5,11 @@
 //   if (auto lines = reports::WriteDataFormat(control)) block += *lines;
 //   block += "\r\nEndProperty";
 //
-// Every line of the result is preceded by CR LF. The named formats of Access are compared
+// Every line of the result is preceded by CR LF: the text begins with a line break and ends
+// without one. The named formats of Access ("Fixed", "Short Date", "Yes/No", ...) are compared
 // exactly, letter case included; any other text is a custom format, copied between double quotes
-// with each double quote inside doubled. Decimals are written with "." ("Fixed" with two decimal
-// places gives "0.00", with one "0.0").
+// with each double quote inside doubled. Decimals are written with "." (in a VB format "," is the
+// thousands separator): "Fixed" with two decimal places gives "0.00", with one "0.0".
 #pragma once
 
 #include <functional>

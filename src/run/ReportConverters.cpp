@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/ConversionLog.h"
-#include "engine/Converters.h"
 #include "engine/PictureEntries.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
@@ -13,9 +12,12 @@
 #include "reports/DataEnvironment.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
+#include "run/Converters.h"
 #include "vb/Diagnostics.h"
 
-namespace engine {
+namespace run {
+
+using namespace engine;
 
 namespace {
 
@@ -102,4 +104,4 @@ void BindReportConverters(Converters& c) {
     };
 }
 
-}  // namespace engine
+}  // namespace run

@@ -9,8 +9,12 @@
 #include <string>
 
 namespace engine {
-
 struct ConversionSession;
+}
+
+namespace run {
+
+using engine::ConversionSession;
 
 // Code kinds of TranslateCode and WriteClassModule.
 inline constexpr int kCodeForm = 1;
@@ -49,4 +53,4 @@ Converters defaultConverters();
 // Installs the report converter's entry points (ReportConverters.cpp).
 void BindReportConverters(Converters& c);
 
-}  // namespace engine
+}  // namespace run
