@@ -22,7 +22,17 @@ bool flagOf(const platform::access::AccessObject& o, std::string_view name) {
 }  // namespace
 
 bool ReportSource::isStatement() const {
-    return vb::LCase(vb::Left(RecordSource, 7)) == "select ";
+    // SELECT, a crosstab's TRANSFORM or a PARAMETERS clause, after any blanks and line breaks.
+    const std::size_t start = RecordSource.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return false;
+    std::size_t end = start;
+    while (end < RecordSource.size() && engine::isLetter(static_cast<unsigned char>(RecordSource[end])))
+        ++end;
+    if (end >= RecordSource.size() ||
+        std::string_view(" \t\r\n*[(").find(RecordSource[end]) == std::string_view::npos)
+        return false;
+    const std::string word = vb::LCase(std::string_view(RecordSource).substr(start, end - start));
+    return word == "select" || word == "transform" || word == "parameters";
 }
 
 bool ReportSource::grouped() const {

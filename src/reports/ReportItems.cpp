@@ -168,7 +168,8 @@ bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
 
 bool WriteRptLabel(ReportWriter& w, const platform::access::Control& c) {
     auto caption = textProp(c, "Caption");
-    if (caption) caption = engine::ReplaceText(*caption, "\r\n", " ");
+    // One line; "%" starts the designer's page and date codes, so a plain one is written "%%".
+    if (caption) caption = vb::Replace(engine::ReplaceText(*caption, "\r\n", " "), "%", "%%");
     return WriteLabelItem(w, c, caption);
 }
 
