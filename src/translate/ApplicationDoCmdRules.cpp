@@ -4,6 +4,7 @@
 #include "translate/FormReferenceRules.h"
 #include "translate/LineText.h"
 #include "translate/Vb6SyntaxRules.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 
 namespace translate {
@@ -182,7 +183,7 @@ private:
         if (TrimBlanks(rest).empty()) {
             // A bare requery refreshes the form's own data control; elsewhere it has no target.
             if (step.state().Kind == CodeKind::Form)
-                step.markDoubtful(7, "Me.dat" + step.state().CodeFormName + ".Refresh");
+                step.markDoubtful(7, "Me." + engine::DataControlNameOf(step.state().CodeFormName) + ".Refresh");
             else
                 step.markNotTranslated(6);
             return;
@@ -370,10 +371,10 @@ private:
             }
             p.pop_back();
         }
-        const std::string form = step.state().CodeFormName;
+        const std::string data = engine::DataControlNameOf(step.state().CodeFormName);
         if (EqualsNoCase(word, "Me")) {
-            step.writeBefore("Me.dat" + form + ".Recordset.Requery");
-            line = "Me.dat" + form + ".Refresh";
+            step.writeBefore("Me." + data + ".Recordset.Requery");
+            line = "Me." + data + ".Refresh";
         } else if (bound) {
             step.markDoubtful(7, "dat" + ReplaceNoCase(ReplaceNoCase(word, "[", ""), "]", "") + ".Refresh");
         } else {

@@ -4,6 +4,7 @@
 
 #include "translate/BlockStatements.h"
 #include "translate/LineText.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 
@@ -204,7 +205,7 @@ private:
         static constexpr std::string_view kFormStart = "'PORTA Form Code for ";
         static constexpr std::string_view kFormEnd = "'PORTA End Form Code for ";
         if (StartsWithNoCase(line, kFormStart)) {
-            st_.CodeFormName = engine::MakeIdentifier(std::string_view(line).substr(kFormStart.size()));
+            st_.CodeFormName = engine::RunFormNames(ctx_.FormList).vbName(std::string_view(line).substr(kFormStart.size()));
         } else if (StartsWithNoCase(line, kFormEnd)) {
             st_.CodeFormName = st_.BaseName;
         } else if (StartsWithNoCase(line, "Call AddItem")) {

@@ -258,10 +258,13 @@ TEST(FormObjects, TableOfReferences) {
 TEST(FormReferences, TableOfLines) {
     RunSetup setup;
     setup.kind = CodeKind::Module;
-    setup.formList = {"Orders", "Order Details"};
+    setup.formList = {"Orders", "Order Details", "_frmB", "frmB", "2nd Form"};
     CheckRows(
         {
             {"Forms!Orders.Caption = \"x\"", {"Orders.Caption = \"x\""}, 0, ""},
+            {"Forms!frmB.Visible = False", {"frmB.Visible = False"}, 0, ""},
+            {"Forms![_frmB].Visible = False", {"afrmB.Visible = False"}, 0, ""},
+            {"Forms(\"2nd Form\").Visible = False", {"a2nd_Form.Visible = False"}, 0, ""},
             {"Forms![Order Details].Visible = False", {"Order_Details.Visible = False"}, 0, ""},
             {"Set f = Forms(\"Orders\")", {"Set f = Orders"}, 0, ""},
             {"Forms!Customers!Name = x", {"GetFormFromName(\"Customers\")!Name = x"}, 0, ""},
