@@ -119,9 +119,6 @@ struct FormCodeState {
     int FormRefused = 0;                    // non-zero keeps the form out of the project
     std::string FormLoadStatements;         // each statement preceded by CR LF
     std::string LabelCaptionCode;
-    int FormCtlCount = 0;
-    int FormCtlsPartial = 0;
-    bool CurrentListKeyed = false;
     std::string ReportInitCode;             // run-time code of the report being finished
 
     void clearHelperWritten() { HelperWritten.fill(false); }
@@ -138,7 +135,6 @@ struct FormCodeState {
     }
 };
 
-// Settings of one run, set by the Translate command and read by the run and the converters.
 // The main dialog's controls the run reads, copied by Translate: check boxes (0 unchecked,
 // 1 checked, 2 grayed) and the workgroup file.
 struct DialogChoices {
@@ -151,6 +147,7 @@ struct DialogChoices {
     std::string txtMDW;
 };
 
+// Settings of one run, set by the Translate command and read by the run and the converters.
 struct RunSettings {
     // What Translate found in the dialog; unset when the run is driven without it (tests), and
     // the check boxes then follow the options.
@@ -222,9 +219,6 @@ struct ConversionSession {
     SupportCodeFlags supportFlags;
     FormCodeState code;
     RunState run;
-
-    // Text of the current form's hint file, grown by whole lines ending in CR LF.
-    std::string HintBuffer;
 
     // Where messages and diagnostics go; never null during a run.
     platform::ui::HostUi* ui = nullptr;
