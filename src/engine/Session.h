@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FormNames.h"
 #include "engine/Options.h"
 
 namespace platform::ide {
@@ -120,6 +121,8 @@ struct FormCodeState {
     std::string FormLoadStatements;         // each statement preceded by CR LF
     std::string LabelCaptionCode;
     std::string ReportInitCode;             // run-time code of the report being finished
+    // Controls of the form renamed on the generated form: Access name, VB name.
+    std::vector<std::pair<std::string, std::string>> ControlRenames;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -132,6 +135,7 @@ struct FormCodeState {
         FormRefused = 0;
         FormLoadStatements.clear();
         LabelCaptionCode.clear();
+        ControlRenames.clear();
     }
 };
 
@@ -212,7 +216,8 @@ struct ConversionSession {
     SelectionList FormList = emptySelection();
     SelectionList ModuleList = emptySelection();
     SelectionList ReportList = emptySelection();
-    std::vector<std::string> ComponentNames;  // identifiers of the forms converted in this run
+    std::vector<std::string> ComponentNames;  // VB names of the forms converted in this run
+    FormNames FormVbNames;                    // the VB name of every form of FormList
 
     ConversionOptions options;  // the eleven options, OptionCount and OutputFolder
     RunSettings settings;

@@ -263,6 +263,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
 
     // Stages 14 to 17: the object passes.
     const Converters& c = services.converters;
+    NameForms(s);
     MacrosPass(s, c);
     FormsPass(s, c);
     ReportsPass(s, c);

@@ -24,7 +24,7 @@ void note(ConversionSession& s, const std::string& object, const std::string& te
 void standInProcessFormHints(ConversionSession& s, const std::string& formName) {
     note(s, formName,
          "form code not generated: the form code generator is not built yet; the hint file " +
-             MakeIdentifier(formName) + ".hnt is kept");
+             s.FormVbNames.vbName(formName) + ".hnt is kept");
 }
 
 void standInConfigureGrids(ConversionSession&, const std::string&) {}
@@ -51,7 +51,7 @@ Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
         forms::layout::FormLayoutState st = forms::layout::ConvertForm(name, s, s.options, *s.fs);
-        return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount};
+        return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount, std::move(st.ControlRenames)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {
         translate::WriteClassModule(s, *s.fs, s.options, name, kind);
@@ -67,7 +67,7 @@ Converters defaultConverters() {
     c.ProcessFormHints = standInProcessFormHints;
     c.ConfigureDBGridColumns = standInConfigureGrids;
     c.formCodeStandIn = true;
-    c.reportsStandIn = true;  // ConvertReport and WriteDataEnvironment stay empty
+    BindReportConverters(c);
     c.ConvertMacros = standInConvertMacros;
     c.macrosStandIn = true;
     return c;

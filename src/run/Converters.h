@@ -2,12 +2,13 @@
 // subsystem installs its own functions in defaultConverters() (Converters.cpp); until then a
 // stand-in does the least the run needs and says what it left undone:
 //  - form code: the hint file is kept, no event procedures or fill functions are generated;
-//  - reports and the Data Environment are not written, each report is logged as not converted;
 //  - macros become a module with one empty procedure per macro.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 struct ConversionSession;
@@ -27,6 +28,8 @@ struct FormResult {
     bool written = false;         // the form file was written
     int controlCount = 0;         // the controls of its "CtlCounts" hint record
     int partialControlCount = 0;  // of those, the ones converted in part
+    // Controls renamed on the generated form: Access name, VB name.
+    std::vector<std::pair<std::string, std::string>> controlRenames;
 };
 
 struct Converters {
@@ -41,7 +44,9 @@ struct Converters {
     // Form code generator.
     std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
     std::function<void(ConversionSession&, const std::string& formName)> ConfigureDBGridColumns;
-    // Report converter; empty while the report converter is missing (the pass then writes nothing).
+    // Report converter. PlanReports names the Data Environment's commands once before the
+    // reports pass; ConvertReport and WriteDataEnvironment both use those names.
+    std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;
     std::function<void(ConversionSession&)> WriteDataEnvironment;
     // Line-editing library.
@@ -55,5 +60,8 @@ struct Converters {
 
 // The real converters where they exist, stand-ins elsewhere.
 Converters defaultConverters();
+
+// Installs the report converter's entry points (ReportConverters.cpp).
+void BindReportConverters(Converters& c);
 
 }  // namespace run

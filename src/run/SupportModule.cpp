@@ -59,11 +59,7 @@ std::string VbStringLiteral(const std::string& text) {
     return out + "\"";
 }
 
-std::string FormCaseTarget(const std::string& accessName) {
-    std::string id = MakeIdentifier(accessName);
-    if (StartsWithLetter(accessName)) return id.substr(0, 40);
-    return "a" + id.substr(0, 39);
-}
+std::string FormCaseTarget(const std::string& accessName) { return FormVbNameBase(accessName); }
 
 std::string SupportTemplate(int i) {
     std::string raw(resources::string(kSupportTemplateBase + i));
@@ -90,7 +86,7 @@ void WriteGetFormFromName(ConversionSession& s) {
         "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
     for (const auto& name : s.FormList) {
         if (name.empty()) continue;
-        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + FormCaseTarget(name) +
+        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + s.FormVbNames.vbName(name) +
                 "\r\n";
     }
     text += "        Case Else\r\n";

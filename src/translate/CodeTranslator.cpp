@@ -129,7 +129,8 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
     const platform::access::CodeModule* module = FindCodeModule(session, Name, Kind);
     std::optional<AccessModuleSource> source;
     if (module) source.emplace(*module);
-    ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5};
+    ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5, {}};
+    if (Kind == 1) in.formVbName = session.FormVbNames.vbName(Name);
     const auto text = BuildModuleExport(in, session.ComponentNames);
     if (!text) return;
     if (Kind == 2)
