@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 struct ConversionSession;
@@ -21,11 +23,20 @@ inline constexpr int kCodeForm = 1;
 inline constexpr int kCodeModule = 2;
 inline constexpr int kCodeReport = 3;
 
+// What the form layout converter hands back for one form.
+struct FormResult {
+    bool written = false;         // the form file was written
+    int controlCount = 0;         // the controls of its "CtlCounts" hint record
+    int partialControlCount = 0;  // of those, the ones converted in part
+    // Controls renamed on the generated form: Access name, VB name.
+    std::vector<std::pair<std::string, std::string>> controlRenames;
+};
+
 struct Converters {
     // Macro converter: writes OutputFolder & "macro.txt".
     std::function<void(ConversionSession&, const std::string& outputFolder)> ConvertMacros;
     // Form layout converter: writes OutputFolder & MakeIdentifier(name) & ".frm" and its hint file.
-    std::function<void(ConversionSession&, const std::string& formName)> ConvertForm;
+    std::function<FormResult(ConversionSession&, const std::string& formName)> ConvertForm;
     // Code translator.
     std::function<void(ConversionSession&, const std::string& objectName, int kind)> WriteClassModule;
     std::function<void(ConversionSession&, std::string& intermediatePath, int kind)> TranslateCode;
