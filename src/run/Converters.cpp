@@ -66,7 +66,7 @@ Converters defaultConverters() {
     c.ProcessFormHints = standInProcessFormHints;
     c.ConfigureDBGridColumns = standInConfigureGrids;
     c.formCodeStandIn = true;
-    c.reportsStandIn = true;  // ConvertReport and WriteDataEnvironment stay empty
+    BindReportConverters(c);
     c.ConvertMacros = standInConvertMacros;
     c.macrosStandIn = true;
     return c;

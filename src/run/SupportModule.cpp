@@ -2,7 +2,6 @@
 // GetFormFromName, Main and the support routines the converters asked for; the MDI parent form;
 // the references.
 
-#include "addin/MainDialog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
@@ -108,8 +107,8 @@ void WriteSupportModule(ConversionSession& s) {
     const bool adp = s.settings.IsADP;
     const std::string copy = s.options.OutputFolder + s.settings.DbBaseName + ".mdb";
     std::string main = "\r\nPublic Sub Main()\r\n\r\n";
-    int chkSecurity = s.MainForm ? s.MainForm->chkSecurity : 1;
-    std::string mdw = s.MainForm ? s.MainForm->txtMDW : std::string();
+    int chkSecurity = s.settings.Dialog ? s.settings.Dialog->chkSecurity : 1;
+    std::string mdw = s.settings.Dialog ? s.settings.Dialog->txtMDW : std::string();
     if (chkSecurity == 0 && !adp) {
         main += "    DBEngine.SystemDB = " + VbStringLiteral(mdw) + "\r\n";
         main += "    Set wks = CreateWorkspace(" + VbStringLiteral(s.settings.DbBaseName) + ", " +

@@ -286,6 +286,14 @@ private:
     static void runMacro(LineStep& step) {
         std::string& line = step.line();
         TranslationState& st = step.state();
+        // Only a macro named by a string literal has a procedure to call; a name held in a
+        // variable or built by an expression is known at run time only.
+        const std::string_view first = TrimBlanks(SplitArguments(Args(line, 15))[0]);
+        const std::size_t closeQuote = first.size() >= 2 ? first.find('"', 1) : npos;
+        if (first.empty() || first[0] != '"' || closeQuote != first.size() - 1) {
+            step.markNotTranslated(2);
+            return;
+        }
         const std::size_t comma = line.find(',');
         const std::string macro = comma == npos ? Cut(line, 17, line.size() - 1) : Cut(line, 17, comma - 1);
         const std::string call = "Call " + engine::MakeIdentifier(macro);
