@@ -1,6 +1,7 @@
 #include "translate/ModuleExport.h"
 
 #include "translate/LineText.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 
 namespace translate {
@@ -65,7 +66,8 @@ std::optional<std::string> BuildModuleExport(const ModuleExportInput& in, std::v
     bool subform = false;
     if (in.kind == 1) {
         if (!componentNames.empty()) {
-            subform = !EqualsNoCase(componentNames.back(), engine::MakeIdentifier(in.accessName));
+            const std::string vbName = in.formVbName.empty() ? engine::FormVbNameBase(in.accessName) : in.formVbName;
+            subform = !EqualsNoCase(componentNames.back(), vbName);
             if (!subform) Print(out, NameLine(componentNames.back()));
         }
     } else if (in.kind == 3) {

@@ -19,7 +19,7 @@ std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std
         Report(ctx, vb::Severity::Warning, source, "picture of " + where + " left out: " + why);
         return {};
     }
-    const std::string container = ctx.options.OutputFolder + engine::MakeIdentifier(ctx.state.CurrentFormName) + ".frx";
+    const std::string container = ctx.options.OutputFolder + FrxFileName(ctx);
     auto entry = engine::PictureEntry(engine::ContainerFamily::Form, engine::PictureKindOf(data), data);
     if (!entry) {
         Report(ctx, vb::Severity::Warning, source,
