@@ -207,3 +207,17 @@ TEST(ReportDesigner, ConvertReportWritesTheFileOnlyWithElevenOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportDesigner, DesignerNameIsAVbName) {
+    const std::string text = caseText("LabelsAndLines");
+    ReportCase rc("2nd Report", text);
+    EXPECT_NE(rc.build("2nd Report").text.find("\r\nBegin {78E93846-85FD-11D0-8487-00A0C90DC8A9} a2nd_Report\r\n"
+                                               "Bindings = \"2nd_Report.dsx\":0000\r\n"),
+              std::string::npos);
+    rc.env.DesignerName = "Orders_2";
+    EXPECT_NE(rc.build("2nd Report").text.find("} Orders_2\r\n"), std::string::npos);
+}
+
+}  // namespace
