@@ -44,7 +44,7 @@ struct Converters {
     // Form code generator.
     std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
     std::function<void(ConversionSession&, const std::string& formName)> ConfigureDBGridColumns;
-    // Report converter. PlanReports names the Data Environment's commands once before the
+    // Report converter. PlanReports names the designers and the Data Environment's commands once before the
     // reports pass; ConvertReport and WriteDataEnvironment both use those names.
     std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;

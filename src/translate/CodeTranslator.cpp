@@ -131,6 +131,7 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
     if (module) source.emplace(*module);
     ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5, {}};
     if (Kind == 1) in.formVbName = session.FormVbNames.vbName(Name);
+    if (Kind == 3) in.formVbName = session.ReportVbNames.vbName(Name);
     const auto text = BuildModuleExport(in, session.ComponentNames);
     if (!text) return;
     if (Kind == 2)
