@@ -2,8 +2,7 @@
 // subsystem installs its own functions in defaultConverters() (Converters.cpp); until then a
 // stand-in does the least the run needs and says what it left undone:
 //  - form code: the hint file is kept, no event procedures or fill functions are generated;
-//  - reports and the Data Environment are not written, each report is logged as not converted;
-//  - macros become a module with one empty procedure per macro.
+//  - reports and the Data Environment are not written, each report is logged as not converted.
 #pragma once
 
 #include <functional>
@@ -19,8 +18,15 @@ inline constexpr int kCodeModule = 2;
 inline constexpr int kCodeReport = 3;
 
 struct Converters {
-    // Macro converter: writes OutputFolder & "macro.txt".
+    // Macro converter: writes OutputFolder & "macro.txt" and records the run's macro procedures.
     std::function<void(ConversionSession&, const std::string& outputFolder)> ConvertMacros;
+    // Records the run's macro procedures the same way without writing the module (the macros
+    // pass when macros are not converted).
+    std::function<void(ConversionSession&, const std::string& outputFolder)> RecordMacroProcedures;
+    // A macro named by an event property ("Macro" or "Group.Macro"): macroRef becomes the name
+    // of its procedure in MacroCode; true when that procedure works on the calling form through
+    // CodeContextObject (the caller sets it around the call).
+    std::function<bool(ConversionSession&, std::string& macroRef)> ConvertMacroCalls;
     // Form layout converter: writes OutputFolder & MakeIdentifier(name) & ".frm" and its hint file.
     std::function<void(ConversionSession&, const std::string& formName)> ConvertForm;
     // Code translator.

@@ -52,6 +52,7 @@ TEST_F(InitGlobalsTest, BrokenLinksAreRepairedAndOtherTablesKept) {
         "UPDATE MSysLinkedTables SET Connect = ';DATABASE=" + hostFile("gone/porta.mdb") + "';"
         "INSERT INTO tblPict VALUES (1, x'0102');"
         "INSERT INTO mtm_tblActions VALUES ('Beep', 22, 0, 'Beep');");
+    const long long actions = count("Portavex.mdb", "SELECT count(*) FROM mtm_tblActions");
     EXPECT_TRUE(init());
     EXPECT_EQ(sink_.size(), 1u);
     engine::RelinkCompanionTables(session_, engine::LogDbConnect(session_.AddinFolder));
@@ -64,7 +65,7 @@ TEST_F(InitGlobalsTest, BrokenLinksAreRepairedAndOtherTablesKept) {
     }
     EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM MSysLinkedTables"), 3);
     EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM tblPict"), 1);
-    EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM mtm_tblActions"), 1);
+    EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM mtm_tblActions"), actions);
 }
 
 TEST_F(InitGlobalsTest, FailedRelinkKeepsTheOldLink) {
