@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/ConversionLog.h"
 #include "macros/MacroExpression.h"
 #include "macros/MacroModule.h"
 #include "platform/dao/Dao.h"
@@ -14,6 +15,8 @@ namespace macros {
 namespace dao = platform::dao;
 
 namespace {
+
+constexpr std::int32_t kReasonNotTranslated = 2;  // a line not translated
 
 std::string fold(std::string_view s) {
     return vb::LCase(s);
@@ -120,6 +123,17 @@ std::optional<double> LeadingNumber(std::string_view text) {
     return std::strtod(std::string(text.substr(start, i - start)).c_str(), nullptr);
 }
 
+std::string WithoutTrailingEmptyArguments(std::string line) {
+    while (true) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == ',')) line.pop_back();
+        const std::size_t n = line.size();
+        if (n >= 3 && line.compare(n - 2, 2, "\"\"") == 0 && (line[n - 3] == ' ' || line[n - 3] == ','))
+            line.resize(n - 2);
+        else
+            return line;
+    }
+}
+
 long RunCommandNumber(const std::string& storedCommand) {
     const auto n = LeadingNumber(storedCommand);
     if (!n || std::fabs(*n) > 2147483647.0) return 0;
@@ -179,6 +193,9 @@ std::vector<std::string> ConvertMacroAction(const MacroRow& row, ActionContext& 
         for (std::size_t i = 0; i < row.args.size(); ++i)
             comment += (i ? ", " : " ") + MacroStringLiteral(row.args[i]);
         lines.push_back(comment);
+        if (cx.logSession)
+            engine::AddReportOutput(*cx.logSession, "MacroCode", kReasonNotTranslated, comment.substr(7), 0,
+                                    "", cx.procedureName);
         if (cx.diagnostics)
             cx.diagnostics->warning(cx.macroName, row.line,
                                     "macro action " + row.action +
@@ -202,6 +219,7 @@ std::vector<std::string> ConvertMacroAction(const MacroRow& row, ActionContext& 
     if (action->id == kActionStopMacro) line += " Function";
     if (action->id == kActionRunCode && line.size() >= 7 && line.compare(line.size() - 2, 2, "()") == 0)
         line = line.substr(5, line.size() - 7);
+    if (line.compare(0, 6, "DoCmd.") == 0) line = WithoutTrailingEmptyArguments(line);
     if (!line.empty()) lines.push_back(line);
     return lines;
 }

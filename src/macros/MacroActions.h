@@ -10,12 +10,12 @@
 //
 // Action names are looked up with the name bound, never pasted into a criterion. An action
 // without a row, or whose MapsTo is empty, comes out as a "'PORTA " comment with its stored
-// arguments and is reported to the diagnostics. Rules of their own: MsgBox (22) has a "Beep"
-// line first unless its Beep argument is 0; RunCode (33) drops "Call " and "()" when the call
-// has no arguments left; StopMacro (45) gets " Function"; RunCommand's stored acCmd number
-// passes through unchanged and names its constant through the lookups (a number without a row
-// stays a number, as does any list value without a row); RunMacro names the procedure of a
-// macro of this run.
+// arguments, is reported to the diagnostics and logged as a line not translated. Rules of their own: MsgBox
+// (22) has a "Beep" line first unless its Beep argument is 0; RunCode (33) drops "Call " and "()" when the
+// call has no arguments left; StopMacro (45) gets " Function"; RunCommand's stored acCmd number passes
+// through unchanged and names its constant through the lookups (a number without a row stays a number, as
+// does any list value without a row); RunMacro names the procedure of a macro of this run. A DoCmd line ends
+// at its last argument that is not empty.
 #pragma once
 
 #include <map>
@@ -31,6 +31,9 @@ class Recordset;
 }  // namespace platform::dao
 namespace vb {
 class DiagnosticSink;
+}
+namespace engine {
+struct ConversionSession;
 }
 
 namespace macros {
@@ -88,6 +91,10 @@ struct ActionContext {
     bool& usesFormContext;
     vb::DiagnosticSink* diagnostics = nullptr;
     std::string macroName;  // for diagnostics
+    // Where an action without code is logged (tblReportOutput of the module "MacroCode", reason
+    // 2, the procedure as routine); none when only the procedure map is built.
+    engine::ConversionSession* logSession = nullptr;
+    std::string procedureName;
 };
 
 inline constexpr int kArgumentTypeText = 4;
@@ -105,6 +112,11 @@ std::string ConvertActionArg(int actionId, int position, const std::string& arg,
 // The template with "|n" replaced by args[n-1] for n from 1 to numArgs; the whole number after
 // "|" is read, so "|10" is argument 10, never "|1" and "0". Other placeholders stay.
 std::string FillTemplate(std::string_view tmpl, const std::vector<std::string>& args, int numArgs);
+
+// A DoCmd line without the empty arguments at its end (blanks, commas and "" literals): an empty
+// text argument at the end means the same as none, and the shorter call is the one the
+// translator knows ("DoCmd.Close , """ closes the active object as "DoCmd.Close" does).
+std::string WithoutTrailingEmptyArguments(std::string line);
 
 // Stands in for Access's conversion of a RunCommand row's arguments: the stored acCmd number,
 // rounded half to even, unchanged; 0 for a text without a leading number.

@@ -1,6 +1,7 @@
 #include "macros/MacroExpression.h"
 
 #include <array>
+#include <cctype>
 
 namespace macros {
 namespace {
@@ -51,12 +52,22 @@ std::string breaksAsCode(std::string_view expr) {
     return out;
 }
 
+bool isWordOperator(const std::string& t) {
+    static constexpr std::string_view kWords[] = {"and", "or", "not", "xor", "mod",    "like",
+                                                  "is",  "in", "eqv", "imp", "between"};
+    std::string f(t);
+    for (char& c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view w : kWords)
+        if (f == w) return true;
+    return false;
+}
+
 // Tokens are written with one blank between them, except where code is written without one: no
 // blank after "(" or before ")" and ",", none between a name and the "(" of its arguments, and
 // none inside the operators <>, <= and >=.
 bool joinsPrevious(const std::string& previous, const std::string& t) {
     if (previous == "(" || t == ")" || t == ",") return true;
-    if (t == "(") return !(previous.size() == 1 && isOperator(previous[0]));
+    if (t == "(") return !(previous.size() == 1 && isOperator(previous[0])) && !isWordOperator(previous);
     if (previous == "<" && (t == ">" || t == "=")) return true;
     if (previous == ">" && t == "=") return true;
     return false;
@@ -113,6 +124,14 @@ std::string NextExprToken(std::string_view expr, std::size_t& pos) {
     if (isOperator(expr[pos])) return std::string(1, expr[pos++]);
 
     std::string token;
+    if (expr[pos] == '#') {
+        // A date literal runs to its closing "#", blanks and slashes included.
+        const std::size_t close = expr.find('#', pos + 1);
+        const std::size_t end = close == std::string_view::npos ? expr.size() : close + 1;
+        token.assign(expr.substr(pos, end - pos));
+        pos = end;
+        return token;
+    }
     const bool quoted = expr[pos] == '"';
     bool bracket = expr[pos] == '[';
     while (true) {

@@ -25,7 +25,9 @@ namespace macros {
 // the calling form. "" for an expression of blanks and line breaks only.
 std::string ConvertMacroExpr(std::string_view expr, bool& usesFormContext);
 
-// The next token of expr from pos (0-based, advanced past it); "" when none is left.
+// The next token of expr from pos (0-based, advanced past it); "" when none is left. An
+// operator character is a token of its own; a quoted string runs to its closing quote, a
+// bracketed name to its "]" and a date literal to its closing "#".
 std::string NextExprToken(std::string_view expr, std::size_t& pos);
 
 // Brackets outside quotes removed; quote characters and everything quoted stay.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ObjectLists.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
@@ -170,17 +171,6 @@ void reserveModuleProcedures(const platform::access::AccessApp& app, ProcNameReg
     }
 }
 
-std::vector<std::string> macroNames(engine::ConversionSession& s) {
-    if (s.WorkDb)
-        if (auto c = s.WorkDb->Containers("Scripts")) {
-            std::vector<std::string> names;
-            for (const auto& d : c->Documents) names.push_back(d.Name);
-            return names;
-        }
-    if (s.AccessApp) return s.AccessApp->currentProject().allMacros;
-    return {};
-}
-
 // Writes one procedure's text in the module's layout.
 std::string procedureText(const std::string& n, const std::vector<std::string>& body, bool formContext) {
     const std::string banner = "'" + std::string(60, '-');
@@ -318,7 +308,7 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
 
     // Every macro read first, so that names are known before any RunMacro row names one.
     std::vector<ParsedMacro> macros;
-    for (const std::string& name : macroNames(s)) {
+    for (const std::string& name : engine::MacroNames(s)) {
         ParsedMacro m;
         m.name = name;
         auto exported = app.exportMacroText(name, exportPath);
@@ -358,7 +348,8 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
     for (ParsedMacro& m : macros)
         for (const Procedure& p : m.procedures) {
             bool formContext = false;
-            ActionContext cx{tables, map, formContext, diagnostics, m.name};
+            ActionContext cx{tables, map, formContext, diagnostics, m.name, writeModule ? &s : nullptr,
+                             p.name};
             const std::vector<std::string> body = procedureBody(p, cx);
             if (MacroProcedure* entry = map.findMutable(p.ref); entry && entry->name == p.name)
                 entry->usesFormContext = formContext;
