@@ -9,9 +9,8 @@ Function AutoExec ()
     On Error GoTo AutoExec_Err
 
     'PORTA If (Application.UserControl) Then
-    If False Then
-        Startup
-    End If
+    'PORTA Startup
+    'PORTA End If
     'PORTA DoCmd.SetWarnings False
     Screen.MousePointer = vbHourglass
     Call UpdateModule("", "", 3, True)

@@ -9,8 +9,12 @@
 #include <string>
 
 namespace engine {
-
 struct ConversionSession;
+}
+
+namespace run {
+
+using engine::ConversionSession;
 
 // Code kinds of TranslateCode and WriteClassModule.
 inline constexpr int kCodeForm = 1;
@@ -51,4 +55,4 @@ struct Converters {
 // The real converters where they exist, stand-ins elsewhere.
 Converters defaultConverters();
 
-}  // namespace engine
+}  // namespace run

@@ -3,7 +3,6 @@
 // the references.
 
 #include "addin/MainDialog.h"
-#include "engine/ConversionRun.h"
 #include "engine/ObjectLists.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
@@ -12,10 +11,14 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "resources/Resources.h"
+#include "run/ConversionRun.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
-namespace engine {
+namespace run {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kSupportFile = "PortaConversionCode.bas";
@@ -196,4 +199,4 @@ void AddProjectReferences(ConversionSession& s) {
     (void)refs.AddFromGuid(kAdoGuid, 2, 5);
 }
 
-}  // namespace engine
+}  // namespace run
