@@ -7,15 +7,18 @@
 //   ConvertMacroExpr("[Qty] Between 1 And 5", ctx) -> "Eval(\"[Qty] Between 1 And 5\")"
 //
 // Expressions holding one of the Eval markers ("[Forms].", "[Reports].", " In ", " Between ",
-// " Is ", " Not Like ", case-sensitive) are handed to Eval whole; all others are rewritten token by
-// token: bracketed names lose their brackets, a name of the calling form gets a "." prefix (it
-// resolves inside "With CodeContextObject") and the constants Yes and No become True and False.
+// " Is ", " Not Like ", case-sensitive) are handed to Eval whole; all others are read through the
+// VBA lexer and rewritten piece by piece: a reference (names and bracketed names joined by "!"
+// or ".") loses its brackets (a name that is no identifier becomes the converted object's name,
+// [Order Date] -> Order_Date), one that starts with a bracketed name other than [Forms],
+// [Reports], [Screen] and [Application] names something of the calling form and gets a "."
+// prefix (it resolves inside "With CodeContextObject"), and the constants Yes and No become
+// True and False. A string in single quotes becomes a string in double quotes.
 // The token form separates tokens by one blank as code is written (none inside "()" pairs, before
 // "," or in "<>", "<=", ">=") and ends with one blank. A line break inside a string literal becomes
 // `" & vbCrLf & "`; elsewhere line breaks and tabs count as blanks.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,16 +28,10 @@ namespace macros {
 // the calling form. "" for an expression of blanks and line breaks only.
 std::string ConvertMacroExpr(std::string_view expr, bool& usesFormContext);
 
-// The next token of expr from pos (0-based, advanced past it); "" when none is left. An
-// operator character is a token of its own; a quoted string runs to its closing quote, a
-// bracketed name to its "]" and a date literal to its closing "#".
-std::string NextExprToken(std::string_view expr, std::size_t& pos);
-
-// Brackets outside quotes removed; quote characters and everything quoted stay.
-std::string StripBracketsQuotes(std::string_view token);
-
-// True when text starts with a double or single quote and ends with the same character.
-bool IsQuotedText(std::string_view text);
+// A reference without its brackets: [Forms]![frmMain]![txtID] -> Forms!frmMain!txtID. A
+// bracketed name that is no identifier becomes the name the converted control or form carries
+// ([Order Date] -> Order_Date).
+std::string ReferenceText(std::string_view reference);
 
 // Every double quote doubled.
 std::string DoubleQuotes(std::string_view text);

@@ -32,7 +32,13 @@ TEST(MacroExpression, ConvertsTokenByTokenOrThroughEval) {
         {"Dir(\"C:\\Data\\x.mdb\")<>\"\"", "Dir(\"C:\\Data\\x.mdb\") <> \"\" ", false},
         // A quoted literal keeps its brackets and its doubled quotes and stays one token.
         {"[Name]=\"[x] \"\"y\"\"\"", ".Name = \"[x] \"\"y\"\"\" ", true},
-        {"'[a]'", "'[a]' ", false},
+        // Strings in single quotes are strings, never comments.
+        {"[Status]='Open' And [Note]<>'it''s \"x\"'", ".Status = \"Open\" And .Note <> \"it's \"\"x\"\"\" ",
+         true},
+        {"'[a]", "\"[a]\" ", false},
+        // References keep their members; a call's result keeps its member.
+        {"Forms(\"f\").[Name]", "Forms(\"f\").Name ", false},
+        {"[Order Date]>=#1/1/2000# And [x]&\"a, b\"", ".Order_Date >= #1/1/2000# And .x & \"a, b\" ", true},
         // Eval markers are case-sensitive; the whole text goes to Eval, quotes doubled.
         {"[Qty] Between 1 And 5", "Eval(\"[Qty] Between 1 And 5\")", false},
         {"[Forms].[f].[x]=\"a\"", "Eval(\"[Forms].[f].[x]=\"\"a\"\"\")", false},
@@ -54,24 +60,9 @@ TEST(MacroExpression, ConvertsTokenByTokenOrThroughEval) {
     }
 }
 
-TEST(MacroExpression, TokensRunToTheirEnds) {
-    const std::string expr = "[Order Date] >= #1/1/2000# And \"a, b\" & x\"y";
-    std::size_t pos = 0;
-    std::vector<std::string> tokens;
-    for (std::string t = NextExprToken(expr, pos); !t.empty(); t = NextExprToken(expr, pos))
-        tokens.push_back(t);
-    EXPECT_EQ(tokens, (std::vector<std::string>{"[Order Date]", ">", "=", "#1/1/2000#", "And", "\"a, b\"",
-                                                "&", "x\"", "y"}));
-    pos = 99;
-    EXPECT_EQ(NextExprToken(expr, pos), "");
-}
-
 TEST(MacroExpression, QuotingHelpers) {
-    EXPECT_EQ(StripBracketsQuotes("[a]![b \"[c]\"]"), "a!b \"[c]\"");
-    EXPECT_TRUE(IsQuotedText("\""));
-    EXPECT_TRUE(IsQuotedText("'x'"));
-    EXPECT_FALSE(IsQuotedText("\"x'"));
-    EXPECT_FALSE(IsQuotedText(""));
+    EXPECT_EQ(ReferenceText("[Forms]![frm Main]![txtID].[Value]"), "Forms!frm_Main!txtID.Value");
+    EXPECT_EQ(ReferenceText("[2nd]![a"), "2nd!a");
     EXPECT_EQ(DoubleQuotes("a\"b"), "a\"\"b");
     EXPECT_EQ(MacroStringLiteral("say \"hi\"\r\nbye\rnow"),
               "\"say \"\"hi\"\"\" & vbCrLf & \"bye\" & vbCrLf & \"now\"");
