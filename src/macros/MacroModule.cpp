@@ -302,6 +302,8 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
     if (s.options.OptionCount != 11 || !s.AccessApp || !s.fs) return;
     platform::access::AccessApp& app = *s.AccessApp;
     platform::fs::FileSystem& fs = *s.fs;
+    vb::DiagnosticSink* diagnostics = writeModule ? s.diagnostics : nullptr;  // said once, when written
+    // Access's export writes through the run's files while the macros are read.
     app.setFileWriter(
         [&fs](const std::string& path, std::string_view bytes) { return fs.writeAll(path, bytes); });
     const std::string exportPath = outputFolder + (writeModule ? "macro.tmp" : "cco1.tmp");
@@ -315,14 +317,15 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
         auto text = exported ? fs.readAll(exportPath) : vb::Result<std::string>(exported.error());
         if (fs.exists(exportPath)) (void)fs.kill(exportPath);
         if (!text) {
-            if (s.diagnostics)
-                s.diagnostics->warning(name, 0, "macro not converted: " + text.error().description);
+            if (diagnostics)
+                diagnostics->warning(name, 0, "macro not converted: " + text.error().description);
             continue;
         }
         m.rows = parseMacroText(*text);
         splitProcedures(m);
         macros.push_back(std::move(m));
     }
+    app.setFileWriter({});
 
     ProcNameRegistry names;
     reserveModuleProcedures(app, names);
@@ -338,7 +341,6 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
             map.add(m.name, {p.name, false});  // a group's name alone runs its first macro
         }
 
-    vb::DiagnosticSink* diagnostics = writeModule ? s.diagnostics : nullptr;  // said once, when written
     MappingTables tables(s.CompanionDb.get());
     if (!tables.open() && diagnostics)
         diagnostics->warning("MacroCode", 0,

@@ -34,7 +34,7 @@ INSERT INTO mtm_tblActions (Action, ActionID, NumArgs, MapsTo) VALUES ('OpenForm
 INSERT INTO mtm_tblActions (Action, ActionID, NumArgs, MapsTo) VALUES ('OpenQuery', 24, 3, 'DoCmd.OpenQuery |1, |2, |3');
 INSERT INTO mtm_tblActions (Action, ActionID, NumArgs, MapsTo) VALUES ('OpenTable', 25, 3, 'DoCmd.OpenTable |1, |2, |3');
 INSERT INTO mtm_tblActions (Action, ActionID, NumArgs, MapsTo) VALUES ('PrintOut', 26, 6, 'DoCmd.PrintOut |1, |2, |3, |4, |5, |6');
-INSERT INTO mtm_tblActions (Action, ActionID, NumArgs, MapsTo) VALUES ('Quit', 27, 1, 'DoCmd.Quit |1');
+INSERT INTO mtm_tblActions (Action, ActionID, NumArgs, MapsTo) VALUES ('Quit', 27, 1, 'DoCmd.Quit');  -- the option says which Access objects to save; a Visual Basic program has none, so the call takes no argument
 INSERT INTO mtm_tblActions (Action, ActionID, NumArgs, MapsTo) VALUES ('Requery', 28, 1, 'DoCmd.Requery |1');
 INSERT INTO mtm_tblActions (Action, ActionID, NumArgs, MapsTo) VALUES ('RepaintObject', 29, 2, 'DoCmd.RepaintObject |1, |2');
 INSERT INTO mtm_tblActions (Action, ActionID, NumArgs, MapsTo) VALUES ('Rename', 30, 3, 'DoCmd.Rename |1, |2, |3');
