@@ -162,8 +162,12 @@ bool AddToProject(ConversionSession& s, const std::string& winPath) {
 }
 
 void MacrosPass(ConversionSession& s, const Converters& c) {
-    if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) return;
     const std::string& out = s.options.OutputFolder;
+    if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) {
+        // Calls from event properties still name the procedures the module would hold.
+        if (s.AccessApp && c.RecordMacroProcedures) c.RecordMacroProcedures(s, out);
+        return;
+    }
     c.ConvertMacros(s, out);
     std::string intermediate = out + "Modu_MacroCode.txt";
     if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
