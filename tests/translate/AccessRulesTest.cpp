@@ -256,7 +256,7 @@ TEST(FormObjects, TableOfReferences) {
         setup);
     for (const char* member : {"OpenArgs", "Filter", "FilterOn", "OrderBy", "OrderByOn"}) {
         LineResult r = RunBody({std::string("x = Me.") + member});
-        const FormCodeFlags& f = r.ctx.form;
+        const engine::FormCodeState& f = r.ctx.form;
         const std::vector<bool> flags{f.UsesOpenArgs, f.UsesFilter, f.UsesFilterOn, f.UsesOrderBy, f.UsesOrderByOn};
         EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1) << member;
         EXPECT_EQ(r.lines, (std::vector<std::string>{std::string("x = Me.") + member}));
@@ -331,7 +331,7 @@ TEST(FormReferences, FlagsOfDomainFunctionsAndSysCmd) {
 }
 
 TEST(ClosingAdditions, FormLoadAndActivate) {
-    auto run = [](std::vector<std::string> code, std::function<void(FormCodeFlags&)> flags, CodeKind kind = CodeKind::Form) {
+    auto run = [](std::vector<std::string> code, std::function<void(engine::FormCodeState&)> flags, CodeKind kind = CodeKind::Form) {
         RecordingTranslationLog log;
         TranslationContext ctx;
         ctx.log = &log;
@@ -343,18 +343,18 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
         out.erase(out.begin(), out.begin() + 3);
         return std::make_pair(out, log.statsRows().at(0));
     };
-    auto [load, s1] = run({"Private Sub Form_Load()", "x = 1", "End Sub"}, [](FormCodeFlags& f) { f.HelperWritten[2] = true; });
+    auto [load, s1] = run({"Private Sub Form_Load()", "x = 1", "End Sub"}, [](engine::FormCodeState& f) { f.HelperWritten[2] = true; });
     EXPECT_EQ(load, (std::vector<std::string>{"Private Sub Form_Load()", "Dim vReturnValue as variant",
                                               "vReturnValue=InitializeComboBoxes()", "x = 1", "End Sub"}));
-    auto [stretch, s2] = run({}, [](FormCodeFlags& f) { f.FormPictureStretch = f.FormPictureTile = true; });
+    auto [stretch, s2] = run({}, [](engine::FormCodeState& f) { f.FormPictureStretch = f.FormPictureTile = true; });
     EXPECT_EQ(stretch, (std::vector<std::string>{"Private Sub Form_Load()",
                                                  "Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height", "End Sub"}));
     EXPECT_EQ(s2.SubCount, 1);
     EXPECT_EQ(s2.TotalLines, 5);
-    auto [activate, s3] = run({}, [](FormCodeFlags& f) { f.HelperWritten[4] = true; });
+    auto [activate, s3] = run({}, [](engine::FormCodeState& f) { f.HelperWritten[4] = true; });
     EXPECT_EQ(activate, (std::vector<std::string>{"Private Sub Form_Activate()", "Dim vReturnValue as variant",
                                                   "vReturnValue=InitialDataCtlCaptions()", "End Sub"}));
-    auto [both, s4] = run({}, [](FormCodeFlags& f) {
+    auto [both, s4] = run({}, [](engine::FormCodeState& f) {
         f.HelperWritten[1] = f.HelperWritten[4] = true;
         f.FormLoadStatements = "a = 1\r\nb = 2";
     });
@@ -365,13 +365,13 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
     // Only a header named exactly Form_Load counts, also when continued; a comment does not.
     auto [named, s5] = run({"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub", "Private Sub Form_Load( _",
                             ")", "End Sub"},
-                           [](FormCodeFlags& f) { f.HelperWritten[1] = true; });
+                           [](engine::FormCodeState& f) { f.HelperWritten[1] = true; });
     EXPECT_EQ(named, (std::vector<std::string>{"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub",
                                                "Private Sub Form_Load( )", "Dim vReturnValue as variant",
                                                "vReturnValue=InitializeListBoxes()", "End Sub"}));
     // A report gets its initialisation procedure.
     auto [report, s6] = run({"Private Sub Report_Open(Cancel As Integer)", "End Sub"},
-                            [](FormCodeFlags& f) { f.ReportInitCode = "Me.Caption = \"R\""; }, CodeKind::Report);
+                            [](engine::FormCodeState& f) { f.ReportInitCode = "Me.Caption = \"R\""; }, CodeKind::Report);
     EXPECT_EQ(report, (std::vector<std::string>{"Private Function DataReport_Open() as Integer", "End Function",
                                                 "Private Sub DataReport_Initialize()", "Me.Caption = \"R\"",
                                                 "If DataReport_Open() Then Unload Me", "End Sub"}));
