@@ -34,6 +34,12 @@ bool IsLayoutControl(const TranslationState& st, std::string_view name) {
     return false;
 }
 
+// Whether the form has the data control: when the layout is known (a form file), it must hold
+// it; a form without a record source has none, and its code must not name one.
+bool HasDataControl(const TranslationState& st, std::string_view name) {
+    return st.LayoutControls.empty() || IsLayoutControl(st, name);
+}
+
 class FormObjectStage : public RuleStage {
 public:
     std::string_view name() const override { return "form-object references"; }
@@ -59,6 +65,12 @@ private:
             const std::string m = engine::LeadingIdentifier(std::string_view(line).substr(after)).value_or("");
             const std::string head = line.substr(0, after);
             auto tail = [&](std::size_t n) { return after + n <= line.size() ? line.substr(after + n) : std::string(); };
+            const bool record = EqualsNoCase(m, "Bookmark") || EqualsNoCase(m, "CurrentRecord") ||
+                                EqualsNoCase(m, "RecordSource");
+            if (record && !HasDataControl(step.state(), data)) {
+                step.markNotTranslated(1);
+                return false;
+            }
             if (EqualsNoCase(m, "Bookmark")) {
                 line = head + data + ".recordset." + tail(0);
             } else if (EqualsNoCase(m, "CurrentRecord")) {
@@ -79,7 +91,7 @@ private:
                 ctx.form.UsesOrderByOn = true;
             } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm && !IsLayoutControl(step.state(), m)) {
                 // A record-source field: the form being translated first, then any form.
-                if (auto owner = ctx.FindFieldForm(m, form))
+                if (auto owner = ctx.FindFieldForm(m, form); owner && HasDataControl(step.state(), engine::DataControlNameOf(*owner)))
                     line = head + engine::DataControlNameOf(*owner) + ".recordset.Fields(\"" + m + "\")" + tail(m.size());
             }
         }
@@ -121,7 +133,10 @@ public:
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
-        const std::string data = engine::DataControlNameOf(step.state().CodeFormName) + ".Recordset";
+        const std::string control = engine::DataControlNameOf(step.state().CodeFormName);
+        // Without a data control the clone stays, and the screen marks it.
+        if (!HasDataControl(step.state(), control)) return true;
+        const std::string data = control + ".Recordset";
         for (std::size_t pos = FindInCode(line, "Me.RecordsetClone"); pos != npos;
              pos = FindInCode(line, "Me.RecordsetClone", pos + 1)) {
             if (line.compare(pos, 17, "Me.RecordsetClone") != 0 || !StartsReference(line, pos)) continue;

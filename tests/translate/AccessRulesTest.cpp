@@ -609,7 +609,7 @@ TEST(Meaning, TableDefsAndFieldLookups) {
               (std::vector<std::string>{"Dim rs As Recordset", "x = rs!Attributes"}));
     // Me.X is the control when the form has one of that name, else the record-source field.
     RunSetup form;
-    form.layout = {"Begin VB.CommandButton WhichGraph", "End"};
+    form.layout = {"Begin VB.CommandButton WhichGraph", "End", "Begin MSAdodcLib.Adodc datOrders", "End"};
     form.more = [](TranslationContext& ctx) {
         ctx.FindFieldForm = [](const std::string&, const std::string&) -> std::optional<std::string> {
             return std::string("Orders");
@@ -621,6 +621,33 @@ TEST(Meaning, TableDefsAndFieldLookups) {
             {"x = Me.Freight", {"x = Me.datOrders.recordset.Fields(\"Freight\")"}, 0, ""},
         },
         form);
+}
+
+// The data controls are ADO: a form without one is never given one, and a variable set from
+// one is an ADODB.Recordset.
+TEST(Meaning, DataControlRecordsets) {
+    RunSetup unbound;
+    unbound.layout = {"Begin VB.CommandButton cmdGo", "End"};
+    unbound.more = [](TranslationContext& ctx) {
+        ctx.FindFieldForm = [](const std::string&, const std::string&) -> std::optional<std::string> {
+            return std::string("Orders");
+        };
+    };
+    CheckRows(
+        {
+            {"Me.Bookmark = b", {"'PORTA Me.Bookmark = b"}, 1, ""},
+            {"Set rs = Me.RecordsetClone", {"'PORTA Set rs = Me.RecordsetClone"}, 1, ""},
+            {"x = Me.Freight", {"x = Me.Freight"}, 0, ""},
+        },
+        unbound);
+    TranslationContext ctx;
+    EXPECT_EQ(PostProcessCode(Join({"Dim mrs As Recordset, n As Long", "Sub A()", "Dim rs As Recordset, other As DAO.Recordset",
+                                    "Set rs = Me.datOrders.Recordset.Clone", "Set mrs = datOrders.Recordset",
+                                    "Set other = db.OpenRecordset(\"t\")", "End Sub"}),
+                              ctx),
+              Join({"Dim mrs As ADODB.Recordset, n As Long", "Sub A()", "Dim rs As ADODB.Recordset, other As DAO.Recordset",
+                    "Set rs = Me.datOrders.Recordset.Clone", "Set mrs = datOrders.Recordset",
+                    "Set other = db.OpenRecordset(\"t\")", "End Sub"}));
 }
 
 TEST(AccessRules, OddLinesAreTranslatedOrMarked) {
