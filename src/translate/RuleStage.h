@@ -18,6 +18,10 @@
 
 namespace translate {
 
+// The application's database as the support module declares it, for code where a local db
+// stands for another database.
+inline constexpr std::string_view kSharedDb = "PortaConversionCode.db";
+
 // The marker that begins every line the translator comments out or annotates.
 inline constexpr std::string_view kMarker = "'PORTA ";
 

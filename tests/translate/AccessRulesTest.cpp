@@ -586,6 +586,12 @@ TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
         {{"Dim db As Database", "Set db = DBEngine(0)(0)", "Set rs = db.OpenRecordset(\"t\")"},
          {"", "", "Set rs = db.OpenRecordset(\"t\")"}, 0},
         {{"db.Close"}, {"db.Close"}, 0},
+        // Beside a local db for another file, the application's database is the support module's.
+        {{"Dim db As Database", "Set db = ws.OpenDatabase(f)", "Set rs = CurrentDb.OpenRecordset(\"t\")",
+          "DoCmd.RunSQL \"DELETE FROM t\""},
+         {"Dim db As Database", "Set db = ws.OpenDatabase(f)", "Set rs = PortaConversionCode.db.OpenRecordset(\"t\")",
+          B("PortaConversionCode.db.Execute \"DELETE FROM t\"", "DoCmd.RunSQL \"DELETE FROM t\"")},
+         1},
     };
     for (const Case& c : cases) {
         LineResult r = RunBody(c.in, setup);
