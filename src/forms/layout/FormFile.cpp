@@ -156,6 +156,8 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
     const std::string base = env.options.OutputFolder + FormVbName(ctx, formName);
     if (auto s = env.services.writeFile(base + ".frm", ComposeFormFile(ctx.state)); !s) {
         env.diag.error(formName, 0, "cannot write " + base + ".frm: " + s.error().description);
+    } else {
+        ctx.state.FormFileWritten = true;
     }
     if (auto s = env.services.writeFile(base + ".hnt", ctx.state.HintBuffer + "\r\n"); !s) {
         env.diag.error(formName, 0, "cannot write " + base + ".hnt: " + s.error().description);
