@@ -37,7 +37,8 @@ void standInConfigureGrids(ConversionSession&, const std::string&) {}
 Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
-        (void)forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        forms::layout::FormLayoutState st = forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount, std::move(st.ControlRenames)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {
         translate::WriteClassModule(s, *s.fs, s.options, name, kind);

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 struct ConversionSession;
@@ -20,6 +22,15 @@ inline constexpr int kCodeForm = 1;
 inline constexpr int kCodeModule = 2;
 inline constexpr int kCodeReport = 3;
 
+// What the form layout converter hands back for one form.
+struct FormResult {
+    bool written = false;         // the form file was written
+    int controlCount = 0;         // the controls of its "CtlCounts" hint record
+    int partialControlCount = 0;  // of those, the ones converted in part
+    // Controls renamed on the generated form: Access name, VB name.
+    std::vector<std::pair<std::string, std::string>> controlRenames;
+};
+
 struct Converters {
     // Macro converter: writes OutputFolder & "macro.txt" and records the run's macro procedures.
     std::function<void(ConversionSession&, const std::string& outputFolder)> ConvertMacros;
@@ -31,7 +42,7 @@ struct Converters {
     // CodeContextObject (the caller sets it around the call).
     std::function<bool(ConversionSession&, std::string& macroRef)> ConvertMacroCalls;
     // Form layout converter: writes OutputFolder & MakeIdentifier(name) & ".frm" and its hint file.
-    std::function<void(ConversionSession&, const std::string& formName)> ConvertForm;
+    std::function<FormResult(ConversionSession&, const std::string& formName)> ConvertForm;
     // Code translator.
     std::function<void(ConversionSession&, const std::string& objectName, int kind)> WriteClassModule;
     std::function<void(ConversionSession&, std::string& intermediatePath, int kind)> TranslateCode;
@@ -39,7 +50,7 @@ struct Converters {
     // Form code generator.
     std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
     std::function<void(ConversionSession&, const std::string& formName)> ConfigureDBGridColumns;
-    // Report converter. PlanReports names the Data Environment's commands once before the
+    // Report converter. PlanReports names the designers and the Data Environment's commands once before the
     // reports pass; ConvertReport and WriteDataEnvironment both use those names.
     std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;

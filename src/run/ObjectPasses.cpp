@@ -194,9 +194,10 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         if (i == 1) s.ComponentNames.assign(1, id);
         else s.ComponentNames.push_back(id);
 
-        c.ConvertForm(s, name);
+        FormResult form = c.ConvertForm(s, name);
+        s.code.ControlRenames = std::move(form.controlRenames);
         s.code.CurrentOutputFile = out + id + ".frm";
-        if (!s.fs->exists(s.code.CurrentOutputFile)) {
+        if (!form.written) {
             warn(s, name, "form not converted: no form file was written");
             s.run.NotConverted.push_back(name);
         }
@@ -205,11 +206,9 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         (void)doCmd.close(obj::Form, name, save::No);
 
         ModuleStats stats;
-        stats.CtlCount = s.code.FormCtlCount;
-        stats.CtlsPartiallyConverted = s.code.FormCtlsPartial;
+        stats.CtlCount = form.controlCount;
+        stats.CtlsPartiallyConverted = form.partialControlCount;
         WriteModuleStats(s, name, stats);
-        s.code.FormCtlCount = 0;
-        s.code.FormCtlsPartial = 0;
         s.fs->closeAll();
 
         std::string intermediate = out + "form_" + id + ".frm";

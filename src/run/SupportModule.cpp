@@ -181,17 +181,24 @@ void AddMDIParent(ConversionSession& s) {
 void AddProjectReferences(ConversionSession& s) {
     if (!s.TargetProject) return;
     auto& refs = s.TargetProject->references();
+    // One reference per library name: VB6 refuses a second version of a library ("ADODB" 2.1
+    // beside 2.5) with "Name conflicts with existing module, project, or object library".
+    auto hasLibrary = [&](const std::string& name) {
+        for (const auto& p : refs.items())
+            if (!name.empty() && vb::equalsNoCase(p.Name, name)) return true;
+        return false;
+    };
     if (s.AccessApp) {
         for (const auto& r : s.AccessApp->references()) {
             bool present = false;
             for (const auto& p : refs.items())
-                if (p.Guid == r.guid) present = true;
-            if (present) continue;
+                if (vb::equalsNoCase(p.Guid, r.guid)) present = true;
+            if (present || hasLibrary(r.name)) continue;
             if (refs.AddFromGuid(r.guid, r.major, r.minor))
                 refs.describe(r.guid, r.name, r.fullPath, r.description);
         }
     }
-    (void)refs.AddFromGuid(kAdoGuid, 2, 5);
+    if (!hasLibrary("ADODB")) (void)refs.AddFromGuid(kAdoGuid, 2, 5);
 }
 
 }  // namespace run
