@@ -288,7 +288,8 @@ private:
         TranslationState& st = step.state();
         // Only a macro named by a string literal has a procedure to call; a name held in a
         // variable or built by an expression is known at run time only.
-        const std::string_view first = TrimBlanks(SplitArguments(Args(line, 15))[0]);
+        const std::vector<std::string> arguments = SplitArguments(Args(line, 15));
+        const std::string_view first = TrimBlanks(arguments[0]);
         const std::size_t closeQuote = first.size() >= 2 ? first.find('"', 1) : npos;
         if (first.empty() || first[0] != '"' || closeQuote != first.size() - 1) {
             step.markNotTranslated(2);
