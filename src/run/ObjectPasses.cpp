@@ -91,6 +91,28 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
     }
 }
 
+}  // namespace
+
+std::string RecordSourceForFilters(const std::string& source) {
+    if (!vb::equalsNoCase(vb::Left(source, 7), "select ")) return "Select * From [" + source + "]";
+    // Line breaks and tabs separate like blanks; the closing ";" ends nothing that follows.
+    std::string sql;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const char c = source[i];
+        if (c == '\r' && i + 1 < source.size() && source[i + 1] == '\n') continue;  // CR LF: one blank
+        sql += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+    }
+    while (!sql.empty() && (sql.back() == ' ' || sql.back() == ';')) sql.pop_back();
+    // " Where ..." or " Order By ..." is appended to the constant: a statement with clauses of
+    // its own becomes a sub-query, so that the appended clause still gives valid SQL.
+    for (std::string_view clause : {" where ", " order by ", " group by ", " having ", " union "}) {
+        if (vb::InStr(sql, clause, vb::Compare::Text) != 0) return "Select * From (" + sql + ") As RecordSourceRows";
+    }
+    return sql;
+}
+
+namespace {
+
 // The RECORD_SOURCE constant that the Filter and OrderBy procedures build on.
 void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m, const std::string& formName) {
     auto& doCmd = s.AccessApp->doCmd();
@@ -98,7 +120,7 @@ void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
     if (auto f = s.AccessApp->forms(formName)) {
         if (auto rs = (*f)->prop("RecordSource")) {
             std::string source = vb::textOf(*rs);
-            std::string sql = vb::equalsNoCase(vb::Left(source, 7), "select ") ? source : "Select * From [" + source + "]";
+            const std::string sql = RecordSourceForFilters(source);
             // A long record source is laid out within VB6's line limits (Const pieces if need be).
             std::string text;
             for (const std::string& l : engine::vba::SplitLongStatement("Const RECORD_SOURCE as string= " + VbStringLiteral(sql)))
