@@ -126,6 +126,33 @@ private:
     }
 };
 
+bool IsAdoDataControl(const TranslationState& st, std::string_view name) {
+    for (const auto& c : st.LayoutControls)
+        if (EqualsNoCase(c.name, name)) return EqualsNoCase(c.vbClass, "MSAdodcLib.Adodc");
+    return false;
+}
+
+// Whether the line uses a member that only DAO recordsets have on the form's recordset clone
+// or on a variable set from it.
+bool UsesDaoOnlyMember(const std::string& line, const std::vector<std::string>& variables) {
+    static constexpr std::string_view kDaoOnly[] = {"FindFirst", "FindLast", "FindNext", "FindPrevious", "NoMatch",
+                                                    "Edit", "LastModified", "OpenRecordset", "FillCache",
+                                                    "CopyQueryDef", "LockEdits", "Updatable"};
+    auto uses = [&](const std::string& object) {
+        if (!ContainsNoCase(line, object + ".")) return false;
+        for (std::string_view m : kDaoOnly) {
+            const std::string member = object + "." + std::string(m);
+            for (std::size_t at = FindInCode(line, member); at != npos; at = FindInCode(line, member, at + 1))
+                if (at == 0 || (line[at - 1] != '.' && line[at - 1] != '!')) return true;
+        }
+        return false;
+    };
+    if (uses("Me.RecordsetClone")) return true;
+    for (const std::string& v : variables)
+        if (uses(v)) return true;
+    return false;
+}
+
 class RecordsetCloneStage : public RuleStage {
 public:
     std::string_view name() const override { return "form recordset clone"; }
@@ -136,6 +163,11 @@ public:
         const std::string control = engine::DataControlNameOf(step.state().CodeFormName);
         // Without a data control the clone stays, and the screen marks it.
         if (!HasDataControl(step.state(), control)) return true;
+        // An ADO data control's recordset has no DAO-only members.
+        if (IsAdoDataControl(step.state(), control) && UsesDaoOnlyMember(line, step.state().AdoRecordsets)) {
+            step.markNotTranslated(1);
+            return true;
+        }
         const std::string data = control + ".Recordset";
         for (std::size_t pos = FindInCode(line, "Me.RecordsetClone"); pos != npos;
              pos = FindInCode(line, "Me.RecordsetClone", pos + 1)) {

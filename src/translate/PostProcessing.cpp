@@ -103,7 +103,13 @@ private:
 
     // The variable a statement "Set v = <a data control's recordset>" assigns, else empty. The
     // project's data controls are ADO controls: what they hand out is an ADODB.Recordset.
-    static std::string AdoAssigned(std::string_view t) {
+    bool IsAdoControl(std::string_view name) const {
+        for (const std::string& c : adoControls_)
+            if (EqualsNoCase(c, name)) return true;
+        return false;
+    }
+
+    std::string AdoAssigned(std::string_view t) const {
         namespace vba = engine::vba;
         if (!StartsWithNoCase(t, "Set ") || !ContainsNoCase(t, ".Recordset")) return {};
         const vba::Tokens toks = vba::Tokenize(t);
@@ -111,7 +117,7 @@ private:
         if (k.size() < 6 || k[1].kind != vba::Tok::Name || !vba::IsSymbol(t, k[2], '=')) return {};
         std::size_t i = 3;
         if (vba::IsWord(t, k[i], "Me") && i + 1 < k.size() && vba::IsSymbol(t, k[i + 1], '.')) i += 2;
-        if (k[i].kind != vba::Tok::Name || !StartsWithNoCase(k[i].text(t), "dat") || i + 2 >= k.size() ||
+        if (k[i].kind != vba::Tok::Name || !IsAdoControl(k[i].text(t)) || i + 2 >= k.size() ||
             !vba::IsSymbol(t, k[i + 1], '.') || !vba::IsWord(t, k[i + 2], "Recordset"))
             return {};
         return std::string(k[1].text(t));
@@ -124,6 +130,10 @@ private:
         for (std::string_view l : lines) {
             const std::string_view t = TrimBlanks(l);
             if (t.empty() || t[0] == '\'') continue;
+            if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc ")) {
+                adoControls_.emplace_back(TrimBlanks(t.substr(23)));
+                continue;
+            }
             if (IsProcedureHeader(t)) {
                 assigned.emplace_back();
                 declared.emplace_back();
@@ -320,6 +330,7 @@ private:
     std::vector<std::string> optionArrays_;
     std::vector<std::vector<std::string>> procedureAdo_;  // per procedure (0: declarations)
     std::vector<std::string> moduleAdo_;
+    std::vector<std::string> adoControls_;  // the layout's ADO data controls
     std::size_t procedure_ = 0;
     std::string pendingOption_;
 };

@@ -62,6 +62,9 @@ struct TranslationState {
     bool CurrentDbBlanked = false;
     // The current procedure has a Cancel parameter, or declares a local Cancel.
     bool CancelDeclared = false;
+    // Variables of the current procedure set from the form's recordset clone: they hold the
+    // data control's (ADO) recordset.
+    std::vector<std::string> AdoRecordsets;
 };
 
 class LineStep;

@@ -646,12 +646,24 @@ TEST(Meaning, DataControlRecordsets) {
             {"x = Me.Freight", {"x = Me.Freight"}, 0, ""},
         },
         unbound);
+    // On an ADO data control's recordset the DAO-only members are marked.
+    RunSetup ado;
+    ado.layout = {"Begin MSAdodcLib.Adodc datOrders", "End"};
+    CheckRows(
+        {
+            {"Me.RecordsetClone.FindFirst \"ID=\" & x", {"'PORTA Me.RecordsetClone.FindFirst \"ID=\" & x"}, 1, ""},
+            {"Me.RecordsetClone.MoveFirst", {"Me.datOrders.Recordset.MoveFirst"}, 0, ""},
+        },
+        ado);
+    EXPECT_EQ(RunBody({"Set rs = Me.RecordsetClone", "rs.FindFirst s", "If rs.NoMatch Then", "Beep", "End If", "x = rs!ID"}, ado).lines,
+              (std::vector<std::string>{"Set rs = Me.datOrders.Recordset.Clone", "'PORTA rs.FindFirst s",
+                                        "'PORTA If rs.NoMatch Then", "'PORTA Beep", "'PORTA End If", "x = rs!ID"}));
     TranslationContext ctx;
-    EXPECT_EQ(PostProcessCode(Join({"Dim mrs As Recordset, n As Long", "Sub A()", "Dim rs As Recordset, other As DAO.Recordset",
+    EXPECT_EQ(PostProcessCode(Join({"Begin MSAdodcLib.Adodc datOrders", "End", "Dim mrs As Recordset, n As Long", "Sub A()", "Dim rs As Recordset, other As DAO.Recordset",
                                     "Set rs = Me.datOrders.Recordset.Clone", "Set mrs = datOrders.Recordset",
                                     "Set other = db.OpenRecordset(\"t\")", "End Sub"}),
                               ctx),
-              Join({"Dim mrs As ADODB.Recordset, n As Long", "Sub A()", "Dim rs As ADODB.Recordset, other As DAO.Recordset",
+              Join({"Begin MSAdodcLib.Adodc datOrders", "End", "Dim mrs As ADODB.Recordset, n As Long", "Sub A()", "Dim rs As ADODB.Recordset, other As DAO.Recordset",
                     "Set rs = Me.datOrders.Recordset.Clone", "Set mrs = datOrders.Recordset",
                     "Set other = db.OpenRecordset(\"t\")", "End Sub"}));
 }
