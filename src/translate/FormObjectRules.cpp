@@ -27,6 +27,22 @@ std::size_t FindPrefix(const std::string& line, const std::string& dotted, std::
     return npos;
 }
 
+// Whether the line uses a member only an Access form has (InsideHeight, InsideWidth, Section),
+// bare or through Me.
+bool UsesAccessOnlyFormMember(const std::string& line) {
+    for (std::string_view m : {"InsideHeight", "InsideWidth", "Section"}) {
+        if (!ContainsNoCase(line, m)) continue;
+        for (std::size_t at = FindInCode(line, m); at != npos; at = FindInCode(line, m, at + 1)) {
+            if (EqualsNoCase(m, "Section") && (at + m.size() >= line.size() || line[at + m.size()] != '(')) continue;
+            if (at == 0 || line[at - 1] != '.') return true;
+            if (at >= 3 && EqualsNoCase(std::string_view(line).substr(at - 3, 3), "Me.") &&
+                (at == 3 || !engine::isIdentifierChar(static_cast<unsigned char>(line[at - 4]))))
+                return true;
+        }
+    }
+    return false;
+}
+
 // A control of the form's layout: Me.X names it, not a record-source field.
 bool IsLayoutControl(const TranslationState& st, std::string_view name) {
     for (const auto& c : st.LayoutControls)
@@ -46,6 +62,11 @@ public:
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
 
     bool onCodeLine(LineStep& step) override {
+        // Members only an Access form has, read bare or through Me: no counterpart on a VB form.
+        if (UsesAccessOnlyFormMember(step.line())) {
+            step.markNotTranslated(1);
+            return true;
+        }
         for (const std::string& prefix : {std::string("Me"), step.state().BaseName}) {
             if (prefix.empty() || !members(step, prefix)) break;
         }

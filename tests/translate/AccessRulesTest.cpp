@@ -668,6 +668,17 @@ TEST(Meaning, DataControlRecordsets) {
                     "Set other = db.OpenRecordset(\"t\")", "End Sub"}));
 }
 
+TEST(Meaning, AccessOnlyFormMembers) {
+    CheckRows(
+        {
+            {"InsideHeight = Section(acDetail).Height", {"'PORTA InsideHeight = Section(acDetail).Height"}, 1, ""},
+            {"w = Me.InsideWidth", {"'PORTA w = Me.InsideWidth"}, 1, ""},
+            {"x = rpt.Section(0).Height + mySection", {"x = rpt.Section(0).Height + mySection"}, 0, ""},
+            {"Private frm As Access.Form", {"Private frm As Form"}, 0, ""},
+        },
+        {});
+}
+
 TEST(AccessRules, OddLinesAreTranslatedOrMarked) {
     RunSetup setup;
     setup.formList = {"Orders"};
