@@ -49,7 +49,8 @@ void AddTagLine(LayoutContext& ctx, std::string& block);
 // `gdefControlName` + "." + property + " " + ControlSource instead; nothing when empty.
 void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty);
 
-// "dat" + MakeIdentifier(CurrentForm.Name): the data control of the form holding the control.
+// The data control of the form holding the control: as it was written, else "dat" +
+// MakeIdentifier(CurrentForm.Name).
 std::string FormDataControlName(LayoutContext& ctx);
 
 // Per-control event record: keyword, CurrentFormName, the control's Access Name,
