@@ -31,6 +31,8 @@ std::optional<std::int64_t> TopValue(LayoutContext& ctx);
 void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property);
 void AddLeftLine(LayoutContext& ctx, std::string& block);
 void AddTopLine(LayoutContext& ctx, std::string& block);
+// Height, Left, TabIndex, "TabStop = 0" when it is off, Top and Width, in this order.
+void AddPlacementLines(LayoutContext& ctx, std::string& block);
 // prefix + "&H" + Hex(colour) + "&"
 void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property);
 // `line` when the Boolean property reads False; nothing when it is True or cannot be read.

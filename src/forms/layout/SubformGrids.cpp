@@ -1,7 +1,8 @@
-// Datasheet subforms as grids: a Sheridan or Microsoft DataGrid block (or, for DAO with the list
+// Datasheet subforms as grids: a GreenTree, Sheridan or Microsoft DataGrid block (or, for DAO with the list
 // families 4 and 5, a "DBGrid" record from which the form code stage makes the grid), bound to a
 // data control of its own that follows the parent's current record.
 #include "forms/controls/ControlFrame.h"
+#include "forms/controls/Writers.h"
 #include "forms/layout/ControlNaming.h"
 #include "forms/layout/DataControl.h"
 #include "forms/layout/FormFile.h"
@@ -136,6 +137,37 @@ void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
     AddLine(b, "EndProperty");
 }
 
+void gtListColumns(LayoutContext& ctx, std::string& b, const std::vector<const DesignObject*>& columns) {
+    AddLine(b, "CDs.Count = " + std::to_string(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const DesignObject* col = columns[c];
+        const std::string n = "CDs.CD(" + std::to_string(c) + ").";
+        AddLine(b, n + "SubItemSource = " + std::to_string(c));
+        if (c != 0) AddLine(b, n + "SubColumn = " + std::to_string(c));
+        AddLine(b, n + "WordWrap = 0");
+        AddLine(b, n + "CaptionWordWrap = 0");
+        AddLine(b, n + "FontDefined = -1");
+        auto source = TextProp(col, "ControlSource");
+        if (source) AddLine(b, n + "DataField=" + Quoted(*source));
+        if (auto format = TextProp(col, "Format"); format && !format->empty()) AddLine(b, n + "Format=" + Quoted(*format));
+        if (source) AddLine(b, n + "Caption=" + Quoted(*source));
+        AddLine(b, "BeginProperty " + n + "Font " + kFontClass);
+        controls::AddGTListFontBody(b);
+        AddLine(b, n + "CaptionFontDefined = -1");
+        AddLine(b, "BeginProperty " + n + "CaptionFont " + kFontClass);
+        controls::AddGTListFontBody(b);
+        auto width = NumberProp(col, "Width");
+        if (width) AddLine(b, n + "Width = " + hm(*width));
+        if (!width || *width == 0) AddLine(b, n + "Visible = 0");
+        AddLine(b, n + "KEY = \"\"");
+    }
+    AddLine(b, "LImgs.Count = 1");
+    AddLine(b, "GridLineType = 3");
+    addExtents(ctx, b);
+    AddLine(b, "_StockProps = 81");
+    AddLine(b, "BackColor = -2147483643");
+}
+
 // TabStop, colours, the Tag that carries the record source, visibility and "End".
 void commonTail(LayoutContext& ctx, std::string& b, const FormDesign& shown) {
     const DesignObject* ctl = ctx.state.CurrentControl;
@@ -163,9 +195,11 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
     const int family = ctx.options.ListTargetKind;
     const bool ado = ctx.options.UseADO;
 
-    enum class Grid { Sheridan, DataGrid, DBGrid, None } grid = Grid::None;
+    enum class Grid { GTList, Sheridan, DataGrid, DBGrid, None } grid = Grid::None;
     std::string begin;
-    if (family == engine::list_kind::Sheridan2 || family == engine::list_kind::Sheridan3) {
+    if (family == engine::list_kind::GreenTree) {
+        grid = Grid::GTList;  // the opening registers its library
+    } else if (family == engine::list_kind::Sheridan2 || family == engine::list_kind::Sheridan3) {
         // The grid class of the library registered: the OLE DB grid of Data Widgets 3 under ADO.
         grid = Grid::Sheridan;
         if (ado) {
@@ -200,6 +234,15 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
 
     if (grid == Grid::DBGrid) {
         engine::AddHint(st.HintBuffer, engine::HintKeyword::DBGrid, {ctlName});
+    } else if (grid == Grid::GTList) {
+        controls::GTListOpening opening;
+        opening.FormName = st.CurrentFormName;
+        opening.BoundDataControl = dataName;
+        opening.ControlName = SubformControlName(ctx, shown, "grd");
+        std::string b = controls::WriteGTListProps(ctx, opening);
+        gtListColumns(ctx, b, columns);
+        commonTail(ctx, b, shown);
+        AddCtlToOutput(ctx, b);
     } else {
         std::string b = begin + SubformControlName(ctx, shown, "grd");
         const std::string offset = WriteFrxData(ctx, dataName, st.CurrentFormName, false);

@@ -277,7 +277,7 @@ TEST(DatasheetGrid, EveryGridFamily) {
         int family;
         bool ado;
     };
-    for (const Case c : {Case{"grid_sheridan2_dao.frm", 2, false}, Case{"grid_sheridan3_ado.frm", 3, true},
+    for (const Case c : {Case{"grid_gtlist_dao.frm", 1, false}, Case{"grid_sheridan2_dao.frm", 2, false}, Case{"grid_sheridan3_ado.frm", 3, true},
                          Case{"grid_datagrid_ado.frm", 5, true}, Case{"grid_dbgrid_dao.frm", 4, false}}) {
         SCOPED_TRACE(c.golden);
         FormRun run;
