@@ -36,7 +36,7 @@ std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
     }
     if (!binding.empty()) {
         const std::string offset = WriteFrxData(ctx, binding, opening.FormName, false);
-        if (!offset.empty()) AddLine(b, "Bindings = \"" + engine::MakeIdentifier(opening.FormName) + ".frx\":" + offset);
+        if (!offset.empty()) AddLine(b, "Bindings = \"" + FormVbName(ctx, opening.FormName) + ".frx\":" + offset);
     }
     AddPlacementLines(ctx, b);
     AddLine(b, "_Version =   65536");

@@ -61,7 +61,7 @@ std::string appendFrxRecord(LayoutContext& ctx, const std::string& bindingText, 
     o.CurrentListKeyed = ctx.state.CurrentListKeyed;
     o.ListTargetKind = ctx.options.ListTargetKind;
     FrxFiles files(ctx.services);
-    const std::string path = ctx.options.OutputFolder + engine::MakeIdentifier(formName) + ".frx";
+    const std::string path = ctx.options.OutputFolder + FormVbName(ctx, formName) + ".frx";
     const std::string what = emptyPicture ? std::string("tab picture") : "binding of " + bindingText;
     auto offset = engine::WriteFrxData(files, path, bindingText, emptyPicture, o);
     if (!offset) {
@@ -88,7 +88,7 @@ std::string WriteEmptyPicture(LayoutContext& ctx, const std::string& formName) {
 
 std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);
-    const std::string dataName = "dat" + a.Name;
+    const std::string dataName = engine::DataControlNameOf(a.Name);
     const std::string source = oneLine(a.RecordSource);
     std::string b = "Begin VB.Data " + dataName;
     AddLine(b, "Caption = " + Quoted(dataName));
@@ -121,7 +121,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
 std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);
     engine::AddObjectReference(ctx.state.ObjectReferences, engine::activex::AdoDataControl);
-    const std::string dataName = "dat" + a.Name;
+    const std::string dataName = engine::DataControlNameOf(a.Name);
     const std::string source = oneLine(a.RecordSource);
     const bool other = a.Caption.value_or(std::string()) != ctx.state.CurrentFormName;
     std::string b = "Begin MSAdodcLib.Adodc " + dataName;

@@ -52,7 +52,7 @@ void WritePagedDetailBlock(LayoutContext& ctx, const FormDesign& form, const Sec
     AddLine(b, ctx.options.IsVB5 ? " _Version = 327681" : " _Version = 393216");
     AddLine(b, "Tabs = " + std::to_string(pages));
     AddLine(b, "TabHeight = 1");
-    const std::string frx = engine::MakeIdentifier(st.CurrentFormName) + ".frx";
+    const std::string frx = FrxFileName(ctx);
     for (std::size_t i = 0; i < pages; ++i) {
         const std::string n = std::to_string(i);
         AddLine(b, "TabCaption(" + n + ") = \"i\"");

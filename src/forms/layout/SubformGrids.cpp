@@ -190,7 +190,6 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
     const DesignObject* ctl = st.CurrentControl;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     const std::string shownName = textOr(TextProp(&shown, "Name"));
-    const std::string ident = engine::MakeIdentifier(shownName);
     const auto columns = SubformColumns(shown);
     const int family = ctx.options.ListTargetKind;
     const bool ado = ctx.options.UseADO;
@@ -229,7 +228,7 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
 
     auto recordSource = TextProp(&shown, "RecordSource");
     const bool bound = recordSource && !recordSource->empty();
-    const std::string dataName = bound ? RegisterControlName(st, "dat" + ident) : "dat" + ident;
+    const std::string dataName = bound ? RegisterControlName(st, FormDataControl(ctx, shownName)) : FormDataControl(ctx, shownName);
     SetTabPageOffset(ctx);
 
     if (grid == Grid::DBGrid) {
@@ -246,7 +245,7 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
     } else {
         std::string b = begin + SubformControlName(ctx, shown, "grd");
         const std::string offset = WriteFrxData(ctx, dataName, st.CurrentFormName, false);
-        if (!offset.empty()) AddLine(b, "Bindings = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + offset);
+        if (!offset.empty()) AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
         if (grid == Grid::Sheridan) {
             sheridanBlock(ctx, b, shown, columns);
         } else {

@@ -130,7 +130,7 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     const auto columns = SubformColumns(shown);
 
     std::string dataName = inlineSubform(ctx, sourceName, shown, true);
-    if (dataName.empty()) dataName = "dat" + shownIdent;
+    if (dataName.empty()) dataName = FormDataControl(ctx, textOr(TextProp(&shown, "Name")));
 
     st.CurrentControl = ctl;
     SetTabPageOffset(ctx);
@@ -141,7 +141,7 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     const std::int64_t header = sectionHeight(shown, 1);
     const std::int64_t footer = sectionHeight(shown, 2);
     std::string b = "Begin MSDataRepeaterLib.DataRepeater " + name;
-    if (!offset.empty()) AddLine(b, "Bindings = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + offset);
+    if (!offset.empty()) AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
     if (auto t = controls::TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*t + header));
     auto height = LongProp(ctl, "Height");
     if (height) AddLine(b, "Height = " + vb::numberText(std::int64_t{*height} - header - footer));
@@ -265,7 +265,7 @@ void WriteSubformDataControl(LayoutContext& ctx, const FormDesign& shown, const 
     auto recordSource = TextProp(&shown, "RecordSource");
     if (!recordSource || recordSource->empty()) return;
     const std::string shownName = textOr(TextProp(&shown, "Name"));
-    const std::string dataName = RegisterControlName(st, "dat" + engine::MakeIdentifier(shownName));
+    const std::string dataName = RegisterControlName(st, FormDataControl(ctx, shownName));
     auto recordsetType = LongProp(&shown, "RecordsetType");
     DataControlArgs args;
     args.Name = dataName.substr(3);

@@ -112,7 +112,7 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     if (auto v = BoolProp(&tab, "Enabled"); v && !*v) AddLine(b, "Enabled = 0");
     if (auto tip = TextProp(&tab, "ControlTipText"); tip && !tip->empty()) AddLine(b, "ToolTipText =" + Quoted(*tip));
     if (auto tag = TextProp(&tab, "Tag"); tag && !tag->empty()) AddLine(b, "Tag =" + Quoted(*tag));
-    const std::string frx = engine::MakeIdentifier(st.CurrentFormName) + ".frx";
+    const std::string frx = FrxFileName(ctx);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const std::string n = std::to_string(p);
         auto caption = TextProp(pages[p], "Caption");
