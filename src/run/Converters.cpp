@@ -50,7 +50,8 @@ void standInConvertMacros(ConversionSession& s, const std::string& outputFolder)
 Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
-        (void)forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        const auto state = forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        if (state.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, state.ControlsNotWritten);
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {
         translate::WriteClassModule(s, *s.fs, s.options, name, kind);
