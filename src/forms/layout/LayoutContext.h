@@ -112,9 +112,6 @@ struct FormLayoutState {
     std::vector<std::string> SubformChain;
     // Source forms whose code was already asked for ("OutputCode"), without regard to case.
     std::set<std::string> OutputCodeForms;
-    // Columns of the subform being shown as a grid or a data repeater: its detail controls with
-    // a tab index, in collection order.
-    std::vector<const DesignObject*> SubformColumnNames;
 
     const FormDesign* CurrentForm = nullptr;
     const DesignObject* CurrentControl = nullptr;

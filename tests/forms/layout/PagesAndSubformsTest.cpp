@@ -214,6 +214,30 @@ TEST(InlinedSubform, SameFormTwiceWithoutLinksAndShowingItself) {
     EXPECT_EQ(run.state.ControlsNotWritten, 1);
 }
 
+TEST(InlinedSubform, NestingIsBounded) {
+    FormRun run;
+    // F0 shows F1, ... F9 shows F10; F10 shows F9 again.
+    for (int i = 0; i <= 10; ++i) {
+        const std::string shows = "F" + std::to_string(i < 10 ? i + 1 : 9);
+        run.add("F" + std::to_string(i),
+                formText({"DefaultView =0"}, detail(1000, textBox("t" + std::to_string(i), 0, 0, 0) +
+                                                               block("Subform", {"Left =10", "Top =10", "Width =100",
+                                                                                 "Height =100", "Name =\"sf\"",
+                                                                                 "SourceObject =\"" + shows + "\""}))));
+    }
+    const std::string frm = run.convert("F0");
+    EXPECT_TRUE(has(frm, "Begin VB.TextBox t7\r\n"));
+    EXPECT_FALSE(has(frm, "Begin VB.TextBox t8\r\n"));
+    EXPECT_TRUE(run.logged("subforms nest deeper than 7 levels"));
+    EXPECT_EQ(run.state.ControlsNotWritten, 1);
+
+    FormRun loop;
+    loop.add("A", formText({"DefaultView =0"}, detail(500, block("Subform", {"Name =\"sfB\"", "SourceObject =\"B\""}))));
+    loop.add("B", formText({"DefaultView =0"}, detail(500, block("Subform", {"Name =\"sfA\"", "SourceObject =\"A\""}))));
+    loop.convert("A");
+    EXPECT_TRUE(loop.logged("subform \"sfA\" not converted: form \"A\" shows itself"));
+}
+
 TEST(Repeater, ReadOnlyContinuousSubform) {
     FormRun run;
     run.options.UseADO = true;
