@@ -11,8 +11,8 @@ namespace forms::controls {
 using namespace forms::layout;
 
 void AddGTListFontBody(std::string& block) {
-    for (const char* line : {"Name = \"MS Sans Serif\"", "charset = 0", "weight = 400", "Size = 8.25", "underline = 0",
-                             "italic = 0", "strikethrough = 0", "EndProperty"}) {
+    for (const char* line : {"Name = \"MS Sans Serif\"", "charset = 0", "weight = 400", "Size = 8.25",
+                             "underline = 0", "italic = 0", "strikethrough = 0", "EndProperty"}) {
         AddLine(block, line);
     }
 }
@@ -31,12 +31,14 @@ std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
     std::string binding;
     if (!opening.BoundDataControl.empty()) {
         binding = opening.BoundDataControl;
-    } else if (auto type = TextProp(c, "RowSourceType"); ctx.options.ListBoxBound && type && *type == "Table/Query") {
+    } else if (auto type = TextProp(c, "RowSourceType");
+               ctx.options.ListBoxBound && type && *type == "Table/Query") {
         binding = "dat" + st.gdefControlName;
     }
     if (!binding.empty()) {
         const std::string offset = WriteFrxData(ctx, binding, opening.FormName, false);
-        if (!offset.empty()) AddLine(b, "Bindings = \"" + FormVbName(ctx, opening.FormName) + ".frx\":" + offset);
+        if (!offset.empty())
+            AddLine(b, "Bindings = \"" + FormVbName(ctx, opening.FormName) + ".frx\":" + offset);
     }
     AddPlacementLines(ctx, b);
     AddLine(b, "_Version =   65536");
@@ -45,7 +47,8 @@ std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
     AddLine(b, "DefColCaptionBorderStyle = 3");
     AddNumberLine(ctx, b, "MultiSelect = ", "MultiSelect");
     AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    if (auto heads = BoolProp(c, "ColumnHeads")) AddLine(b, *heads ? "ColumnCaptions =-1" : "ColumnCaptions =0");
+    if (auto heads = BoolProp(c, "ColumnHeads"))
+        AddLine(b, *heads ? "ColumnCaptions =-1" : "ColumnCaptions =0");
     for (const char* font : {"DefColCaptionFont", "DefFont", "ScrollTipFont", "ExtendTipFont"}) {
         AddLine(b, "BeginProperty " + std::string(font) + " " + std::string(ActiveXFontClass));
         AddGTListFontBody(b);

@@ -71,11 +71,13 @@ void ClosePagedDetail(LayoutContext& ctx) {
     for (std::size_t p = 0; p < st.PageControlNames.size(); ++p) {
         const auto& names = st.PageControlNames[p];
         for (std::size_t k = 0; k < names.size(); ++k) {
-            AddLine(st.PageTabsText, "Tab(" + std::to_string(p) + ").Control(" + std::to_string(k) + ")=" + Quoted(names[k]));
+            AddLine(st.PageTabsText,
+                    "Tab(" + std::to_string(p) + ").Control(" + std::to_string(k) + ")=" + Quoted(names[k]));
         }
     }
     for (std::size_t p = 0; p < st.PageControlCounts.size(); ++p) {
-        AddLine(st.PageTabsText, "Tab(" + std::to_string(p) + ").ControlCount= " + std::to_string(st.PageControlCounts[p]));
+        AddLine(st.PageTabsText,
+                "Tab(" + std::to_string(p) + ").ControlCount= " + std::to_string(st.PageControlCounts[p]));
     }
 }
 

@@ -14,9 +14,13 @@ namespace forms::layout {
 
 namespace {
 
-std::string textOr(vb::Result<std::string> v) { return v ? *v : std::string(); }
+std::string textOr(vb::Result<std::string> v) {
+    return v ? *v : std::string();
+}
 
-std::string hm(double twips) { return vb::numberText(twips * controls::HimetricPerTwip); }
+std::string hm(double twips) {
+    return vb::numberText(twips * controls::HimetricPerTwip);
+}
 
 const char* const kFontClass = "{0BE35203-8F91-11CE-9DE3-00AA004BB851}";
 
@@ -43,7 +47,9 @@ void addPermissions(std::string& b, const FormDesign& shown) {
     if (auto v = BoolProp(&shown, "AllowDeletions"); !v || *v) AddLine(b, "AllowDelete = -1");
 }
 
-std::string singleText(double twips) { return vb::numberText(static_cast<float>(twips)); }
+std::string singleText(double twips) {
+    return vb::numberText(static_cast<float>(twips));
+}
 
 void sheridanBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
                    const std::vector<const DesignObject*>& columns) {
@@ -51,17 +57,21 @@ void sheridanBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
     AddLine(b, "_Version = 131072");
     // A subform control has no row source type: the grid is bound unless lists are unbound.
     auto rowSourceType = TextProp(ctx.state.CurrentControl, "RowSourceType");
-    if (rowSourceType) AddLine(b, (ctx.options.ListBoxBound && *rowSourceType == "Table/Query") ? "DataMode=0" : "DataMode=2");
+    if (rowSourceType)
+        AddLine(b,
+                (ctx.options.ListBoxBound && *rowSourceType == "Table/Query") ? "DataMode=0" : "DataMode=2");
     addPermissions(b, shown);
     AddLine(b, std::string("BeginProperty HeadFont ") + kFontClass);
-    for (const char* line : {"Name = \"Arial\"", "charset = 0", "weight = 400", "Size = 8", "underline = 0",
-                             "italic = 0", "strikethrough = 0", "EndProperty", "RecordSelectors = 1", "GroupHeaders = 0"}) {
+    for (const char* line :
+         {"Name = \"Arial\"", "charset = 0", "weight = 400", "Size = 8", "underline = 0", "italic = 0",
+          "strikethrough = 0", "EndProperty", "RecordSelectors = 1", "GroupHeaders = 0"}) {
         AddLine(b, line);
     }
-    if (auto heads = BoolProp(ctx.state.CurrentControl, "ColumnHeads")) AddLine(b, *heads ? "ColumnHeaders = -1" : "ColumnHeaders = 0");
-    for (const char* line : {"FieldSeparator = \"~\"", "DividerType = 3", "RowSelectionStyle = 1", "SelectTypeRow = 1",
-                             "SelectByCell = -1", "MaxSelectedRows = 1", "ForeColorEven = 0",
-                             "BackColorOdd = 16777215", "RowHeight = 450"}) {
+    if (auto heads = BoolProp(ctx.state.CurrentControl, "ColumnHeads"))
+        AddLine(b, *heads ? "ColumnHeaders = -1" : "ColumnHeaders = 0");
+    for (const char* line : {"FieldSeparator = \"~\"", "DividerType = 3", "RowSelectionStyle = 1",
+                             "SelectTypeRow = 1", "SelectByCell = -1", "MaxSelectedRows = 1",
+                             "ForeColorEven = 0", "BackColorOdd = 16777215", "RowHeight = 450"}) {
         AddLine(b, line);
     }
     AddLine(b, "Columns.count = " + std::to_string(columns.size()));
@@ -70,7 +80,10 @@ void sheridanBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
         const std::string n = "Columns(" + std::to_string(c) + ").";
         auto width = NumberProp(col, "Width");
         if (!width || *width == 0) AddLine(b, n + "Visible = 0");
-        if (width) AddLine(b, n + "Width = " + vb::numberText(static_cast<double>(static_cast<float>(*width)) * controls::HimetricPerTwip));
+        if (width)
+            AddLine(b, n + "Width = " +
+                           vb::numberText(static_cast<double>(static_cast<float>(*width)) *
+                                          controls::HimetricPerTwip));
         if (auto source = TextProp(col, "ControlSource")) {
             AddLine(b, n + "Caption = " + Quoted(*source));
             AddLine(b, n + "Name = " + Quoted(*source));
@@ -81,32 +94,36 @@ void sheridanBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
         if (auto align = LongProp(col, "TextAlign"); align && (*align == 2 || *align == 3)) {
             AddLine(b, n + (*align == 2 ? "Alignment = 2" : "Alignment = 1"));
         }
-        if (auto format = TextProp(col, "Format"); format && !format->empty()) AddLine(b, n + "NumberFormat = " + Quoted(*format));
+        if (auto format = TextProp(col, "Format"); format && !format->empty())
+            AddLine(b, n + "NumberFormat = " + Quoted(*format));
     }
     addExtents(ctx, b);
     AddLine(b, "_StockProps = 79");
     AddLine(b, std::string("BeginProperty Font ") + kFontClass);
-    for (const char* line : {"Name = \"Arial\"", "charset = 0", "weight = 400", "Size = 8.25", "underline = 0",
-                             "italic = 0", "strikethrough = 0", "EndProperty"}) {
+    for (const char* line : {"Name = \"Arial\"", "charset = 0", "weight = 400", "Size = 8.25",
+                             "underline = 0", "italic = 0", "strikethrough = 0", "EndProperty"}) {
         AddLine(b, line);
     }
 }
 
 void dataGridFont(std::string& b, const char* property) {
     AddLine(b, std::string("BeginProperty ") + property + " " + kFontClass);
-    for (const char* line : {"Name = \"MS Sans Serif\"", "Size = 8.25", "Charset = 0", "Weight = 400", "Underline = 0",
-                             "Italic = 0", "Strikethrough = 0", "EndProperty"}) {
+    for (const char* line : {"Name = \"MS Sans Serif\"", "Size = 8.25", "Charset = 0", "Weight = 400",
+                             "Underline = 0", "Italic = 0", "Strikethrough = 0", "EndProperty"}) {
         AddLine(b, line);
     }
 }
 
-std::string twoDigits(std::size_t c) { return c < 10 ? "0" + std::to_string(c) : std::to_string(c); }
+std::string twoDigits(std::size_t c) {
+    return c < 10 ? "0" + std::to_string(c) : std::to_string(c);
+}
 
 void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
                    const std::vector<const DesignObject*>& columns) {
     addPlacement(ctx, b);
     addExtents(ctx, b);
-    for (const char* line : {"_Version = 393216", "HeadLines = 1", "RowHeight = 15", "FormatLocked = -1"}) AddLine(b, line);
+    for (const char* line : {"_Version = 393216", "HeadLines = 1", "RowHeight = 15", "FormatLocked = -1"})
+        AddLine(b, line);
     addPermissions(b, shown);
     dataGridFont(b, "HeadFont");
     dataGridFont(b, "Font");
@@ -119,7 +136,8 @@ void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
             AddLine(b, "Caption = " + Quoted(*source));
         }
         AddLine(b, "BeginProperty DataFormat " + std::string(reports::DataFormatClass));
-        if (auto lines = reports::WriteDataFormat([col](std::string_view p) { return col->property(p); })) b += *lines;
+        if (auto lines = reports::WriteDataFormat([col](std::string_view p) { return col->property(p); }))
+            b += *lines;
         AddLine(b, "EndProperty");
         AddLine(b, "EndProperty");
     }
@@ -130,7 +148,8 @@ void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
         AddLine(b, "BeginProperty Column" + twoDigits(c));
         if (auto width = NumberProp(col, "Width")) AddLine(b, "ColumnWidth = " + singleText(*width));
         if (auto align = LongProp(col, "TextAlign"); align && *align >= 0 && *align <= 3) {
-            AddLine(b, "Alignment = " + std::to_string(ctx.state.AlignmentMap[static_cast<std::size_t>(*align)]));
+            AddLine(
+                b, "Alignment = " + std::to_string(ctx.state.AlignmentMap[static_cast<std::size_t>(*align)]));
         }
         AddLine(b, "EndProperty");
     }
@@ -149,7 +168,8 @@ void gtListColumns(LayoutContext& ctx, std::string& b, const std::vector<const D
         AddLine(b, n + "FontDefined = -1");
         auto source = TextProp(col, "ControlSource");
         if (source) AddLine(b, n + "DataField=" + Quoted(*source));
-        if (auto format = TextProp(col, "Format"); format && !format->empty()) AddLine(b, n + "Format=" + Quoted(*format));
+        if (auto format = TextProp(col, "Format"); format && !format->empty())
+            AddLine(b, n + "Format=" + Quoted(*format));
         if (source) AddLine(b, n + "Caption=" + Quoted(*source));
         AddLine(b, "BeginProperty " + n + "Font " + kFontClass);
         controls::AddGTListFontBody(b);
@@ -206,8 +226,8 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
             begin = "Begin SSDataWidgets_B_OLEDB.SSOleDBGrid ";
         } else {
             engine::AddObjectReference(st.ObjectReferences, family == engine::list_kind::Sheridan2
-                                                                 ? engine::activex::SheridanDataWidgets2
-                                                                 : engine::activex::SheridanDataWidgets3);
+                                                                ? engine::activex::SheridanDataWidgets2
+                                                                : engine::activex::SheridanDataWidgets3);
             begin = "Begin SSDataWidgets_B.SSDBGrid ";
         }
     } else if (family == engine::list_kind::Listora || family == engine::list_kind::ListView) {
@@ -222,13 +242,15 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
     if (grid == Grid::None) {
         ++st.ControlsNotWritten;
         Report(ctx, vb::Severity::Warning, ctl,
-               "subform \"" + ctlName + "\" not converted: no datasheet grid for list family " + std::to_string(family));
+               "subform \"" + ctlName + "\" not converted: no datasheet grid for list family " +
+                   std::to_string(family));
         return;
     }
 
     auto recordSource = TextProp(&shown, "RecordSource");
     const bool bound = recordSource && !recordSource->empty();
-    const std::string dataName = bound ? RegisterControlName(st, FormDataControl(ctx, shownName)) : FormDataControl(ctx, shownName);
+    const std::string dataName =
+        bound ? RegisterControlName(st, FormDataControl(ctx, shownName)) : FormDataControl(ctx, shownName);
     SetTabPageOffset(ctx);
 
     if (grid == Grid::DBGrid) {

@@ -13,7 +13,9 @@ namespace forms::layout {
 
 namespace {
 
-std::string textOr(vb::Result<std::string> v) { return v ? *v : std::string(); }
+std::string textOr(vb::Result<std::string> v) {
+    return v ? *v : std::string();
+}
 
 std::int64_t sectionHeight(const FormDesign& form, int n) {
     auto h = LongProp(form.section(n), "Height");
@@ -42,11 +44,22 @@ struct SavedPlacement {
     const FormDesign* parentForm;
 
     explicit SavedPlacement(const FormLayoutState& st)
-        : form(st.CurrentForm), control(st.CurrentControl), sectionTop(st.SectionTop), offsetX(st.SubformOffsetX),
-          offsetY(st.SubformOffsetY), currentPage(st.CurrentPage), pageLeftOffset(st.PageLeftOffset),
-          forcedPage(st.ForcedPage), pageBreakTops(st.PageBreakTops), detailPaged(st.DetailPaged),
-          noSectionFrames(st.NoSectionFrames), parentName(st.SubformParentName), ctlName(st.SubformCtlName),
-          formData(st.FormDataControl), parentData(st.ParentDataControl), parentForm(st.SubformParentForm) {}
+        : form(st.CurrentForm),
+          control(st.CurrentControl),
+          sectionTop(st.SectionTop),
+          offsetX(st.SubformOffsetX),
+          offsetY(st.SubformOffsetY),
+          currentPage(st.CurrentPage),
+          pageLeftOffset(st.PageLeftOffset),
+          forcedPage(st.ForcedPage),
+          pageBreakTops(st.PageBreakTops),
+          detailPaged(st.DetailPaged),
+          noSectionFrames(st.NoSectionFrames),
+          parentName(st.SubformParentName),
+          ctlName(st.SubformCtlName),
+          formData(st.FormDataControl),
+          parentData(st.ParentDataControl),
+          parentForm(st.SubformParentForm) {}
 
     void restore(FormLayoutState& st) const {
         st.CurrentForm = form;
@@ -91,10 +104,12 @@ std::string inlineSubform(LayoutContext& ctx, const std::string& sourceName, con
         pageTop = st.PageBreakTops[static_cast<std::size_t>(st.CurrentPage)];
     }
     auto section = LongProp(ctl, "Section");
-    if (!st.InTabPage && st.ForcedPage < 0 && st.DetailPaged && section && *section == 0) st.ForcedPage = st.CurrentPage;
+    if (!st.InTabPage && st.ForcedPage < 0 && st.DetailPaged && section && *section == 0)
+        st.ForcedPage = st.CurrentPage;
     auto top = LongProp(ctl, "Top");
     auto left = LongProp(ctl, "Left");
-    st.SubformOffsetY = clampLong(std::int64_t{st.SubformOffsetY} + st.SectionTop + (top ? *top : 0) - pageTop);
+    st.SubformOffsetY =
+        clampLong(std::int64_t{st.SubformOffsetY} + st.SectionTop + (top ? *top : 0) - pageTop);
     st.SubformOffsetX = clampLong(std::int64_t{st.SubformOffsetX} + (left ? *left : 0));
     st.PageBreakTops.assign(1, 0);
     st.CurrentPage = 0;
@@ -123,7 +138,8 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     auto& st = ctx.state;
     const DesignObject* ctl = st.CurrentControl;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::CForm, {textOr(TextProp(st.CurrentForm, "Name")), ctlName});
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::CForm,
+                    {textOr(TextProp(st.CurrentForm, "Name")), ctlName});
     engine::AddObjectReference(st.ObjectReferences, engine::activex::DataRepeater);
     const std::string shownIdent = engine::MakeIdentifier(textOr(TextProp(&shown, "Name")));
     const std::string name = SubformControlName(ctx, shown, "rpt");
@@ -149,14 +165,17 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =" + vb::numberText(std::int64_t{*v}));
     auto width = LongProp(ctl, "Width");
     if (width) AddLine(b, "Width = " + vb::numberText(std::int64_t{*width}));
-    if (width) AddLine(b, "_ExtentX = " + vb::numberText(static_cast<double>(*width) * controls::HimetricPerTwip));
-    if (height) AddLine(b, "_ExtentY = " + vb::numberText(static_cast<double>(*height) * controls::HimetricPerTwip));
-    for (const char* line : {"_StreamID = -1412567295", "_Version = 393216", "CaptionStyle = 0", "Caption = \"\"",
-                             "IntegralHeight = 0"}) {
+    if (width)
+        AddLine(b, "_ExtentX = " + vb::numberText(static_cast<double>(*width) * controls::HimetricPerTwip));
+    if (height)
+        AddLine(b, "_ExtentY = " + vb::numberText(static_cast<double>(*height) * controls::HimetricPerTwip));
+    for (const char* line : {"_StreamID = -1412567295", "_Version = 393216", "CaptionStyle = 0",
+                             "Caption = \"\"", "IntegralHeight = 0"}) {
         AddLine(b, line);
     }
     if (auto border = LongProp(ctl, "BorderStyle"); border && *border == 0) AddLine(b, "BorderStyle = 0");
-    if (auto selectors = BoolProp(&shown, "RecordSelectors"); selectors && !*selectors) AddLine(b, "RowIndicator = 0");
+    if (auto selectors = BoolProp(&shown, "RecordSelectors"); selectors && !*selectors)
+        AddLine(b, "RowIndicator = 0");
     AddLine(b, "BeginProperty RepeatedControlName {21FC0FC0-1E5C-11D1-A327-00AA00688B10}");
     AddLine(b, "_StreamID = -1412567295");
     AddLine(b, "_Version = 65536");
@@ -168,13 +187,16 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const DesignObject* column = columns[k];
         const std::string source = textOr(TextProp(column, "ControlSource"));
-        AddLine(b, "BeginProperty RepeaterBinding(" + std::to_string(k) + ") {7D21A594-FC9B-11D0-A320-00AA00688B10}");
+        AddLine(b, "BeginProperty RepeaterBinding(" + std::to_string(k) +
+                       ") {7D21A594-FC9B-11D0-A320-00AA00688B10}");
         AddLine(b, "_StreamID = -1412567295");
         AddLine(b, "_Version = 65536");
         AddLine(b, "PropertyName = " + Quoted(source));
         AddLine(b, "DataField = " + Quoted(source));
         AddLine(b, "BeginProperty DataFormat " + std::string(reports::DataFormatClass));
-        if (auto lines = reports::WriteDataFormat([column](std::string_view p) { return column->property(p); })) b += *lines;
+        if (auto lines =
+                reports::WriteDataFormat([column](std::string_view p) { return column->property(p); }))
+            b += *lines;
         AddLine(b, "EndProperty");
         AddLine(b, "EndProperty");
     }
@@ -187,7 +209,8 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
 std::string SubformControlName(LayoutContext& ctx, const FormDesign& shown, const std::string& prefix) {
     auto& st = ctx.state;
     std::string raw = textOr(TextProp(st.CurrentControl, "Name"));
-    if (vb::equalsNoCase(engine::MakeIdentifier(raw), engine::MakeIdentifier(textOr(TextProp(&shown, "Name"))))) {
+    if (vb::equalsNoCase(engine::MakeIdentifier(raw),
+                         engine::MakeIdentifier(textOr(TextProp(&shown, "Name"))))) {
         raw = prefix + raw;
     }
     st.gdefControlName = UniqueControlName(st, raw);
@@ -231,14 +254,16 @@ void AddRequeryRecords(LayoutContext& ctx, const std::string& dataName, const st
     const std::string master = textOr(TextProp(ctl, "LinkMasterFields"));
     if (child.empty() || master.empty()) {
         Report(ctx, vb::Severity::Note, ctl,
-               "subform \"" + ctlName + "\" has no link fields: " + dataName + " shows all its rows and is not re-queried");
+               "subform \"" + ctlName + "\" has no link fields: " + dataName +
+                   " shows all its rows and is not re-queried");
         return;
     }
     const std::string parentData = st.ParentDataControl;
     const FormDesign* holder = st.SubformParentForm;
     if (parentData.empty() || !holder) {
         Report(ctx, vb::Severity::Note, ctl,
-               "the form holding subform \"" + ctlName + "\" has no data control: " + dataName + " is not re-queried");
+               "the form holding subform \"" + ctlName + "\" has no data control: " + dataName +
+                   " is not re-queried");
         return;
     }
     engine::SubformLink link;
@@ -254,9 +279,11 @@ void AddRequeryRecords(LayoutContext& ctx, const std::string& dataName, const st
         sql = vb::Replace(sql, assumed, "\" & " + parentData + ".Recordset.");
     }
     for (const char* statement : {".Recordset.MoveFirst", ".Recordset.Movelast", ".refresh"}) {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {parentData, dataName + statement});
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
+                        {parentData, dataName + statement});
     }
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {parentData, dataName + ".RecordSource=\"" + sql});
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
+                    {parentData, dataName + ".RecordSource=\"" + sql});
 }
 
 void WriteSubformDataControl(LayoutContext& ctx, const FormDesign& shown, const SectionTops& tops) {
@@ -287,13 +314,15 @@ void ConvertSubform(LayoutContext& ctx, const std::string& formName) {
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     auto source = TextProp(ctl, "SourceObject");
     if (!source || source->empty()) {
-        Report(ctx, vb::Severity::Note, ctl, "subform \"" + ctlName + "\" shows no form; nothing written for it");
+        Report(ctx, vb::Severity::Note, ctl,
+               "subform \"" + ctlName + "\" shows no form; nothing written for it");
         return;
     }
     auto shown = ctl->subform();
     if (!shown || !*shown) {
         notWritten(ctx, "subform \"" + ctlName + "\" not converted: its source object \"" + *source +
-                            "\" cannot be opened" + (shown ? std::string() : ": " + shown.error().description));
+                            "\" cannot be opened" +
+                            (shown ? std::string() : ": " + shown.error().description));
         return;
     }
     const SubformKind kind = ChooseSubformKind(*ctl, **shown);
@@ -303,7 +332,8 @@ void ConvertSubform(LayoutContext& ctx, const std::string& formName) {
     }
     for (const auto& open : st.SubformChain) {
         if (vb::equalsNoCase(open, *source)) {
-            notWritten(ctx, "subform \"" + ctlName + "\" not converted: form \"" + *source + "\" shows itself");
+            notWritten(ctx,
+                       "subform \"" + ctlName + "\" not converted: form \"" + *source + "\" shows itself");
             return;
         }
     }

@@ -48,16 +48,22 @@ std::int32_t sectionTopOf(const FormLayoutState& st, const SectionTops& tops, st
     };
     const bool paged = st.PageBreakTops.size() > 1;
     switch (section) {
-        case 1: return 0;
-        case 3: return clamp(tops.PageHeaderTop);
-        case 0: return st.DetailPaged ? PagedDetailTabHeight : clamp(tops.DetailTop);
+        case 1:
+            return 0;
+        case 3:
+            return clamp(tops.PageHeaderTop);
+        case 0:
+            return st.DetailPaged ? PagedDetailTabHeight : clamp(tops.DetailTop);
         case 4:
-            return clamp(paged ? tops.PageFooterTop - (tops.DetailHeight - st.PageBreakTops[1]) + PagedDetailTabHeight
+            return clamp(paged ? tops.PageFooterTop - (tops.DetailHeight - st.PageBreakTops[1]) +
+                                     PagedDetailTabHeight
                                : tops.PageFooterTop);
         case 2:
-            return clamp(paged ? tops.FormFooterTop - (tops.DetailHeight - st.PageBreakTops[1]) + PagedDetailTabHeight
+            return clamp(paged ? tops.FormFooterTop - (tops.DetailHeight - st.PageBreakTops[1]) +
+                                     PagedDetailTabHeight
                                : tops.FormFooterTop);
-        default: return st.SectionTop;
+        default:
+            return st.SectionTop;
     }
 }
 
@@ -79,8 +85,8 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     const std::string name = st.gdefControlName;
     SetTabPageOffset(ctx);
     const std::int32_t tabPage = st.CurrentPage;
-    engine::AddObjectReference(st.ObjectReferences,
-                               ctx.options.IsVB5 ? engine::activex::TabbedDialogVB5 : engine::activex::TabbedDialog);
+    engine::AddObjectReference(st.ObjectReferences, ctx.options.IsVB5 ? engine::activex::TabbedDialogVB5
+                                                                      : engine::activex::TabbedDialog);
     const auto pages = pagesOf(form, &tab);
 
     std::string b = "Begin TabDlg.SSTab " + name;
@@ -99,24 +105,29 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     AddLine(b, "Top = " + vb::numberText(t - outerTopOffset));
     auto width = LongProp(&tab, "Width");
     if (width) AddLine(b, "Width = " + vb::numberText(std::int64_t{*width}));
-    if (width) AddLine(b, "_ExtentX =" + vb::numberText(static_cast<double>(*width) * controls::HimetricPerTwip));
-    if (height) AddLine(b, "_ExtentY = " + vb::numberText(static_cast<double>(*height) * controls::HimetricPerTwip));
+    if (width)
+        AddLine(b, "_ExtentX =" + vb::numberText(static_cast<double>(*width) * controls::HimetricPerTwip));
+    if (height)
+        AddLine(b, "_ExtentY = " + vb::numberText(static_cast<double>(*height) * controls::HimetricPerTwip));
     AddLine(b, " _Version = 262144");
     AddLine(b, "Style = 1");
     AddLine(b, "Tabs = " + std::to_string(pages.size()));
     AddLine(b, "TabsPerRow  = " + std::to_string(pages.size()));
     AddLine(b, "TabHeight = 520");
-    if (auto v = LongProp(&tab, "HelpContextID")) AddLine(b, "HelpContextID = " + vb::numberText(std::int64_t{*v}));
+    if (auto v = LongProp(&tab, "HelpContextID"))
+        AddLine(b, "HelpContextID = " + vb::numberText(std::int64_t{*v}));
     if (auto v = LongProp(&tab, "TabIndex")) AddLine(b, "TabIndex = " + vb::numberText(std::int64_t{*v}));
     if (auto v = BoolProp(&tab, "TabStop"); v && !*v) AddLine(b, "TabStop = 0");
     if (auto v = BoolProp(&tab, "Enabled"); v && !*v) AddLine(b, "Enabled = 0");
-    if (auto tip = TextProp(&tab, "ControlTipText"); tip && !tip->empty()) AddLine(b, "ToolTipText =" + Quoted(*tip));
+    if (auto tip = TextProp(&tab, "ControlTipText"); tip && !tip->empty())
+        AddLine(b, "ToolTipText =" + Quoted(*tip));
     if (auto tag = TextProp(&tab, "Tag"); tag && !tag->empty()) AddLine(b, "Tag =" + Quoted(*tag));
     const std::string frx = FrxFileName(ctx);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const std::string n = std::to_string(p);
         auto caption = TextProp(pages[p], "Caption");
-        std::string text = caption && !caption->empty() ? *caption : TextProp(pages[p], "Name").value_or(std::string());
+        std::string text =
+            caption && !caption->empty() ? *caption : TextProp(pages[p], "Name").value_or(std::string());
         AddLine(b, "TabCaption(" + n + ") = " + Quoted(text));
         const std::string offset = WriteEmptyPicture(ctx, st.CurrentFormName);
         if (!offset.empty()) AddLine(b, "TabPicture(" + n + ")  = \"" + frx + "\":" + offset);
@@ -153,7 +164,8 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     }
     b += "\r\n";
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        AddLine(b, "Tab(" + std::to_string(p) + ").ControlCount= " + std::to_string(st.TabPageNames[p].size()));
+        AddLine(b,
+                "Tab(" + std::to_string(p) + ").ControlCount= " + std::to_string(st.TabPageNames[p].size()));
     }
     b += st.TabPageText;
     AddLine(b, "End");
