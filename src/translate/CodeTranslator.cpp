@@ -77,20 +77,8 @@ void LoadContext(TranslationContext& ctx, const engine::ConversionSession& s, co
     ctx.options.ListBoxBound = o.ListBoxBound;
     ctx.options.IsMDI = o.IsMDI;
     for (std::size_t i = 1; i < s.FormList.size(); ++i) ctx.FormList.push_back(s.FormList[i]);
-    for (int i = 0; i < engine::kSupportFlagCount; ++i) ctx.SupportCodeFlags[static_cast<std::size_t>(i)] = s.supportFlags[i];
-    const engine::FormCodeState& c = s.code;
-    ctx.form.UsesOpenArgs = c.UsesOpenArgs;
-    ctx.form.UsesFilter = c.UsesFilter;
-    ctx.form.UsesFilterOn = c.UsesFilterOn;
-    ctx.form.UsesOrderBy = c.UsesOrderBy;
-    ctx.form.UsesOrderByOn = c.UsesOrderByOn;
-    ctx.form.HelperWritten = c.HelperWritten;
-    ctx.form.FormLoadStatements = c.FormLoadStatements;
-    ctx.form.LabelCaptionCode = c.LabelCaptionCode;
-    ctx.form.ReportInitCode = c.ReportInitCode;
-    ctx.form.FormPictureStretch = c.FormPictureStretch;
-    ctx.form.FormPictureTile = c.FormPictureTile;
-    ctx.form.ControlRenames = c.ControlRenames;
+    ctx.SupportCodeFlags = s.supportFlags;
+    ctx.form = s.code;
 }
 
 // The record-source fields of the forms of this run (tblFields of the log database): the form
@@ -127,16 +115,10 @@ void LoadFieldTable(TranslationContext& ctx, engine::ConversionSession& s) {
 }
 
 void StoreContext(const TranslationContext& ctx, engine::ConversionSession& s) {
-    for (int i = 0; i < engine::kSupportFlagCount; ++i)
-        if (ctx.SupportCodeFlags[static_cast<std::size_t>(i)]) s.supportFlags[i] = true;
+    s.supportFlags = ctx.SupportCodeFlags;
     for (const auto& f : ctx.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
     for (const auto& f : ctx.FilterTargets) s.run.FilterTargets.push_back(f);
-    engine::FormCodeState& c = s.code;
-    c.UsesOpenArgs = ctx.form.UsesOpenArgs;
-    c.UsesFilter = ctx.form.UsesFilter;
-    c.UsesFilterOn = ctx.form.UsesFilterOn;
-    c.UsesOrderBy = ctx.form.UsesOrderBy;
-    c.UsesOrderByOn = ctx.form.UsesOrderByOn;
+    s.code = ctx.form;
 }
 
 }  // namespace
@@ -149,6 +131,7 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
     if (module) source.emplace(*module);
     ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5, {}};
     if (Kind == 1) in.formVbName = session.FormVbNames.vbName(Name);
+    if (Kind == 3) in.formVbName = session.ReportVbNames.vbName(Name);
     const auto text = BuildModuleExport(in, session.ComponentNames);
     if (!text) return;
     if (Kind == 2)
@@ -173,12 +156,22 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
         const std::string stale = folder + fileName.substr(5);
         if (!EqualsNoCase(stale, intermediate) && files.writtenByRun(stale)) (void)files.kill(stale);
     }
+    // A class module (its export begins with the class header) is written as a .cls file.
+    auto input = files.readAll(intermediate);
+    const bool isClass = kind == CodeKind::Module && input && StartsWithNoCase(TrimBlanks(*input), "VERSION 1.0 CLASS");
+    const std::string extension = isClass ? ".cls" : std::string(OutputExtension(kind));
     // A module never replaces the translated file of another module of this run.
     if (kind == CodeKind::Module) {
-        while (files.writtenByRun(folder + base + ".bas") && files.exists(folder + base + ".bas")) base += "A";
+        auto taken = [&](const std::string& b) {
+            for (const char* e : {".bas", ".cls"})
+                if (files.writtenByRun(folder + b + e) && files.exists(folder + b + e)) return true;
+            return false;
+        };
+        while (taken(base)) base += "A";
         Name = base;
     }
-    const std::string output = folder + base + std::string(OutputExtension(kind));
+    const std::string output = folder + base + extension;
+    if (kind == CodeKind::Module) session.code.CurrentOutputFile = output;
 
     SessionLog log(session);
     TranslationContext ctx;
@@ -194,7 +187,6 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
         };
     }
 
-    auto input = files.readAll(intermediate);
     if (!input) {
         (void)files.writeAll(output, "");
         log.WriteModuleStats(ModuleStats{base});

@@ -142,6 +142,22 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     ASSERT_TRUE(rs);
     EXPECT_FALSE((*rs)->FindFirst("ModuleName", vb::Variant(std::string("Stale"))) && !(*rs)->NoMatch());
     (*rs)->Close();
+    // Each form's statistics row carries the control counts of its "CtlCounts" hint record.
+    for (const char* form : {"Orders", "Customers"}) {
+        std::string hint = readFile(out_ / (std::string(form) + ".hnt"));
+        auto at = hint.find("CtlCounts\r\n");
+        ASSERT_NE(at, std::string::npos) << form;
+        std::istringstream record(hint.substr(at + 11));
+        long controls = -1, partial = -1;
+        record >> controls >> partial;
+        EXPECT_GT(controls, 0) << form;
+        auto stats = s.LogDb->OpenRecordset("tblStats", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+        ASSERT_TRUE(stats);
+        ASSERT_TRUE((*stats)->FindFirst("ModuleName", vb::Variant(std::string(form))) && !(*stats)->NoMatch()) << form;
+        EXPECT_EQ(*(*stats)->Value("CtlCount"), vb::Variant::lng(static_cast<std::int32_t>(controls))) << form;
+        EXPECT_EQ(*(*stats)->Value("CtlsPartiallyConverted"), vb::Variant::lng(static_cast<std::int32_t>(partial))) << form;
+        (*stats)->Close();
+    }
 
     const auto refs = project_->references().items();
     auto countGuid = [&](const char* g) {
@@ -216,4 +232,25 @@ TEST(ConversionRunText, CaseTargetsLiteralsAndTemplates) {
     EXPECT_TRUE(contains(SupportTemplate(kSysCmdVBMdi), "MDIParent.progStatus"));
     EXPECT_FALSE(contains(SupportTemplate(kSysCmdVB), "MDIParent"));
     EXPECT_TRUE(contains(SupportTemplate(kDLookup), "\"Select \" & Expr & \" From \" & Domain"));
+}
+
+TEST(ConversionRunText, RecordSourceTakesAnAppendedWhereOrOrderBy) {
+    struct Row {
+        const char* source;
+        const char* constant;
+    };
+    const Row rows[] = {
+        {"Orders", "Select * From [Orders]"},
+        {"SELECT * FROM Orders", "SELECT * FROM Orders"},
+        {"SELECT * FROM Orders;", "SELECT * FROM Orders"},
+        {"SELECT * FROM Orders WHERE Shipped=False;",
+         "Select * From (SELECT * FROM Orders WHERE Shipped=False) As RecordSourceRows"},
+        {"select ID from Orders\r\norder by ID;\r\n", "Select * From (select ID from Orders order by ID) As RecordSourceRows"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(RecordSourceForFilters(r.source), r.constant) << r.source;
+        // What the Filter procedure builds stays one statement.
+        const std::string filtered = RecordSourceForFilters(r.source) + " Where ID > 1";
+        EXPECT_EQ(filtered.find(';'), std::string::npos) << r.source;
+    }
 }

@@ -139,6 +139,7 @@ struct FormLayoutState {
     int PartialControlCount = 0;
     // Controls that could not be written (each reported with its form and name).
     int ControlsNotWritten = 0;
+    bool FormFileWritten = false;  // ConvertForm wrote the form file
 };
 
 struct LayoutContext {
