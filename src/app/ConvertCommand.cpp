@@ -190,8 +190,9 @@ void Converter::setControls(addin::MainDialog& dlg) {
 }
 
 void Converter::selectObjects(addin::MainDialog& dlg) {
-    if (dlg.lstForms.count() == 0)
-        throw Failure{"the source " + args_.source + " holds no forms: there is nothing to convert"};
+    // A source of modules or reports alone is converted as well.
+    if (dlg.lstForms.count() == 0 && dlg.lstModules.count() == 0 && dlg.lstReports.count() == 0)
+        throw Failure{"the source " + args_.source + " holds no forms, reports or modules: there is nothing to convert"};
     struct Choice {
         addin::MultiList& list;
         const std::vector<std::string>& names;
@@ -239,6 +240,20 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
                 break;
             }
             o << " \"" << utf8(n) << "\"";
+        }
+        o << "\n";
+    }
+    if (!s.run.ControlsNotCarried.empty()) {
+        long total = 0;
+        for (const auto& f : s.run.ControlsNotCarried) total += f.second;
+        o << "  controls not carried over: " << total << " in " << s.run.ControlsNotCarried.size() << " forms:";
+        std::size_t shown = 0;
+        for (const auto& [form, n] : s.run.ControlsNotCarried) {
+            if (++shown > 10) {
+                o << " ...";
+                break;
+            }
+            o << " \"" << utf8(form) << "\" " << n;
         }
         o << "\n";
     }

@@ -184,6 +184,8 @@ struct RunState {
     int ComponentsAdded = 0;
     std::vector<std::string> FilesAdded;      // Windows paths of the files added to the project
     std::vector<std::string> NotConverted;    // objects the run could not convert
+    // Forms whose file lacks some of their controls (no writer for them): form, count.
+    std::vector<std::pair<std::string, int>> ControlsNotCarried;
     long CodeLines = 0;
     long LinesNotTranslated = 0;
     long LinesDoubtful = 0;

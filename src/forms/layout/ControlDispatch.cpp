@@ -57,6 +57,7 @@ std::int32_t clampTop(std::int64_t v) {
 }
 
 void notConverted(LayoutContext& ctx, int kind) {
+    ++ctx.state.DroppedControlCount;
     auto name = TextProp(ctx.state.CurrentControl, "Name");
     Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
                      std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted");
@@ -83,6 +84,7 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
         controls::WriteFormsComboBox(ctx);
     } else {
         // No writer for this family here: the control is left out, and so are its records.
+        ++st.DroppedControlCount;
         auto name = TextProp(c, "Name");
         Report(ctx, vb::Severity::Warning, st.CurrentControl,
                          std::string(isList ? "list box \"" : "combo box \"") + (name ? *name : std::string()) +
@@ -227,6 +229,7 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
             case TabPage:
                 break;
             default: {
+                ++st.DroppedControlCount;
                 auto name = TextProp(&ctl, "Name");
                 Report(ctx, vb::Severity::Warning, st.CurrentControl,
                                  "control \"" + (name ? *name : std::string()) + "\" of unknown kind " +

@@ -101,6 +101,7 @@ struct FormLayoutState {
 
     int ControlCount = 0;
     int PartialControlCount = 0;
+    int DroppedControlCount = 0;  // controls the form file does not carry (no writer for them)
     bool FormFileWritten = false;  // ConvertForm wrote the form file
 };
 

@@ -16,6 +16,13 @@ Begin Form
                     Name ="lblB"
                     Caption ="plain B"
                 End
+                Begin CustomControl
+                    Left =100
+                    Top =500
+                    Width =1500
+                    Height =255
+                    Name ="ocxCalendar"
+                End
             End
         End
     End
