@@ -173,3 +173,19 @@ TEST(RealApplications, EmbeddedMacrosAndBrokenPiecesLeaveTheRestOfTheForm) {
     EXPECT_TRUE(c.said("embedded macro of Form.OnLoad not converted"));
     EXPECT_TRUE(c.said("hex data of imgLogo (line"));
 }
+
+TEST(RealApplications, ALineInTheFooterStandsInTheFootersFrame) {
+    Converted c;
+    convert(c, "Footer",
+            formExport("Width =6000",
+                       "Begin Line\n    Left =100\n    Top =300\n    Width =2000\n    Name =\"lnDetail\"\nEnd",
+                       "Begin Line\n    Left =100\n    Top =200\n    Width =2000\n    Name =\"lnFooter\"\nEnd\n"
+                       "Begin Label\n    Left =100\n    Top =200\n    Width =900\n    Height =300\n"
+                       "    Name =\"lblFooter\"\n    Caption =\"total\"\nEnd"));
+    ASSERT_TRUE(c.read);
+    const std::size_t footer = c.frm.find("Begin VB.Line lnFooter\r\n");
+    ASSERT_NE(footer, std::string::npos) << c.frm;
+    const std::string block = c.frm.substr(footer, c.frm.find("End", footer) - footer);
+    EXPECT_NE(block.find("Y1 =200\r\n"), std::string::npos) << block;  // as the label beside it: Top = 200
+    EXPECT_NE(c.frm.find("Begin VB.Label lblFooter"), std::string::npos);
+}
