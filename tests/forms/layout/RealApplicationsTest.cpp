@@ -176,16 +176,41 @@ TEST(RealApplications, EmbeddedMacrosAndBrokenPiecesLeaveTheRestOfTheForm) {
 
 TEST(RealApplications, ALineInTheFooterStandsInTheFootersFrame) {
     Converted c;
-    convert(c, "Footer",
-            formExport("Width =6000",
-                       "Begin Line\n    Left =100\n    Top =300\n    Width =2000\n    Name =\"lnDetail\"\nEnd",
-                       "Begin Line\n    Left =100\n    Top =200\n    Width =2000\n    Name =\"lnFooter\"\nEnd\n"
-                       "Begin Label\n    Left =100\n    Top =200\n    Width =900\n    Height =300\n"
-                       "    Name =\"lblFooter\"\n    Caption =\"total\"\nEnd"));
+    convert(
+        c, "Footer",
+        formExport("Width =6000",
+                   "Begin Line\n    Left =100\n    Top =300\n    Width =2000\n    Name =\"lnDetail\"\nEnd",
+                   "Begin Line\n    Left =100\n    Top =200\n    Width =2000\n    Name =\"lnFooter\"\nEnd\n"
+                   "Begin Label\n    Left =100\n    Top =200\n    Width =900\n    Height =300\n"
+                   "    Name =\"lblFooter\"\n    Caption =\"total\"\nEnd"));
     ASSERT_TRUE(c.read);
     const std::size_t footer = c.frm.find("Begin VB.Line lnFooter\r\n");
     ASSERT_NE(footer, std::string::npos) << c.frm;
     const std::string block = c.frm.substr(footer, c.frm.find("End", footer) - footer);
     EXPECT_NE(block.find("Y1 =200\r\n"), std::string::npos) << block;  // as the label beside it: Top = 200
     EXPECT_NE(c.frm.find("Begin VB.Label lblFooter"), std::string::npos);
+}
+
+TEST(RealApplications, PicturesOfNewerAccessAreNamedNotDropped) {
+    Converted c;
+    convert(c, "Pictures",
+            formExport("Width =6000",
+                       "Begin Image\n    Left =100\n    Top =100\n    Width =900\n    Height =900\n    Name "
+                       "=\"imgPng\"\n"
+                       "    PictureData = Begin\n        0x89504e470d0a1a0a0000000d49484452\n    End\nEnd\n"
+                       "Begin Image\n    Left =1100\n    Top =100\n    Width =900\n    Height =900\n    Name "
+                       "=\"imgEmbedded\"\n"
+                       "    ImageData = Begin\n        0xffd8ffe000104a464946\n    End\nEnd\n"
+                       "Begin CommandButton\n    Left =2100\n    Top =100\n    Width =900\n    Height =300\n"
+                       "    Name =\"cmdLogo\"\n    PictureType =2\n    Picture =\"logo\"\nEnd\n"
+                       "Begin Image\n    Left =3100\n    Top =100\n    Width =900\n    Height =900\n    Name "
+                       "=\"imgEmpty\"\nEnd"));
+    ASSERT_TRUE(c.read);
+    EXPECT_TRUE(c.said("picture of Pictures.imgPng: PNG not converted"));
+    EXPECT_TRUE(c.said("picture of Pictures.imgEmbedded: JPEG not converted"));
+    EXPECT_TRUE(c.said("picture of Pictures.cmdLogo: shared image \"logo\" not converted"));
+    EXPECT_TRUE(c.said("image Pictures.imgEmpty has no picture"));
+    // The controls themselves are written.
+    EXPECT_NE(c.frm.find("Begin VB.PictureBox imgPng\r\n"), std::string::npos);
+    EXPECT_NE(c.frm.find("Begin VB.CommandButton cmdLogo\r\n"), std::string::npos);
 }
