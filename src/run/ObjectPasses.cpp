@@ -312,11 +312,14 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         (void)doCmd.close(obj::Module, name, save::Prompt);
         std::string intermediate = out + "MODU_" + n + ".TXT";
         std::string path = intermediate;
+        s.code.CurrentOutputFile.clear();
         c.TranslateCode(s, path, kCodeModule);
         // Only the intermediate file goes; other text files in the folder are the user's.
         (void)s.fs->kill(intermediate);
-        // The translator names the final file (a name already taken in this run gets a suffix).
-        s.code.CurrentOutputFile = out + (path.empty() || path == intermediate ? n : path) + ".bas";
+        // The translator names the final file (a name already taken in this run gets a suffix;
+        // a class module is a .cls file).
+        if (s.code.CurrentOutputFile.empty())
+            s.code.CurrentOutputFile = out + (path.empty() || path == intermediate ? n : path) + ".bas";
         c.SilentIndent(s, s.code.CurrentOutputFile);
         if (!AddToProject(s, s.code.CurrentOutputFile)) s.run.NotConverted.push_back(name);
         (void)s.fs->flushAll();
