@@ -171,8 +171,15 @@ TEST(SourceLocation, DatabaseNameAndExportFolderBesideTheFile) {
     CatalogOptions o;
     EXPECT_EQ(locateSource((dir / "Orders.mdb.src").string(), o)->databaseName, "Orders.mdb");
     EXPECT_EQ(locateSource((dir / "Plain").string(), o)->databaseName, "Plain.mdb");
+    // The project is named after the database: the one database file in the folder, else for a
+    // folder called "Source" the folder that holds it.
+    fs::create_directories(dir / "Tracker" / "Source" / "forms");
+    EXPECT_EQ(locateSource((dir / "Tracker" / "Source").string(), o)->databaseName, "Tracker.mdb");
+    writeFile(dir / "Beside" / "Stock.mdb", "x");
+    EXPECT_EQ(locateSource((dir / "Beside").string(), o)->databaseName, "Stock.mdb");
     o.dbName = "Named";
     EXPECT_EQ(locateSource((dir / "Plain").string(), o)->databaseName, "Named.mdb");
+    EXPECT_EQ(locateSource((dir / "Beside").string(), o)->databaseName, "Named.mdb");
 
     // An .adp gives no tables: its catalog comes from the export folder named after it.
     writeFile(dir / "App.adp", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(64, '\0'));
