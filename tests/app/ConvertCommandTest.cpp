@@ -71,6 +71,8 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
 
     RunResult r = run({"convert", fixture(), "--out", out.string()});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
+    // A run that did not ask about security checking is not told about it.
+    EXPECT_FALSE(contains(r.out + r.err, "disable the translator's ability to open secured databases"));
     for (const char* f :
          {"Orders.frm", "Customers.frm", "My Module.bas", "MacroCode.bas", "PortaConversionCode.bas",
           "MDIParent.frm", "Shop.vbp", "portavex.log", "notes.txt"})
