@@ -209,6 +209,10 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
         if (l.find("ActiveX Data Objects") != std::string::npos) ++ado;
     EXPECT_EQ(ado, 1);
     EXPECT_TRUE(HasText(Lines(out / "names.vbp"), "{2A75196C-D9EB-4129-B803-931327F72D5C}#2.8#0"));
+    // A custom control of a mapped class is written as its VB control; an unmapped one is
+    // counted as not carried over.
+    EXPECT_TRUE(HasText(Lines(out / "frmB.frm"), "Begin MSACAL.Calendar ocxCalendar"));
+    EXPECT_TRUE(HasText(Lines(out / "names.vbp"), "Object={8E27C92E-1264-101C-8A2F-040224009C02}#7.0#0; MSCAL.OCX"));
     // The summary counts the controls a form file lacks, by form.
     EXPECT_TRUE(HasText(Lines(out.parent_path() / "stdout.txt"), "controls not carried over: 1 in 1 forms: \"frmB\" 1"));
     Vb6Check(out);

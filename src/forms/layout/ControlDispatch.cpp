@@ -219,8 +219,8 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
                 engine::AddHintLines(st.HintBuffer, {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
                 break;
             }
+            case CustomControl: controls::WriteCustomControl(ctx); break;
             case Subform:
-            case CustomControl:
             case TabControl:
                 notConverted(ctx, *kind);
                 break;

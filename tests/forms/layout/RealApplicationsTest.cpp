@@ -3,6 +3,7 @@
 // the writers whose output VB6 would refuse on load. One small export per behaviour.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ struct Converted {
 struct ConvertOptions {
     bool ado = false;
     bool datePicker = false;
+    std::map<std::string, forms::test::MemServices::Mapping> customControls;
 };
 
 void convert(Converted& out, const std::string& name, const std::string& exportText, ConvertOptions o = {}) {
@@ -80,6 +82,7 @@ void convert(Converted& out, const std::string& name, const std::string& exportT
     options.UseDTPicker = o.datePicker;
     AccessFormSource source(*app);
     forms::test::MemServices services;
+    services.customControls = o.customControls;
     FormConversionEnv env{options, source, services, out.diag};
     ConvertForm(name, env);
     out.frm = services.files["C:\\Out\\" + engine::FormVbNameBase(name) + ".frm"];
@@ -214,4 +217,39 @@ TEST(RealApplications, PicturesOfNewerAccessAreNamedNotDropped) {
     // The controls themselves are written.
     EXPECT_NE(c.frm.find("Begin VB.PictureBox imgPng\r\n"), std::string::npos);
     EXPECT_NE(c.frm.find("Begin VB.CommandButton cmdLogo\r\n"), std::string::npos);
+}
+
+TEST(RealApplications, CustomControlsAreMappedOrReported) {
+    Converted c;
+    ConvertOptions o;
+    o.customControls["MSCAL.Calendar.7"] = {"MSACAL.Calendar", "{8E27C92E-1264-101C-8A2F-040224009C02}#7.0#0",
+                                            "MSCAL.OCX"};
+    const std::string calendar =
+        "Begin CustomControl\n    Left =100\n    Top =100\n    Width =2000\n    Height =1500\n"
+        "    OLEClass =\"Calendar Control 8.0\"\n    Class =\"MSCAL.Calendar.7\"\n";
+    convert(
+        c, "Custom",
+        formExport("Width =6000",
+                   calendar + "    Name =\"calFrom\"\nEnd\n" + calendar + "    Name =\"calTo\"\nEnd\n" +
+                       "Begin CustomControl\n    Left =100\n    Top =2000\n    Width =900\n    Height =300\n"
+                       "    Class =\"Odd.Gadget.1\"\n    Name =\"ocxOdd\"\nEnd"),
+        o);
+    ASSERT_TRUE(c.read);
+    EXPECT_NE(c.frm.find("Begin MSACAL.Calendar calFrom\r\nHeight = 1500\r\nLeft = 100\r\n"),
+              std::string::npos)
+        << c.frm;
+    EXPECT_NE(c.frm.find("Begin MSACAL.Calendar calTo\r\n"), std::string::npos);
+    EXPECT_TRUE(c.has("Visible = -1"));
+    // One object line for the two calendars.
+    const std::string object = "Object=\"{8E27C92E-1264-101C-8A2F-040224009C02}#7.0#0\"; \"MSCAL.OCX\"";
+    const std::size_t first = c.frm.find(object);
+    ASSERT_NE(first, std::string::npos) << c.frm;
+    EXPECT_EQ(c.frm.find(object, first + 1), std::string::npos);
+    // The unmapped control: no block, a warning and a report row of reason 10.
+    EXPECT_EQ(c.frm.find("ocxOdd"), std::string::npos);
+    EXPECT_TRUE(c.said(
+        "custom control \"ocxOdd\" not converted: no VB control is mapped to its class \"Odd.Gadget.1\""));
+    EXPECT_NE(c.hints.find("AddToReport\r\nCustom\r\n10\r\nocxOdd\r\n"), std::string::npos) << c.hints;
+    EXPECT_NE(c.hints.find("AddToReport\r\nCustom\r\n4\r\ncalFrom\r\n"), std::string::npos);
+    EXPECT_NE(c.hints.find("CtlCounts\r\n2\r\n2\r\n"), std::string::npos);
 }
