@@ -75,6 +75,10 @@ void WriteGetFormFromName(ConversionSession& s) {
         "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
     for (const auto& name : s.FormList) {
         if (name.empty()) continue;
+        // A form the project does not hold has no case: its name would not compile.
+        bool left = false;
+        for (const auto& n : s.run.NotConverted) left = left || vb::equalsNoCase(n, name);
+        if (left) continue;
         text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + s.FormVbNames.vbName(name) +
                 "\r\n";
     }

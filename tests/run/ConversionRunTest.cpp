@@ -254,3 +254,13 @@ TEST(ConversionRunText, RecordSourceTakesAnAppendedWhereOrOrderBy) {
         EXPECT_EQ(filtered.find(';'), std::string::npos) << r.source;
     }
 }
+
+TEST_F(ConversionRunTest, AFormLeftOutHasNoCaseInGetFormFromName) {
+    ConversionSession s;
+    prepare(s);
+    s.FormList = {"", "Orders", "Ghost"};  // "Ghost" cannot be opened: no form file is written
+    ConvertDatabase(s, services_);
+    const std::string support = readFile(out_ / "PortaConversionCode.bas");
+    EXPECT_TRUE(contains(support, "        Case \"Orders\": Set GetFormFromName = Orders\r\n")) << support;
+    EXPECT_FALSE(contains(support, "Ghost"));
+}
