@@ -243,13 +243,13 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         }
         o << "\n";
     }
-    if (!s.run.ControlsNotCarried.empty()) {
-        long total = 0;
-        for (const auto& f : s.run.ControlsNotCarried) total += f.second;
-        o << "  controls not carried over: " << total << " in " << s.run.ControlsNotCarried.size() << " forms:";
+    if (!s.run.ControlsNotWritten.empty()) {
+        int total = 0;
+        for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
+        o << "  controls not written: " << total << " (see the log):";
         std::size_t shown = 0;
-        for (const auto& [form, n] : s.run.ControlsNotCarried) {
-            if (++shown > 10) {
+        for (const auto& [form, n] : s.run.ControlsNotWritten) {
+            if (++shown > 5) {
                 o << " ...";
                 break;
             }

@@ -27,7 +27,6 @@ struct FormResult {
     bool written = false;         // the form file was written
     int controlCount = 0;         // the controls of its "CtlCounts" hint record
     int partialControlCount = 0;  // of those, the ones converted in part
-    int droppedControlCount = 0;  // controls the form file does not carry
     // Controls renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> controlRenames;
 };

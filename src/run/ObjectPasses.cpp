@@ -218,7 +218,6 @@ void FormsPass(ConversionSession& s, const Converters& c) {
 
         FormResult form = c.ConvertForm(s, name);
         s.code.ControlRenames = std::move(form.controlRenames);
-        if (form.droppedControlCount > 0) s.run.ControlsNotCarried.emplace_back(name, form.droppedControlCount);
         s.code.CurrentOutputFile = out + id + ".frm";
         if (!form.written) {
             warn(s, name, "form not converted: no form file was written");

@@ -214,6 +214,6 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     EXPECT_TRUE(HasText(Lines(out / "frmB.frm"), "Begin MSACAL.Calendar ocxCalendar"));
     EXPECT_TRUE(HasText(Lines(out / "names.vbp"), "Object={8E27C92E-1264-101C-8A2F-040224009C02}#7.0#0; MSCAL.OCX"));
     // The summary counts the controls a form file lacks, by form.
-    EXPECT_TRUE(HasText(Lines(out.parent_path() / "stdout.txt"), "controls not carried over: 1 in 1 forms: \"frmB\" 1"));
+    EXPECT_TRUE(HasText(Lines(out.parent_path() / "stdout.txt"), "controls not written: 1 (see the log): \"frmB\" 1"));
     Vb6Check(out);
 }

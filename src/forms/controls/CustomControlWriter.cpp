@@ -26,7 +26,7 @@ void WriteCustomControl(LayoutContext& ctx) {
         st.HintBuffer, {"AddToReport", st.CurrentFormName, vbType.empty() ? kNotConverted : kPartlyConverted,
                         st.gdefControlName, "0", "", ""});
     if (vbType.empty()) {
-        ++st.DroppedControlCount;
+        ++st.ControlsNotWritten;
         const std::string name = TextProp(c, "Name").value_or(std::string());
         Report(ctx, vb::Severity::Warning, c,
                "custom control \"" + name + "\" not converted: no VB control is mapped to its class \"" +
