@@ -131,8 +131,9 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     const auto support = Lines(out / "PortaConversionCode.bas");
     EXPECT_TRUE(HasText(support, "Public Function DLookup(Expr As String, Domain As String"));
     EXPECT_FALSE(HasText(support, "Public Function DSum("));
-    // The form's recordset clone is its data control's recordset.
-    EXPECT_TRUE(HasLine(customers, "    Me.datCustomers.Recordset.FindFirst \"ID=5\""));
+    // The form's recordset clone is its data control's recordset, an ADO one: a DAO-only
+    // member on it is marked.
+    EXPECT_TRUE(HasLine(customers, "    'PORTA Me.RecordsetClone.FindFirst \"ID=5\""));
     // A reference through the form collection reaches the converted form.
     EXPECT_TRUE(HasLine(customers, "    y = Orders!Total"));
 

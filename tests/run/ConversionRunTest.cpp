@@ -96,6 +96,35 @@ protected:
 
 }  // namespace
 
+// The generated code uses DAO: exactly one DAO library, the application's, else DAO 3.6.
+TEST_F(ConversionRunTest, OneDaoReference) {
+    struct Case {
+        const char* csv;
+        const char* dao;  // the DAO library the project references
+    } cases[] = {
+        {"", "{00025E01-0000-0000-C000-000000000046}"},
+        {"{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28},12,0\r\n{00025E01-0000-0000-C000-000000000046},5,0\r\n",
+         "{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}"},
+    };
+    for (const Case& c : cases) {
+        auto project = assembly_->vbe()->addProject(platform::ide::ProjectType::StdExe);
+        ConversionSession s;
+        s.TargetProject = project;
+        s.AccessApp = platform::access::AccessApp::empty();
+        vb::CollectingSink sink;
+        s.AccessApp->setReferencesCsv(c.csv, "references.csv", sink);
+        AddProjectReferences(s);
+        int daos = 0;
+        for (const auto& r : project->references().items()) {
+            if (r.Guid == "{00025E01-0000-0000-C000-000000000046}" || r.Guid == "{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}") {
+                ++daos;
+                EXPECT_EQ(r.Guid, c.dao) << c.csv;
+            }
+        }
+        EXPECT_EQ(daos, 1) << c.csv;
+    }
+}
+
 TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     {
         // A row of an earlier run, which the run's start must empty.
