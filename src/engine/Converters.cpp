@@ -1,8 +1,10 @@
 // The converters the run calls, and the stand-ins for those not built yet.
 #include "engine/Converters.h"
 
+#include "engine/ConversionLog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
+#include "formcode/FormCode.h"
 #include "forms/layout/FormFile.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
@@ -17,11 +19,22 @@ void note(ConversionSession& s, const std::string& object, const std::string& te
     if (s.diagnostics) s.diagnostics->warning(object, 0, text);
 }
 
-// Stand-in of the form code generator: the hint file stays in the output folder.
-void standInProcessFormHints(ConversionSession& s, const std::string& formName) {
-    note(s, formName,
-         "form code not generated: the form code generator is not built yet; the hint file " +
-             MakeIdentifier(formName) + ".hnt is kept");
+// The form code generator on the session: its neighbours are the log, the code translator's
+// class-module writer and the macro converter's calls (the stand-in names the procedure of the
+// stand-in macro module).
+void processFormHints(ConversionSession& s, const std::string& formName) {
+    if (!s.AccessApp || !s.fs || !s.diagnostics) return;
+    formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
+    env.DbBaseName = s.settings.DbBaseName;
+    env.services.AddReportOutput = [&s](const formcode::ReportOutputRow& r) {
+        AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
+                        static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
+    };
+    env.services.WriteClassModule = [&s](const std::string& name, int kind) {
+        translate::WriteClassModule(s, *s.fs, s.options, name, kind);
+    };
+    env.services.ConvertMacroCalls = formcode::StandInMacroCall;
+    formcode::ProcessFormHints(env, s.code, s.supportFlags, formName);
 }
 
 void standInConfigureGrids(ConversionSession&, const std::string&) {}
@@ -60,9 +73,9 @@ Converters defaultConverters() {
         (void)platform::lineedit::SilentIndent(*s.fs, path);
     };
 
-    c.ProcessFormHints = standInProcessFormHints;
+    c.ProcessFormHints = processFormHints;
     c.ConfigureDBGridColumns = standInConfigureGrids;
-    c.formCodeStandIn = true;
+    c.formCodeStandIn = true;  // the events of lists, combo boxes, check boxes, option groups, ...
     c.reportsStandIn = true;  // ConvertReport and WriteDataEnvironment stay empty
     c.ConvertMacros = standInConvertMacros;
     c.macrosStandIn = true;
