@@ -1,6 +1,7 @@
 #include "formcode/CodeFile.h"
 
-#include "platform/lineedit/LineEdit.h"
+#include <algorithm>
+
 #include "platform/lineedit/LineText.h"
 #include "vb/Text.h"
 
@@ -21,37 +22,15 @@ std::optional<std::string> blockForm(std::string_view line, std::string_view pre
     return std::string(t.substr(prefix.size()));
 }
 
+std::string folded(std::string_view s) { return vb::LCase(s); }
+
 }  // namespace
 
-bool CodeFile::exists() { return files_.exists(path_); }
-
-std::vector<std::string>* CodeFile::lines() {
-    auto f = files_.file(path_, false);
-    if (!f) return nullptr;
-    return &(*f)->editLines();
-}
-
-int CodeFile::findLine(std::string_view text) { return le::IsDuplicateLine(files_, path_, text, 0); }
-
-bool CodeFile::append(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) {
-        text += l;
-        text += "\r\n";
-    }
-    auto f = files_.file(path_, false);
-    if (f && !(*f)->endsWithLineEnd()) text.insert(0, "\r\n");
-    return files_.append(path_, text).ok();
-}
-
-bool CodeFile::insertLine(std::string_view anchor, std::string_view text, int where) {
-    if (findLine(anchor) == 0) return false;
-    return le::InsertLine(files_, path_, anchor, text, where).ok();
-}
-
 std::string CodeFile::procedureName(std::string_view line) {
-    if (!opensProcedure(line)) return {};
-    std::string_view s = le::detail::withoutModifiers(vb::TrimSpace(line));
+    std::string_view t = vb::TrimSpace(line);
+    // Cheap test first: a header holds "Sub ", "Function " or "Property ".
+    if (t.size() < 4 || !opensProcedure(t)) return {};
+    std::string_view s = le::detail::withoutModifiers(t);
     for (std::string_view kw : {"Sub", "Function", "Property Get", "Property Let", "Property Set"}) {
         if (s.size() > kw.size() && vb::equalsNoCase(s.substr(0, kw.size()), kw) && s[kw.size()] == ' ') {
             s = vb::TrimSpace(s.substr(kw.size()));
@@ -63,112 +42,154 @@ std::string CodeFile::procedureName(std::string_view line) {
     return {};
 }
 
-std::vector<CodeFile::Block> CodeFile::blocks(const std::vector<std::string>& lines) const {
-    std::vector<Block> out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (auto open = blockForm(lines[i], kBlockOpening)) {
-            if (!out.empty() && out.back().end == 0) out.back().end = i;
-            out.push_back({*open, i, 0});
-        } else if (auto close = blockForm(lines[i], kBlockClosing)) {
-            if (!out.empty() && out.back().end == 0 && vb::equalsNoCase(*close, out.back().form))
-                out.back().end = i + 1;
+void CodeFile::index(Line line, std::string block) {
+    std::string name = procedureName(*line);
+    if (name.empty()) return;
+    procs_[folded(name)].push_back({line, nextOrder_++, std::move(block)});
+}
+
+bool CodeFile::load() {
+    if (loaded_) return true;
+    auto f = files_.file(path_, false);
+    if (!f) return false;
+    const auto& view = (*f)->lines();
+    lines_.assign(view.begin(), view.end());
+    procs_.clear();
+    nextOrder_ = 0;
+    std::string block;
+    for (Line it = lines_.begin(); it != lines_.end(); ++it) {
+        if (auto open = blockForm(*it, kBlockOpening)) {
+            block = *open;
+        } else if (auto close = blockForm(*it, kBlockClosing)) {
+            if (vb::equalsNoCase(*close, block)) block.clear();
+        } else {
+            index(it, block);
         }
     }
-    if (!out.empty() && out.back().end == 0) out.back().end = lines.size();
-    return out;
+    loaded_ = true;
+    return true;
 }
 
-std::optional<std::size_t> CodeFile::findProcedureInBlock(std::string_view form, std::string_view name) {
-    auto* ls = lines();
-    if (!ls) return std::nullopt;
-    for (const Block& b : blocks(*ls)) {
-        if (!vb::equalsNoCase(b.form, form)) continue;
-        for (std::size_t i = b.begin; i < b.end; ++i)
-            if (vb::equalsNoCase(procedureName((*ls)[i]), name)) return i;
+void CodeFile::sync() {
+    if (!loaded_) return;
+    loaded_ = false;
+    procs_.clear();
+    auto f = files_.file(path_, false);
+    if (!f) {
+        lines_.clear();
+        return;
     }
-    return std::nullopt;
+    auto& v = (*f)->editLines();
+    v.assign(std::make_move_iterator(lines_.begin()), std::make_move_iterator(lines_.end()));
+    (*f)->setEndsWithLineEnd(true);
+    lines_.clear();
 }
 
-std::optional<std::size_t> CodeFile::findHostProcedure(std::string_view host, std::string_view name) {
-    auto* ls = lines();
-    if (!ls) return std::nullopt;
-    auto bs = blocks(*ls);
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < ls->size(); ++i) {
-        while (next < bs.size() && bs[next].end <= i) ++next;
-        const bool inOther = next < bs.size() && bs[next].begin <= i && !vb::equalsNoCase(bs[next].form, host);
-        if (inOther) {
-            i = bs[next].end - 1;
-            continue;
+std::vector<CodeFile::Header>* CodeFile::headers(std::string_view name) {
+    if (!load()) return nullptr;
+    auto it = procs_.find(folded(name));
+    return it == procs_.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+int CodeFile::findLine(std::string_view text) {
+    if (!load()) return 0;
+    int n = 1;
+    for (const auto& l : lines_) {
+        if (sameLine(l, text)) return n;
+        ++n;
+    }
+    return 0;
+}
+
+int CodeFile::lineNumber(Line line) {
+    int n = 1;
+    for (Line it = lines_.begin(); it != lines_.end() && it != line; ++it) ++n;
+    return n;
+}
+
+bool CodeFile::append(const std::vector<std::string>& lines) {
+    if (!load()) return false;
+    for (const auto& text : lines) {
+        for (auto& l : splitLines(text)) {
+            lines_.push_back(std::move(l));
+            index(std::prev(lines_.end()), std::string());
         }
-        if (vb::equalsNoCase(procedureName((*ls)[i]), name)) return i;
     }
+    return true;
+}
+
+std::optional<CodeFile::Line> CodeFile::findProcedure(std::string_view name) {
+    auto* hs = headers(name);
+    if (!hs) return std::nullopt;
+    return hs->front().line;
+}
+
+std::optional<CodeFile::Line> CodeFile::findProcedureInBlock(std::string_view form, std::string_view name) {
+    auto* hs = headers(name);
+    if (!hs) return std::nullopt;
+    for (const auto& h : *hs)
+        if (vb::equalsNoCase(h.block, form)) return h.line;
     return std::nullopt;
 }
 
-std::optional<std::size_t> CodeFile::findProcedure(std::string_view name) {
-    auto* ls = lines();
-    if (!ls) return std::nullopt;
-    for (std::size_t i = 0; i < ls->size(); ++i)
-        if (vb::equalsNoCase(procedureName((*ls)[i]), name)) return i;
+std::optional<CodeFile::Line> CodeFile::findHostProcedure(std::string_view host, std::string_view name) {
+    auto* hs = headers(name);
+    if (!hs) return std::nullopt;
+    for (const auto& h : *hs)
+        if (h.block.empty() || vb::equalsNoCase(h.block, host)) return h.line;
     return std::nullopt;
 }
 
-void CodeFile::insertIntoProcedure(std::size_t header, std::string_view text, bool atTop) {
-    auto* ls = lines();
-    if (!ls || header >= ls->size()) return;
-    std::size_t at = header + 1;
+void CodeFile::insertIntoProcedure(Line header, std::string_view text, bool atTop) {
+    if (!loaded_) return;
+    Line at = std::next(header);
     if (!atTop) {
-        for (std::size_t i = header + 1; i < ls->size(); ++i) {
-            if (closesProcedure((*ls)[i])) {
-                at = i;
+        for (Line it = std::next(header); it != lines_.end(); ++it) {
+            if (closesProcedure(*it)) {
+                at = it;
                 break;
             }
-            if (opensProcedure((*ls)[i])) break;
+            if (opensProcedure(*it)) break;
         }
     }
-    std::vector<std::string> add = splitLines(text);
-    ls->insert(ls->begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(add.begin()),
-               std::make_move_iterator(add.end()));
+    for (auto& l : splitLines(text)) lines_.insert(at, std::move(l));
 }
 
 bool CodeFile::renameInBlock(std::string_view form, std::string_view oldName, std::string_view newName,
                              std::optional<std::string_view> newParams) {
-    auto* ls = lines();
-    if (!ls) return false;
-    bool renamed = false;
-    for (const Block& b : blocks(*ls)) {
-        if (!vb::equalsNoCase(b.form, form)) continue;
-        for (std::size_t i = b.begin; i < b.end; ++i) {
-            std::string& line = (*ls)[i];
-            if (!vb::equalsNoCase(procedureName(line), oldName)) continue;
-            // The name stands right before the parameter list (or at the end of the header).
-            std::string_view t = vb::TrimSpace(line);
-            std::size_t paren = t.find('(');
-            std::size_t nameEnd = paren == std::string_view::npos ? t.size() : paren;
-            while (nameEnd > 0 && t[nameEnd - 1] == ' ') --nameEnd;
-            std::size_t nameBegin = nameEnd - oldName.size();
-            std::string rest = std::string(t.substr(nameEnd));
-            if (newParams) {
-                // Keep what follows the parameter list (an "As Type" of a function).
-                std::size_t close = rest.find(')');
-                rest = std::string(*newParams) + (close == std::string::npos ? std::string() : rest.substr(close + 1));
-            }
-            line = std::string(t.substr(0, nameBegin)) + std::string(newName) + rest;
-            renamed = true;
+    auto* hs = headers(oldName);
+    if (!hs) return false;
+    std::vector<Header> moved;
+    for (auto it = hs->begin(); it != hs->end();) {
+        if (!vb::equalsNoCase(it->block, form)) {
+            ++it;
+            continue;
         }
+        std::string& line = *it->line;
+        // The name stands right before the parameter list (or at the end of the header).
+        std::string t(vb::TrimSpace(line));
+        std::size_t paren = t.find('(');
+        std::size_t nameEnd = paren == std::string::npos ? t.size() : paren;
+        while (nameEnd > 0 && t[nameEnd - 1] == ' ') --nameEnd;
+        const std::size_t nameBegin = nameEnd >= oldName.size() ? nameEnd - oldName.size() : 0;
+        std::string rest = t.substr(nameEnd);
+        if (newParams) {
+            // Keep what follows the parameter list (an "As Type" of a function).
+            std::size_t close = rest.find(')');
+            rest = std::string(*newParams) + (close == std::string::npos ? std::string() : rest.substr(close + 1));
+        }
+        line = t.substr(0, nameBegin) + std::string(newName) + rest;
+        moved.push_back(*it);
+        it = hs->erase(it);
     }
-    return renamed;
-}
-
-void CodeFile::replaceInBlock(std::string_view form, std::string_view oldLine, std::string_view newLine) {
-    auto* ls = lines();
-    if (!ls) return;
-    for (const Block& b : blocks(*ls)) {
-        if (!vb::equalsNoCase(b.form, form)) continue;
-        for (std::size_t i = b.begin + 1; i < b.end; ++i)
-            if (sameLine((*ls)[i], oldLine)) (*ls)[i] = std::string(newLine);
+    if (moved.empty()) return false;
+    auto& target = procs_[folded(newName)];
+    for (auto& h : moved) {
+        auto pos = std::upper_bound(target.begin(), target.end(), h.order,
+                                    [](long order, const Header& x) { return order < x.order; });
+        target.insert(pos, std::move(h));
     }
+    return true;
 }
 
 }  // namespace formcode

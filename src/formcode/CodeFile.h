@@ -1,20 +1,26 @@
-// CodeFile: the edits the form code generator makes to the form file being generated, on the
-// file cache's lines (each edit sees every handler appended before it).
+// CodeFile: the edits the form code generator makes to the form file being generated.
 //
-// Lines are compared as the line-editing library compares them: blanks and tabs around a line
-// and letter case do not count. A form's code block runs from its line "'PORTA Form Code for " &
-// name to its line "'PORTA End Form Code for " & name (or to the next block's opening line, or to
-// the end of the file when the closing line is missing). Handlers appended after a block are
-// outside it, so renames inside one form's block never touch another form's code nor the
-// generated handlers.
+// While a replay edits the file, CodeFile holds its lines in a list with an index of the
+// procedure headers by name, so finding a handler, renaming it and inserting lines into it cost
+// time in proportion to the procedure, not to the file: the replay of a form is linear in the
+// form's size. The file cache gets the lines back by sync(), which a replay calls before any
+// other writer (the line-editing library, the class-module writer, a nested replay) touches the
+// file and at its end; the next edit through CodeFile reads them again.
 //
-// Procedures are found by name: the header's name, whatever its modifiers and parameter list.
-// A procedure of the host is one that lies in no other form's block.
+// A form's code block runs from its line "'PORTA Form Code for " & name to its line "'PORTA End
+// Form Code for " & name (or to the next block's opening line, or to the end of the file when the
+// closing line is missing). Handlers appended here lie outside every block, so renames inside one
+// form's block never touch another form's code nor the generated handlers.
+//
+// Procedures are found by name (the header's name, without regard to case), whatever their
+// modifiers and parameter list. A procedure of the host is one that lies in no other form's block.
 #pragma once
 
+#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/fs/FileSystem.h"
@@ -26,50 +32,59 @@ inline constexpr std::string_view kBlockClosing = "'PORTA End Form Code for ";
 
 class CodeFile {
 public:
+    using Line = std::list<std::string>::iterator;
+
     CodeFile(platform::fs::FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+    ~CodeFile() { sync(); }
+    CodeFile(const CodeFile&) = delete;
+    CodeFile& operator=(const CodeFile&) = delete;
 
     const std::string& path() const { return path_; }
-    bool exists();
 
-    // The 1-based number of the first line equal to text, 0 when none.
+    // Hands the lines back to the file cache (before another writer edits the file).
+    void sync();
+
+    // The 1-based number of the first line equal to text (blanks around it and letter case do
+    // not count), 0 when none. Reads the whole file: for rare questions only.
     int findLine(std::string_view text);
-    // Appends the lines (each may hold CR LF) in one write. False when the write failed.
+    // The 1-based number of a line.
+    int lineNumber(Line line);
+    // Appends the lines (each may hold CR LF), outside every block. False when the file is missing.
     bool append(const std::vector<std::string>& lines);
-    // Inserts text (which may hold CR LF) after the first line equal to anchor (where 0), or as
-    // the last line of the procedure that line opens (where 1). False when the anchor is missing.
-    bool insertLine(std::string_view anchor, std::string_view text, int where);
 
-    // The 0-based line of the header of procedure `name` (without regard to case): inside the
-    // block of blockForm, or, with hostForm, anywhere outside the blocks of other forms.
-    std::optional<std::size_t> findProcedureInBlock(std::string_view blockForm, std::string_view name);
-    std::optional<std::size_t> findHostProcedure(std::string_view hostForm, std::string_view name);
-    // The 0-based line of the first procedure of that name anywhere.
-    std::optional<std::size_t> findProcedure(std::string_view name);
-    // Inserts text as the last lines of the procedure whose header is line `header` (0-based), or
-    // right under its header (top).
-    void insertIntoProcedure(std::size_t header, std::string_view text, bool atTop);
-    // Renames the procedure `oldName` inside blockForm's block to `newName`, keeping its
-    // modifiers and parameter list; with newParams the parameter list becomes that text ("(...)").
-    // Every header of that name in the block is renamed. True when one was renamed.
+    // The header of procedure `name`: the first anywhere; the first in blockForm's block; the
+    // first outside the blocks of forms other than hostForm.
+    std::optional<Line> findProcedure(std::string_view name);
+    std::optional<Line> findProcedureInBlock(std::string_view blockForm, std::string_view name);
+    std::optional<Line> findHostProcedure(std::string_view hostForm, std::string_view name);
+    // Inserts text (lines joined by CR LF) right under the header, or as the last lines of the
+    // procedure, before its End line.
+    void insertIntoProcedure(Line header, std::string_view text, bool atTop);
+    // Renames every procedure `oldName` of blockForm's block to `newName`, keeping its modifiers
+    // and parameter list; with newParams the parameter list becomes that text ("(...)"). True
+    // when one was renamed.
     bool renameInBlock(std::string_view blockForm, std::string_view oldName, std::string_view newName,
                        std::optional<std::string_view> newParams = std::nullopt);
-    // Replaces, inside blockForm's block, every line equal to oldLine by newLine.
-    void replaceInBlock(std::string_view blockForm, std::string_view oldLine, std::string_view newLine);
 
     // The name of the procedure a header line opens ("" when the line opens none).
     static std::string procedureName(std::string_view line);
 
 private:
-    struct Block {
-        std::string form;
-        std::size_t begin = 0;  // the opening line
-        std::size_t end = 0;    // one past the last line of the block
+    struct Header {
+        Line line;
+        long order = 0;      // position among the headers, in file order
+        std::string block;   // the form whose block holds it; "" outside every block
     };
-    std::vector<std::string>* lines();
-    std::vector<Block> blocks(const std::vector<std::string>& lines) const;
+    bool load();
+    void index(Line line, std::string block);
+    std::vector<Header>* headers(std::string_view name);
 
     platform::fs::FileSystem& files_;
     std::string path_;
+    bool loaded_ = false;
+    std::list<std::string> lines_;
+    std::unordered_map<std::string, std::vector<Header>> procs_;  // folded name -> headers in file order
+    long nextOrder_ = 0;
 };
 
 }  // namespace formcode

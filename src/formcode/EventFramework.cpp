@@ -76,9 +76,8 @@ void ControlEventWriter::adoptVbNames(const std::vector<std::pair<std::string_vi
 }
 
 void ControlEventWriter::newHandler(const std::string& h, const std::vector<std::string>& body, bool duplicateTest) {
-    const int n = ctx_.file.findLine(h);
-    if (duplicateTest && n > 0) LogDuplicateHeader(ctx_, form_, h, n);
     if (auto existing = ctx_.file.findProcedure(HeaderProcName(h))) {
+        if (duplicateTest) LogDuplicateHeader(ctx_, form_, h, ctx_.file.lineNumber(*existing));
         if (!body.empty()) ctx_.file.insertIntoProcedure(*existing, joinLines(body), false);
         return;
     }

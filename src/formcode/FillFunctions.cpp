@@ -42,13 +42,14 @@ const FillRoutine* routineFor(const std::array<FillRoutine, N>& table, int kind)
 // Creates the function with its statements, or adds them at its end. True when it was created.
 bool addToFunction(WriterContext& ctx, const std::string& anchor, const std::vector<std::string>& firstStatements,
                    const std::vector<std::string>& statements) {
-    if (ctx.file.findLine(anchor) < 1) {
+    auto existing = ctx.file.findProcedure(HeaderProcName(anchor));
+    if (!existing) {
         std::vector<std::string> lines{anchor};
         lines.insert(lines.end(), firstStatements.begin(), firstStatements.end());
         lines.emplace_back("End Function");
         return ctx.file.append(lines);
     }
-    for (const auto& s : statements) ctx.file.insertLine(anchor, s, 1);
+    ctx.file.insertIntoProcedure(*existing, joinLines(statements), false);
     return false;
 }
 

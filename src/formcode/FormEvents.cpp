@@ -93,7 +93,7 @@ private:
     void appendOrExtend(const std::string& header, const std::vector<std::string>& body, bool log) {
         const std::string name = HeaderProcName(header);
         if (auto at = ctx_.file.findHostProcedure(hostName_, name)) {
-            if (log) LogDuplicateHeader(ctx_, formName_, header, static_cast<int>(*at) + 1);
+            if (log) LogDuplicateHeader(ctx_, formName_, header, ctx_.file.lineNumber(*at));
             if (!body.empty()) ctx_.file.insertIntoProcedure(*at, joinLines(body), false);
             return;
         }
@@ -121,7 +121,7 @@ private:
         if (!sub_) {
             if (!v.isCall()) return;  // "[Event Procedure]": the form's own handler stays
             if (auto at = ctx_.file.findHostProcedure(hostName_, HeaderProcName(header))) {
-                LogDuplicateHeader(ctx_, formName_, header, static_cast<int>(*at) + 1);
+                LogDuplicateHeader(ctx_, formName_, header, ctx_.file.lineNumber(*at));
                 return;
             }
             ctx_.file.append({"", header, CallLine(ctx_, v), "End Sub"});

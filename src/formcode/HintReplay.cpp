@@ -83,6 +83,7 @@ public:
         for (const auto& r : records) perform(r);
         // Whatever the records did, the hint file goes, the form file is finished and the forms
         // opened for the records are closed.
+        file_.sync();
         if (auto st = env_.files.kill(hintPath); !st)
             env_.sink.warning(hintPath, 0, "the hint file could not be deleted: " + st.error().description);
         rewriteFormFile();
@@ -90,7 +91,23 @@ public:
     }
 
 private:
+    // Records whose work is done by the writers here, on the lines CodeFile holds.
+    static bool ownWork(HintKeyword k) {
+        switch (k) {
+        case HintKeyword::AddDataCtlEntry:
+        case HintKeyword::OutputCode:
+        case HintKeyword::CForm:
+        case HintKeyword::TooManyControls:
+        case HintKeyword::RenameCFormProgID:
+            return false;
+        default:
+            return true;
+        }
+    }
+
     void perform(const engine::HintRecord& r) {
+        // Another writer is about to edit the file: it gets the lines first.
+        if (!ownWork(r.keyword)) file_.sync();
         const auto& a = r.arguments;
         switch (r.keyword) {
         case HintKeyword::AddDataCtlEntry:
