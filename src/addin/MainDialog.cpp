@@ -397,7 +397,8 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
         s.TargetProject->ExeName32 = s.settings.ExeName;
         (void)s.TargetProject->SaveAs(outputFolder + s.settings.ProjectFileName);
     }
-    s.MainForm = this;
+    s.settings.Dialog = engine::DialogChoices{chkStandardVB, chkMDI,      chkRelativePaths, chkSSOption,
+                                              chkDTPicker,   chkSecurity, txtMDW};
     if (env.convert) env.convert();
     ui_.busy(false);
     return TranslateOutcome::Ran;

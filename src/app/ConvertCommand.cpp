@@ -26,6 +26,7 @@
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
 #include "run/ConversionRun.h"
+#include "run/RunAssembly.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
@@ -39,8 +40,6 @@ extern "C" void onInterrupt(int) {
     gInterrupted.store(true);
 }
 
-constexpr const char* kSourceRoot = "C:\\Source\\";
-constexpr const char* kProjectRoot = "C:\\Project\\";
 
 struct Args {
     std::string source;
@@ -114,23 +113,21 @@ public:
 
 private:
     void prepareFolders();
-    void mountSource();
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
     void printSummary(const engine::ConversionSession& s, const run::Converters& c);
     void writeLog();
     std::string utf8(const std::string& bytes) const {
-        auto r = fs_->codePage().toUtf8(bytes);
+        auto r = fs().codePage().toUtf8(bytes);
         return r ? *r : bytes;
     }
 
     Args args_;
     stdfs::path outHost_;
     std::string outWin_;
-    std::unique_ptr<platform::fs::FileSystem> fs_;
+    platform::fs::FileSystem& fs() const { return assembly_->fs(); }
     vb::CollectingSink sink_;
-    std::shared_ptr<platform::access::AccessApp> app_;
-    std::string sourceWin_;
+    std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
 };
 
@@ -159,20 +156,6 @@ void Converter::prepareFolders() {
     stdfs::remove(probe, ec);
     outWin_ = args_.targetPath.empty() ? "C:\\" + outHost_.filename().string() + "\\" : args_.targetPath;
     if (outWin_.back() != '\\') outWin_ += '\\';
-}
-
-void Converter::mountSource() {
-    // The source's folder, read only: the .mdb's folder, or the folder that holds the export.
-    stdfs::path folder = !app_->mdbPath().empty() ? stdfs::absolute(app_->mdbPath()).parent_path()
-                                                  : stdfs::absolute(app_->exportFolder()).parent_path();
-    if (auto st = fs_->addMount({kSourceRoot, folder, true}); !st)
-        throw Failure{"cannot read the source folder " + folder.string() + ": " + st.error().description};
-    std::string name = app_->databaseName();
-    if (!app_->mdbPath().empty()) {
-        auto w = fs_->windowsPath(stdfs::absolute(app_->mdbPath()));
-        if (w) name = w->substr(std::string(kSourceRoot).size());
-    }
-    sourceWin_ = kSourceRoot + name;
 }
 
 void Converter::setControls(addin::MainDialog& dlg) {
@@ -223,7 +206,7 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
             continue;
         }
         for (const auto& n : c.names) {
-            auto bytes = fs_->codePage().fromUtf8(n);
+            auto bytes = fs().codePage().fromUtf8(n);
             if (!c.list.select(bytes ? *bytes : n))
                 throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n + "\""};
         }
@@ -269,7 +252,7 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         o << "\n";
     }
     for (const auto& r : s.run.AnalysisReports) {
-        auto host = fs_->hostPath(r);
+        auto host = fs().hostPath(r);
         o << "  analysis: " << (host ? host->string() : r) << "\n";
     }
     o << "  diagnostics: " << sink_.size() << ", in " << (outHost_ / "portavex.log").string() << "\n";
@@ -283,23 +266,19 @@ void Converter::writeLog() {
 
 int Converter::run() {
     prepareFolders();
-    // Case-insensitive comparisons everywhere fold letters as the application's code page does.
-    vb::setCodePageByName(args_.codepage);
-    fs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
-    if (auto st = fs_->addMount({outWin_, outHost_, false}); !st)
-        throw Failure{"cannot use the output folder: " + st.error().description};
-    stdfs::path home = platform::fs::FileSystem::defaultAddinHome();
-    if (auto st = fs_->addMount({platform::fs::AddinFolder, home, false}); !st)
-        throw Failure{"cannot use the add-in folder " + home.string() + ": " + st.error().description};
-    (void)fs_->addTempMount();
+    run::RunSetup setup;
+    setup.source = args_.source;
+    setup.exportDir = args_.exportDir;
+    setup.dbName = args_.dbName;
+    setup.codePage = args_.codepage;
+    setup.outputHost = outHost_;
+    setup.outputFolder = outWin_;
+    setup.project = args_.project;
+    auto assembled = run::RunAssembly::assemble(setup, sink_);
+    if (!assembled) throw Failure{assembled.error().description};
+    assembly_ = std::move(*assembled);
+    auto& registry = assembly_->registry();
 
-    // Program start: the add-in folder's files, before the dialog model loads.
-    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
-        throw Failure{"cannot install the add-in files in " + home.string() + ": " + st.error().description};
-    auto lock = engine::AddinFolderLock::acquire(home.string(), 60000);
-    if (!lock) throw Failure{lock.error().description};
-
-    platform::registry::Registry registry((home / "registry.ini").string());
     platform::ui::ConsoleUi::Options uo;
     uo.answers = args_.yes  ? platform::ui::AnswerPolicy::Yes
                  : args_.no ? platform::ui::AnswerPolicy::No
@@ -315,41 +294,9 @@ int Converter::run() {
     else if (args_.analysis != "all")
         ui.setReportChoice(splitNames(args_.analysis), false);
 
-    // The source, as Access would open it.
-    platform::access::OpenOptions oo{args_.source, args_.exportDir, args_.dbName, args_.codepage};
-    auto opened = platform::access::AccessApp::open(oo, sink_);
-    if (!opened) throw Failure{"cannot read " + args_.source + ": " + opened.error().description};
-    app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
-    mountSource();
-
     engine::ConversionSession session;
-    session.fs = fs_.get();
-    session.ui = &ui;
-    session.diagnostics = &sink_;
-    session.AddinFolder = platform::fs::AddinFolder;
+    assembly_->attach(session, ui);
     session.run.cancelFlag = &gInterrupted;
-    platform::dao::SetDefaultPathResolver([this](const std::string& p) {
-        auto h = fs_->hostPath(p);
-        return h ? h->string() : p;
-    });
-
-    platform::ide::FsFileStore store(*fs_);
-    auto vbe = std::make_shared<platform::ide::VBInstance>(&store);
-    session.VBInstance = vbe;
-    if (!args_.project.empty()) {
-        stdfs::path p = stdfs::absolute(args_.project);
-        std::string win;
-        if (auto w = fs_->windowsPath(p)) {
-            win = *w;
-        } else {
-            if (auto st = fs_->addMount({kProjectRoot, p.parent_path(), false}); !st)
-                throw Failure{"cannot read the project " + args_.project};
-            win = kProjectRoot + p.filename().string();
-        }
-        auto project = vbe->openProject(win);
-        if (!project)
-            throw Failure{"cannot load the project " + args_.project + ": " + project.error().description};
-    }
 
     addin::MainDialog dlg(registry, ui);
     dlg.load(args_.settings);
@@ -357,51 +304,32 @@ int Converter::run() {
     dlg.setSourceOpener(
         [this](const std::string&, const addin::SecurityInfo&) -> vb::Result<addin::SourceCatalogInfo> {
             addin::SourceCatalogInfo info;
-            const auto& p = app_->currentProject();
+            const auto& p = assembly_->app()->currentProject();
             info.isADP = false;
             info.forms = p.allForms;
             info.modules = p.allModules;
             info.reports = p.allReports;
             return info;
         });
-    if (!dlg.chooseSource(sourceWin_)) throw Failure{"cannot open " + args_.source};
+    if (!dlg.chooseSource(assembly_->sourcePath())) throw Failure{"cannot open " + args_.source};
     dlg.txtPath = outWin_;
     if (!args_.adoConnect.empty()) dlg.txtADOConnect = args_.adoConnect;
     selectObjects(dlg);
 
-    run::RunServices services;
-    services.registry = &registry;
-    services.openAccess =
-        [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
-        return app_;
-    };
-    // The working copy as DAO shows it: the catalog of the .mdb or of the export folder.
-    platform::jet::CatalogOptions co;
-    co.codePage = args_.codepage;
-    co.exportDir = args_.exportDir;
-    co.dbName = args_.dbName;
-    auto catalog = platform::jet::openCatalog(args_.source, co, sink_);
-    std::shared_ptr<const platform::jet::Catalog> shared;
-    if (catalog) shared = std::shared_ptr<const platform::jet::Catalog>(std::move(*catalog));
-    services.openWorkingCopy =
-        [shared](const std::string& path) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
-        if (!shared) return vb::makeError(3024, "Could not find file '" + path + "'.");
-        return std::shared_ptr<platform::dao::Database>(
-            std::make_shared<platform::dao::WorkingCopyDatabase>(path, shared));
-    };
+    run::RunServices services = assembly_->services();
     services.closeSession = [&dlg](engine::ConversionSession&) { dlg.closeSession(); };
 
     std::signal(SIGINT, onInterrupt);
     addin::MainDialog::TranslateEnv env;
-    env.vbe = vbe.get();
+    env.vbe = assembly_->vbe().get();
     env.session = &session;
-    env.folderExists = [this](const std::string& p) { return fs_->folderExists(p); };
-    env.createFolder = [this](const std::string& p) { return static_cast<bool>(fs_->mkDir(p)); };
+    env.folderExists = [this](const std::string& p) { return fs().folderExists(p); };
+    env.createFolder = [this](const std::string& p) { return static_cast<bool>(fs().mkDir(p)); };
     env.convert = [&] { run::ConvertDatabase(session, services); };
     addin::TranslateOutcome outcome = dlg.translate(env);
     std::signal(SIGINT, SIG_DFL);
     transcript_ = ui.transcript();
-    (void)fs_->flushAll();
+    (void)fs().flushAll();
 
     if (outcome != addin::TranslateOutcome::Ran) {
         writeLog();

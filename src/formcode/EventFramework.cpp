@@ -7,6 +7,14 @@
 
 namespace formcode {
 
+std::string FormCodeEnv::formVbName(const std::string& accessName) const {
+    return FormNames ? FormNames->vbName(accessName) : engine::FormVbNameBase(accessName);
+}
+
+std::string FormCodeEnv::dataControlName(const std::string& accessName) const {
+    return engine::DataControlNameOf(formVbName(accessName));
+}
+
 MacroCall StandInMacroCall(const std::string& macroRef) {
     const std::size_t dot = macroRef.find('.');
     return {engine::MakeIdentifier(dot == std::string::npos ? macroRef : macroRef.substr(0, dot)), false};

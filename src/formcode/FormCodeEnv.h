@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/FormNames.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
 
@@ -71,6 +72,12 @@ struct FormCodeEnv {
     platform::fs::FileSystem& files;           // every edit of the form file goes through its cache
     vb::DiagnosticSink& sink;
     std::string DbBaseName;                    // base name of the source database
+    // The VB names of the run's forms (file, hint file, data control); without it a form is
+    // named on its own (engine::FormVbNameBase).
+    const engine::FormNames* FormNames = nullptr;
+
+    std::string formVbName(const std::string& accessName) const;
+    std::string dataControlName(const std::string& accessName) const;
     FormCodeServices services;
 };
 

@@ -51,8 +51,8 @@ class FormEventWriter {
 public:
     FormEventWriter(WriterContext& ctx, const std::string& formName, const std::string& hostName, Form& form)
         : ctx_(ctx), formName_(formName), hostName_(hostName), form_(form),
-          sub_(formName != hostName), q_(engine::MakeIdentifier(formName)),
-          dat_("dat" + engine::MakeIdentifier(form.name())), ado_(ctx.env.options.UseADO) {}
+          sub_(formName != hostName), q_(ctx.env.formVbName(formName)),
+          dat_(ctx.env.dataControlName(form.name())), ado_(ctx.env.options.UseADO) {}
 
     void run() {
         for (const auto& e : kPlainEvents) plainEvent(e);

@@ -76,7 +76,7 @@ public:
           file_(env.files, state.CurrentOutputFile), ctx_{env, state, flags, file_, formName_} {}
 
     void run() {
-        const std::string hintPath = env_.options.OutputFolder + engine::MakeIdentifier(formName_) + ".hnt";
+        const std::string hintPath = env_.options.OutputFolder + env_.formVbName(formName_) + ".hnt";
         auto text = env_.files.readAll(hintPath);
         if (!text) return;  // no hint file: the form is left untouched
         const auto records = engine::ReadHintFile(*text, &env_.sink, hintPath);

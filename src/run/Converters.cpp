@@ -1,11 +1,14 @@
 // The converters the run calls, and the stand-ins for those not built yet.
 #include "run/Converters.h"
 
+#include <memory>
+
 #include "engine/ConversionLog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "formcode/FormCode.h"
 #include "forms/layout/FormFile.h"
+#include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/lineedit/LineEdit.h"
@@ -18,17 +21,13 @@ using namespace engine;
 
 namespace {
 
-void note(ConversionSession& s, const std::string& object, const std::string& text) {
-    if (s.diagnostics) s.diagnostics->warning(object, 0, text);
-}
-
 // The form code generator on the session: its neighbours are the log, the code translator's
-// class-module writer and the macro converter's calls (the stand-in names the procedure of the
-// stand-in macro module).
-void processFormHints(ConversionSession& s, const std::string& formName) {
+// class-module writer and the macro converter's procedures.
+void processFormHints(ConversionSession& s, const std::string& formName, const macros::MacroProcedureMap& macroProcs) {
     if (!s.AccessApp || !s.fs || !s.diagnostics) return;
     formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
     env.DbBaseName = s.settings.DbBaseName;
+    env.FormNames = &s.FormVbNames;
     env.services.AddReportOutput = [&s](const formcode::ReportOutputRow& r) {
         AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
@@ -36,34 +35,23 @@ void processFormHints(ConversionSession& s, const std::string& formName) {
     env.services.WriteClassModule = [&s](const std::string& name, int kind) {
         translate::WriteClassModule(s, *s.fs, s.options, name, kind);
     };
-    env.services.ConvertMacroCalls = formcode::StandInMacroCall;
+    env.services.ConvertMacroCalls = [&macroProcs](const std::string& ref) {
+        formcode::MacroCall call{ref, false};
+        call.UsesCodeContext = macros::ConvertMacroCalls(macroProcs, call.ProcName);
+        return call;
+    };
     formcode::ProcessFormHints(env, s.code, s.supportFlags, formName);
 }
 
 void standInConfigureGrids(ConversionSession&, const std::string&) {}
-
-// Stand-in of the macro converter: one procedure per macro, its name in a marked comment, so
-// calls to it (Main's "Call Autoexec", converted event properties) still resolve.
-void standInConvertMacros(ConversionSession& s, const std::string& outputFolder) {
-    std::string out = "Attribute VB_Name = \"MacroCode\"\r\nOption Explicit\r\n";
-    out += "Public CodeContextObject As VB.Form\r\n";
-    if (s.AccessApp) {
-        for (const auto& name : s.AccessApp->currentProject().allMacros) {
-            out += "\r\nPublic Function " + MakeIdentifier(name) + "()\r\n";
-            out += "'PORTA Macro " + name + " not converted\r\n";
-            out += "End Function\r\n";
-        }
-    }
-    (void)s.fs->writeAll(outputFolder + "macro.txt", out);
-    note(s, "MacroCode", "macros not converted: the macro converter is not built yet");
-}
 
 }  // namespace
 
 Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
-        (void)forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        forms::layout::FormLayoutState st = forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount, std::move(st.ControlRenames)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {
         translate::WriteClassModule(s, *s.fs, s.options, name, kind);
@@ -76,12 +64,23 @@ Converters defaultConverters() {
         (void)platform::lineedit::SilentIndent(*s.fs, path);
     };
 
-    c.ProcessFormHints = processFormHints;
     c.ConfigureDBGridColumns = standInConfigureGrids;
     c.formCodeStandIn = true;  // the events of lists, combo boxes, check boxes, option groups, ...
-    c.reportsStandIn = true;  // ConvertReport and WriteDataEnvironment stay empty
-    c.ConvertMacros = standInConvertMacros;
-    c.macrosStandIn = true;
+    BindReportConverters(c);
+    // The procedures of the run's macros, recorded by the macros pass and read by the form code.
+    auto procedures = std::make_shared<macros::MacroProcedureMap>();
+    c.ConvertMacros = [procedures](ConversionSession& s, const std::string& out) {
+        macros::ConvertMacros(s, out, *procedures, true);
+    };
+    c.RecordMacroProcedures = [procedures](ConversionSession& s, const std::string& out) {
+        macros::ConvertMacros(s, out, *procedures, false);
+    };
+    c.ConvertMacroCalls = [procedures](ConversionSession&, std::string& ref) {
+        return macros::ConvertMacroCalls(*procedures, ref);
+    };
+    c.ProcessFormHints = [procedures](ConversionSession& s, const std::string& name) {
+        processFormHints(s, name, *procedures);
+    };
     return c;
 }
 

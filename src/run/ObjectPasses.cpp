@@ -5,6 +5,7 @@
 #include "engine/ConversionLog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLongLines.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
@@ -98,7 +99,11 @@ void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
         if (auto rs = (*f)->prop("RecordSource")) {
             std::string source = vb::textOf(*rs);
             std::string sql = vb::equalsNoCase(vb::Left(source, 7), "select ") ? source : "Select * From [" + source + "]";
-            m.AddFromString("Const RECORD_SOURCE as string= " + VbStringLiteral(sql));
+            // A long record source is laid out within VB6's line limits (Const pieces if need be).
+            std::string text;
+            for (const std::string& l : engine::vba::SplitLongStatement("Const RECORD_SOURCE as string= " + VbStringLiteral(sql)))
+                text += (text.empty() ? "" : "\r\n") + l;
+            m.AddFromString(text);
         }
     }
     (void)doCmd.close(obj::Form, formName, save::Prompt);
@@ -122,7 +127,7 @@ void AddTargetFormProperties(ConversionSession& s) {
     if (!s.TargetProject) return;
     for (int i = 1; i <= upperBound(s.FormList); ++i) {
         const std::string name = s.FormList[static_cast<std::size_t>(i)];
-        const std::string id = MakeIdentifier(name);
+        const std::string id = s.FormVbNames.vbName(name);
         FormPropertyUse use;
         use.OpenArgs = listed(s.run.OpenArgsTargets, id);
         use.Filter = listed(s.run.FilterTargets, id);
@@ -157,8 +162,12 @@ bool AddToProject(ConversionSession& s, const std::string& winPath) {
 }
 
 void MacrosPass(ConversionSession& s, const Converters& c) {
-    if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) return;
     const std::string& out = s.options.OutputFolder;
+    if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) {
+        // Calls from event properties still name the procedures the module would hold.
+        if (s.AccessApp && c.RecordMacroProcedures) c.RecordMacroProcedures(s, out);
+        return;
+    }
     c.ConvertMacros(s, out);
     std::string intermediate = out + "Modu_MacroCode.txt";
     if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
@@ -171,20 +180,24 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     (void)s.fs->flushAll();
 }
 
+void NameForms(ConversionSession& s) { s.FormVbNames = RunFormNames(s.FormList); }
+
 void FormsPass(ConversionSession& s, const Converters& c) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
+    if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
     for (int i = 1; i <= upperBound(s.FormList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.FormList[static_cast<std::size_t>(i)];
-        const std::string id = MakeIdentifier(name);
+        const std::string id = s.FormVbNames.vbName(name);
         s.code.resetForForm();
         if (i == 1) s.ComponentNames.assign(1, id);
         else s.ComponentNames.push_back(id);
 
-        c.ConvertForm(s, name);
+        FormResult form = c.ConvertForm(s, name);
+        s.code.ControlRenames = std::move(form.controlRenames);
         s.code.CurrentOutputFile = out + id + ".frm";
-        if (!s.fs->exists(s.code.CurrentOutputFile)) {
+        if (!form.written) {
             warn(s, name, "form not converted: no form file was written");
             s.run.NotConverted.push_back(name);
         }
@@ -192,12 +205,12 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         c.ProcessFormHints(s, name);
         (void)doCmd.close(obj::Form, name, save::No);
 
+        // The counts of the replayed "CtlCounts" record (label folding lowers them).
         ModuleStats stats;
         stats.CtlCount = s.code.FormCtlCount;
         stats.CtlsPartiallyConverted = s.code.FormCtlsPartial;
         WriteModuleStats(s, name, stats);
-        s.code.FormCtlCount = 0;
-        s.code.FormCtlsPartial = 0;
+        s.code.FormCtlCount = s.code.FormCtlsPartial = 0;
         s.fs->closeAll();
 
         std::string intermediate = out + "form_" + id + ".frm";
@@ -231,20 +244,20 @@ void FormsPass(ConversionSession& s, const Converters& c) {
 void ReportsPass(ConversionSession& s, const Converters& c) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
+    if (c.PlanReports && upperBound(s.ReportList) > 0) c.PlanReports(s);
     for (int i = 1; i <= upperBound(s.ReportList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.ReportList[static_cast<std::size_t>(i)];
         const std::string id = MakeIdentifier(name);
-        if (!c.ConvertReport) {
-            // Without the report converter nothing is written for the report.
-            warn(s, name, "report not converted: the report converter is not built yet");
+        (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
+        s.code.ReportInitCode = c.ConvertReport(s, name);
+        s.code.CurrentOutputFile = out + id + ".dsr";
+        if (!s.fs->exists(s.code.CurrentOutputFile)) {
+            warn(s, name, "report not converted: no designer was written");
             s.run.NotConverted.push_back(name);
             advance(s, 1, name);
             continue;
         }
-        (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
-        s.code.ReportInitCode = c.ConvertReport(s, name);
-        s.code.CurrentOutputFile = out + id + ".dsr";
         (void)doCmd.openReport(name, view::Design);
         c.WriteClassModule(s, name, kCodeReport);
         (void)doCmd.close(obj::Report, name, save::No);

@@ -2,7 +2,7 @@
 // GetFormFromName, Main and the support routines the converters asked for; the MDI parent form;
 // the references.
 
-#include "addin/MainDialog.h"
+#include "engine/ObjectLists.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
@@ -28,18 +28,6 @@ void warn(ConversionSession& s, const std::string& file, const std::string& text
     if (s.diagnostics) s.diagnostics->warning(file, 0, text);
 }
 
-// The macro names of the working copy (its "Scripts" container), else of Access's project.
-std::vector<std::string> macroNames(ConversionSession& s) {
-    if (s.WorkDb)
-        if (auto c = s.WorkDb->Containers("Scripts")) {
-            std::vector<std::string> names;
-            for (const auto& d : c->Documents) names.push_back(d.Name);
-            return names;
-        }
-    if (s.AccessApp) return s.AccessApp->currentProject().allMacros;
-    return {};
-}
-
 }  // namespace
 
 std::string VbStringLiteral(const std::string& text) {
@@ -60,11 +48,7 @@ std::string VbStringLiteral(const std::string& text) {
     return out + "\"";
 }
 
-std::string FormCaseTarget(const std::string& accessName) {
-    std::string id = MakeIdentifier(accessName);
-    if (StartsWithLetter(accessName)) return id.substr(0, 40);
-    return "a" + id.substr(0, 39);
-}
+std::string FormCaseTarget(const std::string& accessName) { return FormVbNameBase(accessName); }
 
 std::string SupportTemplate(int i) {
     std::string raw(resources::string(kSupportTemplateBase + i));
@@ -91,7 +75,7 @@ void WriteGetFormFromName(ConversionSession& s) {
         "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
     for (const auto& name : s.FormList) {
         if (name.empty()) continue;
-        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + FormCaseTarget(name) +
+        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + s.FormVbNames.vbName(name) +
                 "\r\n";
     }
     text += "        Case Else\r\n";
@@ -112,8 +96,8 @@ void WriteSupportModule(ConversionSession& s) {
     const bool adp = s.settings.IsADP;
     const std::string copy = s.options.OutputFolder + s.settings.DbBaseName + ".mdb";
     std::string main = "\r\nPublic Sub Main()\r\n\r\n";
-    int chkSecurity = s.MainForm ? s.MainForm->chkSecurity : 1;
-    std::string mdw = s.MainForm ? s.MainForm->txtMDW : std::string();
+    int chkSecurity = s.settings.Dialog ? s.settings.Dialog->chkSecurity : 1;
+    std::string mdw = s.settings.Dialog ? s.settings.Dialog->txtMDW : std::string();
     if (chkSecurity == 0 && !adp) {
         main += "    DBEngine.SystemDB = " + VbStringLiteral(mdw) + "\r\n";
         main += "    Set wks = CreateWorkspace(" + VbStringLiteral(s.settings.DbBaseName) + ", " +
@@ -127,7 +111,7 @@ void WriteSupportModule(ConversionSession& s) {
     main += "    pconn.open " + VbStringLiteral(s.settings.AdoConnectString) + "\r\n\r\n";
     if (s.options.IsMDI) main += "    MDIParent.Show\r\n";
     if (!adp) {
-        for (const auto& m : macroNames(s))
+        for (const auto& m : MacroNames(s))
             if (vb::equalsNoCase(m, "autoexec")) {
                 main += "    Call Autoexec\r\n";
                 break;
@@ -197,17 +181,24 @@ void AddMDIParent(ConversionSession& s) {
 void AddProjectReferences(ConversionSession& s) {
     if (!s.TargetProject) return;
     auto& refs = s.TargetProject->references();
+    // One reference per library name: VB6 refuses a second version of a library ("ADODB" 2.1
+    // beside 2.5) with "Name conflicts with existing module, project, or object library".
+    auto hasLibrary = [&](const std::string& name) {
+        for (const auto& p : refs.items())
+            if (!name.empty() && vb::equalsNoCase(p.Name, name)) return true;
+        return false;
+    };
     if (s.AccessApp) {
         for (const auto& r : s.AccessApp->references()) {
             bool present = false;
             for (const auto& p : refs.items())
-                if (p.Guid == r.guid) present = true;
-            if (present) continue;
+                if (vb::equalsNoCase(p.Guid, r.guid)) present = true;
+            if (present || hasLibrary(r.name)) continue;
             if (refs.AddFromGuid(r.guid, r.major, r.minor))
                 refs.describe(r.guid, r.name, r.fullPath, r.description);
         }
     }
-    (void)refs.AddFromGuid(kAdoGuid, 2, 5);
+    if (!hasLibrary("ADODB")) (void)refs.AddFromGuid(kAdoGuid, 2, 5);
 }
 
 }  // namespace run

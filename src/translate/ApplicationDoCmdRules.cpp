@@ -4,7 +4,9 @@
 #include "translate/FormReferenceRules.h"
 #include "translate/LineText.h"
 #include "translate/Vb6SyntaxRules.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -58,6 +60,11 @@ std::string FormExpression(std::string_view argument, const std::vector<std::str
     return "GetFormFromName(" + std::string(a) + ")";
 }
 
+bool IsDbClose(std::string_view line) {
+    const std::string_view code = TrimBlanks(line.substr(0, CommentStart(line)));
+    return EqualsNoCase(code, "db.Close") || EqualsNoCase(code, "Call db.Close");
+}
+
 class ApplicationDoCmdStage : public RuleStage {
 public:
     std::string_view name() const override { return "Application and DoCmd"; }
@@ -74,11 +81,18 @@ public:
             // translation: it is commented out, so that it is logged and the file compiles.
             step.markNotTranslated(2);
         } else if (Starts(line, "Option Compare Database")) {
-            line.clear();
-        } else if (Starts(line, "Set db =")) {
+            // Access compares text without regard to case; without the line VB compares binary.
+            line = "Option Compare Text" + line.substr(23);
+        } else if (std::string right; SetsDb(line, right)) {
+            // Only the application's own database is the shared db; another file keeps its line.
+            if (!IsCurrentDatabase(right)) return true;
             line.clear();
             ++step.state().BlankLines;
+            step.state().CurrentDbBlanked = true;
             return false;
+        } else if (step.state().CurrentDbBlanked && IsDbClose(line)) {
+            // db is the shared database here: the application must not close it.
+            step.markNotTranslated(6);
         } else if (line.find(".REQUERY") != npos) {
             requery(step);
         }
@@ -182,7 +196,7 @@ private:
         if (TrimBlanks(rest).empty()) {
             // A bare requery refreshes the form's own data control; elsewhere it has no target.
             if (step.state().Kind == CodeKind::Form)
-                step.markDoubtful(7, "Me.dat" + step.state().CodeFormName + ".Refresh");
+                step.markDoubtful(7, "Me." + engine::DataControlNameOf(step.state().CodeFormName) + ".Refresh");
             else
                 step.markNotTranslated(6);
             return;
@@ -285,6 +299,15 @@ private:
     static void runMacro(LineStep& step) {
         std::string& line = step.line();
         TranslationState& st = step.state();
+        // Only a macro named by a string literal has a procedure to call; a name held in a
+        // variable or built by an expression is known at run time only.
+        const auto args = SplitArguments(Args(line, 15));
+        const std::string_view first = TrimBlanks(args[0]);
+        const std::size_t closeQuote = first.size() >= 2 ? first.find('"', 1) : npos;
+        if (first.empty() || first[0] != '"' || closeQuote != first.size() - 1) {
+            step.markNotTranslated(2);
+            return;
+        }
         const std::size_t comma = line.find(',');
         const std::string macro = comma == npos ? Cut(line, 17, line.size() - 1) : Cut(line, 17, comma - 1);
         const std::string call = "Call " + engine::MakeIdentifier(macro);
@@ -362,10 +385,10 @@ private:
             }
             p.pop_back();
         }
-        const std::string form = step.state().CodeFormName;
+        const std::string data = engine::DataControlNameOf(step.state().CodeFormName);
         if (EqualsNoCase(word, "Me")) {
-            step.writeBefore("Me.dat" + form + ".Recordset.Requery");
-            line = "Me.dat" + form + ".Refresh";
+            step.writeBefore("Me." + data + ".Recordset.Requery");
+            line = "Me." + data + ".Refresh";
         } else if (bound) {
             step.markDoubtful(7, "dat" + ReplaceNoCase(ReplaceNoCase(word, "[", ""), "]", "") + ".Refresh");
         } else {
@@ -375,6 +398,29 @@ private:
 };
 
 }  // namespace
+
+bool SetsDb(std::string_view statement, std::string& right) {
+    namespace vba = engine::vba;
+    if (!StartsWithNoCase(statement, "Set")) return false;
+    const vba::Tokens toks = vba::Tokenize(statement);
+    const auto& t = toks.list;
+    if (t.size() < 4 || !vba::IsWord(statement, t[0], "Set") || !vba::IsWord(statement, t[1], "db") ||
+        !vba::IsSymbol(statement, t[2], '='))
+        return false;
+    right = std::string(TrimBlanks(statement.substr(t[2].end(), toks.codeEnd - t[2].end())));
+    return true;
+}
+
+bool IsCurrentDatabase(std::string_view expression) {
+    std::string e;
+    for (char c : expression)
+        if (c != ' ' && c != '\t') e += c;
+    for (std::string_view current : {"CurrentDb", "CurrentDb()", "DBEngine(0)(0)", "DBEngine.Workspaces(0).Databases(0)",
+                                     "Workspaces(0).Databases(0)", "DBEngine.Workspaces(0)(0)", "DBEngine(0).Databases(0)",
+                                     "Application.CurrentDb", "Application.CurrentDb()"})
+        if (EqualsNoCase(e, current)) return true;
+    return false;
+}
 
 std::unique_ptr<RuleStage> MakeApplicationDoCmdStage() { return std::make_unique<ApplicationDoCmdStage>(); }
 

@@ -1,6 +1,7 @@
 #include "translate/FormObjectRules.h"
 
 #include "translate/LineText.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 
@@ -26,13 +27,19 @@ std::size_t FindPrefix(const std::string& line, const std::string& dotted, std::
     return npos;
 }
 
+// A control of the form's layout: Me.X names it, not a record-source field.
+bool IsLayoutControl(const TranslationState& st, std::string_view name) {
+    for (const auto& c : st.LayoutControls)
+        if (EqualsNoCase(c.name, name)) return true;
+    return false;
+}
+
 class FormObjectStage : public RuleStage {
 public:
     std::string_view name() const override { return "form-object references"; }
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
 
     bool onCodeLine(LineStep& step) override {
-        std::string& line = step.line();
         for (const std::string& prefix : {std::string("Me"), step.state().BaseName}) {
             if (prefix.empty() || !members(step, prefix)) break;
         }
@@ -44,6 +51,7 @@ private:
     static bool members(LineStep& step, const std::string& prefix) {
         std::string& line = step.line();
         TranslationContext& ctx = step.context();
+        const std::string data = engine::DataControlNameOf(step.state().CodeFormName);
         const std::string& form = step.state().CodeFormName;
         const std::string dotted = prefix + ".";
         for (std::size_t pos = FindPrefix(line, dotted, 0); pos != npos; pos = FindPrefix(line, dotted, pos + 1)) {
@@ -52,11 +60,11 @@ private:
             const std::string head = line.substr(0, after);
             auto tail = [&](std::size_t n) { return after + n <= line.size() ? line.substr(after + n) : std::string(); };
             if (EqualsNoCase(m, "Bookmark")) {
-                line = head + "dat" + form + ".recordset." + tail(0);
+                line = head + data + ".recordset." + tail(0);
             } else if (EqualsNoCase(m, "CurrentRecord")) {
-                line = head + "dat" + form + ".recordset.AbsolutePosition" + tail(m.size());
+                line = head + data + ".recordset.AbsolutePosition" + tail(m.size());
             } else if (EqualsNoCase(m, "RecordSource")) {
-                line = head + "dat" + form + "." + tail(0);
+                line = head + data + "." + tail(0);
             } else if (EqualsNoCase(m, "GoToPage")) {
                 return pageMove(step, prefix, pos);
             } else if (EqualsNoCase(m, "OpenArgs")) {
@@ -69,10 +77,10 @@ private:
                 ctx.form.UsesOrderBy = true;
             } else if (EqualsNoCase(m, "OrderByOn")) {
                 ctx.form.UsesOrderByOn = true;
-            } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm) {
+            } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm && !IsLayoutControl(step.state(), m)) {
                 // A record-source field: the form being translated first, then any form.
                 if (auto owner = ctx.FindFieldForm(m, form))
-                    line = head + "dat" + *owner + ".recordset.Fields(\"" + m + "\")" + tail(m.size());
+                    line = head + engine::DataControlNameOf(*owner) + ".recordset.Fields(\"" + m + "\")" + tail(m.size());
             }
         }
         return true;
@@ -113,7 +121,7 @@ public:
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
-        const std::string data = "dat" + step.state().CodeFormName + ".Recordset";
+        const std::string data = engine::DataControlNameOf(step.state().CodeFormName) + ".Recordset";
         for (std::size_t pos = FindInCode(line, "Me.RecordsetClone"); pos != npos;
              pos = FindInCode(line, "Me.RecordsetClone", pos + 1)) {
             if (line.compare(pos, 17, "Me.RecordsetClone") != 0 || !StartsReference(line, pos)) continue;

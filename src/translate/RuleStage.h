@@ -45,6 +45,17 @@ struct TranslationState {
     bool RunMacroCounterDeclared = false;
     // The line lies inside a Type ... End Type block.
     bool InTypeBlock = false;
+    // The controls of the form's layout, as "Begin <class> <name>" lines give them.
+    struct LayoutControl {
+        std::string name;
+        std::string vbClass;
+    };
+    std::vector<LayoutControl> LayoutControls;
+    // The application's database db: the current procedure (or, in the declarations, some
+    // procedure of the text) sets db to another database, so its declaration stays; a
+    // "Set db = <current database>" was blanked in the current procedure.
+    bool DbOpensOther = false;
+    bool CurrentDbBlanked = false;
 };
 
 class LineStep;

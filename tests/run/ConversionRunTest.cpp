@@ -20,6 +20,7 @@
 #include "platform/jet/Catalog.h"
 #include "platform/ui/HostUi.h"
 #include "run/ConversionRun.h"
+#include "run/RunAssembly.h"
 
 namespace stdfs = std::filesystem;
 using namespace engine;
@@ -46,57 +47,39 @@ protected:
         home_ = dir_ / "home";
         out_ = dir_ / "out";
         stdfs::create_directories(out_);
-        ASSERT_TRUE(InstallAddinFiles(home_, LogDbConnect(platform::fs::AddinFolder)));
-        files_ = std::make_unique<platform::fs::FileSystem>();
-        ASSERT_TRUE(files_->addMount({"C:\\Out\\", out_, false}));
-        ASSERT_TRUE(files_->addMount({platform::fs::AddinFolder, home_, false}));
-        ASSERT_TRUE(
-            files_->addMount({"C:\\Source\\", std::string(PV_SOURCE_DIR) + "/tests/app/fixtures", true}));
-        platform::dao::SetDefaultPathResolver([this](const std::string& p) {
-            auto h = files_->hostPath(p);
-            return h ? h->string() : p;
-        });
-        std::string source = std::string(PV_SOURCE_DIR) + "/tests/app/fixtures/Shop.src";
-        platform::access::OpenOptions oo;
-        oo.source = source;
-        auto app = platform::access::AccessApp::open(oo, sink_);
-        ASSERT_TRUE(app);
-        app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*app));
-        auto cat = platform::jet::openCatalog(source, {}, sink_);
-        ASSERT_TRUE(cat);
-        catalog_ = std::shared_ptr<const platform::jet::Catalog>(std::move(*cat));
-        store_ = std::make_unique<platform::ide::FsFileStore>(*files_);
-        vbe_ = std::make_shared<platform::ide::VBInstance>(store_.get());
-        project_ = vbe_->addProject(platform::ide::ProjectType::StdExe);
+        RunSetup setup;
+        setup.source = std::string(PV_SOURCE_DIR) + "/tests/app/fixtures/Shop.src";
+        setup.outputHost = out_;
+        setup.outputFolder = "C:\\Out\\";
+        setup.addinHome = home_;
+        auto assembled = RunAssembly::assemble(setup, sink_);
+        ASSERT_TRUE(assembled) << assembled.error().description;
+        assembly_ = std::move(*assembled);
+        ASSERT_EQ(assembly_->sourcePath(), "C:\\Source\\Shop.mdb");
+        project_ = assembly_->vbe()->addProject(platform::ide::ProjectType::StdExe);
         project_->setName("Shop");
         ASSERT_TRUE(project_->SaveAs("C:\\Out\\Shop.vbp"));
-
-        services_.openAccess =
-            [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
-            return app_;
-        };
-        services_.openWorkingCopy =
-            [this](const std::string& p) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
-            return std::shared_ptr<platform::dao::Database>(
-                std::make_shared<platform::dao::WorkingCopyDatabase>(p, catalog_));
-        };
+        services_ = assembly_->services();
         // The form's code uses Filter and FilterOn; the run gives it the property procedures.
         auto translate = services_.converters.TranslateCode;
         services_.converters.TranslateCode = [translate](ConversionSession& s, std::string& path, int kind) {
             translate(s, path, kind);
             if (kind == kCodeForm && contains(path, "Orders")) s.code.UsesFilter = s.code.UsesFilterOn = true;
         };
+        // The replay deletes each hint file: the test keeps what it read.
+        auto replay = services_.converters.ProcessFormHints;
+        services_.converters.ProcessFormHints = [replay, this](ConversionSession& s, const std::string& form) {
+            if (auto t = s.fs->readAll(s.options.OutputFolder + s.FormVbNames.vbName(form) + ".hnt")) replayed_[form] = *t;
+            replay(s, form);
+        };
     }
     void TearDown() override {
-        platform::dao::SetDefaultPathResolver({});
+        assembly_.reset();
         stdfs::remove_all(dir_);
     }
 
     void prepare(ConversionSession& s) {
-        s.fs = files_.get();
-        s.ui = &ui_;
-        s.diagnostics = &sink_;
-        s.VBInstance = vbe_;
+        assembly_->attach(s, ui_);
         s.TargetProject = project_;
         s.options.OutputFolder = "C:\\Out\\";
         s.options.IsMDI = false;
@@ -110,15 +93,12 @@ protected:
     }
 
     stdfs::path dir_, home_, out_;
-    std::unique_ptr<platform::fs::FileSystem> files_;
-    std::unique_ptr<platform::ide::FsFileStore> store_;
-    std::shared_ptr<platform::ide::VBInstance> vbe_;
-    std::shared_ptr<platform::ide::VBProject> project_;
-    std::shared_ptr<platform::access::AccessApp> app_;
-    std::shared_ptr<const platform::jet::Catalog> catalog_;
     vb::CollectingSink sink_;
+    std::unique_ptr<RunAssembly> assembly_;
+    std::shared_ptr<platform::ide::VBProject> project_;
     platform::ui::RecordingUi ui_;
     RunServices services_;
+    std::map<std::string, std::string> replayed_;  // form -> its hint file as the replay found it
 };
 
 }  // namespace
@@ -169,6 +149,23 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     ASSERT_TRUE(rs);
     EXPECT_FALSE((*rs)->FindFirst("ModuleName", vb::Variant(std::string("Stale"))) && !(*rs)->NoMatch());
     (*rs)->Close();
+    // Each form's statistics row carries the control counts of its "CtlCounts" hint record.
+    for (const char* form : {"Orders", "Customers"}) {
+        EXPECT_FALSE(stdfs::exists(out_ / (std::string(form) + ".hnt"))) << form;
+        const std::string hint = replayed_[form];
+        auto at = hint.find("CtlCounts\r\n");
+        ASSERT_NE(at, std::string::npos) << form;
+        std::istringstream record(hint.substr(at + 11));
+        long controls = -1, partial = -1;
+        record >> controls >> partial;
+        EXPECT_GT(controls, 0) << form;
+        auto stats = s.LogDb->OpenRecordset("tblStats", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+        ASSERT_TRUE(stats);
+        ASSERT_TRUE((*stats)->FindFirst("ModuleName", vb::Variant(std::string(form))) && !(*stats)->NoMatch()) << form;
+        EXPECT_EQ(*(*stats)->Value("CtlCount"), vb::Variant::lng(static_cast<std::int32_t>(controls))) << form;
+        EXPECT_EQ(*(*stats)->Value("CtlsPartiallyConverted"), vb::Variant::lng(static_cast<std::int32_t>(partial))) << form;
+        (*stats)->Close();
+    }
 
     const auto refs = project_->references().items();
     auto countGuid = [&](const char* g) {

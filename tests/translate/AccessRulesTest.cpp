@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/VbaLexer.h"
 #include "translate/PostProcessing.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
@@ -33,6 +34,7 @@ struct RunSetup {
     TranslationOptions options;
     std::vector<std::string> formList;
     std::function<void(TranslationContext&)> more;
+    std::vector<std::string> layout;  // control blocks of the form Orders
 };
 
 struct LineResult {
@@ -49,7 +51,11 @@ LineResult RunBody(const std::vector<std::string>& body, const RunSetup& setup =
     r.ctx.FormList = setup.formList;
     if (setup.more) setup.more(r.ctx);
     std::vector<std::string> in;
-    if (setup.kind == CodeKind::Form) in = {"VERSION 5.00", "Begin VB.Form Orders", "End"};
+    if (setup.kind == CodeKind::Form) {
+        in = {"VERSION 5.00", "Begin VB.Form Orders"};
+        in.insert(in.end(), setup.layout.begin(), setup.layout.end());
+        in.push_back("End");
+    }
     in.push_back("Private Sub Work()");
     in.insert(in.end(), body.begin(), body.end());
     in.push_back("End Sub");
@@ -155,9 +161,9 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
             {"DoCmd.GoToPage", {"'PORTA DoCmd.GoToPage"}, 2, ""},
             {"DoCmd.SetWarnings False", {"'PORTA DoCmd.SetWarnings False"}, 2, ""},
             {"Call DoCmd.OpenForm(\"Orders\")", {"'PORTA Call DoCmd.OpenForm(\"Orders\")"}, 2, ""},
-            {"If x Then DoCmd.Close", {"'PORTA If x Then DoCmd.Close"}, 2, ""},
+            {"If x Then DoCmd.Close", {"If x Then", "Unload Screen.ActiveForm", "End If"}, 0, ""},
             {"MsgBox \"DoCmd.Close\"", {"MsgBox \"DoCmd.Close\""}, 0, ""},
-            {"Option Compare Database", {""}, 0, ""},
+            {"Option Compare Database", {"Option Compare Text"}, 0, ""},
             {"Set db = CurrentDb()", {""}, 0, ""},
             {"Me.REQUERY", {"Me.datOrders.Recordset.Requery", "Me.datOrders.Refresh"}, 0, ""},
             {"Me!lstX.REQUERY", {B("Call InitializeComboBoxes", "Me.lstX.REQUERY")}, 7, "Call InitializeComboBoxes()"},
@@ -177,6 +183,11 @@ TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
             {"DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID",
              {"Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.ID",
               B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID")},
+             7, "Orders.Show"},
+            // A single-line If with an action is written as a block with its End If.
+            {"If n > 0 Then DoCmd.OpenForm \"Orders\", , , \"ID=\" & n: Beep Else DoCmd.Beep ' go",
+             {"If n > 0 Then ' go", "Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & n",
+              B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & n"), "Beep", "Else", "Beep", "End If"},
              7, "Orders.Show"},
             {"DoCmd.OpenForm \"Customers\", , , , , , \"a,b\"",
              {"Load GetFormFromName(\"Customers\")", "CallByName GetFormFromName(\"Customers\"), \"OpenArgs\", VbLet, \"a,b\"",
@@ -237,7 +248,7 @@ TEST(FormObjects, TableOfReferences) {
         setup);
     for (const char* member : {"OpenArgs", "Filter", "FilterOn", "OrderBy", "OrderByOn"}) {
         LineResult r = RunBody({std::string("x = Me.") + member});
-        const FormCodeFlags& f = r.ctx.form;
+        const engine::FormCodeState& f = r.ctx.form;
         const std::vector<bool> flags{f.UsesOpenArgs, f.UsesFilter, f.UsesFilterOn, f.UsesOrderBy, f.UsesOrderByOn};
         EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1) << member;
         EXPECT_EQ(r.lines, (std::vector<std::string>{std::string("x = Me.") + member}));
@@ -247,10 +258,13 @@ TEST(FormObjects, TableOfReferences) {
 TEST(FormReferences, TableOfLines) {
     RunSetup setup;
     setup.kind = CodeKind::Module;
-    setup.formList = {"Orders", "Order Details"};
+    setup.formList = {"Orders", "Order Details", "_frmB", "frmB", "2nd Form"};
     CheckRows(
         {
             {"Forms!Orders.Caption = \"x\"", {"Orders.Caption = \"x\""}, 0, ""},
+            {"Forms!frmB.Visible = False", {"frmB.Visible = False"}, 0, ""},
+            {"Forms![_frmB].Visible = False", {"afrmB.Visible = False"}, 0, ""},
+            {"Forms(\"2nd Form\").Visible = False", {"a2nd_Form.Visible = False"}, 0, ""},
             {"Forms![Order Details].Visible = False", {"Order_Details.Visible = False"}, 0, ""},
             {"Set f = Forms(\"Orders\")", {"Set f = Orders"}, 0, ""},
             {"Forms!Customers!Name = x", {"GetFormFromName(\"Customers\")!Name = x"}, 0, ""},
@@ -266,8 +280,8 @@ TEST(FormReferences, TableOfLines) {
             {"Call Refresh()", {"Call Refresh"}, 0, ""},
             {"Static a() As Long", {"Static a() As Long"}, 0, ""},
             {"MsgBox \"()\"", {"MsgBox \"()\""}, 0, ""},
-            {"If rs.Fields(0).Attributes And 1 Then y = 1", {"If rs.Fields(0)!Attributes And 1 Then y = 1"}, 0, ""},
-            {"t.SourceTableName = s", {"t!SourceTableName = s"}, 0, ""},
+            {"If rs.Fields(0).Attributes And 1 Then y = 1", {"If rs.Fields(0).Attributes And 1 Then y = 1"}, 0, ""},
+            {"t.SourceTableName = s", {"t.SourceTableName = s"}, 0, ""},
             {"Quit", {"End"}, 0, ""},
             {"x = SysCmd(acSysCmdInitMeter, \"Load\", 10)", {"x = SysCmdVB(1, \"Load\", 10)"}, 0, ""},
             {"SysCmd acSysCmdSetStatus, \"Busy\"", {"SysCmd 4, \"Busy\""}, 0, ""},
@@ -305,7 +319,7 @@ TEST(FormReferences, FlagsOfDomainFunctionsAndSysCmd) {
 }
 
 TEST(ClosingAdditions, FormLoadAndActivate) {
-    auto run = [](std::vector<std::string> code, std::function<void(FormCodeFlags&)> flags, CodeKind kind = CodeKind::Form) {
+    auto run = [](std::vector<std::string> code, std::function<void(engine::FormCodeState&)> flags, CodeKind kind = CodeKind::Form) {
         RecordingTranslationLog log;
         TranslationContext ctx;
         ctx.log = &log;
@@ -317,18 +331,18 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
         out.erase(out.begin(), out.begin() + 3);
         return std::make_pair(out, log.statsRows().at(0));
     };
-    auto [load, s1] = run({"Private Sub Form_Load()", "x = 1", "End Sub"}, [](FormCodeFlags& f) { f.HelperWritten[2] = true; });
+    auto [load, s1] = run({"Private Sub Form_Load()", "x = 1", "End Sub"}, [](engine::FormCodeState& f) { f.HelperWritten[2] = true; });
     EXPECT_EQ(load, (std::vector<std::string>{"Private Sub Form_Load()", "Dim vReturnValue as variant",
                                               "vReturnValue=InitializeComboBoxes()", "x = 1", "End Sub"}));
-    auto [stretch, s2] = run({}, [](FormCodeFlags& f) { f.FormPictureStretch = f.FormPictureTile = true; });
+    auto [stretch, s2] = run({}, [](engine::FormCodeState& f) { f.FormPictureStretch = f.FormPictureTile = true; });
     EXPECT_EQ(stretch, (std::vector<std::string>{"Private Sub Form_Load()",
                                                  "Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height", "End Sub"}));
     EXPECT_EQ(s2.SubCount, 1);
     EXPECT_EQ(s2.TotalLines, 5);
-    auto [activate, s3] = run({}, [](FormCodeFlags& f) { f.HelperWritten[4] = true; });
+    auto [activate, s3] = run({}, [](engine::FormCodeState& f) { f.HelperWritten[4] = true; });
     EXPECT_EQ(activate, (std::vector<std::string>{"Private Sub Form_Activate()", "Dim vReturnValue as variant",
                                                   "vReturnValue=InitialDataCtlCaptions()", "End Sub"}));
-    auto [both, s4] = run({}, [](FormCodeFlags& f) {
+    auto [both, s4] = run({}, [](engine::FormCodeState& f) {
         f.HelperWritten[1] = f.HelperWritten[4] = true;
         f.FormLoadStatements = "a = 1\r\nb = 2";
     });
@@ -339,13 +353,13 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
     // Only a header named exactly Form_Load counts, also when continued; a comment does not.
     auto [named, s5] = run({"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub", "Private Sub Form_Load( _",
                             ")", "End Sub"},
-                           [](FormCodeFlags& f) { f.HelperWritten[1] = true; });
+                           [](engine::FormCodeState& f) { f.HelperWritten[1] = true; });
     EXPECT_EQ(named, (std::vector<std::string>{"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub",
                                                "Private Sub Form_Load( )", "Dim vReturnValue as variant",
                                                "vReturnValue=InitializeListBoxes()", "End Sub"}));
     // A report gets its initialisation procedure.
     auto [report, s6] = run({"Private Sub Report_Open(Cancel As Integer)", "End Sub"},
-                            [](FormCodeFlags& f) { f.ReportInitCode = "Me.Caption = \"R\""; }, CodeKind::Report);
+                            [](engine::FormCodeState& f) { f.ReportInitCode = "Me.Caption = \"R\""; }, CodeKind::Report);
     EXPECT_EQ(report, (std::vector<std::string>{"Private Function DataReport_Open() as Integer", "End Function",
                                                 "Private Sub DataReport_Initialize()", "Me.Caption = \"R\"",
                                                 "If DataReport_Open() Then Unload Me", "End Sub"}));
@@ -399,6 +413,202 @@ TEST(PostProcessing, OptionGroupReadingComparisonAndAssignment) {
         EXPECT_EQ(PostProcessCode(in, ctx), out) << c.in;
     }
     EXPECT_FALSE(IsRecordsetMember(""));
+}
+
+// Rules read the code of a line only: strings and the trailing comment pass as they stand, and a
+// name inside a longer name is not another name.
+TEST(CodeOnly, StringsCommentsAndLongerNamesStay) {
+    RunSetup setup;
+    CheckRows(
+        {
+            {"MsgBox \"Restart the application.\"", {"MsgBox \"Restart the application.\""}, 0, ""},
+            {"s = \"See Reports!\"", {"s = \"See Reports!\""}, 0, ""},
+            {"x = 1 ' see Application.Echo", {"x = 1 ' see Application.Echo"}, 0, ""},
+            {"x = 1 ' Me.AllowEdits = False", {"x = 1 ' Me.AllowEdits = False"}, 0, ""},
+            {"Me.Repaint ' Me.Repaint", {"Me.Refresh ' Me.Repaint"}, 0, ""},
+            {"x = MyCurrentDbName", {"x = MyCurrentDbName"}, 0, ""},
+            {"DoCmd.RepaintObject", {B("Screen.ActiveForm.Refresh", "DoCmd.RepaintObject")}, 7,
+             "Screen.ActiveForm.Refresh"},
+            {"x = Application.Name ' why", {"'PORTA x = Application.Name ' why"}, 2, ""},
+        },
+        setup);
+}
+
+// Me![X Y] and Me.[X] are control names before the screen and the field lookup see the line.
+TEST(CodeOnly, BracketsAndBangsFirst) {
+    RunSetup setup;
+    setup.more = [](TranslationContext& ctx) {
+        ctx.FindFieldForm = [](const std::string& field, const std::string&) -> std::optional<std::string> {
+            if (field == "Order_Date") return std::string("Orders");
+            return std::nullopt;
+        };
+    };
+    CheckRows(
+        {
+            {"Me.[DefaultEditing] = 2", {"'PORTA Me.DefaultEditing = 2"}, 1, ""},
+            {"Me![AllowEdits] = False", {"'PORTA Me.AllowEdits = False"}, 1, ""},
+            {"Me![X Y] = 1", {"Me.X_Y = 1"}, 0, ""},
+            {"Call Plot(Me![Point Scale], 2)", {"Call Plot(Me.Point_Scale, 2)"}, 0, ""},
+            {"x = Me![Point Scale] + Me!a", {"x = Me.Point_Scale + Me.a"}, 0, ""},
+            {"x = Me![Order Date]", {"x = Me.datOrders.recordset.Fields(\"Order_Date\")"}, 0, ""},
+            {"s = \"Me![A B]\" ' Me![A B]", {"s = \"Me![A B]\" ' Me![A B]"}, 0, ""},
+        },
+        setup);
+}
+
+TEST(CodeOnly, FormsOnlyAsTheCollection) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    setup.formList = {"Orders"};
+    CheckRows(
+        {
+            {"colOpen.Remove \"x\"", {"colOpen.Remove \"x\""}, 0, ""},
+            {"n = db.Containers!Forms.Documents.Count", {"n = db.Containers!Forms.Documents.Count"}, 0, ""},
+            {"n = db.Containers(\"Forms\").Documents.Count", {"n = db.Containers(\"Forms\").Documents.Count"}, 0, ""},
+            {"Set f = Forms(0)", {"Set f = Forms(0)"}, 0, ""},
+            {"Set f = Forms(\"Orders\")", {"Set f = Orders"}, 0, ""},
+            {"x = MyForms!a + MyForms(1)", {"x = MyForms!a + MyForms(1)"}, 0, ""},
+            {"x = Forms!Orders!Total + Forms.Orders.Tag", {"x = Orders!Total + Orders.Tag"}, 0, ""},
+        },
+        setup);
+    // One pass over the line, however many references it holds.
+    std::string in = "x = 0", out = "x = 0";
+    for (int i = 0; i < 20000; ++i) {
+        in += " + Forms!Orders.Count";
+        out += " + Orders.Count";
+    }
+    const std::vector<std::string> lines = RunBody({in}, setup).lines;
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    std::size_t used = 0;
+    EXPECT_TRUE(engine::vba::JoinContinued(views, 0, used) == out);
+    EXPECT_EQ(used, lines.size());
+}
+
+TEST(CodeOnly, ListCallbackCasesKeepTheirSelect) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    LineResult r = RunBody({"Select Case code", "Case acLBInitialize", "x = True", "Case LB_GETROWCOUNT, acLBEnd ' rows",
+                            "x = 3", "End Select"},
+                           setup);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"Select Case code", "Case 0 ' acLBInitialize", "x = True",
+                                                 "Case 3, 9 ' LB_GETROWCOUNT, acLBEnd ' rows", "x = 3", "End Select"}));
+    EXPECT_TRUE(r.log.reportRows.empty());
+}
+
+// Statements joined by ":" are translated one by one; a single-line If stays one statement.
+TEST(CodeOnly, StatementsJoinedByColons) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    CheckRows(
+        {
+            {"With Controls(\"cmd\" & n): .Top = y: End With", {"With Controls(\"cmd\" & n)", ".Top = y", "End With"}, 0, ""},
+            {"If x Then: Err.Raise 5", {"If x Then Err.Raise 5"}, 0, ""},
+            {"x = 1: Application.Echo False: y = 2", {"x = 1", "'PORTA Application.Echo False", "y = 2"}, 2, ""},
+            {"Done: Exit Sub", {"Done:", "Exit Sub"}, 0, ""},
+            {"MsgBox \"a: b\" ' c: d", {"MsgBox \"a: b\" ' c: d"}, 0, ""},
+        },
+        setup);
+    RecordingTranslationLog log;
+    TranslationContext ctx;
+    ctx.log = &log;
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    const std::string out = TranslateText(Join({"Private Sub frmData_Current(): ItemSelect frmData.txtIdx: End Sub",
+                                                "Private Sub B()", "End Sub"}),
+                                          CodeKind::Module, "M", pipeline, ctx);
+    EXPECT_EQ(out, Join({"Private Sub frmData_Current()", "ItemSelect frmData.txtIdx", "End Sub", "Private Sub B()",
+                         "End Sub"}));
+    EXPECT_EQ(log.statsRows().at(0).TotalLines, 3);
+    EXPECT_EQ(log.statsRows().at(0).SubCount, 2);
+}
+
+// A translation longer than VB6 reads is laid out within its limits; the Access text behind the
+// marker follows on a comment line of its own.
+TEST(CodeOnly, LongTranslationsStayWithinTheLineLimit) {
+    const std::string sql = "DELETE FROM t WHERE " + std::string(700, 'x');
+    LineResult r = RunBody({"DoCmd.RunSQL \"" + sql + "\""}, {});
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"DB.Execute \"" + sql + "\"", "'PORTA DoCmd.RunSQL \"" + sql + "\""}));
+    ASSERT_EQ(r.log.reportRows.size(), 1u);
+    EXPECT_EQ(r.log.reportRows[0].ReasonID, 7);
+}
+
+TEST(CodeOnly, RunMacroWithAVariableIsNotTranslated) {
+    CheckRows(
+        {
+            {"DoCmd.RunMacro trMacr", {"'PORTA DoCmd.RunMacro trMacr"}, 2, ""},
+            {"DoCmd.RunMacro \"mcr\" & n, 2", {"'PORTA DoCmd.RunMacro \"mcr\" & n, 2"}, 2, ""},
+            {"DoCmd.RunMacro \"mcrMenu\"", {"Call mcrMenu"}, 0, ""},
+        },
+        {});
+}
+
+TEST(CodeOnly, LockedStaysOnControlsThatHaveIt) {
+    RunSetup setup;
+    setup.layout = {"Begin VB.TextBox txtName", "End", "Begin VB.ComboBox cboKind", "End", "Begin VB.ListBox lstItems",
+                    "End"};
+    CheckRows(
+        {
+            {"Me.txtName.Locked = True", {"Me.txtName.Locked = True"}, 0, ""},
+            {"cboKind.Locked = Not txtName.Locked", {"cboKind.Locked = Not txtName.Locked"}, 0, ""},
+            {"Me.lstItems.Locked = True", {"'PORTA Me.lstItems.Locked = True"}, 1, ""},
+            {"ctl.Locked = True", {"'PORTA ctl.Locked = True"}, 1, ""},
+            {"txtName.Locked = lstItems.Locked", {"'PORTA txtName.Locked = lstItems.Locked"}, 1, ""},
+        },
+        setup);
+}
+
+// The shared db is the application's own database only: another database keeps its variable,
+// and the shared one is never closed.
+TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    struct Case {
+        std::vector<std::string> in, out;
+        int rows;
+    } cases[] = {
+        {{"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s", "db.Close"},
+         {"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s", "db.Close"}, 0},
+        {{"Dim db As DAO.Database", "Set db = ws.OpenDatabase(x) ' other", "db.Close"},
+         {"Dim db As DAO.Database", "Set db = ws.OpenDatabase(x) ' other", "db.Close"}, 0},
+        {{"Dim db As Database, rs As Recordset", "Set db = CurrentDb()", "db.Close ' done"},
+         {"dim  rs As Recordset", "", "'PORTA db.Close ' done"}, 1},
+        {{"Dim db As Database", "Set db = DBEngine(0)(0)", "Set rs = db.OpenRecordset(\"t\")"},
+         {"", "", "Set rs = db.OpenRecordset(\"t\")"}, 0},
+        {{"db.Close"}, {"db.Close"}, 0},
+    };
+    for (const Case& c : cases) {
+        LineResult r = RunBody(c.in, setup);
+        EXPECT_EQ(r.lines, c.out) << c.in[1 % c.in.size()];
+        EXPECT_EQ(static_cast<int>(r.log.reportRows.size()), c.rows) << c.in[0];
+    }
+}
+
+TEST(Meaning, TableDefsAndFieldLookups) {
+    RunSetup module;
+    module.kind = CodeKind::Module;
+    CheckRows(
+        {
+            {"Dim t As TableDef", {"Dim t As TableDef"}, 0, ""},
+            {"t.Attributes = t.Attributes Or dbAttachSavePWD", {"t.Attributes = t.Attributes Or dbAttachSavePWD"}, 0, ""},
+            {"n.Attributes.getNamedItem(\"id\")", {"n.Attributes.getNamedItem(\"id\")"}, 0, ""},
+        },
+        module);
+    // A recordset variable's fields are read with "!".
+    EXPECT_EQ(RunBody({"Dim rs As Recordset", "x = rs.Attributes"}, module).lines,
+              (std::vector<std::string>{"Dim rs As Recordset", "x = rs!Attributes"}));
+    // Me.X is the control when the form has one of that name, else the record-source field.
+    RunSetup form;
+    form.layout = {"Begin VB.CommandButton WhichGraph", "End"};
+    form.more = [](TranslationContext& ctx) {
+        ctx.FindFieldForm = [](const std::string&, const std::string&) -> std::optional<std::string> {
+            return std::string("Orders");
+        };
+    };
+    CheckRows(
+        {
+            {"Me.WhichGraph.Visible = False", {"Me.WhichGraph.Visible = False"}, 0, ""},
+            {"x = Me.Freight", {"x = Me.datOrders.recordset.Fields(\"Freight\")"}, 0, ""},
+        },
+        form);
 }
 
 TEST(AccessRules, OddLinesAreTranslatedOrMarked) {

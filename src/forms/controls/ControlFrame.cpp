@@ -64,7 +64,7 @@ void AddTopLine(LayoutContext& ctx, std::string& block) {
 
 void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property) {
     auto v = LongProp(ctx.state.CurrentControl, property);
-    if (v) AddLine(block, std::string(prefix) + "&H" + vb::Hex(*v) + "&");
+    if (v) AddLine(block, std::string(prefix) + ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
 }
 
 void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property, std::string_view line) {
@@ -106,7 +106,7 @@ void AddTagLine(LayoutContext& ctx, std::string& block) {
 
 std::string FormDataControlName(LayoutContext& ctx) {
     auto name = TextProp(ctx.state.CurrentForm, "Name");
-    return "dat" + engine::MakeIdentifier(name ? *name : std::string());
+    return FormDataControl(ctx, name ? *name : std::string());
 }
 
 void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty) {

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <set>
 
+#include <algorithm>
+
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/PictureExtraction.h"
@@ -40,8 +42,8 @@ void addLabelLines(LayoutContext& ctx, std::string& b, const DesignObject* label
     if (withWidth) {
         if (auto w = LongProp(label, "Width")) AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
     }
-    if (auto c = LongProp(label, "BackColor")) AddLine(b, "BackColor= &H" + vb::Hex(*c) + "&");
-    if (auto c = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*c) + "&");
+    if (auto c = LongProp(label, "BackColor")) AddLine(b, "BackColor= " + ColourText(*c, ColourRole::Back));
+    if (auto c = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= " + ColourText(*c, ColourRole::Fore));
 }
 
 void addTipAndTag(std::string& b, const DesignObject* member) {
@@ -56,7 +58,7 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
     auto& st = ctx.state;
     AddLine(b, "Begin VB.OptionButton " + st.gdefControlName);
     if (auto caption = TextProp(m, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
-    if (auto c = LongProp(m, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*c) + "&");
+    if (auto c = LongProp(m, "ForeColor")) AddLine(b, "ForeColor= " + ColourText(*c, ColourRole::Fore));
     if (auto w = NumberTextProp(m, "Width")) AddLine(b, "Width = " + *w);
     if (auto h = NumberTextProp(m, "Height")) AddLine(b, "Height = " + *h);
     AddLine(b, "Style = 1");
@@ -66,7 +68,7 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
         auto name = TextProp(m, "Name");
         st.PictureOffset = AddPicture(ctx, m, formName, name ? *name : std::string());
         if (!st.PictureOffset.empty()) {
-            AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
         }
     }
     if (auto index = absText(NumberProp(m, "OptionValue"))) AddLine(b, "Index = " + *index);
@@ -110,7 +112,8 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);
-    if (auto top = TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*top - 150));
+    // The frame stands 150 above its group to hold its caption, never above its container.
+    if (auto top = TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
     AddNumberLine(ctx, b, "Width = ", "Width");
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
 

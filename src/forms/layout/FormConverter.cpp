@@ -17,6 +17,7 @@ FormLayoutState ConvertForm(const std::string& formName, engine::ConversionSessi
     LayoutOptions layoutOptions;
     static_cast<engine::ConversionOptions&>(layoutOptions) = options;
     layoutOptions.AdoConnectString = session.settings.AdoConnectString;
+    layoutOptions.FormNames = &session.FormVbNames;
     AccessFormSource source(*session.AccessApp);
     RunLayoutServices services(fs, session.WorkDb.get(), session.CompanionDb.get(), &diag);
     FormConversionEnv env{layoutOptions, source, services, diag};
