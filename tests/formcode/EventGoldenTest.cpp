@@ -102,27 +102,21 @@ const std::vector<std::string> kRecordCode = {
     "End Sub", "", "Private Sub Form_BeforeDelConfirm(Cancel As Integer, Response As Integer)", "End Sub", "",
     "Private Sub Form_Current()", "End Sub"};
 
-TEST_F(EventGolden, DataControlEventsAdo) {
-    addForm("Orders", exportForm(kRecordEvents, {}));
-    openForm("Orders");
-    writeFormFile("Orders", "Orders", kRecordCode);
-    hint(K::FormCode, {"Orders", ""});
-    hint(K::AddDataMove, {"Orders", "datOrders"});
-    hint(K::AddDataCtlEntry, {"datOrders", ""});
-    replay("Orders");
-    expectGoldenDump("datacontrol_ado");
-}
-
-TEST_F(EventGolden, DataControlEventsDao) {
-    options_.UseADO = false;
-    addForm("Orders", exportForm(kRecordEvents, {}));
-    openForm("Orders");
-    writeFormFile("Orders", "Orders", kRecordCode);
-    hint(K::FormCode, {"Orders", ""});
-    hint(K::AddDataMove, {"Orders", "datOrders"});
-    hint(K::AddDataCtlEntry, {"datOrders", ""});
-    replay("Orders");
-    expectGoldenDump("datacontrol_dao");
+TEST_F(EventGolden, DataControlEventsUnderAdoAndDao) {
+    for (bool ado : {true, false}) {
+        options_.UseADO = ado;
+        app_ = platform::access::AccessApp::empty();
+        hints_.clear();
+        state_ = {};
+        addForm("Orders", exportForm(kRecordEvents, {}));
+        openForm("Orders");
+        writeFormFile("Orders", "Orders", kRecordCode);
+        hint(K::FormCode, {"Orders", ""});
+        hint(K::AddDataMove, {"Orders", "datOrders"});
+        hint(K::AddDataCtlEntry, {"datOrders", ""});
+        replay("Orders");
+        expectGoldenDump(ado ? "datacontrol_ado" : "datacontrol_dao");
+    }
 }
 
 TEST_F(EventGolden, SubformEventsExtendTheHostsHandlers) {
