@@ -32,7 +32,7 @@ void WriteButtonEvents(WriterContext& ctx, const ControlRecord& rec) {
     w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
     w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
     w.gotFocusWithEnter();
-    w.lostFocusWithExit(false, false);
+    w.lostFocusWithExit({}, false);
 }
 
 void WriteTextBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
@@ -58,7 +58,7 @@ void WriteTextBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
     w.gotFocusWithEnter();
     // The VB text box has no AfterUpdate: it runs when the control loses the focus, ahead of Exit.
     const bool afterUpdate = w.read("AfterUpdate").set();
-    w.lostFocusWithExit(true, false);
+    w.lostFocusWithExit({{"AfterUpdate", "_AfterUpdate", "_AfterUpdate"}}, false);
     if (afterUpdate)
         ctx.env.sink.note(rec.formName, 0,
                           "text box " + rec.vbName + ": its AfterUpdate event runs when the text box loses the focus");

@@ -111,6 +111,7 @@ void ControlEventWriter::plain(std::string_view property, std::string_view suffi
 void ControlEventWriter::dblClickIntoClick() {
     EventValue d = read("OnDblClick");
     if (!d.set()) return;
+    if (d.isProcedure() && !ownProcedure("_DblClick")) return;
     const std::string line = d.isProcedure() ? "Call " + vb_ + "_DblClick" : CallLine(ctx_, d);
     const std::string click = header("_Click()");
     if (read("OnClick").set() && insertInto(click, line, false)) return;
@@ -120,6 +121,7 @@ void ControlEventWriter::dblClickIntoClick() {
 void ControlEventWriter::gotFocusWithEnter() {
     EventValue g = read("OnGotFocus");
     EventValue e = read("OnEnter");
+    if (e.isProcedure() && !ownProcedure("_Enter")) e = {};
     const std::string h = header("_GotFocus()");
     const std::string enter = e.isProcedure() ? "Call " + vb_ + "_Enter" : CallLine(ctx_, e);
     if (g.isProcedure() && (!e.set() || insertInto(h, enter, true))) return;
@@ -129,28 +131,49 @@ void ControlEventWriter::gotFocusWithEnter() {
     newHandler(h, body, true);
 }
 
-void ControlEventWriter::lostFocusWithExit(bool withAfterUpdate, bool emptyAfterUpdateLine) {
+void ControlEventWriter::lostFocusWithExit(const std::vector<LostFocusFold>& folds, bool placeholders,
+                                           bool emptyLineBeforeLostFocus) {
     EventValue l = read("OnLostFocus");
     EventValue x = read("OnExit");
-    EventValue u = withAfterUpdate ? read("AfterUpdate") : EventValue{};
     const std::string h = header("_LostFocus()");
-    const std::vector<std::string> guard{"If " + vb_ + "_Exit() Then", vb_ + ".SetFocus", "Exit Sub", "End If"};
-    const std::string update = u.isProcedure() ? "Call " + vb_ + "_AfterUpdate" : CallLine(ctx_, u);
+    std::vector<std::string> exitPart;
+    if (x.isCall()) exitPart.push_back(CallLine(ctx_, x));
+    else if (x.isProcedure() && ownProcedure("_Exit"))
+        exitPart = {"If " + vb_ + "_Exit() Then", vb_ + ".SetFocus", "Exit Sub", "End If"};
+    // The folded events' call lines, in the order they stand in the handler.
+    std::vector<std::string> foldLines;
+    bool anyFold = false;
+    for (const auto& f : folds) {
+        EventValue v = read(f.property);
+        std::string line;
+        if (v.isCall()) line = CallLine(ctx_, v);
+        else if (v.isProcedure() && ownProcedure(f.event)) line = "Call " + vb_ + std::string(f.call);
+        anyFold = anyFold || v.set();
+        foldLines.push_back(line);
+    }
 
     if (l.isProcedure() && ctx_.file.findProcedure(HeaderProcName(h))) {
-        if (x.isCall()) insertInto(h, CallLine(ctx_, x), true);
-        else if (x.isProcedure()) insertInto(h, joinLines(guard), true);
-        if (u.set()) insertInto(h, update, true);
+        if (!exitPart.empty()) insertInto(h, joinLines(exitPart), true);
+        for (auto it = foldLines.rbegin(); it != foldLines.rend(); ++it)
+            if (!it->empty()) insertInto(h, *it, true);
         return;
     }
-    if (!l.set() && !x.set() && !u.set()) return;
+    if (!l.set() && !x.set() && !anyFold) return;
     std::vector<std::string> body;
-    if (u.set()) body.push_back(update);
-    else if (withAfterUpdate && emptyAfterUpdateLine) body.emplace_back();
-    if (x.isCall()) body.push_back(CallLine(ctx_, x));
-    else if (x.isProcedure()) body.insert(body.end(), guard.begin(), guard.end());
+    for (const auto& line : foldLines)
+        if (!line.empty() || placeholders) body.push_back(line);
+    body.insert(body.end(), exitPart.begin(), exitPart.end());
+    if (emptyLineBeforeLostFocus) body.emplace_back();
     if (l.isCall()) body.push_back(CallLine(ctx_, l));
     newHandler(h, body, true);
+}
+
+bool ControlEventWriter::ownProcedure(std::string_view event) {
+    if (ctx_.file.findProcedure(vb_ + std::string(event))) return true;
+    ctx_.env.sink.warning(form_, 0,
+                          "event property \"[Event Procedure]\" of " + vb_ + " without a procedure " + vb_ +
+                              std::string(event) + " in the form's code: the event is not called");
+    return false;
 }
 
 void ControlEventWriter::beforeUpdateToValidate(std::string_view params) {

@@ -90,9 +90,18 @@ public:
     void dblClickIntoClick();
     // GotFocus with Enter at its top.
     void gotFocusWithEnter();
-    // LostFocus with the Exit guard (and, with afterUpdate, the AfterUpdate call) at its top.
-    // emptyAfterUpdateLine: a new handler holds an empty line where AfterUpdate has none.
-    void lostFocusWithExit(bool withAfterUpdate, bool emptyAfterUpdateLine);
+    // An event folded into LostFocus, ahead of the Exit guard: its property, the event of the
+    // form's own procedure ("_AfterUpdate") and the call of that procedure ("_BeforeUpdate(0)").
+    struct LostFocusFold {
+        std::string_view property;
+        std::string_view event;
+        std::string_view call;
+    };
+    // LostFocus with the folded events' calls, then the Exit guard, at its top. A new handler
+    // holds an empty line for each fold without a value when placeholders is set, and an empty
+    // line before the LostFocus call with emptyLineBeforeLostFocus.
+    void lostFocusWithExit(const std::vector<LostFocusFold>& folds, bool placeholders,
+                           bool emptyLineBeforeLostFocus = false);
     // BeforeUpdate as Validate (callers test IsVB5).
     void beforeUpdateToValidate(std::string_view params = "(Cancel As Boolean)");
 
@@ -102,6 +111,8 @@ public:
     void newHandler(const std::string& header, const std::vector<std::string>& body, bool duplicateTest);
 
 private:
+    // The form's own procedure VB name & event exists; a warning when it does not.
+    bool ownProcedure(std::string_view event);
     // Inserts text at the top or the end of the procedure that header names; false when absent.
     bool insertInto(const std::string& header, const std::string& text, bool atTop);
     std::string header(std::string_view suffix) const { return "Private Sub " + vb_ + std::string(suffix); }

@@ -75,7 +75,8 @@ TEST_F(EventRules, AnEventProcedureWithoutItsProcedureIsNotCalled) {
     EXPECT_EQ(f.find("Form_Open()"), std::string::npos);
     EXPECT_EQ(f.find("Form_Current"), std::string::npos);
     EXPECT_NE(f.find("Private Sub Form_Load()\r\nCall Init()\r\nEnd Sub"), std::string::npos);
-    EXPECT_EQ(sink_.size(), 2u);
+    EXPECT_EQ(f.find("cmdGo_"), std::string::npos);
+    EXPECT_EQ(sink_.size(), 3u);
 }
 
 TEST_F(EventRules, ASubformTimerWithoutAHostTimerIsLogged) {
