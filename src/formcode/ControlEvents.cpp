@@ -64,4 +64,54 @@ void WriteTextBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
                           "text box " + rec.vbName + ": its AfterUpdate event runs when the text box loses the focus");
 }
 
+void WriteImageEvents(WriterContext& ctx, const ControlRecord& rec) {
+    ControlEventWriter w(ctx, rec.formName, rec.control, rec.vbName, rec.blockForm);
+    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}});
+    w.plain("OnClick", "_Click()");
+    w.dblClickIntoClick();
+    w.plain("OnMouseDown", suffix("MouseDown", kMouseParams));
+    w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
+    w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
+}
+
+void WriteCheckBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
+    ControlEventWriter w(ctx, rec.formName, rec.control, rec.vbName, rec.blockForm);
+    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"OnGotFocus", "GotFocus"},
+                    {"OnEnter", "Enter"}, {"BeforeUpdate", "BeforeUpdate"}, {"OnLostFocus", "LostFocus"},
+                    {"OnExit", "Exit"}, {"AfterUpdate", "AfterUpdate"}});
+    w.plain("OnClick", "_Click()");
+    w.dblClickIntoClick();
+    w.plain("OnKeyDown", suffix("KeyDown", kKeyParams));
+    w.plain("OnKeyPress", "_KeyPress(KeyAscii As Integer)");
+    w.plain("OnKeyUp", suffix("KeyUp", kKeyParams));
+    w.gotFocusWithEnter();
+    if (!ctx.env.options.IsVB5) w.beforeUpdateToValidate();
+    w.lostFocusWithExit({{"AfterUpdate", "_AfterUpdate", "_AfterUpdate"}}, true);
+}
+
+void WriteObjectFrameEvents(WriterContext& ctx, const ControlRecord& rec) {
+    ControlEventWriter w(ctx, rec.formName, rec.control, rec.vbName, rec.blockForm);
+    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}, {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"OnUpdated", "Updated"},
+                    {"OnGotFocus", "GotFocus"}, {"OnEnter", "Enter"}, {"OnLostFocus", "LostFocus"},
+                    {"OnExit", "Exit"}, {"AfterUpdate", "AfterUpdate"}, {"BeforeUpdate", "BeforeUpdate"}});
+    w.plain("OnClick", "_Click()");
+    w.plain("OnDblClick", "_DblClick()");
+    w.plain("OnMouseDown", suffix("MouseDown", kMouseParams));
+    w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
+    w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
+    w.plain("OnKeyDown", suffix("KeyDown", kKeyParams));
+    w.plain("OnKeyPress", "_KeyPress(KeyAscii As Integer)");
+    w.plain("OnKeyUp", suffix("KeyUp", kKeyParams));
+    EventValue updated = w.read("OnUpdated");
+    if (updated.isCall()) w.newHandler("Private Sub " + rec.vbName + "_Updated(Code As Integer)", {CallLine(ctx, updated)}, false);
+    w.gotFocusWithEnter();
+    // The OLE container has no update events: both run when it loses the focus.
+    w.lostFocusWithExit({{"BeforeUpdate", "_BeforeUpdate", "_BeforeUpdate(0)"}, {"AfterUpdate", "_AfterUpdate", "_AfterUpdate"}},
+                        true, true);
+}
+
 }  // namespace formcode

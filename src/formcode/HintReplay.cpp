@@ -57,7 +57,7 @@ acc::Form* findSubform(acc::Form& form, const std::string& name, std::vector<con
     return nullptr;
 }
 
-// The control kind each control record's writer takes.
+// The control kind each control record's writer takes (0: any kind).
 struct ControlWriter {
     HintKeyword keyword;
     int controlType;
@@ -66,6 +66,9 @@ struct ControlWriter {
 constexpr ControlWriter kControlWriters[] = {
     {HintKeyword::ButtonCode, acc::ctl::CommandButton, WriteButtonEvents},
     {HintKeyword::TextBoxCode, acc::ctl::TextBox, WriteTextBoxEvents},
+    {HintKeyword::ImageCode, 0, WriteImageEvents},
+    {HintKeyword::CheckBoxCode, acc::ctl::CheckBox, WriteCheckBoxEvents},
+    {HintKeyword::BoundObjectFrameCode, acc::ctl::BoundObjectFrame, WriteObjectFrameEvents},
 };
 
 class Replay {
@@ -200,7 +203,7 @@ private:
         }
         auto ctl = holder->control(accessName);
         if (!ctl) return skip("no control " + accessName + " on " + holder->name());
-        if ((*ctl)->controlType() != writer->controlType) return skip("the control " + accessName + " is of another kind");
+        if (writer->controlType != 0 && (*ctl)->controlType() != writer->controlType) return skip("the control " + accessName + " is of another kind");
         ControlRecord rec{formName, vbName, subformCtl.empty() ? formName : holder->name(), **ctl};
         writer->write(ctx_, rec);
     }

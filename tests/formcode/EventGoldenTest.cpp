@@ -145,6 +145,36 @@ TEST_F(EventGolden, SubformEventsExtendTheHostsHandlers) {
     expectGoldenDump("subform");
 }
 
+TEST_F(EventGolden, ImagesCheckBoxesAndObjectFrames) {
+    addForm("Orders", exportForm({},
+                                 {
+                                     {"Image", "Name =\"imgLogo\"", "OnClick =\"=Zoom()\"", "OnDblClick =\"mcrMenu\"",
+                                      "OnMouseMove =\"[Event Procedure]\""},
+                                     {"CheckBox", "Name =\"chkPaid\"", "OnClick =\"mcrMenu\"",
+                                      "OnDblClick =\"[Event Procedure]\"", "BeforeUpdate =\"[Event Procedure]\"",
+                                      "OnLostFocus =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\"",
+                                      "AfterUpdate =\"=Total()\""},
+                                     {"CheckBox", "Name =\"chkSent\"", "AfterUpdate =\"[Event Procedure]\""},
+                                     {"BoundObjectFrame", "Name =\"oleDoc\"", "OnUpdated =\"=Saved()\"",
+                                      "OnDblClick =\"=Open()\"", "BeforeUpdate =\"mcrCheck\""},
+                                     {"BoundObjectFrame", "Name =\"olePic\"", "OnExit =\"[Event Procedure]\""},
+                                 }));
+    openForm("Orders");
+    writeFormFile("Orders", "Orders",
+                  {"Private Sub imgLogo_MouseMove(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+                   "End Sub", "Private Sub chkPaid_DblClick(Cancel As Integer)", "End Sub",
+                   "Private Sub chkPaid_BeforeUpdate(Cancel As Integer)", "End Sub", "Private Sub chkPaid_LostFocus()",
+                   "Beep", "End Sub", "Private Sub chkPaid_Exit(Cancel As Integer)", "End Sub",
+                   "Private Sub chkSent_AfterUpdate()", "End Sub", "Private Sub olePic_Exit(Cancel As Integer)", "End Sub"});
+    hint(K::ImageCode, {"Orders", "imgLogo", "imgLogo", ""});
+    hint(K::CheckBoxCode, {"Orders", "chkPaid", "chkPaid", ""});
+    hint(K::CheckBoxCode, {"Orders", "chkSent", "chkSent", ""});
+    hint(K::BoundObjectFrameCode, {"Orders", "oleDoc", "oleDoc", ""});
+    hint(K::BoundObjectFrameCode, {"Orders", "olePic", "olePic", ""});
+    replay("Orders");
+    expectGoldenDump("images_checkboxes_frames");
+}
+
 TEST_F(EventGolden, FillFunctionsAndTheirSupportFlags) {
     options_.ListTargetKind = 4;   // Listora: AddItems
     options_.ComboTargetKind = 1;  // GreenTree: AddItemsGT
