@@ -114,4 +114,62 @@ void WriteObjectFrameEvents(WriterContext& ctx, const ControlRecord& rec) {
                         true, true);
 }
 
+void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec) {
+    namespace acc = platform::access;
+    // An option group became an array of option buttons (each event carries the button's Index),
+    // or, with the option-set choice, one option set; a stand-alone button is one option button.
+    const bool array = rec.control.controlType() == acc::ctl::OptionGroup && !ctx.env.options.SSOption;
+    auto params = [&](std::string_view rest) {
+        std::string p = array ? "Index As Integer" : "";
+        if (!rest.empty()) p += (p.empty() ? "" : ", ") + std::string(rest);
+        return "(" + p + ")";
+    };
+    const std::string index = array ? "(Index)" : "";
+    const std::string& vb = rec.vbName;
+    ControlEventWriter w(ctx, rec.formName, rec.control, vb, rec.blockForm);
+    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}, {"BeforeUpdate", "BeforeUpdate"},
+                    {"AfterUpdate", "AfterUpdate"}, {"OnEnter", "Enter"}, {"OnExit", "Exit"}});
+    struct Plain {
+        std::string_view property, event, rest;
+    };
+    const Plain plain[] = {{"OnClick", "Click", ""},
+                           {"OnDblClick", "DblClick", ""},
+                           {"OnMouseDown", "MouseDown", "Button As Integer, Shift As Integer, X As Single, Y As Single"},
+                           {"OnMouseMove", "MouseMove", "Button As Integer, Shift As Integer, X As Single, Y As Single"},
+                           {"OnMouseUp", "MouseUp", "Button As Integer, Shift As Integer, X As Single, Y As Single"}};
+    for (const auto& e : plain) {
+        const std::string name = vb + "_" + std::string(e.event);
+        // The form's own handler takes the parameters of the control it became.
+        if (w.read(e.property).isProcedure()) ctx.file.renameInBlock(rec.blockForm, name, name, params(e.rest));
+        w.plain(e.property, "_" + std::string(e.event) + params(e.rest));
+    }
+    // The form's own procedures that the handlers below call take the button's Index as well.
+    if (array)
+        for (std::string_view e : {"_AfterUpdate", "_Enter"})
+            ctx.file.renameInBlock(rec.blockForm, vb + std::string(e), vb + std::string(e), "(Index As Integer)");
+
+    EventValue b = w.read("BeforeUpdate");
+    if (b.isProcedure()) ctx.file.renameInBlock(rec.blockForm, vb + "_BeforeUpdate", vb + "_Validate", params("Cancel As Boolean"));
+    else if (b.isCall()) w.newHandler("Private Sub " + vb + "_Validate" + params("Cancel As Boolean"), {CallLine(ctx, b)}, false);
+
+    auto callOf = [&](const EventValue& v, std::string_view event) -> std::string {
+        if (v.isCall()) return CallLine(ctx, v);
+        if (v.isProcedure() && ctx.file.findProcedure(vb + std::string(event))) return "Call " + vb + std::string(event) + index;
+        if (v.isProcedure()) ctx.env.sink.warning(rec.formName, 0, "no procedure " + vb + std::string(event) + ": not called");
+        return {};
+    };
+    // AfterUpdate runs in the one Click handler.
+    if (std::string line = callOf(w.read("AfterUpdate"), "_AfterUpdate"); !line.empty())
+        w.newHandler("Private Sub " + vb + "_Click" + params(""), {line}, false);
+    if (std::string line = callOf(w.read("OnEnter"), "_Enter"); !line.empty())
+        w.newHandler("Private Sub " + vb + "_GotFocus" + params(""), {line}, false);
+    EventValue x = w.read("OnExit");
+    std::vector<std::string> exit;
+    if (x.isCall()) exit.push_back(CallLine(ctx, x));
+    else if (x.isProcedure() && ctx.file.findProcedure(vb + "_Exit"))
+        exit = {"If " + vb + "_Exit() Then", vb + index + ".SetFocus", "Exit Sub", "End If"};
+    if (!exit.empty()) w.newHandler("Private Sub " + vb + "_LostFocus" + params(""), exit, false);
+}
+
 }  // namespace formcode

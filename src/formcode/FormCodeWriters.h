@@ -30,6 +30,7 @@ void WriteTextBoxEvents(WriterContext& ctx, const ControlRecord& rec);
 void WriteImageEvents(WriterContext& ctx, const ControlRecord& rec);
 void WriteCheckBoxEvents(WriterContext& ctx, const ControlRecord& rec);
 void WriteObjectFrameEvents(WriterContext& ctx, const ControlRecord& rec);
+void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec);
 
 // The events of a whole form (the form being converted, or an inlined subform shown through
 // SubformControlName of HostFormName): the form's own events, then its data control's.

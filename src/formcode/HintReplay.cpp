@@ -69,6 +69,7 @@ constexpr ControlWriter kControlWriters[] = {
     {HintKeyword::ImageCode, 0, WriteImageEvents},
     {HintKeyword::CheckBoxCode, acc::ctl::CheckBox, WriteCheckBoxEvents},
     {HintKeyword::BoundObjectFrameCode, acc::ctl::BoundObjectFrame, WriteObjectFrameEvents},
+    {HintKeyword::OptionGroupCode, 0, WriteOptionGroupEvents},
 };
 
 class Replay {
@@ -199,6 +200,9 @@ private:
         acc::Form* holder = *form;
         if (!subformCtl.empty()) {
             holder = SubformForm(**form, subformCtl);
+            // A record that names the subform's own form is resolved through the host's control.
+            if (!holder && formName != formName_)
+                if (auto host = env_.access.forms(formName_)) holder = SubformForm(**host, subformCtl);
             if (!holder) return skip("no subform control " + subformCtl + " on " + formName);
         }
         auto ctl = holder->control(accessName);

@@ -175,6 +175,28 @@ TEST_F(EventGolden, ImagesCheckBoxesAndObjectFrames) {
     expectGoldenDump("images_checkboxes_frames");
 }
 
+TEST_F(EventGolden, OptionGroupsAndStandAloneButtons) {
+    addForm("Orders", exportForm({},
+                                 {
+                                     {"OptionGroup", "Name =\"grpRegion\"", "AfterUpdate =\"[Event Procedure]\"",
+                                      "OnClick =\"=Pick()\"", "OnMouseDown =\"[Event Procedure]\"",
+                                      "OnEnter =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\"",
+                                      "BeforeUpdate =\"[Event Procedure]\""},
+                                     {"OptionButton", "Name =\"optAll\"", "AfterUpdate =\"mcrMenu\"",
+                                      "OnDblClick =\"=Twice()\"", "BeforeUpdate =\"mcrCheck\""},
+                                 }));
+    openForm("Orders");
+    writeFormFile("Orders", "Orders",
+                  {"Private Sub grpRegion_AfterUpdate()", "Beep", "End Sub",
+                   "Private Sub grpRegion_MouseDown(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+                   "End Sub", "Private Sub grpRegion_Enter()", "End Sub", "Private Sub grpRegion_Exit(Cancel As Integer)",
+                   "End Sub", "Private Sub grpRegion_BeforeUpdate(Cancel As Integer)", "End Sub"});
+    hint(K::OptionGroupCode, {"Orders", "grpRegion", "grpRegion", ""});
+    hint(K::OptionGroupCode, {"Orders", "optAll", "optAll", ""});
+    replay("Orders");
+    expectGoldenDump("option_groups");
+}
+
 TEST_F(EventGolden, FillFunctionsAndTheirSupportFlags) {
     options_.ListTargetKind = 4;   // Listora: AddItems
     options_.ComboTargetKind = 1;  // GreenTree: AddItemsGT
