@@ -172,4 +172,110 @@ void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec) {
     if (!exit.empty()) w.newHandler("Private Sub " + vb + "_LostFocus" + params(""), exit, false);
 }
 
+void WriteListBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
+    const int k = ctx.env.options.ListTargetKind;
+    const bool grid = k == 2 || k == 3;  // a Sheridan grid has update events of its own
+    const std::string& vb = rec.vbName;
+    ControlEventWriter w(ctx, rec.formName, rec.control, vb, rec.blockForm);
+    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}, {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"BeforeUpdate", "BeforeUpdate"},
+                    {"AfterUpdate", "AfterUpdate"}, {"OnGotFocus", "GotFocus"}, {"OnEnter", "Enter"},
+                    {"OnLostFocus", "LostFocus"}, {"OnExit", "Exit"}});
+    EventValue c = w.read("OnClick");
+    EventValue u = w.read("AfterUpdate");
+    EventValue b = w.read("BeforeUpdate");
+    const std::string click = "Private Sub " + vb + "_Click()";
+    // AfterUpdate runs at the top of the Click handler (the one of the form's code, or a new one).
+    const std::string update = grid ? std::string() : w.callOf(u, "_AfterUpdate", "_AfterUpdate");
+    if (c.isCall() || (!c.set() && (!update.empty() || (k == 1 && b.set())))) {
+        std::vector<std::string> body;
+        if (!update.empty()) body.push_back(update);
+        if (c.isCall()) body.push_back(CallLine(ctx, c));
+        w.newHandler(click, body, true);
+    } else if (c.isProcedure() && !update.empty() && !w.insertInto(click, update, true)) {
+        w.newHandler(click, {update}, true);
+    }
+    if (grid) {
+        if (b.isCall()) w.newHandler("Private Sub " + vb + "_BeforeUpdate(Cancel As Integer)", {CallLine(ctx, b)}, false);
+        if (u.isCall()) w.newHandler("Private Sub " + vb + "_AfterUpdate(RtnDispErrMsg As Integer)", {CallLine(ctx, u)}, false);
+        else if (u.isProcedure()) w.setParams("_AfterUpdate", "(RtnDispErrMsg As Integer)");
+    }
+    w.plain("OnDblClick", "_DblClick()");
+    w.plain("OnMouseDown", suffix("MouseDown", kMouseParams));
+    w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
+    w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
+    w.plain("OnKeyDown", suffix("KeyDown", kKeyParams));
+    w.plain("OnKeyPress", "_KeyPress(KeyAscii As Integer)");
+    w.plain("OnKeyUp", suffix("KeyUp", kKeyParams));
+    w.gotFocusWithEnter();
+    w.lostFocusWithExit({}, false);
+    if (!grid) w.beforeUpdateToValidate();
+}
+
+void WriteComboBoxEvents(WriterContext& ctx, const ControlRecord& rec, int kind) {
+    const std::string& vb = rec.vbName;
+    ControlEventWriter w(ctx, rec.formName, rec.control, vb, rec.blockForm);
+    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"BeforeUpdate", "BeforeUpdate"},
+                    {"AfterUpdate", "AfterUpdate"}, {"OnChange", "Change"}, {"OnGotFocus", "GotFocus"},
+                    {"OnEnter", "Enter"}, {"OnLostFocus", "LostFocus"}, {"OnExit", "Exit"},
+                    {"OnNotInList", "NotInList"}});
+    EventValue c = w.read("OnClick");
+    EventValue u = w.read("AfterUpdate");
+    EventValue d = w.read("OnDblClick");
+    const std::string click = "Private Sub " + vb + "_Click()";
+    const std::string update = w.callOf(u, "_AfterUpdate", "_AfterUpdate");
+    // Click with AfterUpdate at its top; DblClick at its end for the kinds without a DblClick of
+    // their own.
+    std::vector<std::string> body;
+    if (c.isCall() || (!c.set() && u.set())) {
+        body.push_back(update);
+        if (c.isCall()) body.push_back(CallLine(ctx, c));
+    } else if (c.isProcedure() && !update.empty() && !w.insertInto(click, update, true)) {
+        body.push_back(update);
+    }
+    if (kind != 4 && kind != 5 && d.set()) {
+        const std::string dbl = w.callOf(d, "_DblClick", "_DblClick");
+        if (!dbl.empty() && (!body.empty() || !c.isProcedure() || !w.insertInto(click, dbl, false)))
+            body.push_back(dbl);
+    }
+    if (!body.empty()) w.newHandler(click, body, true);
+    if (kind == 4 && (c.set() || u.set() || w.read("OnDblClick").set())) w.setParams("_Click", "(Area as Integer)");
+    if (kind == 4 || kind == 5) {
+        const std::string params = kind == 4 ? "(Area as Integer)" : "(Cancel As MSForms.ReturnBoolean)";
+        if (d.isProcedure()) w.setParams("_DblClick", params);
+        else if (d.isCall()) w.newHandler("Private Sub " + vb + "_DblClick" + params, {CallLine(ctx, d)}, false);
+    }
+    const std::string p = kind == 5 ? "MSForms.Return" : "";
+    const std::string keyDown = "(KeyCode As " + p + "Integer, Shift As Integer)";
+    const std::string keyPress = "(KeyAscii As " + p + "Integer)";
+    if (kind == 5) {
+        // The form's own key handlers take the Forms 2.0 signatures.
+        if (w.read("OnKeyDown").isProcedure()) w.setParams("_KeyDown", keyDown);
+        if (w.read("OnKeyPress").isProcedure()) w.setParams("_KeyPress", keyPress);
+        if (w.read("OnKeyUp").isProcedure()) w.setParams("_KeyUp", keyDown);
+    }
+    w.plain("OnKeyDown", "_KeyDown" + keyDown);
+    w.plain("OnKeyPress", "_KeyPress" + keyPress);
+    w.plain("OnKeyUp", "_KeyUp" + keyDown);
+    if (!ctx.env.options.IsVB5) w.beforeUpdateToValidate();
+    w.plain("OnChange", "_Change()");
+    w.gotFocusWithEnter();
+    // The Sheridan combo tells whether the typed text is in its list: NotInList runs on leaving it.
+    EventValue n = w.read("OnNotInList");
+    if (kind == 2 && n.set()) {
+        std::string call = n.isProcedure() ? (w.ownProcedure("_NotInList") ? "Call " + vb + "_NotInList(" + vb + ".Text, 0)" : "")
+                                           : CallLine(ctx, n);
+        if (!call.empty()) {
+            w.lostFocusWithExit({}, false);
+            const std::string block = joinLines({"If Not " + vb + ".IsItemInList Then", call, "End If"});
+            if (!w.insertInto("Private Sub " + vb + "_LostFocus()", block, true))
+                w.newHandler("Private Sub " + vb + "_LostFocus()", {"If Not " + vb + ".IsItemInList Then", call, "End If"}, true);
+            return;
+        }
+    }
+    w.lostFocusWithExit({}, false);
+}
+
 }  // namespace formcode

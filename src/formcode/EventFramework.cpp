@@ -168,6 +168,18 @@ void ControlEventWriter::lostFocusWithExit(const std::vector<LostFocusFold>& fol
     newHandler(h, body, true);
 }
 
+std::string ControlEventWriter::callOf(const EventValue& v, std::string_view event, std::string_view call) {
+    if (v.isCall()) return CallLine(ctx_, v);
+    if (v.isProcedure() && ownProcedure(event)) return "Call " + vb_ + std::string(call);
+    return {};
+}
+
+void ControlEventWriter::setParams(std::string_view event, std::string_view params) {
+    const std::string name = vb_ + std::string(event);
+    ctx_.file.renameInBlock(block_, name, name, params);
+    ctx_.file.renameInBlock("", name, name, params);
+}
+
 bool ControlEventWriter::ownProcedure(std::string_view event) {
     if (ctx_.file.findProcedure(vb_ + std::string(event))) return true;
     ctx_.env.sink.warning(form_, 0,

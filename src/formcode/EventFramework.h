@@ -110,11 +110,18 @@ public:
     // that name receives the body at its end instead.
     void newHandler(const std::string& header, const std::vector<std::string>& body, bool duplicateTest);
 
-private:
     // The form's own procedure VB name & event exists; a warning when it does not.
     bool ownProcedure(std::string_view event);
     // Inserts text at the top or the end of the procedure that header names; false when absent.
     bool insertInto(const std::string& header, const std::string& text, bool atTop);
+    // The call line of a value; an "[Event Procedure]" calls VB name & call when the form's code
+    // holds the procedure VB name & event (else "").
+    std::string callOf(const EventValue& v, std::string_view event, std::string_view call);
+    // Gives the control's procedure VB name & event, in its block and among the generated
+    // handlers, the parameter list params.
+    void setParams(std::string_view event, std::string_view params);
+
+private:
     std::string header(std::string_view suffix) const { return "Private Sub " + vb_ + std::string(suffix); }
 
     WriterContext& ctx_;

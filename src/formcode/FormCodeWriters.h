@@ -31,6 +31,9 @@ void WriteImageEvents(WriterContext& ctx, const ControlRecord& rec);
 void WriteCheckBoxEvents(WriterContext& ctx, const ControlRecord& rec);
 void WriteObjectFrameEvents(WriterContext& ctx, const ControlRecord& rec);
 void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec);
+void WriteListBoxEvents(WriterContext& ctx, const ControlRecord& rec);
+// kind: the control the combo box became (the record's combo kind, 1 to 5).
+void WriteComboBoxEvents(WriterContext& ctx, const ControlRecord& rec, int kind);
 
 // The events of a whole form (the form being converted, or an inlined subform shown through
 // SubformControlName of HostFormName): the form's own events, then its data control's.

@@ -70,6 +70,8 @@ constexpr ControlWriter kControlWriters[] = {
     {HintKeyword::CheckBoxCode, acc::ctl::CheckBox, WriteCheckBoxEvents},
     {HintKeyword::BoundObjectFrameCode, acc::ctl::BoundObjectFrame, WriteObjectFrameEvents},
     {HintKeyword::OptionGroupCode, 0, WriteOptionGroupEvents},
+    {HintKeyword::ListBoxCode, acc::ctl::ListBox, WriteListBoxEvents},
+    {HintKeyword::ComboBoxCode, acc::ctl::ComboBox, nullptr},  // takes the combo kind as well
 };
 
 class Replay {
@@ -209,7 +211,8 @@ private:
         if (!ctl) return skip("no control " + accessName + " on " + holder->name());
         if (writer->controlType != 0 && (*ctl)->controlType() != writer->controlType) return skip("the control " + accessName + " is of another kind");
         ControlRecord rec{formName, vbName, subformCtl.empty() ? formName : holder->name(), **ctl};
-        writer->write(ctx_, rec);
+        if (r.keyword == HintKeyword::ComboBoxCode) WriteComboBoxEvents(ctx_, rec, asInteger(a[3]));
+        else writer->write(ctx_, rec);
     }
 
     void continuousSubform(const std::string& formName, const std::string& subformCtl, int line) {

@@ -197,6 +197,55 @@ TEST_F(EventGolden, OptionGroupsAndStandAloneButtons) {
     expectGoldenDump("option_groups");
 }
 
+TEST_F(EventGolden, ListBoxesUnderEachListFamily) {
+    for (int k = 1; k <= 5; ++k) {
+        options_.ListTargetKind = k;
+        app_ = platform::access::AccessApp::empty();
+        hints_.clear();
+        state_ = {};
+        addForm("Orders", exportForm({}, {{"ListBox", "Name =\"List 1\"", "OnClick =\"[Event Procedure]\"",
+                                           "AfterUpdate =\"=Pick(1)\"", "BeforeUpdate =\"[Event Procedure]\"",
+                                           "OnDblClick =\"mcrMenu\"", "OnKeyUp =\"[Event Procedure]\""},
+                                          {"ListBox", "Name =\"lstParts\"", "AfterUpdate =\"[Event Procedure]\"",
+                                           "BeforeUpdate =\"mcrCheck\""}}));
+        openForm("Orders");
+        writeFormFile("Orders", "Orders",
+                      {"Private Sub List_1_Click()", "Beep", "End Sub", "Private Sub List_1_BeforeUpdate(Cancel As Integer)",
+                       "End Sub", "Private Sub List_1_KeyUp(KeyCode As Integer, Shift As Integer)", "End Sub",
+                       "Private Sub lstParts_AfterUpdate()", "End Sub"});
+        hint(K::ListBoxCode, {"Orders", "List 1", "lstList_1", ""});
+        hint(K::ListBoxCode, {"Orders", "lstParts", "lstParts", ""});
+        replay("Orders");
+        expectGoldenDump("lists_" + std::to_string(k));
+    }
+}
+
+TEST_F(EventGolden, ComboBoxesOfEachKind) {
+    for (int kind = 1; kind <= 5; ++kind) {
+        app_ = platform::access::AccessApp::empty();
+        hints_.clear();
+        state_ = {};
+        addForm("Orders", exportForm({}, {{"ComboBox", "Name =\"cboShip\"", "AfterUpdate =\"[Event Procedure]\"",
+                                           "OnDblClick =\"mcrMenu\"", "OnKeyPress =\"=Key()\"",
+                                           "OnNotInList =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\"",
+                                           "BeforeUpdate =\"mcrCheck\""},
+                                          {"ComboBox", "Name =\"cboPay\"", "OnClick =\"[Event Procedure]\"",
+                                           "OnDblClick =\"[Event Procedure]\"", "OnKeyDown =\"[Event Procedure]\"",
+                                           "BeforeUpdate =\"[Event Procedure]\""}}));
+        openForm("Orders");
+        writeFormFile("Orders", "Orders",
+                      {"Private Sub cboShip_AfterUpdate()", "End Sub", "Private Sub cboShip_NotInList(NewData As String, Response As Integer)",
+                       "End Sub", "Private Sub cboShip_Exit(Cancel As Integer)", "End Sub", "Private Sub cboPay_Click()",
+                       "End Sub", "Private Sub cboPay_DblClick(Cancel As Integer)", "End Sub",
+                       "Private Sub cboPay_KeyDown(KeyCode As Integer, Shift As Integer)", "End Sub",
+                       "Private Sub cboPay_BeforeUpdate(Cancel As Integer)", "End Sub"});
+        hint(K::ComboBoxCode, {"Orders", "cboShip", "cboShip", std::to_string(kind), ""});
+        hint(K::ComboBoxCode, {"Orders", "cboPay", "cboPay", std::to_string(kind), ""});
+        replay("Orders");
+        expectGoldenDump("combos_" + std::to_string(kind));
+    }
+}
+
 TEST_F(EventGolden, FillFunctionsAndTheirSupportFlags) {
     options_.ListTargetKind = 4;   // Listora: AddItems
     options_.ComboTargetKind = 1;  // GreenTree: AddItemsGT
