@@ -242,8 +242,22 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         }
         o << "\n";
     }
+    if (!s.run.ControlsNotWritten.empty()) {
+        int total = 0;
+        for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
+        o << "  controls not written: " << total << " (see the log):";
+        std::size_t shown = 0;
+        for (const auto& [form, n] : s.run.ControlsNotWritten) {
+            if (++shown > 5) {
+                o << " ...";
+                break;
+            }
+            o << " \"" << utf8(form) << "\" " << n;
+        }
+        o << "\n";
+    }
     std::vector<std::string> missing;
-    if (c.formCodeStandIn) missing.push_back("events of list boxes, combo boxes, check boxes, option groups, images and object frames; label folding");
+    if (c.formCodeStandIn) missing.push_back("label folding, datasheet grid columns");
     if (c.reportsStandIn) missing.push_back("reports");
     if (c.macrosStandIn) missing.push_back("macros");
     if (!missing.empty()) {

@@ -51,6 +51,7 @@ Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
         forms::layout::FormLayoutState st = forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
         return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount, std::move(st.ControlRenames)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {
@@ -65,7 +66,7 @@ Converters defaultConverters() {
     };
 
     c.ConfigureDBGridColumns = standInConfigureGrids;
-    c.formCodeStandIn = true;  // the events of lists, combo boxes, check boxes, option groups, ...
+    c.formCodeStandIn = true;  // label folding and datasheet grid columns
     BindReportConverters(c);
     // The procedures of the run's macros, recorded by the macros pass and read by the form code.
     auto procedures = std::make_shared<macros::MacroProcedureMap>();
