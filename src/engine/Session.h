@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/FormNames.h"
@@ -184,6 +185,8 @@ struct RunState {
     int ComponentsAdded = 0;
     std::vector<std::string> FilesAdded;      // Windows paths of the files added to the project
     std::vector<std::string> NotConverted;    // objects the run could not convert
+    // Forms with controls that could not be written (each logged), and how many.
+    std::vector<std::pair<std::string, int>> ControlsNotWritten;
     long CodeLines = 0;
     long LinesNotTranslated = 0;
     long LinesDoubtful = 0;
