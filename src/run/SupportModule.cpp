@@ -118,7 +118,8 @@ void WriteSupportModule(ConversionSession& s) {
     main += "    pconn.open " + VbStringLiteral(s.settings.AdoConnectString) + "\r\n\r\n";
     if (s.options.IsMDI) main += "    MDIParent.Show\r\n";
     if (!adp) {
-        for (const auto& m : MacroNames(s))
+        // AutoExec is called only where the macro module holds its procedure.
+        for (const auto& m : s.settings.DoConvertMacros ? MacroNames(s) : std::vector<std::string>())
             if (vb::equalsNoCase(m, "autoexec")) {
                 main += "    Call Autoexec\r\n";
                 break;

@@ -221,6 +221,18 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     EXPECT_TRUE(project_->component("Orders"));
 }
 
+TEST_F(ConversionRunTest, WithoutMacrosMainCallsNoMacro) {
+    ConversionSession s;
+    prepare(s);
+    s.settings.DoConvertMacros = false;
+    ConvertDatabase(s, services_);
+    EXPECT_FALSE(s.run.Failed);
+    EXPECT_FALSE(stdfs::exists(out_ / "MacroCode.bas"));
+    std::string support = readFile(out_ / "PortaConversionCode.bas");
+    EXPECT_FALSE(contains(support, "Call Autoexec")) << support;
+    EXPECT_TRUE(contains(support, "    Customers.Show\r\nEnd Sub\r\n")) << support;
+}
+
 TEST_F(ConversionRunTest, AccessThatCannotOpenTheCopyEndsTheRunAndPutsTheStartupFormBack) {
     services_.openAccess = [](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
         return vb::makeError(vb::err::CannotOpenDatabase, "cannot open");
