@@ -78,6 +78,10 @@ void WriteGetFormFromName(ConversionSession& s) {
         "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
     for (const auto& name : s.FormList) {
         if (name.empty()) continue;
+        // A form the project does not hold has no case: its name would not compile.
+        bool left = false;
+        for (const auto& n : s.run.NotConverted) left = left || vb::equalsNoCase(n, name);
+        if (left) continue;
         text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + s.FormVbNames.vbName(name) +
                 "\r\n";
     }
@@ -114,7 +118,8 @@ void WriteSupportModule(ConversionSession& s) {
     main += "    pconn.open " + VbStringLiteral(s.settings.AdoConnectString) + "\r\n\r\n";
     if (s.options.IsMDI) main += "    MDIParent.Show\r\n";
     if (!adp) {
-        for (const auto& m : MacroNames(s))
+        // AutoExec is called only where the macro module holds its procedure.
+        for (const auto& m : s.settings.DoConvertMacros ? MacroNames(s) : std::vector<std::string>())
             if (vb::equalsNoCase(m, "autoexec")) {
                 main += "    Call Autoexec\r\n";
                 break;
