@@ -190,8 +190,9 @@ void Converter::setControls(addin::MainDialog& dlg) {
 }
 
 void Converter::selectObjects(addin::MainDialog& dlg) {
-    if (dlg.lstForms.count() == 0)
-        throw Failure{"the source " + args_.source + " holds no forms: there is nothing to convert"};
+    // A source of modules or reports alone is converted as well.
+    if (dlg.lstForms.count() == 0 && dlg.lstModules.count() == 0 && dlg.lstReports.count() == 0)
+        throw Failure{"the source " + args_.source + " holds no forms, reports or modules: there is nothing to convert"};
     struct Choice {
         addin::MultiList& list;
         const std::vector<std::string>& names;
