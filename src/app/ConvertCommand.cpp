@@ -257,7 +257,7 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         o << "\n";
     }
     std::vector<std::string> missing;
-    if (c.formCodeStandIn) missing.push_back("form code (event procedures, list fills)");
+    if (c.formCodeStandIn) missing.push_back("events of list boxes, combo boxes, check boxes, option groups, images and object frames; label folding");
     if (c.reportsStandIn) missing.push_back("reports");
     if (c.macrosStandIn) missing.push_back("macros");
     if (!missing.empty()) {

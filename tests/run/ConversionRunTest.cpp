@@ -66,6 +66,12 @@ protected:
             translate(s, path, kind);
             if (kind == kCodeForm && contains(path, "Orders")) s.code.UsesFilter = s.code.UsesFilterOn = true;
         };
+        // The replay deletes each hint file: the test keeps what it read.
+        auto replay = services_.converters.ProcessFormHints;
+        services_.converters.ProcessFormHints = [replay, this](ConversionSession& s, const std::string& form) {
+            if (auto t = s.fs->readAll(s.options.OutputFolder + s.FormVbNames.vbName(form) + ".hnt")) replayed_[form] = *t;
+            replay(s, form);
+        };
     }
     void TearDown() override {
         assembly_.reset();
@@ -92,6 +98,7 @@ protected:
     std::shared_ptr<platform::ide::VBProject> project_;
     platform::ui::RecordingUi ui_;
     RunServices services_;
+    std::map<std::string, std::string> replayed_;  // form -> its hint file as the replay found it
 };
 
 }  // namespace
@@ -144,7 +151,8 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     (*rs)->Close();
     // Each form's statistics row carries the control counts of its "CtlCounts" hint record.
     for (const char* form : {"Orders", "Customers"}) {
-        std::string hint = readFile(out_ / (std::string(form) + ".hnt"));
+        EXPECT_FALSE(stdfs::exists(out_ / (std::string(form) + ".hnt"))) << form;
+        const std::string hint = replayed_[form];
         auto at = hint.find("CtlCounts\r\n");
         ASSERT_NE(at, std::string::npos) << form;
         std::istringstream record(hint.substr(at + 11));
