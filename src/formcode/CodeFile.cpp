@@ -155,6 +155,47 @@ void CodeFile::insertIntoProcedure(Line header, std::string_view text, bool atTo
     for (auto& l : splitLines(text)) lines_.insert(at, std::move(l));
 }
 
+namespace {
+// Procedures of one name may stand together only as the Get, Let and Set of one property.
+std::string procedureKind(std::string_view line) {
+    std::string_view s = le::detail::withoutModifiers(vb::TrimSpace(line));
+    for (std::string_view kw : {"Property Get", "Property Let", "Property Set"})
+        if (s.size() > kw.size() && vb::equalsNoCase(s.substr(0, kw.size()), kw)) return vb::LCase(kw);
+    return "procedure";
+}
+}  // namespace
+
+std::vector<CodeFile::Rename> CodeFile::renameClashes(std::string_view host,
+                                                      const std::function<std::string(const std::string&)>& prefix) {
+    std::vector<Rename> out;
+    if (!load()) return out;
+    std::vector<std::string> names;
+    for (const auto& [name, hs] : procs_)
+        if (hs.size() > 1) names.push_back(name);
+    for (const auto& name : names) {
+        auto hs = procs_[name];  // a copy: renames change the index
+        std::sort(hs.begin(), hs.end(), [&](const Header& a, const Header& b) {
+            // The host's own procedures and the generated handlers keep their names first.
+            const bool ah = a.block.empty() || vb::equalsNoCase(a.block, host);
+            const bool bh = b.block.empty() || vb::equalsNoCase(b.block, host);
+            return ah != bh ? ah : a.order < b.order;
+        });
+        std::vector<std::string> kinds;
+        for (const auto& h : hs) {
+            const std::string kind = procedureKind(*h.line);
+            const bool clash = std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ||
+                               (kind == "procedure" && !kinds.empty()) ||
+                               (kind != "procedure" && std::find(kinds.begin(), kinds.end(), "procedure") != kinds.end());
+            kinds.push_back(kind);
+            if (!clash || h.block.empty() || vb::equalsNoCase(h.block, host)) continue;
+            const std::string oldName = procedureName(*h.line);
+            const std::string newName = prefix(h.block) + "_" + oldName;
+            if (renameInBlock(h.block, oldName, newName)) out.push_back({h.block, oldName, newName});
+        }
+    }
+    return out;
+}
+
 bool CodeFile::renameInBlock(std::string_view form, std::string_view oldName, std::string_view newName,
                              std::optional<std::string_view> newParams) {
     auto* hs = headers(oldName);

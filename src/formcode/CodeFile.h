@@ -16,6 +16,7 @@
 // modifiers and parameter list. A procedure of the host is one that lies in no other form's block.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -65,6 +66,15 @@ public:
     // when one was renamed.
     bool renameInBlock(std::string_view blockForm, std::string_view oldName, std::string_view newName,
                        std::optional<std::string_view> newParams = std::nullopt);
+
+    // Gives a procedure of another form's block whose name a procedure outside that block already
+    // has (an inlined subform's leftover event procedure of a control it does not hold, say) the
+    // name prefix(its form) & "_" & name. Returns the renamed ones: form, old name, new name.
+    struct Rename {
+        std::string form, oldName, newName;
+    };
+    std::vector<Rename> renameClashes(std::string_view hostForm,
+                                      const std::function<std::string(const std::string&)>& prefix);
 
     // The name of the procedure a header line opens ("" when the line opens none).
     static std::string procedureName(std::string_view line);

@@ -88,6 +88,12 @@ public:
         if (!text) return;  // no hint file: the form is left untouched
         const auto records = engine::ReadHintFile(*text, &env_.sink, hintPath);
         for (const auto& r : records) perform(r);
+        // What an inlined subform's code still holds under a name of the host's is renamed, so
+        // no name stands twice in the form.
+        for (const auto& c : file_.renameClashes(formName_, [&](const std::string& f) { return env_.formVbName(f); }))
+            env_.sink.warning(c.form, 0,
+                              "procedure " + c.oldName + " of the inlined form's code renamed to " + c.newName +
+                                  ": the form " + formName_ + " has a procedure of that name");
         // Whatever the records did, the hint file goes, the form file is finished and the forms
         // opened for the records are closed.
         file_.sync();

@@ -82,7 +82,7 @@ Converters defaultConverters() {
     };
 
     c.ConfigureDBGridColumns = standInConfigureGrids;
-    c.formCodeStandIn = true;  // the events of lists, combo boxes, check boxes, option groups, ...
+    c.formCodeStandIn = true;  // label folding and datasheet grid columns
     BindReportConverters(c);
     // The procedures of the run's macros, recorded by the macros pass and read by the form code.
     auto procedures = std::make_shared<macros::MacroProcedureMap>();

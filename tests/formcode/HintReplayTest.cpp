@@ -192,3 +192,22 @@ TEST_F(HintReplay, DataControlEntriesGoToTheDataControlsMoveEvent) {
 
 }  // namespace
 }  // namespace formcode::test
+
+namespace formcode::test {
+namespace {
+
+TEST_F(HintReplay, AnInlinedFormsProcedureOfAHostsNameIsRenamed) {
+    writeFormFile("Orders", "Orders",
+                  {"Private Sub cmdClose_Click()", "End Sub", "Property Get Total() As Long", "End Property"});
+    appendBlock("Lines", {"Private Sub cmdClose_Click()", "End Sub", "Property Let Total(v As Long)", "End Property",
+                          "Private Sub Form_Timer()", "End Sub"});
+    replay("Orders");
+    const std::string f = formFile();
+    EXPECT_NE(f.find("'PORTA Form Code for Lines\r\nPrivate Sub Lines_cmdClose_Click()"), std::string::npos);
+    EXPECT_NE(f.find("Property Let Total(v As Long)"), std::string::npos);  // a property's Let and Get may share it
+    EXPECT_NE(f.find("Private Sub Form_Timer()"), std::string::npos);
+    EXPECT_TRUE(diagnosed("renamed to Lines_cmdClose_Click"));
+}
+
+}  // namespace
+}  // namespace formcode::test

@@ -103,6 +103,35 @@ protected:
 
 }  // namespace
 
+// The generated code uses DAO: exactly one DAO library, the application's, else DAO 3.6.
+TEST_F(ConversionRunTest, OneDaoReference) {
+    struct Case {
+        const char* csv;
+        const char* dao;  // the DAO library the project references
+    } cases[] = {
+        {"", "{00025E01-0000-0000-C000-000000000046}"},
+        {"{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28},12,0\r\n{00025E01-0000-0000-C000-000000000046},5,0\r\n",
+         "{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}"},
+    };
+    for (const Case& c : cases) {
+        auto project = assembly_->vbe()->addProject(platform::ide::ProjectType::StdExe);
+        ConversionSession s;
+        s.TargetProject = project;
+        s.AccessApp = platform::access::AccessApp::empty();
+        vb::CollectingSink sink;
+        s.AccessApp->setReferencesCsv(c.csv, "references.csv", sink);
+        AddProjectReferences(s);
+        int daos = 0;
+        for (const auto& r : project->references().items()) {
+            if (r.Guid == "{00025E01-0000-0000-C000-000000000046}" || r.Guid == "{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}") {
+                ++daos;
+                EXPECT_EQ(r.Guid, c.dao) << c.csv;
+            }
+        }
+        EXPECT_EQ(daos, 1) << c.csv;
+    }
+}
+
 TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     {
         // A row of an earlier run, which the run's start must empty.
@@ -192,6 +221,18 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     EXPECT_TRUE(project_->component("Orders"));
 }
 
+TEST_F(ConversionRunTest, WithoutMacrosMainCallsNoMacro) {
+    ConversionSession s;
+    prepare(s);
+    s.settings.DoConvertMacros = false;
+    ConvertDatabase(s, services_);
+    EXPECT_FALSE(s.run.Failed);
+    EXPECT_FALSE(stdfs::exists(out_ / "MacroCode.bas"));
+    std::string support = readFile(out_ / "PortaConversionCode.bas");
+    EXPECT_FALSE(contains(support, "Call Autoexec")) << support;
+    EXPECT_TRUE(contains(support, "    Customers.Show\r\nEnd Sub\r\n")) << support;
+}
+
 TEST_F(ConversionRunTest, AccessThatCannotOpenTheCopyEndsTheRunAndPutsTheStartupFormBack) {
     services_.openAccess = [](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
         return vb::makeError(vb::err::CannotOpenDatabase, "cannot open");
@@ -261,4 +302,14 @@ TEST(ConversionRunText, RecordSourceTakesAnAppendedWhereOrOrderBy) {
         const std::string filtered = RecordSourceForFilters(r.source) + " Where ID > 1";
         EXPECT_EQ(filtered.find(';'), std::string::npos) << r.source;
     }
+}
+
+TEST_F(ConversionRunTest, AFormLeftOutHasNoCaseInGetFormFromName) {
+    ConversionSession s;
+    prepare(s);
+    s.FormList = {"", "Orders", "Ghost"};  // "Ghost" cannot be opened: no form file is written
+    ConvertDatabase(s, services_);
+    const std::string support = readFile(out_ / "PortaConversionCode.bas");
+    EXPECT_TRUE(contains(support, "        Case \"Orders\": Set GetFormFromName = Orders\r\n")) << support;
+    EXPECT_FALSE(contains(support, "Ghost"));
 }
