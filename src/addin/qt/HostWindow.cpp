@@ -10,6 +10,10 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTimer>
 #include <cstring>
 #include <iostream>
 
@@ -186,13 +190,94 @@ bool GuiHost::clickAddinCommand() {
     return false;
 }
 
+namespace {
+
+bool save(QWidget* w, const std::filesystem::path& file) {
+    QApplication::processEvents();
+    QPixmap shot = w->grab();
+    bool ok = shot.save(QString::fromStdString(file.string()), "PNG");
+    std::cout << (ok ? "wrote " : "could not write ") << file.string() << "\n";
+    return ok;
+}
+
+// Screenshots of the window, each page of the main dialog (with a source chosen) and the other
+// dialogs, as PNG files in `dir`.
+int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::string& source) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    bool ok = true;
+    host.window().show();
+    host.connect(ConnectMode::AfterStartup);
+    host.window().showEnvironment(&host.environment());
+    host.clickAddinCommand();
+    MainDialogWidget* d = host.dialog();
+    if (!d) return 1;
+    d->ui().answerer = [](const platform::ui::MessageBox& b) -> std::optional<platform::ui::MsgAnswer> {
+        return b.defaultAnswer;
+    };
+    if (!source.empty()) {
+        d->model().chooseSource(toCodePage(QString::fromStdString(source)));
+        d->model().lstForms.selectAll();
+        d->loadDialog();  // the widgets show the model, the source among the recent files
+        d->show();
+    }
+    const char* pages[] = {"main-dialog-project.png", "main-dialog-list-controls.png", "main-dialog-security.png"};
+    for (int i = 0; i < 3; ++i) {
+        d->tsMain->setCurrentIndex(i);
+        ok = save(d, dir / pages[i]) && ok;
+    }
+    d->tsMain->setCurrentIndex(0);
+    if (!source.empty()) {
+        // A conversion into a folder of the add-in's, so the environment shows a project.
+        d->model().txtPath = toCodePage(QString::fromStdString((host.addinHome() / "Screenshot").string()));
+        std::function<void()> accept = [&] {
+            ReportsDialog* r = d->ui().reports();
+            if (r->isVisible()) r->accept();
+            else QTimer::singleShot(20, accept);
+        };
+        QTimer::singleShot(20, accept);
+        d->startTranslation();
+        auto* tree = host.window().projectExplorer;
+        if (tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0)
+            tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    }
+    ok = save(&host.window(), dir / "environment.png") && ok;
+    d->ui().progressStart(12, std::string("Converting..."));
+    d->ui().progress()->setValue(7);
+    d->ui().progress()->lblConvert->setText("Converting... frmOrders");
+    d->ui().progress()->UpdateTime();
+    ok = save(d->ui().progress(), dir / "progress.png") && ok;
+    d->ui().progressEnd();
+    ReportsDialog* r = d->ui().reports();
+    r->fill({"Module Statistics", "Untranslated Code", "Report Conversion"});
+    r->lstReports->item(0)->setSelected(true);
+    r->show();
+    ok = save(r, dir / "report-selection.png") && ok;
+    r->hide();
+    AboutDialog about;
+    about.show();
+    ok = save(&about, dir / "about.png") && ok;
+    about.hide();
+    d->ui().help()->showTopic(22);
+    ok = save(d->ui().help(), dir / "help.png") && ok;
+    d->ui().help()->hide();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
 int RunGui(int argc, char** argv) {
     GuiOptions options;
     int mode = static_cast<int>(ConnectMode::Startup);
+    std::string screenshots, source;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--connect-mode" && i + 1 < argc) {
             mode = std::atoi(argv[++i]);
+        } else if (a == "--screenshots" && i + 1 < argc) {
+            screenshots = argv[++i];
+        } else if (a == "--source" && i + 1 < argc) {
+            source = argv[++i];
         } else if (a == "--codepage" && i + 1 < argc) {
             options.codePage = argv[++i];
         } else if (a == "--help" || a == "-h") {
@@ -214,6 +299,7 @@ int RunGui(int argc, char** argv) {
     char* qargv[] = {argv[0], nullptr};
     QApplication app(qargc, qargv);
     GuiHost host(options);
+    if (!screenshots.empty()) return TakeScreenshots(host, screenshots, source);
     if (const char* d = std::getenv("PORTAVEX_DISPLAY_ON_CONNECT")) host.environment().saveSetting("DisplayOnConnect", d);
     host.window().show();
     host.connect(static_cast<ConnectMode>(mode));

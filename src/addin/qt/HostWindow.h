@@ -62,6 +62,7 @@ public:
     HostWindow& window() { return *window_; }
     platform::ide::VBInstance& environment() { return *vbe_; }
     platform::registry::Registry& registry() { return *registry_; }
+    const std::filesystem::path& addinHome() const { return options_.addinHome; }
     Connect& addin() { return *connect_; }
     // The main dialog; null until the add-in first shows it.
     MainDialogWidget* dialog() { return dialog_.get(); }

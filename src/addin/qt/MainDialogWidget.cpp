@@ -41,9 +41,10 @@ QString str(int id) {
     return fromCodePage(std::string(resources::string(id)));
 }
 
-// Design positions are twips; 15 twips make a pixel.
+// Design positions are twips, scaled a little larger than 15 twips a pixel for the wider
+// fonts of the platform.
 void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    w->setGeometry(left / 13, top / 13, width / 13, height / 13);
 }
 
 void helpFor(QWidget* w, int context) {
@@ -90,7 +91,7 @@ MainDialogWidget::MainDialogWidget(Env env, QWidget* parent) : QWidget(parent, Q
     auto* p1 = named(new QWidget(), "grpPage1");
     auto* p2 = named(new QWidget(), "grpPage2");
     auto* p3 = named(new QWidget(), "grpPage3");
-    p1->setMinimumSize(7200 / 15, 4200 / 15);
+    p1->setMinimumSize(7200 / 13, 4200 / 13);
     buildPage1(p1);
     buildPage2(p2);
     buildPage3(p3);
@@ -590,7 +591,6 @@ void MainDialogWidget::setBusy(bool on) {
 void MainDialogWidget::startTranslation() {
     if (busy_) return;
     readLists();
-    model_->txtPath = toCodePage(txtPath->text());
     session_ = std::make_unique<engine::ConversionSession>();
     sink_ = std::make_unique<vb::CollectingSink>();
     sessionClosedByRun_ = false;
