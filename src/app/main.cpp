@@ -18,6 +18,7 @@ void printUsage(std::ostream& out) {
            "  convert SOURCE [--out DIR] [options]   convert an Access application to a VB6 project\n"
            "  list SOURCE [--json]                   list the objects of an Access application\n"
            "  gui [--connect-mode N]                 the window with the conversion dialog (Qt)\n"
+           "  update-check [--yes]                   check for a newer version (--yes downloads it)\n"
            "  help                                   show this text\n"
            "\n"
            "portavex <command> --help lists the command's options.\n";
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     }
     if (cmd == "list") return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     if (cmd == "convert") return app::runConvert(argc - 1, argv + 1);
+    if (cmd == "update-check") return app::runUpdateCheck(argc - 1, argv + 1);
     if (cmd == "gui") {
 #ifdef PV_HAVE_GUI
         return addin::qt::RunGui(argc - 1, argv + 1);

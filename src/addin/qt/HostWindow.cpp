@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "addin/UpdateCheck.h"
 #include "addin/qt/Dialogs.h"
 #include "addin/qt/MainDialogWidget.h"
 #include "addin/qt/QtHostUi.h"
@@ -144,6 +145,14 @@ void GuiHost::showDialog() {
         env.ranInto = [this](std::shared_ptr<platform::ide::VBInstance> vbe) {
             lastRun_ = std::move(vbe);
             window_->showEnvironment(lastRun_.get());
+        };
+        env.checkForUpdates = [this] {
+            UpdateEnv u;
+            u.registry = registry_.get();
+            u.ui = &dialog_->ui();
+            u.addinFolder = options_.addinHome;
+            u.cancel = &dialog_->ui().cancelFlag();
+            (void)CheckForUpdates(u);
         };
         dialog_ = std::make_unique<MainDialogWidget>(env);
     }

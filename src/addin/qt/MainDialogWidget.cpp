@@ -75,6 +75,9 @@ MainDialogWidget::MainDialogWidget(Env env, QWidget* parent) : QWidget(parent, Q
     setFont(f);
     ui_ = std::make_unique<QtHostUi>(this);
     ui_->onBusy = [this](bool on) { setBusy(on); };
+    ui_->onProgress = [this] {
+        if (env_.ranInto && assembly_) env_.ranInto(assembly_->vbe());
+    };
     model_ = std::make_unique<MainDialog>(*env_.registry, *ui_);
     model_->setSourceOpener([this](const std::string& p, const SecurityInfo&) { return openCatalog(p); });
     model_->setLogDatabaseCheck([this] {

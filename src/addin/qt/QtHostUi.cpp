@@ -61,7 +61,9 @@ void QtHostUi::progressStart(int maximum, const std::string& caption) {
     cancel_.store(false);
     if (!progress_) progress_ = std::make_unique<ProgressDialog>(owner_);
     progress_->setCancelFlag(&cancel_);
-    progress_->load(fromCodePage(std::string(resources::string(226))), fromCodePage(caption), maximum);
+    std::string title = title_.empty() ? std::string(resources::string(226)) : title_;
+    title_.clear();
+    progress_->load(fromCodePage(title), fromCodePage(caption), maximum);
     progress_->show();
     QApplication::processEvents();
 }
@@ -72,6 +74,7 @@ void QtHostUi::progressUpdate(int value, const std::string& objectName) {
     if (!objectName.empty() && !progress_->cancelRequested())
         progress_->lblConvert->setText(fromCodePage(std::string(resources::string(227))) + " " +
                                        fromCodePage(objectName));
+    if (onProgress) onProgress();
     progress_->UpdateTime();
 }
 

@@ -28,11 +28,14 @@ public:
     void progressStart(int maximum, const std::string& caption) override;
     void progressUpdate(int value, const std::string& objectName) override;
     void progressEnd() override;
+    void progressTitle(const std::string& title) override { title_ = title; }
     std::vector<std::string> chooseReports(const std::vector<std::string>& names) override;
     void busy(bool on) override;
 
     // Answers message boxes without showing them when it returns a value (tests, scripts).
     std::function<std::optional<platform::ui::MsgAnswer>(const platform::ui::MessageBox&)> answerer;
+    // Called after each converted object (the environment shows the components added so far).
+    std::function<void()> onProgress;
     // Called when the busy state changes (the main dialog's guard).
     std::function<void(bool)> onBusy;
     // Every message shown, as its text.
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::atomic<bool> cancel_{false};
     int busyDepth_ = 0;
+    std::string title_;
 };
 
 }  // namespace addin::qt

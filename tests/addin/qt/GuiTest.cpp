@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <atomic>
 #include <filesystem>
 
 #include "addin/Connect.h"
@@ -172,6 +173,34 @@ TEST(Gui, OptionRulesAsClicks) {
     d->ui().help()->showTopic(19);
     EXPECT_TRUE(d->ui().help()->browser->toPlainText().contains("Location of Access MDW"));
     d->ui().help()->close();
+
+    // Ctrl+X cuts in a text box with the focus; elsewhere it is Exit.
+    QApplication::setActiveWindow(d);
+    d->txtUser->setFocus();
+    d->txtUser->selectAll();
+    QTest::keyClick(d->txtUser, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(d->txtUser->text(), "");
+    EXPECT_TRUE(d->isVisible());
+    d->tsMain->setCurrentIndex(1);
+    d->lstListboxType->setFocus();
+    QTest::keyClick(d->lstListboxType, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(host.addin().FormDisplayed);
+}
+
+TEST(Gui, ClosingTheProgressDialogStopsTheRun) {
+    app();
+    ProgressDialog p;
+    std::atomic<bool> cancel{false};
+    p.setCancelFlag(&cancel);
+    p.load("Conversion Progress", "Converting...", 10);
+    p.show();
+    QTest::keyClick(&p, Qt::Key_Escape);
+    EXPECT_TRUE(cancel.load());
+    EXPECT_TRUE(p.isVisible());  // it stays up until the run has stopped
+    cancel = false;
+    p.close();
+    EXPECT_TRUE(cancel.load());
 }
 
 TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
@@ -185,6 +214,13 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     autoAnswer(d);
     EXPECT_EQ(d->mnuMain[4]->text(), "(no files)");
     EXPECT_FALSE(d->mnuMain[4]->isEnabled());
+    // Help > Check for Updates without an address: message 401, and the dialog is usable again.
+    unsetenv("PORTAVEX_UPDATE_URL");
+    d->mnuCheckUpdates->trigger();
+    ASSERT_EQ(d->ui().messages.size(), 1u);
+    EXPECT_EQ(d->ui().messages[0].text.substr(0, 30), "Couldn't open update web page.");
+    EXPECT_TRUE(d->cmdTranslate->isEnabled());
+    d->ui().messages.clear();
 
     // Choosing the sample fills the lists and proposes the output folder and connect string.
     d->txtMDB->setFocus();
