@@ -293,11 +293,12 @@ int Converter::run() {
         throw Failure{"cannot use the add-in folder " + home.string() + ": " + st.error().description};
     (void)fs_->addTempMount();
 
-    // Program start: the add-in folder's files, before the dialog model loads.
-    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
-        throw Failure{"cannot install the add-in files in " + home.string() + ": " + st.error().description};
+    // Program start: the add-in folder's files, before the dialog model loads. The folder's lock
+    // comes first, so two first runs never install into one folder at once.
     auto lock = engine::AddinFolderLock::acquire(home.string(), 60000);
     if (!lock) throw Failure{lock.error().description};
+    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
+        throw Failure{"cannot install the add-in files in " + home.string() + ": " + st.error().description};
 
     platform::registry::Registry registry((home / "registry.ini").string());
     platform::ui::ConsoleUi::Options uo;

@@ -46,13 +46,28 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
     std::error_code ec;
     std::filesystem::create_directories(hostFolder, ec);
     const std::filesystem::path folder(hostFolder);
-    const auto logPath = (folder / kLogDbFileName).string();
-    const auto workPath = (folder / kWorkDbFileName).string();
-    if (!std::filesystem::exists(logPath, ec)) {
-        if (auto s = platform::dao::createSqliteDatabase(logPath, LogDbSeed()); !s) return s;
-    }
-    if (!std::filesystem::exists(workPath, ec)) {
-        if (auto s = platform::dao::createSqliteDatabase(workPath, WorkDbSeed(logDbConnect)); !s) return s;
+    struct Companion {
+        std::string path;
+        std::string seed;
+        const char* what;
+    };
+    for (const Companion& c :
+         {Companion{(folder / kLogDbFileName).string(), LogDbSeed(), "log database"},
+          Companion{(folder / kWorkDbFileName).string(), WorkDbSeed(logDbConnect), "work database"}}) {
+        if (std::filesystem::exists(c.path, ec)) {
+            auto check = platform::dao::checkSqliteSchema(c.path, c.seed);
+            if (check.state == platform::dao::SchemaState::Complete) continue;
+            if (check.state == platform::dao::SchemaState::Damaged)
+                return vb::Error{platform::dao::errc::CannotOpenFile,
+                                 std::string("the ") + c.what + " " + c.path + " is damaged (" +
+                                     check.reason + "); delete it to have it rebuilt"};
+            // Nothing in it (a creation cut short): made afresh.
+            std::filesystem::remove(c.path, ec);
+        }
+        if (auto s = platform::dao::createSqliteDatabase(c.path, c.seed); !s) {
+            if (s.errorNumber() == platform::dao::errc::DatabaseExists) continue;  // made meanwhile
+            return s;
+        }
     }
     return {};
 }

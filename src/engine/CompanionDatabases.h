@@ -26,8 +26,10 @@ std::string LogDbConnect(const std::string& addinFolder);
 bool EnsureLogDb(ConversionSession& session);
 
 // Program start: creates whichever of the two databases is missing in the host folder, from
-// the seeds. An existing file is never touched, whatever it holds. The work database's links
-// get the connect text `logDbConnect`.
+// the seeds. An existing file that holds no tables (empty, or a creation cut short) is made
+// afresh; one that is not a database or lacks some of the seed's tables is left as it is and
+// the call fails naming it ("delete it to have it rebuilt"). Call it holding the AddinFolderLock.
+// The work database's links get the connect text `logDbConnect`.
 vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::string& logDbConnect);
 
 // The seeds: the SQL scripts the two databases are made from.

@@ -37,4 +37,14 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
 // when the file exists (nothing is overwritten); a failing script leaves no file behind.
 Status createSqliteDatabase(const std::string& hostPath, const std::string& script);
 
+// Whether an existing SQLite file holds the tables a creation script makes: Complete; Empty (no
+// bytes, or no tables at all: it can be made afresh); Damaged (not a database, or some tables
+// missing), with the reason.
+enum class SchemaState { Complete, Empty, Damaged };
+struct SchemaCheck {
+    SchemaState state = SchemaState::Complete;
+    std::string reason;
+};
+SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& script);
+
 }  // namespace platform::dao
