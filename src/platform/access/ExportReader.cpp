@@ -302,8 +302,8 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::string_view text, ExportDocument& doc, vb::DiagnosticSink& sink)
-        : lines_(splitLines(text)), doc_(doc), sink_(sink) {}
+    Parser(std::string_view text, ExportDocument& doc, vb::DiagnosticSink& sink, std::string_view objectWord)
+        : lines_(splitLines(text)), doc_(doc), sink_(sink), objectWord_(objectWord) {}
 
     void run() {
         while (pos_ < lines_.size()) {
@@ -328,6 +328,14 @@ public:
                 continue;
             }
             if (t == "Begin" || (t.substr(0, 6) == "Begin " && isIdentifier(trim(t.substr(6))))) {
+                if (stack_.size() >= kMaxExportNesting) {
+                    // Deeper than any object Access writes: the object is left out, and the
+                    // block is passed over without building it.
+                    fault(lineNo, "nesting deeper than " + std::to_string(kMaxExportNesting) + " levels; " +
+                                      std::string(objectWord_) + " left out");
+                    skipBlock(lineNo);
+                    continue;
+                }
                 openBlock(t == "Begin" ? std::string_view() : trim(t.substr(6)), lineNo);
                 continue;
             }
@@ -438,12 +446,14 @@ private:
     std::size_t pos_ = 0;
     ExportDocument& doc_;
     vb::DiagnosticSink& sink_;
+    std::string_view objectWord_;
     std::vector<ExportBlock*> stack_;
 };
 
 }  // namespace
 
-ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink) {
+ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink,
+                           std::string_view objectWord) {
     ExportDocument doc;
     doc.file = file;
     if (text.find('\0') != std::string_view::npos) {
@@ -453,7 +463,7 @@ ExportDocument parseExport(std::string_view text, const std::string& file, vb::D
         sink.error(file, 1, doc.fault);
         return doc;
     }
-    Parser(text, doc, sink).run();
+    Parser(text, doc, sink, objectWord).run();
     return doc;
 }
 

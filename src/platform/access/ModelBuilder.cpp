@@ -58,7 +58,7 @@ std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, s
         return nullptr;
     }
     std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
-    auto doc = std::make_unique<ExportDocument>(parseExport(text, file, sink_));
+    auto doc = std::make_unique<ExportDocument>(parseExport(text, file, sink_, isReport ? "report" : "form"));
     if (!doc->complete) {
         problem(type, name, file, doc->faultLine, doc->fault, true);
         return nullptr;
@@ -257,7 +257,7 @@ std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_vi
         return nullptr;
     }
     std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
-    ExportDocument doc = parseExport(text, file, sink_);
+    ExportDocument doc = parseExport(text, file, sink_, "macro");
     if (!doc.complete) {
         problem(obj::Macro, name, file, doc.faultLine, doc.fault, true);
         return nullptr;
