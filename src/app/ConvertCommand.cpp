@@ -18,16 +18,18 @@
 #include "engine/ConversionRun.h"
 #include "engine/Session.h"
 #include "platform/access/AccessApp.h"
+#include "platform/access/ExportReader.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/WorkingCopyDatabase.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/HostIo.h"
 #include "platform/ide/FsFileStore.h"
 #include "platform/jet/Catalog.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
-#include "vb/Text.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace app {
 namespace {
@@ -115,6 +117,7 @@ public:
 private:
     void prepareFolders();
     void mountSource();
+    void refuseLostText();
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
     void printSummary(const engine::ConversionSession& s, const engine::Converters& c);
@@ -161,6 +164,26 @@ void Converter::prepareFolders() {
     if (outWin_.back() != '\\') outWin_ += '\\';
 }
 
+// Text is never turned into "?" silently: characters the code page lacks end the run, naming
+// the code page that would hold them.
+void Converter::refuseLostText() {
+    const auto& lost = app_->lostText();
+    if (lost.empty()) return;
+    platform::fs::CodePage cp(args_.codepage);
+    std::string message;
+    for (const auto& l : lost) {
+        if (!message.empty()) message += "\nportavex: ";
+        message += std::to_string(l.count) + " characters of " + stdfs::path(l.file).filename().string() +
+                   " are not in code page " + cp.shortName();
+        if (auto s = platform::fs::CodePage::holding(l.samples))
+            message +=
+                "; the text is " + s->script + ": use --codepage " + std::to_string(s->windowsCodePage);
+        else
+            message += "; no single-byte Windows code page holds them all";
+    }
+    throw Failure{message};
+}
+
 void Converter::mountSource() {
     // The source's folder, read only: the .mdb's folder, or the folder that holds the export.
     stdfs::path folder = !app_->mdbPath().empty() ? stdfs::absolute(app_->mdbPath()).parent_path()
@@ -196,10 +219,10 @@ void Converter::setControls(addin::MainDialog& dlg) {
     dlg.txtUser = args_.user;
     std::string password;
     if (!args_.passwordFile.empty()) {
-        std::ifstream in(args_.passwordFile, std::ios::binary);
-        if (!in) throw Failure{"cannot read the password file " + args_.passwordFile};
-        std::getline(in, password);
-        if (!password.empty() && password.back() == '\r') password.pop_back();
+        // One line of bounded length: a FIFO or /dev/zero never hangs the run or fills memory.
+        auto line = platform::fs::readFirstLine(args_.passwordFile, 4096);
+        if (!line) throw Failure{"cannot read the password file " + line.error().description};
+        password = *line;
     } else if (const char* env = std::getenv(args_.passwordEnv.c_str())) {
         password = env;
     }
@@ -321,6 +344,7 @@ int Converter::run() {
     auto opened = platform::access::AccessApp::open(oo, sink_);
     if (!opened) throw Failure{"cannot read " + args_.source + ": " + opened.error().description};
     app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
+    refuseLostText();
     mountSource();
 
     engine::ConversionSession session;
@@ -518,6 +542,12 @@ int runConvert(int argc, char** argv) {
     }
     for (const CLI::Option* o : cli.get_options())
         if (o->count() > 0 && !o->get_lnames().empty()) a.given.insert("--" + o->get_lnames().front());
+    // The code page: "1251" is Windows-1251; it must be a single-byte code page that holds ASCII.
+    a.codepage = platform::access::codePageIconvName(a.codepage);
+    if (std::string why = platform::fs::CodePage(a.codepage).unusableReason(); !why.empty()) {
+        std::cerr << "portavex: " << why << "\n";
+        return 2;
+    }
     try {
         Converter conv(a);
         return conv.run();

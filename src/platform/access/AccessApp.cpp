@@ -59,6 +59,7 @@ std::unique_ptr<AccessApp> AccessApp::empty(std::string codePage) {
 bool AccessApp::adopt(int objectType, std::string name, std::string_view bytes, std::string file,
                       vb::DiagnosticSink& sink) {
     // The name as code-page bytes (host file names are UTF-8).
+    // A name's characters the code page lacks are the naming rules' concern, not a text loss.
     name = decodeExportBytes(name, codePage_, file, sink);
     auto taken = [&](const std::unordered_map<std::string, std::size_t>& index) {
         if (index.count(foldCase(name)) == 0) return false;
@@ -155,7 +156,7 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
     if (!layout->referencesFile.empty()) {
         std::string label = layout->referencesFile.string();
         if (auto bytes = platform::fs::readRegularFile(layout->referencesFile, layout->exportFolder)) {
-            std::string text = decodeExportBytes(*bytes, app->codePage_, label, sink);
+            std::string text = app->decode(*bytes, label, sink);
             if (equalNoCase(layout->referencesFile.extension().string(), ".csv"))
                 app->addReferences(parseReferencesCsv(text, label, sink));
             else
@@ -166,6 +167,20 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
     }
     app->sortProject();
     return app;
+}
+
+std::string AccessApp::decode(std::string_view bytes, const std::string& file, vb::DiagnosticSink& sink) {
+    LostCharacters lost;
+    std::string text = decodeExportBytes(bytes, codePage_, file, sink, &lost);
+    if (lost.count > 0) {
+        if (!lostText_.empty() && lostText_.back().file == file) {  // the name, then the text
+            lostText_.back().count += lost.count;
+            for (auto& c : lost.samples) lostText_.back().samples.push_back(std::move(c));
+        } else {
+            lostText_.push_back({file, lost.count, std::move(lost.samples)});
+        }
+    }
+    return text;
 }
 
 void AccessApp::sortProject() {

@@ -82,8 +82,13 @@ struct ExportDocument {
 // without BOM, text that is valid UTF-8 with at least one non-ASCII character is read as UTF-8,
 // anything else is taken as code-page bytes already. A character the code page cannot hold
 // becomes "?" (one diagnostic per file). `codePage` is an iconv name ("WINDOWS-1252").
+// `lost`, when given, receives the characters that became "?".
+struct LostCharacters {
+    std::size_t count = 0;
+    std::vector<std::string> samples;  // distinct characters (UTF-8), the first 64
+};
 std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
-                              vb::DiagnosticSink& sink);
+                              vb::DiagnosticSink& sink, LostCharacters* lost = nullptr);
 
 // Lines of a text, CR LF, LF or lone CR ends; no line-end characters kept.
 std::vector<std::string_view> splitLines(std::string_view text);

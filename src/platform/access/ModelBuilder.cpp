@@ -57,7 +57,7 @@ std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, s
         problem(type, name, file, 1, "empty file", true);
         return nullptr;
     }
-    std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
+    std::string text = app_.decode(bytes, file, sink_);
     auto doc = std::make_unique<ExportDocument>(parseExport(text, file, sink_, isReport ? "report" : "form"));
     if (!doc->complete) {
         problem(type, name, file, doc->faultLine, doc->fault, true);
@@ -256,7 +256,7 @@ std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_vi
         problem(obj::Macro, name, file, 1, "empty file", true);
         return nullptr;
     }
-    std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
+    std::string text = app_.decode(bytes, file, sink_);
     ExportDocument doc = parseExport(text, file, sink_, "macro");
     if (!doc.complete) {
         problem(obj::Macro, name, file, doc.faultLine, doc.fault, true);
@@ -310,7 +310,7 @@ std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_vi
 
 std::unique_ptr<CodeModule> ModelBuilder::buildModule(std::string name, std::string_view bytes,
                                                       const std::string& file, bool classByExtension) {
-    std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
+    std::string text = app_.decode(bytes, file, sink_);
     if (text.find('\0') != std::string::npos) {
         sink_.error(file, 1, "not a module text file (binary data)");
         problem(obj::Module, name, file, 1, "not a module text file (binary data)", true);
