@@ -84,3 +84,11 @@ function(pv_add_folder_tests)
     set_tests_properties(app PROPERTIES TIMEOUT 300 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endfunction()
+
+# The include graph follows the layers (cmake/CheckLayers.cmake); checked on every build.
+function(pv_check_layers)
+  add_custom_target(check_layers ALL
+    COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMENT "Checking the include graph of src/"
+    VERBATIM)
+endfunction()

@@ -15,7 +15,6 @@
 #include "app/Commands.h"
 #include "engine/AddinInstallation.h"
 #include "engine/CompanionDatabases.h"
-#include "engine/ConversionRun.h"
 #include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ExportReader.h"
@@ -28,6 +27,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
+#include "run/ConversionRun.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
@@ -120,7 +120,7 @@ private:
     void refuseLostText();
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
-    void printSummary(const engine::ConversionSession& s, const engine::Converters& c);
+    void printSummary(const engine::ConversionSession& s, const run::Converters& c);
     void writeLog();
     std::string utf8(const std::string& bytes) const {
         auto r = fs_->codePage().toUtf8(bytes);
@@ -253,7 +253,7 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
     }
 }
 
-void Converter::printSummary(const engine::ConversionSession& s, const engine::Converters& c) {
+void Converter::printSummary(const engine::ConversionSession& s, const run::Converters& c) {
     std::ostream& o = std::cout;
     auto count = [&](const std::string& ext) {
         int n = 0;
@@ -394,7 +394,7 @@ int Converter::run() {
     if (!args_.adoConnect.empty()) dlg.txtADOConnect = args_.adoConnect;
     selectObjects(dlg);
 
-    engine::RunServices services;
+    run::RunServices services;
     services.registry = &registry;
     services.openAccess =
         [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
@@ -422,7 +422,7 @@ int Converter::run() {
     env.session = &session;
     env.folderExists = [this](const std::string& p) { return fs_->folderExists(p); };
     env.createFolder = [this](const std::string& p) { return static_cast<bool>(fs_->mkDir(p)); };
-    env.convert = [&] { engine::ConvertDatabase(session, services); };
+    env.convert = [&] { run::ConvertDatabase(session, services); };
     addin::TranslateOutcome outcome = dlg.translate(env);
     std::signal(SIGINT, SIG_DFL);
     transcript_ = ui.transcript();

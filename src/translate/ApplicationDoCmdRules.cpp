@@ -89,9 +89,9 @@ private:
     // Returns false when the line was commented out.
     static bool applicationRules(LineStep& step) {
         std::string& line = step.line();
-        if (!ContainsNoCase(line, "Application.")) return true;
-        if (ContainsNoCase(line, "Application.hWndAccessApp")) {
-            line = ReplaceNoCase(line, "Application.hWndAccessApp", "App.hInstance");
+        if (!ContainsNoCase(line, "Application.") || !ContainsInCode(line, "Application.")) return true;
+        if (ContainsInCode(line, "Application.hWndAccessApp")) {
+            line = ReplaceInCode(line, "Application.hWndAccessApp", "App.hInstance");
         } else if (Is(line, "Application.Quit")) {
             line = "End";
         } else {

@@ -45,10 +45,10 @@ public:
         const std::string& fn = step.state().EventFunctionName;
         if (fn.empty()) return true;
         std::string& line = step.line();
-        if (ContainsNoCase(line, "Exit Sub")) line = ReplaceNoCase(line, "Exit Sub", "Exit Function");
-        if (ContainsNoCase(line, "Cancel = True")) line = ReplaceNoCase(line, "Cancel = True", fn + " = True");
+        if (ContainsNoCase(line, "Exit Sub")) line = ReplaceInCode(line, "Exit Sub", "Exit Function");
+        if (ContainsNoCase(line, "Cancel = True")) line = ReplaceInCode(line, "Cancel = True", fn + " = True");
         if (EndsWithNoCase(fn, "Form_Error") && ContainsNoCase(line, "Response = "))
-            line = ReplaceNoCase(line, "Response = ", "Form_Error = ");
+            line = ReplaceInCode(line, "Response = ", "Form_Error = ");
         if (EqualsNoCase(line, "End Sub") || StartsWithNoCase(line, "End Sub "))
             line = "End Function" + line.substr(7);
         return true;

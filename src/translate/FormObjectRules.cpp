@@ -2,6 +2,7 @@
 
 #include "translate/LineText.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -32,8 +33,6 @@ public:
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
-        if (StartsWithNoCase(line, "Me!")) line = "Me." + line.substr(3);
-        if (ContainsNoCase(line, " Me!")) line = ReplaceNoCase(line, " Me!", " Me.");
         for (const std::string& prefix : {std::string("Me"), step.state().BaseName}) {
             if (prefix.empty() || !members(step, prefix)) break;
         }
@@ -129,13 +128,55 @@ public:
     }
 };
 
+class MemberNameStage : public RuleStage {
+public:
+    std::string_view name() const override { return "form member names"; }
+    bool appliesTo(CodeKind kind) const override { return kind != CodeKind::Module; }
+    bool onCodeLine(LineStep& step) override {
+        step.line() = NormaliseMemberNames(step.line());
+        return true;
+    }
+};
+
 }  // namespace
+
+std::string NormaliseMemberNames(std::string_view line) {
+    namespace vba = engine::vba;
+    if (!ContainsNoCase(line, "Me!") && !ContainsNoCase(line, "Me.[")) return std::string(line);
+    const vba::Tokens toks = vba::Tokenize(line);
+    const auto& t = toks.list;
+    std::string out;
+    out.reserve(line.size());
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k + 2 < t.size(); ++k) {
+        if (!vba::IsWord(line, t[k], "Me")) continue;
+        if (k > 0 && (vba::IsSymbol(line, t[k - 1], '.') || vba::IsSymbol(line, t[k - 1], '!'))) continue;
+        const vba::Token& sep = t[k + 1];
+        const vba::Token& member = t[k + 2];
+        const bool bang = vba::IsSymbol(line, sep, '!');
+        if (sep.pos != t[k].end() || member.pos != sep.end() || (!bang && !vba::IsSymbol(line, sep, '.'))) continue;
+        std::string name;
+        if (member.kind == vba::Tok::Name && bang) {
+            name = std::string(member.text(line));
+        } else if (member.kind == vba::Tok::Bracket && member.len > 2 && line[member.end() - 1] == ']') {
+            name = engine::MakeIdentifier(line.substr(member.pos + 1, member.len - 2));
+        }
+        if (name.empty()) continue;
+        out.append(line.substr(copied, sep.pos - copied));
+        out += "." + name;
+        copied = member.end();
+    }
+    out.append(line.substr(copied));
+    return out;
+}
+
+std::unique_ptr<RuleStage> MakeMemberNameStage() { return std::make_unique<MemberNameStage>(); }
 
 std::unique_ptr<RuleStage> MakeFormObjectStage() { return std::make_unique<FormObjectStage>(); }
 std::unique_ptr<RuleStage> MakeRecordsetCloneStage() { return std::make_unique<RecordsetCloneStage>(); }
 
 std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st, TranslationContext& ctx) {
-    std::string line(text);
+    std::string line = NormaliseMemberNames(text);
     std::vector<std::string> before;
     LineStep step(st, ctx, line, before);
     FormObjectStage().onCodeLine(step);

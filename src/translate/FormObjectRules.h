@@ -14,6 +14,12 @@ namespace translate {
 
 std::unique_ptr<RuleStage> MakeFormObjectStage();
 
+// The form's own members written as VB reads them, before any other rule looks at the line:
+// Me!X, Me![X] and Me.[X] become Me.X, and a bracketed name that is no plain name becomes the
+// control's VB name (Me![Point Scale] is Me.Point_Scale). Forms and reports.
+std::unique_ptr<RuleStage> MakeMemberNameStage();
+std::string NormaliseMemberNames(std::string_view line);
+
 // The form's RecordsetClone is its data control's recordset (runs before the keyword screen).
 std::unique_ptr<RuleStage> MakeRecordsetCloneStage();
 

@@ -2,18 +2,13 @@
 
 #include "translate/LineText.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
 using namespace text;
 
 namespace {
-
-// Letters, digits and bytes of 129 and above: what may stand before a collection word.
-bool IsNameChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 129;
-}
 
 bool Converted(const std::vector<std::string>& formList, std::string_view name) {
     for (const std::string& f : formList)
@@ -87,27 +82,34 @@ std::string RewriteFormReference(std::string_view text, const std::vector<std::s
     return "GetFormFromName(" + name + ")";
 }
 
-std::string RewriteFormReferences(std::string_view input, const std::vector<std::string>& formList) {
-    std::string line(input);
-    std::size_t skipParen = 0, skipBang = 0;  // occurrences that are no reference
-    for (int guard = 0; guard < 10000; ++guard) {
-        bool bang = false;
-        std::size_t pos = FindInCode(line, "forms(", skipParen);
-        while (pos != npos && pos > 0 && IsNameChar(line[pos - 1])) pos = FindInCode(line, "forms(", pos + 1);
-        if (pos == npos) {
-            bang = true;
-            pos = FindInCode(line, "forms!", skipBang);
-            while (pos != npos && pos > 0 && IsNameChar(line[pos - 1])) pos = FindInCode(line, "forms!", pos + 1);
-        }
-        if (pos == npos) break;
-        Reference r;
-        if (!ReadReference(std::string_view(line).substr(pos + 6), bang, formList, r)) {
-            (bang ? skipBang : skipParen) = pos + 1;
+std::string RewriteFormReferences(std::string_view line, const std::vector<std::string>& formList) {
+    // One pass over the line's tokens: Forms standing as a name of its own (not a member, not
+    // part of a longer name) directly followed by "!" or "(" starts a reference.
+    namespace vba = engine::vba;
+    if (!ContainsNoCase(line, "forms")) return std::string(line);
+    const vba::Tokens toks = vba::Tokenize(line);
+    const auto& t = toks.list;
+    std::string out;
+    out.reserve(line.size() + 16);
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+        if (t[k].pos < copied || !vba::IsWord(line, t[k], "Forms")) continue;
+        if (k > 0 && (vba::IsSymbol(line, t[k - 1], '.') || vba::IsSymbol(line, t[k - 1], '!')) &&
+            t[k - 1].end() == t[k].pos)
             continue;
-        }
-        line = line.substr(0, pos) + r.replacement + line.substr(pos + 6 + r.length);
+        const vba::Token& next = t[k + 1];
+        const bool bang = vba::IsSymbol(line, next, '!');
+        if (next.pos != t[k].end() || (!bang && !vba::IsSymbol(line, next, '('))) continue;
+        // Forms(0): the collection read by position stays as it is.
+        if (!bang && k + 2 < t.size() && t[k + 2].kind == vba::Tok::Number) continue;
+        Reference r;
+        if (!ReadReference(line.substr(next.end()), bang, formList, r)) continue;
+        out.append(line.substr(copied, t[k].pos - copied));
+        out += r.replacement;
+        copied = next.end() + r.length;
     }
-    return line;
+    out.append(line.substr(std::min(copied, line.size())));
+    return out;
 }
 
 namespace {
@@ -158,29 +160,29 @@ public:
         for (const auto& [fn, flag] : kDomainFunctions)
             if (ContainsNoCase(line, fn)) ctx.SupportCodeFlags[static_cast<std::size_t>(flag)] = true;
 
-        if (ContainsNoCase(line, "forms")) line = RewriteFormReferences(line, ctx.FormList);
+        line = RewriteFormReferences(line, ctx.FormList);
 
         // Type blocks: their members keep "()".
         const bool typeEnd = StartsWithNoCase(TrimBlanks(line), "End Type");
         for (std::string_view w : {"Type ", "Private Type ", "Public Type "})
             if (StartsWithNoCase(TrimBlanks(line), w)) st.InTypeBlock = true;
 
-        if (ContainsNoCase(line, ".Object")) line = ReplaceOutsideStrings(line, ".Object", "");
+        if (ContainsNoCase(line, ".Object")) line = ReplaceInCode(line, ".Object", "");
         if (!KeepsEmptyParentheses(line, st.InTypeBlock) && line.find("()") != std::string::npos)
-            line = ReplaceOutsideStrings(line, "()", "");
-        if (ContainsNoCase(line, ".Attributes")) line = ReplaceOutsideStrings(line, ".Attributes", "!Attributes");
+            line = ReplaceInCode(line, "()", "");
+        if (ContainsNoCase(line, ".Attributes")) line = ReplaceInCode(line, ".Attributes", "!Attributes");
         if (ContainsNoCase(line, ".SourceTableName"))
-            line = ReplaceOutsideStrings(line, ".SourceTableName", "!SourceTableName");
+            line = ReplaceInCode(line, ".SourceTableName", "!SourceTableName");
         if (EqualsNoCase(line, "Quit")) line = "End";
         line = ListAfterUpdateSignature(line);
 
         if (ContainsNoCase(line, "SysCmd(")) {
-            line = ReplaceOutsideStrings(line, "SysCmd(", "SysCmdVB(");
+            line = ReplaceInCode(line, "SysCmd(", "SysCmdVB(");
             ctx.SupportCodeFlags[step.options().IsMDI ? 6 : 7] = true;
         }
         for (const auto& [find, value] : kSysCmdConstants)
-            if (ContainsNoCase(line, find)) line = ReplaceOutsideStrings(line, find, value);
-        if (ContainsNoCase(line, ".TimerInterval")) line = ReplaceOutsideStrings(line, ".TimerInterval", ".Timer1.Interval");
+            if (ContainsNoCase(line, find)) line = ReplaceInCode(line, find, value);
+        if (ContainsNoCase(line, ".TimerInterval")) line = ReplaceInCode(line, ".TimerInterval", ".Timer1.Interval");
 
         if (typeEnd) st.InTypeBlock = false;
         return true;

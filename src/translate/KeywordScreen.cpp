@@ -1,6 +1,7 @@
 #include "translate/KeywordScreen.h"
 
 #include "translate/LineText.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -16,13 +17,6 @@ const std::vector<ScreenKeyword>& ScreenKeywords() {
             {".AllowDeletions", "", true, 1},
             {".RunCommand", "", false, 1},
             {"CurrentUser()", "", false, 1},
-            {"LB_INITIALIZE", "acLBInitialize", false, 8},
-            {"LB_OPEN", "acLBOpen", false, 8},
-            {"LB_GETROWCOUNT", "acLBGetRowCount", false, 8},
-            {"LB_GETCOLUMNCOUNT", "acLBGetColumnCount", false, 8},
-            {"LB_GETCOLUMNWIDTH", "acLBGetColumnWidth", false, 8},
-            {"LB_GETVALUE", "acLBGetValue", false, 8},
-            {"LB_END", "acLBEnd", false, 8},
             {"ACHIDDEN", "", false, 1},
             {"Reports!", "", false, 9},
             {".ActiveReport", "", true, 9},
@@ -61,6 +55,35 @@ const std::vector<ScreenKeyword>& ScreenKeywords() {
     return list;
 }
 
+const std::vector<ListCallbackConstant>& ListCallbackConstants() {
+    static const std::vector<ListCallbackConstant> list = {
+        {"acLBInitialize", "0"},     {"LB_INITIALIZE", "0"},     {"acLBOpen", "1"},          {"LB_OPEN", "1"},
+        {"acLBGetRowCount", "3"},    {"LB_GETROWCOUNT", "3"},    {"acLBGetColumnCount", "4"}, {"LB_GETCOLUMNCOUNT", "4"},
+        {"acLBGetColumnWidth", "5"}, {"LB_GETCOLUMNWIDTH", "5"}, {"acLBGetValue", "6"},      {"LB_GETVALUE", "6"},
+        {"acLBGetFormat", "7"},      {"LB_GETFORMAT", "7"},      {"acLBClose", "8"},         {"LB_CLOSE", "8"},
+        {"acLBEnd", "9"},            {"LB_END", "9"},
+    };
+    return list;
+}
+
+std::string ReplaceListCallbackConstants(std::string_view input) {
+    std::string line(input);
+    if (!ContainsNoCase(line, "LB")) return line;
+    std::string names;
+    for (const ListCallbackConstant& c : ListCallbackConstants()) {
+        if (!ContainsNoCase(line, c.name) || !ContainsInCode(line, c.name)) continue;
+        line = ReplaceInCode(line, c.name, c.value);
+        names += names.empty() ? "" : ", ";
+        names += c.name;
+    }
+    if (names.empty()) return line;
+    const std::size_t comment = CommentStart(line);
+    std::string out(TrimBlanks(std::string_view(line).substr(0, comment)));
+    out += " ' " + names;
+    if (comment < line.size()) out += " " + line.substr(comment);
+    return out;
+}
+
 namespace {
 
 bool Holds(std::string_view line, std::string_view keyword, bool exact) {
@@ -72,8 +95,10 @@ constexpr std::size_t kBeforeAttribute = 7;
 
 }  // namespace
 
-int ScreenLine(std::string_view line, bool& isAttribute) {
+int ScreenLine(std::string_view original, bool& isAttribute) {
     isAttribute = false;
+    const std::string code = engine::vba::CodeMask(original);
+    const std::string_view line = code;
     const auto& list = ScreenKeywords();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i == kBeforeAttribute && StartsWithNoCase(line, "Attribute ")) {
@@ -97,7 +122,9 @@ public:
 
     bool onCodeLine(LineStep& step) override {
         bool isAttribute = false;
-        const int reason = ScreenLine(step.line(), isAttribute);
+        std::string& line = step.line();
+        if (!StartsWithNoCase(line, "Attribute ")) line = ReplaceListCallbackConstants(line);
+        const int reason = ScreenLine(line, isAttribute);
         if (isAttribute) return false;
         if (reason != 0) step.markNotTranslated(reason);
         return true;

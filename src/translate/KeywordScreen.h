@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,17 @@ struct ScreenKeyword {
 // screen makes after the first seven entries).
 const std::vector<ScreenKeyword>& ScreenKeywords();
 
-// The ReasonID the screen gives a line, 0 when no keyword matches. `isAttribute` is set for a
+// The Access list-callback constants (acLB... and LB_...) with their values: a line that uses
+// them gets the values, the names in a comment, and is screened no further for them.
+struct ListCallbackConstant {
+    std::string_view name;
+    std::string_view value;
+};
+const std::vector<ListCallbackConstant>& ListCallbackConstants();
+std::string ReplaceListCallbackConstants(std::string_view line);
+
+// The ReasonID the screen gives a line, 0 when no keyword matches. Only the line's code is
+// searched: string literals and the trailing comment are not. `isAttribute` is set for a
 // line that begins "Attribute " and holds none of the first seven keywords.
 int ScreenLine(std::string_view line, bool& isAttribute);
 

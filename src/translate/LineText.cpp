@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 #include "vb/Text.h"
 
 namespace translate::text {
@@ -37,49 +38,12 @@ std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string
     return engine::ReplaceAll(s, find, replacement);
 }
 
-namespace {
-
-// Calls fn(segment, isCode) for the pieces of a line: string literals (with their quotes) are
-// not code; an unclosed literal runs to the end of the line.
-template <class Fn>
-void ForEachSegment(std::string_view s, Fn&& fn) {
-    std::size_t start = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '"') continue;
-        if (!inString) {
-            if (i > start) fn(s.substr(start, i - start), true);
-            start = i;
-            inString = true;
-        } else {
-            fn(s.substr(start, i + 1 - start), false);
-            start = i + 1;
-            inString = false;
-        }
-    }
-    if (start < s.size()) fn(s.substr(start), !inString);
+std::string ReplaceInCode(std::string_view s, std::string_view find, std::string_view replacement) {
+    return engine::vba::ReplaceCode(s, find, replacement);
 }
 
-}  // namespace
-
-std::string ReplaceOutsideStrings(std::string_view s, std::string_view find, std::string_view replacement) {
-    std::string out;
-    out.reserve(s.size());
-    ForEachSegment(s, [&](std::string_view seg, bool code) {
-        if (code)
-            out += ReplaceNoCase(seg, find, replacement);
-        else
-            out.append(seg);
-    });
-    return out;
-}
-
-bool ContainsOutsideStrings(std::string_view s, std::string_view find) {
-    bool found = false;
-    ForEachSegment(s, [&](std::string_view seg, bool code) {
-        if (code && !found) found = ContainsNoCase(seg, find);
-    });
-    return found;
+bool ContainsInCode(std::string_view s, std::string_view find) {
+    return engine::vba::ContainsCode(s, find);
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -87,29 +51,11 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 
 std::size_t CommentStart(std::string_view line) {
-    bool inString = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') inString = !inString;
-        else if (!inString && line[i] == '\'') return i;
-    }
-    return line.size();
+    return engine::vba::CommentStart(line);
 }
 
 std::size_t FindInCode(std::string_view s, std::string_view needle, std::size_t from) {
-    const std::size_t end = CommentStart(s);
-    bool inString = false;
-    std::size_t i = 0;
-    for (; i < from && i < end; ++i)
-        if (s[i] == '"') inString = !inString;
-    for (; i < end; ++i) {
-        if (s[i] == '"') {
-            inString = !inString;
-            continue;
-        }
-        if (inString || end - i < needle.size()) continue;
-        if (EqualsNoCase(s.substr(i, needle.size()), needle)) return i;
-    }
-    return npos;
+    return engine::vba::FindCode(s, needle, from);
 }
 
 std::vector<std::string> SplitArguments(std::string_view s) {

@@ -23,20 +23,21 @@ bool Contains(std::string_view s, std::string_view needle);
 // Every occurrence of find replaced, case ignored, left to right; the search resumes after the
 // inserted text, so a replacement is never searched again. An empty find changes nothing.
 std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string_view replacement);
-// The same, but only in the parts of a code line that lie outside string literals.
-std::string ReplaceOutsideStrings(std::string_view s, std::string_view find, std::string_view replacement);
-// Whether a find text occurs, case ignored, outside the line's string literals.
-bool ContainsOutsideStrings(std::string_view s, std::string_view find);
+// The same, but only in the line's code (outside string literals, bracketed names, date literals
+// and the trailing comment) and only where the find text stands on name boundaries, so a name
+// inside a longer name is not touched (engine::vba::ReplaceCode).
+std::string ReplaceInCode(std::string_view s, std::string_view find, std::string_view replacement);
+// Whether a find text occurs in the line's code on name boundaries, case ignored.
+bool ContainsInCode(std::string_view s, std::string_view find);
 
 // Leading and trailing blanks and tabs removed.
 std::string_view TrimBlanks(std::string_view s);
 
-// The position where a line's trailing comment starts (an apostrophe outside string
-// literals), or the line's length when it has none.
+// The position where a line's trailing comment starts, or the line's length when it has none.
 std::size_t CommentStart(std::string_view line);
 
 // The position of the first occurrence of needle (case ignored) at or after from that lies in
-// code: outside string literals and before the trailing comment; npos when there is none.
+// code, on name boundaries (engine::vba::FindCode); npos when there is none.
 std::size_t FindInCode(std::string_view s, std::string_view needle, std::size_t from = 0);
 
 // Splits an argument list at the commas that stand outside string literals and parentheses.

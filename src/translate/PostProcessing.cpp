@@ -151,61 +151,79 @@ private:
         }
     }
 
-    // The value of an assignment at `from`: up to the comment, else up to a ":", else the end.
-    static std::pair<std::string, std::string> ValueAndRest(const std::string& line, std::size_t from) {
-        std::size_t end = line.find('\'', from);
-        if (end == npos) end = line.find(':', from);
-        if (end == npos) end = line.size();
-        return {line.substr(from, end - from), line.substr(end)};
+    // Whether the text before `at` ends where a statement begins: nothing, a ":" separator, or
+    // the Then or Else of a single-line If.
+    static bool StatementStartsAt(const std::string& line, std::size_t at) {
+        const std::string_view head = TrimBlanks(std::string_view(line).substr(0, at));
+        if (head.empty() || head.back() == ':') return true;
+        for (std::string_view w : {"Then", "Else"}) {
+            if (!EndsWithNoCase(head, w)) continue;
+            if (head.size() == w.size() || !engine::isIdentifierChar(head[head.size() - w.size() - 1])) return true;
+        }
+        return false;
     }
 
+    // Rewrites the uses of the option group n in one line. A name after "!" is a recordset
+    // field, never the group. An assignment where the reference begins the statement selects
+    // the button (G(v).Value = True); "= v" anywhere else is a comparison (G(v)); a reading
+    // gives the index of the selected button.
     void rewriteOptionGroup(std::string& line, const std::string& n) {
         const std::string g = engine::MakeIdentifier(n);
-        for (std::size_t p = FindInCode(line, n); p != npos; p = FindInCode(line, n, p + 1)) {
+        std::size_t from = 0;
+        for (std::size_t p = FindInCode(line, n, from); p != npos; p = FindInCode(line, n, from)) {
+            from = p + 1;
             const std::size_t a = p + n.size();
-            const std::string after = line.substr(a);
             const char next = a < line.size() ? line[a] : '\0';
-            if (p == 0) {
-                if (StartsWithNoCase(after, ".Value = ") || StartsWithNoCase(after, " = ")) {
-                    const std::size_t op = StartsWithNoCase(after, ".Value = ") ? 9 : 3;
-                    auto [v, rest] = ValueAndRest(line, a + op);
-                    line = g + "(" + v + ").Value = True" + rest;
-                } else if (next == '\0' || next == ' ') {
-                    line = g + "(OptionGroupValue(" + g + ")).Index" + after;
-                    ctx_.SupportCodeFlags[8] = true;
-                } else if (StartsWithNoCase(after, ".Value")) {
-                    line = g + "(OptionGroupValue(" + g + "))" + after;
-                    ctx_.SupportCodeFlags[8] = true;
-                } else if (next == '.' || next == '!') {
-                    line = "grp" + g + after;
-                }
-                continue;
-            }
-            const char prev = line[p - 1];
-            if (!(next == '.' || next == '!' || next == ' ' || next == '\0') || !(prev == '.' || prev == '!' || prev == ' '))
-                continue;
+            const char prev = p > 0 ? line[p - 1] : '\0';
+            if (prev == '!') continue;
+            const bool nextOk = next == '.' || next == '!' || next == ' ' || next == '\t' || next == '\0' ||
+                                next == ')' || next == ',';
+            if (!nextOk) continue;
+            if (p > 0 && !(prev == '.' || prev == ' ' || prev == '\t' || prev == '(' || prev == ',')) continue;
             const std::string before = line.substr(0, p);
-            if (StartsWithNoCase(after, ".Value = ") || StartsWithNoCase(after, " = ")) {
-                const std::size_t op = StartsWithNoCase(after, ".Value = ") ? 9 : 3;
-                const std::string value = line.substr(a + op);
-                if (value.find(' ', 1) != npos) {
-                    std::string r = LeadingReference(value);
-                    line = before + g + "(" + r + ")" + value.substr(r.size());
-                } else {
-                    auto [v, rest] = ValueAndRest(line, a + op);
-                    line = before + g + "(" + v + ").Value = True" + rest;
-                }
-            } else if (next == '\0' || next == ' ') {
-                const std::string q = engine::TrailingIdentifier(before).value_or("");
-                line = before + g + "(OptionGroupValue(" + q + (q.empty() ? "" : ".") + g + ")).Index" + after;
-                ctx_.SupportCodeFlags[8] = true;
-            } else if (StartsWithNoCase(after, ".Value")) {
-                const std::string q = engine::TrailingIdentifier(before).value_or("");
-                line = before + g + "(OptionGroupValue(" + q + (q.empty() ? "" : ".") + g + ")).Index" + after.substr(6);
-                ctx_.SupportCodeFlags[8] = true;
-            } else {
-                line = before + "grp" + g + after;
+            // The qualifier in front of the name (Me in Me.fraKind) and where the reference begins.
+            std::string q;
+            std::size_t refStart = p;
+            if (prev == '.') {
+                q = engine::TrailingIdentifier(before).value_or("");
+                refStart = p - 1 - q.size();
             }
+            const std::string_view after = std::string_view(line).substr(a);
+            std::size_t op = npos;  // characters from a to the value after "="
+            if (StartsWithNoCase(after, ".Value = ")) op = 9;
+            else if (StartsWithNoCase(after, " = ")) op = 3;
+            std::string replaced;  // the new text from p on
+            std::size_t keep = 0;  // characters at its end that are the line's own, still to be searched
+            if (op != npos) {
+                const std::size_t code = CommentStart(line);
+                const std::size_t valueAt = std::min(a + op, code);
+                if (StatementStartsAt(line, refStart)) {
+                    const std::string v(TrimBlanks(std::string_view(line).substr(valueAt, code - valueAt)));
+                    const std::string comment = line.substr(code);
+                    replaced = g + "(" + v + ").Value = True" + (comment.empty() ? "" : " " + comment);
+                } else {
+                    const std::string value = line.substr(valueAt);
+                    const std::string r = LeadingReference(value);
+                    replaced = g + "(" + r + ")" + value.substr(r.size());
+                    keep = value.size() - r.size();
+                }
+            } else if (p == 0 && StartsWithNoCase(after, ".Value")) {
+                replaced = g + "(OptionGroupValue(" + g + "))" + std::string(after);
+                keep = after.size();
+                ctx_.SupportCodeFlags[8] = true;
+            } else if ((next == '.' && !StartsWithNoCase(after, ".Value")) || next == '!') {
+                replaced = "grp" + g + std::string(after);
+                keep = after.size();
+            } else {
+                const std::size_t skip = StartsWithNoCase(after, ".Value") ? 6 : 0;
+                replaced = g + "(OptionGroupValue(" + q + (q.empty() ? "" : ".") + g + ")).Index" +
+                           std::string(after.substr(skip));
+                keep = after.size() - skip;
+                ctx_.SupportCodeFlags[8] = true;
+            }
+            line = before + replaced;
+            // Go on after what was written in place of the reference, never inside it.
+            from = line.size() - keep;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "translate/ReportAndSubstitutionRules.h"
 
 #include "translate/LineText.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -39,8 +40,8 @@ const std::vector<Substitution>& PlainSubstitutions() {
         {".Repaint", ".Refresh", W::Always},
         {".ControlTipText", ".ToolTipText", W::Always},
         {" Form,", " Me,", W::NotDim},
-        {"[Forms]", "Forms", W::Always},
-        {"Forms.", "Forms!", W::Always},
+        {"[Forms]", "Forms", W::Always, true},
+        {"Forms.", "Forms!", W::Always, true},
         {"ADODB.Recordset20)", "ADODB.Recordset)", W::Always},
     };
     return list;
@@ -51,8 +52,9 @@ std::string ApplyPlainSubstitutions(std::string_view input, bool isADP) {
     for (const Substitution& s : PlainSubstitutions()) {
         if (s.when == Substitution::When::NotADP && isADP) continue;
         if (s.when == Substitution::When::NotDim && StartsWithNoCase(line, "Dim")) continue;
-        if (!ContainsOutsideStrings(line, s.find)) continue;
-        line = ReplaceOutsideStrings(line, s.find, s.replacement);
+        if (!ContainsNoCase(line, s.find)) continue;
+        const auto place = s.standalone ? engine::vba::Place::NotMember : engine::vba::Place::Anywhere;
+        line = engine::vba::ReplaceCode(line, s.find, s.replacement, place);
     }
     return line;
 }

@@ -16,6 +16,8 @@ struct Substitution {
     std::string_view find;
     std::string_view replacement;
     enum class When { Always, NotADP, NotDim } when;
+    // Only where the text stands as a name of its own, not as a member (x.Forms, x!Forms).
+    bool standalone = false;
 };
 
 // The substitutions in the order they are applied.

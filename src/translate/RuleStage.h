@@ -104,6 +104,7 @@ public:
     // A report row for the current line without changing it.
     void report(int reasonId, const std::string& translatedLine);
     bool markedNotTranslated() const { return markedA_; }
+    int markedReason() const { return reasonA_; }
 
 private:
     TranslationState& st_;
@@ -112,6 +113,7 @@ private:
     std::vector<std::string>& before_;
     std::string* statementComment_;  // comments that go behind the statement's last line
     bool markedA_ = false;
+    int reasonA_ = 0;
 };
 
 }  // namespace translate

@@ -17,6 +17,8 @@ RulePipeline MakeStandardPipeline() {
     // Headers pass through the event header rule, then (reports) the report procedure rules;
     // code lines through every group in this order.
     p.stages.push_back(MakeEventHeaderStage());
+    // Me![X Y] and Me.[X] are read as the control names they are before any rule searches them.
+    p.stages.push_back(MakeMemberNameStage());
     p.stages.push_back(MakeApplicationDoCmdStage());
     p.stages.push_back(MakeRecordsetCloneStage());
     p.stages.push_back(MakeKeywordScreenStage());

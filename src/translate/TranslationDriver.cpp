@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "translate/BlockStandIn.h"
+#include "translate/BlockStatements.h"
 #include "translate/LineText.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -38,6 +39,7 @@ void LineStep::markNotTranslated(int reasonId) {
     line_ = std::string(kMarker) + line_;
     ++st_.LinesNotTranslated;
     markedA_ = true;
+    reasonA_ = reasonId;
 }
 
 void LineStep::markDoubtful(int reasonId, const std::string& translation, std::optional<std::string> logged,
@@ -129,6 +131,16 @@ public:
                 }
                 if (EndsWithContinuation(line)) line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
             }
+            // Statements joined by ":" are translated one by one, each on a line of its own, so a
+            // rule that rewrites or comments out one of them leaves the others as code.
+            if (statementLines_.empty() && !line.empty() && line[0] != '\'' && line.find(':') != std::string::npos &&
+                !EndsWithContinuation(line) && !StartsWithNoCase(line, "Call AddItem")) {
+                std::vector<std::string> pieces = engine::vba::SplitStatements(line);
+                if (pieces.size() > 1) {
+                    for (std::string& piece : pieces) translateCodeLine(std::move(piece));
+                    continue;
+                }
+            }
             translateCodeLine(std::move(line));
         }
         endStatement();
@@ -155,6 +167,7 @@ private:
     }
 
     void translateCodeLine(std::string line) {
+        if (statementLines_.empty()) statementFirstOut_ = out_.size();
         // Section markers rename the form whose code follows.
         static constexpr std::string_view kFormStart = "'PORTA Form Code for ";
         static constexpr std::string_view kFormEnd = "'PORTA End Form Code for ";
@@ -200,13 +213,20 @@ private:
         }
         // Lines written ahead of a line belong to its translation: a line commented out as not
         // translated loses them.
-        if (step.markedNotTranslated()) statementMarked_ = true;
-        else for (auto& b : before) out_.push_back(std::move(b));
+        if (step.markedNotTranslated()) {
+            statementMarked_ = true;
+            statementReason_ = step.markedReason();
+        } else for (auto& b : before) out_.push_back(std::move(b));
         write(std::move(line), continued);
-        if (endsProcedure) st_.EventFunctionName.clear();
+        if (endsProcedure) {
+            st_.EventFunctionName.clear();
+            blocks_.clear();
+        }
     }
 
     void translateHeader(std::string line, HeaderKind header) {
+        if (statementLines_.empty()) statementFirstOut_ = out_.size();
+        blocks_.clear();
         if (header == HeaderKind::Sub) {
             ++st_.SubCount;
             std::size_t paren = line.find('(');
@@ -255,15 +275,51 @@ private:
             std::string& last = out_[statementLines_.back()];
             if (!last.empty() && last[0] != '\'') last += statementComment_;
         }
-        // A block statement that was commented out leaves a neutral one in its place.
-        if (statementMarked_ && !statementLines_.empty()) {
-            std::string standIn = BlockStandIn(statementSource_);
-            if (!standIn.empty()) out_.insert(out_.begin() + static_cast<std::ptrdiff_t>(statementLines_.back() + 1), std::move(standIn));
-        }
+        if (!statementLines_.empty()) trackBlocks();
         statementLines_.clear();
         statementMarked_ = false;
+        statementReason_ = 0;
         statementSource_.clear();
         statementComment_.clear();
+    }
+
+    // Blocks stay balanced: inside a block whose framing statement was commented out, every
+    // statement is commented out too; a commented-out branch or closing statement takes its
+    // whole block with it, from the statement that opened it.
+    void trackBlocks() {
+        const BlockStatement b = ClassifyBlockStatement(statementSource_);
+        const bool inCommented = !blocks_.empty() && blocks_.back().commented;
+        if (inCommented && !statementMarked_) commentOut(statementFirstOut_, out_.size(), blocks_.back().reason);
+        switch (b.role) {
+            case BlockRole::None: break;
+            case BlockRole::Opens:
+                blocks_.push_back({statementFirstOut_, inCommented || statementMarked_,
+                                   inCommented ? blocks_.back().reason : statementReason_});
+                break;
+            case BlockRole::Between:
+            case BlockRole::Closes:
+                if (blocks_.empty()) break;
+                if (statementMarked_ && !blocks_.back().commented) {
+                    commentOut(blocks_.back().start, statementFirstOut_, statementReason_);
+                    blocks_.back().commented = true;
+                    blocks_.back().reason = statementReason_;
+                }
+                if (b.role == BlockRole::Closes)
+                    for (int n = 0; n < b.closes && !blocks_.empty(); ++n) blocks_.pop_back();
+                break;
+        }
+    }
+
+    // Comments out the written code lines out_[from, to) as not translated, one report row each.
+    void commentOut(std::size_t from, std::size_t to, int reason) {
+        for (std::size_t i = from; i < to && i < out_.size(); ++i) {
+            std::string& l = out_[i];
+            if (l.empty() || l[0] == '\'') continue;
+            if (ctx_.log)
+                ctx_.log->AddReportOutput(ReportRow{st_.BaseName, reason, l, st_.CodeLines, "", st_.CurrentRoutine});
+            l.insert(0, kMarker);
+            ++st_.LinesNotTranslated;
+        }
     }
 
     void notifyWritten(const std::string& written) {
@@ -299,6 +355,14 @@ private:
     bool statementMarked_ = false;
     std::string statementSource_;  // the Access statement being written, continuations joined
     std::string statementComment_;  // marker comments of the statement's continued lines
+    int statementReason_ = 0;       // reason of the statement's marking as not translated
+    std::size_t statementFirstOut_ = 0;  // output position of the statement's first line
+    struct OpenBlock {
+        std::size_t start = 0;  // output position of the opening statement
+        bool commented = false;
+        int reason = 0;
+    };
+    std::vector<OpenBlock> blocks_;
 };
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
              "Controls( \"txtName\").SetFocus"},
             {"DoCmd.PrintOut", {B("Screen.ActiveForm.PrintForm", "DoCmd.PrintOut")}, 7, "Screen.ActiveForm.PrintForm"},
             // The substitutions reach the Access text behind the marker as well (".Repaint").
-            {"DoCmd.RepaintObject", {B("Screen.ActiveForm.Refresh", "DoCmd.RefreshObject")}, 7,
+            {"DoCmd.RepaintObject", {B("Screen.ActiveForm.Refresh", "DoCmd.RepaintObject")}, 7,
              "Screen.ActiveForm.Refresh"},
             {"DoCmd.OpenQuery \"qryDeleteOld\"", {B("db.Execute \"qryDeleteOld\"", "DoCmd.OpenQuery \"qryDeleteOld\"")}, 7,
              "db.Execute \"qryDeleteOld\""},
@@ -188,8 +188,8 @@ TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
     RunSetup bound;
     bound.options.ListBoxBound = true;
     bound.options.IsADP = true;
-    CheckRows({{"Me!lstX.REQUERY", {B("Me.datlstX.Refresh", "Me.lstX.REQUERY")}, 7, "Me!datlstX.Refresh"},
-               {"Me![lst X].REQUERY", {B("Me.datlst_X.Refresh", "Me.[lst X].REQUERY")}, 7, "Me!datlst_X.Refresh"},
+    CheckRows({{"Me!lstX.REQUERY", {B("Me.datlstX.Refresh", "Me.lstX.REQUERY")}, 7, "Me.datlstX.Refresh"},
+               {"Me![lst X].REQUERY", {B("Me.datlst_X.Refresh", "Me.lst_X.REQUERY")}, 7, "Me.datlst_X.Refresh"},
                {"DoCmd.OpenQuery \"qryDeleteOld\"", {"'PORTA DoCmd.OpenQuery \"qryDeleteOld\""}, 6, ""}},
               bound);
 }
@@ -215,7 +215,7 @@ TEST(FormObjects, TableOfReferences) {
         {
             {"Me!txtName = 1", {"Me.txtName = 1"}, 0, ""},
             {"If Me!a = Me!b Then x = 1", {"If Me.a = Me.b Then x = 1"}, 0, ""},
-            {"Call f(Me!a)", {"Call f(Me!a)"}, 0, ""},
+            {"Call f(Me!a)", {"Call f(Me.a)"}, 0, ""},
             {"Me.Bookmark = varB", {"Me.datOrders.recordset.Bookmark = varB"}, 0, ""},
             {"me.Bookmark = varB", {"me.Bookmark = varB"}, 0, ""},
             {"x = Me.CurrentRecord", {"x = Me.datOrders.recordset.AbsolutePosition"}, 0, ""},
@@ -367,11 +367,37 @@ TEST(PostProcessing, RecordsetsAndOptionGroups) {
                     "Private Sub fraSize_Click(Index as Integer)", "End Sub", "Private Sub optFree_Click()", "End Sub",
                     "Sub A()", "Dim prs As Recordset", "x = rs!CustomerName + rs.Name + mrs.Total",
                     "rs(\"Order Date\") = prs!Qty", "rs.Requery", "Set f = rs.CreateField(\"a\")", "s = \"rs.Total\"",
-                    "fraSize(2).Value = True", "fraSize(2 ).Value = True' big",
+                    "fraSize(2).Value = True", "fraSize(2).Value = True ' big",
                     "x = Me.fraSize(OptionGroupValue(Me.fraSize)).Index", "If Me.fraSize(2) Then y = 1",
                     "Me.grpfraSize.Enabled = False", "End Sub", "Sub B()", "x = prs.Qty", "End Sub"}));
     EXPECT_TRUE(ctx.SupportCodeFlags[8]);
     EXPECT_TRUE(IsRecordsetMember("movenext"));
+}
+
+TEST(PostProcessing, OptionGroupReadingComparisonAndAssignment) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        // A name after "!" is the recordset's field; only the right side is the group.
+        {"rs!fraKind = Me.fraKind", "rs!fraKind = Me.fraKind(OptionGroupValue(Me.fraKind)).Index"},
+        // A comparison inside an expression stays an expression.
+        {"b = (Me.fraKind = 2)", "b = (Me.fraKind(2))"},
+        {"If Me.fraKind.Value = 2 Then y = 1", "If Me.fraKind(2) Then y = 1"},
+        // An assignment keeps its assignment, also with a trailing comment or after Then.
+        {"Me.fraKind = 2 ' second", "Me.fraKind(2).Value = True ' second"},
+        {"Me.fraKind.Value = n", "Me.fraKind(n).Value = True"},
+        {"If x Then Me.fraKind = 1", "If x Then Me.fraKind(1).Value = True"},
+        {"Call Show(Me.fraKind, 1)", "Call Show(Me.fraKind(OptionGroupValue(Me.fraKind)).Index, 1)"},
+        {"x = fraKinds + Me.fraKindX", "x = fraKinds + Me.fraKindX"},
+        {"s = \"Me.fraKind = 2\" ' Me.fraKind", "s = \"Me.fraKind = 2\" ' Me.fraKind"},
+    };
+    for (const Case& c : cases) {
+        TranslationContext ctx;
+        const std::string in = Join({"Begin VB.OptionButton fraKind", "Index = 0", "End", "Sub A()", c.in, "End Sub"});
+        const std::string out = Join({"Begin VB.OptionButton fraKind", "Index = 0", "End", "Sub A()", c.out, "End Sub"});
+        EXPECT_EQ(PostProcessCode(in, ctx), out) << c.in;
+    }
     EXPECT_FALSE(IsRecordsetMember(""));
 }
 

@@ -148,12 +148,12 @@ TEST(DoCmdStatements, CommentsContinuationsAndObjectUse) {
               "CallByName Orders, \"Filter\", VbLet, \"ID=1\"\r\n"
               "Orders.Show\t'PORTA DoCmd.OpenForm \"Orders\", , , \"ID=1\"\r\n"
               "'PORTA With DoCmd\r\n"
-              "With Nothing\r\n"
-              ".Beep\r\n"
-              "End With\r\n"
+              "'PORTA .Beep\r\n"
+              "'PORTA End With\r\n"
               "x = DoCmdCount + 1\r\n"
               "End Sub\r\n");
-    ASSERT_EQ(log.reportRows.size(), 3u);
+    // The With block goes with its header: three rows.
+    ASSERT_EQ(log.reportRows.size(), 5u);
     EXPECT_EQ(log.reportRows[2].ReasonID, 2);
     EXPECT_EQ(log.reportRows[2].CodeLine, "With DoCmd");
     // Ten lines read, and the two the OpenForm writes before its line.

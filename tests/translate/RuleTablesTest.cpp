@@ -30,7 +30,7 @@ int Screen(const std::string& line) {
 
 TEST(KeywordScreen, EveryEntryMatchesInItsCaseRule) {
     const auto& list = ScreenKeywords();
-    ASSERT_EQ(list.size(), 69u);  // 70 rows less the "Attribute " test
+    ASSERT_EQ(list.size(), 62u);  // 70 rows less the "Attribute " test and the list-callback constants
     for (const ScreenKeyword& k : list) {
         for (std::string_view spelling : {k.keyword, k.alternative}) {
             if (spelling.empty()) continue;
@@ -58,6 +58,25 @@ TEST(KeywordScreen, OrderAndSpecialRows) {
     // A longer name that begins with a keyword is caught too.
     EXPECT_EQ(Screen("Me.cmdGo.OnClickX = 1"), 12);
     EXPECT_EQ(Screen("x = 1"), 0);
+}
+
+TEST(KeywordScreen, ListCallbackConstantsBecomeTheirValues) {
+    ASSERT_EQ(ListCallbackConstants().size(), 18u);
+    for (const ListCallbackConstant& c : ListCallbackConstants()) {
+        const std::string name(c.name);
+        EXPECT_EQ(ReplaceListCallbackConstants("Case " + name), "Case " + std::string(c.value) + " ' " + name);
+        EXPECT_EQ(ReplaceListCallbackConstants("Case " + ToggleCase(name)), "Case " + std::string(c.value) + " ' " + name);
+    }
+    EXPECT_EQ(ReplaceListCallbackConstants("Case acLBOpen, acLBClose ' open"), "Case 1, 8 ' acLBOpen, acLBClose ' open");
+    EXPECT_EQ(ReplaceListCallbackConstants("s = \"acLBOpen\" ' acLBEnd"), "s = \"acLBOpen\" ' acLBEnd");
+    EXPECT_EQ(ReplaceListCallbackConstants("x = acLBOpenX"), "x = acLBOpenX");
+}
+
+TEST(KeywordScreen, OnlyCodeIsScreened) {
+    EXPECT_EQ(Screen("MsgBox \"Open the Reports! menu\""), 0);
+    EXPECT_EQ(Screen("x = 1 ' Me.AllowEdits"), 0);
+    EXPECT_EQ(Screen("x = 1 ' Me.AllowEdits: Me.AllowEdits = False"), 0);
+    EXPECT_EQ(Screen("If s = \".Undo\" Then Me.Undo"), 1);
 }
 
 struct SubstitutionRow {

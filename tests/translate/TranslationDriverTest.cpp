@@ -20,6 +20,15 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
     return s;
 }
 
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (auto l : lines) {
+        s += l;
+        s += "\r\n";
+    }
+    return s;
+}
+
 struct Outcome {
     std::string out;
     RecordingTranslationLog log;
@@ -120,18 +129,46 @@ TEST(TranslationDriver, ContinuedStatementIsCommentedOutWhole) {
     EXPECT_EQ(r.stats().LinesNotTranslated, 1);
 }
 
-TEST(TranslationDriver, CommentedOutBlockStatementsKeepTheirBlocks) {
-    Outcome r = Translate(Lines({"Sub A()", "If IsNull(Me.RecordsetClone) Then ' check", "x = 1",
-                                 "ElseIf Reports.Count = 0 Then", "Else ' no Reports!", "End If ' Reports!R",
-                                 "Do Until Me.RecordsetClone.EOF", "Loop", "With Me.RecordsetClone", "End With",
-                                 "If Me.Undo Then x = 1", "Select Case Reports!R.Tag", "End Select", "End Sub"}));
-    EXPECT_EQ(r.out, Lines({"Sub A()", "'PORTA If IsNull(Me.RecordsetClone) Then ' check", "If False Then", "x = 1",
-                            "ElseIf Reports.Count = 0 Then", "'PORTA Else ' no Reports!", "Else",
-                            "'PORTA End If ' Reports!R", "End If", "'PORTA Do Until Me.RecordsetClone.EOF",
-                            "Do While False", "Loop", "'PORTA With Me.RecordsetClone", "With Nothing", "End With",
-                            "'PORTA If Me.Undo Then x = 1", "'PORTA Select Case Reports!R.Tag", "Select Case 0",
-                            "End Select", "End Sub"}));
-    EXPECT_EQ(r.stats().LinesNotTranslated, 7);
+TEST(TranslationDriver, CommentedOutBlockStatementsTakeTheirBlocks) {
+    struct Case {
+        std::vector<std::string> in;   // procedure body
+        std::vector<std::string> out;  // what it becomes
+        long notTranslated;
+    } cases[] = {
+        // A framing statement commented out takes its block with it; no stand-in takes a branch.
+        {{"If IsNull(Me.RecordsetClone) Then ' check", "x = 1", "ElseIf Reports.Count = 0 Then", "Else ' no Reports!",
+          "End If ' Reports!R", "Do Until Me.RecordsetClone.EOF", "Loop", "With Me.RecordsetClone", "End With",
+          "If Me.Undo Then x = 1", "Select Case Reports!R.Tag", "End Select"},
+         {"'PORTA If IsNull(Me.RecordsetClone) Then ' check", "'PORTA x = 1", "'PORTA ElseIf Reports.Count = 0 Then",
+          "'PORTA Else ' no Reports!", "'PORTA End If ' Reports!R", "'PORTA Do Until Me.RecordsetClone.EOF",
+          "'PORTA Loop", "'PORTA With Me.RecordsetClone", "'PORTA End With", "'PORTA If Me.Undo Then x = 1",
+          "'PORTA Select Case Reports!R.Tag", "'PORTA End Select"},
+         12},
+        // A branch commented out takes the whole block from its If; what follows stays code.
+        {{"If a Then", "x = 1", "ElseIf Me.AllowEdits Then", "y = 2", "End If", "z = 3"},
+         {"'PORTA If a Then", "'PORTA x = 1", "'PORTA ElseIf Me.AllowEdits Then", "'PORTA y = 2", "'PORTA End If",
+          "z = 3"},
+         5},
+        // Nested blocks inside a commented block; "Next i" closes the For.
+        {{"For i = 1 To Me.RecordsetClone.RecordCount", "If i = 2 Then", "Exit For", "End If", "Next i", "k = 1"},
+         {"'PORTA For i = 1 To Me.RecordsetClone.RecordCount", "'PORTA If i = 2 Then", "'PORTA Exit For",
+          "'PORTA End If", "'PORTA Next i", "k = 1"},
+         5},
+        // A statement inside a block is commented out alone.
+        {{"If a Then", "Me.AllowEdits = False", "End If"}, {"If a Then", "'PORTA Me.AllowEdits = False", "End If"}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> in = {"Sub A()"};
+        in.insert(in.end(), c.in.begin(), c.in.end());
+        in.push_back("End Sub");
+        std::vector<std::string> out = {"Sub A()"};
+        out.insert(out.end(), c.out.begin(), c.out.end());
+        out.push_back("End Sub");
+        Outcome r = Translate(Lines(in));
+        EXPECT_EQ(r.out, Lines(out)) << c.in[0];
+        EXPECT_EQ(r.stats().LinesNotTranslated, c.notTranslated) << c.in[0];
+        EXPECT_EQ(static_cast<long>(r.log.reportRows.size()), c.notTranslated) << c.in[0];
+    }
 }
 
 TEST(TranslationDriver, ContinuedHeaderIsReadAsOneLine) {

@@ -10,8 +10,12 @@
 #include <string>
 
 namespace engine {
-
 struct ConversionSession;
+}
+
+namespace run {
+
+using engine::ConversionSession;
 
 // Code kinds of TranslateCode and WriteClassModule.
 inline constexpr int kCodeForm = 1;
@@ -45,4 +49,4 @@ struct Converters {
 // The real converters where they exist, stand-ins elsewhere.
 Converters defaultConverters();
 
-}  // namespace engine
+}  // namespace run

@@ -1,6 +1,6 @@
 // The run's frame: its stages in order, the two ways of starting Access, the early exits and
 // the closing stages.
-#include "engine/ConversionRun.h"
+#include "run/ConversionRun.h"
 
 #include "addin/MainDialog.h"
 #include "engine/CompanionDatabases.h"
@@ -20,7 +20,10 @@
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
 
-namespace engine {
+namespace run {
+
+using namespace engine;
+
 namespace {
 
 using platform::ui::MsgAnswer;
@@ -311,4 +314,4 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     closeSession(s, services);
 }
 
-}  // namespace engine
+}  // namespace run

@@ -2,15 +2,18 @@
 // one writes a self-contained HTML page with the rows of the log table it reports on.
 
 #include "engine/CompanionDatabases.h"
-#include "engine/ConversionRun.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
+#include "run/ConversionRun.h"
 #include "vb/Conversions.h"
 #include "vb/Text.h"
 
-namespace engine {
+namespace run {
+
+using namespace engine;
+
 namespace {
 
 std::string html(const std::string& text) {
@@ -116,4 +119,4 @@ vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::str
     return path;
 }
 
-}  // namespace engine
+}  // namespace run

@@ -3,18 +3,21 @@
 // final file, the intermediate file deleted, re-indented, added to the project.
 
 #include "engine/ConversionLog.h"
-#include "engine/ConversionRun.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "platform/ui/HostUi.h"
+#include "run/ConversionRun.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
-namespace engine {
+namespace run {
+
+using namespace engine;
+
 namespace {
 
 namespace obj = platform::access::obj;
@@ -287,4 +290,4 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
     }
 }
 
-}  // namespace engine
+}  // namespace run

@@ -1,5 +1,5 @@
 // The converters the run calls, and the stand-ins for those not built yet.
-#include "engine/Converters.h"
+#include "run/Converters.h"
 
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
@@ -10,7 +10,10 @@
 #include "translate/CodeTranslator.h"
 #include "vb/Diagnostics.h"
 
-namespace engine {
+namespace run {
+
+using namespace engine;
+
 namespace {
 
 void note(ConversionSession& s, const std::string& object, const std::string& text) {
@@ -69,4 +72,4 @@ Converters defaultConverters() {
     return c;
 }
 
-}  // namespace engine
+}  // namespace run

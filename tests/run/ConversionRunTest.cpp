@@ -11,7 +11,6 @@
 #include "engine/AddinInstallation.h"
 #include "engine/CompanionDatabases.h"
 #include "engine/ConversionLog.h"
-#include "engine/ConversionRun.h"
 #include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
@@ -20,9 +19,11 @@
 #include "platform/ide/FsFileStore.h"
 #include "platform/jet/Catalog.h"
 #include "platform/ui/HostUi.h"
+#include "run/ConversionRun.h"
 
 namespace stdfs = std::filesystem;
 using namespace engine;
+using namespace run;
 
 namespace {
 

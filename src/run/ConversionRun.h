@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Converters.h"
+#include "run/Converters.h"
 #include "vb/Result.h"
 
 namespace platform::access {
@@ -22,8 +22,12 @@ class Registry;
 }
 
 namespace engine {
-
 struct ConversionSession;
+}
+
+namespace run {
+
+using engine::ConversionSession;
 
 // What the run needs from its surroundings.
 struct RunServices {
@@ -87,4 +91,4 @@ vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::str
 // Quotes doubled, line breaks as VB concatenations: a text safe inside a generated "..." literal.
 std::string VbStringLiteral(const std::string& text);
 
-}  // namespace engine
+}  // namespace run

@@ -3,7 +3,6 @@
 // the references.
 
 #include "addin/MainDialog.h"
-#include "engine/ConversionRun.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
@@ -11,10 +10,14 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "resources/Resources.h"
+#include "run/ConversionRun.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
-namespace engine {
+namespace run {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kSupportFile = "PortaConversionCode.bas";
@@ -207,4 +210,4 @@ void AddProjectReferences(ConversionSession& s) {
     (void)refs.AddFromGuid(kAdoGuid, 2, 5);
 }
 
-}  // namespace engine
+}  // namespace run

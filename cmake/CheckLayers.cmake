@@ -1,0 +1,53 @@
+# Checks the include graph of src/: each folder includes only its own layer and the layers
+# below it. Run as a build step (target check_layers); a violation fails the build.
+#   cmake -DSRC=<repo>/src -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# Layers from the bottom; the converters share one layer, as they call each other's entry points.
+set(pv_layers
+  "vb"
+  "resources"
+  "platform"
+  "engine"
+  "forms;formcode;reports;cforms;macros;translate"
+  "run"
+  "addin"
+  "app")
+# Includes that are known to break the order and are being removed (file|included folder).
+set(pv_layer_exceptions
+  "run/ConversionRun.cpp|addin"
+  "run/SupportModule.cpp|addin")
+
+set(rank 0)
+foreach(layer ${pv_layers})
+  foreach(folder ${layer})
+    set(rank_${folder} ${rank})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
+if(NOT files)
+  message(FATAL_ERROR "No sources under SRC=${SRC}")
+endif()
+set(faults "")
+foreach(f ${files})
+  string(REGEX MATCH "^[^/]+" top "${f}")
+  if(NOT DEFINED rank_${top})
+    list(APPEND faults "${f}: folder '${top}' has no layer (add it to cmake/CheckLayers.cmake)")
+    continue()
+  endif()
+  file(STRINGS "${SRC}/${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*" "\\1" target "${line}")
+    if(DEFINED rank_${target} AND rank_${target} GREATER rank_${top})
+      if(NOT "${f}|${target}" IN_LIST pv_layer_exceptions)
+        list(APPEND faults "${f}: ${line} (layer '${top}' may not include '${target}')")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Include graph out of layer order:\n  ${text}")
+endif()
