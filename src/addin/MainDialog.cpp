@@ -395,7 +395,9 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
         s.TargetProject = env.vbe->addProject(ProjectType::StdExe);
         s.TargetProject->setName(s.settings.DbBaseName);
         s.TargetProject->ExeName32 = s.settings.ExeName;
-        (void)s.TargetProject->SaveAs(outputFolder + s.settings.ProjectFileName);
+        // Saved once, at the end of the run: an interrupted run leaves an earlier project file
+        // as it was.
+        s.TargetProject->setFileName(outputFolder + s.settings.ProjectFileName);
     }
     s.MainForm = this;
     if (env.convert) env.convert();

@@ -18,6 +18,7 @@
 #include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ExportReader.h"
+#include "platform/access/SourceLayout.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/WorkingCopyDatabase.h"
 #include "platform/fs/FileSystem.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
 #include "run/ConversionRun.h"
+#include "run/OutputFolder.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
@@ -121,7 +123,10 @@ private:
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
     void printSummary(const engine::ConversionSession& s, const run::Converters& c);
-    void writeLog();
+    int convert();
+    vb::Status writeLog();
+    std::string writeFailure(const std::string& fallback) const;
+    void confirmReplacing(const addin::MainDialog& dlg);
     std::string utf8(const std::string& bytes) const {
         auto r = fs_->codePage().toUtf8(bytes);
         return r ? *r : bytes;
@@ -135,31 +140,35 @@ private:
     std::shared_ptr<platform::access::AccessApp> app_;
     std::string sourceWin_;
     std::vector<std::string> transcript_;
+    stdfs::path home_;
+    platform::access::SourceLayout layout_;
+    bool logMountReady_ = false;  // the output folder is mounted and takes files
 };
 
 void Converter::prepareFolders() {
-    stdfs::path src = args_.source;
+    if (args_.source.empty()) throw Failure{"no source given"};
+    // ".", ".." and a trailing separator resolved first: names are taken from the last component.
+    stdfs::path src = run::NormalisedPath(args_.source);
     std::error_code ec;
     if (!stdfs::exists(src, ec)) throw Failure{"the source " + args_.source + " does not exist"};
-    if (args_.out.empty()) {
-        stdfs::path base = stdfs::is_directory(src, ec) ? stdfs::absolute(src).parent_path()
-                                                        : stdfs::absolute(src).parent_path();
-        outHost_ = base / "Porta";
-    } else {
-        outHost_ = stdfs::absolute(args_.out);
+    args_.source = src.string();
+    outHost_ = args_.out.empty() ? src.parent_path() / "Porta" : run::NormalisedPath(args_.out);
+    home_ = platform::fs::FileSystem::defaultAddinHome();
+    if (stdfs::exists(home_, ec) && !stdfs::is_directory(home_, ec))
+        throw Failure{"the add-in folder " + home_.string() + " is not a folder"};
+
+    // Never into what the run reads or what the program owns: checked before anything is made.
+    platform::access::OpenOptions oo{args_.source, args_.exportDir, args_.dbName, args_.codepage};
+    if (auto layout = platform::access::locateSource(oo)) {
+        if (std::string clash = run::OutputFolderClash(outHost_, *layout, home_); !clash.empty())
+            throw Failure{clash};
+        layout_ = *layout;
     }
+
     stdfs::create_directories(outHost_, ec);
     if (ec || !stdfs::is_directory(outHost_))
         throw Failure{"cannot create the output folder " + outHost_.string() +
                       (ec ? ": " + ec.message() : "")};
-    // The folder must take new files: a probe file is written and removed again.
-    stdfs::path probe = outHost_ / ".portavex-write-test";
-    {
-        std::ofstream p(probe);
-        if (!p || !(p << "x") || !p.flush())
-            throw Failure{"the output folder " + outHost_.string() + " cannot be written to"};
-    }
-    stdfs::remove(probe, ec);
     outWin_ = args_.targetPath.empty() ? "C:\\" + outHost_.filename().string() + "\\" : args_.targetPath;
     if (outWin_.back() != '\\') outWin_ += '\\';
 }
@@ -190,12 +199,18 @@ void Converter::mountSource() {
                                                   : stdfs::absolute(app_->exportFolder()).parent_path();
     if (auto st = fs_->addMount({kSourceRoot, folder, true}); !st)
         throw Failure{"cannot read the source folder " + folder.string() + ": " + st.error().description};
+    // The .mdb's Windows path is taken from the source mount (its folder is that mount's root),
+    // whatever other mount also reaches the file.
     std::string name = app_->databaseName();
     if (!app_->mdbPath().empty()) {
-        auto w = fs_->windowsPath(stdfs::absolute(app_->mdbPath()));
-        if (w) name = w->substr(std::string(kSourceRoot).size());
+        auto cp = fs_->codePage().fromUtf8(stdfs::path(app_->mdbPath()).filename().string());
+        if (cp) name = *cp;
     }
     sourceWin_ = kSourceRoot + name;
+    // What the run reads is never written, deleted or renamed, whichever mount reaches it.
+    if (!app_->mdbPath().empty()) fs_->protectHostPath(app_->mdbPath());
+    for (const auto& f : layout_.objectFolders) fs_->protectHostPath(f.path);
+    if (!layout_.referencesFile.empty()) fs_->protectHostPath(layout_.referencesFile);
 }
 
 void Converter::setControls(addin::MainDialog& dlg) {
@@ -298,20 +313,76 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
     o << "  diagnostics: " << sink_.size() << ", in " << (outHost_ / "portavex.log").string() << "\n";
 }
 
-void Converter::writeLog() {
-    std::ofstream log(outHost_ / "portavex.log", std::ios::binary | std::ios::trunc);
-    for (const auto& t : transcript_) log << t << "\n";
-    for (const auto& d : sink_.items()) log << vb::formatDiagnostic(d) << "\n";
+// The log goes through the file layer like every other file: no link out of the folder, the
+// old log replaced in one step.
+vb::Status Converter::writeLog() {
+    std::string text;
+    for (const auto& t : transcript_) text += t + "\n";
+    for (const auto& d : sink_.items()) text += vb::formatDiagnostic(d) + "\n";
+    const std::string path = outWin_ + "portavex.log";
+    if (auto st = fs_->writeAll(path, text); !st) return st;
+    return fs_->flush(path);
+}
+
+// The cause of a failed write, named as the host gave it; `fallback` when no host write failed.
+std::string Converter::writeFailure(const std::string& fallback) const {
+    if (fs_ && fs_->firstHostFailure()) return platform::fs::describeHostFailure(*fs_->firstHostFailure());
+    return fallback;
+}
+
+// Files an earlier conversion left that this run would replace: replaced only with consent.
+void Converter::confirmReplacing(const addin::MainDialog& dlg) {
+    if (!args_.project.empty()) return;  // into an existing project the run asks per object
+    run::PlannedOutput plan;
+    for (const auto* l : {&dlg.lstForms, &dlg.lstModules}) {
+        auto& into = l == &dlg.lstForms ? plan.forms : plan.modules;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->selected[static_cast<std::size_t>(i)])
+                into.push_back(l->items[static_cast<std::size_t>(i)]);
+    }
+    std::string db = stdfs::path(utf8(app_->databaseName())).stem().string();
+    plan.dbBaseName = db;
+    plan.workingCopy = !app_->mdbPath().empty();
+    plan.mdbFileName = stdfs::path(app_->mdbPath()).filename().string();
+    auto files = run::EarlierConversionFiles(outHost_, plan);
+    if (files.empty() || args_.yes) return;
+    if (!args_.no && ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO)) {
+        std::cerr << files.size() << (files.size() == 1 ? " file" : " files")
+                  << " of an earlier conversion in " << outHost_.string()
+                  << " would be replaced. Replace them? [y/N] " << std::flush;
+        std::string answer;
+        std::getline(std::cin, answer);
+        if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) return;
+    }
+    throw Failure{run::ReplaceRefusal(files)};
 }
 
 int Converter::run() {
+    try {
+        return convert();
+    } catch (const Failure&) {
+        // What was found before the run ended is still told: errors on stderr, all in the log.
+        int shown = 0;
+        for (const auto& d : sink_.items())
+            if (d.severity == vb::Severity::Error && ++shown <= 10)
+                std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
+        if (fs_ && logMountReady_) (void)writeLog();
+        throw;
+    }
+}
+
+int Converter::convert() {
     prepareFolders();
     // Case-insensitive comparisons everywhere fold letters as the application's code page does.
     vb::setCodePageByName(args_.codepage);
     fs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
     if (auto st = fs_->addMount({outWin_, outHost_, false}); !st)
         throw Failure{"cannot use the output folder: " + st.error().description};
-    stdfs::path home = platform::fs::FileSystem::defaultAddinHome();
+    // The folder must take new files: a file of a name of its own is made and removed again.
+    if (auto st = fs_->probeWritable(outWin_); !st)
+        throw Failure{writeFailure("the output folder " + outHost_.string() + " cannot be written to")};
+    logMountReady_ = true;
+    const stdfs::path& home = home_;
     if (auto st = fs_->addMount({platform::fs::AddinFolder, home, false}); !st)
         throw Failure{"cannot use the add-in folder " + home.string() + ": " + st.error().description};
     (void)fs_->addTempMount();
@@ -393,6 +464,7 @@ int Converter::run() {
     dlg.txtPath = outWin_;
     if (!args_.adoConnect.empty()) dlg.txtADOConnect = args_.adoConnect;
     selectObjects(dlg);
+    confirmReplacing(dlg);
 
     run::RunServices services;
     services.registry = &registry;
@@ -417,6 +489,7 @@ int Converter::run() {
     services.closeSession = [&dlg](engine::ConversionSession&) { dlg.closeSession(); };
 
     std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
     addin::MainDialog::TranslateEnv env;
     env.vbe = vbe.get();
     env.session = &session;
@@ -425,26 +498,42 @@ int Converter::run() {
     env.convert = [&] { run::ConvertDatabase(session, services); };
     addin::TranslateOutcome outcome = dlg.translate(env);
     std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     transcript_ = ui.transcript();
-    (void)fs_->flushAll();
+    vb::Status flushed = fs_->flushAll();
 
     if (outcome != addin::TranslateOutcome::Ran) {
-        writeLog();
         throw Failure{outcome == addin::TranslateOutcome::NothingToConvert
                           ? "nothing to convert"
                           : "the output folder cannot be used"};
     }
-    writeLog();
-    if (!args_.quiet) printSummary(session, services.converters);
+    vb::Status logged = writeLog();
+    const std::string logName = (outHost_ / "portavex.log").string();
     if (gInterrupted.load()) {
-        std::cerr << "portavex: interrupted; the project file was not rewritten\n";
+        int total = engine::upperBound(session.FormList) + engine::upperBound(session.ReportList) +
+                    engine::upperBound(session.ModuleList);
+        std::cerr << "portavex: interrupted: " << session.run.ObjectsDone << " of " << total
+                  << " objects written; the project file was left unchanged\n";
         return 1;
     }
-    if (session.run.Failed) {
-        std::cerr << "portavex: the conversion did not complete; see " << (outHost_ / "portavex.log").string()
+    // A failed write anywhere (a full disk, a name too long) fails the run, naming the cause.
+    if (!flushed || !logged || fs_->firstHostFailure()) {
+        std::error_code ec;
+        const bool linkOut = !logged && stdfs::is_symlink(outHost_ / "portavex.log", ec);
+        std::cerr << "portavex: "
+                  << writeFailure("cannot write " + logName +
+                                  (linkOut ? ": it is a link that leads out of the output folder" : ""))
                   << "\n";
         return 1;
     }
+    if (session.run.Failed) {
+        std::cerr << "portavex: "
+                  << (session.run.FailureCause.empty() ? "the conversion did not complete"
+                                                       : session.run.FailureCause)
+                  << "; see " << logName << "\n";
+        return 1;
+    }
+    if (!args_.quiet) printSummary(session, services.converters);
     return 0;
 }
 

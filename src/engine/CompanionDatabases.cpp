@@ -29,6 +29,13 @@ std::string LogDbPath(const std::string& addinFolder) { return join(addinFolder,
 std::string WorkDbPath(const std::string& addinFolder) { return join(addinFolder, kWorkDbFileName); }
 std::string LogDbConnect(const std::string& addinFolder) { return ";DATABASE=" + LogDbPath(addinFolder); }
 
+void NoteLogDbFailure(ConversionSession& session, const std::string& why) {
+    session.run.Failed = true;
+    if (session.run.FailureCause.empty())
+        session.run.FailureCause = "the log database " + LogDbPath(session.AddinFolder) +
+                                   " cannot be used (" + why + "); delete it to have it rebuilt";
+}
+
 bool EnsureLogDb(ConversionSession& session) {
     if (session.LogDb && session.LogDb->IsOpen()) return true;
     const std::string path = LogDbPath(session.AddinFolder);
@@ -36,6 +43,7 @@ bool EnsureLogDb(ConversionSession& session) {
     if (!db) {
         if (session.diagnostics)
             session.diagnostics->error(path, 0, "the log database cannot be opened: " + db.error().description);
+        NoteLogDbFailure(session, db.error().description);
         return false;
     }
     session.LogDb = *db;

@@ -24,6 +24,8 @@ std::string LogDbConnect(const std::string& addinFolder);
 // Opens the session's LogDb when it is not open. False (with a diagnostic naming the file and
 // the reason) when it cannot be opened.
 bool EnsureLogDb(ConversionSession& session);
+// A read or write of the log database failed: the run fails, and its message names the file.
+void NoteLogDbFailure(ConversionSession& session, const std::string& why);
 
 // Program start: creates whichever of the two databases is missing in the host folder, from
 // the seeds. An existing file that holds no tables (empty, or a creation cut short) is made

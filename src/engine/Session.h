@@ -167,7 +167,9 @@ struct RunState {
     int ProgressMax = 0;
     int ProgressValue = 0;
     bool Failed = false;             // something the user must know went wrong (see diagnostics)
+    std::string FailureCause;        // the first such thing, for the run's message ("" unknown)
     int ComponentsAdded = 0;
+    int ObjectsDone = 0;                      // forms, reports and modules the passes have finished
     std::vector<std::string> FilesAdded;      // Windows paths of the files added to the project
     std::vector<std::string> NotConverted;    // objects the run could not convert
     long CodeLines = 0;

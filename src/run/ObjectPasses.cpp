@@ -182,6 +182,10 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         if (i == 1) s.ComponentNames.assign(1, id);
         else s.ComponentNames.push_back(id);
 
+        // Each run starts a form's .frx afresh: pictures are appended to it within one run only,
+        // so offsets never grow from one run to the next.
+        const std::string frx = out + id + ".frx";
+        if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) (void)s.fs->kill(frx);
         c.ConvertForm(s, name);
         s.code.CurrentOutputFile = out + id + ".frm";
         if (!s.fs->exists(s.code.CurrentOutputFile)) {
@@ -221,6 +225,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         }
         (void)doCmd.close(obj::Form, name, save::Prompt);
         (void)s.fs->flushAll();
+        ++s.run.ObjectsDone;
         advance(s, 3, name);
     }
     s.code.clearHelperWritten();
@@ -257,6 +262,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         c.SilentIndent(s, s.code.CurrentOutputFile);
         AddToProject(s, s.code.CurrentOutputFile);
         (void)s.fs->flushAll();
+        ++s.run.ObjectsDone;
         advance(s, 1, name);
     }
     if (upperBound(s.ReportList) > 0 && c.WriteDataEnvironment && s.TargetProject &&
@@ -286,6 +292,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         c.SilentIndent(s, s.code.CurrentOutputFile);
         if (!AddToProject(s, s.code.CurrentOutputFile)) s.run.NotConverted.push_back(name);
         (void)s.fs->flushAll();
+        ++s.run.ObjectsDone;
         advance(s, 1, name);
     }
 }

@@ -65,9 +65,21 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
     EXPECT_FALSE(fs::is_empty(out / "analysis"));
     EXPECT_TRUE(contains(r.out, "Converted Shop into")) << r.out;
 
-    // A second run into the same folder replaces the project, keeps the user's file and refers
-    // to ADO 2.5 once.
-    RunResult again = run({"convert", fixture(), "--out", out.string(), "--quiet"});
+    // A second run into the same folder replaces the earlier conversion's files only with
+    // consent: without --yes (and no terminal to ask on) it ends before writing anything.
+    std::ofstream(out / "My Module.bas", std::ios::binary) << "' my hand edits\r\n";
+    for (const char* answer : {"", "--no"}) {
+        std::vector<std::string> args = {"convert", fixture(), "--out", out.string(), "--quiet"};
+        if (*answer) args.push_back(answer);
+        RunResult refused = run(args);
+        EXPECT_EQ(refused.status, 1) << answer;
+        EXPECT_TRUE(
+            contains(refused.err, "files of an earlier conversion would be replaced; `--yes` replaces them"))
+            << refused.err;
+        EXPECT_EQ(readFile(out / "My Module.bas"), "' my hand edits\r\n");
+    }
+    // With --yes the project is replaced, the user's file kept, and ADO 2.5 referred to once.
+    RunResult again = run({"convert", fixture(), "--out", out.string(), "--quiet", "--yes"});
     ASSERT_EQ(again.status, 0) << again.out << again.err;
     EXPECT_EQ(readFile(out / "notes.txt"), "my notes");
     std::string vbp2 = readFile(out / "Shop.vbp");
