@@ -3,6 +3,7 @@
 // loses a file or reports a failure as success.
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -121,4 +122,162 @@ TEST_F(Reliability, ExportReadsNeitherFifosNorLinksOutOfTheExport) {
                        "/dev/zero"});
     EXPECT_EQ(p.status, 1);
     EXPECT_TRUE(contains(p.err, "password file")) << p.err;
+}
+
+TEST_F(Reliability, OutputFoldersThatHoldWhatTheRunReadsOrOwnsAreRefused) {
+    // An .mdb whose export lies in its own folder, and an export folder.
+    fs::path access = dir_ / "Access";
+    fs::copy(fixture(), access, fs::copy_options::recursive);
+    std::ofstream(access / "app.mdb") << "user data";
+    const std::string exportCopy = app().string();
+    struct Case {
+        std::string source;
+        fs::path out;
+        const char* clash;
+    };
+    const Case cases[] = {
+        {(access / "app.mdb").string(), access, "holds the source database"},
+        {(access / "app.mdb").string(), access / "." / "", "holds the source database"},
+        {exportCopy, exportCopy, "is the export folder the run reads"},
+        {exportCopy, app() / "modules", "is the export's object folder"},
+        {exportCopy, app() / "forms" / "sub", "lies in the export's object folder"},
+        {exportCopy, dir_ / "home", "is the add-in folder"},
+        {exportCopy, dir_ / "home" / "sub", "lies in the add-in folder"},
+    };
+    const std::string module = readFile(app() / "modules" / "My Module.bas");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out.string());
+        RunResult r = run({"convert", c.source, "--out", c.out.string(), "--yes", "--quiet"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(contains(r.err, c.clash)) << r.err;
+        EXPECT_TRUE(contains(r.err, "choose another folder")) << r.err;
+    }
+    EXPECT_EQ(readFile(access / "app.mdb"), "user data");
+    EXPECT_EQ(readFile(app() / "modules" / "My Module.bas"), module);
+    EXPECT_FALSE(fs::exists(app() / "forms" / "sub"));
+    EXPECT_FALSE(fs::exists(dir_ / "home" / "sub"));
+    // A folder above the source, and one below the .mdb's folder, are harmless: the working copy
+    // is made, the source stays.
+    for (const fs::path& out : {dir_, access / "Porta"}) {
+        SCOPED_TRACE(out.string());
+        RunResult r =
+            run({"convert", (access / "app.mdb").string(), "--out", out.string(), "--yes", "--quiet"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(readFile(access / "app.mdb"), "user data");
+        EXPECT_EQ(readFile(out / "app.mdb"), "user data");
+        EXPECT_TRUE(contains(readFile(out / "PortaConversionCode.bas"),
+                             "OpenDatabase(\"C:\\" + out.filename().string() + "\\app.mdb\")"));
+    }
+}
+
+TEST_F(Reliability, NoLinkInTheOutputFolderIsFollowedOut) {
+    fs::create_directories(dir_ / "out");
+    std::ofstream(dir_ / "v1") << "precious";
+    std::ofstream(dir_ / "v2") << "precious";
+    fs::create_symlink(dir_ / "v1", dir_ / "out" / "portavex.log");
+    fs::create_symlink(dir_ / "v2", dir_ / "out" / ".portavex-write-test");
+    RunResult r = run({"convert", fixture(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "portavex.log: it is a link that leads out of the output folder")) << r.err;
+    EXPECT_FALSE(contains(r.out, "Converted"));
+    EXPECT_EQ(readFile(dir_ / "v1"), "precious");
+    EXPECT_EQ(readFile(dir_ / "v2"), "precious");
+}
+
+TEST_F(Reliability, PathsAreNormalisedBeforeNamesAreTaken) {
+    fs::path src = app();
+    struct Case {
+        std::string source;
+        std::string out;
+        const char* project;  // the project file written
+        const char* target;   // the output folder as the project knows it
+    };
+    const Case cases[] = {
+        {src.string() + "/", (dir_ / "o1").string() + "/", "app.vbp", "C:\\o1\\"},
+        {(src / "forms" / "..").string(), (dir_ / "x" / ".." / "o2" / ".").string(), "app.vbp", "C:\\o2\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source + " " + c.out);
+        RunResult r = run({"convert", c.source, "--out", c.out, "--yes", "--quiet"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        fs::path out = fs::path(c.out).lexically_normal();
+        if (!out.has_filename()) out = out.parent_path();
+        EXPECT_TRUE(fs::exists(out / c.project));
+        EXPECT_TRUE(contains(readFile(out / "PortaConversionCode.bas"), std::string(c.target) + "app.mdb"));
+    }
+    RunResult empty = run({"convert", "", "--out", (dir_ / "o3").string()});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_TRUE(contains(empty.err, "no source given")) << empty.err;
+}
+
+TEST_F(Reliability, ARerunStartsEachFrxAfresh) {
+    fs::path corpusForm = fs::path(PV_SOURCE_DIR) / "examples";
+    std::vector<std::uintmax_t> sizes;
+    for (int i = 0; i < 3; ++i) {
+        RunResult r =
+            run({"convert", corpusForm.string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        sizes.push_back(fs::file_size(dir_ / "out" / "frmSwitchboard.frx"));
+    }
+    EXPECT_GT(sizes[0], 0u);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+}
+
+TEST_F(Reliability, TwoFirstRunsAtOnceBothSucceedAndLeaveAUsableAddinFolder) {
+    // Twenty fresh add-in folders, each set up by two runs of a one-form export started together.
+    fs::create_directories(dir_ / "tiny" / "forms");
+    std::ofstream(dir_ / "tiny" / "forms" / "Tiny.bas", std::ios::binary)
+        << "Version =20\r\nBegin Form\r\n    Caption =\"Tiny\"\r\nEnd\r\n";
+    const std::string tiny = (dir_ / "tiny").string();
+    for (int t = 0; t < 20; ++t) {
+        SCOPED_TRACE(t);
+        fs::path home = dir_ / ("h" + std::to_string(t));
+        std::string cmd;
+        for (int k = 0; k < 2; ++k) {
+            fs::path out = dir_ / ("o" + std::to_string(t) + std::to_string(k));
+            cmd += "PORTAVEX_HOME=" + pvtest::quote(home.string()) + " " + pvtest::quote(PV_PORTAVEX_EXE) +
+                   " convert " + pvtest::quote(tiny) + " --out " + pvtest::quote(out.string()) +
+                   " --yes --quiet >/dev/null 2>" + pvtest::quote(out.string() + ".err") + " </dev/null & ";
+        }
+        cmd += "wait";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        for (int k = 0; k < 2; ++k) {
+            fs::path out = dir_ / ("o" + std::to_string(t) + std::to_string(k));
+            EXPECT_EQ(readFile(out.string() + ".err"), "");
+            EXPECT_TRUE(fs::exists(out / "tiny.vbp"));
+            EXPECT_TRUE(fs::exists(out / "analysis"));
+        }
+        for (const auto& e : fs::directory_iterator(home))
+            EXPECT_FALSE(contains(e.path().filename().string(), ".new")) << e.path();
+    }
+    // A later run in the last folder still finds complete companion databases.
+    RunResult r = run({"convert", fixture(), "--out", (dir_ / "later").string(), "--yes"},
+                      "PORTAVEX_HOME=" + pvtest::quote((dir_ / "h19").string()));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contains(r.out, " 0 lines translated")) << r.out;
+}
+
+TEST_F(Reliability, ADamagedLogDatabaseEndsTheRun) {
+    std::ofstream(dir_ / "home" / "porta.mdb") << "not a database";
+    RunResult r = run({"convert", fixture(), "--out", (dir_ / "out").string(), "--yes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "the log database " + (dir_ / "home" / "porta.mdb").string() + " is damaged"))
+        << r.err;
+    EXPECT_TRUE(contains(r.err, "delete it to have it rebuilt")) << r.err;
+    EXPECT_FALSE(contains(r.out, "Converted"));
+    // An empty one (a first run cut short) is rebuilt.
+    std::ofstream(dir_ / "home" / "porta.mdb", std::ios::trunc);
+    RunResult again = run({"convert", fixture(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(Reliability, DiagnosticsCollectedBeforeAnEarlyEndAreStillTold) {
+    fs::create_directories(dir_ / "bin" / "forms");
+    std::ofstream(dir_ / "bin" / "forms" / "frmOnly.bas", std::ios::binary)
+        << std::string("Version =20\r\nBegin Form\r\n    Caption =\"a\0b\"\r\nEnd\r\n", 41);
+    RunResult r = run({"convert", (dir_ / "bin").string(), "--out", (dir_ / "out").string(), "--yes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "frmOnly.bas:1: error: not an export text file (binary data)")) << r.err;
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"), "not an export text file (binary data)"));
 }

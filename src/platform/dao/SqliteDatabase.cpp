@@ -565,7 +565,11 @@ Status createSqliteDatabase(const std::string& hostPath, const std::string& scri
         return daoError(errc::NotValidPath, hostPath);
     }
     char* msg = nullptr;
-    rc = sqlite3_exec(raw, ("BEGIN;\n" + script + "\nCOMMIT;").c_str(), nullptr, nullptr, &msg);
+    // The new file is private until it is linked into place, so it needs no journal and no sync
+    // of its own: a creation cut short leaves only the temporary file.
+    rc = sqlite3_exec(
+        raw, ("PRAGMA journal_mode=OFF;\nPRAGMA synchronous=OFF;\nBEGIN;\n" + script + "\nCOMMIT;").c_str(),
+        nullptr, nullptr, &msg);
     std::string text = msg ? msg : "";
     sqlite3_free(msg);
     db.reset();
