@@ -13,10 +13,6 @@ set(pv_layers
   "run"
   "addin"
   "app")
-# Includes that are known to break the order and are being removed (file|included folder).
-set(pv_layer_exceptions
-  "run/ConversionRun.cpp|addin"
-  "run/SupportModule.cpp|addin")
 
 set(rank 0)
 foreach(layer ${pv_layers})
@@ -41,9 +37,7 @@ foreach(f ${files})
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*" "\\1" target "${line}")
     if(DEFINED rank_${target} AND rank_${target} GREATER rank_${top})
-      if(NOT "${f}|${target}" IN_LIST pv_layer_exceptions)
-        list(APPEND faults "${f}: ${line} (layer '${top}' may not include '${target}')")
-      endif()
+      list(APPEND faults "${f}: ${line} (layer '${top}' may not include '${target}')")
     endif()
   endforeach()
 endforeach()

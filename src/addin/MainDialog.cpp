@@ -399,7 +399,8 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
         // as it was.
         s.TargetProject->setFileName(outputFolder + s.settings.ProjectFileName);
     }
-    s.MainForm = this;
+    s.settings.Dialog = engine::DialogChoices{chkStandardVB, chkMDI,      chkRelativePaths, chkSSOption,
+                                              chkDTPicker,   chkSecurity, txtMDW};
     if (env.convert) env.convert();
     ui_.busy(false);
     return TranslateOutcome::Ran;

@@ -30,6 +30,7 @@
 #include "resources/Resources.h"
 #include "run/ConversionRun.h"
 #include "run/OutputFolder.h"
+#include "run/RunAssembly.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
@@ -43,8 +44,6 @@ extern "C" void onInterrupt(int) {
     gInterrupted.store(true);
 }
 
-constexpr const char* kSourceRoot = "C:\\Source\\";
-constexpr const char* kProjectRoot = "C:\\Project\\";
 
 struct Args {
     std::string source;
@@ -118,8 +117,6 @@ public:
 
 private:
     void prepareFolders();
-    void mountSource();
-    void refuseLostText();
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
     void printSummary(const engine::ConversionSession& s, const run::Converters& c);
@@ -128,21 +125,21 @@ private:
     std::string writeFailure(const std::string& fallback) const;
     void confirmReplacing(const addin::MainDialog& dlg);
     std::string utf8(const std::string& bytes) const {
-        auto r = fs_->codePage().toUtf8(bytes);
+        auto r = fs().codePage().toUtf8(bytes);
         return r ? *r : bytes;
     }
 
     Args args_;
     stdfs::path outHost_;
     std::string outWin_;
-    std::unique_ptr<platform::fs::FileSystem> fs_;
+    platform::fs::FileSystem& fs() const { return assembly_->fs(); }
     vb::CollectingSink sink_;
-    std::shared_ptr<platform::access::AccessApp> app_;
-    std::string sourceWin_;
+    std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
     stdfs::path home_;
-    platform::access::SourceLayout layout_;
-    bool logMountReady_ = false;  // the output folder is mounted and takes files
+    // The output folder alone, for the log: written through the file layer even when the run
+    // ends before it is assembled.
+    std::unique_ptr<platform::fs::FileSystem> logFs_;
 };
 
 void Converter::prepareFolders() {
@@ -162,7 +159,6 @@ void Converter::prepareFolders() {
     if (auto layout = platform::access::locateSource(oo)) {
         if (std::string clash = run::OutputFolderClash(outHost_, *layout, home_); !clash.empty())
             throw Failure{clash};
-        layout_ = *layout;
     }
 
     stdfs::create_directories(outHost_, ec);
@@ -171,46 +167,17 @@ void Converter::prepareFolders() {
                       (ec ? ": " + ec.message() : "")};
     outWin_ = args_.targetPath.empty() ? "C:\\" + outHost_.filename().string() + "\\" : args_.targetPath;
     if (outWin_.back() != '\\') outWin_ += '\\';
-}
-
-// Text is never turned into "?" silently: characters the code page lacks end the run, naming
-// the code page that would hold them.
-void Converter::refuseLostText() {
-    const auto& lost = app_->lostText();
-    if (lost.empty()) return;
-    platform::fs::CodePage cp(args_.codepage);
-    std::string message;
-    for (const auto& l : lost) {
-        if (!message.empty()) message += "\nportavex: ";
-        message += std::to_string(l.count) + " characters of " + stdfs::path(l.file).filename().string() +
-                   " are not in code page " + cp.shortName();
-        if (auto s = platform::fs::CodePage::holding(l.samples))
-            message +=
-                "; the text is " + s->script + ": use --codepage " + std::to_string(s->windowsCodePage);
-        else
-            message += "; no single-byte Windows code page holds them all";
+    logFs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
+    if (auto st = logFs_->addMount({outWin_, outHost_, false}); !st) {
+        logFs_.reset();
+        throw Failure{"cannot use the output folder " + outHost_.string() + ": " + st.error().description};
     }
-    throw Failure{message};
-}
-
-void Converter::mountSource() {
-    // The source's folder, read only: the .mdb's folder, or the folder that holds the export.
-    stdfs::path folder = !app_->mdbPath().empty() ? stdfs::absolute(app_->mdbPath()).parent_path()
-                                                  : stdfs::absolute(app_->exportFolder()).parent_path();
-    if (auto st = fs_->addMount({kSourceRoot, folder, true}); !st)
-        throw Failure{"cannot read the source folder " + folder.string() + ": " + st.error().description};
-    // The .mdb's Windows path is taken from the source mount (its folder is that mount's root),
-    // whatever other mount also reaches the file.
-    std::string name = app_->databaseName();
-    if (!app_->mdbPath().empty()) {
-        auto cp = fs_->codePage().fromUtf8(stdfs::path(app_->mdbPath()).filename().string());
-        if (cp) name = *cp;
+    // The folder must take new files: a file of a name of its own is made and removed again.
+    if (auto st = logFs_->probeWritable(outWin_); !st) {
+        std::string why = writeFailure("the output folder " + outHost_.string() + " cannot be written to");
+        logFs_.reset();
+        throw Failure{why};
     }
-    sourceWin_ = kSourceRoot + name;
-    // What the run reads is never written, deleted or renamed, whichever mount reaches it.
-    if (!app_->mdbPath().empty()) fs_->protectHostPath(app_->mdbPath());
-    for (const auto& f : layout_.objectFolders) fs_->protectHostPath(f.path);
-    if (!layout_.referencesFile.empty()) fs_->protectHostPath(layout_.referencesFile);
 }
 
 void Converter::setControls(addin::MainDialog& dlg) {
@@ -261,7 +228,7 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
             continue;
         }
         for (const auto& n : c.names) {
-            auto bytes = fs_->codePage().fromUtf8(n);
+            auto bytes = fs().codePage().fromUtf8(n);
             if (!c.list.select(bytes ? *bytes : n))
                 throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n + "\""};
         }
@@ -307,7 +274,7 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         o << "\n";
     }
     for (const auto& r : s.run.AnalysisReports) {
-        auto host = fs_->hostPath(r);
+        auto host = fs().hostPath(r);
         o << "  analysis: " << (host ? host->string() : r) << "\n";
     }
     o << "  diagnostics: " << sink_.size() << ", in " << (outHost_ / "portavex.log").string() << "\n";
@@ -320,13 +287,15 @@ vb::Status Converter::writeLog() {
     for (const auto& t : transcript_) text += t + "\n";
     for (const auto& d : sink_.items()) text += vb::formatDiagnostic(d) + "\n";
     const std::string path = outWin_ + "portavex.log";
-    if (auto st = fs_->writeAll(path, text); !st) return st;
-    return fs_->flush(path);
+    if (!logFs_) return vb::makeError(vb::err::PathNotFound, "Path not found");
+    if (auto st = logFs_->writeAll(path, text); !st) return st;
+    return logFs_->flush(path);
 }
 
 // The cause of a failed write, named as the host gave it; `fallback` when no host write failed.
 std::string Converter::writeFailure(const std::string& fallback) const {
-    if (fs_ && fs_->firstHostFailure()) return platform::fs::describeHostFailure(*fs_->firstHostFailure());
+    for (const platform::fs::FileSystem* f : {assembly_ ? &assembly_->fs() : nullptr, logFs_.get()})
+        if (f && f->firstHostFailure()) return platform::fs::describeHostFailure(*f->firstHostFailure());
     return fallback;
 }
 
@@ -340,10 +309,10 @@ void Converter::confirmReplacing(const addin::MainDialog& dlg) {
             if (l->selected[static_cast<std::size_t>(i)])
                 into.push_back(l->items[static_cast<std::size_t>(i)]);
     }
-    std::string db = stdfs::path(utf8(app_->databaseName())).stem().string();
-    plan.dbBaseName = db;
-    plan.workingCopy = !app_->mdbPath().empty();
-    plan.mdbFileName = stdfs::path(app_->mdbPath()).filename().string();
+    const auto& app = *assembly_->app();
+    plan.dbBaseName = stdfs::path(utf8(app.databaseName())).stem().string();
+    plan.workingCopy = !app.mdbPath().empty();
+    plan.mdbFileName = stdfs::path(app.mdbPath()).filename().string();
     auto files = run::EarlierConversionFiles(outHost_, plan);
     if (files.empty() || args_.yes) return;
     if (!args_.no && ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO)) {
@@ -366,35 +335,27 @@ int Converter::run() {
         for (const auto& d : sink_.items())
             if (d.severity == vb::Severity::Error && ++shown <= 10)
                 std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
-        if (fs_ && logMountReady_) (void)writeLog();
+        (void)writeLog();
         throw;
     }
 }
 
 int Converter::convert() {
     prepareFolders();
-    // Case-insensitive comparisons everywhere fold letters as the application's code page does.
-    vb::setCodePageByName(args_.codepage);
-    fs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
-    if (auto st = fs_->addMount({outWin_, outHost_, false}); !st)
-        throw Failure{"cannot use the output folder: " + st.error().description};
-    // The folder must take new files: a file of a name of its own is made and removed again.
-    if (auto st = fs_->probeWritable(outWin_); !st)
-        throw Failure{writeFailure("the output folder " + outHost_.string() + " cannot be written to")};
-    logMountReady_ = true;
-    const stdfs::path& home = home_;
-    if (auto st = fs_->addMount({platform::fs::AddinFolder, home, false}); !st)
-        throw Failure{"cannot use the add-in folder " + home.string() + ": " + st.error().description};
-    (void)fs_->addTempMount();
+    run::RunSetup setup;
+    setup.source = args_.source;
+    setup.exportDir = args_.exportDir;
+    setup.dbName = args_.dbName;
+    setup.codePage = args_.codepage;
+    setup.outputHost = outHost_;
+    setup.outputFolder = outWin_;
+    setup.project = args_.project;
+    setup.addinHome = home_;
+    auto assembled = run::RunAssembly::assemble(setup, sink_);
+    if (!assembled) throw Failure{assembled.error().description};
+    assembly_ = std::move(*assembled);
+    auto& registry = assembly_->registry();
 
-    // Program start: the add-in folder's files, before the dialog model loads. The folder's lock
-    // comes first, so two first runs never install into one folder at once.
-    auto lock = engine::AddinFolderLock::acquire(home.string(), 60000);
-    if (!lock) throw Failure{lock.error().description};
-    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
-        throw Failure{"cannot install the add-in files in " + home.string() + ": " + st.error().description};
-
-    platform::registry::Registry registry((home / "registry.ini").string());
     platform::ui::ConsoleUi::Options uo;
     uo.answers = args_.yes  ? platform::ui::AnswerPolicy::Yes
                  : args_.no ? platform::ui::AnswerPolicy::No
@@ -410,42 +371,9 @@ int Converter::convert() {
     else if (args_.analysis != "all")
         ui.setReportChoice(splitNames(args_.analysis), false);
 
-    // The source, as Access would open it.
-    platform::access::OpenOptions oo{args_.source, args_.exportDir, args_.dbName, args_.codepage};
-    auto opened = platform::access::AccessApp::open(oo, sink_);
-    if (!opened) throw Failure{"cannot read " + args_.source + ": " + opened.error().description};
-    app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
-    refuseLostText();
-    mountSource();
-
     engine::ConversionSession session;
-    session.fs = fs_.get();
-    session.ui = &ui;
-    session.diagnostics = &sink_;
-    session.AddinFolder = platform::fs::AddinFolder;
+    assembly_->attach(session, ui);
     session.run.cancelFlag = &gInterrupted;
-    platform::dao::SetDefaultPathResolver([this](const std::string& p) {
-        auto h = fs_->hostPath(p);
-        return h ? h->string() : p;
-    });
-
-    platform::ide::FsFileStore store(*fs_);
-    auto vbe = std::make_shared<platform::ide::VBInstance>(&store);
-    session.VBInstance = vbe;
-    if (!args_.project.empty()) {
-        stdfs::path p = stdfs::absolute(args_.project);
-        std::string win;
-        if (auto w = fs_->windowsPath(p)) {
-            win = *w;
-        } else {
-            if (auto st = fs_->addMount({kProjectRoot, p.parent_path(), false}); !st)
-                throw Failure{"cannot read the project " + args_.project};
-            win = kProjectRoot + p.filename().string();
-        }
-        auto project = vbe->openProject(win);
-        if (!project)
-            throw Failure{"cannot load the project " + args_.project + ": " + project.error().description};
-    }
 
     addin::MainDialog dlg(registry, ui);
     dlg.load(args_.settings);
@@ -453,59 +381,39 @@ int Converter::convert() {
     dlg.setSourceOpener(
         [this](const std::string&, const addin::SecurityInfo&) -> vb::Result<addin::SourceCatalogInfo> {
             addin::SourceCatalogInfo info;
-            const auto& p = app_->currentProject();
+            const auto& p = assembly_->app()->currentProject();
             info.isADP = false;
             info.forms = p.allForms;
             info.modules = p.allModules;
             info.reports = p.allReports;
             return info;
         });
-    if (!dlg.chooseSource(sourceWin_)) throw Failure{"cannot open " + args_.source};
+    if (!dlg.chooseSource(assembly_->sourcePath())) throw Failure{"cannot open " + args_.source};
     dlg.txtPath = outWin_;
     if (!args_.adoConnect.empty()) dlg.txtADOConnect = args_.adoConnect;
     selectObjects(dlg);
     confirmReplacing(dlg);
 
-    run::RunServices services;
-    services.registry = &registry;
-    services.openAccess =
-        [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
-        return app_;
-    };
-    // The working copy as DAO shows it: the catalog of the .mdb or of the export folder.
-    platform::jet::CatalogOptions co;
-    co.codePage = args_.codepage;
-    co.exportDir = args_.exportDir;
-    co.dbName = args_.dbName;
-    auto catalog = platform::jet::openCatalog(args_.source, co, sink_);
-    std::shared_ptr<const platform::jet::Catalog> shared;
-    if (catalog) shared = std::shared_ptr<const platform::jet::Catalog>(std::move(*catalog));
-    services.openWorkingCopy =
-        [shared](const std::string& path) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
-        if (!shared) return vb::makeError(3024, "Could not find file '" + path + "'.");
-        return std::shared_ptr<platform::dao::Database>(
-            std::make_shared<platform::dao::WorkingCopyDatabase>(path, shared));
-    };
+    run::RunServices services = assembly_->services();
     services.closeSession = [&dlg](engine::ConversionSession&) { dlg.closeSession(); };
 
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
     addin::MainDialog::TranslateEnv env;
-    env.vbe = vbe.get();
+    env.vbe = assembly_->vbe().get();
     env.session = &session;
-    env.folderExists = [this](const std::string& p) { return fs_->folderExists(p); };
-    env.createFolder = [this](const std::string& p) { return static_cast<bool>(fs_->mkDir(p)); };
+    env.folderExists = [this](const std::string& p) { return fs().folderExists(p); };
+    env.createFolder = [this](const std::string& p) { return static_cast<bool>(fs().mkDir(p)); };
     env.convert = [&] { run::ConvertDatabase(session, services); };
     addin::TranslateOutcome outcome = dlg.translate(env);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     transcript_ = ui.transcript();
-    vb::Status flushed = fs_->flushAll();
+    vb::Status flushed = fs().flushAll();
 
     if (outcome != addin::TranslateOutcome::Ran) {
-        throw Failure{outcome == addin::TranslateOutcome::NothingToConvert
-                          ? "nothing to convert"
-                          : "the output folder cannot be used"};
+        throw Failure{outcome == addin::TranslateOutcome::NothingToConvert ? "nothing to convert"
+                                                                           : "the output folder cannot be used"};
     }
     vb::Status logged = writeLog();
     const std::string logName = (outHost_ / "portavex.log").string();
@@ -517,7 +425,7 @@ int Converter::convert() {
         return 1;
     }
     // A failed write anywhere (a full disk, a name too long) fails the run, naming the cause.
-    if (!flushed || !logged || fs_->firstHostFailure()) {
+    if (!flushed || !logged || writeFailure("") != "") {
         std::error_code ec;
         const bool linkOut = !logged && stdfs::is_symlink(outHost_ / "portavex.log", ec);
         std::cerr << "portavex: "
@@ -528,8 +436,7 @@ int Converter::convert() {
     }
     if (session.run.Failed) {
         std::cerr << "portavex: "
-                  << (session.run.FailureCause.empty() ? "the conversion did not complete"
-                                                       : session.run.FailureCause)
+                  << (session.run.FailureCause.empty() ? "the conversion did not complete" : session.run.FailureCause)
                   << "; see " << logName << "\n";
         return 1;
     }

@@ -70,12 +70,13 @@ void AddReportOutput(ConversionSession& session, const std::string& ModuleName, 
     });
 }
 
-void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report, const std::string& Location) {
+void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report, const std::string& Location,
+                 bool ControlDeleted) {
     appendRow(session, "tblLog", [&](Recordset& rs, Steps& step) {
         step(rs.SetValue("ErrorID", vb::Variant(ErrorID)));
         step(rs.SetValue("Report", fitted(rs, "Report", Report)));
         step(rs.SetValue("Location", fitted(rs, "Location", Location)));
-        step(rs.SetValue("ControlDeleted", vb::Variant(false)));
+        step(rs.SetValue("ControlDeleted", vb::Variant(ControlDeleted)));
     });
 }
 

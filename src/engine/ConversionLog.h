@@ -35,8 +35,8 @@ struct ModuleStats {
 // with the log database's path, the error number and text, and the engine's first error.
 void WriteModuleStats(ConversionSession& session, const std::string& ModuleName, const ModuleStats& stats);
 
-// One tblLog row with ControlDeleted False.
+// One tblLog row; ControlDeleted says the control was left out of the report's designer.
 void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report,
-                 const std::string& Location);
+                 const std::string& Location, bool ControlDeleted = false);
 
 }  // namespace engine

@@ -174,4 +174,36 @@ vb::Result<std::uint64_t> AppendEntry(ContainerFiles& files, std::string_view pa
     return *start;
 }
 
+std::string CheckPictureData(const vb::Bytes& data) {
+    if (data.empty()) return "no picture data";
+    const PictureKind kind = PictureKindOf(data);
+    const std::size_t limit = kind == PictureKind::Metafile3 ? 128000 : 64000;
+    if (data.size() > limit) return "picture data of " + std::to_string(data.size()) + " bytes is too large";
+    switch (kind) {
+        case PictureKind::Unknown:
+            return "picture data is neither a bitmap nor a metafile (first byte " + std::to_string(data[0]) + ")";
+        case PictureKind::Bitmap:
+            if (data.size() < 40 || read32(data, 0) != 40) return "bitmap header is cut short";
+            return {};
+        case PictureKind::Metafile2:
+            if (data.size() <= 24) return "metafile is cut short";
+            return {};
+        case PictureKind::Metafile3:
+            if (data.size() / 2 <= 144) return "metafile is cut short";
+            return {};
+    }
+    return {};
+}
+
+vb::Result<std::string> StorePicture(ContainerFiles& files, std::string_view container, ContainerFamily family,
+                                     const vb::Bytes& data) {
+    if (std::string why = CheckPictureData(data); !why.empty())
+        return vb::makeError(vb::err::InvalidProcedureCall, why);
+    auto entry = PictureEntry(family, PictureKindOf(data), data);
+    if (!entry) return vb::makeError(entry.error().number, "it cannot be stored (" + entry.error().description + ")");
+    auto offset = AppendEntry(files, container, *entry);
+    if (!offset) return offset.error();
+    return OffsetText(*offset);
+}
+
 }  // namespace engine

@@ -78,4 +78,15 @@ private:
 // Appends bytes at the end of the container and returns the offset at which they start.
 vb::Result<std::uint64_t> AppendEntry(ContainerFiles& files, std::string_view path, const vb::Bytes& entry);
 
+// Checks picture data before it is stored: the size limits (64,000 bytes; 128,000 for kind 3)
+// and, for a bitmap, a device-independent bitmap header that fits the data. Empty text when the
+// data is fit, else why not.
+std::string CheckPictureData(const vb::Bytes& data);
+
+// Checks the data, makes its entry for the family and appends it to the container: the entry's
+// offset text. Fails (error 5) with why when the data is not a picture that can be stored, or
+// with the file layer's error.
+vb::Result<std::string> StorePicture(ContainerFiles& files, std::string_view container, ContainerFamily family,
+                                     const vb::Bytes& data);
+
 }  // namespace engine

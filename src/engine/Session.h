@@ -10,10 +10,12 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/FormNames.h"
 #include "engine/Options.h"
 
 namespace platform::ide {
@@ -36,9 +38,6 @@ class HostUi;
 }
 namespace vb {
 class DiagnosticSink;
-}
-namespace addin {
-class MainDialog;
 }
 
 namespace engine {
@@ -125,6 +124,8 @@ struct FormCodeState {
     int FormCtlsPartial = 0;
     bool CurrentListKeyed = false;
     std::string ReportInitCode;             // run-time code of the report being finished
+    // Controls of the form renamed on the generated form: Access name, VB name.
+    std::vector<std::pair<std::string, std::string>> ControlRenames;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -137,11 +138,27 @@ struct FormCodeState {
         FormRefused = 0;
         FormLoadStatements.clear();
         LabelCaptionCode.clear();
+        ControlRenames.clear();
     }
 };
 
 // Settings of one run, set by the Translate command and read by the run and the converters.
+// The main dialog's controls the run reads, copied by Translate: check boxes (0 unchecked,
+// 1 checked, 2 grayed) and the workgroup file.
+struct DialogChoices {
+    int chkStandardVB = 0;
+    int chkMDI = 0;
+    int chkRelativePaths = 0;
+    int chkSSOption = 0;
+    int chkDTPicker = 0;
+    int chkSecurity = 0;
+    std::string txtMDW;
+};
+
 struct RunSettings {
+    // What Translate found in the dialog; unset when the run is driven without it (tests), and
+    // the check boxes then follow the options.
+    std::optional<DialogChoices> Dialog;
     std::string SourceDbPath;        // Windows path of the chosen database
     bool IsADP = false;
     std::string ProjectFileName;     // e.g. "Orders.vbp"
@@ -189,7 +206,6 @@ struct ConversionSession {
     std::shared_ptr<platform::ide::VBInstance> VBInstance;
     std::shared_ptr<platform::ide::VBProject> TargetProject;
     std::shared_ptr<platform::ide::VBComponent> CurrentComponent;  // the last component added
-    addin::MainDialog* MainForm = nullptr;  // the dialog model the run reads check boxes from
 
     // Access and the databases.
     std::shared_ptr<platform::access::AccessApp> AccessApp;
@@ -205,7 +221,8 @@ struct ConversionSession {
     SelectionList FormList = emptySelection();
     SelectionList ModuleList = emptySelection();
     SelectionList ReportList = emptySelection();
-    std::vector<std::string> ComponentNames;  // identifiers of the forms converted in this run
+    std::vector<std::string> ComponentNames;  // VB names of the forms converted in this run
+    FormNames FormVbNames;                    // the VB name of every form of FormList
 
     ConversionOptions options;  // the eleven options, OptionCount and OutputFolder
     RunSettings settings;

@@ -2,7 +2,6 @@
 // the closing stages.
 #include "run/ConversionRun.h"
 
-#include "addin/MainDialog.h"
 #include "engine/CompanionDatabases.h"
 #include "engine/InitGlobals.h"
 #include "engine/Options.h"
@@ -48,8 +47,8 @@ void warn(ConversionSession& s, const std::string& file, const std::string& text
     if (s.diagnostics) s.diagnostics->warning(file, 0, text);
 }
 
-int checkValue(ConversionSession& s, int addin::MainDialog::*box, bool fallback) {
-    if (s.MainForm) return s.MainForm->*box;
+int checkValue(const ConversionSession& s, int DialogChoices::*box, bool fallback) {
+    if (s.settings.Dialog) return (*s.settings.Dialog).*box;
     return fallback ? 1 : 0;
 }
 
@@ -188,7 +187,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
                 services.registry->GetRegValue(platform::registry::kClassesRoot,
                                                "Access.Application.10\\Shell\\Open\\Command", "", command, true);
         }
-        std::string mdw = s.MainForm ? s.MainForm->txtMDW : std::string();
+        std::string mdw = s.settings.Dialog ? s.settings.Dialog->txtMDW : std::string();
         // The password is never recorded in clear.
         commandLine = AccessCommandLine(ExecutableFromCommand(command), copyPath, mdw, s.settings.AccessUser,
                                         s.settings.AccessPassword.empty() ? "" : "****");
@@ -247,12 +246,12 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     src.ListBoxBound = s.options.ListBoxBound;
     src.ComboTargetKind = s.options.ComboTargetKind;
     src.ComboBound = s.options.ComboBound;
-    src.chkStandardVB = checkValue(s, &addin::MainDialog::chkStandardVB, s.options.UseStandardVB);
-    src.chkMDI = checkValue(s, &addin::MainDialog::chkMDI, s.options.IsMDI);
-    src.chkRelativePaths = checkValue(s, &addin::MainDialog::chkRelativePaths, s.options.RelativePaths);
-    src.chkSSOption = checkValue(s, &addin::MainDialog::chkSSOption, s.options.SSOption);
+    src.chkStandardVB = checkValue(s, &DialogChoices::chkStandardVB, s.options.UseStandardVB);
+    src.chkMDI = checkValue(s, &DialogChoices::chkMDI, s.options.IsMDI);
+    src.chkRelativePaths = checkValue(s, &DialogChoices::chkRelativePaths, s.options.RelativePaths);
+    src.chkSSOption = checkValue(s, &DialogChoices::chkSSOption, s.options.SSOption);
     src.UseADO = s.options.UseADO;
-    src.chkDTPicker = checkValue(s, &addin::MainDialog::chkDTPicker, s.options.UseDTPicker);
+    src.chkDTPicker = checkValue(s, &DialogChoices::chkDTPicker, s.options.UseDTPicker);
     s.run.OptionDigits = BuildOptionDigits(src);
     bool initFailed = services.initGlobals ? services.initGlobals(s, s.run.OptionDigits)
                                            : InitGlobals(s, s.run.OptionDigits);
@@ -264,6 +263,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
 
     // Stages 14 to 17: the object passes.
     const Converters& c = services.converters;
+    NameForms(s);
     MacrosPass(s, c);
     FormsPass(s, c);
     ReportsPass(s, c);

@@ -62,6 +62,8 @@ std::string ExecutableFromCommand(const std::string& command);
 
 // ---- passes and stages (ObjectPasses.cpp, SupportModule.cpp, AnalysisReports.cpp) ----
 void MacrosPass(ConversionSession& s, const Converters& c);
+// Gives every form of FormList its VB name (s.FormVbNames), unique in the project.
+void NameForms(ConversionSession& s);
 void FormsPass(ConversionSession& s, const Converters& c);
 void ReportsPass(ConversionSession& s, const Converters& c);
 void ModulesPass(ConversionSession& s, const Converters& c);
@@ -80,7 +82,7 @@ void AddMDIParent(ConversionSession& s);
 void AddProjectReferences(ConversionSession& s);
 // The text of support template 700 + i with its line breaks.
 std::string SupportTemplate(int i);
-// The case target of a form in GetFormFromName.
+// The name a form has on its own (before it is made unique in the run).
 std::string FormCaseTarget(const std::string& accessName);
 
 // The analysis reports of the log database, in container order.

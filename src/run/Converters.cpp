@@ -24,7 +24,7 @@ void note(ConversionSession& s, const std::string& object, const std::string& te
 void standInProcessFormHints(ConversionSession& s, const std::string& formName) {
     note(s, formName,
          "form code not generated: the form code generator is not built yet; the hint file " +
-             MakeIdentifier(formName) + ".hnt is kept");
+             s.FormVbNames.vbName(formName) + ".hnt is kept");
 }
 
 void standInConfigureGrids(ConversionSession&, const std::string&) {}
@@ -66,7 +66,7 @@ Converters defaultConverters() {
     c.ProcessFormHints = standInProcessFormHints;
     c.ConfigureDBGridColumns = standInConfigureGrids;
     c.formCodeStandIn = true;
-    c.reportsStandIn = true;  // ConvertReport and WriteDataEnvironment stay empty
+    BindReportConverters(c);
     c.ConvertMacros = standInConvertMacros;
     c.macrosStandIn = true;
     return c;

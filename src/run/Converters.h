@@ -2,7 +2,6 @@
 // subsystem installs its own functions in defaultConverters() (Converters.cpp); until then a
 // stand-in does the least the run needs and says what it left undone:
 //  - form code: the hint file is kept, no event procedures or fill functions are generated;
-//  - reports and the Data Environment are not written, each report is logged as not converted;
 //  - macros become a module with one empty procedure per macro.
 #pragma once
 
@@ -34,7 +33,9 @@ struct Converters {
     // Form code generator.
     std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
     std::function<void(ConversionSession&, const std::string& formName)> ConfigureDBGridColumns;
-    // Report converter; empty while the report converter is missing (the pass then writes nothing).
+    // Report converter. PlanReports names the Data Environment's commands once before the
+    // reports pass; ConvertReport and WriteDataEnvironment both use those names.
+    std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;
     std::function<void(ConversionSession&)> WriteDataEnvironment;
     // Line-editing library.
@@ -48,5 +49,8 @@ struct Converters {
 
 // The real converters where they exist, stand-ins elsewhere.
 Converters defaultConverters();
+
+// Installs the report converter's entry points (ReportConverters.cpp).
+void BindReportConverters(Converters& c);
 
 }  // namespace run

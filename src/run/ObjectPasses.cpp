@@ -5,6 +5,7 @@
 #include "engine/ConversionLog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLongLines.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
@@ -98,7 +99,11 @@ void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
         if (auto rs = (*f)->prop("RecordSource")) {
             std::string source = vb::textOf(*rs);
             std::string sql = vb::equalsNoCase(vb::Left(source, 7), "select ") ? source : "Select * From [" + source + "]";
-            m.AddFromString("Const RECORD_SOURCE as string= " + VbStringLiteral(sql));
+            // A long record source is laid out within VB6's line limits (Const pieces if need be).
+            std::string text;
+            for (const std::string& l : engine::vba::SplitLongStatement("Const RECORD_SOURCE as string= " + VbStringLiteral(sql)))
+                text += (text.empty() ? "" : "\r\n") + l;
+            m.AddFromString(text);
         }
     }
     (void)doCmd.close(obj::Form, formName, save::Prompt);
@@ -122,7 +127,7 @@ void AddTargetFormProperties(ConversionSession& s) {
     if (!s.TargetProject) return;
     for (int i = 1; i <= upperBound(s.FormList); ++i) {
         const std::string name = s.FormList[static_cast<std::size_t>(i)];
-        const std::string id = MakeIdentifier(name);
+        const std::string id = s.FormVbNames.vbName(name);
         FormPropertyUse use;
         use.OpenArgs = listed(s.run.OpenArgsTargets, id);
         use.Filter = listed(s.run.FilterTargets, id);
@@ -171,13 +176,16 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     (void)s.fs->flushAll();
 }
 
+void NameForms(ConversionSession& s) { s.FormVbNames = RunFormNames(s.FormList); }
+
 void FormsPass(ConversionSession& s, const Converters& c) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
+    if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
     for (int i = 1; i <= upperBound(s.FormList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.FormList[static_cast<std::size_t>(i)];
-        const std::string id = MakeIdentifier(name);
+        const std::string id = s.FormVbNames.vbName(name);
         s.code.resetForForm();
         if (i == 1) s.ComponentNames.assign(1, id);
         else s.ComponentNames.push_back(id);
@@ -236,20 +244,20 @@ void FormsPass(ConversionSession& s, const Converters& c) {
 void ReportsPass(ConversionSession& s, const Converters& c) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
+    if (c.PlanReports && upperBound(s.ReportList) > 0) c.PlanReports(s);
     for (int i = 1; i <= upperBound(s.ReportList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.ReportList[static_cast<std::size_t>(i)];
         const std::string id = MakeIdentifier(name);
-        if (!c.ConvertReport) {
-            // Without the report converter nothing is written for the report.
-            warn(s, name, "report not converted: the report converter is not built yet");
+        (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
+        s.code.ReportInitCode = c.ConvertReport(s, name);
+        s.code.CurrentOutputFile = out + id + ".dsr";
+        if (!s.fs->exists(s.code.CurrentOutputFile)) {
+            warn(s, name, "report not converted: no designer was written");
             s.run.NotConverted.push_back(name);
             advance(s, 1, name);
             continue;
         }
-        (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
-        s.code.ReportInitCode = c.ConvertReport(s, name);
-        s.code.CurrentOutputFile = out + id + ".dsr";
         (void)doCmd.openReport(name, view::Design);
         c.WriteClassModule(s, name, kCodeReport);
         (void)doCmd.close(obj::Report, name, save::No);

@@ -2,7 +2,6 @@
 // GetFormFromName, Main and the support routines the converters asked for; the MDI parent form;
 // the references.
 
-#include "addin/MainDialog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
@@ -60,11 +59,7 @@ std::string VbStringLiteral(const std::string& text) {
     return out + "\"";
 }
 
-std::string FormCaseTarget(const std::string& accessName) {
-    std::string id = MakeIdentifier(accessName);
-    if (StartsWithLetter(accessName)) return id.substr(0, 40);
-    return "a" + id.substr(0, 39);
-}
+std::string FormCaseTarget(const std::string& accessName) { return FormVbNameBase(accessName); }
 
 std::string SupportTemplate(int i) {
     std::string raw(resources::string(kSupportTemplateBase + i));
@@ -91,7 +86,7 @@ void WriteGetFormFromName(ConversionSession& s) {
         "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
     for (const auto& name : s.FormList) {
         if (name.empty()) continue;
-        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + FormCaseTarget(name) +
+        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + s.FormVbNames.vbName(name) +
                 "\r\n";
     }
     text += "        Case Else\r\n";
@@ -112,8 +107,8 @@ void WriteSupportModule(ConversionSession& s) {
     const bool adp = s.settings.IsADP;
     const std::string copy = s.options.OutputFolder + s.settings.DbBaseName + ".mdb";
     std::string main = "\r\nPublic Sub Main()\r\n\r\n";
-    int chkSecurity = s.MainForm ? s.MainForm->chkSecurity : 1;
-    std::string mdw = s.MainForm ? s.MainForm->txtMDW : std::string();
+    int chkSecurity = s.settings.Dialog ? s.settings.Dialog->chkSecurity : 1;
+    std::string mdw = s.settings.Dialog ? s.settings.Dialog->txtMDW : std::string();
     if (chkSecurity == 0 && !adp) {
         main += "    DBEngine.SystemDB = " + VbStringLiteral(mdw) + "\r\n";
         main += "    Set wks = CreateWorkspace(" + VbStringLiteral(s.settings.DbBaseName) + ", " +

@@ -4,6 +4,7 @@
 #include "translate/FormReferenceRules.h"
 #include "translate/LineText.h"
 #include "translate/Vb6SyntaxRules.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 
 namespace translate {
@@ -182,7 +183,7 @@ private:
         if (TrimBlanks(rest).empty()) {
             // A bare requery refreshes the form's own data control; elsewhere it has no target.
             if (step.state().Kind == CodeKind::Form)
-                step.markDoubtful(7, "Me.dat" + step.state().CodeFormName + ".Refresh");
+                step.markDoubtful(7, "Me." + engine::DataControlNameOf(step.state().CodeFormName) + ".Refresh");
             else
                 step.markNotTranslated(6);
             return;
@@ -285,6 +286,14 @@ private:
     static void runMacro(LineStep& step) {
         std::string& line = step.line();
         TranslationState& st = step.state();
+        // Only a macro named by a string literal has a procedure to call; a name held in a
+        // variable or built by an expression is known at run time only.
+        const std::string_view first = TrimBlanks(SplitArguments(Args(line, 15))[0]);
+        const std::size_t closeQuote = first.size() >= 2 ? first.find('"', 1) : npos;
+        if (first.empty() || first[0] != '"' || closeQuote != first.size() - 1) {
+            step.markNotTranslated(2);
+            return;
+        }
         const std::size_t comma = line.find(',');
         const std::string macro = comma == npos ? Cut(line, 17, line.size() - 1) : Cut(line, 17, comma - 1);
         const std::string call = "Call " + engine::MakeIdentifier(macro);
@@ -362,10 +371,10 @@ private:
             }
             p.pop_back();
         }
-        const std::string form = step.state().CodeFormName;
+        const std::string data = engine::DataControlNameOf(step.state().CodeFormName);
         if (EqualsNoCase(word, "Me")) {
-            step.writeBefore("Me.dat" + form + ".Recordset.Requery");
-            line = "Me.dat" + form + ".Refresh";
+            step.writeBefore("Me." + data + ".Recordset.Requery");
+            line = "Me." + data + ".Refresh";
         } else if (bound) {
             step.markDoubtful(7, "dat" + ReplaceNoCase(ReplaceNoCase(word, "[", ""), "]", "") + ".Refresh");
         } else {

@@ -90,6 +90,7 @@ void LoadContext(TranslationContext& ctx, const engine::ConversionSession& s, co
     ctx.form.ReportInitCode = c.ReportInitCode;
     ctx.form.FormPictureStretch = c.FormPictureStretch;
     ctx.form.FormPictureTile = c.FormPictureTile;
+    ctx.form.ControlRenames = c.ControlRenames;
 }
 
 // The record-source fields of the forms of this run (tblFields of the log database): the form
@@ -146,7 +147,8 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
     const platform::access::CodeModule* module = FindCodeModule(session, Name, Kind);
     std::optional<AccessModuleSource> source;
     if (module) source.emplace(*module);
-    ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5};
+    ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5, {}};
+    if (Kind == 1) in.formVbName = session.FormVbNames.vbName(Name);
     const auto text = BuildModuleExport(in, session.ComponentNames);
     if (!text) return;
     if (Kind == 2)

@@ -1,6 +1,7 @@
 #include "translate/FormObjectRules.h"
 
 #include "translate/LineText.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 
@@ -44,6 +45,7 @@ private:
     static bool members(LineStep& step, const std::string& prefix) {
         std::string& line = step.line();
         TranslationContext& ctx = step.context();
+        const std::string data = engine::DataControlNameOf(step.state().CodeFormName);
         const std::string& form = step.state().CodeFormName;
         const std::string dotted = prefix + ".";
         for (std::size_t pos = FindPrefix(line, dotted, 0); pos != npos; pos = FindPrefix(line, dotted, pos + 1)) {
@@ -52,11 +54,11 @@ private:
             const std::string head = line.substr(0, after);
             auto tail = [&](std::size_t n) { return after + n <= line.size() ? line.substr(after + n) : std::string(); };
             if (EqualsNoCase(m, "Bookmark")) {
-                line = head + "dat" + form + ".recordset." + tail(0);
+                line = head + data + ".recordset." + tail(0);
             } else if (EqualsNoCase(m, "CurrentRecord")) {
-                line = head + "dat" + form + ".recordset.AbsolutePosition" + tail(m.size());
+                line = head + data + ".recordset.AbsolutePosition" + tail(m.size());
             } else if (EqualsNoCase(m, "RecordSource")) {
-                line = head + "dat" + form + "." + tail(0);
+                line = head + data + "." + tail(0);
             } else if (EqualsNoCase(m, "GoToPage")) {
                 return pageMove(step, prefix, pos);
             } else if (EqualsNoCase(m, "OpenArgs")) {
@@ -72,7 +74,7 @@ private:
             } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm) {
                 // A record-source field: the form being translated first, then any form.
                 if (auto owner = ctx.FindFieldForm(m, form))
-                    line = head + "dat" + *owner + ".recordset.Fields(\"" + m + "\")" + tail(m.size());
+                    line = head + engine::DataControlNameOf(*owner) + ".recordset.Fields(\"" + m + "\")" + tail(m.size());
             }
         }
         return true;
@@ -113,7 +115,7 @@ public:
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
-        const std::string data = "dat" + step.state().CodeFormName + ".Recordset";
+        const std::string data = engine::DataControlNameOf(step.state().CodeFormName) + ".Recordset";
         for (std::size_t pos = FindInCode(line, "Me.RecordsetClone"); pos != npos;
              pos = FindInCode(line, "Me.RecordsetClone", pos + 1)) {
             if (line.compare(pos, 17, "Me.RecordsetClone") != 0 || !StartsReference(line, pos)) continue;

@@ -1,6 +1,7 @@
 #include "translate/FormReferenceRules.h"
 
 #include "translate/LineText.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 
@@ -17,7 +18,7 @@ bool Converted(const std::vector<std::string>& formList, std::string_view name) 
 }
 
 std::string ByName(const std::vector<std::string>& formList, const std::string& name) {
-    if (Converted(formList, name)) return engine::MakeIdentifier(name);
+    if (Converted(formList, name)) return engine::RunFormNames(formList).vbName(name);
     return "GetFormFromName(\"" + name + "\")";
 }
 
@@ -75,8 +76,10 @@ std::string RewriteFormReference(std::string_view text, const std::vector<std::s
         return ByName(formList, name);
     }
     const std::string name = engine::LeadingIdentifier(text).value_or("");
+    // The form's own name first, then a form whose cleaned name it is.
+    if (Converted(formList, name)) return engine::RunFormNames(formList).vbName(name);
     for (const std::string& f : formList)
-        if (EqualsNoCase(engine::MakeIdentifier(f), name)) return engine::MakeIdentifier(name);
+        if (EqualsNoCase(engine::MakeIdentifier(f), name)) return engine::RunFormNames(formList).vbName(f);
     // After "Forms!" a bare name is the form's own name; inside "Forms(" it is a variable.
     if (bang) return "GetFormFromName(\"" + name + "\")";
     return "GetFormFromName(" + name + ")";

@@ -1,6 +1,7 @@
 #include "translate/KeywordScreen.h"
 
 #include "translate/LineText.h"
+#include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 
 namespace translate {
@@ -116,6 +117,35 @@ int ScreenLine(std::string_view original, bool& isAttribute) {
 
 namespace {
 
+// Classes of the form's controls that have a Locked property in VB.
+bool HasLocked(std::string_view vbClass) {
+    for (std::string_view c : {"VB.TextBox", "VB.ComboBox", "MSDataListLib.DataCombo", "MSDataListLib.DataList",
+                               "RichTextLib.RichTextBox"})
+        if (EqualsNoCase(vbClass, c)) return true;
+    return false;
+}
+
+// The line with the members that the named control has in VB taken out of the screen's sight:
+// txtName.Locked on a text box stays code.
+std::string WithoutKeptMembers(const std::string& line, const TranslationState& st) {
+    static constexpr std::string_view kLocked = ".Locked";
+    if (st.LayoutControls.empty() || line.find(kLocked) == npos) return line;
+    std::string screened = line;
+    for (std::size_t p = FindInCode(line, kLocked); p != npos; p = FindInCode(line, kLocked, p + 1)) {
+        if (line.compare(p, kLocked.size(), kLocked) != 0) continue;
+        std::size_t b = p;
+        while (b > 0 && engine::isIdentifierChar(static_cast<unsigned char>(line[b - 1]))) --b;
+        const std::string_view object = std::string_view(line).substr(b, p - b);
+        for (const auto& c : st.LayoutControls) {
+            if (EqualsNoCase(c.name, object) && HasLocked(c.vbClass)) {
+                screened[p + 1] = ' ';
+                break;
+            }
+        }
+    }
+    return screened;
+}
+
 class KeywordScreenStage : public RuleStage {
 public:
     std::string_view name() const override { return "untranslatable-code screen"; }
@@ -124,7 +154,7 @@ public:
         bool isAttribute = false;
         std::string& line = step.line();
         if (!StartsWithNoCase(line, "Attribute ")) line = ReplaceListCallbackConstants(line);
-        const int reason = ScreenLine(line, isAttribute);
+        const int reason = ScreenLine(WithoutKeptMembers(line, step.state()), isAttribute);
         if (isAttribute) return false;
         if (reason != 0) step.markNotTranslated(reason);
         return true;

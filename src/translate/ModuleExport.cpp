@@ -1,6 +1,7 @@
 #include "translate/ModuleExport.h"
 
 #include "translate/LineText.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 
 namespace translate {
@@ -65,11 +66,12 @@ std::optional<std::string> BuildModuleExport(const ModuleExportInput& in, std::v
     bool subform = false;
     if (in.kind == 1) {
         if (!componentNames.empty()) {
-            subform = !EqualsNoCase(componentNames.back(), engine::MakeIdentifier(in.accessName));
+            const std::string vbName = in.formVbName.empty() ? engine::FormVbNameBase(in.accessName) : in.formVbName;
+            subform = !EqualsNoCase(componentNames.back(), vbName);
             if (!subform) Print(out, NameLine(componentNames.back()));
         }
     } else if (in.kind == 3) {
-        Print(out, NameLine(engine::MakeIdentifier(in.accessName)));
+        Print(out, NameLine(engine::ComponentIdentifier(in.accessName)));
     } else {
         const std::string component = ChooseComponentName(in.accessName, componentNames);
         const int type = m ? m->Type().value_or(0) : 0;

@@ -6,6 +6,7 @@
 #include "translate/ReportAndSubstitutionRules.h"
 #include "translate/Vb6SyntaxRules.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLongLines.h"
 
 namespace translate {
 
@@ -274,5 +275,51 @@ std::string PostProcessCode(std::string_view text, TranslationContext& ctx) {
 }
 
 std::unique_ptr<FilePass> MakePostProcessingPass() { return std::make_unique<PostProcessingPass>(); }
+
+std::string LimitLineLengths(std::string_view text, CodeKind kind) {
+    // Where the code starts: after the layout's outermost Begin ... End block.
+    std::size_t codeStart = 0;
+    if (kind != CodeKind::Module) {
+        int depth = 0;
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find('\n', start);
+            end = end == npos ? text.size() : end + 1;
+            const std::string_view t = TrimBlanks(text.substr(start, end - start));
+            const std::string_view line = !t.empty() && t.back() == '\r' ? TrimBlanks(t.substr(0, t.size() - 1)) : t;
+            if (StartsWithNoCase(line, "Begin ")) ++depth;
+            else if (EqualsNoCase(line, "End") && depth > 0 && --depth == 0) {
+                codeStart = end;
+                break;
+            }
+            start = end;
+        }
+    }
+    bool longLine = false;
+    for (std::size_t start = codeStart; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == npos) end = text.size();
+        if (end - start > engine::vba::kMaxLineLength + 1) {
+            longLine = true;
+            break;
+        }
+        start = end + 1;
+    }
+    if (!longLine) return std::string(text);
+    return std::string(text.substr(0, codeStart)) + engine::vba::SplitLongLines(text.substr(codeStart));
+}
+
+namespace {
+
+class LineLengthPass : public FilePass {
+public:
+    std::string_view name() const override { return "line lengths"; }
+    std::string run(std::string text, CodeKind kind, TranslationContext&) override {
+        return LimitLineLengths(text, kind);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<FilePass> MakeLineLengthPass() { return std::make_unique<LineLengthPass>(); }
 
 }  // namespace translate

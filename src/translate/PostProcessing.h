@@ -20,4 +20,9 @@ std::string PostProcessCode(std::string_view text, TranslationContext& ctx);
 
 std::unique_ptr<FilePass> MakePostProcessingPass();
 
+// The last pass: every code line longer than VB6 reads is laid out again within its limits
+// (engine::vba::SplitLongStatement); the layout part of a form or report file is not touched.
+std::string LimitLineLengths(std::string_view text, CodeKind kind);
+std::unique_ptr<FilePass> MakeLineLengthPass();
+
 }  // namespace translate

@@ -45,6 +45,12 @@ struct TranslationState {
     bool RunMacroCounterDeclared = false;
     // The line lies inside a Type ... End Type block.
     bool InTypeBlock = false;
+    // The controls of the form's layout, as "Begin <class> <name>" lines give them.
+    struct LayoutControl {
+        std::string name;
+        std::string vbClass;
+    };
+    std::vector<LayoutControl> LayoutControls;
 };
 
 class LineStep;

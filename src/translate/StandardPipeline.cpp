@@ -1,3 +1,4 @@
+#include "translate/ControlRenameRules.h"
 #include "translate/StandardPipeline.h"
 
 #include "translate/ApplicationDoCmdRules.h"
@@ -16,6 +17,7 @@ RulePipeline MakeStandardPipeline() {
     RulePipeline p;
     // Headers pass through the event header rule, then (reports) the report procedure rules;
     // code lines through every group in this order.
+    p.stages.push_back(MakeControlRenameStage());
     p.stages.push_back(MakeEventHeaderStage());
     // Me![X Y] and Me.[X] are read as the control names they are before any rule searches them.
     p.stages.push_back(MakeMemberNameStage());
@@ -30,6 +32,7 @@ RulePipeline MakeStandardPipeline() {
     // Start-up calls after Form_Load and Form_Activate headers, and procedures added at the end.
     p.stages.push_back(MakeClosingAdditionsStage());
     p.filePasses.push_back(MakePostProcessingPass());
+    p.filePasses.push_back(MakeLineLengthPass());
     return p;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "translate/TranslationTypes.h"
@@ -25,6 +26,8 @@ struct FormCodeFlags {
     std::string ReportInitCode;
     bool FormPictureStretch = false;
     bool FormPictureTile = false;
+    // Controls renamed on the generated form: Access name, VB name.
+    std::vector<std::pair<std::string, std::string>> ControlRenames;
 };
 
 struct TranslationContext {

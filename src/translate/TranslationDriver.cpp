@@ -4,6 +4,7 @@
 
 #include "translate/BlockStatements.h"
 #include "translate/LineText.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 
@@ -159,7 +160,14 @@ public:
 
 private:
     bool isLayout(const std::string& line) {
-        if (StartsWithNoCase(line, "Begin ")) ++st_.LayoutBeginCount;
+        if (StartsWithNoCase(line, "Begin ")) {
+            ++st_.LayoutBeginCount;
+            // "Begin VB.TextBox txtName": a control of the form, with its class.
+            const std::string_view rest = TrimBlanks(std::string_view(line).substr(6));
+            const std::size_t blank = rest.find(' ');
+            if (st_.LayoutBeginCount > 1 && blank != npos)
+                st_.LayoutControls.push_back({std::string(TrimBlanks(rest.substr(blank + 1))), std::string(rest.substr(0, blank))});
+        }
         if (EqualsNoCase(line, "End") && st_.LayoutEndCount < st_.LayoutBeginCount) ++st_.LayoutEndCount;
         if (st_.LayoutEndCount < st_.LayoutBeginCount) return true;
         if (st_.Kind != CodeKind::Module && (st_.LayoutBeginCount == 0 || st_.LayoutEndCount == 0)) return true;
@@ -172,7 +180,7 @@ private:
         static constexpr std::string_view kFormStart = "'PORTA Form Code for ";
         static constexpr std::string_view kFormEnd = "'PORTA End Form Code for ";
         if (StartsWithNoCase(line, kFormStart)) {
-            st_.CodeFormName = engine::MakeIdentifier(std::string_view(line).substr(kFormStart.size()));
+            st_.CodeFormName = engine::RunFormNames(ctx_.FormList).vbName(std::string_view(line).substr(kFormStart.size()));
         } else if (StartsWithNoCase(line, kFormEnd)) {
             st_.CodeFormName = st_.BaseName;
         } else if (StartsWithNoCase(line, "Call AddItem")) {

@@ -2,6 +2,7 @@
 
 #include "translate/LineText.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -162,6 +163,28 @@ std::string DropTrailingSeparator(std::string_view s) {
     return out;
 }
 
+// "If c Then: s" is "If c Then s": the empty statement after Then or Else of a single-line If
+// goes (VB reads the colon there as the end of a statement that is not there).
+std::string DropEmptyStatementAfterThen(std::string_view s) {
+    namespace vba = engine::vba;
+    const vba::Tokens toks = vba::Tokenize(s);
+    const auto& t = toks.list;
+    if (t.empty() || !vba::IsWord(s, t[0], "If")) return std::string(s);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 1; k + 1 < t.size(); ++k) {
+        if (!(vba::IsWord(s, t[k], "Then") || vba::IsWord(s, t[k], "Else")) || !vba::IsSymbol(s, t[k + 1], ':')) continue;
+        out.append(s.substr(copied, t[k].end() - copied));
+        copied = t[k + 1].end();
+        if (k + 2 < t.size()) {
+            out += ' ';
+            copied = t[k + 2].pos;
+        }
+    }
+    out.append(s.substr(copied));
+    return out;
+}
+
 }  // namespace
 
 std::string RewriteForVb6Syntax(std::string_view line) {
@@ -175,6 +198,7 @@ std::string RewriteForVb6Syntax(std::string_view line) {
     if (s.find('!') != std::string::npos) s = RewriteBangs(s);
     if (s.find(".[") != std::string::npos) s = RewriteBracketMembers(s);
     if (s.find(':') != std::string::npos) s = DropTrailingSeparator(s);
+    if (s.find(':') != std::string::npos) s = DropEmptyStatementAfterThen(s);
     return s;
 }
 

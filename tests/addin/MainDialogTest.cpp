@@ -179,6 +179,10 @@ TEST(MainDialog, TranslateChecksAndSettings) {
 
     f.dlg.txtPath = "C:\\Out\\";
     f.dlg.lstModules.selectAll();
+    f.dlg.chkSSOption = kChecked;
+    f.dlg.chkDTPicker = kUnchecked;
+    f.dlg.chkSecurity = kUnchecked;
+    f.dlg.txtMDW = "C:\\Data\\System.mdw";
     ASSERT_EQ(f.dlg.translate(f.env()), TranslateOutcome::Ran);
     EXPECT_TRUE(f.converted);
     const auto& s = f.session;
@@ -193,6 +197,14 @@ TEST(MainDialog, TranslateChecksAndSettings) {
     EXPECT_EQ(s.options.ListTargetKind, 5);
     EXPECT_EQ(s.options.ComboTargetKind, 4);
     EXPECT_TRUE(s.settings.WriteConversionCode);
+    // The run reads the dialog's check boxes and workgroup file from a copy, not from the dialog.
+    ASSERT_TRUE(s.settings.Dialog);
+    const engine::DialogChoices& d = *s.settings.Dialog;
+    EXPECT_EQ((std::vector<int>{d.chkStandardVB, d.chkMDI, d.chkRelativePaths, d.chkSSOption, d.chkDTPicker,
+                                d.chkSecurity}),
+              (std::vector<int>{f.dlg.chkStandardVB, f.dlg.chkMDI, f.dlg.chkRelativePaths, kChecked, kUnchecked,
+                                kUnchecked}));
+    EXPECT_EQ(d.txtMDW, "C:\\Data\\System.mdw");
     ASSERT_TRUE(s.TargetProject);
     EXPECT_EQ(s.TargetProject->Name(), "Orders");
     // The project is named now and saved once, at the end of the run: nothing is written yet.

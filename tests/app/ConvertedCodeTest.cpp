@@ -169,3 +169,38 @@ TEST(ConvertedCode, NoDoCmdLeftInTheCorpusApplication) {
 }
 
 }  // namespace
+
+TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
+    // "_frmB" and "frmB" clean to one identifier; "2nd Form" starts with a digit.
+    const fs::path out = Convert(fs::path(PV_TEST_DIR) / "names", "names");
+    struct Case {
+        const char* file;
+        const char* name;
+    };
+    for (const Case& c : {Case{"frmB.frm", "frmB"}, Case{"afrmB.frm", "afrmB"}, Case{"a2nd_Form.frm", "a2nd_Form"}}) {
+        SCOPED_TRACE(c.file);
+        const auto lines = Lines(out / c.file);
+        EXPECT_TRUE(HasLine(lines, std::string("Begin VB.Form ") + c.name));
+        EXPECT_TRUE(HasLine(lines, std::string("Attribute VB_Name = \"") + c.name + "\""));
+    }
+    EXPECT_TRUE(HasText(Lines(out / "afrmB.frm"), "underscore B"));
+    EXPECT_TRUE(HasText(Lines(out / "frmB.frm"), "plain B"));
+    const auto support = Lines(out / "PortaConversionCode.bas");
+    EXPECT_TRUE(HasLine(support, "        Case \"2nd Form\": Set GetFormFromName = a2nd_Form"));
+    EXPECT_TRUE(HasLine(support, "        Case \"_frmB\": Set GetFormFromName = afrmB"));
+    EXPECT_TRUE(HasLine(support, "        Case \"frmB\": Set GetFormFromName = frmB"));
+    // The data control, the bound control and the filter procedures agree on one name.
+    const auto second = Lines(out / "a2nd_Form.frm");
+    EXPECT_TRUE(HasText(second, "Begin MSAdodcLib.Adodc data2nd_Form"));
+    EXPECT_TRUE(HasText(second, "DataSource =\"data2nd_Form\""));
+    EXPECT_TRUE(HasLine(second, "    data2nd_Form.RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter"));
+    EXPECT_TRUE(HasLine(second, "    afrmB.Caption = \"x\""));
+    // A control named like a keyword is renamed, and its code follows.
+    EXPECT_TRUE(HasText(second, "Begin VB.TextBox DateA"));
+    EXPECT_TRUE(HasText(second, "Private Sub DateA_AfterUpdate()"));
+    EXPECT_TRUE(HasText(second, "If IsNull(Me.DateA) Then Me.DateA = Date"));
+    const auto module = Lines(out / "basNames.bas");
+    EXPECT_TRUE(HasText(module, "a2nd_Form.Show"));
+    EXPECT_TRUE(HasLine(module, "    frmB.Caption = \"y\""));
+    Vb6Check(out);
+}

@@ -22,6 +22,7 @@
 #include "platform/jet/Catalog.h"
 #include "platform/ui/HostUi.h"
 #include "run/ConversionRun.h"
+#include "run/RunAssembly.h"
 
 namespace stdfs = std::filesystem;
 using namespace engine;
@@ -48,40 +49,19 @@ protected:
         home_ = dir_ / "home";
         out_ = dir_ / "out";
         stdfs::create_directories(out_);
-        ASSERT_TRUE(InstallAddinFiles(home_, LogDbConnect(platform::fs::AddinFolder)));
-        files_ = std::make_unique<platform::fs::FileSystem>();
-        ASSERT_TRUE(files_->addMount({"C:\\Out\\", out_, false}));
-        ASSERT_TRUE(files_->addMount({platform::fs::AddinFolder, home_, false}));
-        ASSERT_TRUE(
-            files_->addMount({"C:\\Source\\", std::string(PV_SOURCE_DIR) + "/tests/app/fixtures", true}));
-        platform::dao::SetDefaultPathResolver([this](const std::string& p) {
-            auto h = files_->hostPath(p);
-            return h ? h->string() : p;
-        });
-        std::string source = std::string(PV_SOURCE_DIR) + "/tests/app/fixtures/Shop.src";
-        platform::access::OpenOptions oo;
-        oo.source = source;
-        auto app = platform::access::AccessApp::open(oo, sink_);
-        ASSERT_TRUE(app);
-        app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*app));
-        auto cat = platform::jet::openCatalog(source, {}, sink_);
-        ASSERT_TRUE(cat);
-        catalog_ = std::shared_ptr<const platform::jet::Catalog>(std::move(*cat));
-        store_ = std::make_unique<platform::ide::FsFileStore>(*files_);
-        vbe_ = std::make_shared<platform::ide::VBInstance>(store_.get());
-        project_ = vbe_->addProject(platform::ide::ProjectType::StdExe);
+        RunSetup setup;
+        setup.source = std::string(PV_SOURCE_DIR) + "/tests/app/fixtures/Shop.src";
+        setup.outputHost = out_;
+        setup.outputFolder = "C:\\Out\\";
+        setup.addinHome = home_;
+        auto assembled = RunAssembly::assemble(setup, sink_);
+        ASSERT_TRUE(assembled) << assembled.error().description;
+        assembly_ = std::move(*assembled);
+        ASSERT_EQ(assembly_->sourcePath(), "C:\\Source\\Shop.mdb");
+        project_ = assembly_->vbe()->addProject(platform::ide::ProjectType::StdExe);
         project_->setName("Shop");
         ASSERT_TRUE(project_->SaveAs("C:\\Out\\Shop.vbp"));
-
-        services_.openAccess =
-            [this](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
-            return app_;
-        };
-        services_.openWorkingCopy =
-            [this](const std::string& p) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
-            return std::shared_ptr<platform::dao::Database>(
-                std::make_shared<platform::dao::WorkingCopyDatabase>(p, catalog_));
-        };
+        services_ = assembly_->services();
         // The form's code uses Filter and FilterOn; the run gives it the property procedures.
         auto translate = services_.converters.TranslateCode;
         services_.converters.TranslateCode = [translate](ConversionSession& s, std::string& path, int kind) {
@@ -90,15 +70,12 @@ protected:
         };
     }
     void TearDown() override {
-        platform::dao::SetDefaultPathResolver({});
+        assembly_.reset();
         stdfs::remove_all(dir_);
     }
 
     void prepare(ConversionSession& s) {
-        s.fs = files_.get();
-        s.ui = &ui_;
-        s.diagnostics = &sink_;
-        s.VBInstance = vbe_;
+        assembly_->attach(s, ui_);
         s.TargetProject = project_;
         s.options.OutputFolder = "C:\\Out\\";
         s.options.IsMDI = false;
@@ -112,13 +89,9 @@ protected:
     }
 
     stdfs::path dir_, home_, out_;
-    std::unique_ptr<platform::fs::FileSystem> files_;
-    std::unique_ptr<platform::ide::FsFileStore> store_;
-    std::shared_ptr<platform::ide::VBInstance> vbe_;
-    std::shared_ptr<platform::ide::VBProject> project_;
-    std::shared_ptr<platform::access::AccessApp> app_;
-    std::shared_ptr<const platform::jet::Catalog> catalog_;
     vb::CollectingSink sink_;
+    std::unique_ptr<RunAssembly> assembly_;
+    std::shared_ptr<platform::ide::VBProject> project_;
     platform::ui::RecordingUi ui_;
     RunServices services_;
 };
@@ -252,19 +225,19 @@ TEST_F(ConversionRunTest, AFullDiskFailsTheRunAndKeepsTheEarlierProjectFile) {
     // earlier run stays as it was and the run fails naming the cause.
     const std::string earlier = readFile(out_ / "Shop.vbp");
     ASSERT_FALSE(earlier.empty());
-    files_->setHostWriteFault([this](const stdfs::path& p) { return p.parent_path() == out_ ? ENOSPC : 0; });
+    assembly_->fs().setHostWriteFault([this](const stdfs::path& p) { return p.parent_path() == out_ ? ENOSPC : 0; });
     ConversionSession s;
     prepare(s);
     ConvertDatabase(s, services_);
     EXPECT_TRUE(s.run.Failed);
-    ASSERT_TRUE(files_->firstHostFailure());
-    EXPECT_TRUE(contains(platform::fs::describeHostFailure(*files_->firstHostFailure()),
+    ASSERT_TRUE(assembly_->fs().firstHostFailure());
+    EXPECT_TRUE(contains(platform::fs::describeHostFailure(*assembly_->fs().firstHostFailure()),
                          "no space left on the device while writing " + out_.string() + "/"));
     EXPECT_EQ(readFile(out_ / "Shop.vbp"), earlier);
     EXPECT_FALSE(stdfs::exists(out_ / "Orders.frm"));
     for (const auto& e : stdfs::directory_iterator(out_))
         EXPECT_FALSE(platform::fs::isHostTempName(e.path().filename().string())) << e.path();
-    files_->setHostWriteFault(nullptr);
+    assembly_->fs().setHostWriteFault(nullptr);
 }
 
 TEST_F(ConversionRunTest, AnInterruptedRunLeavesTheEarlierProjectFileAndCountsWhatItWrote) {

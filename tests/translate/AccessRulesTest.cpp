@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/VbaLexer.h"
 #include "translate/PostProcessing.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
@@ -33,6 +34,7 @@ struct RunSetup {
     TranslationOptions options;
     std::vector<std::string> formList;
     std::function<void(TranslationContext&)> more;
+    std::vector<std::string> layout;  // control blocks of the form Orders
 };
 
 struct LineResult {
@@ -49,7 +51,11 @@ LineResult RunBody(const std::vector<std::string>& body, const RunSetup& setup =
     r.ctx.FormList = setup.formList;
     if (setup.more) setup.more(r.ctx);
     std::vector<std::string> in;
-    if (setup.kind == CodeKind::Form) in = {"VERSION 5.00", "Begin VB.Form Orders", "End"};
+    if (setup.kind == CodeKind::Form) {
+        in = {"VERSION 5.00", "Begin VB.Form Orders"};
+        in.insert(in.end(), setup.layout.begin(), setup.layout.end());
+        in.push_back("End");
+    }
     in.push_back("Private Sub Work()");
     in.insert(in.end(), body.begin(), body.end());
     in.push_back("End Sub");
@@ -247,10 +253,13 @@ TEST(FormObjects, TableOfReferences) {
 TEST(FormReferences, TableOfLines) {
     RunSetup setup;
     setup.kind = CodeKind::Module;
-    setup.formList = {"Orders", "Order Details"};
+    setup.formList = {"Orders", "Order Details", "_frmB", "frmB", "2nd Form"};
     CheckRows(
         {
             {"Forms!Orders.Caption = \"x\"", {"Orders.Caption = \"x\""}, 0, ""},
+            {"Forms!frmB.Visible = False", {"frmB.Visible = False"}, 0, ""},
+            {"Forms![_frmB].Visible = False", {"afrmB.Visible = False"}, 0, ""},
+            {"Forms(\"2nd Form\").Visible = False", {"a2nd_Form.Visible = False"}, 0, ""},
             {"Forms![Order Details].Visible = False", {"Order_Details.Visible = False"}, 0, ""},
             {"Set f = Forms(\"Orders\")", {"Set f = Orders"}, 0, ""},
             {"Forms!Customers!Name = x", {"GetFormFromName(\"Customers\")!Name = x"}, 0, ""},
@@ -399,6 +408,147 @@ TEST(PostProcessing, OptionGroupReadingComparisonAndAssignment) {
         EXPECT_EQ(PostProcessCode(in, ctx), out) << c.in;
     }
     EXPECT_FALSE(IsRecordsetMember(""));
+}
+
+// Rules read the code of a line only: strings and the trailing comment pass as they stand, and a
+// name inside a longer name is not another name.
+TEST(CodeOnly, StringsCommentsAndLongerNamesStay) {
+    RunSetup setup;
+    CheckRows(
+        {
+            {"MsgBox \"Restart the application.\"", {"MsgBox \"Restart the application.\""}, 0, ""},
+            {"s = \"See Reports!\"", {"s = \"See Reports!\""}, 0, ""},
+            {"x = 1 ' see Application.Echo", {"x = 1 ' see Application.Echo"}, 0, ""},
+            {"x = 1 ' Me.AllowEdits = False", {"x = 1 ' Me.AllowEdits = False"}, 0, ""},
+            {"Me.Repaint ' Me.Repaint", {"Me.Refresh ' Me.Repaint"}, 0, ""},
+            {"x = MyCurrentDbName", {"x = MyCurrentDbName"}, 0, ""},
+            {"DoCmd.RepaintObject", {B("Screen.ActiveForm.Refresh", "DoCmd.RepaintObject")}, 7,
+             "Screen.ActiveForm.Refresh"},
+            {"x = Application.Name ' why", {"'PORTA x = Application.Name ' why"}, 2, ""},
+        },
+        setup);
+}
+
+// Me![X Y] and Me.[X] are control names before the screen and the field lookup see the line.
+TEST(CodeOnly, BracketsAndBangsFirst) {
+    RunSetup setup;
+    setup.more = [](TranslationContext& ctx) {
+        ctx.FindFieldForm = [](const std::string& field, const std::string&) -> std::optional<std::string> {
+            if (field == "Order_Date") return std::string("Orders");
+            return std::nullopt;
+        };
+    };
+    CheckRows(
+        {
+            {"Me.[DefaultEditing] = 2", {"'PORTA Me.DefaultEditing = 2"}, 1, ""},
+            {"Me![AllowEdits] = False", {"'PORTA Me.AllowEdits = False"}, 1, ""},
+            {"Me![X Y] = 1", {"Me.X_Y = 1"}, 0, ""},
+            {"Call Plot(Me![Point Scale], 2)", {"Call Plot(Me.Point_Scale, 2)"}, 0, ""},
+            {"x = Me![Point Scale] + Me!a", {"x = Me.Point_Scale + Me.a"}, 0, ""},
+            {"x = Me![Order Date]", {"x = Me.datOrders.recordset.Fields(\"Order_Date\")"}, 0, ""},
+            {"s = \"Me![A B]\" ' Me![A B]", {"s = \"Me![A B]\" ' Me![A B]"}, 0, ""},
+        },
+        setup);
+}
+
+TEST(CodeOnly, FormsOnlyAsTheCollection) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    setup.formList = {"Orders"};
+    CheckRows(
+        {
+            {"colOpen.Remove \"x\"", {"colOpen.Remove \"x\""}, 0, ""},
+            {"n = db.Containers!Forms.Documents.Count", {"n = db.Containers!Forms.Documents.Count"}, 0, ""},
+            {"n = db.Containers(\"Forms\").Documents.Count", {"n = db.Containers(\"Forms\").Documents.Count"}, 0, ""},
+            {"Set f = Forms(0)", {"Set f = Forms(0)"}, 0, ""},
+            {"Set f = Forms(\"Orders\")", {"Set f = Orders"}, 0, ""},
+            {"x = MyForms!a + MyForms(1)", {"x = MyForms!a + MyForms(1)"}, 0, ""},
+            {"x = Forms!Orders!Total + Forms.Orders.Tag", {"x = Orders!Total + Orders.Tag"}, 0, ""},
+        },
+        setup);
+    // One pass over the line, however many references it holds.
+    std::string in = "x = 0", out = "x = 0";
+    for (int i = 0; i < 20000; ++i) {
+        in += " + Forms!Orders.Count";
+        out += " + Orders.Count";
+    }
+    const std::vector<std::string> lines = RunBody({in}, setup).lines;
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    std::size_t used = 0;
+    EXPECT_TRUE(engine::vba::JoinContinued(views, 0, used) == out);
+    EXPECT_EQ(used, lines.size());
+}
+
+TEST(CodeOnly, ListCallbackCasesKeepTheirSelect) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    LineResult r = RunBody({"Select Case code", "Case acLBInitialize", "x = True", "Case LB_GETROWCOUNT, acLBEnd ' rows",
+                            "x = 3", "End Select"},
+                           setup);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"Select Case code", "Case 0 ' acLBInitialize", "x = True",
+                                                 "Case 3, 9 ' LB_GETROWCOUNT, acLBEnd ' rows", "x = 3", "End Select"}));
+    EXPECT_TRUE(r.log.reportRows.empty());
+}
+
+// Statements joined by ":" are translated one by one; a single-line If stays one statement.
+TEST(CodeOnly, StatementsJoinedByColons) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    CheckRows(
+        {
+            {"With Controls(\"cmd\" & n): .Top = y: End With", {"With Controls(\"cmd\" & n)", ".Top = y", "End With"}, 0, ""},
+            {"If x Then: Err.Raise 5", {"If x Then Err.Raise 5"}, 0, ""},
+            {"x = 1: Application.Echo False: y = 2", {"x = 1", "'PORTA Application.Echo False", "y = 2"}, 2, ""},
+            {"Done: Exit Sub", {"Done:", "Exit Sub"}, 0, ""},
+            {"MsgBox \"a: b\" ' c: d", {"MsgBox \"a: b\" ' c: d"}, 0, ""},
+        },
+        setup);
+    RecordingTranslationLog log;
+    TranslationContext ctx;
+    ctx.log = &log;
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    const std::string out = TranslateText(Join({"Private Sub frmData_Current(): ItemSelect frmData.txtIdx: End Sub",
+                                                "Private Sub B()", "End Sub"}),
+                                          CodeKind::Module, "M", pipeline, ctx);
+    EXPECT_EQ(out, Join({"Private Sub frmData_Current()", "ItemSelect frmData.txtIdx", "End Sub", "Private Sub B()",
+                         "End Sub"}));
+    EXPECT_EQ(log.statsRows().at(0).TotalLines, 3);
+    EXPECT_EQ(log.statsRows().at(0).SubCount, 2);
+}
+
+// A translation longer than VB6 reads is laid out within its limits; the Access text behind the
+// marker follows on a comment line of its own.
+TEST(CodeOnly, LongTranslationsStayWithinTheLineLimit) {
+    const std::string sql = "DELETE FROM t WHERE " + std::string(700, 'x');
+    LineResult r = RunBody({"DoCmd.RunSQL \"" + sql + "\""}, {});
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"DB.Execute \"" + sql + "\"", "'PORTA DoCmd.RunSQL \"" + sql + "\""}));
+    ASSERT_EQ(r.log.reportRows.size(), 1u);
+    EXPECT_EQ(r.log.reportRows[0].ReasonID, 7);
+}
+
+TEST(CodeOnly, RunMacroWithAVariableIsNotTranslated) {
+    CheckRows(
+        {
+            {"DoCmd.RunMacro trMacr", {"'PORTA DoCmd.RunMacro trMacr"}, 2, ""},
+            {"DoCmd.RunMacro \"mcr\" & n, 2", {"'PORTA DoCmd.RunMacro \"mcr\" & n, 2"}, 2, ""},
+            {"DoCmd.RunMacro \"mcrMenu\"", {"Call mcrMenu"}, 0, ""},
+        },
+        {});
+}
+
+TEST(CodeOnly, LockedStaysOnControlsThatHaveIt) {
+    RunSetup setup;
+    setup.layout = {"Begin VB.TextBox txtName", "End", "Begin VB.ComboBox cboKind", "End", "Begin VB.ListBox lstItems",
+                    "End"};
+    CheckRows(
+        {
+            {"Me.txtName.Locked = True", {"Me.txtName.Locked = True"}, 0, ""},
+            {"cboKind.Locked = Not txtName.Locked", {"cboKind.Locked = Not txtName.Locked"}, 0, ""},
+            {"Me.lstItems.Locked = True", {"'PORTA Me.lstItems.Locked = True"}, 1, ""},
+            {"ctl.Locked = True", {"'PORTA ctl.Locked = True"}, 1, ""},
+            {"txtName.Locked = lstItems.Locked", {"'PORTA txtName.Locked = lstItems.Locked"}, 1, ""},
+        },
+        setup);
 }
 
 TEST(AccessRules, OddLinesAreTranslatedOrMarked) {

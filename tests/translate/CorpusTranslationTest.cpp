@@ -13,12 +13,14 @@
 #include "platform/access/ControlKinds.h"
 #include "vb/Diagnostics.h"
 #include "translate/AccessModuleSource.h"
+#include "translate/BlockStatements.h"
 #include "translate/LineText.h"
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
 #include "vb/Text.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 namespace {
@@ -39,6 +41,38 @@ const platform::access::CodeModule* ReadModule(platform::access::AccessApp& app,
     if (!object || !object->hasModule()) return nullptr;
     auto m = object->module();
     return m ? *m : nullptr;
+}
+
+// What every translated file must be: lines VB6 reads, no stand-in statements, and blocks that
+// balance in the code that is not commented out.
+void CheckWritten(const std::string& file, const std::string& result) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < result.size();) {
+        std::size_t end = result.find("\r\n", start);
+        if (end == std::string::npos) end = result.size();
+        lines.push_back(std::string_view(result).substr(start, end - start));
+        start = end + 2;
+    }
+    int depth = 0;
+    for (std::size_t i = 0; i < lines.size();) {
+        EXPECT_LE(lines[i].size(), 1023u) << file << ": " << lines[i].substr(0, 80);
+        std::size_t used = 0;
+        const std::string statement = engine::vba::JoinContinued(lines, i, used);
+        i += used;
+        const std::string_view t = vb::TrimSpace(statement);
+        for (std::string_view standIn : {"If False Then", "Do While False", "With Nothing", "Select Case 0"})
+            EXPECT_FALSE(vb::equalsNoCase(t, standIn)) << file << ": " << t;
+        if (t.empty() || t[0] == '\'') continue;
+        const BlockStatement b = ClassifyBlockStatement(t);
+        if (b.role == BlockRole::Opens) ++depth;
+        if (b.role == BlockRole::Closes) depth -= b.closes;
+        EXPECT_GE(depth, 0) << file << ": " << t;
+        if (text::StartsWithNoCase(t, "End Sub") || text::StartsWithNoCase(t, "End Function") ||
+            text::StartsWithNoCase(t, "End Property")) {
+            EXPECT_EQ(depth, 0) << file << ": blocks left open before " << t;
+            depth = 0;
+        }
+    }
 }
 
 struct Found {
@@ -109,6 +143,7 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
                 const std::string_view line = std::string_view(result).substr(start, at - start);
                 EXPECT_LT(text::CommentStart(line), line.size()) << f.file << ": " << result.substr(start, 120);
             }
+            CheckWritten(f.file.string(), result);
             WriteFileBytes(out / label / (base + std::string(OutputExtension(static_cast<CodeKind>(f.kind)))), result);
             ++translated;
         }

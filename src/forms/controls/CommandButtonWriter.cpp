@@ -43,7 +43,7 @@ void WriteCommandButton(LayoutContext& ctx) {
     }
     auto tag = TextProp(c, "Tag");
     if (hasPicture && !st.PictureOffset.empty()) {
-        AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+        AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
         if (tag && tag->empty() && caption) AddLine(b, "Tag =" + Quoted(*caption));
         if (tag && !tag->empty()) AddLine(b, "Tag =" + Quoted(*tag));
         AddLine(b, "Style = 1");

@@ -106,7 +106,7 @@ void AddTagLine(LayoutContext& ctx, std::string& block) {
 
 std::string FormDataControlName(LayoutContext& ctx) {
     auto name = TextProp(ctx.state.CurrentForm, "Name");
-    return "dat" + engine::MakeIdentifier(name ? *name : std::string());
+    return FormDataControl(ctx, name ? *name : std::string());
 }
 
 void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty) {

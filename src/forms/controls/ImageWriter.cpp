@@ -30,7 +30,7 @@ void WriteImage(LayoutContext& ctx) {
         auto name = TextProp(c, "Name");
         st.PictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
         if (!st.PictureOffset.empty()) {
-            AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
         }
     }
     FinishControl(ctx, b);

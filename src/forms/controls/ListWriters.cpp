@@ -60,7 +60,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     if (dataCombo) {
         const std::string offset = WriteFrxData(ctx, "dat" + st.gdefControlName, st.CurrentFormName, true);
         if (!offset.empty()) {
-            AddLine(b, "Bindings = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + offset);
+            AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
         }
         auto bound = LongProp(c, "BoundColumn");
         const bool keyFirst = bound && *bound == 1;

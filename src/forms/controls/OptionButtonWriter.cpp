@@ -31,7 +31,7 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
         if (picture && picture->isBytes() && !picture->bytes().empty()) {
             st.PictureOffset = AddPicture(ctx, c, formName, name);
             if (!st.PictureOffset.empty()) {
-                AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+                AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
             }
         }
     } else {

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <set>
 
+#include <algorithm>
+
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/PictureExtraction.h"
@@ -66,7 +68,7 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
         auto name = TextProp(m, "Name");
         st.PictureOffset = AddPicture(ctx, m, formName, name ? *name : std::string());
         if (!st.PictureOffset.empty()) {
-            AddLine(b, "Picture = \"" + engine::MakeIdentifier(st.CurrentFormName) + ".frx\":" + st.PictureOffset);
+            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
         }
     }
     if (auto index = absText(NumberProp(m, "OptionValue"))) AddLine(b, "Index = " + *index);
@@ -110,7 +112,8 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);
-    if (auto top = TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*top - 150));
+    // The frame stands 150 above its group to hold its caption, never above its container.
+    if (auto top = TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
     AddNumberLine(ctx, b, "Width = ", "Width");
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
 

@@ -1,6 +1,7 @@
 #include "forms/layout/ControlNaming.h"
 
 #include "forms/layout/FormText.h"
+#include "vb/Keywords.h"
 
 namespace forms::layout {
 
@@ -14,7 +15,10 @@ std::string key(std::string_view name) {
     return k;
 }
 
-bool used(const FormLayoutState& st, std::string_view name) { return st.UsedControlKeys.count(key(name)) > 0; }
+// A name VB refuses for a control: one in use on the form, a keyword, or a form's name.
+bool used(const FormLayoutState& st, std::string_view name) {
+    return st.UsedControlKeys.count(key(name)) > 0 || vb::isReservedWord(name) || st.FormNameKeys.count(key(name)) > 0;
+}
 
 // Candidates once the letters A to Z appended one after another are spent: the base cut short
 // with every suffix of one letter, then two letters, and so on. There are only finitely many
@@ -70,6 +74,18 @@ void MakeCtlName(LayoutContext& ctx) {
         Report(ctx, vb::Severity::Note, st.CurrentControl, "control name \"" + raw + "\" cut to 40 characters");
     }
     st.gdefControlName = UniqueControlName(st, raw);
+    // A control that VB refuses under its own name (a keyword, a form's name): its code
+    // references follow the new name.
+    const std::string own = cleaned.substr(0, MaxControlNameLength);
+    if (!own.empty() && st.gdefControlName != own && (vb::isReservedWord(own) || st.FormNameKeys.count(key(own))) &&
+        !FindControlRename(st.ControlRenames, raw))
+        st.ControlRenames.emplace_back(raw, st.gdefControlName);
+}
+
+const std::string* FindControlRename(const ControlRenameList& renames, std::string_view accessName) {
+    for (const auto& [from, to] : renames)
+        if (key(from) == key(accessName)) return &to;
+    return nullptr;
 }
 
 }  // namespace forms::layout

@@ -15,6 +15,9 @@ inline constexpr std::size_t MaxControlNameLength = 40;
 // to case, never empty, at most 40 characters.
 void MakeCtlName(LayoutContext& ctx);
 
+// The new name of a renamed control, null when it kept its cleaned name.
+const std::string* FindControlRename(const ControlRenameList& renames, std::string_view accessName);
+
 // The naming rule on its own: `accessName` made unique against the names used so far.
 std::string UniqueControlName(FormLayoutState& st, std::string_view accessName);
 

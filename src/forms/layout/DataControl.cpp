@@ -59,7 +59,7 @@ std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, con
     o.CurrentListKeyed = ctx.state.CurrentListKeyed;
     o.ListTargetKind = ctx.options.ListTargetKind;
     FrxFiles files(ctx.services);
-    const std::string path = ctx.options.OutputFolder + engine::MakeIdentifier(formName) + ".frx";
+    const std::string path = ctx.options.OutputFolder + FormVbName(ctx, formName) + ".frx";
     auto offset = engine::WriteFrxData(files, path, bindingText, false, o);
     if (!offset) {
         Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
@@ -75,7 +75,7 @@ std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, con
 
 std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);
-    const std::string dataName = "dat" + a.Name;
+    const std::string dataName = engine::DataControlNameOf(a.Name);
     const std::string source = oneLine(a.RecordSource);
     std::string b = "Begin VB.Data " + dataName;
     AddLine(b, "Caption = " + Quoted(dataName));
@@ -108,7 +108,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
 std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);
     engine::AddObjectReference(ctx.state.ObjectReferences, engine::activex::AdoDataControl);
-    const std::string dataName = "dat" + a.Name;
+    const std::string dataName = engine::DataControlNameOf(a.Name);
     const std::string source = oneLine(a.RecordSource);
     const bool other = a.Caption.value_or(std::string()) != ctx.state.CurrentFormName;
     std::string b = "Begin MSAdodcLib.Adodc " + dataName;

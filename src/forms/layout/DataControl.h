@@ -11,7 +11,7 @@
 namespace forms::layout {
 
 struct DataControlArgs {
-    std::string Name;          // the cleaned name that follows "dat"
+    std::string Name;          // the form's VB name; the control is "dat" & it (40 characters)
     std::int64_t Left = 0;     // twips, before the page offset
     int RecordsetType = 1;     // 1 dynaset, 2 snapshot
     std::string RecordSource;  // the Access record source as read (line breaks and quotes are

@@ -17,10 +17,13 @@ FormLayoutState ConvertForm(const std::string& formName, engine::ConversionSessi
     LayoutOptions layoutOptions;
     static_cast<engine::ConversionOptions&>(layoutOptions) = options;
     layoutOptions.AdoConnectString = session.settings.AdoConnectString;
+    layoutOptions.FormNames = &session.FormVbNames;
     AccessFormSource source(*session.AccessApp);
     RunLayoutServices services(fs, session.WorkDb.get(), session.CompanionDb.get(), &diag);
     FormConversionEnv env{layoutOptions, source, services, diag};
-    return ConvertForm(formName, env);
+    FormLayoutState state = ConvertForm(formName, env);
+    session.code.ControlRenames = state.ControlRenames;
+    return state;
 }
 
 }  // namespace forms::layout

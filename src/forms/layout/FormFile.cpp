@@ -120,10 +120,29 @@ std::string ComposeFormFile(const FormLayoutState& st) {
     return text;
 }
 
+std::string FormVbName(const LayoutContext& ctx, std::string_view accessName) {
+    return ctx.options.FormNames ? ctx.options.FormNames->vbName(accessName) : engine::FormVbNameBase(accessName);
+}
+
+std::string FormDataControl(const LayoutContext& ctx, std::string_view accessName) {
+    return engine::DataControlNameOf(FormVbName(ctx, accessName));
+}
+
+std::string FrxFileName(const LayoutContext& ctx) { return FormVbName(ctx, ctx.state.CurrentFormName) + ".frx"; }
+
 FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env) {
     LayoutContext ctx{env.options, env.services, env.diag, {}};
     if (env.options.OptionCount != 11) return std::move(ctx.state);
     ResetFormState(ctx.state);
+    // A control may not carry the name of a form of the project, its own form's included.
+    auto upper = [](std::string k) {
+        for (char& c : k)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return k;
+    };
+    if (env.options.FormNames)
+        for (const auto& n : env.options.FormNames->names()) ctx.state.FormNameKeys.insert(upper(n));
+    ctx.state.FormNameKeys.insert(upper(FormVbName(ctx, formName)));
     env.services.clearFieldRows();
     auto form = env.access.openForm(formName);
     if (!form || !*form) {
@@ -134,7 +153,7 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
     ctx.state.CurrentForm = *form;
     ConvertFormLayout(ctx, formName, false, 1, false);
 
-    const std::string base = env.options.OutputFolder + engine::MakeIdentifier(formName);
+    const std::string base = env.options.OutputFolder + FormVbName(ctx, formName);
     if (auto s = env.services.writeFile(base + ".frm", ComposeFormFile(ctx.state)); !s) {
         env.diag.error(formName, 0, "cannot write " + base + ".frm: " + s.error().description);
     }

@@ -26,8 +26,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     auto& st = ctx.state;
     WriteFrmHeader(ctx, false);
     const std::string name = textOr(TextProp(&form, "Name"));
-    const std::string ident = engine::MakeIdentifier(name);
-    st.FormBodyText = engine::StartsWithLetter(name) ? "Begin VB.Form " + ident.substr(0, 40) : "Begin VB.Form a" + ident.substr(0, 39);
+    st.FormBodyText = "Begin VB.Form " + FormVbName(ctx, name);
 
     std::string& body = st.FormBodyText;
     AddLine(body, "BorderStyle = " + vb::numberText(longOr(LongProp(&form, "BorderStyle"))));
@@ -71,7 +70,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     if (picture && picture->isBytes() && !picture->bytes().empty()) {
         st.PictureOffset = AddPicture(ctx, &form, name, "");
         if (!st.PictureOffset.empty()) {
-            AddLine(body, "Picture = \"" + ident + ".frx\":" + st.PictureOffset);
+            AddLine(body, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
             AddLine(body, "AutoRedraw = -1");
             auto tiling = BoolProp(&form, "PictureTiling");
             engine::AddHintLines(st.HintBuffer, {"FormImage", vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
@@ -119,7 +118,7 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         auto recordsetType = LongProp(&form, "RecordsetType");
         auto navigation = BoolProp(&form, "NavigationButtons");
         DataControlArgs args;
-        args.Name = engine::MakeIdentifier(textOr(TextProp(&form, "Name")));
+        args.Name = FormVbName(ctx, textOr(TextProp(&form, "Name")));
         args.Left = st.SubformOffsetX;
         args.RecordsetType = (recordsetType && *recordsetType == 2) ? 2 : 1;
         args.RecordSource = *recordSource;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FormNames.h"
 #include "engine/ObjectReferenceList.h"
 #include "engine/Options.h"
 #include "forms/layout/DesignModel.h"
@@ -24,6 +25,8 @@ namespace forms::layout {
 // The conversion options of the run and the ADO connect text the data controls carry.
 struct LayoutOptions : engine::ConversionOptions {
     std::string AdoConnectString;
+    // The VB names of the run's forms; without it a form gets its base name.
+    const engine::FormNames* FormNames = nullptr;
 };
 
 // What the form converter needs of the rest of the system: the output folder's files, the work
@@ -52,6 +55,10 @@ public:
 
 inline constexpr int MaxControlNames = 254;
 
+// Controls whose VB name is not their cleaned Access name (a keyword, a form's name, a name taken
+// on the form): Access name, VB name.
+using ControlRenameList = std::vector<std::pair<std::string, std::string>>;
+
 struct FormLayoutState {
     // The form file's buffers, joined by ConvertForm.
     std::string FormHeaderText;
@@ -66,6 +73,8 @@ struct FormLayoutState {
 
     std::vector<std::string> UsedControlNames;
     std::unordered_set<std::string> UsedControlKeys;  // upper-cased UsedControlNames
+    std::unordered_set<std::string> FormNameKeys;     // upper-cased VB names of the run's forms
+    ControlRenameList ControlRenames;
     std::vector<std::string> TabControlNames;
 
     const FormDesign* CurrentForm = nullptr;
@@ -100,5 +109,12 @@ struct LayoutContext {
     vb::DiagnosticSink& diag;
     FormLayoutState state;
 };
+
+// The VB name of a form: its file name without extension, its "Begin VB.Form" name.
+std::string FormVbName(const LayoutContext& ctx, std::string_view accessName);
+// The data control of a form: "dat" & its VB name, within 40 characters.
+std::string FormDataControl(const LayoutContext& ctx, std::string_view accessName);
+// The .frx file of the form being laid out, as its property lines name it ("frmA.frx").
+std::string FrxFileName(const LayoutContext& ctx);
 
 }  // namespace forms::layout

@@ -6,35 +6,7 @@
 
 namespace forms::layout {
 
-namespace {
-
-std::uint32_t u32(const vb::Bytes& d, std::size_t at) {
-    return static_cast<std::uint32_t>(d[at]) | static_cast<std::uint32_t>(d[at + 1]) << 8 |
-           static_cast<std::uint32_t>(d[at + 2]) << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
-}
-
-}  // namespace
-
-std::string CheckPictureData(const vb::Bytes& data) {
-    if (data.empty()) return "no picture data";
-    const engine::PictureKind kind = engine::PictureKindOf(data);
-    const std::size_t limit = kind == engine::PictureKind::Metafile3 ? 128000 : 64000;
-    if (data.size() > limit) return "picture data of " + std::to_string(data.size()) + " bytes is too large";
-    switch (kind) {
-        case engine::PictureKind::Unknown:
-            return "picture data is neither a bitmap nor a metafile (first byte " + std::to_string(data[0]) + ")";
-        case engine::PictureKind::Bitmap:
-            if (data.size() < 40 || u32(data, 0) != 40) return "bitmap header is cut short";
-            return {};
-        case engine::PictureKind::Metafile2:
-            if (data.size() <= 24) return "metafile is cut short";
-            return {};
-        case engine::PictureKind::Metafile3:
-            if (data.size() / 2 <= 144) return "metafile is cut short";
-            return {};
-    }
-    return {};
-}
+std::string CheckPictureData(const vb::Bytes& data) { return engine::CheckPictureData(data); }
 
 std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std::string& objectName,
                        const std::string& ctlName) {
@@ -47,7 +19,7 @@ std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std
         Report(ctx, vb::Severity::Warning, source, "picture of " + where + " left out: " + why);
         return {};
     }
-    const std::string container = ctx.options.OutputFolder + engine::MakeIdentifier(ctx.state.CurrentFormName) + ".frx";
+    const std::string container = ctx.options.OutputFolder + FrxFileName(ctx);
     auto entry = engine::PictureEntry(engine::ContainerFamily::Form, engine::PictureKindOf(data), data);
     if (!entry) {
         Report(ctx, vb::Severity::Warning, source,

@@ -87,8 +87,8 @@ PropertySource AccessObject::propSource(std::string_view propertyName) const {
     if (def->rule == PropRule::RunTime) return PropertySource::RunTime;
     PropertySource from = PropertySource::BuiltIn;
     if (def->rule == PropRule::Derived) {
-        // A derived value that has a line of its own reports that line.
-        if (block_ && block_->find(def->name)) return PropertySource::Own;
+        // A derived value read from a line reports where the line stands.
+        if (stored(*def, &from)) return from;
         return PropertySource::BuiltIn;
     }
     if (stored(*def, &from)) return from;
@@ -125,6 +125,21 @@ std::optional<vb::Variant> Control::derived(const PropertyDef& def) const {
         int line = lineDef ? asInt(storedOrDefault(*lineDef), 0) : 0;
         int style = old == 0 ? 0 : (line >= 2 && line <= 7 ? line : 1);
         return vb::Variant::byte(static_cast<std::uint8_t>(style));
+    }
+    if (n == "Width" || n == "Height") {
+        // Own line, then the form's default block, then the laid-out extent that newer exports
+        // write for every control (LayoutCachedWidth is Left + Width), then the kind's size.
+        if (auto own = stored(def)) return own;
+        const bool width = n == "Width";
+        const PropertyDef* cached = table().find(width ? "LayoutCachedWidth" : "LayoutCachedHeight");
+        const PropertyDef* origin = table().find(width ? "Left" : "Top");
+        if (cached && origin) {
+            if (auto extent = stored(*cached)) {
+                const int size = asInt(*extent, 0) - asInt(storedOrDefault(*origin), 0);
+                if (size > 0 && size <= 32767) return vb::Variant::integer(static_cast<std::int16_t>(size));
+            }
+        }
+        return def.defaultValue;
     }
     if (n == "FontBold") {
         if (auto own = stored(def)) return own;

@@ -50,8 +50,13 @@ public:
         add("Section", T::Integer, i(0), R::Derived);
         add("Left", T::Integer, i(0));
         add("Top", T::Integer, i(0));
-        add("Width", T::Integer, i(0));
-        add("Height", T::Integer, i(0));
+        // Width and Height fall back to the laid-out extent before the kind's built-in size.
+        add("Width", T::Integer, i(0), R::Derived);
+        add("Height", T::Integer, i(0), R::Derived);
+        add("LayoutCachedLeft", T::Integer, i(0));
+        add("LayoutCachedTop", T::Integer, i(0));
+        add("LayoutCachedWidth", T::Integer, i(0));
+        add("LayoutCachedHeight", T::Integer, i(0));
         add("Visible", T::Boolean, b(true));
         add("DisplayWhen", T::Byte, by(0));
         add("Tag", T::String, s(""));
@@ -314,9 +319,31 @@ PropertyTable buildGroupLevel() {
     return t.done();
 }
 
+// The size Access gives a control of each kind that the export leaves out (twips): one inch wide,
+// a line of text high, buttons a quarter inch, boxes that hold other things an inch square.
+struct BuiltInSize {
+    int type, width, height;
+};
+constexpr BuiltInSize kBuiltInSizes[] = {
+    {ctl::Label, 1440, 240},        {ctl::Rectangle, 1440, 1440},     {ctl::Line, 1440, 0},
+    {ctl::Image, 1440, 1440},       {ctl::CommandButton, 1440, 360},  {ctl::OptionButton, 260, 240},
+    {ctl::CheckBox, 260, 240},      {ctl::OptionGroup, 1440, 1440},   {ctl::BoundObjectFrame, 1440, 1440},
+    {ctl::TextBox, 1440, 240},      {ctl::ListBox, 1440, 1440},       {ctl::ComboBox, 1440, 240},
+    {ctl::Subform, 1440, 1440},     {ctl::ObjectFrame, 1440, 1440},   {ctl::PageBreak, 0, 0},
+    {ctl::CustomControl, 1440, 1440}, {ctl::ToggleButton, 1440, 360}, {ctl::TabCtl, 1440, 1440},
+    {ctl::Page, 1440, 1440},
+};
+
 PropertyTable buildControl(int type) {
     Builder t(std::string(kindNameOfControlType(type).empty() ? "Control" : kindNameOfControlType(type)));
     t.common();
+    {
+        BuiltInSize size{type, 1440, 240};  // kinds of later Access versions
+        for (const auto& k : kBuiltInSizes)
+            if (k.type == type) size = k;
+        t.add("Width", T::Integer, i(size.width), R::Derived);
+        t.add("Height", T::Integer, i(size.height), R::Derived);
+    }
     switch (type) {
     case ctl::Label:
         t.border(0, 0).colours(0, White, ButtonText).font().mouse().hyperlink();

@@ -2,6 +2,8 @@
 // written here present in it. The files are left in the build folder for the VB6 syntax check.
 #include <gtest/gtest.h>
 
+#include "engine/FormNames.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -46,7 +48,7 @@ void convertAll(const std::string& source, const char* codePage, const std::stri
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         auto state = ConvertForm(name, env);
-        const std::string ident = engine::MakeIdentifier(name);
+        const std::string ident = engine::FormVbNameBase(name);
         auto it = services.files.find("C:\\Out\\" + ident + ".frm");
         ASSERT_NE(it, services.files.end());
         const std::string& frm = it->second;

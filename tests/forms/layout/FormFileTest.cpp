@@ -1,6 +1,8 @@
 // Whole form files from small forms built in the test, compared with golden files.
 #include <gtest/gtest.h>
 
+#include "engine/FormNames.h"
+
 #include "forms/FormFixtures.h"
 #include "forms/layout/FormFile.h"
 
@@ -24,15 +26,10 @@ struct FormRun {
         source.forms[name] = &form;
         FormConversionEnv env{options, source, services, diag};
         state = ConvertForm(name, env);
-        auto it = services.files.find(options.OutputFolder + MakeIdentifierForTest(name) + ".frm");
+        auto it = services.files.find(options.OutputFolder + engine::FormVbNameBase(name) + ".frm");
         return it == services.files.end() ? std::string() : it->second;
     }
     std::string hints(const std::string& ident) { return services.files[options.OutputFolder + ident + ".hnt"]; }
-    static std::string MakeIdentifierForTest(const std::string& name) {
-        std::string s;
-        for (char c : name) s += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return s.substr(s.find_first_not_of('_') == std::string::npos ? s.size() : s.find_first_not_of('_'));
-    }
 };
 
 TEST(FormFile, BareFormHasHeaderPropertiesAndOneEnd) {
@@ -82,7 +79,7 @@ TEST(FormFile, FormNameStartingWithDigit) {
     FormRun run;
     MemForm form("1st Qtr");
     const std::string frm = run.convert(form);
-    ASSERT_FALSE(frm.empty()) << "no 1st_Qtr.frm";
+    ASSERT_FALSE(frm.empty()) << "no a1st_Qtr.frm";
     EXPECT_NE(frm.find("\r\nBegin VB.Form a1st_Qtr\r\n"), std::string::npos);
     EXPECT_NE(frm.find("Caption =\"1st Qtr\""), std::string::npos);
 }

@@ -319,3 +319,47 @@ TEST(Model, HiddenDesignViewIsNotVisible) {
     EXPECT_TRUE(s.entry().prop("Visible")->boolValue());
     EXPECT_EQ(s.entry().setProp("Bogus", 1).errorNumber(), vb::err::UnknownProperty);
 }
+
+TEST(Model, SizesLeftOutComeFromDefaultBlockThenLayoutThenTheKindsSize) {
+    // Access leaves out every size that equals its default; newer exports carry the laid-out
+    // extent (LayoutCachedWidth = Left + Width) on every control.
+    const std::string form =
+        "Version =21\r\nVersionRequired =20\r\nBegin Form\r\n    Width =6000\r\n    Begin\r\n"
+        "        Begin TextBox\r\n            Width =1701\r\n        End\r\n"
+        "        Begin Section\r\n            Height =3000\r\n            Name =\"Detail\"\r\n            Begin\r\n"
+        "                Begin TextBox\r\n                    Left =100\r\n                    Top =200\r\n"
+        "                    Name =\"Own\"\r\n                    Width =900\r\n                    Height =300\r\n"
+        "                End\r\n"
+        "                Begin TextBox\r\n                    Left =100\r\n                    Top =600\r\n"
+        "                    Name =\"FromBlock\"\r\n                End\r\n"
+        "                Begin Label\r\n                    Left =500\r\n                    Top =1000\r\n"
+        "                    Name =\"FromLayout\"\r\n                    LayoutCachedLeft =500\r\n"
+        "                    LayoutCachedTop =1000\r\n                    LayoutCachedWidth =2500\r\n"
+        "                    LayoutCachedHeight =1315\r\n                End\r\n"
+        "                Begin CommandButton\r\n                    Name =\"BuiltIn\"\r\n                End\r\n"
+        "                Begin CheckBox\r\n                    Name =\"Box\"\r\n                End\r\n"
+        "                Begin Line\r\n                    Name =\"Flat\"\r\n                    Height =0\r\n"
+        "                End\r\n"
+        "            End\r\n        End\r\n    End\r\nEnd\r\n";
+    vb::CollectingSink sink;
+    auto app = AccessApp::empty();
+    ASSERT_TRUE(app->addObject(obj::Form, "Sizes", form, "Sizes.form.txt", sink));
+    Form& f = *app->findForm("Sizes");
+    struct Case {
+        const char* control;
+        double width, height;
+        PropertySource widthFrom;
+    };
+    for (const Case& c : {Case{"Own", 900, 300, PropertySource::Own},
+                          Case{"FromBlock", 1701, 240, PropertySource::DefaultBlock},
+                          Case{"FromLayout", 2000, 315, PropertySource::BuiltIn},
+                          Case{"BuiltIn", 1440, 360, PropertySource::BuiltIn},
+                          Case{"Box", 260, 240, PropertySource::BuiltIn},
+                          Case{"Flat", 1440, 0, PropertySource::BuiltIn}}) {
+        SCOPED_TRACE(c.control);
+        Control& ctl = **f.control(c.control);
+        EXPECT_EQ(num(ctl.prop("Width")), c.width);
+        EXPECT_EQ(num(ctl.prop("Height")), c.height);
+        EXPECT_EQ(ctl.propSource("Width"), c.widthFrom);
+    }
+}

@@ -1,0 +1,75 @@
+#include "engine/FormNames.h"
+
+#include <unordered_set>
+
+#include "engine/TextHelpers.h"
+#include "vb/Conversions.h"
+#include "vb/Text.h"
+
+namespace engine {
+
+namespace {
+
+std::string folded(std::string_view s) {
+    return vb::LCase(s);
+}
+
+std::string firstFree(const std::string& base, const std::unordered_set<std::string>& keys,
+                      std::size_t maxLength) {
+    std::string candidate = base.substr(0, maxLength);
+    for (int n = 2; keys.count(folded(candidate)); ++n) {
+        const std::string suffix = "_" + vb::numberText(n);
+        candidate = base.substr(0, maxLength > suffix.size() ? maxLength - suffix.size() : 0) + suffix;
+    }
+    return candidate;
+}
+
+}  // namespace
+
+std::string FormVbNameBase(std::string_view accessName) {
+    const std::string ident = MakeIdentifier(accessName);
+    if (StartsWithLetter(accessName)) return ident.substr(0, kMaxVbName);
+    return "a" + ident.substr(0, kMaxVbName - 1);
+}
+
+std::string DataControlNameOf(std::string_view vbName) {
+    return ("dat" + std::string(vbName)).substr(0, kMaxVbName);
+}
+
+std::string UniqueName(const std::string& base, const std::vector<std::string>& used, std::size_t maxLength) {
+    std::unordered_set<std::string> keys;
+    for (const auto& u : used) keys.insert(folded(u));
+    return firstFree(base, keys, maxLength);
+}
+
+FormNames::FormNames(std::span<const std::string> accessNames, std::span<const std::string> taken) {
+    std::unordered_set<std::string> used;
+    for (const auto& t : taken) used.insert(folded(t));
+    for (const auto& accessName : accessNames) {
+        if (accessName.empty() || byAccessName_.count(folded(accessName))) continue;
+        const std::string name = firstFree(FormVbNameBase(accessName), used, kMaxVbName);
+        used.insert(folded(name));
+        byAccessName_.emplace(folded(accessName), name);
+        names_.push_back(name);
+    }
+}
+
+FormNames RunFormNames(std::span<const std::string> formList) {
+    const std::vector<std::string> taken(std::begin(kRunComponentNames), std::end(kRunComponentNames));
+    return FormNames(formList, taken);
+}
+
+std::string FormNames::vbName(std::string_view accessName) const {
+    auto it = byAccessName_.find(folded(accessName));
+    return it != byAccessName_.end() ? it->second : FormVbNameBase(accessName);
+}
+
+std::string FormNames::dataControlName(std::string_view accessName) const {
+    return DataControlNameOf(vbName(accessName));
+}
+
+bool FormNames::contains(std::string_view accessName) const {
+    return byAccessName_.count(folded(accessName)) > 0;
+}
+
+}  // namespace engine

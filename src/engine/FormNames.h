@@ -1,0 +1,70 @@
+// The one name of each form in the generated project.
+//
+// A form's VB name is used for its file (name & ".frm"), its "Begin VB.Form" line, its
+// "Attribute VB_Name", its case in GetFormFromName, every code reference to the form, and (as
+// "dat" & name) for its data control and every reference to that control. Deriving it in one place
+// keeps all of these in agreement:
+//
+//     engine::FormNames names(session.FormList, {"PortaConversionCode", "MDIParent"});
+//     names.vbName("2nd Form");            // "a2nd_Form"
+//     names.dataControlName("2nd Form");   // "data2nd_Form"
+//
+// A name is at most 40 characters, starts with a letter and differs, without regard to case,
+// from every other form's name and from the names given as taken.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+inline constexpr std::size_t kMaxVbName = 40;
+
+// The name a form gets on its own: MakeIdentifier of the Access name cut to 40 characters; a name
+// that does not start with a letter gets an "a" in front ("2nd Form" -> "a2nd_Form",
+// "_frmB" -> "afrmB", "###" -> "a"). The test is on the Access name's first character.
+std::string FormVbNameBase(std::string_view accessName);
+
+// "dat" & the form's VB name, cut to 40 characters.
+std::string DataControlNameOf(std::string_view vbName);
+
+// `base` made different from every name in `used` (compared without regard to case) by the
+// smallest suffix "_2", "_3", ..., with `base` cut so that the result keeps `maxLength`
+// characters. `base` itself when it is free.
+std::string UniqueName(const std::string& base, const std::vector<std::string>& used,
+                       std::size_t maxLength = kMaxVbName);
+
+// The names of the components every run may add beside the forms.
+inline constexpr std::string_view kRunComponentNames[] = {"PortaConversionCode", "MDIParent", "MacroCode",
+                                                          "rptEnvironment"};
+
+class FormNames;
+// The names of a run's forms (FormList, entry 0 empty or not): unique among themselves and
+// against the run's own components. The run and the translator both name forms through it.
+FormNames RunFormNames(std::span<const std::string> formList);
+
+class FormNames {
+public:
+    FormNames() = default;
+    // Names the forms in list order (empty entries are skipped); a later form whose base name is
+    // taken gets a suffix.
+    explicit FormNames(std::span<const std::string> accessNames, std::span<const std::string> taken = {});
+
+    // The VB name of a form of the list; a form not in the list gets its base name.
+    std::string vbName(std::string_view accessName) const;
+    // "dat" & vbName, within 40 characters.
+    std::string dataControlName(std::string_view accessName) const;
+    // True when `accessName` is a form of the list.
+    bool contains(std::string_view accessName) const;
+    // The VB names given, in list order.
+    const std::vector<std::string>& names() const { return names_; }
+
+private:
+    std::unordered_map<std::string, std::string> byAccessName_;  // folded Access name -> VB name
+    std::vector<std::string> names_;
+};
+
+}  // namespace engine

@@ -1,0 +1,290 @@
+#include "reports/DataEnvironment.h"
+
+#include <optional>
+
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
+#include "platform/dao/SelectListResolver.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/lineedit/LineEdit.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportItems.h"
+#include "vb/Diagnostics.h"
+#include "vb/Text.h"
+
+namespace reports {
+
+namespace dao = platform::dao;
+
+namespace {
+
+// A value as one line of the designer holds it: line breaks become blanks.
+std::string oneLine(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return out;
+}
+
+std::string bracketed(const std::string& name) {
+    if (!name.empty() && name.front() == '[' && name.back() == ']') return name;
+    return "[" + name + "]";
+}
+
+// The fields of a saved query, or else of a table, of that name.
+vb::Result<std::vector<dao::Field>> sourceFields(const dao::Database& db, std::string_view name) {
+    if (auto q = db.QueryDefs(name)) {
+        if (!q->fieldsKnown()) return q->FieldsError;
+        return q->Fields;
+    }
+    auto t = db.TableDefs(name);
+    if (!t) return t.error();
+    return t->Fields;
+}
+
+// The fields the record source returns: a saved query's or table's, or an SQL statement's.
+vb::Result<std::vector<dao::Field>> recordSourceFields(const dao::Database& db, const ReportSource& src) {
+    if (!src.isStatement()) return sourceFields(db, src.RecordSource);
+    return dao::resolveSelectFields(src.RecordSource,
+                                    [&db](std::string_view name) { return sourceFields(db, name); });
+}
+
+std::string orderList(const ReportSource& src) {
+    std::string list;
+    for (const ReportLevel& l : src.Levels) {
+        if (l.isExpression() || l.ControlSource.empty()) continue;
+        if (!list.empty()) list += ", ";
+        list += bracketed(l.ControlSource) + (l.Descending ? " DESC" : " ASC");
+    }
+    return list;
+}
+
+// The statement without blanks and semicolons at its end.
+std::string withoutTrailingSemicolon(std::string_view sql) {
+    std::size_t end = sql.size();
+    while (end > 0 && (sql[end - 1] == ';' || sql[end - 1] == ' ' || sql[end - 1] == '\t' ||
+                       sql[end - 1] == '\r' || sql[end - 1] == '\n'))
+        --end;
+    return std::string(sql.substr(0, end));
+}
+
+void warn(const DataEnvironmentEnv& env, const std::string& where, const std::string& what);
+
+// The command's text as the designer line holds it, between double quotes.
+std::string CommandText(const ReportSource& src) {
+    const std::string order = orderList(src);
+    const std::string orderBy = order.empty() ? std::string() : " Order By " + order;
+    std::string text;
+    if (src.isStatement())
+        text = src.Levels.empty()
+                   ? src.RecordSource
+                   : "Select * From (" + withoutTrailingSemicolon(src.RecordSource) + ")" + orderBy;
+    else if (!src.Levels.empty())
+        text = "Select * From " + bracketed(src.RecordSource) + orderBy;
+    else
+        text = src.RecordSource;
+    return Quoted(oneLine(text));
+}
+
+void fieldBlock(std::string& text, const char* kind, int number, const std::string& name,
+                const dao::Field* type) {
+    Line(text, std::string("BeginProperty ") + kind + std::to_string(number));
+    if (type) text += WriteDEFieldType(*type);
+    Line(text, "Scale = 0");
+    Line(text, "Name = " + Quoted(name));
+    Line(text, "Caption = " + Quoted(name));
+    Line(text, "EndProperty");
+}
+
+void warn(const DataEnvironmentEnv& env, const std::string& where, const std::string& what) {
+    if (env.diagnostics) env.diagnostics->warning(where, 0, what);
+}
+
+// The longest command text a designer line holds (VB6 reads lines of up to 1023 characters;
+// the indentation and the key take the rest).
+constexpr std::size_t kMaxCommandText = 980;
+
+// A statement too long for one designer line is saved as a query of the working copy
+// ("qryrpt" & the report's identifier), which the command then reads; nullopt when it cannot be.
+std::optional<std::string> saveStatement(const DataEnvironmentEnv& env, const std::string& reportName,
+                                         const std::string& sql) {
+    if (!env.workDb) return std::nullopt;
+    const std::string base = "qryrpt" + engine::MakeIdentifier(reportName);
+    for (int n = 1; n < 100; ++n) {
+        const std::string name = n == 1 ? base : base + std::to_string(n);
+        if (auto existing = env.workDb->QueryDefs(name)) {
+            if (existing->SQL == sql) return name;
+            continue;
+        }
+        if (env.workDb->CreateQueryDef(name, sql)) {
+            warn(env, reportName,
+                 "the record source is too long for the Data Environment; it is saved as the query " + name);
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+// One recordset block; false when the report has no record source (no block).
+bool recordsetBlock(const DataEnvironmentEnv& env, std::string& text, const std::string& reportName,
+                    const platform::access::Form& report, int number, int& dispatch) {
+    ReportSource src = ReadReportSource(report);
+    const ReportSource original = src;  // the fields are those the record source returns
+    if (src.RecordSource.empty()) return false;
+    std::string command = env.commands ? env.commands->commandName(reportName) : std::string();
+    if (command.empty()) command = BaseCommandName(reportName, src);
+    std::string commandText = CommandText(src);
+    if (src.isStatement() && commandText.size() > kMaxCommandText)
+        if (auto query = saveStatement(env, reportName, src.RecordSource)) {
+            src.RecordSource = *query;
+            commandText = CommandText(src);
+        }
+    const bool grouped = src.grouped();
+
+    Line(text, "BeginProperty Recordset" + std::to_string(number));
+    Line(text, "CommandName = " + Quoted(command));
+    Line(text, "CommDispId = " + std::to_string(1000 + dispatch));
+    dispatch += 2;
+    Line(text, "RsDispId = " + std::to_string(1000 + dispatch));
+    dispatch += 2;
+    Line(text, "CommandText = " + commandText);
+    if (grouped) {
+        Line(text, "Grouping = -1");
+        Line(text, "GroupingName = " + Quoted(command + std::string(kGroupingSuffix)));
+    }
+    Line(text, src.isStatement() || !src.Levels.empty() ? "CommandType = 1" : "CommandType = 2");
+    Line(text, "ActiveConnectionName = \"Connection1\"");
+    Line(text, "IsRSReturning = -1");
+
+    std::vector<dao::Field> fields;
+    if (env.workDb) {
+        auto found = recordSourceFields(*env.workDb, original);
+        if (found)
+            fields = std::move(*found);
+        else
+            warn(env, reportName,
+                 (original.isStatement() ? std::string("fields of the record source's statement")
+                                         : "fields of the record source " + original.RecordSource) +
+                     " not listed: " + found.error().description);
+    }
+    Line(text, "NumFields = " + std::to_string(fields.size()));
+    for (std::size_t j = 0; j < fields.size(); ++j)
+        fieldBlock(text, "Field", static_cast<int>(j + 1), fields[j].Name, &fields[j]);
+
+    int groups = 0;
+    for (const ReportLevel& l : src.Levels)
+        if (l.groups()) ++groups;
+    Line(text, "NumGroups = " + std::to_string(groups));
+    int k = 0;
+    for (const ReportLevel& l : src.Levels) {
+        if (!l.groups()) continue;
+        auto f = dao::findField(fields, l.ControlSource);
+        fieldBlock(text, "Grouping", ++k, l.ControlSource, f ? &*f : nullptr);
+    }
+    for (const char* l : {"ParamCount = 0", "RelationCount = 0", "AggregateCount = 0", "EndProperty"})
+        Line(text, l);
+    return true;
+}
+
+}  // namespace
+
+std::string WriteDEFieldType(const dao::Field& field) {
+    const char* precision = "0";
+    std::string size;
+    const char* type = "200";
+    switch (field.Type) {
+        case dao::dbBoolean:
+            size = "2", type = "11";
+            break;
+        case dao::dbByte:
+            precision = "3", size = "1", type = "17";
+            break;
+        case dao::dbInteger:
+            precision = "5", size = "2", type = "2";
+            break;
+        case dao::dbLong:
+            precision = "10", size = "4", type = "3";
+            break;
+        case dao::dbCurrency:
+            precision = "19", size = "8", type = "6";
+            break;
+        case dao::dbSingle:
+            precision = "7", size = "4", type = "4";
+            break;
+        case dao::dbDouble:
+            precision = "16", size = "8", type = "5";
+            break;
+        case dao::dbDate:
+            size = "8", type = "7";
+            break;
+        case dao::dbLongBinary:
+            size = "1073741824", type = "205";
+            break;
+        case dao::dbMemo:
+            size = "1073741824", type = "201";
+            break;
+        case dao::dbGUID:
+            size = "16", type = "72";
+            break;
+        default:
+            size = std::to_string(field.Size);
+            break;
+    }
+    return std::string("\r\nPrecision = ") + precision + "\r\nSize = " + size + "\r\nType = " + type;
+}
+
+std::string DataEnvironmentText(const DataEnvironmentEnv& env) {
+    std::string text = "VERSION 5.00";
+    for (const char* l :
+         {"Begin {C0E45035-5775-11D0-B388-00A0C9055D8E} rptEnvironment", "ClientHeight = 8595",
+          "ClientLeft = 0", "ClientTop = 0", "ClientWidth = 10065", "_ExtentX = 17754", "_ExtentY = 15161",
+          "FolderFlags = 1", "TypeLibGuid = \"{B2ECC8D9-48E1-11D2-B7DF-0060974FBBC9}\"",
+          "TypeInfoGuid = \"{B2ECC8DA-48E1-11D2-B7DF-0060974FBBC9}\"", "TypeInfoCookie = 0", "Version = 4",
+          "NumConnections = 1", "BeginProperty Connection1", "ConnectionName = \"Connection1\"",
+          "ConnDispId = 1001", "SourceOfData = 3"})
+        Line(text, l);
+    Line(text, "ConnectionSource= " + Quoted(oneLine(env.AdoConnectString)));
+    for (const char* l : {"Expanded = -1", "QuoteChar = 96", "SeparatorChar = 46", "EndProperty"})
+        Line(text, l);
+
+    std::string blocks;
+    int count = 0;
+    int dispatch = 2;
+    if (env.app) {
+        auto& doCmd = env.app->doCmd();
+        for (const std::string& name : env.ReportNames) {
+            if (name.empty()) continue;
+            if (!doCmd.openReport(name, platform::access::view::Design)) {
+                warn(env, name, "report not in the Data Environment: it cannot be opened");
+                continue;
+            }
+            if (auto report = env.app->reports(name))
+                if (recordsetBlock(env, blocks, name, **report, count + 1, dispatch)) ++count;
+            (void)doCmd.close(platform::access::obj::Report, name, platform::access::save::No);
+        }
+        doCmd.echo(true);
+    }
+    Line(text, "NumRecordsets = " + std::to_string(count));
+    text += blocks;
+    for (const char* l : {"End", "Attribute VB_Name = \"rptEnvironment\"",
+                          "Attribute VB_GlobalNameSpace = False", "Attribute VB_Creatable = True",
+                          "Attribute VB_PredeclaredId = True", "Attribute VB_Exposed = False"})
+        Line(text, l);
+    return text;
+}
+
+vb::Status WriteDataEnvironment(const DataEnvironmentEnv& env) {
+    if (!env.fs) return vb::makeError(vb::err::PathNotFound, "no file system");
+    const std::string text = DataEnvironmentText(env);
+    const std::string path = env.OutputFolder + "rptEnvironment.dsr";
+    if (env.fs->exists(path)) (void)env.fs->kill(path);
+    env.fs->closeAll();
+    if (auto st = env.fs->writeAll(path, text + "\r\n"); !st) return st;
+    (void)platform::lineedit::SilentIndent(*env.fs, path);
+    return vb::Status();
+}
+
+}  // namespace reports

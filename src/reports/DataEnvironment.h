@@ -1,0 +1,55 @@
+// WriteDataEnvironment: the one Data Environment designer, OutputFolder & "rptEnvironment.dsr",
+// that feeds every converted report: one ADO connection (the run's connect string) and one
+// command per report with a record source, named as the plan names it (the report's DataMember).
+//
+// A command reads a table or saved query (CommandType 2), or, when the report sorts or groups,
+// "Select * From [source] Order By [field] ASC, ..." (CommandType 1); an SQL statement is a text
+// command as it stands, or "Select * From (statement) Order By ..." when the report has levels.
+// The command lists the fields its source returns (name, ADO type, precision and size, from the
+// working copy) and, for a grouped report, a grouping named command & "_Grouping" over its
+// grouping fields.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dao/Dao.h"
+#include "vb/Result.h"
+
+namespace platform::access {
+class AccessApp;
+}
+namespace platform::fs {
+class FileSystem;
+}
+namespace vb {
+class DiagnosticSink;
+}
+
+namespace reports {
+
+class ReportCommandPlan;
+
+struct DataEnvironmentEnv {
+    std::string OutputFolder;  // Windows path ending in "\"
+    std::string AdoConnectString;
+    std::vector<std::string> ReportNames;  // the reports of the run, in order
+    platform::access::AccessApp* app = nullptr;
+    platform::dao::Database* workDb = nullptr;  // the working copy: field lists
+    platform::fs::FileSystem* fs = nullptr;
+    const ReportCommandPlan* commands = nullptr;
+    vb::DiagnosticSink* diagnostics = nullptr;
+};
+
+// The designer's text, without the final CR LF.
+std::string DataEnvironmentText(const DataEnvironmentEnv& env);
+
+// Writes the file (replacing an earlier one) and re-indents it.
+vb::Status WriteDataEnvironment(const DataEnvironmentEnv& env);
+
+// The three type lines of a field, each preceded by CR LF: Precision, Size, Type (ADO's code).
+std::string WriteDEFieldType(const platform::dao::Field& field);
+
+}  // namespace reports

@@ -1,0 +1,91 @@
+// ConvertReport: one Access report into a DataReport designer, OutputFolder & MakeIdentifier(name)
+// & ".dsr", with one section block per report section the designer can hold and one report item
+// per control an item writer can express. What cannot be expressed is logged (tblLog, through
+// ReportConversionEnv::logIssue) and left out. Returns the run-time code the text boxes need, each
+// line preceded by CR LF, for the report's DataReport_Initialize.
+//
+//   reports::ReportConversionEnv env{...};
+//   std::string initCode = reports::ConvertReport(env, "rptOrders");
+//
+// Section slots, in the designer's order (slot: Access section -> designer code):
+//   0: 1 report header -> 1      1: 3 page header -> 2      2..10: group headers 1..9 -> 3
+//   11: 0 detail -> 4            12..20: group footers 9..1 -> 5   21: 4 page footer -> 7
+//   22: 2 report footer -> 8
+// A group level with only a header or only a footer gets the missing one as an empty section,
+// so every group keeps its pair. Controls of a tenth level's sections are logged (ErrorID 1).
+//
+// The designer's binary properties are in the report's .dsx, a copy of the template
+// "rptEnvironment.dsx" (12 bytes: the length 8, then a bindings record of version 1 with no
+// bindings), which "Bindings = ...:0000" names; the report's pictures are appended after it, so
+// the first is at offset 000C.
+//
+// tblLog ErrorIDs: 1 a control no writer handles, 2 a computed text box that cannot be shown
+// (detail, page sections, group headers; a page or date box that is not a plain chain of texts
+// and page codes), 3 an aggregate that cannot be a report function, 4 a subreport, 5 a check box
+// or object frame that is unbound or bound to an expression.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform::access {
+class AccessApp;
+class Control;
+class Form;
+}  // namespace platform::access
+namespace platform::fs {
+class FileSystem;
+}
+namespace vb {
+class DiagnosticSink;
+}
+
+namespace reports {
+
+class ReportCommandPlan;
+
+inline constexpr std::string_view kReportItemClass = "{1C13A8E0-A0B6-11D0-848E-00A0C90DC8A9}";
+inline constexpr std::string_view kFunctionItemClass = "{49FF6930-2B8C-11D1-8DA9-00A0C90FFFC2}";
+inline constexpr std::string_view kFontClass = "{0BE35203-8F91-11CE-9DE3-00AA004BB851}";
+
+enum ReportIssue : std::int16_t {
+    kIssueUnsupportedControl = 1,
+    kIssueComputedTextBox = 2,
+    kIssueAggregate = 3,
+    kIssueSubreport = 4,
+    kIssueUnboundField = 5,
+};
+
+// What converting a report needs of the run.
+struct ReportConversionEnv {
+    int OptionCount = 0;
+    std::string OutputFolder;  // Windows path ending in "\"
+    platform::access::AccessApp* app = nullptr;
+    platform::fs::FileSystem* fs = nullptr;
+    // The planned command names; without a plan a report's command is its base name.
+    const ReportCommandPlan* commands = nullptr;
+    // One tblLog row for a control left out of the designer (ControlDeleted True).
+    std::function<void(std::int16_t errorId, const std::string& report, const std::string& location)>
+        logIssue;
+    // Appends the control's picture to the report's .dsx; the entry's offset text, or "".
+    std::function<std::string(const platform::access::Control& control)> addPicture;
+    vb::DiagnosticSink* diagnostics = nullptr;
+};
+
+std::string ConvertReport(const ReportConversionEnv& env, const std::string& reportName);
+
+// The designer text of a report opened in design view, without the final CR LF, and its run-time
+// code (for tests and ConvertReport).
+struct ReportDesignerText {
+    std::string text;
+    std::string runTimeCode;
+};
+ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const platform::access::Form& report,
+                                       const std::string& reportName);
+
+// The leading run of identifier characters (A-Z, a-z, 0-9, "_", codes above 128).
+std::string IdentifierPrefix(std::string_view name);
+
+}  // namespace reports

@@ -1,0 +1,257 @@
+// Labels, rectangles and lines; check boxes, bound object frames and images; and what every
+// report item writer shares.
+#include "reports/ReportItems.h"
+
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessObjects.h"
+#include "reports/ReportCommands.h"
+#include "vb/Conversions.h"
+#include "vb/Text.h"
+
+namespace reports {
+
+void ReportWriter::log(ReportIssue id, const std::string& location) const {
+    if (env.logIssue) env.logIssue(static_cast<std::int16_t>(id), ReportName, location);
+}
+
+std::string ReportWriter::itemName(const platform::access::Control& c) {
+    std::string base = engine::MakeIdentifier(c.name());
+    if (base.empty()) base = "Control";
+    std::string name = base;
+    for (int n = 2; UsedItemNames.count(vb::LCase(name)); ++n) name = base + "_" + std::to_string(n);
+    UsedItemNames.insert(vb::LCase(name));
+    return name;
+}
+
+std::string ReportWriter::dataMember() const {
+    if (CommandName.empty()) return {};
+    const bool groupHeader = AccessSection >= 5 && AccessSection % 2 == 1;
+    return groupHeader && Grouped ? CommandName + std::string(kGroupingSuffix) : CommandName;
+}
+
+std::optional<std::string> textProp(const platform::access::Control& c, std::string_view name) {
+    auto v = c.prop(name);
+    if (!v) return std::nullopt;
+    return vb::textOf(*v);
+}
+
+std::optional<std::int64_t> numberProp(const platform::access::Control& c, std::string_view name) {
+    auto v = c.prop(name);
+    if (!v) return std::nullopt;
+    auto n = vb::CLng(*v);
+    if (!n) return std::nullopt;
+    return *n;
+}
+
+std::optional<bool> flagProp(const platform::access::Control& c, std::string_view name) {
+    auto v = c.prop(name);
+    if (!v) return std::nullopt;
+    auto b = vb::CBool(*v);
+    if (!b) return std::nullopt;
+    return *b;
+}
+
+std::string ItemStart(int n, int type, std::string_view itemClass) {
+    const std::string num = std::to_string(n);
+    return "ItemType" + num + " = " + std::to_string(type) + "\r\nBeginProperty Item" + num + " " +
+           std::string(itemClass);
+}
+
+void Line(std::string& item, std::string_view line) {
+    item += "\r\n";
+    item += line;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + vb::Replace(text, "\"", "\"\"") + "\"";
+}
+
+void BorderLine(std::string& item, const platform::access::Control& c) {
+    auto style = numberProp(c, "BorderStyle");
+    if (!style) return;
+    // Access BorderStyle -> the designer's; the others have no counterpart.
+    int mapped = 0;
+    switch (*style) {
+        case 1:
+            mapped = 1;
+            break;
+        case 2:
+            mapped = 2;
+            break;
+        case 4:
+            mapped = 3;
+            break;
+        case 6:
+            mapped = 4;
+            break;
+        case 7:
+            mapped = 5;
+            break;
+        default:
+            return;
+    }
+    Line(item, "Object.BorderStyle = " + std::to_string(mapped));
+}
+
+void AlignmentLine(std::string& item, const platform::access::Control& c) {
+    auto align = numberProp(c, "TextAlign");
+    if (!align) return;
+    switch (*align) {
+        case 0:
+        case 1:
+            Line(item, "Alignment =0");
+            break;
+        case 2:
+            Line(item, "Alignment =2");
+            break;
+        case 3:
+            Line(item, "Alignment =1");
+            break;
+        default:
+            break;
+    }
+}
+
+void PositionLines(std::string& item, const platform::access::Control& c) {
+    for (const char* p : {"Height", "Left", "Top", "Width"})
+        if (auto v = numberProp(c, p)) Line(item, std::string("Object.") + p + " = " + std::to_string(*v));
+}
+
+namespace {
+
+void colourLine(std::string& item, const platform::access::Control& c, const char* property,
+                const char* key) {
+    if (auto v = numberProp(c, property))
+        Line(item, std::string(key) + vb::colourText(static_cast<std::int32_t>(*v)));
+}
+
+}  // namespace
+
+void VisibleLine(std::string& item, const platform::access::Control& c) {
+    if (auto v = flagProp(c, "Visible"); v && !*v) Line(item, "Object.Visible = 0");
+}
+
+std::string ItemHead(ReportWriter& w, const platform::access::Control& c, int type) {
+    std::string item = ItemStart(w.SectionItemNumber, type);
+    Line(item, "_Version = 393216");
+    Line(item, "Name = " + Quoted(w.itemName(c)));
+    return item;
+}
+
+void ColourAndFontLines(std::string& item, const platform::access::Control& c) {
+    colourLine(item, c, "BackColor", "BackColor= ");
+    colourLine(item, c, "ForeColor", "ForeColor= ");
+    Line(item, "BeginProperty Font " + std::string(kFontClass));
+    if (auto v = textProp(c, "FontName")) Line(item, "Name = " + Quoted(*v));
+    Line(item, "charset = 0");
+    if (auto v = numberProp(c, "FontWeight")) Line(item, "weight = " + std::to_string(*v));
+    if (auto v = numberProp(c, "FontSize")) Line(item, "Size = " + std::to_string(*v));
+    if (auto v = flagProp(c, "FontUnderline")) Line(item, std::string("underline = ") + (*v ? "-1" : "0"));
+    if (auto v = flagProp(c, "FontItalic")) Line(item, std::string("italic = ") + (*v ? "-1" : "0"));
+    Line(item, "strikethrough = 0");
+    Line(item, "EndProperty");
+}
+
+bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
+                    const std::optional<std::string>& caption) {
+    std::string item = ItemHead(w, c, 3);
+    BorderLine(item, c);
+    AlignmentLine(item, c);
+    PositionLines(item, c);
+    if (caption) Line(item, "Object.Caption = " + Quoted(*caption));
+    ColourAndFontLines(item, c);
+    VisibleLine(item, c);
+    Line(item, "EndProperty");
+    w.addItem(item);
+    return true;
+}
+
+bool WriteRptLabel(ReportWriter& w, const platform::access::Control& c) {
+    auto caption = textProp(c, "Caption");
+    // One line; "%" starts the designer's page and date codes, so a plain one is written "%%".
+    if (caption) caption = vb::Replace(engine::ReplaceText(*caption, "\r\n", " "), "%", "%%");
+    return WriteLabelItem(w, c, caption);
+}
+
+bool WriteRptShape(ReportWriter& w, const platform::access::Control& c) {
+    std::string item = ItemHead(w, c, 6);
+    VisibleLine(item, c);
+    PositionLines(item, c);
+    colourLine(item, c, "BackColor", "BackColor = ");
+    if (auto v = numberProp(c, "BackStyle")) Line(item, "BackStyle = " + std::to_string(*v));
+    BorderLine(item, c);
+    colourLine(item, c, "BorderColor", "BorderColor = ");
+    Line(item, "EndProperty");
+    w.addItem(item);
+    return true;
+}
+
+bool WriteRptLine(ReportWriter& w, const platform::access::Control& c) {
+    std::string item = ItemHead(w, c, 5);
+    VisibleLine(item, c);
+    PositionLines(item, c);
+    BorderLine(item, c);
+    colourLine(item, c, "BorderColor", "BorderColor = ");
+    if (auto slant = flagProp(c, "LineSlant"); slant && *slant) Line(item, "Slant = 1");
+    Line(item, "EndProperty");
+    w.addItem(item);
+    return true;
+}
+
+namespace {
+
+// A check box or bound object frame: a bound text box whose fixed data format shows the value.
+bool writeFieldItem(ReportWriter& w, const platform::access::Control& c, int formatType, int subFormatType) {
+    const std::string cs = textProp(c, "ControlSource").value_or("");
+    if (cs.empty() || cs[0] == '=') {
+        w.log(kIssueUnboundField, c.name());
+        return false;
+    }
+    std::string item = ItemStart(w.SectionItemNumber, 4);
+    // Bound like a text box, so a field of a grouped report's detail is found in its command.
+    if (std::string member = w.dataMember(); !member.empty()) Line(item, "DataMember =" + Quoted(member));
+    Line(item, "DataField =" + Quoted(cs));
+    Line(item, "_Version = 393216");
+    Line(item, "Name = " + Quoted(w.itemName(c)));
+    BorderLine(item, c);
+    PositionLines(item, c);
+    VisibleLine(item, c);
+    Line(item, "BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED}");
+    Line(item, "Type = " + std::to_string(formatType));
+    Line(item, "Format = \"\"");
+    Line(item, "HaveTrueFalseNull = 0");
+    Line(item, "FirstDayOfWeek = 0");
+    Line(item, "FirstWeekOfYear = 0");
+    Line(item, "LCID = 1033");
+    Line(item, "SubFormatType = " + std::to_string(subFormatType));
+    Line(item, "EndProperty");
+    Line(item, "EndProperty");
+    w.addItem(item);
+    return true;
+}
+
+}  // namespace
+
+bool WriteRptCheckField(ReportWriter& w, const platform::access::Control& c) {
+    return writeFieldItem(w, c, 4, 8);
+}
+
+bool WriteRptObjectField(ReportWriter& w, const platform::access::Control& c) {
+    return writeFieldItem(w, c, 2, 9);
+}
+
+bool WriteRptImage(ReportWriter& w, const platform::access::Control& c) {
+    std::string item = ItemHead(w, c, 7);
+    PositionLines(item, c);
+    if (auto v = numberProp(c, "SizeMode")) Line(item, "SizeMode = " + std::to_string(*v));
+    if (w.env.addPicture) {
+        const std::string offset = w.env.addPicture(c);
+        if (!offset.empty())
+            Line(item, "Picture = " + Quoted(engine::MakeIdentifier(w.ReportName) + ".dsx") + ":" + offset);
+    }
+    Line(item, "EndProperty");
+    w.addItem(item);
+    return true;
+}
+
+}  // namespace reports

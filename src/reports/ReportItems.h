@@ -1,0 +1,77 @@
+// The per-report state the item writers share, and the writers themselves. Each writer appends
+// one report item (CR LF and the item's text) to SectionItemText and returns true, or leaves the
+// control out, logs why and returns false. Lines are flush left; a property that cannot be read
+// leaves its line out.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "reports/ReportDesigner.h"
+
+namespace reports {
+
+struct ReportWriter {
+    ReportWriter(const ReportConversionEnv& e, const platform::access::Form& r) : env(e), report(r) {}
+
+    const ReportConversionEnv& env;
+    const platform::access::Form& report;
+    std::string ReportName;   // the Access name
+    std::string CommandName;  // the report's command; empty without a record source
+    bool Grouped = false;
+    int SectionNumber = 0;    // the designer section being written, from 0
+    int AccessSection = 0;    // its Access section number
+    std::string SectionName;  // its designer name
+    int SectionItemNumber = 0;
+    std::string SectionItemText;
+    std::string ReportRunTimeCode;
+    std::set<std::string> UsedItemNames;  // folded
+
+    void log(ReportIssue id, const std::string& location) const;
+    // MakeIdentifier of the control's name, made unique in the report.
+    std::string itemName(const platform::access::Control& c);
+    void addItem(const std::string& itemText) { SectionItemText += "\r\n" + itemText; }
+    // The command a bound item of the current section reads: the grouping in a group header of
+    // a grouped report, else the report's command; empty without a record source.
+    std::string dataMember() const;
+};
+
+// Reads of one control; nullopt when the read fails.
+std::optional<std::string> textProp(const platform::access::Control& c, std::string_view name);
+std::optional<std::int64_t> numberProp(const platform::access::Control& c, std::string_view name);
+std::optional<bool> flagProp(const platform::access::Control& c, std::string_view name);
+
+// The first lines of every item: ItemType and BeginProperty Item with the class.
+std::string ItemStart(int n, int type, std::string_view itemClass = kReportItemClass);
+// ItemStart, then the item's "_Version" and "Name" lines.
+std::string ItemHead(ReportWriter& w, const platform::access::Control& c, int type);
+// A label item (type 3) with the caption; no caption line when there is none.
+bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
+                    const std::optional<std::string>& caption);
+// "Object.Visible = 0" for a hidden control.
+void VisibleLine(std::string& item, const platform::access::Control& c);
+// Appends CR LF and the line.
+void Line(std::string& item, std::string_view line);
+// "Object.BorderStyle = n" for the mapped Access border styles.
+void BorderLine(std::string& item, const platform::access::Control& c);
+// "Alignment =n" for TextAlign 0 to 3.
+void AlignmentLine(std::string& item, const platform::access::Control& c);
+// Object.Height, Left, Top, Width.
+void PositionLines(std::string& item, const platform::access::Control& c);
+// BackColor= and ForeColor= lines, then the font block (lower-case keys).
+void ColourAndFontLines(std::string& item, const platform::access::Control& c);
+// A text between double quotes, each double quote in it doubled.
+std::string Quoted(std::string_view text);
+
+bool WriteRptLabel(ReportWriter& w, const platform::access::Control& c);
+bool WriteRptShape(ReportWriter& w, const platform::access::Control& c);
+bool WriteRptLine(ReportWriter& w, const platform::access::Control& c);
+bool WriteRptCheckField(ReportWriter& w, const platform::access::Control& c);
+bool WriteRptObjectField(ReportWriter& w, const platform::access::Control& c);
+bool WriteRptImage(ReportWriter& w, const platform::access::Control& c);
+bool WriteRptTextBox(ReportWriter& w, const platform::access::Control& c);
+
+}  // namespace reports

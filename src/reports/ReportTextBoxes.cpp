@@ -1,0 +1,264 @@
+// Report text boxes: bound and unbound boxes, report functions (Sum, Avg, Min, Max, StDev,
+// Count over one field), boxes whose text the report's start-up code sets, and page, date and
+// time boxes, which become labels with the designer's page and date codes.
+#include <array>
+#include <optional>
+
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessObjects.h"
+#include "reports/DataFormat.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportItems.h"
+#include "vb/Text.h"
+
+namespace reports {
+
+namespace {
+
+bool identChar(unsigned char ch) {
+    return engine::isIdentifierChar(ch) || ch > 128;
+}
+
+// A text with every blank outside double quotes removed.
+std::string withoutBlanks(std::string_view s) {
+    std::string out;
+    bool quoted = false;
+    for (char ch : s) {
+        if (ch == '"') quoted = !quoted;
+        if (!quoted && (ch == ' ' || ch == '\t')) continue;
+        out += ch;
+    }
+    return out;
+}
+
+// Splits an expression at the "&" operators outside double quotes and brackets.
+std::vector<std::string> concatenationTerms(std::string_view expr) {
+    std::vector<std::string> terms(1);
+    bool quoted = false;
+    int brackets = 0;
+    for (char ch : expr) {
+        if (ch == '"')
+            quoted = !quoted;
+        else if (!quoted && ch == '[')
+            ++brackets;
+        else if (!quoted && ch == ']')
+            --brackets;
+        else if (!quoted && brackets == 0 && ch == '&') {
+            terms.emplace_back();
+            continue;
+        }
+        terms.back() += ch;
+    }
+    return terms;
+}
+
+// The date and time codes of a box whose whole expression is Date(), Time() or Now(), by the
+// box's Format.
+std::string dateCodes(std::string_view call, std::string_view format) {
+    const bool shortDate = format == "Short Date",
+               longDate = format == "Long Date" || format == "Medium Date";
+    const bool shortTime = format == "Short Time",
+               longTime = format == "Long Time" || format == "Medium Time";
+    if (call == "date()") return longDate ? "%D" : "%d";
+    if (call == "time()") return shortTime ? "%t" : "%T";
+    if (shortDate) return "%d";
+    if (longDate) return "%D";
+    if (shortTime) return "%t";
+    if (longTime) return "%T";
+    return "%d %T";
+}
+
+// The caption of a page or date box: a chain of quoted texts joined by "&" with [Page],
+// [Pages], Date(), Time(), Now() and the six Format calls of Date() and Time(). nullopt for any
+// other expression.
+std::optional<std::string> pageCaption(std::string_view expr, std::string_view format) {
+    static const std::array<std::pair<const char*, const char*>, 6> formatCalls = {{
+        {"format(date(),\"long date\")", "%D"},
+        {"format(date(),\"medium date\")", "%D"},
+        {"format(date(),\"short date\")", "%d"},
+        {"format(time(),\"long time\")", "%T"},
+        {"format(time(),\"medium time\")", "%T"},
+        {"format(time(),\"short time\")", "%t"},
+    }};
+    const std::vector<std::string> terms = concatenationTerms(expr);
+    std::string caption;
+    bool coded = false;
+    for (const std::string& raw : terms) {
+        const std::string term = withoutBlanks(raw);
+        const std::string folded = vb::LCase(term);
+        if (term.size() >= 2 && term.front() == '"' && term.back() == '"') {
+            const std::string inner = vb::Trim(raw);
+            std::string literal;
+            for (std::size_t i = 1; i + 1 < inner.size(); ++i) {
+                if (inner[i] == '"') {
+                    if (inner[i + 1] != '"' || i + 2 >= inner.size()) return std::nullopt;  // not one literal
+                    ++i;
+                }
+                literal += inner[i];
+            }
+            caption += vb::Replace(literal, "%", "%%");
+            continue;
+        }
+        coded = true;
+        if (folded == "[page]")
+            caption += "%p";
+        else if (folded == "[pages]")
+            caption += "%P";
+        else if (folded == "date()" || folded == "time()" || folded == "now()")
+            caption += terms.size() == 1    ? dateCodes(folded, format)
+                       : folded == "date()" ? "%d"
+                       : folded == "time()" ? "%T"
+                                            : "%d %T";
+        else {
+            bool found = false;
+            for (const auto& [call, code] : formatCalls)
+                if (folded == call) {
+                    caption += code;
+                    found = true;
+                }
+            if (!found) return std::nullopt;
+        }
+    }
+    if (!coded) return std::nullopt;
+    return caption;
+}
+
+bool mentionsPageOrDate(std::string_view cs) {
+    for (const char* code : {"[Page]", "[Pages]", "Time()", "Date()", "Now()"})
+        if (vb::InStr(cs, code, vb::Compare::Text) != 0) return true;
+    return false;
+}
+
+struct ReportFunction {
+    int type = 0;
+    std::optional<std::string> field;  // nullopt for Count(*)
+};
+
+// =F([field]) or =F(field) with F one of the six report functions, or =Count(*).
+std::optional<ReportFunction> reportFunction(std::string_view cs) {
+    static const std::array<std::pair<const char*, int>, 6> functions = {
+        {{"Sum", 0}, {"Avg", 1}, {"Min", 2}, {"Max", 3}, {"StDev", 6}, {"Count", 4}}};
+    std::string_view e = vb::TrimSpace(cs.substr(1));
+    const std::string name = IdentifierPrefix(e);
+    int type = -1;
+    for (const auto& [f, t] : functions)
+        if (vb::equalsNoCase(name, f)) type = t;
+    if (type < 0) return std::nullopt;
+    e = vb::TrimSpace(e.substr(name.size()));
+    if (e.size() < 2 || e.front() != '(' || e.back() != ')') return std::nullopt;
+    const std::string_view arg = vb::TrimSpace(e.substr(1, e.size() - 2));
+    if (arg == "*") return type == 4 ? std::optional(ReportFunction{type, std::nullopt}) : std::nullopt;
+    if (arg.size() >= 3 && arg.front() == '[' && arg.find(']') == arg.size() - 1)
+        return ReportFunction{type, std::string(arg.substr(1, arg.size() - 2))};
+    if (!arg.empty() && IdentifierPrefix(arg) == arg) return ReportFunction{type, std::string(arg)};
+    return std::nullopt;
+}
+
+// An aggregate call anywhere in the expression (outside quoted texts).
+bool holdsAggregate(std::string_view cs) {
+    static const char* const names[] = {"Sum", "Avg",  "Min",   "Max",   "StDev", "StDevP",
+                                        "Var", "VarP", "Count", "First", "Last"};
+    bool quoted = false;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(cs[i]);
+        if (ch == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted || !identChar(ch) ||
+            (i > 0 &&
+             (identChar(static_cast<unsigned char>(cs[i - 1])) || cs[i - 1] == '.' || cs[i - 1] == '!')))
+            continue;
+        const std::string word = IdentifierPrefix(cs.substr(i));
+        std::size_t j = i + word.size();
+        while (j < cs.size() && cs[j] == ' ') ++j;
+        if (j < cs.size() && cs[j] == '(')
+            for (const char* n : names)
+                if (vb::equalsNoCase(word, n)) return true;
+        i += word.empty() ? 0 : word.size() - 1;
+    }
+    return false;
+}
+
+// The lines every text-box item ends with, from "_Version" to the closing EndProperty.
+void commonLines(std::string& item, const platform::access::Control& c, const std::string& name) {
+    Line(item, "_Version = 393216");
+    Line(item, "Name = " + Quoted(name));
+    BorderLine(item, c);
+    AlignmentLine(item, c);
+    PositionLines(item, c);
+    if (auto grow = flagProp(c, "CanGrow"); grow && *grow) Line(item, "CanGrow = -1");
+    ColourAndFontLines(item, c);
+    VisibleLine(item, c);
+    Line(item, "BeginProperty DataFormat " + std::string(DataFormatClass));
+    if (auto format = WriteDataFormat(c)) {
+        item += "\r\n";
+        item += *format;
+    }
+    Line(item, "EndProperty");
+    Line(item, "EndProperty");
+}
+
+bool writePageFunction(ReportWriter& w, const platform::access::Control& c, const std::string& cs) {
+    const std::string format = textProp(c, "Format").value_or("");
+    auto caption = pageCaption(std::string_view(cs).substr(1), format);
+    if (!caption) {
+        w.log(kIssueComputedTextBox, c.name());
+        return false;
+    }
+    return WriteLabelItem(w, c, caption);
+}
+
+bool writeFunction(ReportWriter& w, const platform::access::Control& c, const std::string& cs) {
+    auto f = reportFunction(cs);
+    if (!f) {
+        w.log(kIssueAggregate, c.name());
+        return false;
+    }
+    std::string item = ItemStart(w.SectionItemNumber, 13, kFunctionItemClass);
+    Line(item, "FunctionType = " + std::to_string(f->type));
+    if (f->field) Line(item, "DataField =" + Quoted(*f->field));
+    // The function reads the report's own command, never its grouping.
+    if (!w.CommandName.empty()) Line(item, "DataMember =" + Quoted(w.CommandName));
+    commonLines(item, c, w.itemName(c));
+    w.addItem(item);
+    return true;
+}
+
+}  // namespace
+
+bool WriteRptTextBox(ReportWriter& w, const platform::access::Control& c) {
+    const std::string cs = textProp(c, "ControlSource").value_or("");
+    const int section = w.AccessSection;
+    if (!cs.empty() && cs[0] == '=') {
+        if (mentionsPageOrDate(cs)) return writePageFunction(w, c, cs);
+        if (section == 0 || section == 4 || (section % 2 == 1 && section != 1)) {
+            w.log(kIssueComputedTextBox, c.name());
+            return false;
+        }
+        if (section == 1) return writeFunction(w, c, cs);
+        // Report and group footers: a computed box gets its text when the report starts; an
+        // aggregate would show one value computed there, not the total, so it is left out.
+        if (holdsAggregate(cs)) {
+            w.log(kIssueAggregate, c.name());
+            return false;
+        }
+        std::string item = ItemStart(w.SectionItemNumber, 4);
+        const std::string name = w.itemName(c);
+        commonLines(item, c, name);
+        w.ReportRunTimeCode +=
+            "\r\nMe.Sections(" + Quoted(w.SectionName) + ").Controls(" + Quoted(name) + ").Text " + cs;
+        w.addItem(item);
+        return true;
+    }
+    std::string item = ItemStart(w.SectionItemNumber, 4);
+    if (!cs.empty()) {
+        if (std::string member = w.dataMember(); !member.empty()) Line(item, "DataMember =" + Quoted(member));
+        Line(item, "DataField =" + Quoted(cs));
+    }
+    commonLines(item, c, w.itemName(c));
+    w.addItem(item);
+    return true;
+}
+
+}  // namespace reports

@@ -1,0 +1,107 @@
+// The report converter bound to the session: its inputs taken from the run's state, its log rows
+// into tblLog, its pictures into the report's .dsx.
+#include <memory>
+
+#include "engine/ConversionLog.h"
+#include "engine/PictureEntries.h"
+#include "engine/Session.h"
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
+#include "platform/fs/FileSystem.h"
+#include "reports/DataEnvironment.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportDesigner.h"
+#include "run/Converters.h"
+#include "vb/Diagnostics.h"
+
+namespace run {
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> reportNames(const ConversionSession& s) {
+    return std::vector<std::string>(s.ReportList.begin() + (s.ReportList.empty() ? 0 : 1),
+                                    s.ReportList.end());
+}
+
+// A report control's picture appended to OutputFolder & MakeIdentifier(report) & ".dsx".
+std::string addReportPicture(ConversionSession& s, const std::string& reportName,
+                             const platform::access::Control& c) {
+    if (s.options.OptionCount != 11 || !s.fs) return {};
+    const vb::Bytes data = c.pictureData();
+    if (data.empty()) return {};
+    FsContainerFiles files(*s.fs);
+    const std::string container = s.options.OutputFolder + MakeIdentifier(reportName) + ".dsx";
+    auto offset = StorePicture(files, container, ContainerFamily::Report, data);
+    if (!offset) {
+        if (s.diagnostics)
+            s.diagnostics->warning(reportName, 0,
+                                   "picture of " + c.name() + " left out: " + offset.error().description);
+        return {};
+    }
+    return *offset;
+}
+
+const char* issueText(std::int16_t id) {
+    switch (id) {
+        case reports::kIssueUnsupportedControl:
+            return "a kind of control the report designer has not";
+        case reports::kIssueComputedTextBox:
+            return "a computed text box the report designer cannot show there";
+        case reports::kIssueAggregate:
+            return "an aggregate that is not a report function";
+        case reports::kIssueSubreport:
+            return "a subreport";
+        case reports::kIssueUnboundField:
+            return "unbound or bound to an expression";
+        default:
+            return "not converted";
+    }
+}
+
+}  // namespace
+
+void BindReportConverters(Converters& c) {
+    auto plan = std::make_shared<reports::ReportCommandPlan>();
+    c.PlanReports = [plan](ConversionSession& s) {
+        *plan = s.AccessApp ? reports::PlanReportCommands(*s.AccessApp, reportNames(s))
+                            : reports::ReportCommandPlan();
+    };
+    c.ConvertReport = [plan](ConversionSession& s, const std::string& name) {
+        reports::ReportConversionEnv env;
+        env.OptionCount = s.options.OptionCount;
+        env.OutputFolder = s.options.OutputFolder;
+        env.app = s.AccessApp.get();
+        env.fs = s.fs;
+        env.commands = plan.get();
+        env.diagnostics = s.diagnostics;
+        env.logIssue = [&s](std::int16_t id, const std::string& report, const std::string& location) {
+            AddLogEntry(s, id, report, location, true);
+            if (s.diagnostics)
+                s.diagnostics->warning(report, 0,
+                                       location + " left out of the report (" + issueText(id) + ")");
+        };
+        env.addPicture = [&s, name](const platform::access::Control& control) {
+            return addReportPicture(s, name, control);
+        };
+        return reports::ConvertReport(env, name);
+    };
+    c.WriteDataEnvironment = [plan](ConversionSession& s) {
+        reports::DataEnvironmentEnv env;
+        env.OutputFolder = s.options.OutputFolder;
+        env.AdoConnectString = s.settings.AdoConnectString;
+        env.ReportNames = reportNames(s);
+        env.app = s.AccessApp.get();
+        env.workDb = s.WorkDb.get();
+        env.fs = s.fs;
+        env.commands = plan.get();
+        env.diagnostics = s.diagnostics;
+        if (auto st = reports::WriteDataEnvironment(env); !st && s.diagnostics)
+            s.diagnostics->error(s.options.OutputFolder + "rptEnvironment.dsr", 0,
+                                 "Data Environment not written: " + st.error().description);
+    };
+}
+
+}  // namespace run

@@ -1,0 +1,99 @@
+// The assembly of a run: what the command line, the window and the run's tests set up before
+// Translate is clicked. From a source and an output folder it builds the file system with its
+// mounts, installs the add-in folder's files and holds its lock, opens the registry, brings up
+// "Access" on the source, reads its catalog for the working copy and starts the VB6 environment.
+//
+//     run::RunSetup setup;
+//     setup.source = "/data/Shop.src";
+//     setup.outputHost = "/tmp/Out";            // exists and takes new files
+//     setup.outputFolder = "C:\\Out\\";
+//     auto assembly = run::RunAssembly::assemble(setup, sink);
+//     if (!assembly) fail(assembly.error().description);      // names the cause
+//     (*assembly)->attach(session, ui);                      // fs, ui, sink, VB6 environment
+//     run::RunServices services = (*assembly)->services();   // Access and the working copy
+//
+// While the assembly lives, DAO resolves Windows paths through its file system.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/CompanionDatabases.h"
+#include "run/ConversionRun.h"
+#include "vb/Diagnostics.h"
+#include "vb/Result.h"
+
+namespace platform::fs {
+class FileSystem;
+}
+namespace platform::ide {
+class FileStore;
+class VBInstance;
+}
+namespace platform::jet {
+class Catalog;
+}
+namespace platform::ui {
+class HostUi;
+}
+
+namespace run {
+
+// What a run is set up from.
+struct RunSetup {
+    std::string source;     // host path: export folder, or .mdb/.adp
+    std::string exportDir;  // export folder of an .mdb, optional
+    std::string dbName;     // database name of an export folder, optional
+    std::string codePage = "WINDOWS-1252";
+    std::filesystem::path outputHost;  // the output folder; created and writable beforehand
+    std::string outputFolder;          // its Windows path, ending in "\"
+    std::filesystem::path addinHome;   // empty: FileSystem::defaultAddinHome()
+    std::string project;               // an existing .vbp to convert into (host path), optional
+    int lockWaitMillis = 60000;        // how long to wait for another run's lock on the add-in folder
+};
+
+// Text is never turned into "?" silently: for each file whose characters the code page lacks,
+// "71924 characters of modStrings.bas are not in code page 1252; the text is Cyrillic: use
+// --codepage 1251" (one line each); empty when the code page held everything.
+std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage);
+
+class RunAssembly {
+public:
+    // Fails with a message that names the cause (folder, file, lock, or text the code page lacks).
+    static vb::Result<std::unique_ptr<RunAssembly>> assemble(const RunSetup& setup, vb::DiagnosticSink& sink);
+    ~RunAssembly();
+    RunAssembly(const RunAssembly&) = delete;
+    RunAssembly& operator=(const RunAssembly&) = delete;
+
+    platform::fs::FileSystem& fs() const { return *fs_; }
+    platform::registry::Registry& registry() { return *registry_; }
+    const std::shared_ptr<platform::access::AccessApp>& app() const { return app_; }
+    const std::shared_ptr<platform::ide::VBInstance>& vbe() const { return vbe_; }
+    // The Windows path of the source database (under "C:\Source\").
+    const std::string& sourcePath() const { return sourcePath_; }
+    const std::filesystem::path& addinHome() const { return addinHome_; }
+
+    // Gives the session the file system, the host UI, the diagnostics sink, the add-in folder and
+    // the VB6 environment.
+    void attach(engine::ConversionSession& session, platform::ui::HostUi& ui);
+    // The run's services: Access is the opened source; the working copy is the source's catalog
+    // as DAO shows it (error 3024 when the catalog could not be read). The registry is this one.
+    RunServices services();
+
+private:
+    RunAssembly() = default;
+
+    engine::AddinFolderLock lock_;
+    std::unique_ptr<platform::fs::FileSystem> fs_;
+    std::unique_ptr<platform::registry::Registry> registry_;
+    std::shared_ptr<platform::access::AccessApp> app_;
+    std::shared_ptr<const platform::jet::Catalog> catalog_;
+    std::unique_ptr<platform::ide::FileStore> store_;
+    std::shared_ptr<platform::ide::VBInstance> vbe_;
+    vb::DiagnosticSink* sink_ = nullptr;
+    std::string sourcePath_;
+    std::filesystem::path addinHome_;
+};
+
+}  // namespace run

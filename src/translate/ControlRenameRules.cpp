@@ -1,0 +1,128 @@
+#include "translate/ControlRenameRules.h"
+
+#include "engine/TextHelpers.h"
+#include "translate/LineText.h"
+#include "vb/Keywords.h"
+
+namespace translate {
+
+using namespace text;
+
+namespace {
+
+const std::string* renamed(const ControlRenames& renames, std::string_view name) {
+    for (const auto& [from, to] : renames)
+        if (EqualsNoCase(from, name) || EqualsNoCase(engine::MakeIdentifier(from), name)) return &to;
+    return nullptr;
+}
+
+bool identChar(char c) {
+    return engine::isIdentifierChar(static_cast<unsigned char>(c));
+}
+
+// The text ends with "Me!" or "Me." where "Me" is a word of its own.
+bool afterMe(const std::string& out) {
+    if (!EndsWithNoCase(out, "Me!") && !EndsWithNoCase(out, "Me.")) return false;
+    return out.size() == 3 || !identChar(out[out.size() - 4]);
+}
+
+class ControlRenameStage : public RuleStage {
+public:
+    std::string_view name() const override { return "control renames"; }
+    bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
+    bool onCodeLine(LineStep& step) override {
+        const auto& renames = step.context().form.ControlRenames;
+        if (!renames.empty()) step.line() = RenameControlReferences(step.line(), renames);
+        return true;
+    }
+    void onHeader(LineStep& step, bool) override {
+        const auto& renames = step.context().form.ControlRenames;
+        if (!renames.empty()) step.line() = RenameEventHeader(step.line(), renames);
+    }
+};
+
+}  // namespace
+
+std::string RenameControlReferences(std::string_view s, const ControlRenames& renames) {
+    std::string out;
+    out.reserve(s.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        if (c == '"') {
+            inString = !inString;
+            out += c;
+            ++i;
+            continue;
+        }
+        if (inString) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == '\'') {
+            out.append(s.substr(i));
+            break;
+        }
+        const bool afterMember = !out.empty() && (out.back() == '.' || out.back() == '!');
+        if (c == '[') {
+            const std::size_t close = s.find(']', i + 1);
+            if (close != npos) {
+                const std::string_view inner = s.substr(i + 1, close - i - 1);
+                // "[Date]" on its own or after "Me!"/"Me.": the control.
+                const bool qualified = !afterMember || afterMe(out);
+                if (const std::string* to = qualified ? renamed(renames, inner) : nullptr) {
+                    out += *to;
+                    i = close + 1;
+                    continue;
+                }
+            }
+            out += c;
+            ++i;
+            continue;
+        }
+        if (identChar(c) && (out.empty() || !identChar(out.back()))) {
+            std::size_t end = i;
+            while (end < s.size() && identChar(s[end])) ++end;
+            const std::string_view word = s.substr(i, end - i);
+            const bool onMe = afterMe(out);
+            // A bare keyword is the language's own word ("Date" the function); a member of
+            // anything but Me is another object's.
+            const bool candidate = onMe || (!afterMember && !vb::isReservedWord(word));
+            const std::string* to = candidate ? renamed(renames, word) : nullptr;
+            out += to ? std::string_view(*to) : word;
+            i = end;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+std::string RenameEventHeader(std::string_view header, const ControlRenames& renames) {
+    for (std::string_view kw :
+         {"Private Sub ", "Public Sub ", "Sub ", "Private Function ", "Public Function ", "Function "}) {
+        if (!StartsWithNoCase(header, kw)) continue;
+        const std::size_t start = kw.size();
+        for (const auto& [from, to] : renames) {
+            const std::string prefix = engine::MakeIdentifier(from) + "_";
+            if (!StartsWithNoCase(header.substr(start), prefix)) continue;
+            // The rest up to "(" is the event's name, which holds no "_" ("Event__Click" is the
+            // handler of a control "Event_").
+            const std::string_view rest = header.substr(start + prefix.size());
+            const std::string_view event = rest.substr(0, rest.find('('));
+            if (event.empty() || event.find('_') != npos) continue;
+            return std::string(header.substr(0, start)) + to + "_" +
+                   std::string(header.substr(start + prefix.size()));
+        }
+        break;
+    }
+    return std::string(header);
+}
+
+std::unique_ptr<RuleStage> MakeControlRenameStage() {
+    return std::make_unique<ControlRenameStage>();
+}
+
+}  // namespace translate

@@ -1,0 +1,4 @@
+CREATE TABLE [Orders] (
+  [ID] LONG ,
+  [Total] CURRENCY
+)

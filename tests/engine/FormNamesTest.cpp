@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/FormNames.h"
+
+using namespace engine;
+
+TEST(FormNames, BaseNameStartsWithALetterAndKeepsFortyCharacters) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"Order Details", "Order_Details"},
+        {"2nd Form", "a2nd_Form"},
+        {"_frmB", "afrmB"},
+        {"###", "a"},
+        {std::string(50, 'x'), std::string(40, 'x')},
+        {"9" + std::string(50, 'x'), "a9" + std::string(38, 'x')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormVbNameBase(c.in), c.out) << c.in;
+}
+
+TEST(FormNames, EveryFormOfARunGetsItsOwnName) {
+    const std::vector<std::string> list{"", "frmB", "_frmB", "frm B", "frm_B", "FRM-B", "MDIParent", "frmB"};
+    const FormNames names = RunFormNames(list);
+    EXPECT_EQ(names.vbName("frmB"), "frmB");
+    EXPECT_EQ(names.vbName("FRMB"), "frmB");  // Access names compare without regard to case
+    EXPECT_EQ(names.vbName("_frmB"), "afrmB");
+    EXPECT_EQ(names.vbName("frm B"), "frm_B");
+    EXPECT_EQ(names.vbName("frm_B"), "frm_B_2");
+    EXPECT_EQ(names.vbName("FRM-B"), "FRM_B_3");
+    EXPECT_EQ(names.vbName("MDIParent"), "MDIParent_2");  // the run's own component keeps its name
+    EXPECT_EQ(names.names().size(), 6u);
+    EXPECT_EQ(names.dataControlName("2nd Form"), "data2nd_Form");  // not in the list: its base name
+    EXPECT_FALSE(names.contains("2nd Form"));
+}
+
+TEST(FormNames, SuffixAndDataControlStayWithinFortyCharacters) {
+    const std::string long1 = std::string(45, 'y') + "1", long2 = std::string(45, 'y') + "2";
+    const FormNames names(std::vector<std::string>{long1, long2});
+    EXPECT_EQ(names.vbName(long1), std::string(40, 'y'));
+    EXPECT_EQ(names.vbName(long2), std::string(38, 'y') + "_2");
+    EXPECT_EQ(names.dataControlName(long1), "dat" + std::string(37, 'y'));
+    EXPECT_EQ(UniqueName("Date", {"date", "Date_2"}), "Date_3");
+    EXPECT_EQ(UniqueName("Free", {"date"}), "Free");
+}

@@ -1,0 +1,119 @@
+// Forms as real applications export them, read through the real reader: sizes left out of the
+// export, blocks of newer Access versions, pictures that are not converted, lines in footers and
+// the writers whose output VB6 would refuse on load. One small export per behaviour.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/FormNames.h"
+#include "forms/FormFixtures.h"
+#include "forms/layout/AccessDesign.h"
+#include "forms/layout/FormFile.h"
+#include "platform/access/AccessApp.h"
+
+using namespace forms::layout;
+namespace pa = platform::access;
+
+namespace {
+
+std::string indent(const std::string& lines, int levels) {
+    std::string out, pad(static_cast<std::size_t>(levels) * 4, ' ');
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        std::size_t end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        out += pad + lines.substr(start, end - start) + "\r\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+// A form export: form lines, then sections; `detail` holds the detail's controls and `footer`,
+// when given, the form footer's.
+std::string formExport(const std::string& formLines, const std::string& detail,
+                       const std::string& footer = "") {
+    std::string s =
+        "Version =21\r\nVersionRequired =20\r\nBegin Form\r\n" + indent(formLines, 1) + "    Begin\r\n";
+    s += "        Begin Section\r\n            Height =2000\r\n            Name =\"Detail\"\r\n            "
+         "Begin\r\n";
+    s += indent(detail, 4) + "            End\r\n        End\r\n";
+    if (!footer.empty()) {
+        s += "        Begin FormFooter\r\n            Height =1000\r\n            Name =\"FormFooter\"\r\n";
+        s += "            Begin\r\n" + indent(footer, 4) + "            End\r\n        End\r\n";
+    }
+    s += "    End\r\nEnd\r\n";
+    return s;
+}
+
+struct Converted {
+    std::string frm, hints;
+    vb::CollectingSink diag;
+    bool read = false;
+
+    bool has(const std::string& line) const { return frm.find("\r\n" + line + "\r\n") != std::string::npos; }
+    bool said(const std::string& text) const {
+        for (const auto& d : diag.items())
+            if (d.message.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+void convert(Converted& out, const std::string& name, const std::string& exportText, bool ado = false) {
+    vb::CollectingSink readSink;
+    auto app = pa::AccessApp::empty();
+    if (!app->addObject(pa::obj::Form, name, exportText, name + ".bas", readSink)) {
+        for (const auto& d : readSink.items()) out.diag.report(d);
+        return;
+    }
+    out.read = true;
+    for (const auto& d : readSink.items()) out.diag.report(d);
+    LayoutOptions options;
+    options.OptionCount = 11;
+    options.OutputFolder = "C:\\Out\\";
+    options.UseADO = ado;
+    AccessFormSource source(*app);
+    forms::test::MemServices services;
+    FormConversionEnv env{options, source, services, out.diag};
+    ConvertForm(name, env);
+    out.frm = services.files["C:\\Out\\" + engine::FormVbNameBase(name) + ".frm"];
+    out.hints = services.files["C:\\Out\\" + engine::FormVbNameBase(name) + ".hnt"];
+}
+
+}  // namespace
+
+TEST(RealApplications, SizesLeftOutOfTheExportAreNeverZero) {
+    Converted c;
+    convert(c, "Sizes",
+            formExport("Width =6000\nBegin\n    Begin TextBox\n        Width =1701\n    End\nEnd",
+                       "Begin TextBox\n    Left =100\n    Top =100\n    Name =\"txtA\"\nEnd\n"
+                       "Begin CommandButton\n    Left =100\n    Top =500\n    Name =\"cmdB\"\n"
+                       "    LayoutCachedLeft =100\n    LayoutCachedTop =500\n    LayoutCachedWidth =1300\n"
+                       "    LayoutCachedHeight =900\nEnd\n"
+                       "Begin OptionGroup\n    Left =3000\n    Top =60\n    Name =\"grpC\"\nEnd"));
+    ASSERT_TRUE(c.read);
+    EXPECT_NE(c.frm.find("Begin VB.TextBox txtA\r\n"), std::string::npos) << c.frm;
+    EXPECT_TRUE(c.has("Width = 1701"));  // the form's TextBox block
+    EXPECT_TRUE(c.has("Height = 240"));  // a text box's own size
+    EXPECT_TRUE(c.has("Width = 1200"));  // laid-out extent minus Left
+    EXPECT_TRUE(c.has("Height = 400"));
+    EXPECT_TRUE(c.has("Top = 0"));  // the group's frame, 150 above a group at 60
+    EXPECT_EQ(c.frm.find("Width = 0\r\n"), std::string::npos);
+    EXPECT_EQ(c.frm.find("Height = 0\r\n"), std::string::npos);
+}
+
+TEST(RealApplications, ControlsNamedLikeKeywordsOrFormsAreRenamed) {
+    Converted c;
+    convert(c, "Events",
+            formExport("Width =6000",
+                       "Begin TextBox\n    Left =100\n    Top =100\n    Width =900\n    Height =300\n"
+                       "    Name =\"Date\"\nEnd\n"
+                       "Begin CommandButton\n    Left =100\n    Top =500\n    Width =900\n    Height =300\n"
+                       "    Name =\"New\"\nEnd\n"
+                       "Begin CommandButton\n    Left =100\n    Top =900\n    Width =900\n    Height =300\n"
+                       "    Name =\"Events\"\nEnd"));
+    ASSERT_TRUE(c.read);
+    EXPECT_NE(c.frm.find("Begin VB.TextBox DateA\r\n"), std::string::npos) << c.frm;
+    EXPECT_NE(c.frm.find("Begin VB.CommandButton NewA\r\n"), std::string::npos);
+    EXPECT_NE(c.frm.find("Begin VB.CommandButton EventsA\r\n"), std::string::npos);  // the form's own name
+}

@@ -1,0 +1,203 @@
+// Report designers from small export texts read through the real reader: each case's designer
+// text is compared with its golden file (PORTAVEX_ACCEPT=1 rewrites the goldens), and the
+// controls left out with the tblLog rows they give.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
+#include "platform/fs/FileSystem.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportDesigner.h"
+#include "vb/Diagnostics.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace access = platform::access;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct LogRow {
+    int errorId;
+    std::string location;
+    bool operator==(const LogRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const LogRow& r) { return os << r.errorId << " " << r.location; }
+
+// An application with the case's report, and the environment that converts it.
+struct ReportCase {
+    std::unique_ptr<access::AccessApp> app = access::AccessApp::empty();
+    vb::CollectingSink sink;
+    std::vector<LogRow> log;
+    reports::ReportConversionEnv env;
+
+    explicit ReportCase(const std::string& name, const std::string& text) {
+        auto st = app->addObject(access::obj::Report, name, text, name + ".bas", sink);
+        EXPECT_TRUE(st.ok()) << st.error().description;
+        env.OptionCount = 11;
+        env.OutputFolder = "C:\\Out\\";
+        env.app = app.get();
+        env.logIssue = [this](std::int16_t id, const std::string& report, const std::string& location) {
+            EXPECT_FALSE(report.empty());
+            log.push_back({id, location});
+        };
+        env.addPicture = [](const access::Control& c) { return c.pictureData().empty() ? std::string() : "000C"; };
+    }
+    reports::ReportDesignerText build(const std::string& name) {
+        return reports::BuildReportDesigner(env, *app->findReport(name), name);
+    }
+};
+
+std::string caseText(const std::string& name) { return readFile(fs::path(PV_TEST_DIR) / "cases" / (name + ".bas")); }
+
+void expectGolden(const std::string& name, const std::string& actual) {
+    const fs::path golden = fs::path(PV_TEST_DIR) / "golden" / (name + ".dsr");
+    if (std::getenv("PORTAVEX_ACCEPT")) {
+        std::ofstream(golden, std::ios::binary) << actual;
+        return;
+    }
+    EXPECT_EQ(actual, readFile(golden)) << "golden " << golden << " differs (PORTAVEX_ACCEPT=1 rewrites it)";
+}
+
+struct GoldenCase {
+    const char* name;
+    std::vector<LogRow> log;
+    const char* runTimeCode;
+};
+
+class ReportGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(ReportGolden, DesignerTextLogAndRunTimeCode) {
+    const GoldenCase& gc = GetParam();
+    ReportCase rc(gc.name, caseText(gc.name));
+    const auto designer = rc.build(gc.name);
+    expectGolden(gc.name, designer.text + "\r\n");
+    EXPECT_EQ(rc.log, gc.log);
+    EXPECT_EQ(designer.runTimeCode, gc.runTimeCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportGolden,
+    ::testing::Values(
+        GoldenCase{"LabelsAndLines", {}, ""},
+        GoldenCase{"TextBoxFormats", {}, ""},
+        // Only =F([field]) and =Count(*) in the report header; an aggregate in a footer is left
+        // out rather than shown as one value; other computed footer boxes get start-up code.
+        GoldenCase{"Functions",
+                   {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}, {3, "txtTotal"}},
+                   "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtNote\").Text =\"Printed for \" & [Customer]"},
+        GoldenCase{"PageFields", {{2, "txtOther"}, {2, "txtAdded"}}, ""},
+        GoldenCase{"Groups", {{2, "txtCalc"}, {1, "cboPick"}}, ""},
+        GoldenCase{"CheckAndImage", {{5, "chkLoose"}, {5, "oleCalc"}}, ""}),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+// A report with a tenth group level: its sections get no block, its controls are logged, a
+// tenth level that only sorts is not.
+TEST(ReportDesigner, TenthGroupLevelHasNoSections) {
+    std::string text = "Version =20\r\nBegin Report\r\n    RecordSource =\"T\"\r\n    Begin\r\n";
+    for (int i = 0; i < 10; ++i)
+        text += "        Begin BreakLevel\r\n            GroupHeader = NotDefault\r\n            ControlSource =\"F" +
+                std::to_string(i) + "\"\r\n        End\r\n";
+    for (int i = 0; i < 10; ++i)
+        text += "        Begin BreakHeader\r\n            Height =200\r\n            Name =\"GroupHeader" +
+                std::to_string(i) + "\"\r\n            Begin\r\n                Begin Label\r\n" +
+                "                    Name =\"lbl" + std::to_string(i) + "\"\r\n                End\r\n" +
+                "            End\r\n        End\r\n";
+    text += "        Begin Section\r\n            Height =300\r\n            Name =\"Detail\"\r\n        End\r\n";
+    text += "    End\r\nEnd\r\n";
+    ReportCase rc("Deep", text);
+    const auto designer = rc.build("Deep");
+    // Nine headers, their nine synthesized footers and the detail.
+    EXPECT_NE(designer.text.find("\r\nNumSections = 19\r\n"), std::string::npos);
+    EXPECT_EQ(designer.text.find("lbl9"), std::string::npos);
+    EXPECT_EQ(rc.log, (std::vector<LogRow>{{1, "lbl9"}}));
+
+    // The same report whose tenth level only sorts.
+    std::string sorting = text;
+    const std::string tenth = "            GroupHeader = NotDefault\r\n            ControlSource =\"F9\"";
+    sorting.replace(sorting.find(tenth), tenth.size(), "            ControlSource =\"F9\"");
+    const std::string lastHeader = sorting.substr(sorting.find("        Begin BreakHeader\r\n            Height =200\r\n            Name =\"GroupHeader9\""));
+    sorting.erase(sorting.find(lastHeader.substr(0, lastHeader.find("        Begin Section"))),
+                  lastHeader.find("        Begin Section"));
+    ReportCase sorted("Deep", sorting);
+    (void)sorted.build("Deep");
+    EXPECT_TRUE(sorted.log.empty());
+}
+
+TEST(ReportDesigner, DataMemberFollowsTheCommandPlan) {
+    const std::string text = caseText("Groups");
+    ReportCase rc("Groups", text);
+    ASSERT_TRUE(rc.app->addObject(access::obj::Report, "Other", text, "Other.bas", rc.sink).ok());
+    auto plan = reports::PlanReportCommands(*rc.app, {"Other", "Groups"});
+    EXPECT_EQ(plan.commandName("Other"), "qryOrders");
+    EXPECT_EQ(plan.commandName("groups"), "qryOrders_2");
+    rc.env.commands = &plan;
+    const auto designer = rc.build("Groups");
+    EXPECT_NE(designer.text.find("\r\nDataMember = \"qryOrders_2_Grouping\"\r\n"), std::string::npos);
+    EXPECT_NE(designer.text.find("\r\nDataMember =\"qryOrders_2\"\r\nDataField =\"Buyer\""), std::string::npos);
+}
+
+TEST(ReportDesigner, GroupingRuleAndCommandNames) {
+    using reports::ReportLevel;
+    using reports::ReportSource;
+    EXPECT_TRUE((ReportLevel{0, "A", false, true, false}).groups());
+    EXPECT_TRUE((ReportLevel{8, "A", false, false, true}).groups());
+    EXPECT_FALSE((ReportLevel{9, "A", false, true, true}).groups());      // a tenth level
+    EXPECT_FALSE((ReportLevel{0, "=Year([D])", false, true, true}).groups());
+    EXPECT_FALSE((ReportLevel{0, "A", true, false, false}).groups());     // sorts only
+
+    struct Row {
+        const char* source;
+        bool statement;
+        const char* command;
+    };
+    for (const Row& r : {Row{"Order Details", false, "Order_Details"}, Row{"SELECT * FROM T", true, "My_Report"},
+                         Row{"select\r\n* from T", true, "My_Report"}, Row{"  Select a FROM T", true, "My_Report"},
+                         Row{"TRANSFORM Count(x) SELECT a FROM T PIVOT b", true, "My_Report"},
+                         Row{"Selections", false, "Selections"}, Row{"", false, ""}}) {
+        ReportSource src;
+        src.RecordSource = r.source;
+        EXPECT_EQ(src.isStatement(), r.statement) << r.source;
+        EXPECT_EQ(reports::BaseCommandName("My Report", src), r.command) << r.source;
+    }
+    EXPECT_EQ(reports::IdentifierPrefix("Sum([Amount])"), "Sum");
+    EXPECT_EQ(reports::IdentifierPrefix("[Amount]"), "");
+    EXPECT_EQ(reports::IdentifierPrefix(""), "");
+}
+
+TEST(ReportDesigner, ConvertReportWritesTheFileOnlyWithElevenOptions) {
+    ReportCase rc("TextBoxFormats", caseText("TextBoxFormats"));
+    const fs::path out = fs::temp_directory_path() / ("pv_reports_" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    platform::fs::FileSystem files;
+    ASSERT_TRUE(files.addMount({"C:\\Out\\", out}).ok());
+    rc.env.fs = &files;
+    rc.env.OptionCount = 10;
+    EXPECT_EQ(reports::ConvertReport(rc.env, "TextBoxFormats"), "");
+    EXPECT_FALSE(files.exists("C:\\Out\\TextBoxFormats.dsr"));
+    EXPECT_TRUE(rc.app->doCmd().journal().empty());
+
+    rc.env.OptionCount = 11;
+    (void)reports::ConvertReport(rc.env, "TextBoxFormats");
+    auto written = files.readAll("C:\\Out\\TextBoxFormats.dsr");
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(*written, rc.build("TextBoxFormats").text + "\r\n");
+    EXPECT_FALSE(rc.app->findReport("TextBoxFormats")->isOpen());
+    EXPECT_TRUE(rc.app->doCmd().echoOn());
+    fs::remove_all(out);
+}
+
+}  // namespace
