@@ -4,7 +4,9 @@
 #include <set>
 #include <system_error>
 
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
+#include "translate/ModuleExport.h"
 #include "vb/Text.h"
 
 namespace run {
@@ -57,14 +59,18 @@ std::string OutputFolderClash(const stdfs::path& out, const platform::access::So
 std::vector<std::string> EarlierConversionFiles(const stdfs::path& out, const PlannedOutput& plan) {
     std::set<std::string> names;  // folded
     auto add = [&](const std::string& n) { names.insert(vb::LCase(n)); };
+    // The names the run gives: forms through the run's form names, modules as the translator
+    // chooses them after the forms.
+    std::vector<std::string> formList{""};
+    formList.insert(formList.end(), plan.forms.begin(), plan.forms.end());
+    const engine::FormNames formNames = engine::RunFormNames(formList);
+    std::vector<std::string> components;
     for (const auto& f : plan.forms) {
-        const std::string id = engine::MakeIdentifier(f);
+        const std::string id = formNames.vbName(f);
+        components.push_back(id);
         for (const char* ext : {".frm", ".frx", ".hnt"}) add(id + ext);
     }
-    for (const auto& m : plan.modules) {
-        add(engine::SafeFileName(m) + ".bas");
-        add(engine::SafeFileName(m) + ".cls");
-    }
+    for (const auto& m : plan.modules) add(translate::ChooseComponentName(m, components) + ".bas");
     for (const char* fixed : {"PortaConversionCode.bas", "MDIParent.frm", "MDIParent.frx", "MacroCode.bas"})
         add(fixed);
     add(plan.dbBaseName + ".vbp");

@@ -5,21 +5,22 @@
 
 #include "engine/CompanionDatabases.h"
 #include "engine/ConversionLog.h"
+#include "engine/FormNames.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
+#include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
-#include "translate/DeclarationsSection.h"
 #include "translate/AccessModuleSource.h"
+#include "translate/DeclarationsSection.h"
 #include "translate/LineText.h"
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
 #include "vb/Text.h"
-#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -173,9 +174,12 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
         const std::string stale = folder + fileName.substr(5);
         if (!EqualsNoCase(stale, intermediate) && files.writtenByRun(stale)) (void)files.kill(stale);
     }
-    // A module never replaces the translated file of another module of this run.
+    // A module never replaces the translated file of another module of this run, nor takes a
+    // device's name or the file name of a component the run generates.
     if (kind == CodeKind::Module) {
-        while (files.writtenByRun(folder + base + ".bas") && files.exists(folder + base + ".bas")) base += "A";
+        while (engine::IsReservedComponentName(base) ||
+               (files.writtenByRun(folder + base + ".bas") && files.exists(folder + base + ".bas")))
+            base += "A";
         Name = base;
     }
     const std::string output = folder + base + std::string(OutputExtension(kind));

@@ -281,3 +281,29 @@ TEST_F(Reliability, DiagnosticsCollectedBeforeAnEarlyEndAreStillTold) {
     EXPECT_TRUE(contains(r.err, "frmOnly.bas:1: error: not an export text file (binary data)")) << r.err;
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"), "not an export text file (binary data)"));
 }
+
+TEST_F(Reliability, ObjectsWhoseNamesCollideAreAllWrittenUnderNamesOfTheirOwn) {
+    // Names that clean to the same identifier, device names and the generated files' names: every
+    // object gets a file of its own and no generated file replaces a user's object.
+    const fs::path forms = app() / "forms", modules = app() / "modules";
+    for (const char* name : {"Order Entry", "Order_Entry", "MDIParent", "CON", "%2E%2E"})
+        fs::copy_file(forms / "Customers.bas", forms / (std::string(name) + ".bas"));
+    std::ofstream(modules / "PortaConversionCode.bas", std::ios::binary)
+        << "Attribute VB_Name = \"PortaConversionCode\"\r\nPublic Sub Mine()\r\nEnd Sub\r\n";
+    std::ofstream(modules / "NUL.bas", std::ios::binary) << "Option Explicit\r\n";
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const fs::path out = dir_ / "out";
+    for (const char* file : {"Order_Entry.frm", "Order_Entry_2.frm", "MDIParent_2.frm", "CON_2.frm", "a.frm",
+                             "PortaConversionCodeA.bas", "NULA.bas"})
+        EXPECT_TRUE(fs::exists(out / file)) << file;
+    EXPECT_FALSE(fs::exists(out / "CON.frm"));
+    EXPECT_FALSE(fs::exists(out / "NUL.bas"));
+    EXPECT_TRUE(contains(readFile(out / "MDIParent.frm"), "Begin VB.MDIForm MDIParent"));
+    EXPECT_TRUE(contains(readFile(out / "PortaConversionCodeA.bas"), "Public Sub Mine()"));
+    EXPECT_FALSE(contains(readFile(out / "PortaConversionCode.bas"), "Public Sub Mine()"));
+    const std::string vbp = readFile(out / "app.vbp");
+    for (const char* line : {"Form=Order_Entry_2.frm", "Form=CON_2.frm", "Module=NULA; NULA.bas",
+                             "Module=PortaConversionCodeA; PortaConversionCodeA.bas"})
+        EXPECT_TRUE(contains(vbp, line)) << line << "\n" << vbp;
+}
