@@ -286,11 +286,19 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
     for (int i = 1; i <= upperBound(s.ModuleList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.ModuleList[static_cast<std::size_t>(i)];
-        const std::string n = SafeFileName(name);
+        std::string n = SafeFileName(name);
         (void)doCmd.openModule(name);
         c.WriteClassModule(s, name, kCodeModule);
         (void)doCmd.close(obj::Module, name, save::Prompt);
         std::string intermediate = out + "MODU_" + n + ".TXT";
+        // A user's module never takes a device's file name or a generated component's file (its
+        // component name follows the same rule).
+        if (IsReservedComponentName(n)) {
+            while (IsReservedComponentName(n)) n += "A";
+            const std::string moved = out + "MODU_" + n + ".TXT";
+            (void)s.fs->rename(intermediate, moved);
+            intermediate = moved;
+        }
         std::string path = intermediate;
         c.TranslateCode(s, path, kCodeModule);
         // Only the intermediate file goes; other text files in the folder are the user's.

@@ -174,11 +174,9 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
         const std::string stale = folder + fileName.substr(5);
         if (!EqualsNoCase(stale, intermediate) && files.writtenByRun(stale)) (void)files.kill(stale);
     }
-    // A module never replaces the translated file of another module of this run, nor takes a
-    // device's name or the file name of a component the run generates.
+    // A module never replaces the translated file of another module of this run.
     if (kind == CodeKind::Module) {
-        while (engine::IsReservedComponentName(base) ||
-               (files.writtenByRun(folder + base + ".bas") && files.exists(folder + base + ".bas")))
+        while (files.writtenByRun(folder + base + ".bas") && files.exists(folder + base + ".bas"))
             base += "A";
         Name = base;
     }
