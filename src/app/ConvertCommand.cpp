@@ -252,17 +252,23 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
     long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
     o << "  code:     " << (translated < 0 ? 0 : translated) << " lines translated, " << s.run.LinesDoubtful
       << " doubtful, " << s.run.LinesNotTranslated << " not translated\n";
-    if (!s.run.NotConverted.empty()) {
-        o << "  not converted: " << s.run.NotConverted.size() << " objects:";
-        std::size_t shown = 0;
-        for (const auto& n : s.run.NotConverted) {
-            if (++shown > 5) {
-                o << " ...";
-                break;
-            }
-            o << " \"" << utf8(n) << "\"";
-        }
-        o << "\n";
+    // Every object left out, with its reason: what the source could not give, then what the
+    // run could not convert.
+    std::vector<std::string> leftOut;
+    for (const auto& p : assembly_->app()->problems()) {
+        if (!p.skipped) continue;
+        const char* kind = p.objectType == platform::access::obj::Report   ? "report"
+                           : p.objectType == platform::access::obj::Macro  ? "macro"
+                           : p.objectType == platform::access::obj::Module ? "module"
+                                                                           : "form";
+        leftOut.push_back(std::string(kind) + " \"" + utf8(p.name) + "\": " + utf8(p.reason) + " (" +
+                          stdfs::path(p.file).filename().string() +
+                          (p.line > 0 ? ":" + std::to_string(p.line) : "") + ")");
+    }
+    for (const auto& n : s.run.NotConverted) leftOut.push_back("\"" + utf8(n.name) + "\": " + n.reason);
+    if (!leftOut.empty()) {
+        o << "  not converted: " << leftOut.size() << (leftOut.size() == 1 ? " object\n" : " objects\n");
+        for (const auto& l : leftOut) o << "    " << l << "\n";
     }
     std::vector<std::string> missing;
     if (c.formCodeStandIn) missing.push_back("form code (event procedures, list fills)");

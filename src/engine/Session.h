@@ -188,7 +188,11 @@ struct RunState {
     int ComponentsAdded = 0;
     int ObjectsDone = 0;                      // forms, reports and modules the passes have finished
     std::vector<std::string> FilesAdded;      // Windows paths of the files added to the project
-    std::vector<std::string> NotConverted;    // objects the run could not convert
+    struct LeftOut {
+        std::string name;    // the object's Access name
+        std::string reason;  // why it was not converted
+    };
+    std::vector<LeftOut> NotConverted;  // objects the run could not convert
     long CodeLines = 0;
     long LinesNotTranslated = 0;
     long LinesDoubtful = 0;

@@ -198,7 +198,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         s.code.CurrentOutputFile = out + id + ".frm";
         if (!s.fs->exists(s.code.CurrentOutputFile)) {
             warn(s, name, "form not converted: no form file was written");
-            s.run.NotConverted.push_back(name);
+            s.run.NotConverted.push_back({name, "no form file was written"});
         }
         c.WriteClassModule(s, name, kCodeForm);
         c.ProcessFormHints(s, name);
@@ -229,7 +229,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
             c.ProcessDeclarationsSection(s);
         } else if (s.code.FormRefused != 0) {
             warn(s, name, "form not added to the project: it holds more controls than a form can take");
-            s.run.NotConverted.push_back(name);
+            s.run.NotConverted.push_back({name, "it holds more controls than a form can take"});
         }
         (void)doCmd.close(obj::Form, name, save::Prompt);
         (void)s.fs->flushAll();
@@ -254,7 +254,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         s.code.CurrentOutputFile = out + id + ".dsr";
         if (!s.fs->exists(s.code.CurrentOutputFile)) {
             warn(s, name, "report not converted: no designer was written");
-            s.run.NotConverted.push_back(name);
+            s.run.NotConverted.push_back({name, "no designer was written"});
             advance(s, 1, name);
             continue;
         }
@@ -306,7 +306,8 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         // The translator names the final file (a name already taken in this run gets a suffix).
         s.code.CurrentOutputFile = out + (path.empty() || path == intermediate ? n : path) + ".bas";
         c.SilentIndent(s, s.code.CurrentOutputFile);
-        if (!AddToProject(s, s.code.CurrentOutputFile)) s.run.NotConverted.push_back(name);
+        if (!AddToProject(s, s.code.CurrentOutputFile))
+            s.run.NotConverted.push_back({name, "not added to the project"});
         (void)s.fs->flushAll();
         ++s.run.ObjectsDone;
         advance(s, 1, name);

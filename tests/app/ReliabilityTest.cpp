@@ -307,3 +307,18 @@ TEST_F(Reliability, ObjectsWhoseNamesCollideAreAllWrittenUnderNamesOfTheirOwn) {
                              "Module=PortaConversionCodeA; PortaConversionCodeA.bas"})
         EXPECT_TRUE(contains(vbp, line)) << line << "\n" << vbp;
 }
+
+TEST_F(Reliability, TheSummaryNamesEveryObjectLeftOutWithItsReason) {
+    std::ofstream(app() / "forms" / "Binary.bas", std::ios::binary) << std::string("Version =20\r\n\0\0", 15);
+    std::ofstream(app() / "modules" / "basCut.bas", std::ios::binary)
+        << "Option Explicit\r\nPublic Function F() As Long\r\n    F = 1\r\n";
+    std::ofstream(app() / "modules" / "basEmpty.bas", std::ios::binary) << "";
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line : {"form \"Binary\": not an export text file (binary data) (Binary.bas:1)",
+                             "module \"basCut\": the file ends inside the procedure of line 2 (cut short); "
+                             "module left out (basCut.bas:2)",
+                             "module \"basEmpty\": empty file (basEmpty.bas:1)"})
+        EXPECT_TRUE(contains(r.out, line)) << line << "\n" << r.out;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "basCut.bas"));
+}

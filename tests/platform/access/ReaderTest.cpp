@@ -211,3 +211,42 @@ TEST(Reader, ExportFolderReadsOnlyRegularFilesInsideIt) {
     EXPECT_TRUE(refsNamed);
     fs::remove_all(dir);
 }
+
+TEST(Reader, AModuleCutShortOrEmptyIsLeftOutNamingTheLine) {
+    struct ModuleCase {
+        const char* what;
+        std::string text;
+        int line;  // 0: read
+        const char* why;
+    };
+    const ModuleCase cases[] = {
+        {"complete", "Option Explicit\r\nPublic Function F() As Long\r\n    F = 1\r\nEnd Function\r\n", 0,
+         ""},
+        {"one-line procedures and members named like keywords",
+         "Private Type T\r\n    type As Long\r\n    Sub As Long\r\nEnd Type\r\n"
+         "Private Function G(): G = \"a:b\": End Function\r\n"
+         "Private Declare Function H Lib \"x\" () As Long\r\nSub S() ' End Sub\r\nEnd Sub\r\n",
+         0, ""},
+        {"inside a procedure", "Option Explicit\r\nPublic Function F() As Long\r\n    F = 1\r\n", 2,
+         "procedure of line 2"},
+        {"inside #If", "#If VBA7 Then\r\nDim x\r\n", 1, "#If of line 1"},
+        {"inside a Type", "Private Type T\r\n    a As _\r\n      Long\r\n", 1, "Type of line 1"},
+        {"inside an Enum", "Public Enum E\r\n    One = 1\r\n", 1, "Enum of line 1"},
+        {"empty", "\r\n  \r\n", 1, "empty file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::CollectingSink sink;
+        auto app = AccessApp::empty();
+        auto st = app->addObject(obj::Module, "basX", c.text, "basX.bas", sink);
+        EXPECT_EQ(bool(st), c.line == 0);
+        if (c.line == 0) {
+            EXPECT_TRUE(app->problems().empty());
+            continue;
+        }
+        ASSERT_EQ(app->problems().size(), 1u);
+        EXPECT_EQ(app->problems()[0].line, c.line);
+        EXPECT_NE(app->problems()[0].reason.find(c.why), std::string::npos) << app->problems()[0].reason;
+        EXPECT_TRUE(app->problems()[0].skipped);
+    }
+}
