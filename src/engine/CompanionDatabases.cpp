@@ -64,7 +64,13 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
           Companion{(folder / kWorkDbFileName).string(), WorkDbSeed(logDbConnect), "work database"}}) {
         if (std::filesystem::exists(c.path, ec)) {
             auto check = platform::dao::checkSqliteSchema(c.path, c.seed);
-            if (check.state == platform::dao::SchemaState::Complete) continue;
+            if (check.state == platform::dao::SchemaState::Complete) {
+                // The mapping rows go into an empty table only: rows a user edited stay as they
+                // are (a work database installed before the mapping rows shipped gets them).
+                if (c.what == std::string_view("work database"))
+                    (void)platform::dao::fillSqliteTableWhenEmpty(c.path, "mtm_tblActions", MacroMappingSeed());
+                continue;
+            }
             if (check.state == platform::dao::SchemaState::Damaged)
                 return vb::Error{platform::dao::errc::CannotOpenFile,
                                  std::string("the ") + c.what + " " + c.path + " is damaged (" +

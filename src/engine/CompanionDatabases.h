@@ -30,13 +30,16 @@ void NoteLogDbFailure(ConversionSession& session, const std::string& why);
 // Program start: creates whichever of the two databases is missing in the host folder, from
 // the seeds. An existing file that holds no tables (empty, or a creation cut short) is made
 // afresh; one that is not a database or lacks some of the seed's tables is left as it is and
-// the call fails naming it ("delete it to have it rebuilt"). Call it holding the AddinFolderLock.
-// The work database's links get the connect text `logDbConnect`.
+// the call fails naming it ("delete it to have it rebuilt"). A complete work database whose
+// macro-mapping table "mtm_tblActions" is empty (installed before the mapping rows shipped) gets
+// the rows of the three mapping tables. Call it holding the AddinFolderLock. The work
+// database's links get the connect text `logDbConnect`.
 vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::string& logDbConnect);
 
 // The seeds: the SQL scripts the two databases are made from.
 const std::string& LogDbSeed();
-std::string WorkDbSeed(const std::string& logDbConnect);
+std::string WorkDbSeed(const std::string& logDbConnect);  // includes the mapping rows
+const std::string& MacroMappingSeed();  // the rows of mtm_tblActions, mtm_tblActionArgs, mtm_tblLookups
 
 // An exclusive lock on the add-in folder for the length of a run (a lock file held with
 // flock, released when the object goes or the process ends).

@@ -120,9 +120,6 @@ struct FormCodeState {
     int FormRefused = 0;                    // non-zero keeps the form out of the project
     std::string FormLoadStatements;         // each statement preceded by CR LF
     std::string LabelCaptionCode;
-    int FormCtlCount = 0;
-    int FormCtlsPartial = 0;
-    bool CurrentListKeyed = false;
     std::string ReportInitCode;             // run-time code of the report being finished
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
@@ -142,7 +139,6 @@ struct FormCodeState {
     }
 };
 
-// Settings of one run, set by the Translate command and read by the run and the converters.
 // The main dialog's controls the run reads, copied by Translate: check boxes (0 unchecked,
 // 1 checked, 2 grayed) and the workgroup file.
 struct DialogChoices {
@@ -155,6 +151,7 @@ struct DialogChoices {
     std::string txtMDW;
 };
 
+// Settings of one run, set by the Translate command and read by the run and the converters.
 struct RunSettings {
     // What Translate found in the dialog; unset when the run is driven without it (tests), and
     // the check boxes then follow the options.
@@ -227,15 +224,13 @@ struct ConversionSession {
     SelectionList ReportList = emptySelection();
     std::vector<std::string> ComponentNames;  // VB names of the forms converted in this run
     FormNames FormVbNames;                    // the VB name of every form of FormList
+    FormNames ReportVbNames;                  // the VB name of every report designer of ReportList
 
     ConversionOptions options;  // the eleven options, OptionCount and OutputFolder
     RunSettings settings;
     SupportCodeFlags supportFlags;
     FormCodeState code;
     RunState run;
-
-    // Text of the current form's hint file, grown by whole lines ending in CR LF.
-    std::string HintBuffer;
 
     // Where messages and diagnostics go; never null during a run.
     platform::ui::HostUi* ui = nullptr;

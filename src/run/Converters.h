@@ -2,11 +2,12 @@
 // subsystem installs its own functions in defaultConverters() (Converters.cpp); until then a
 // stand-in does the least the run needs and says what it left undone:
 //  - form code: the hint file is kept, no event procedures or fill functions are generated;
-//  - macros become a module with one empty procedure per macro.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 struct ConversionSession;
@@ -21,11 +22,27 @@ inline constexpr int kCodeForm = 1;
 inline constexpr int kCodeModule = 2;
 inline constexpr int kCodeReport = 3;
 
+// What the form layout converter hands back for one form.
+struct FormResult {
+    bool written = false;         // the form file was written
+    int controlCount = 0;         // the controls of its "CtlCounts" hint record
+    int partialControlCount = 0;  // of those, the ones converted in part
+    // Controls renamed on the generated form: Access name, VB name.
+    std::vector<std::pair<std::string, std::string>> controlRenames;
+};
+
 struct Converters {
-    // Macro converter: writes OutputFolder & "macro.txt".
+    // Macro converter: writes OutputFolder & "macro.txt" and records the run's macro procedures.
     std::function<void(ConversionSession&, const std::string& outputFolder)> ConvertMacros;
+    // Records the run's macro procedures the same way without writing the module (the macros
+    // pass when macros are not converted).
+    std::function<void(ConversionSession&, const std::string& outputFolder)> RecordMacroProcedures;
+    // A macro named by an event property ("Macro" or "Group.Macro"): macroRef becomes the name
+    // of its procedure in MacroCode; true when that procedure works on the calling form through
+    // CodeContextObject (the caller sets it around the call).
+    std::function<bool(ConversionSession&, std::string& macroRef)> ConvertMacroCalls;
     // Form layout converter: writes OutputFolder & MakeIdentifier(name) & ".frm" and its hint file.
-    std::function<void(ConversionSession&, const std::string& formName)> ConvertForm;
+    std::function<FormResult(ConversionSession&, const std::string& formName)> ConvertForm;
     // Code translator.
     std::function<void(ConversionSession&, const std::string& objectName, int kind)> WriteClassModule;
     std::function<void(ConversionSession&, std::string& intermediatePath, int kind)> TranslateCode;
@@ -33,7 +50,7 @@ struct Converters {
     // Form code generator.
     std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
     std::function<void(ConversionSession&, const std::string& formName)> ConfigureDBGridColumns;
-    // Report converter. PlanReports names the Data Environment's commands once before the
+    // Report converter. PlanReports names the designers and the Data Environment's commands once before the
     // reports pass; ConvertReport and WriteDataEnvironment both use those names.
     std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;

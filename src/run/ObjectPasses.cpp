@@ -162,8 +162,12 @@ bool AddToProject(ConversionSession& s, const std::string& winPath) {
 }
 
 void MacrosPass(ConversionSession& s, const Converters& c) {
-    if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) return;
     const std::string& out = s.options.OutputFolder;
+    if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) {
+        // Calls from event properties still name the procedures the module would hold.
+        if (s.AccessApp && c.RecordMacroProcedures) c.RecordMacroProcedures(s, out);
+        return;
+    }
     c.ConvertMacros(s, out);
     std::string intermediate = out + "Modu_MacroCode.txt";
     if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
@@ -194,9 +198,10 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         // so offsets never grow from one run to the next.
         const std::string frx = out + id + ".frx";
         if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) (void)s.fs->kill(frx);
-        c.ConvertForm(s, name);
+        FormResult form = c.ConvertForm(s, name);
+        s.code.ControlRenames = std::move(form.controlRenames);
         s.code.CurrentOutputFile = out + id + ".frm";
-        if (!s.fs->exists(s.code.CurrentOutputFile)) {
+        if (!form.written) {
             warn(s, name, "form not converted: no form file was written");
             s.run.NotConverted.push_back({name, "no form file was written"});
         }
@@ -205,11 +210,9 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         (void)doCmd.close(obj::Form, name, save::No);
 
         ModuleStats stats;
-        stats.CtlCount = s.code.FormCtlCount;
-        stats.CtlsPartiallyConverted = s.code.FormCtlsPartial;
+        stats.CtlCount = form.controlCount;
+        stats.CtlsPartiallyConverted = form.partialControlCount;
         WriteModuleStats(s, name, stats);
-        s.code.FormCtlCount = 0;
-        s.code.FormCtlsPartial = 0;
         s.fs->closeAll();
 
         std::string intermediate = out + "form_" + id + ".frm";

@@ -6,6 +6,7 @@
 #include "translate/Vb6SyntaxRules.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -59,6 +60,11 @@ std::string FormExpression(std::string_view argument, const std::vector<std::str
     return "GetFormFromName(" + std::string(a) + ")";
 }
 
+bool IsDbClose(std::string_view line) {
+    const std::string_view code = TrimBlanks(line.substr(0, CommentStart(line)));
+    return EqualsNoCase(code, "db.Close") || EqualsNoCase(code, "Call db.Close");
+}
+
 class ApplicationDoCmdStage : public RuleStage {
 public:
     std::string_view name() const override { return "Application and DoCmd"; }
@@ -75,11 +81,18 @@ public:
             // translation: it is commented out, so that it is logged and the file compiles.
             step.markNotTranslated(2);
         } else if (Starts(line, "Option Compare Database")) {
-            line.clear();
-        } else if (Starts(line, "Set db =")) {
+            // Access compares text without regard to case; without the line VB compares binary.
+            line = "Option Compare Text" + line.substr(23);
+        } else if (std::string right; SetsDb(line, right)) {
+            // Only the application's own database is the shared db; another file keeps its line.
+            if (!IsCurrentDatabase(right)) return true;
             line.clear();
             ++step.state().BlankLines;
+            step.state().CurrentDbBlanked = true;
             return false;
+        } else if (step.state().CurrentDbBlanked && IsDbClose(line)) {
+            // db is the shared database here: the application must not close it.
+            step.markNotTranslated(6);
         } else if (line.find(".REQUERY") != npos) {
             requery(step);
         }
@@ -288,7 +301,8 @@ private:
         TranslationState& st = step.state();
         // Only a macro named by a string literal has a procedure to call; a name held in a
         // variable or built by an expression is known at run time only.
-        const std::string_view first = TrimBlanks(SplitArguments(Args(line, 15))[0]);
+        const auto args = SplitArguments(Args(line, 15));
+        const std::string_view first = TrimBlanks(args[0]);
         const std::size_t closeQuote = first.size() >= 2 ? first.find('"', 1) : npos;
         if (first.empty() || first[0] != '"' || closeQuote != first.size() - 1) {
             step.markNotTranslated(2);
@@ -384,6 +398,29 @@ private:
 };
 
 }  // namespace
+
+bool SetsDb(std::string_view statement, std::string& right) {
+    namespace vba = engine::vba;
+    if (!StartsWithNoCase(statement, "Set")) return false;
+    const vba::Tokens toks = vba::Tokenize(statement);
+    const auto& t = toks.list;
+    if (t.size() < 4 || !vba::IsWord(statement, t[0], "Set") || !vba::IsWord(statement, t[1], "db") ||
+        !vba::IsSymbol(statement, t[2], '='))
+        return false;
+    right = std::string(TrimBlanks(statement.substr(t[2].end(), toks.codeEnd - t[2].end())));
+    return true;
+}
+
+bool IsCurrentDatabase(std::string_view expression) {
+    std::string e;
+    for (char c : expression)
+        if (c != ' ' && c != '\t') e += c;
+    for (std::string_view current : {"CurrentDb", "CurrentDb()", "DBEngine(0)(0)", "DBEngine.Workspaces(0).Databases(0)",
+                                     "Workspaces(0).Databases(0)", "DBEngine.Workspaces(0)(0)", "DBEngine(0).Databases(0)",
+                                     "Application.CurrentDb", "Application.CurrentDb()"})
+        if (EqualsNoCase(e, current)) return true;
+    return false;
+}
 
 std::unique_ptr<RuleStage> MakeApplicationDoCmdStage() { return std::make_unique<ApplicationDoCmdStage>(); }
 

@@ -19,7 +19,7 @@ std::string SubName(std::string_view line) {
 }
 
 void PictureBlock(LineStep& step) {
-    const FormCodeFlags& f = step.context().form;
+    const engine::FormCodeState& f = step.context().form;
     if (f.FormPictureStretch) {
         step.writeBefore("Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height");
     } else if (f.FormPictureTile) {
@@ -42,7 +42,7 @@ public:
         if (st.Kind != CodeKind::Form) return;
         const std::string name = SubName(written);
         if (name.empty()) return;
-        const FormCodeFlags& f = step.context().form;
+        const engine::FormCodeState& f = step.context().form;
         auto counted = [&](std::string text) {
             step.writeBefore(std::move(text));
             ++st.TotalLines;
@@ -67,7 +67,7 @@ public:
 
     void atEnd(LineStep& step) override {
         TranslationState& st = step.state();
-        const FormCodeFlags& f = step.context().form;
+        const engine::FormCodeState& f = step.context().form;
         auto counted = [&](std::string text, int n = 1) {
             step.writeBefore(std::move(text));
             st.TotalLines += n;

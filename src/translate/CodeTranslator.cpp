@@ -78,20 +78,8 @@ void LoadContext(TranslationContext& ctx, const engine::ConversionSession& s, co
     ctx.options.ListBoxBound = o.ListBoxBound;
     ctx.options.IsMDI = o.IsMDI;
     for (std::size_t i = 1; i < s.FormList.size(); ++i) ctx.FormList.push_back(s.FormList[i]);
-    for (int i = 0; i < engine::kSupportFlagCount; ++i) ctx.SupportCodeFlags[static_cast<std::size_t>(i)] = s.supportFlags[i];
-    const engine::FormCodeState& c = s.code;
-    ctx.form.UsesOpenArgs = c.UsesOpenArgs;
-    ctx.form.UsesFilter = c.UsesFilter;
-    ctx.form.UsesFilterOn = c.UsesFilterOn;
-    ctx.form.UsesOrderBy = c.UsesOrderBy;
-    ctx.form.UsesOrderByOn = c.UsesOrderByOn;
-    ctx.form.HelperWritten = c.HelperWritten;
-    ctx.form.FormLoadStatements = c.FormLoadStatements;
-    ctx.form.LabelCaptionCode = c.LabelCaptionCode;
-    ctx.form.ReportInitCode = c.ReportInitCode;
-    ctx.form.FormPictureStretch = c.FormPictureStretch;
-    ctx.form.FormPictureTile = c.FormPictureTile;
-    ctx.form.ControlRenames = c.ControlRenames;
+    ctx.SupportCodeFlags = s.supportFlags;
+    ctx.form = s.code;
 }
 
 // The record-source fields of the forms of this run (tblFields of the log database): the form
@@ -128,16 +116,10 @@ void LoadFieldTable(TranslationContext& ctx, engine::ConversionSession& s) {
 }
 
 void StoreContext(const TranslationContext& ctx, engine::ConversionSession& s) {
-    for (int i = 0; i < engine::kSupportFlagCount; ++i)
-        if (ctx.SupportCodeFlags[static_cast<std::size_t>(i)]) s.supportFlags[i] = true;
+    s.supportFlags = ctx.SupportCodeFlags;
     for (const auto& f : ctx.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
     for (const auto& f : ctx.FilterTargets) s.run.FilterTargets.push_back(f);
-    engine::FormCodeState& c = s.code;
-    c.UsesOpenArgs = ctx.form.UsesOpenArgs;
-    c.UsesFilter = ctx.form.UsesFilter;
-    c.UsesFilterOn = ctx.form.UsesFilterOn;
-    c.UsesOrderBy = ctx.form.UsesOrderBy;
-    c.UsesOrderByOn = ctx.form.UsesOrderByOn;
+    s.code = ctx.form;
 }
 
 }  // namespace
@@ -150,6 +132,7 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
     if (module) source.emplace(*module);
     ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5, {}};
     if (Kind == 1) in.formVbName = session.FormVbNames.vbName(Name);
+    if (Kind == 3) in.formVbName = session.ReportVbNames.vbName(Name);
     const auto text = BuildModuleExport(in, session.ComponentNames);
     if (!text) return;
     if (Kind == 2)

@@ -173,9 +173,8 @@ public:
         if (ContainsNoCase(line, ".Object")) line = ReplaceInCode(line, ".Object", "");
         if (!KeepsEmptyParentheses(line, st.InTypeBlock) && line.find("()") != std::string::npos)
             line = ReplaceInCode(line, "()", "");
-        if (ContainsNoCase(line, ".Attributes")) line = ReplaceInCode(line, ".Attributes", "!Attributes");
-        if (ContainsNoCase(line, ".SourceTableName"))
-            line = ReplaceInCode(line, ".SourceTableName", "!SourceTableName");
+        // .Attributes and .SourceTableName are fields only on recordset variables: the
+        // post-processing pass reads them so; a TableDef, a Relation or an XML node keeps them.
         if (EqualsNoCase(line, "Quit")) line = "End";
         line = ListAfterUpdateSignature(line);
 

@@ -9,26 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Session.h"
 #include "translate/TranslationTypes.h"
 
 namespace translate {
-
-// The form-property flags and collected code of the form or report being translated.
-struct FormCodeFlags {
-    bool UsesOpenArgs = false;
-    bool UsesFilter = false;
-    bool UsesFilterOn = false;
-    bool UsesOrderBy = false;
-    bool UsesOrderByOn = false;
-    std::array<bool, 6> HelperWritten{};  // elements 1 to 5
-    std::string FormLoadStatements;
-    std::string LabelCaptionCode;
-    std::string ReportInitCode;
-    bool FormPictureStretch = false;
-    bool FormPictureTile = false;
-    // Controls renamed on the generated form: Access name, VB name.
-    std::vector<std::pair<std::string, std::string>> ControlRenames;
-};
 
 struct TranslationContext {
     TranslationOptions options;
@@ -36,8 +20,11 @@ struct TranslationContext {
     // Access names of the forms converted in this run.
     std::vector<std::string> FormList;
     // Support routines the generated support module must carry (template 700 + index).
-    std::array<bool, 21> SupportCodeFlags{};
-    FormCodeFlags form;
+    engine::SupportCodeFlags SupportCodeFlags;
+    // The per-object code state of the form or report being translated: the form-property flags
+    // the rules set, the collected code the closing additions write. The run's state is held
+    // here while its code is translated.
+    engine::FormCodeState form;
     // Converted forms (VB names) this code opens with open arguments or with a where condition:
     // the run gives them the OpenArgs or Filter property.
     std::vector<std::string> OpenArgsTargets;

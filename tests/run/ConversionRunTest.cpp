@@ -144,6 +144,22 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     ASSERT_TRUE(rs);
     EXPECT_FALSE((*rs)->FindFirst("ModuleName", vb::Variant(std::string("Stale"))) && !(*rs)->NoMatch());
     (*rs)->Close();
+    // Each form's statistics row carries the control counts of its "CtlCounts" hint record.
+    for (const char* form : {"Orders", "Customers"}) {
+        std::string hint = readFile(out_ / (std::string(form) + ".hnt"));
+        auto at = hint.find("CtlCounts\r\n");
+        ASSERT_NE(at, std::string::npos) << form;
+        std::istringstream record(hint.substr(at + 11));
+        long controls = -1, partial = -1;
+        record >> controls >> partial;
+        EXPECT_GT(controls, 0) << form;
+        auto stats = s.LogDb->OpenRecordset("tblStats", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+        ASSERT_TRUE(stats);
+        ASSERT_TRUE((*stats)->FindFirst("ModuleName", vb::Variant(std::string(form))) && !(*stats)->NoMatch()) << form;
+        EXPECT_EQ(*(*stats)->Value("CtlCount"), vb::Variant::lng(static_cast<std::int32_t>(controls))) << form;
+        EXPECT_EQ(*(*stats)->Value("CtlsPartiallyConverted"), vb::Variant::lng(static_cast<std::int32_t>(partial))) << form;
+        (*stats)->Close();
+    }
 
     const auto refs = project_->references().items();
     auto countGuid = [&](const char* g) {
@@ -245,8 +261,9 @@ TEST_F(ConversionRunTest, AnInterruptedRunLeavesTheEarlierProjectFileAndCountsWh
     std::atomic<bool> interrupted{false};
     auto convertForm = services_.converters.ConvertForm;
     services_.converters.ConvertForm = [&](ConversionSession& s, const std::string& name) {
-        convertForm(s, name);
+        FormResult r = convertForm(s, name);
         interrupted = true;  // Ctrl-C during the first form
+        return r;
     };
     ConversionSession s;
     prepare(s);

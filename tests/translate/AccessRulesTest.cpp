@@ -161,9 +161,9 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
             {"DoCmd.GoToPage", {"'PORTA DoCmd.GoToPage"}, 2, ""},
             {"DoCmd.SetWarnings False", {"'PORTA DoCmd.SetWarnings False"}, 2, ""},
             {"Call DoCmd.OpenForm(\"Orders\")", {"'PORTA Call DoCmd.OpenForm(\"Orders\")"}, 2, ""},
-            {"If x Then DoCmd.Close", {"'PORTA If x Then DoCmd.Close"}, 2, ""},
+            {"If x Then DoCmd.Close", {"If x Then", "Unload Screen.ActiveForm", "End If"}, 0, ""},
             {"MsgBox \"DoCmd.Close\"", {"MsgBox \"DoCmd.Close\""}, 0, ""},
-            {"Option Compare Database", {""}, 0, ""},
+            {"Option Compare Database", {"Option Compare Text"}, 0, ""},
             {"Set db = CurrentDb()", {""}, 0, ""},
             {"Me.REQUERY", {"Me.datOrders.Recordset.Requery", "Me.datOrders.Refresh"}, 0, ""},
             {"Me!lstX.REQUERY", {B("Call InitializeComboBoxes", "Me.lstX.REQUERY")}, 7, "Call InitializeComboBoxes()"},
@@ -183,6 +183,11 @@ TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
             {"DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID",
              {"Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.ID",
               B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID")},
+             7, "Orders.Show"},
+            // A single-line If with an action is written as a block with its End If.
+            {"If n > 0 Then DoCmd.OpenForm \"Orders\", , , \"ID=\" & n: Beep Else DoCmd.Beep ' go",
+             {"If n > 0 Then ' go", "Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & n",
+              B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & n"), "Beep", "Else", "Beep", "End If"},
              7, "Orders.Show"},
             {"DoCmd.OpenForm \"Customers\", , , , , , \"a,b\"",
              {"Load GetFormFromName(\"Customers\")", "CallByName GetFormFromName(\"Customers\"), \"OpenArgs\", VbLet, \"a,b\"",
@@ -243,7 +248,7 @@ TEST(FormObjects, TableOfReferences) {
         setup);
     for (const char* member : {"OpenArgs", "Filter", "FilterOn", "OrderBy", "OrderByOn"}) {
         LineResult r = RunBody({std::string("x = Me.") + member});
-        const FormCodeFlags& f = r.ctx.form;
+        const engine::FormCodeState& f = r.ctx.form;
         const std::vector<bool> flags{f.UsesOpenArgs, f.UsesFilter, f.UsesFilterOn, f.UsesOrderBy, f.UsesOrderByOn};
         EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1) << member;
         EXPECT_EQ(r.lines, (std::vector<std::string>{std::string("x = Me.") + member}));
@@ -275,8 +280,8 @@ TEST(FormReferences, TableOfLines) {
             {"Call Refresh()", {"Call Refresh"}, 0, ""},
             {"Static a() As Long", {"Static a() As Long"}, 0, ""},
             {"MsgBox \"()\"", {"MsgBox \"()\""}, 0, ""},
-            {"If rs.Fields(0).Attributes And 1 Then y = 1", {"If rs.Fields(0)!Attributes And 1 Then y = 1"}, 0, ""},
-            {"t.SourceTableName = s", {"t!SourceTableName = s"}, 0, ""},
+            {"If rs.Fields(0).Attributes And 1 Then y = 1", {"If rs.Fields(0).Attributes And 1 Then y = 1"}, 0, ""},
+            {"t.SourceTableName = s", {"t.SourceTableName = s"}, 0, ""},
             {"Quit", {"End"}, 0, ""},
             {"x = SysCmd(acSysCmdInitMeter, \"Load\", 10)", {"x = SysCmdVB(1, \"Load\", 10)"}, 0, ""},
             {"SysCmd acSysCmdSetStatus, \"Busy\"", {"SysCmd 4, \"Busy\""}, 0, ""},
@@ -314,7 +319,7 @@ TEST(FormReferences, FlagsOfDomainFunctionsAndSysCmd) {
 }
 
 TEST(ClosingAdditions, FormLoadAndActivate) {
-    auto run = [](std::vector<std::string> code, std::function<void(FormCodeFlags&)> flags, CodeKind kind = CodeKind::Form) {
+    auto run = [](std::vector<std::string> code, std::function<void(engine::FormCodeState&)> flags, CodeKind kind = CodeKind::Form) {
         RecordingTranslationLog log;
         TranslationContext ctx;
         ctx.log = &log;
@@ -326,18 +331,18 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
         out.erase(out.begin(), out.begin() + 3);
         return std::make_pair(out, log.statsRows().at(0));
     };
-    auto [load, s1] = run({"Private Sub Form_Load()", "x = 1", "End Sub"}, [](FormCodeFlags& f) { f.HelperWritten[2] = true; });
+    auto [load, s1] = run({"Private Sub Form_Load()", "x = 1", "End Sub"}, [](engine::FormCodeState& f) { f.HelperWritten[2] = true; });
     EXPECT_EQ(load, (std::vector<std::string>{"Private Sub Form_Load()", "Dim vReturnValue as variant",
                                               "vReturnValue=InitializeComboBoxes()", "x = 1", "End Sub"}));
-    auto [stretch, s2] = run({}, [](FormCodeFlags& f) { f.FormPictureStretch = f.FormPictureTile = true; });
+    auto [stretch, s2] = run({}, [](engine::FormCodeState& f) { f.FormPictureStretch = f.FormPictureTile = true; });
     EXPECT_EQ(stretch, (std::vector<std::string>{"Private Sub Form_Load()",
                                                  "Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height", "End Sub"}));
     EXPECT_EQ(s2.SubCount, 1);
     EXPECT_EQ(s2.TotalLines, 5);
-    auto [activate, s3] = run({}, [](FormCodeFlags& f) { f.HelperWritten[4] = true; });
+    auto [activate, s3] = run({}, [](engine::FormCodeState& f) { f.HelperWritten[4] = true; });
     EXPECT_EQ(activate, (std::vector<std::string>{"Private Sub Form_Activate()", "Dim vReturnValue as variant",
                                                   "vReturnValue=InitialDataCtlCaptions()", "End Sub"}));
-    auto [both, s4] = run({}, [](FormCodeFlags& f) {
+    auto [both, s4] = run({}, [](engine::FormCodeState& f) {
         f.HelperWritten[1] = f.HelperWritten[4] = true;
         f.FormLoadStatements = "a = 1\r\nb = 2";
     });
@@ -348,13 +353,13 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
     // Only a header named exactly Form_Load counts, also when continued; a comment does not.
     auto [named, s5] = run({"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub", "Private Sub Form_Load( _",
                             ")", "End Sub"},
-                           [](FormCodeFlags& f) { f.HelperWritten[1] = true; });
+                           [](engine::FormCodeState& f) { f.HelperWritten[1] = true; });
     EXPECT_EQ(named, (std::vector<std::string>{"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub",
                                                "Private Sub Form_Load( )", "Dim vReturnValue as variant",
                                                "vReturnValue=InitializeListBoxes()", "End Sub"}));
     // A report gets its initialisation procedure.
     auto [report, s6] = run({"Private Sub Report_Open(Cancel As Integer)", "End Sub"},
-                            [](FormCodeFlags& f) { f.ReportInitCode = "Me.Caption = \"R\""; }, CodeKind::Report);
+                            [](engine::FormCodeState& f) { f.ReportInitCode = "Me.Caption = \"R\""; }, CodeKind::Report);
     EXPECT_EQ(report, (std::vector<std::string>{"Private Function DataReport_Open() as Integer", "End Function",
                                                 "Private Sub DataReport_Initialize()", "Me.Caption = \"R\"",
                                                 "If DataReport_Open() Then Unload Me", "End Sub"}));
@@ -549,6 +554,61 @@ TEST(CodeOnly, LockedStaysOnControlsThatHaveIt) {
             {"txtName.Locked = lstItems.Locked", {"'PORTA txtName.Locked = lstItems.Locked"}, 1, ""},
         },
         setup);
+}
+
+// The shared db is the application's own database only: another database keeps its variable,
+// and the shared one is never closed.
+TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    struct Case {
+        std::vector<std::string> in, out;
+        int rows;
+    } cases[] = {
+        {{"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s", "db.Close"},
+         {"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s", "db.Close"}, 0},
+        {{"Dim db As DAO.Database", "Set db = ws.OpenDatabase(x) ' other", "db.Close"},
+         {"Dim db As DAO.Database", "Set db = ws.OpenDatabase(x) ' other", "db.Close"}, 0},
+        {{"Dim db As Database, rs As Recordset", "Set db = CurrentDb()", "db.Close ' done"},
+         {"dim  rs As Recordset", "", "'PORTA db.Close ' done"}, 1},
+        {{"Dim db As Database", "Set db = DBEngine(0)(0)", "Set rs = db.OpenRecordset(\"t\")"},
+         {"", "", "Set rs = db.OpenRecordset(\"t\")"}, 0},
+        {{"db.Close"}, {"db.Close"}, 0},
+    };
+    for (const Case& c : cases) {
+        LineResult r = RunBody(c.in, setup);
+        EXPECT_EQ(r.lines, c.out) << c.in[1 % c.in.size()];
+        EXPECT_EQ(static_cast<int>(r.log.reportRows.size()), c.rows) << c.in[0];
+    }
+}
+
+TEST(Meaning, TableDefsAndFieldLookups) {
+    RunSetup module;
+    module.kind = CodeKind::Module;
+    CheckRows(
+        {
+            {"Dim t As TableDef", {"Dim t As TableDef"}, 0, ""},
+            {"t.Attributes = t.Attributes Or dbAttachSavePWD", {"t.Attributes = t.Attributes Or dbAttachSavePWD"}, 0, ""},
+            {"n.Attributes.getNamedItem(\"id\")", {"n.Attributes.getNamedItem(\"id\")"}, 0, ""},
+        },
+        module);
+    // A recordset variable's fields are read with "!".
+    EXPECT_EQ(RunBody({"Dim rs As Recordset", "x = rs.Attributes"}, module).lines,
+              (std::vector<std::string>{"Dim rs As Recordset", "x = rs!Attributes"}));
+    // Me.X is the control when the form has one of that name, else the record-source field.
+    RunSetup form;
+    form.layout = {"Begin VB.CommandButton WhichGraph", "End"};
+    form.more = [](TranslationContext& ctx) {
+        ctx.FindFieldForm = [](const std::string&, const std::string&) -> std::optional<std::string> {
+            return std::string("Orders");
+        };
+    };
+    CheckRows(
+        {
+            {"Me.WhichGraph.Visible = False", {"Me.WhichGraph.Visible = False"}, 0, ""},
+            {"x = Me.Freight", {"x = Me.datOrders.recordset.Fields(\"Freight\")"}, 0, ""},
+        },
+        form);
 }
 
 TEST(AccessRules, OddLinesAreTranslatedOrMarked) {

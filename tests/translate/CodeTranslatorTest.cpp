@@ -49,7 +49,7 @@ TEST_F(CodeTranslatorTest, ModuleIsExportedTranslatedAndLogged) {
     TranslateCode(session_, files_, options_, name, 2);
     EXPECT_EQ(name, "My Module");
     EXPECT_EQ(*files_.readAll("C:\\Out\\My Module.bas"),
-              "Attribute VB_Name = \"My_Module\"\r\n\r\nSub A()\r\n'PORTA Me.AllowEdits = True\r\nEnd Sub\r\n");
+              "Attribute VB_Name = \"My_Module\"\r\nOption Compare Text\r\nSub A()\r\n'PORTA Me.AllowEdits = True\r\nEnd Sub\r\n");
     EXPECT_EQ(rows("tblReportOutput"), 1);
     EXPECT_EQ(rows("tblStats"), 1);
 }

@@ -10,7 +10,7 @@
 namespace translate {
 namespace {
 
-std::string Translate(CodeKind kind, const std::string& code, FormCodeFlags form,
+std::string Translate(CodeKind kind, const std::string& code, engine::FormCodeState form,
                       ModuleStats* stats = nullptr) {
     static const RulePipeline pipeline = MakeStandardPipeline();
     RecordingTranslationLog log;
@@ -24,7 +24,7 @@ std::string Translate(CodeKind kind, const std::string& code, FormCodeFlags form
 }
 
 TEST(LeftoverFormState, StaysOutOfModulesAndReports) {
-    FormCodeFlags last;
+    engine::FormCodeState last;
     last.LabelCaptionCode = "lblNote.Caption = \"a\" & vbCrLf & \"b\"";
     last.FormLoadStatements = "txtA.Text = \"\"";
     last.HelperWritten[1] = last.HelperWritten[2] = last.HelperWritten[4] = true;

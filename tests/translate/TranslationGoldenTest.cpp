@@ -38,7 +38,7 @@ TEST_P(TranslationGolden, MatchesGoldenTextAndLog) {
 
     ExpectGolden(dir / "expected" / c.output, out);
     std::string flags = "support flags:";
-    for (std::size_t i = 0; i < ctx.SupportCodeFlags.size(); ++i)
+    for (int i = 0; i < engine::kSupportFlagCount; ++i)
         if (ctx.SupportCodeFlags[i]) flags += " " + std::to_string(i);
     ExpectGolden(dir / "expected" / "log.txt", DumpLog(log) + flags + "\n");
 }

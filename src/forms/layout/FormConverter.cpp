@@ -21,9 +21,7 @@ FormLayoutState ConvertForm(const std::string& formName, engine::ConversionSessi
     AccessFormSource source(*session.AccessApp);
     RunLayoutServices services(fs, session.WorkDb.get(), session.CompanionDb.get(), &diag);
     FormConversionEnv env{layoutOptions, source, services, diag};
-    FormLayoutState state = ConvertForm(formName, env);
-    session.code.ControlRenames = state.ControlRenames;
-    return state;
+    return ConvertForm(formName, env);
 }
 
 }  // namespace forms::layout

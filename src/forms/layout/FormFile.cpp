@@ -51,7 +51,7 @@ void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     if (!section) Report(ctx, vb::Severity::Warning, st.CurrentControl, "control in section " + std::to_string(n) + ", which the form does not have");
     std::string text = "Begin VB.Frame Section";
     AddLine(text, "Caption =  \"\"");
-    if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= &H" + vb::Hex(*c) + "&");
+    if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= " + ColourText(*c, ColourRole::Back));
     if (auto h = LongProp(section, "Height")) AddLine(text, "Height = " + vb::numberText(std::int64_t{*h}));
     AddLine(text, "Left = 0");
     AddLine(text, "Index = " + std::to_string(n));
@@ -156,6 +156,8 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
     const std::string base = env.options.OutputFolder + FormVbName(ctx, formName);
     if (auto s = env.services.writeFile(base + ".frm", ComposeFormFile(ctx.state)); !s) {
         env.diag.error(formName, 0, "cannot write " + base + ".frm: " + s.error().description);
+    } else {
+        ctx.state.FormFileWritten = true;
     }
     if (auto s = env.services.writeFile(base + ".hnt", ctx.state.HintBuffer + "\r\n"); !s) {
         env.diag.error(formName, 0, "cannot write " + base + ".hnt: " + s.error().description);

@@ -20,7 +20,8 @@ struct FormConversionEnv {
 // Converts the Access form `formName` into OutputFolder & MakeIdentifier(formName) & ".frm" and
 // its hint file ".hnt" (and pictures in ".frx"). Does nothing unless OptionCount is 11. Never
 // throws; a form that cannot be opened is reported to the sink and gets no files. Returns the
-// layout state of the finished form (counts, hint records) for the caller's statistics.
+// layout state of the finished form: whether the form file was written, the control counts of its
+// "CtlCounts" record, the hint records.
 FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env);
 
 // Files a finished control block in the buffer its control belongs to.

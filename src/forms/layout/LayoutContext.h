@@ -101,6 +101,7 @@ struct FormLayoutState {
 
     int ControlCount = 0;
     int PartialControlCount = 0;
+    bool FormFileWritten = false;  // ConvertForm wrote the form file
 };
 
 struct LayoutContext {

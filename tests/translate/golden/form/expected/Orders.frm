@@ -17,7 +17,7 @@ Attribute VB_Name = "Orders"
 Attribute VB_GlobalNameSpace = False
 Attribute VB_Creatable = False
 'PORTA Form Code for Orders
-
+Option Compare Text
 Option Explicit
 dim  rs As Recordset
 
