@@ -165,9 +165,10 @@ void Converter::prepareFolders() {
     if (ec || !stdfs::is_directory(outHost_))
         throw Failure{"cannot create the output folder " + outHost_.string() +
                       (ec ? ": " + ec.message() : "")};
-    outWin_ = args_.targetPath.empty() ? "C:\\" + outHost_.filename().string() + "\\" : args_.targetPath;
-    if (outWin_.back() != '\\') outWin_ += '\\';
     logFs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
+    // A folder name Windows would refuse ("a:b") or the code page cannot spell gives a neutral one.
+    outWin_ = args_.targetPath.empty() ? logFs_->defaultTargetPath(outHost_) : args_.targetPath;
+    if (outWin_.back() != '\\') outWin_ += '\\';
     if (auto st = logFs_->addMount({outWin_, outHost_, false}); !st) {
         logFs_.reset();
         throw Failure{"cannot use the output folder " + outHost_.string() + ": " + st.error().description};

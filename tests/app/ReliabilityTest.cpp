@@ -322,3 +322,20 @@ TEST_F(Reliability, TheSummaryNamesEveryObjectLeftOutWithItsReason) {
         EXPECT_TRUE(contains(r.out, line)) << line << "\n" << r.out;
     EXPECT_FALSE(fs::exists(dir_ / "out" / "basCut.bas"));
 }
+
+TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
+    fs::path mdb = fs::path(PV_CORPUS_DIR) / "strings" / "Strings.mdb";
+    if (!fs::exists(mdb)) GTEST_SKIP() << "corpus not present";
+    fs::path src = dir_ / "src";
+    fs::create_directories(src);
+    fs::copy(fs::path(PV_CORPUS_DIR) / "strings" / "Form", src / "Form", fs::copy_options::recursive);
+    std::string bytes = readFile(mdb).substr(0, 100000);
+    std::ofstream(src / "cut.mdb", std::ios::binary) << bytes;
+    RunResult r = run({"convert", (src / "cut.mdb").string(), "--export", src.string(), "--out",
+                       (dir_ / "out").string(), "--yes", "--quiet", "--codepage", "1251"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
+                         "cut.mdb: warning: the database is damaged (cut short)"));
+}

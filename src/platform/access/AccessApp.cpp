@@ -139,6 +139,9 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
     app->mdbPath_ = layout->mdbPath.string();
     app->databaseName_ = layout->databaseName;
     for (const auto& folder : layout->objectFolders) {
+        std::error_code ec;
+        if (fs::directory_iterator probe(folder.path, ec); ec)
+            sink.error(folder.path.string(), 0, "cannot read the folder: " + ec.message());
         for (const auto& file : objectFilesOf(folder.path)) {
             std::string label = file.string();
             // Only regular files inside the export are read: a FIFO or device never blocks the
