@@ -1,5 +1,6 @@
 #include "translate/ApplicationDoCmdRules.h"
 
+#include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"
 #include "translate/LineText.h"
@@ -145,7 +146,7 @@ private:
         std::string& line = step.line();
         if (Is(line, "DoCmd.Hourglass True")) line = "Screen.MousePointer = vbHourglass";
         else if (Is(line, "DoCmd.Hourglass false")) line = "Screen.MousePointer = vbDefault";
-        else if (Is(line, "DoCmd.CancelEvent")) step.markDoubtful(5, "Cancel = True");
+        else if (Is(line, "DoCmd.CancelEvent")) step.markDoubtful(5, CancelStatement(step));
         else if (Is(line, "DoCmd.Beep")) line = "Beep";
         else if (Starts(line, "DoCmd.Close")) close(step);
         else if (Is(line, "DoCmd.Maximize")) line = "Screen.ActiveForm.Windowstate = 2";
@@ -241,6 +242,20 @@ private:
             where = std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + 16))[0]));
         const bool modal = ContainsNoCase(line, "windowmode:=3") || ContainsNoCase(line, "acdialog") ||
                            ContainsNoCase(line, "a_dialog");
+        // The view and window mode, by position or by name.
+        auto argument = [&](std::size_t index, std::string_view named) {
+            if (std::size_t at = FindNoCase(line, named); at != npos)
+                return std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + named.size()))[0]));
+            return args.size() > index ? std::string(TrimBlanks(args[index])) : std::string();
+        };
+        const std::string view = argument(1, "view:=");
+        const std::string window = argument(5, "windowmode:=");
+        // A form opened in design view has no counterpart in a running program.
+        if (EqualsNoCase(view, "acDesign") || view == "1") {
+            step.markNotTranslated(2);
+            return;
+        }
+        const bool hidden = EqualsNoCase(window, "acHidden") || window == "1";
         const std::string suffix = modal ? " vbModal " : "";
         // The arguments handed over are Access expressions too.
         for (std::string* text : {&where, &openArgs}) {
@@ -261,9 +276,12 @@ private:
                 if (!where.empty()) ctx.FilterTargets.push_back(r);
                 if (!openArgs.empty()) ctx.OpenArgsTargets.push_back(r);
             }
-            step.writeBefore("Load " + r);
-            st.TotalLines += 1;
-            st.CodeLines += 1;
+            // A hidden form is loaded by the last line; a property read loads it before that.
+            if (!hidden) {
+                step.writeBefore("Load " + r);
+                st.TotalLines += 1;
+                st.CodeLines += 1;
+            }
             if (!where.empty()) {
                 step.writeBefore("CallByName " + r + ", \"Filter\", VbLet, " + where);
                 st.TotalLines += 1;
@@ -275,7 +293,8 @@ private:
                 st.CodeLines += 1;
             }
         }
-        step.markDoubtful(7, r + ".Show" + suffix, logged);
+        if (hidden) step.markDoubtful(7, "Load " + r, "Load " + Cut(line, 17, comma >= 1 ? comma - 1 : 0));
+        else step.markDoubtful(7, r + ".Show" + suffix, logged);
     }
 
     static void openQuery(LineStep& step) {

@@ -56,6 +56,8 @@ struct TranslationState {
     // "Set db = <current database>" was blanked in the current procedure.
     bool DbOpensOther = false;
     bool CurrentDbBlanked = false;
+    // The current procedure has a Cancel parameter, or declares a local Cancel.
+    bool CancelDeclared = false;
 };
 
 class LineStep;

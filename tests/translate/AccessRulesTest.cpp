@@ -115,7 +115,7 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
             {"DoCmd.Hourglass True", {"Screen.MousePointer = vbHourglass"}, 0, ""},
             {"DoCmd.Hourglass -1", {"'PORTA DoCmd.Hourglass -1"}, 2, ""},
             {"DoCmd.Hourglass False", {"Screen.MousePointer = vbDefault"}, 0, ""},
-            {"DoCmd.CancelEvent", {B("Cancel = True", "DoCmd.CancelEvent")}, 5, "Cancel = True"},
+            {"DoCmd.CancelEvent", {"Dim Cancel As Integer", B("Cancel = True", "DoCmd.CancelEvent")}, 5, "Cancel = True"},
             {"DoCmd.Beep", {"Beep"}, 0, ""},
             {"DoCmd.Close", {"Unload Screen.ActiveForm"}, 0, ""},
             {"DoCmd.Close , , acSaveNo", {"Unload Screen.ActiveForm"}, 0, ""},
@@ -184,6 +184,14 @@ TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
              {"Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.ID",
               B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID")},
              7, "Orders.Show"},
+            // Design view has no counterpart; a hidden form is loaded, not shown.
+            {"DoCmd.OpenForm \"Orders\", acDesign", {"'PORTA DoCmd.OpenForm \"Orders\", acDesign"}, 2, ""},
+            {"DoCmd.OpenForm FormName:=\"Orders\", View:=acDesign", {"'PORTA DoCmd.OpenForm \"Orders\", View:=acDesign"}, 2, ""},
+            {"DoCmd.OpenForm \"Orders\", , , , , acHidden", {B("Load Orders", "DoCmd.OpenForm \"Orders\", , , , , acHidden")}, 7,
+             "Load Orders"},
+            {"DoCmd.OpenForm \"Orders\", , , \"ID=1\", , acHidden",
+             {"CallByName Orders, \"Filter\", VbLet, \"ID=1\"", B("Load Orders", "DoCmd.OpenForm \"Orders\", , , \"ID=1\", , acHidden")},
+             7, "Load Orders"},
             // A single-line If with an action is written as a block with its End If.
             {"If n > 0 Then DoCmd.OpenForm \"Orders\", , , \"ID=\" & n: Beep Else DoCmd.Beep ' go",
              {"If n > 0 Then ' go", "Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & n",
@@ -284,7 +292,11 @@ TEST(FormReferences, TableOfLines) {
             {"t.SourceTableName = s", {"t.SourceTableName = s"}, 0, ""},
             {"Quit", {"End"}, 0, ""},
             {"x = SysCmd(acSysCmdInitMeter, \"Load\", 10)", {"x = SysCmdVB(1, \"Load\", 10)"}, 0, ""},
-            {"SysCmd acSysCmdSetStatus, \"Busy\"", {"SysCmd 4, \"Busy\""}, 0, ""},
+            {"SysCmd acSysCmdSetStatus, \"Busy\"", {"SysCmdVB 4, \"Busy\""}, 0, ""},
+            {"Call SysCmd(acSysCmdClearStatus)", {"Call SysCmdVB(5)"}, 0, ""},
+            {"If SysCmd(acSysCmdRuntime) Then x = 1", {"'PORTA If SysCmd(acSysCmdRuntime) Then x = 1"}, 2, ""},
+            {"x = SysCmd(SYSCMD_ACCESSDIR) ' dir", {"'PORTA x = SysCmd(SYSCMD_ACCESSDIR) ' dir"}, 2, ""},
+            {"s = \"SysCmd\" & o.SysCmd", {"s = \"SysCmd\" & o.SysCmd"}, 0, ""},
             {"Me.TimerInterval = 0", {"Me.Timer1.Interval = 0"}, 0, ""},
             {"Set o = x.Object", {"Set o = x"}, 0, ""},
         },
@@ -305,7 +317,7 @@ TEST(FormReferences, FlagsOfDomainFunctionsAndSysCmd) {
              {"y = DAvg(a) + DFirst(a) + DLast(a) + DMin(a) + DMax(a) + DLookup(a)", {11, 12, 13, 14, 15, 20}, false},
              {"x = SysCmd(acSysCmdSetStatus, \"x\")", {7}, false},
              {"x = SysCmd(acSysCmdSetStatus, \"x\")", {6}, true},
-             {"SysCmd acSysCmdSetStatus, \"x\"", {}, false},
+             {"SysCmd acSysCmdSetStatus, \"x\"", {7}, false},
          }) {
         RunSetup setup;
         setup.kind = CodeKind::Module;

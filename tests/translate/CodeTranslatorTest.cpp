@@ -70,6 +70,24 @@ TEST_F(CodeTranslatorTest, ModulesWhoseNamesCleanAlikeKeepTheirOwnFiles) {
     EXPECT_EQ(session_.ComponentNames, (std::vector<std::string>{"A_B", "A_BA"}));
 }
 
+// A class module, by its class header or by the attributes only a class carries, is a .cls file.
+TEST_F(CodeTranslatorTest, ClassModulesAreClassFiles) {
+    addModule("clsProgress", "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n"
+                             "Attribute VB_Name = \"clsProgress\"\r\nPublic Sub Step()\r\nEnd Sub\r\n");
+    addModule("clsLog", "Attribute VB_Name = \"clsLog\"\r\nAttribute VB_Creatable = False\r\nPublic Sub Add()\r\nEnd Sub\r\n");
+    for (const char* module : {"clsProgress", "clsLog"}) {
+        WriteClassModule(session_, files_, options_, module, 2);
+        std::string name = std::string("C:\\Out\\MODU_") + module + ".TXT";
+        session_.code.CurrentOutputFile.clear();
+        TranslateCode(session_, files_, options_, name, 2);
+        EXPECT_EQ(session_.code.CurrentOutputFile, std::string("C:\\Out\\") + module + ".cls");
+        const auto text = files_.readAll(session_.code.CurrentOutputFile);
+        ASSERT_TRUE(text.ok()) << module;
+        EXPECT_EQ(text->substr(0, 19), "VERSION 1.0 CLASS\r\n");
+        EXPECT_FALSE(files_.exists(std::string("C:\\Out\\") + module + ".bas"));
+    }
+}
+
 TEST_F(CodeTranslatorTest, MissingInputGivesEmptyOutputAndUnknownKindNothing) {
     std::string name = "C:\\Out\\form_Gone.frm";
     TranslateCode(session_, files_, options_, name, 1);

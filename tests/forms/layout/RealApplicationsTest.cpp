@@ -150,3 +150,26 @@ TEST(RealApplications, TimerIntervalStaysWithinWhatVbTakes) {
     EXPECT_TRUE(c.has("Interval = 65535")) << c.frm;
     EXPECT_TRUE(c.said("timer interval of 120000 ms written as 65535 ms"));
 }
+
+TEST(RealApplications, EmbeddedMacrosAndBrokenPiecesLeaveTheRestOfTheForm) {
+    Converted c;
+    convert(
+        c, "Newer",
+        formExport("Width =6000\nOnLoadEmMacro = Begin\n    Version =196611\n    ColumnsShown =8\n    Begin\n"
+                   "        Action =\"Beep\"\n    End\nEnd",
+                   "Begin CommandButton\n    Left =100\n    Top =100\n    Width =900\n    Height =300\n"
+                   "    OnClickEmMacro = Begin\n        Version =196611\n        Begin\n"
+                   "            Action =\"CloseWindow\"\n        End\n    End\n    Name =\"cmdClose\"\nEnd\n"
+                   "Begin Image\n    Left =100\n    Top =500\n    Width =900\n    Height =300\n    Name "
+                   "=\"imgLogo\"\n"
+                   "    PictureData = Begin\n        0x2800000010\n        not hex at all\n    End\nEnd\n"
+                   "Begin Label\n    Left =100\n    Top =900\n    Width =900\n    Height =300\n    Name "
+                   "=\"lblAfter\"\n"
+                   "    Caption =\"after\"\nEnd"));
+    ASSERT_TRUE(c.read);
+    EXPECT_NE(c.frm.find("Begin VB.CommandButton cmdClose\r\n"), std::string::npos) << c.frm;
+    EXPECT_NE(c.frm.find("lblAfter"), std::string::npos);
+    EXPECT_TRUE(c.said("embedded macro of cmdClose.OnClick not converted"));
+    EXPECT_TRUE(c.said("embedded macro of Form.OnLoad not converted"));
+    EXPECT_TRUE(c.said("hex data of imgLogo (line"));
+}

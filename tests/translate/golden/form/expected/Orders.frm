@@ -31,6 +31,7 @@ Set rs = db.OpenRecordset("Orders", DBOPENDYNASET)
 End Function
 
 Private Sub txtName_DblClick()
+Dim Cancel As Integer
 Cancel = True
 MsgBox "CurrentDb stays as text", vbOKOnly
 End Sub
