@@ -81,6 +81,7 @@ std::string joinWin(const std::vector<std::string>& parts) {
 
 // The longest file name the host file systems take (NAME_MAX), in bytes.
 constexpr std::size_t kHostNameMax = 255;
+constexpr const char* kNameTooLong = "File name too long";
 
 // The VB error of a failed host write.
 int vbNumberOfErrno(int e) {
@@ -257,10 +258,8 @@ vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
     for (const auto& c : r.rel) {
         auto utf8 = codePage_.toUtf8(c);
         if (!utf8) return vbError(vb::err::BadFileNameOrNumber);
-        if (utf8->size() > kHostNameMax) {  // the host file system cannot hold the name
-            noteFailure(p / *utf8, ENAMETOOLONG);
-            return vbError(vb::err::BadFileNameOrNumber);
-        }
+        if (utf8->size() > kHostNameMax)  // the host file system cannot hold the name
+            return vb::makeError(vb::err::BadFileNameOrNumber, kNameTooLong);
         if (exists) {
             auto found = findInDir(p, c, *utf8);
             if (found) {
@@ -304,7 +303,10 @@ vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
     if (auto it = cache_.find(r.key); it != cache_.end()) return it->second.file.get();
     if (r.rel.empty()) return vbError(vb::err::BadFileNameOrNumber);
     auto host = hostOf(r);
-    if (!host) return host.error();
+    if (!host) {
+        if (create) noteNameTooLong(r, host.error());
+        return host.error();
+    }
     std::error_code ec;
     auto st = stdfs::status(*host, ec);
     if (stdfs::is_directory(st)) return vbError(PathFileAccessError);
@@ -367,6 +369,16 @@ vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
     dirs_.added(codePage_, e.host.parent_path(), e.host.filename().string());
     e.file->setDirty(false);
     return {};
+}
+
+void FileSystem::noteNameTooLong(const Resolved& r, const vb::Error& e) const {
+    if (e.description != kNameTooLong) return;
+    stdfs::path p = mounts_[r.mount].hostRoot;
+    for (const auto& c : r.rel) {
+        auto utf8 = codePage_.toUtf8(c);
+        p /= utf8 ? *utf8 : c;
+    }
+    noteFailure(p, ENAMETOOLONG);
 }
 
 void FileSystem::noteFailure(const stdfs::path& host, int error) const {
@@ -579,7 +591,10 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
     }
     if (exists(newPath)) return vbError(vb::err::FileAlreadyExists);
     auto newHost = hostOf(*to);
-    if (!newHost) return newHost.error();
+    if (!newHost) {
+        noteNameTooLong(*to, newHost.error());
+        return newHost.error();
+    }
     if (isProtected(*newHost)) return vbError(vb::err::PermissionDenied);
     std::error_code ec;
     if (!stdfs::is_directory(newHost->parent_path(), ec)) return vbError(vb::err::PathNotFound);
@@ -630,7 +645,10 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
         cache_.erase(it);
     } else {
         auto h = hostOf(*to);
-        if (!h) return h.error();
+        if (!h) {
+            noteNameTooLong(*to, h.error());
+            return h.error();
+        }
         toHost = *h;
     }
     if (!stdfs::is_directory(toHost.parent_path(), ec)) return vbError(vb::err::PathNotFound);

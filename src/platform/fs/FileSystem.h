@@ -219,6 +219,8 @@ private:
     bool isOpen(const std::string& key) const;
     bool isProtected(const std::filesystem::path& host) const;
     void noteFailure(const std::filesystem::path& host, int error) const;
+    // A write whose name the host cannot hold ("File name too long" from hostOf) is kept as a failure.
+    void noteNameTooLong(const Resolved& r, const vb::Error& e) const;
     bool isOpenForWrite(const std::string& key) const;
     Handle* handle(int fileNumber);
     const Handle* handle(int fileNumber) const;
