@@ -271,6 +271,20 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         o << "  not converted: " << leftOut.size() << (leftOut.size() == 1 ? " object\n" : " objects\n");
         for (const auto& l : leftOut) o << "    " << l << "\n";
     }
+    if (!s.run.ControlsNotWritten.empty()) {
+        int total = 0;
+        for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
+        o << "  controls not written: " << total << " (see the log):";
+        std::size_t shown = 0;
+        for (const auto& [form, n] : s.run.ControlsNotWritten) {
+            if (++shown > 5) {
+                o << " ...";
+                break;
+            }
+            o << " \"" << utf8(form) << "\" " << n;
+        }
+        o << "\n";
+    }
     std::vector<std::string> missing;
     if (c.formCodeStandIn) missing.push_back("form code (event procedures, list fills)");
     if (c.reportsStandIn) missing.push_back("reports");

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/FormNames.h"
@@ -190,6 +191,8 @@ struct RunState {
         std::string reason;  // why it was not converted
     };
     std::vector<LeftOut> NotConverted;  // objects the run could not convert
+    // Forms with controls that could not be written (each logged), and how many.
+    std::vector<std::pair<std::string, int>> ControlsNotWritten;
     long CodeLines = 0;
     long LinesNotTranslated = 0;
     long LinesDoubtful = 0;

@@ -38,6 +38,7 @@ Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
         forms::layout::FormLayoutState st = forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
         return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount, std::move(st.ControlRenames)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {

@@ -40,6 +40,11 @@ TEST(ConvertForms, SampleApplication) {
     const std::string customers = read(out / "frmCustomers.frm");
     EXPECT_NE(customers.find("Begin VB.TextBox "), std::string::npos);
     EXPECT_NE(customers.find("Begin MSAdodcLib.Adodc datfrmCustomers\r\n"), std::string::npos);
+    // Its page break pages the detail; its tab control stands on the second page, with a subform
+    // inlined, one shown as a grid and one inlined from a single form.
+    EXPECT_NE(customers.find("Begin TabDlg.SSTab SSTab1\r\n"), std::string::npos);
+    EXPECT_NE(customers.find("Tab(1).Control(0)=\"tabDetails\""), std::string::npos);
+    EXPECT_NE(customers.find("Begin MSDataGridLib.DataGrid sfrLines\r\n"), std::string::npos);
 
     // The field table holds one row per field of the last converted form's record source.
     auto log = platform::dao::DefaultDBEngine().OpenDatabase((fs::path(out.string() + "-home") / "porta.mdb").string(), true);

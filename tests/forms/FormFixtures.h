@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/layout/DesignModel.h"
+#include "engine/SubformQueries.h"
 #include "forms/layout/LayoutContext.h"
 
 namespace forms::test {
@@ -143,6 +144,18 @@ public:
         auto it = sourceFields.find(source);
         if (it == sourceFields.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return {};
         return it->second[static_cast<std::size_t>(index)];
+    }
+    // Re-queries asked for, and the text each gives: "<child>|<master>" of the link fields.
+    std::vector<engine::SubformLink> links;
+    std::string buildSubformSQL(const engine::SubformLink& link) override {
+        links.push_back(link);
+        return "SQL(" + link.RecordSource + "|" + link.LinkChildFields + "|" + link.LinkMasterFields + ")";
+    }
+    std::map<std::string, std::string> passThrough;  // query name -> SQL
+    std::optional<std::string> passThroughSQL(const std::string& name) override {
+        auto it = passThrough.find(name);
+        if (it == passThrough.end()) return std::nullopt;
+        return it->second;
     }
 };
 
