@@ -108,6 +108,7 @@ std::vector<std::string> splitNames(const std::string& text) {
 // The program's own error: printed, logged, exit status 1.
 struct Failure {
     std::string message;
+    bool logged = true;  // false: the run ends before anything is written, the log included
 };
 
 class Converter {
@@ -344,19 +345,19 @@ void Converter::confirmReplacing(const addin::MainDialog& dlg) {
         std::getline(std::cin, answer);
         if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) return;
     }
-    throw Failure{run::ReplaceRefusal(files)};
+    throw Failure{run::ReplaceRefusal(files), false};
 }
 
 int Converter::run() {
     try {
         return convert();
-    } catch (const Failure&) {
+    } catch (const Failure& f) {
         // What was found before the run ended is still told: errors on stderr, all in the log.
         int shown = 0;
         for (const auto& d : sink_.items())
             if (d.severity == vb::Severity::Error && ++shown <= 10)
                 std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
-        (void)writeLog();
+        if (f.logged) (void)writeLog();
         throw;
     }
 }

@@ -68,6 +68,7 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
     // A second run into the same folder replaces the earlier conversion's files only with
     // consent: without --yes (and no terminal to ask on) it ends before writing anything.
     std::ofstream(out / "My Module.bas", std::ios::binary) << "' my hand edits\r\n";
+    const std::string earlierLog = readFile(out / "portavex.log");
     for (const char* answer : {"", "--no"}) {
         std::vector<std::string> args = {"convert", fixture(), "--out", out.string(), "--quiet"};
         if (*answer) args.push_back(answer);
@@ -77,6 +78,7 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
             contains(refused.err, "files of an earlier conversion would be replaced; `--yes` replaces them"))
             << refused.err;
         EXPECT_EQ(readFile(out / "My Module.bas"), "' my hand edits\r\n");
+        EXPECT_EQ(readFile(out / "portavex.log"), earlierLog);
     }
     // With --yes the project is replaced, the user's file kept, and ADO 2.5 referred to once.
     RunResult again = run({"convert", fixture(), "--out", out.string(), "--quiet", "--yes"});
