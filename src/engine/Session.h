@@ -121,6 +121,9 @@ struct FormCodeState {
     int FormRefused = 0;                    // non-zero keeps the form out of the project
     std::string FormLoadStatements;         // each statement preceded by CR LF
     std::string LabelCaptionCode;
+    int FormCtlCount = 0;                   // the form's "CtlCounts" record, as replayed
+    int FormCtlsPartial = 0;                // of those, the controls converted in part
+    bool CurrentListKeyed = false;          // the list being filled keeps a hidden key per row
     std::string ReportInitCode;             // run-time code of the report being finished
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
@@ -136,6 +139,7 @@ struct FormCodeState {
         FormRefused = 0;
         FormLoadStatements.clear();
         LabelCaptionCode.clear();
+        FormCtlCount = FormCtlsPartial = 0;
         ControlRenames.clear();
     }
 };

@@ -139,6 +139,17 @@ public:
         fieldRows.emplace_back(recordSource, formName);
     }
     std::string workingCopyFileName() override { return "Sample.mdb"; }
+    // Access ActiveX class -> VB control class, class reference and file of the mapping table.
+    struct Mapping {
+        std::string vbType, classId, file;
+    };
+    std::map<std::string, Mapping> customControls;
+    std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) override {
+        auto it = customControls.find(accessClass);
+        if (it == customControls.end()) return {};
+        if (!it->second.classId.empty()) references.AddObjectReference(it->second.classId, it->second.file);
+        return it->second.vbType;
+    }
     std::map<std::string, std::vector<std::string>> sourceFields;  // row source -> field names
     std::string sourceFieldName(const std::string& source, int index) override {
         auto it = sourceFields.find(source);

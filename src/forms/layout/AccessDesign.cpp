@@ -1,5 +1,7 @@
 #include "forms/layout/AccessDesign.h"
 
+#include "engine/CustomControlMapping.h"
+
 #include "engine/RowSourceLookup.h"
 #include "engine/SubformQueries.h"
 #include "engine/TextHelpers.h"
@@ -133,6 +135,15 @@ std::optional<std::string> RunLayoutServices::passThroughSQL(const std::string& 
 
 std::string RunLayoutServices::workingCopyFileName() {
     return workDb_ ? engine::FileNameFromPath(workDb_->Name()) : std::string();
+}
+
+}  // namespace forms::layout
+
+namespace forms::layout {
+
+std::string RunLayoutServices::customControlType(const std::string& accessClass,
+                                                 engine::ObjectReferenceList& references) {
+    return engine::GetCustomControlMapping(companionDb_, references, accessClass);
 }
 
 }  // namespace forms::layout

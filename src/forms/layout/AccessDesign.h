@@ -85,6 +85,7 @@ public:
     void addFieldRows(const std::string& recordSource, const std::string& formName) override;
     std::string workingCopyFileName() override;
     std::string sourceFieldName(const std::string& source, int index) override;
+    std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) override;
     std::string buildSubformSQL(const engine::SubformLink& link) override;
     std::optional<std::string> passThroughSQL(const std::string& name) override;
 

@@ -83,6 +83,7 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
         controls::WriteFormsComboBox(ctx);
     } else {
         // No writer for this family here: the control is left out, and so are its records.
+        ++st.ControlsNotWritten;
         auto name = TextProp(c, "Name");
         Report(ctx, vb::Severity::Warning, st.CurrentControl,
                          std::string(isList ? "list box \"" : "combo box \"") + (name ? *name : std::string()) +
@@ -185,9 +186,7 @@ void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, 
             // On a tab page the rectangle goes with the page's other controls.
             if (tabPass) controls::WriteShape(ctx);
             break;
-        case CustomControl:
-            notConverted(ctx, kind);
-            break;
+        case CustomControl: controls::WriteCustomControl(ctx); break;
         case TabControl:
             if (tabPass) notConverted(ctx, kind);
             break;

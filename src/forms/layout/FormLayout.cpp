@@ -81,6 +81,8 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
             engine::AddHintLines(st.HintBuffer, {"FormImage", vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
                               (tiling && *tiling) ? "True" : "False"});
         }
+    } else {
+        ReportPictureNotConverted(ctx, &form, name, "");
     }
 }
 

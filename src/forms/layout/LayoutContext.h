@@ -58,6 +58,13 @@ public:
     // The name of field `index` (from 0) of a row source (SQL, saved query or table); "" when
     // the source cannot be opened or has no such field.
     virtual std::string sourceFieldName(const std::string& source, int index) = 0;
+    // The VB control class (library.class) that the custom-control mapping gives an Access
+    // ActiveX class, registering its library in `references`; "" when the class is not mapped.
+    virtual std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) {
+        (void)accessClass;
+        (void)references;
+        return {};
+    }
     // The re-query text of a subform's data control (what follows `datSub.RecordSource="`),
     // storing the "qrydat..." query definitions in the working copy; "" without a working copy.
     virtual std::string buildSubformSQL(const engine::SubformLink& link) = 0;
