@@ -259,7 +259,7 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         o << "\n";
     }
     std::vector<std::string> missing;
-    if (c.formCodeStandIn) missing.push_back("label folding, datasheet grid columns");
+    if (c.formCodeStandIn) missing.push_back("datasheet grid columns");
     if (c.reportsStandIn) missing.push_back("reports");
     if (c.macrosStandIn) missing.push_back("macros");
     if (!missing.empty()) {

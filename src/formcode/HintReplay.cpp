@@ -165,8 +165,7 @@ private:
             state_.FormCtlsPartial = asInteger(a[1]);
             break;
         case HintKeyword::TooManyControls:
-            // Without label folding a form over the limit cannot be loaded: it is refused.
-            state_.FormRefused = env_.services.MakeLabelControlArrays ? env_.services.MakeLabelControlArrays(formName_) : 1;
+            state_.FormRefused = MakeLabelControlArrays(ctx_, formName_) ? 1 : 0;
             break;
         case HintKeyword::FormImage:
             if (vb::Val(a[0]) == 1) state_.FormPictureStretch = true;

@@ -39,6 +39,7 @@ void processFormHints(ConversionSession& s, const std::string& formName, const m
     env.services.WriteClassModule = [&s](const std::string& name, int kind) {
         translate::WriteClassModule(s, *s.fs, s.options, name, kind);
     };
+    if (s.ui) env.services.Message = [&s](const platform::ui::MessageBox& box) { return s.ui->message(box); };
     env.services.ConvertMacroCalls = [&macroProcs](const std::string& ref) {
         formcode::MacroCall call{ref, false};
         call.UsesCodeContext = macros::ConvertMacroCalls(macroProcs, call.ProcName);
@@ -82,7 +83,7 @@ Converters defaultConverters() {
     };
 
     c.ConfigureDBGridColumns = standInConfigureGrids;
-    c.formCodeStandIn = true;  // label folding and datasheet grid columns
+    c.formCodeStandIn = true;  // datasheet grid columns
     BindReportConverters(c);
     // The procedures of the run's macros, recorded by the macros pass and read by the form code.
     auto procedures = std::make_shared<macros::MacroProcedureMap>();
