@@ -62,7 +62,7 @@ void addFont(std::string& b, const acc::Control* c) {
     auto underline = Flag(c, "FontUnderline");
     auto italic = Flag(c, "FontItalic");
     if (!name || !weight || !size || !underline || !italic) return;
-    add(b, "BeginProperty Font ");
+    add(b, "BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}");
     add(b, "Name = " + inQuotes(*name));
     add(b, "charset = 0");
     add(b, "weight = " + num(*weight));

@@ -110,6 +110,15 @@ bool sameFile(const std::string& a, const std::string& b) {
     return vb::equalsNoCase(engine::FileNameFromPath(a), engine::FileNameFromPath(b));
 }
 
+void dropDefaultControl(platform::ide::VBProject& project) {
+    for (;;) {
+        std::shared_ptr<platform::ide::VBComponent> byDefault;
+        for (const auto& c : project.components())
+            if (c->Name() == "UserControl1") byDefault = c;
+        if (!byDefault || !project.Remove(byDefault)) break;
+    }
+}
+
 }  // namespace
 
 std::string MakeCFormClassName(std::string& Name, const std::string& ProjectName, std::string& UsedCFormProgIDs) {
@@ -259,6 +268,9 @@ void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName, 
             project = env.vbe->addProject(platform::ide::ProjectType::ActiveXControl);
             env.vbe->setActiveProject(active);  // the run goes on in its own project
             project->setName(projectName);
+            // The default "UserControl1" goes before the first save, so no file of that name
+            // is written into the output folder.
+            dropDefaultControl(*project);
             const std::string projectFile = env.options.OutputFolder + projectName + ".vbp";
             if (auto s = project->SaveAs(projectFile); !s) return fail(s.error().description);
             if (env.projectsCreated) env.projectsCreated->push_back(projectFile);
@@ -271,13 +283,7 @@ void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName, 
     const std::string ctx = env.options.OutputFolder + baseName + ".ctx";
     if (env.files.exists(ctx)) (void)env.files.flush(ctx);
     if (auto added = project->AddFile(written.FileName); !added) return fail(added.error().description);
-    for (;;) {
-        std::shared_ptr<platform::ide::VBComponent> byDefault;
-        for (const auto& c : project->components())
-            if (c->Name() == "UserControl1") byDefault = c;
-        if (!byDefault) break;
-        if (!project->Remove(byDefault)) break;
-    }
+    dropDefaultControl(*project);
     // The project is compiled in VB6; it is saved with the run's other projects.
     project->markChanged();
 }

@@ -275,8 +275,10 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     EXPECT_FALSE(d->isVisible());
     EXPECT_FALSE(host.addin().FormDisplayed);
     auto* tree = host.window().projectExplorer;
-    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    // Beside it, the user-control project of the sample's continuous subform.
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "examples");
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "examples_CF");
     ASSERT_GT(tree->topLevelItem(0)->childCount(), 3);
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_FALSE(host.window().codeWindow->toPlainText().isEmpty());
