@@ -201,6 +201,12 @@ TEST(Gui, ClosingTheProgressDialogStopsTheRun) {
     cancel = false;
     p.close();
     EXPECT_TRUE(cancel.load());
+    using std::chrono::milliseconds;
+    for (auto [ms, line] : {std::pair{59600, "Time Elapsed: 1 minute 0 seconds"},
+                            std::pair{400, "Time Elapsed: 0 minutes 0 seconds"},
+                            std::pair{119000, "Time Elapsed: 1 minute 59 seconds"},
+                            std::pair{721000, "Time Elapsed: 12 minutes 1 seconds"}})
+        EXPECT_EQ(ProgressDialog::elapsedLine(milliseconds(ms)).toStdString(), line);
 }
 
 TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
