@@ -16,6 +16,7 @@
 #include "engine/AddinInstallation.h"
 #include "engine/CompanionDatabases.h"
 #include "engine/Session.h"
+#include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/WorkingCopyDatabase.h"
@@ -258,7 +259,7 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         o << "\n";
     }
     std::vector<std::string> missing;
-    if (c.formCodeStandIn) missing.push_back("label folding, datasheet grid columns");
+    if (c.formCodeStandIn) missing.push_back("datasheet grid columns");
     if (c.reportsStandIn) missing.push_back("reports");
     if (c.macrosStandIn) missing.push_back("macros");
     if (!missing.empty()) {
@@ -266,6 +267,9 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         for (const auto& m : missing) o << " " << m << (&m == &missing.back() ? "" : ",");
         o << "\n";
     }
+    for (const auto& p : s.run.ControlProjects)
+        o << "  user controls: " << utf8(engine::FileNameFromPath(p))
+          << " must be compiled in VB6 before its repeaters show rows\n";
     for (const auto& r : s.run.AnalysisReports) {
         auto host = fs().hostPath(r);
         o << "  analysis: " << (host ? host->string() : r) << "\n";

@@ -200,6 +200,7 @@ struct RunState {
     std::vector<std::string> OpenArgsTargets;
     std::vector<std::string> FilterTargets;
     std::vector<std::string> AnalysisReports;  // Windows paths of the analysis pages written
+    std::vector<std::string> ControlProjects;  // user-control projects created (Windows paths), not compiled
 };
 
 // The objects and state of a conversion session.
