@@ -15,9 +15,9 @@
 #include <cmath>
 
 #include "addin/HelpTopics.h"
+#include "platform/fs/CodePage.h"
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
-#include "platform/fs/CodePage.h"
 
 namespace addin::qt {
 namespace {
@@ -94,7 +94,8 @@ void ProgressDialog::setValue(int value) {
 QString ProgressDialog::elapsedLine(std::chrono::milliseconds elapsed) {
     long seconds = std::lround(static_cast<double>(elapsed.count()) / 1000.0);
     platform::ui::ElapsedWords words{std::string(resources::string(228)), std::string(resources::string(234)),
-                                     std::string(resources::string(235)), std::string(resources::string(236))};
+                                     std::string(resources::string(235)),
+                                     std::string(resources::string(236))};
     return fromCodePage(platform::ui::elapsedText(seconds, words));
 }
 
