@@ -1,6 +1,7 @@
 #include "translate/CodeTranslator.h"
 
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/CompanionDatabases.h"
@@ -115,6 +116,50 @@ void LoadFieldTable(TranslationContext& ctx, engine::ConversionSession& s) {
     };
 }
 
+bool IsOptionExplicit(std::string_view line) {
+    const std::string_view t = TrimBlanks(line);
+    if (!StartsWithNoCase(t, "Option Explicit")) return false;
+    const std::string_view rest = TrimBlanks(t.substr(15));
+    return rest.empty() || rest.front() == '\'';
+}
+
+// The first Option Explicit line at or after from: its start and the start of the next line.
+std::pair<std::size_t, std::size_t> FindOptionExplicit(std::string_view text, std::size_t from = 0) {
+    for (std::size_t at = FindNoCase(text, "Option Explicit", from); at != std::string::npos;
+         at = FindNoCase(text, "Option Explicit", at + 1)) {
+        const std::size_t start = text.find_last_of("\r\n", at == 0 ? 0 : at - 1);
+        const std::size_t lineStart = at == 0 || start == std::string::npos ? 0 : start + 1;
+        std::size_t next = text.find('\n', at);
+        next = next == std::string::npos ? text.size() : next + 1;
+        std::string_view line = text.substr(lineStart, next - lineStart);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        if (IsOptionExplicit(line)) return {lineStart, next};
+    }
+    return {std::string::npos, std::string::npos};
+}
+
+// Whether a code module's declarations hold Option Explicit. A module without code lines adds
+// nothing that could be undeclared.
+bool DeclaresOptionExplicit(const AccessModuleSource& m) {
+    const int total = m.CountOfLines().value_or(0);
+    if (total == 0) return true;
+    const int declarations = m.CountOfDeclarationLines().value_or(0);
+    auto text = m.Lines(1, declarations);
+    if (!text || declarations == 0) return false;
+    return FindOptionExplicit(*text).first != std::string::npos;
+}
+
+void DropOptionExplicit(platform::fs::FileSystem& files, const std::string& path) {
+    auto text = files.readAll(path);
+    if (!text) return;
+    bool dropped = false;
+    for (auto [at, end] = FindOptionExplicit(*text); at != std::string::npos; std::tie(at, end) = FindOptionExplicit(*text, at)) {
+        text->erase(at, end - at);
+        dropped = true;
+    }
+    if (dropped) (void)files.writeAll(path, *text);
+}
+
 void StoreContext(const TranslationContext& ctx, engine::ConversionSession& s) {
     s.supportFlags = ctx.SupportCodeFlags;
     for (const auto& f : ctx.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
@@ -135,10 +180,15 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
     if (Kind == 3) in.formVbName = session.ReportVbNames.vbName(Name);
     const auto text = BuildModuleExport(in, session.ComponentNames);
     if (!text) return;
-    if (Kind == 2)
+    if (Kind == 2) {
         (void)files.writeAll(options.OutputFolder + ModuleIntermediateFileName(Name), *text);
-    else
-        (void)files.append(session.code.CurrentOutputFile, *text);
+        return;
+    }
+    // Code that declares nothing may share a form file with code under Option Explicit (an
+    // inlined subform's): the file then compiles only without it, as each part did in Access.
+    if (Kind == 1 && source && !DeclaresOptionExplicit(*source))
+        DropOptionExplicit(files, session.code.CurrentOutputFile);
+    (void)files.append(session.code.CurrentOutputFile, *text);
 }
 
 void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem& files,

@@ -88,6 +88,29 @@ TEST_F(CodeTranslatorTest, ClassModulesAreClassFiles) {
     }
 }
 
+// A form file that takes the code of a subform declaring nothing compiles only without the
+// host's Option Explicit; a subform under Option Explicit leaves it in place.
+TEST_F(CodeTranslatorTest, OptionExplicitGoesWhenInlinedCodeDeclaresNothing) {
+    auto addForm = [&](const std::string& name, const std::string& code) {
+        const std::string text = "Version =20\r\nBegin Form\r\nEnd\r\nCodeBehindForm\r\n" + code;
+        ASSERT_TRUE(session_.AccessApp->addObject(platform::access::obj::Form, name, text, name + ".form", sink_).ok());
+        ASSERT_TRUE(session_.AccessApp->doCmd().openForm(name, platform::access::view::Design));
+    };
+    addForm("Host", "Option Compare Database\r\nOption Explicit\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n");
+    addForm("Strict", "Option Explicit\r\nPrivate Sub A()\r\nEnd Sub\r\n");
+    addForm("Loose", "Option Compare Database\r\nPrivate Sub B()\r\n    Response = 1\r\nEnd Sub\r\n");
+    session_.code.CurrentOutputFile = "C:\\Out\\Host.frm";
+    session_.ComponentNames = {"Host"};
+    WriteClassModule(session_, files_, options_, "Host", 1);
+    WriteClassModule(session_, files_, options_, "Strict", 1);
+    EXPECT_NE(files_.readAll("C:\\Out\\Host.frm")->find("Option Explicit\r\n"), std::string::npos);
+    WriteClassModule(session_, files_, options_, "Loose", 1);
+    const std::string text = *files_.readAll("C:\\Out\\Host.frm");
+    EXPECT_EQ(text.find("Option Explicit"), std::string::npos);
+    EXPECT_NE(text.find("Private Sub Form_Load()"), std::string::npos);
+    EXPECT_NE(text.find("Response = 1"), std::string::npos);
+}
+
 TEST_F(CodeTranslatorTest, MissingInputGivesEmptyOutputAndUnknownKindNothing) {
     std::string name = "C:\\Out\\form_Gone.frm";
     TranslateCode(session_, files_, options_, name, 1);
