@@ -1,7 +1,8 @@
 // Benchmark of a whole conversion: the bundled sample scaled up by copying its forms, reports
 // and modules under new names, converted by the portavex program beside this one. Prints the
-// time per object and the ratio against copying the same input bytes, for a small and a large
-// copy of the sample: the time per object must not grow with the number of objects.
+// time per object and the ratio against reading and writing the same input bytes, for the
+// sample scaled to N and to 2N objects, and the growth of the conversion time from N to 2N
+// (linear: about 2; the conversion of 300 forms should stay under 10 times the copy).
 //
 //   build/bench/bench_convert [forms reports modules]     (default 300 200 50)
 #include <unistd.h>
@@ -60,7 +61,12 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void measure(const fs::path& exe, const fs::path& sample, const fs::path& work, int forms, int reports,
+struct Measure {
+    double convTime = 0;
+    double copyTime = 0;
+};
+
+Measure measure(const fs::path& exe, const fs::path& sample, const fs::path& work, int forms, int reports,
              int modules) {
     fs::path src = work / "Bench.src";
     fs::remove_all(work);
@@ -87,6 +93,7 @@ void measure(const fs::path& exe, const fs::path& sample, const fs::path& work, 
               << convTime / objects * 1000 << " ms per object; copying the input " << copyTime << " s; ratio "
               << (copyTime > 0 ? convTime / copyTime : 0) << (status == 0 ? "" : "  [conversion failed]")
               << "\n";
+    return {convTime, copyTime};
 }
 
 }  // namespace
@@ -99,8 +106,13 @@ int main(int argc, char** argv) {
     fs::path exe = self.parent_path().parent_path() / "src" / "app" / "portavex";
     fs::path sample = fs::path(PV_BENCH_SOURCE_DIR) / "examples";
     fs::path work = fs::temp_directory_path() / ("pv_bench_convert_" + std::to_string(::getpid()));
+    // A small run first warms the caches, so the two measured runs compare alike.
     measure(exe, sample, work, forms / 10, reports / 10, modules / 10);
-    measure(exe, sample, work, forms, reports, modules);
+    Measure n = measure(exe, sample, work, forms, reports, modules);
+    Measure n2 = measure(exe, sample, work, forms * 2, reports * 2, modules * 2);
     fs::remove_all(work);
+    std::cout << "conversion vs copy at " << forms << " forms: "
+              << (n.copyTime > 0 ? n.convTime / n.copyTime : 0) << "x; conversion time 2N/N: "
+              << (n.convTime > 0 ? n2.convTime / n.convTime : 0) << " (linear: 2)\n";
     return 0;
 }

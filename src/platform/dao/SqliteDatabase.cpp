@@ -245,6 +245,11 @@ Result<std::string> SqliteDatabase::attach(const std::string& connect) const {
         (void)detach.step();
         return conn_->fail(errc::UnrecognizedFormat, path);
     }
+    // Rows written through a linked table commit one at a time like the database's own: the
+    // attached file gets the same no-wait syncing (see openSqliteDatabase), which each schema
+    // keeps apart.
+    if (!conn_->readOnly)
+        sqlite3_exec(db(), ("PRAGMA " + quoteIdent(alias) + ".synchronous=OFF").c_str(), nullptr, nullptr, nullptr);
     conn_->attached.emplace(host, alias);
     return alias;
 }
@@ -539,10 +544,13 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
         if (sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             return conn->fail(errc::CannotOpenFile, name);
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
-        // The log writers commit one row at a time: with a write-ahead log and normal syncing a
-        // commit does not wait for the disk, and the file stays consistent after a crash.
+        // The log writers commit one row at a time, so a commit must not wait for the disk.
+        // With a write-ahead log and no syncing, every commit is still whole once it is handed
+        // to the system: a crash or kill of this program leaves the file consistent with the
+        // last commit. Only a crash of the machine itself can lose the last commits (or damage
+        // the file, which the next open refuses or has rebuilt).
         sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     }
     return std::shared_ptr<Database>(std::make_shared<SqliteDatabase>(std::move(conn)));
 }
