@@ -6,16 +6,14 @@
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/PictureExtraction.h"
+#include "platform/access/ControlKinds.h"
 
 namespace forms::controls {
 
 using namespace forms::layout;
+namespace ctl = platform::access::ctl;
 
 namespace {
-
-constexpr int OptionButtonKind = 105;
-constexpr int CheckBoxKind = 106;
-constexpr int ToggleButtonKind = 122;
 
 // Abs of an option value (the index the member's button gets), as text.
 std::optional<std::string> absText(const vb::Result<double>& v) {
@@ -121,12 +119,12 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         auto source = TextProp(group, "ControlSource");
         if (source && !source->empty()) {
             if ((*source)[0] == '=') {
-                engine::AddHintLines(st.HintBuffer, {"AddDataCtlEntry", dataName,
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {dataName,
                                                      st.gdefControlName + "(" + source->substr(1) + ").value = true"});
             } else {
                 // The buttons are indexed by the absolute option value, so the field's value
                 // selects its button through Abs as well.
-                engine::AddHintLines(st.HintBuffer, {"AddDataCtlEntry", dataName,
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {dataName,
                                                      st.gdefControlName + "(Abs(" + dataName + ".recordset.Fields(\"" +
                                                          *source + "\"))).value = true"});
             }
@@ -135,7 +133,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         if (def && !def->empty()) {
             const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
             if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
-                engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + "(" + *index + ").Value = True"});
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + "(" + *index + ").Value = True"});
             }
         }
     }
@@ -166,14 +164,14 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     for (const DesignObject* m : members) {
         auto kind = LongProp(m, "ControlType");
         if (!kind) continue;
-        if (*kind == ToggleButtonKind) {
+        if (*kind == ctl::ToggleButton) {
             noteIndex(m);
             toggleMember(ctx, b, m, origin, formName);
             ++memberCount;
             ++written;
             continue;
         }
-        if (*kind != OptionButtonKind && *kind != CheckBoxKind) continue;
+        if (*kind != ctl::OptionButton && *kind != ctl::CheckBox) continue;
         ++written;
         noteOutside(ctx, group, m, groupName);
         if (optionSet) {
@@ -236,7 +234,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         ctx.diag.note(st.CurrentFormName, 0, "option group " + groupName + " has no buttons");
     }
     FinishControl(ctx, b);
-    AddEventRecord(ctx, "OptionGroupCode");
+    AddEventRecord(ctx, engine::HintKeyword::OptionGroupCode);
     CountControl(ctx);
 }
 

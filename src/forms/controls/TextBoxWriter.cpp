@@ -51,7 +51,7 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Value " + *def});
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Value " + *def});
         } else if (def->find_first_of("\r\n") == std::string::npos) {
             AddLine(b, "Value = " + *def);
         }
@@ -76,7 +76,7 @@ void textBox(LayoutContext& ctx, std::string& b) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Text " + *def});
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
         } else {
             AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
         }
@@ -115,7 +115,7 @@ void WriteTextBox(LayoutContext& ctx) {
     AddTagLine(ctx, b);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     FinishControl(ctx, b);
-    AddEventRecord(ctx, "TextBoxCode");
+    AddEventRecord(ctx, engine::HintKeyword::TextBoxCode);
     CountControl(ctx);
 }
 

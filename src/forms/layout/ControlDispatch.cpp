@@ -4,38 +4,34 @@
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormLayout.h"
 #include "forms/layout/FormText.h"
+#include "platform/access/ControlKinds.h"
 
 namespace forms::layout {
 
 namespace {
 
-enum ControlKind {
-    Label = 100, Rectangle = 101, Line = 102, Image = 103, CommandButton = 104, OptionButton = 105,
-    CheckBox = 106, OptionGroup = 107, BoundObjectFrame = 108, TextBox = 109, ListBox = 110,
-    ComboBox = 111, Subform = 112, UnboundObjectFrame = 114, PageBreak = 118, CustomControl = 119,
-    ToggleButton = 122, TabControl = 123, TabPage = 124,
-};
+namespace ctl = platform::access::ctl;
 
 const char* kindName(int kind) {
     switch (kind) {
-        case Image: return "image";
-        case OptionButton: return "option button";
-        case OptionGroup: return "option group";
-        case BoundObjectFrame: return "bound object frame";
-        case ListBox: return "list box";
-        case ComboBox: return "combo box";
-        case Subform: return "subform";
-        case CustomControl: return "custom control";
-        case ToggleButton: return "toggle button";
-        case TabControl: return "tab control";
-        case Rectangle: return "rectangle";
+        case ctl::Image: return "image";
+        case ctl::OptionButton: return "option button";
+        case ctl::OptionGroup: return "option group";
+        case ctl::BoundObjectFrame: return "bound object frame";
+        case ctl::ListBox: return "list box";
+        case ctl::ComboBox: return "combo box";
+        case ctl::Subform: return "subform";
+        case ctl::CustomControl: return "custom control";
+        case ctl::ToggleButton: return "toggle button";
+        case ctl::TabCtl: return "tab control";
+        case ctl::Rectangle: return "rectangle";
         default: return "control";
     }
 }
 
 bool isTab(const DesignObject* o) {
     auto t = LongProp(o, "ControlType");
-    return t && (*t == TabPage || *t == TabControl);
+    return t && (*t == ctl::Page || *t == ctl::TabCtl);
 }
 
 // Controls on an Access tab page (and the labels and buttons attached to them) belong to the tab
@@ -59,7 +55,8 @@ std::int32_t clampTop(std::int64_t v) {
 void notConverted(LayoutContext& ctx, int kind) {
     auto name = TextProp(ctx.state.CurrentControl, "Name");
     Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
-                     std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted");
+           std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted",
+           vb::LeftOut{name ? *name : std::string(), std::string(kindName(kind)) + " not converted"});
 }
 
 // A list or combo box: the standard control for a list of at most one column when the options
@@ -108,24 +105,24 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     auto rowSourceType = TextProp(c, "RowSourceType");
     const bool tableOrQuery = rowSourceType && *rowSourceType == "Table/Query";
     const std::string keyed = st.CurrentListKeyed ? "True" : "False";
-    const char* entry = isList ? "AddListboxEntry" : "AddComboboxEntry";
+    const engine::HintKeyword entry = isList ? engine::HintKeyword::AddListboxEntry : engine::HintKeyword::AddComboboxEntry;
     if (!tableOrQuery) {
-        engine::AddHintLines(st.HintBuffer, {entry, st.CurrentFormName, listCode, st.gdefControlName, "True", keyed});
+        engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "True", keyed});
     } else if (isList) {
         if (!ctx.options.ListBoxBound || st.CurrentListKeyed) {
-            engine::AddHintLines(st.HintBuffer, {entry, st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+            engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
         }
     } else {
         auto columns = LongProp(c, "ColumnCount");
         auto source = TextProp(c, "ControlSource");
         const bool twoColumnsBound = columns && *columns == 2 && source && !source->empty();
         if (!ctx.options.ComboBound && !(st.CurrentListKeyed && twoColumnsBound)) {
-            engine::AddHintLines(st.HintBuffer, {entry, st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+            engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
         }
     }
     auto name = TextProp(c, "Name").value_or(std::string());
     if (isList) {
-        engine::AddHintLines(st.HintBuffer, {"ListBoxCode", st.CurrentFormName, name, st.gdefControlName, st.SubformCtlName});
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::ListBoxCode, {st.CurrentFormName, name, st.gdefControlName, st.SubformCtlName});
     } else {
         auto columns = LongProp(c, "ColumnCount");
         auto source = TextProp(c, "ControlSource");
@@ -140,8 +137,8 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
         } else if (ctx.options.ComboTargetKind == engine::combo_kind::GreenTree) {
             kind = 1;
         }
-        engine::AddHintLines(st.HintBuffer,
-                             {"ComboBoxCode", st.CurrentFormName, name, st.gdefControlName, std::to_string(kind), st.SubformCtlName});
+        engine::AddHint(st.HintBuffer,
+                             engine::HintKeyword::ComboBoxCode, {st.CurrentFormName, name, st.gdefControlName, std::to_string(kind), st.SubformCtlName});
     }
 }
 
@@ -196,41 +193,42 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
         auto kind = LongProp(&ctl, "ControlType");
         if (!kind) continue;
         switch (*kind) {
-            case Label: controls::WriteLabel(ctx); break;
-            case Line: controls::WriteLine(ctx); break;
-            case CommandButton: controls::WriteCommandButton(ctx); break;
-            case CheckBox: controls::WriteCheckBox(ctx); break;
-            case TextBox: controls::WriteTextBox(ctx); break;
-            case OptionButton:
-            case ToggleButton: {
+            case ctl::Label: controls::WriteLabel(ctx); break;
+            case ctl::Line: controls::WriteLine(ctx); break;
+            case ctl::CommandButton: controls::WriteCommandButton(ctx); break;
+            case ctl::CheckBox: controls::WriteCheckBox(ctx); break;
+            case ctl::TextBox: controls::WriteTextBox(ctx); break;
+            case ctl::OptionButton:
+            case ctl::ToggleButton: {
                 auto parentName = TextProp(ctl.parent(), "Name");
                 if (parentName && *parentName == formObject) controls::WriteOptionButton(ctx, formName);
                 break;
             }
-            case Image: controls::WriteImage(ctx); break;
-            case OptionGroup: controls::WriteOptionGroup(ctx, formName); break;
-            case BoundObjectFrame: controls::WriteBoundObjectFrame(ctx); break;
-            case ListBox: listOrCombo(ctx, true); break;
-            case ComboBox: listOrCombo(ctx, false); break;
-            case UnboundObjectFrame: {
+            case ctl::Image: controls::WriteImage(ctx); break;
+            case ctl::OptionGroup: controls::WriteOptionGroup(ctx, formName); break;
+            case ctl::BoundObjectFrame: controls::WriteBoundObjectFrame(ctx); break;
+            case ctl::ListBox: listOrCombo(ctx, true); break;
+            case ctl::ComboBox: listOrCombo(ctx, false); break;
+            case ctl::ObjectFrame: {
                 MakeCtlName(ctx);
-                engine::AddHintLines(st.HintBuffer, {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport, {st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
                 break;
             }
-            case Subform:
-            case CustomControl:
-            case TabControl:
+            case ctl::Subform:
+            case ctl::CustomControl:
+            case ctl::TabCtl:
                 notConverted(ctx, *kind);
                 break;
-            case Rectangle:
-            case PageBreak:
-            case TabPage:
+            case ctl::Rectangle:
+            case ctl::PageBreak:
+            case ctl::Page:
                 break;
             default: {
                 auto name = TextProp(&ctl, "Name");
                 Report(ctx, vb::Severity::Warning, st.CurrentControl,
-                                 "control \"" + (name ? *name : std::string()) + "\" of unknown kind " +
-                                     std::to_string(*kind) + " not converted");
+                       "control \"" + (name ? *name : std::string()) + "\" of unknown kind " + std::to_string(*kind) +
+                           " not converted",
+                       vb::LeftOut{name ? *name : std::string(), "unknown kind " + std::to_string(*kind)});
                 break;
             }
         }
@@ -240,7 +238,7 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
     for (std::size_t i = 0; i < form.controlCount(); ++i) {
         const DesignObject& ctl = form.control(i);
         auto kind = LongProp(&ctl, "ControlType");
-        if (!kind || *kind != Rectangle) continue;
+        if (!kind || *kind != ctl::Rectangle) continue;
         st.CurrentControl = &ctl;
         auto section = LongProp(&ctl, "Section");
         if (section) {

@@ -73,7 +73,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
             AddLine(body, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
             AddLine(body, "AutoRedraw = -1");
             auto tiling = BoolProp(&form, "PictureTiling");
-            engine::AddHintLines(st.HintBuffer, {"FormImage", vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::FormImage, {vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
                               (tiling && *tiling) ? "True" : "False"});
         }
     }
@@ -111,7 +111,7 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
 
     if (!isSubform) writeFormProperties(ctx, form, tops);
 
-    engine::AddHintLines(st.HintBuffer, {"FormCode", formName, st.SubformCtlName});
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::FormCode, {formName, st.SubformCtlName});
 
     auto recordSource = TextProp(&form, "RecordSource");
     if (recordSource && !recordSource->empty() && !isSubform) {
@@ -146,8 +146,8 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         AddLine(st.FormBodyText, "Interval = " + vb::numberText(std::int64_t{*timer}));
         AddLine(st.FormBodyText, "End");
     }
-    engine::AddHintLines(st.HintBuffer, {"CtlCounts", std::to_string(st.ControlCount), std::to_string(st.PartialControlCount)});
-    if (st.ControlCount > MaxControlNames) engine::AddHintLines(st.HintBuffer, {"TooManyControls", formName});
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::CtlCounts, {std::to_string(st.ControlCount), std::to_string(st.PartialControlCount)});
+    if (st.ControlCount > MaxControlNames) engine::AddHint(st.HintBuffer, engine::HintKeyword::TooManyControls, {formName});
     WriteFrmHeader(ctx, true);
 }
 

@@ -85,8 +85,6 @@ struct ExportDocument {
 std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
                               vb::DiagnosticSink& sink);
 
-// Lines of a text, CR LF, LF or lone CR ends; no line-end characters kept.
-std::vector<std::string_view> splitLines(std::string_view text);
 
 // Parses one export file's text (code-page bytes).
 ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/access/TextUtil.h"
+#include "vb/Text.h"
 
 namespace platform::access {
 
@@ -165,7 +166,7 @@ void ModelBuilder::readControls(FormContext& cx, ExportBlock& holder, Control* p
         int type = controlTypeOfKind(b.kind);
         if (type == 0) {
             std::string why = "unknown control kind \"" + b.kind + "\" left out";
-            sink_.warning(cx.file, b.line, why);
+            sink_.leftOut(vb::Severity::Warning, cx.file, b.line, why, nameOf(b), "unknown control kind \"" + b.kind + "\"");
             problem(form.isReport_ ? obj::Report : obj::Form, form.name_, cx.file, b.line, why, false);
             continue;
         }
@@ -317,7 +318,7 @@ std::unique_ptr<CodeModule> ModelBuilder::buildModule(std::string name, std::str
         return nullptr;
     }
     std::vector<std::string> lines;
-    for (std::string_view l : splitLines(text)) lines.emplace_back(l);
+    for (std::string_view l : vb::SplitLines(text)) lines.emplace_back(l);
     auto m = std::make_unique<CodeModule>(std::move(name), std::move(lines));
     if (classByExtension) m->setType(1);
     return m;

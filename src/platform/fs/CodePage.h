@@ -9,6 +9,17 @@
 
 namespace platform::fs {
 
+// The one code-page converter of the system: converts text between two iconv encodings. Strict
+// (replaced null): a character the target lacks, or a broken input sequence, fails (error 5).
+// Lossy: each such character becomes "?" and is counted in *replaced. An encoding iconv does not
+// know fails (error 5, "Unknown code page ...") in both modes.
+vb::Result<std::string> convertEncoding(std::string_view text, const std::string& from, const std::string& to,
+                                        std::size_t* replaced = nullptr);
+// Whether iconv knows the encoding.
+bool knownEncoding(const std::string& name);
+// The length of the well-formed UTF-8 sequence at s[i] (1 to 4), 0 when there is none.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
+
 class CodePage {
 public:
     // An iconv name ("WINDOWS-1252", "CP1250", "ISO-8859-1", ...). Unknown names fail on use.

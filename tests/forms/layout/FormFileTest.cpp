@@ -129,9 +129,10 @@ TEST(FormFile, PictureEntryPast64KGetsMoreDigits) {
 TEST(FormFile, UnknownFormIsReportedAndWritesNothing) {
     FormRun run;
     FormConversionEnv env{run.options, run.source, run.services, run.diag};
-    ConvertForm("Missing", env);
+    EXPECT_FALSE(ConvertForm("Missing", env).FormFileWritten);
     EXPECT_TRUE(run.services.files.empty());
     EXPECT_EQ(run.diag.size(), 1u);
+    EXPECT_EQ(run.diag.leftOut(), (std::vector<vb::LeftOut>{{"Missing", "cannot be opened"}}));
 }
 
 TEST(FormFile, NothingHappensWithoutElevenOptions) {
