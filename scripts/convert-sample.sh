@@ -25,3 +25,29 @@ if [ ! -x "$checker" ]; then
 fi
 mapfile -t files < <(find "$out" -maxdepth 1 -type f \( -name '*.bas' -o -name '*.frm' -o -name '*.ctl' -o -name '*.cls' -o -name '*.dsr' \))
 "$checker" "${files[@]}"
+
+# What VB6 would refuse or complain about when it loads the project. The kinds below must not
+# occur; the loader's other findings are printed for information.
+loader=../shared/tools/vb6load
+if [ ! -x "$loader" ]; then
+  echo "VB6 load checker not found at $loader; skipped" >&2
+  exit 0
+fi
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
+"$loader" --json "$out" > "$report" || true
+python3 - "$report" <<'PY'
+import json, sys
+fatal = {"error": {"form-name", "name-conflict", "control-name", "duplicate-control", "property-value",
+                   "line-length", "vbp-name", "vbp-ref-conflict", "component-name", "vbp-file", "begin-end"},
+         "warning": {"zero-size", "color", "property-clsid"}}
+report = json.load(open(sys.argv[1]))
+bad = 0
+for name, findings in sorted(report.get("files", {}).items()):
+    for f in findings:
+        hit = f["check"] in fatal.get(f["severity"], set())
+        bad += hit
+        print("%s %s:%s: %s [%s] %s" % ("FAIL" if hit else "note", name, f["line"], f["severity"], f["check"], f["message"]))
+print("vb6load: %d finding(s) VB6 would refuse on load" % bad)
+sys.exit(1 if bad else 0)
+PY

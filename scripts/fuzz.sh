@@ -31,3 +31,9 @@ if [ -x "$dir/fuzz/fuzz_jet_catalog_text" ]; then
   ASAN_OPTIONS=detect_leaks=1 "$dir/fuzz/fuzz_jet_catalog_text" "$work/jet" "${jet_seeds[@]}" \
     -artifact_prefix="$work/" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
 fi
+# Macro expressions, references and code templates.
+if [ -x "$dir/fuzz/fuzz_macro_expression" ]; then
+  mkdir -p "$work/macro"
+  ASAN_OPTIONS=detect_leaks=1 "$dir/fuzz/fuzz_macro_expression" "$work/macro" tests/macros/fixtures \
+    -artifact_prefix="$work/" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+fi

@@ -53,6 +53,10 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
     }
     if (!std::filesystem::exists(workPath, ec)) {
         if (auto s = platform::dao::createSqliteDatabase(workPath, WorkDbSeed(logDbConnect)); !s) return s;
+    } else if (platform::dao::isSqliteFile(workPath)) {
+        // The mapping rows go into an empty table only: rows a user edited stay as they are. A
+        // database that cannot take them is reported when a run opens it, not here.
+        (void)platform::dao::fillSqliteTableWhenEmpty(workPath, "mtm_tblActions", MacroMappingSeed());
     }
     return {};
 }

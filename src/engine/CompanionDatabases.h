@@ -26,13 +26,15 @@ std::string LogDbConnect(const std::string& addinFolder);
 bool EnsureLogDb(ConversionSession& session);
 
 // Program start: creates whichever of the two databases is missing in the host folder, from
-// the seeds. An existing file is never touched, whatever it holds. The work database's links
-// get the connect text `logDbConnect`.
+// the seeds. An existing file is left as it is, except that a work database whose macro-mapping
+// table "mtm_tblActions" is empty (installed before the mapping rows shipped) gets the rows of
+// the three mapping tables. The work database's links get the connect text `logDbConnect`.
 vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::string& logDbConnect);
 
 // The seeds: the SQL scripts the two databases are made from.
 const std::string& LogDbSeed();
-std::string WorkDbSeed(const std::string& logDbConnect);
+std::string WorkDbSeed(const std::string& logDbConnect);  // includes the mapping rows
+const std::string& MacroMappingSeed();  // the rows of mtm_tblActions, mtm_tblActionArgs, mtm_tblLookups
 
 // An exclusive lock on the add-in folder for the length of a run (a lock file held with
 // flock, released when the object goes or the process ends).

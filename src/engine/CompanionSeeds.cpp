@@ -25,8 +25,14 @@ const std::string& LogDbSeed() {
     return seed;
 }
 
+const std::string& MacroMappingSeed() {
+    static const std::string seed(resources::file("seeds/MacroMapping.sql").value_or(std::string_view()));
+    return seed;
+}
+
 std::string WorkDbSeed(const std::string& logDbConnect) {
     std::string seed(resources::file("seeds/Portavex.sql").value_or(std::string_view()));
+    seed += "\n" + MacroMappingSeed();
     const std::string token = "{LOGDB_CONNECT}";
     const std::string literal = sqlLiteral(logDbConnect);
     for (auto at = seed.find(token); at != std::string::npos; at = seed.find(token, at + literal.size()))

@@ -218,6 +218,7 @@ struct ConversionSession {
     SelectionList ReportList = emptySelection();
     std::vector<std::string> ComponentNames;  // VB names of the forms converted in this run
     FormNames FormVbNames;                    // the VB name of every form of FormList
+    FormNames ReportVbNames;                  // the VB name of every report designer of ReportList
 
     ConversionOptions options;  // the eleven options, OptionCount and OutputFolder
     RunSettings settings;

@@ -50,12 +50,6 @@ std::string MakeIdentifier(std::string_view Text) {
     return out;
 }
 
-std::string ComponentIdentifier(std::string_view Text) {
-    std::string id = MakeIdentifier(Text);
-    if (id.size() > kMaxComponentName) id.resize(kMaxComponentName);
-    return id;
-}
-
 std::string ReplaceAll(std::string_view Text, std::string_view Find, std::string_view Replacement) {
     if (Text.empty()) return {};
     return vb::Replace(Text, Find, Replacement, 1, -1, vb::Compare::Text);

@@ -35,10 +35,6 @@ bool isIdentifierChar(unsigned char c);
 // "Order Details" -> "Order_Details", "__x" -> "x", "2nd Field" -> "2nd_Field"; a name made only of
 // replaced characters gives "".
 std::string MakeIdentifier(std::string_view Text);
-// A component's name as VB6 loads it: MakeIdentifier(Text) cut to 40 characters (a report's
-// designer; its files keep the whole identifier).
-std::string ComponentIdentifier(std::string_view Text);
-inline constexpr std::size_t kMaxComponentName = 40;
 
 // Every occurrence of Find (compared without regard to case) replaced by Replacement, the search
 // going on after the inserted text, so a Replacement that contains Find ends after one pass.

@@ -311,6 +311,54 @@ std::vector<std::string> SplitStatements(std::string_view line) {
     return out;
 }
 
+bool SplitSingleLineIf(std::string_view s, SingleLineIf& out) {
+    const Tokens toks = Tokenize(s);
+    const auto& t = toks.list;
+    std::size_t n = t.size();
+    if (n > 0 && t.back().kind == Tok::Comment) --n;
+    if (n < 3 || !IsWord(s, t[0], "If")) return false;
+    std::size_t then = npos, elseAt = npos;
+    int depth = 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if (IsSymbol(s, t[k], '(')) ++depth;
+        if (IsSymbol(s, t[k], ')') && depth > 0) --depth;
+        if (depth != 0) continue;
+        if (then == npos) {
+            if (IsWord(s, t[k], "Then")) then = k;
+            continue;
+        }
+        if (IsWord(s, t[k], "If")) return false;
+        if (IsWord(s, t[k], "Else") && elseAt == npos) elseAt = k;
+    }
+    if (then == npos || then + 1 >= n) return false;
+    out = SingleLineIf{};
+    out.header = std::string(vb::TrimSpace(s.substr(0, t[then].end())));
+    // The statements of a branch: its text split at the ":" separators.
+    auto statements = [&](std::size_t from, std::size_t to, std::vector<std::string>& into) {
+        std::size_t start = from < n ? t[from].pos : toks.codeEnd;
+        const std::size_t end = to < n ? t[to].pos : toks.codeEnd;
+        int d = 0;
+        for (std::size_t k = from; k < to && k < n; ++k) {
+            if (IsSymbol(s, t[k], '(')) ++d;
+            if (IsSymbol(s, t[k], ')') && d > 0) --d;
+            if (d == 0 && IsSymbol(s, t[k], ':')) {
+                const std::string_view piece = vb::TrimSpace(s.substr(start, t[k].pos - start));
+                if (!piece.empty()) into.emplace_back(piece);
+                start = t[k].end();
+            }
+        }
+        const std::string_view piece = vb::TrimSpace(s.substr(start, end > start ? end - start : 0));
+        if (!piece.empty()) into.emplace_back(piece);
+    };
+    statements(then + 1, elseAt == npos ? n : elseAt, out.thenPart);
+    if (elseAt != npos) {
+        out.hasElse = true;
+        statements(elseAt + 1, n, out.elsePart);
+    }
+    out.comment = std::string(s.substr(toks.codeEnd));
+    return true;
+}
+
 std::string JoinContinued(const std::vector<std::string_view>& lines, std::size_t first, std::size_t& used) {
     used = 0;
     std::string joined;

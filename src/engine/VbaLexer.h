@@ -84,6 +84,18 @@ std::string ReplaceCode(std::string_view line, std::string_view needle, std::str
 // ("Done:") is a statement of its own. A line with no separator gives one piece.
 std::vector<std::string> SplitStatements(std::string_view line);
 
+// A single-line If taken apart: "If c Then s1: s2 Else s3 ' note" gives the header "If c Then",
+// the statements of each branch and the comment. False for anything else, and for a single-line
+// If that holds another If (whose Else would be ambiguous).
+struct SingleLineIf {
+    std::string header;  // "If <condition> Then"
+    std::vector<std::string> thenPart;
+    std::vector<std::string> elsePart;
+    bool hasElse = false;
+    std::string comment;
+};
+bool SplitSingleLineIf(std::string_view statement, SingleLineIf& out);
+
 // The logical line that starts at lines[first]: the physical lines joined at every continuation
 // " _" (each piece trimmed, joined with one blank). `used` receives the number of lines read.
 std::string JoinContinued(const std::vector<std::string_view>& lines, std::size_t first, std::size_t& used);

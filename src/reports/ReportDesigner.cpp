@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -104,7 +105,8 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
 
     const std::string id = engine::MakeIdentifier(reportName);
     std::string text = "VERSION 5.00";
-    Line(text, "Begin {78E93846-85FD-11D0-8487-00A0C90DC8A9} " + engine::ComponentIdentifier(reportName));
+    Line(text, "Begin {78E93846-85FD-11D0-8487-00A0C90DC8A9} " +
+                   (env.DesignerName.empty() ? engine::FormVbNameBase(reportName) : env.DesignerName));
     Line(text, "Bindings = " + Quoted(id + ".dsx") + ":0000");
     if (auto caption = report.prop("Caption")) Line(text, "Caption = " + Quoted(vb::textOf(*caption)));
     for (const char* l :

@@ -62,6 +62,9 @@ enum ReportIssue : std::int16_t {
 struct ReportConversionEnv {
     int OptionCount = 0;
     std::string OutputFolder;  // Windows path ending in "\"
+    // The designer's VB name; empty: the report's own (its identifier, a letter first, 40
+    // characters at most). Its files are named after the whole identifier.
+    std::string DesignerName;
     platform::access::AccessApp* app = nullptr;
     platform::fs::FileSystem* fs = nullptr;
     // The planned command names; without a plan a report's command is its base name.

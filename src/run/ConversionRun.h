@@ -63,6 +63,10 @@ std::string ExecutableFromCommand(const std::string& command);
 // ---- passes and stages (ObjectPasses.cpp, SupportModule.cpp, AnalysisReports.cpp) ----
 void MacrosPass(ConversionSession& s, const Converters& c);
 // Gives every form of FormList its VB name (s.FormVbNames), unique in the project.
+// The text of a form's RECORD_SOURCE constant, to which the Filter and OrderBy procedures append
+// " Where " or " Order By " and a clause: a table or query as "Select * From [name]", SQL without
+// its closing ";", as a sub-query when it has clauses of its own.
+std::string RecordSourceForFilters(const std::string& source);
 void NameForms(ConversionSession& s);
 void FormsPass(ConversionSession& s, const Converters& c);
 void ReportsPass(ConversionSession& s, const Converters& c);

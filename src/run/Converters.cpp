@@ -1,9 +1,12 @@
 // The converters the run calls, and the stand-ins for those not built yet.
 #include "run/Converters.h"
 
+#include <memory>
+
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "forms/layout/FormFile.h"
+#include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/lineedit/LineEdit.h"
@@ -29,22 +32,6 @@ void standInProcessFormHints(ConversionSession& s, const std::string& formName) 
 
 void standInConfigureGrids(ConversionSession&, const std::string&) {}
 
-// Stand-in of the macro converter: one procedure per macro, its name in a marked comment, so
-// calls to it (Main's "Call Autoexec", converted event properties) still resolve.
-void standInConvertMacros(ConversionSession& s, const std::string& outputFolder) {
-    std::string out = "Attribute VB_Name = \"MacroCode\"\r\nOption Explicit\r\n";
-    out += "Public CodeContextObject As VB.Form\r\n";
-    if (s.AccessApp) {
-        for (const auto& name : s.AccessApp->currentProject().allMacros) {
-            out += "\r\nPublic Function " + MakeIdentifier(name) + "()\r\n";
-            out += "'PORTA Macro " + name + " not converted\r\n";
-            out += "End Function\r\n";
-        }
-    }
-    (void)s.fs->writeAll(outputFolder + "macro.txt", out);
-    note(s, "MacroCode", "macros not converted: the macro converter is not built yet");
-}
-
 }  // namespace
 
 Converters defaultConverters() {
@@ -68,8 +55,17 @@ Converters defaultConverters() {
     c.ConfigureDBGridColumns = standInConfigureGrids;
     c.formCodeStandIn = true;
     BindReportConverters(c);
-    c.ConvertMacros = standInConvertMacros;
-    c.macrosStandIn = true;
+    // The procedures of the run's macros, recorded by the macros pass and read by the form code.
+    auto procedures = std::make_shared<macros::MacroProcedureMap>();
+    c.ConvertMacros = [procedures](ConversionSession& s, const std::string& out) {
+        macros::ConvertMacros(s, out, *procedures, true);
+    };
+    c.RecordMacroProcedures = [procedures](ConversionSession& s, const std::string& out) {
+        macros::ConvertMacros(s, out, *procedures, false);
+    };
+    c.ConvertMacroCalls = [procedures](ConversionSession&, std::string& ref) {
+        return macros::ConvertMacroCalls(*procedures, ref);
+    };
     return c;
 }
 

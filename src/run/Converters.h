@@ -2,7 +2,6 @@
 // subsystem installs its own functions in defaultConverters() (Converters.cpp); until then a
 // stand-in does the least the run needs and says what it left undone:
 //  - form code: the hint file is kept, no event procedures or fill functions are generated;
-//  - macros become a module with one empty procedure per macro.
 #pragma once
 
 #include <functional>
@@ -33,8 +32,15 @@ struct FormResult {
 };
 
 struct Converters {
-    // Macro converter: writes OutputFolder & "macro.txt".
+    // Macro converter: writes OutputFolder & "macro.txt" and records the run's macro procedures.
     std::function<void(ConversionSession&, const std::string& outputFolder)> ConvertMacros;
+    // Records the run's macro procedures the same way without writing the module (the macros
+    // pass when macros are not converted).
+    std::function<void(ConversionSession&, const std::string& outputFolder)> RecordMacroProcedures;
+    // A macro named by an event property ("Macro" or "Group.Macro"): macroRef becomes the name
+    // of its procedure in MacroCode; true when that procedure works on the calling form through
+    // CodeContextObject (the caller sets it around the call).
+    std::function<bool(ConversionSession&, std::string& macroRef)> ConvertMacroCalls;
     // Form layout converter: writes OutputFolder & MakeIdentifier(name) & ".frm" and its hint file.
     std::function<FormResult(ConversionSession&, const std::string& formName)> ConvertForm;
     // Code translator.
@@ -44,7 +50,7 @@ struct Converters {
     // Form code generator.
     std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
     std::function<void(ConversionSession&, const std::string& formName)> ConfigureDBGridColumns;
-    // Report converter. PlanReports names the Data Environment's commands once before the
+    // Report converter. PlanReports names the designers and the Data Environment's commands once before the
     // reports pass; ConvertReport and WriteDataEnvironment both use those names.
     std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;

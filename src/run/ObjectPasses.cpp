@@ -97,6 +97,28 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
     }
 }
 
+}  // namespace
+
+std::string RecordSourceForFilters(const std::string& source) {
+    if (!vb::equalsNoCase(vb::Left(source, 7), "select ")) return "Select * From [" + source + "]";
+    // Line breaks and tabs separate like blanks; the closing ";" ends nothing that follows.
+    std::string sql;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const char c = source[i];
+        if (c == '\r' && i + 1 < source.size() && source[i + 1] == '\n') continue;  // CR LF: one blank
+        sql += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+    }
+    while (!sql.empty() && (sql.back() == ' ' || sql.back() == ';')) sql.pop_back();
+    // " Where ..." or " Order By ..." is appended to the constant: a statement with clauses of
+    // its own becomes a sub-query, so that the appended clause still gives valid SQL.
+    for (std::string_view clause : {" where ", " order by ", " group by ", " having ", " union "}) {
+        if (vb::InStr(sql, clause, vb::Compare::Text) != 0) return "Select * From (" + sql + ") As RecordSourceRows";
+    }
+    return sql;
+}
+
+namespace {
+
 // The RECORD_SOURCE constant that the Filter and OrderBy procedures build on.
 void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m, const std::string& formName) {
     auto& doCmd = s.AccessApp->doCmd();
@@ -104,7 +126,7 @@ void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
     if (auto f = s.AccessApp->forms(formName)) {
         if (auto rs = (*f)->prop("RecordSource")) {
             std::string source = vb::textOf(*rs);
-            std::string sql = vb::equalsNoCase(vb::Left(source, 7), "select ") ? source : "Select * From [" + source + "]";
+            const std::string sql = RecordSourceForFilters(source);
             // A long record source is laid out within VB6's line limits (Const pieces if need be).
             std::string text;
             for (const std::string& l : engine::vba::SplitLongStatement("Const RECORD_SOURCE as string= " + VbStringLiteral(sql)))
@@ -168,8 +190,12 @@ bool AddToProject(ConversionSession& s, const std::string& winPath) {
 }
 
 void MacrosPass(ConversionSession& s, const Converters& c) {
-    if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) return;
     const std::string& out = s.options.OutputFolder;
+    if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) {
+        // Calls from event properties still name the procedures the module would hold.
+        if (s.AccessApp && c.RecordMacroProcedures) c.RecordMacroProcedures(s, out);
+        return;
+    }
     c.ConvertMacros(s, out);
     std::string intermediate = out + "Modu_MacroCode.txt";
     if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
@@ -288,11 +314,14 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         (void)doCmd.close(obj::Module, name, save::Prompt);
         std::string intermediate = out + "MODU_" + n + ".TXT";
         std::string path = intermediate;
+        s.code.CurrentOutputFile.clear();
         c.TranslateCode(s, path, kCodeModule);
         // Only the intermediate file goes; other text files in the folder are the user's.
         (void)s.fs->kill(intermediate);
-        // The translator names the final file (a name already taken in this run gets a suffix).
-        s.code.CurrentOutputFile = out + (path.empty() || path == intermediate ? n : path) + ".bas";
+        // The translator names the final file (a name already taken in this run gets a suffix;
+        // a class module is a .cls file).
+        if (s.code.CurrentOutputFile.empty())
+            s.code.CurrentOutputFile = out + (path.empty() || path == intermediate ? n : path) + ".bas";
         c.SilentIndent(s, s.code.CurrentOutputFile);
         if (!AddToProject(s, s.code.CurrentOutputFile)) s.run.NotConverted.push_back(name);
         (void)s.fs->flushAll();

@@ -66,6 +66,10 @@ const char* issueText(std::int16_t id) {
 void BindReportConverters(Converters& c) {
     auto plan = std::make_shared<reports::ReportCommandPlan>();
     c.PlanReports = [plan](ConversionSession& s) {
+        // Designer names differ from the forms' and the run's own components.
+        std::vector<std::string> taken(std::begin(kRunComponentNames), std::end(kRunComponentNames));
+        taken.insert(taken.end(), s.FormVbNames.names().begin(), s.FormVbNames.names().end());
+        s.ReportVbNames = FormNames(s.ReportList, taken);
         *plan = s.AccessApp ? reports::PlanReportCommands(*s.AccessApp, reportNames(s))
                             : reports::ReportCommandPlan();
     };
@@ -73,6 +77,7 @@ void BindReportConverters(Converters& c) {
         reports::ReportConversionEnv env;
         env.OptionCount = s.options.OptionCount;
         env.OutputFolder = s.options.OutputFolder;
+        env.DesignerName = s.ReportVbNames.vbName(name);
         env.app = s.AccessApp.get();
         env.fs = s.fs;
         env.commands = plan.get();

@@ -2,6 +2,7 @@
 // GetFormFromName, Main and the support routines the converters asked for; the MDI parent form;
 // the references.
 
+#include "engine/ObjectLists.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
@@ -25,18 +26,6 @@ constexpr const char* kAdoGuid = "{00000205-0000-0010-8000-00AA006D2EA4}";
 
 void warn(ConversionSession& s, const std::string& file, const std::string& text) {
     if (s.diagnostics) s.diagnostics->warning(file, 0, text);
-}
-
-// The macro names of the working copy (its "Scripts" container), else of Access's project.
-std::vector<std::string> macroNames(ConversionSession& s) {
-    if (s.WorkDb)
-        if (auto c = s.WorkDb->Containers("Scripts")) {
-            std::vector<std::string> names;
-            for (const auto& d : c->Documents) names.push_back(d.Name);
-            return names;
-        }
-    if (s.AccessApp) return s.AccessApp->currentProject().allMacros;
-    return {};
 }
 
 }  // namespace
@@ -122,7 +111,7 @@ void WriteSupportModule(ConversionSession& s) {
     main += "    pconn.open " + VbStringLiteral(s.settings.AdoConnectString) + "\r\n\r\n";
     if (s.options.IsMDI) main += "    MDIParent.Show\r\n";
     if (!adp) {
-        for (const auto& m : macroNames(s))
+        for (const auto& m : MacroNames(s))
             if (vb::equalsNoCase(m, "autoexec")) {
                 main += "    Call Autoexec\r\n";
                 break;
@@ -192,17 +181,24 @@ void AddMDIParent(ConversionSession& s) {
 void AddProjectReferences(ConversionSession& s) {
     if (!s.TargetProject) return;
     auto& refs = s.TargetProject->references();
+    // One reference per library name: VB6 refuses a second version of a library ("ADODB" 2.1
+    // beside 2.5) with "Name conflicts with existing module, project, or object library".
+    auto hasLibrary = [&](const std::string& name) {
+        for (const auto& p : refs.items())
+            if (!name.empty() && vb::equalsNoCase(p.Name, name)) return true;
+        return false;
+    };
     if (s.AccessApp) {
         for (const auto& r : s.AccessApp->references()) {
             bool present = false;
             for (const auto& p : refs.items())
-                if (p.Guid == r.guid) present = true;
-            if (present) continue;
+                if (vb::equalsNoCase(p.Guid, r.guid)) present = true;
+            if (present || hasLibrary(r.name)) continue;
             if (refs.AddFromGuid(r.guid, r.major, r.minor))
                 refs.describe(r.guid, r.name, r.fullPath, r.description);
         }
     }
-    (void)refs.AddFromGuid(kAdoGuid, 2, 5);
+    if (!hasLibrary("ADODB")) (void)refs.AddFromGuid(kAdoGuid, 2, 5);
 }
 
 }  // namespace run

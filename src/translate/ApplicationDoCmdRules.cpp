@@ -1,11 +1,13 @@
 #include "translate/ApplicationDoCmdRules.h"
 
+#include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"
 #include "translate/LineText.h"
 #include "translate/Vb6SyntaxRules.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -59,6 +61,11 @@ std::string FormExpression(std::string_view argument, const std::vector<std::str
     return "GetFormFromName(" + std::string(a) + ")";
 }
 
+bool IsDbClose(std::string_view line) {
+    const std::string_view code = TrimBlanks(line.substr(0, CommentStart(line)));
+    return EqualsNoCase(code, "db.Close") || EqualsNoCase(code, "Call db.Close");
+}
+
 class ApplicationDoCmdStage : public RuleStage {
 public:
     std::string_view name() const override { return "Application and DoCmd"; }
@@ -75,11 +82,18 @@ public:
             // translation: it is commented out, so that it is logged and the file compiles.
             step.markNotTranslated(2);
         } else if (Starts(line, "Option Compare Database")) {
-            line.clear();
-        } else if (Starts(line, "Set db =")) {
+            // Access compares text without regard to case; without the line VB compares binary.
+            line = "Option Compare Text" + line.substr(23);
+        } else if (std::string right; SetsDb(line, right)) {
+            // Only the application's own database is the shared db; another file keeps its line.
+            if (!IsCurrentDatabase(right)) return true;
             line.clear();
             ++step.state().BlankLines;
+            step.state().CurrentDbBlanked = true;
             return false;
+        } else if (step.state().CurrentDbBlanked && IsDbClose(line)) {
+            // db is the shared database here: the application must not close it.
+            step.markNotTranslated(6);
         } else if (line.find(".REQUERY") != npos) {
             requery(step);
         }
@@ -132,7 +146,7 @@ private:
         std::string& line = step.line();
         if (Is(line, "DoCmd.Hourglass True")) line = "Screen.MousePointer = vbHourglass";
         else if (Is(line, "DoCmd.Hourglass false")) line = "Screen.MousePointer = vbDefault";
-        else if (Is(line, "DoCmd.CancelEvent")) step.markDoubtful(5, "Cancel = True");
+        else if (Is(line, "DoCmd.CancelEvent")) step.markDoubtful(5, CancelStatement(step));
         else if (Is(line, "DoCmd.Beep")) line = "Beep";
         else if (Starts(line, "DoCmd.Close")) close(step);
         else if (Is(line, "DoCmd.Maximize")) line = "Screen.ActiveForm.Windowstate = 2";
@@ -228,6 +242,20 @@ private:
             where = std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + 16))[0]));
         const bool modal = ContainsNoCase(line, "windowmode:=3") || ContainsNoCase(line, "acdialog") ||
                            ContainsNoCase(line, "a_dialog");
+        // The view and window mode, by position or by name.
+        auto argument = [&](std::size_t index, std::string_view named) {
+            if (std::size_t at = FindNoCase(line, named); at != npos)
+                return std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + named.size()))[0]));
+            return args.size() > index ? std::string(TrimBlanks(args[index])) : std::string();
+        };
+        const std::string view = argument(1, "view:=");
+        const std::string window = argument(5, "windowmode:=");
+        // A form opened in design view has no counterpart in a running program.
+        if (EqualsNoCase(view, "acDesign") || view == "1") {
+            step.markNotTranslated(2);
+            return;
+        }
+        const bool hidden = EqualsNoCase(window, "acHidden") || window == "1";
         const std::string suffix = modal ? " vbModal " : "";
         // The arguments handed over are Access expressions too.
         for (std::string* text : {&where, &openArgs}) {
@@ -248,9 +276,12 @@ private:
                 if (!where.empty()) ctx.FilterTargets.push_back(r);
                 if (!openArgs.empty()) ctx.OpenArgsTargets.push_back(r);
             }
-            step.writeBefore("Load " + r);
-            st.TotalLines += 1;
-            st.CodeLines += 1;
+            // A hidden form is loaded by the last line; a property read loads it before that.
+            if (!hidden) {
+                step.writeBefore("Load " + r);
+                st.TotalLines += 1;
+                st.CodeLines += 1;
+            }
             if (!where.empty()) {
                 step.writeBefore("CallByName " + r + ", \"Filter\", VbLet, " + where);
                 st.TotalLines += 1;
@@ -262,7 +293,8 @@ private:
                 st.CodeLines += 1;
             }
         }
-        step.markDoubtful(7, r + ".Show" + suffix, logged);
+        if (hidden) step.markDoubtful(7, "Load " + r, "Load " + Cut(line, 17, comma >= 1 ? comma - 1 : 0));
+        else step.markDoubtful(7, r + ".Show" + suffix, logged);
     }
 
     static void openQuery(LineStep& step) {
@@ -288,8 +320,8 @@ private:
         TranslationState& st = step.state();
         // Only a macro named by a string literal has a procedure to call; a name held in a
         // variable or built by an expression is known at run time only.
-        const std::vector<std::string> arguments = SplitArguments(Args(line, 15));
-        const std::string_view first = TrimBlanks(arguments[0]);
+        const auto args = SplitArguments(Args(line, 15));
+        const std::string_view first = TrimBlanks(args[0]);
         const std::size_t closeQuote = first.size() >= 2 ? first.find('"', 1) : npos;
         if (first.empty() || first[0] != '"' || closeQuote != first.size() - 1) {
             step.markNotTranslated(2);
@@ -385,6 +417,29 @@ private:
 };
 
 }  // namespace
+
+bool SetsDb(std::string_view statement, std::string& right) {
+    namespace vba = engine::vba;
+    if (!StartsWithNoCase(statement, "Set")) return false;
+    const vba::Tokens toks = vba::Tokenize(statement);
+    const auto& t = toks.list;
+    if (t.size() < 4 || !vba::IsWord(statement, t[0], "Set") || !vba::IsWord(statement, t[1], "db") ||
+        !vba::IsSymbol(statement, t[2], '='))
+        return false;
+    right = std::string(TrimBlanks(statement.substr(t[2].end(), toks.codeEnd - t[2].end())));
+    return true;
+}
+
+bool IsCurrentDatabase(std::string_view expression) {
+    std::string e;
+    for (char c : expression)
+        if (c != ' ' && c != '\t') e += c;
+    for (std::string_view current : {"CurrentDb", "CurrentDb()", "DBEngine(0)(0)", "DBEngine.Workspaces(0).Databases(0)",
+                                     "Workspaces(0).Databases(0)", "DBEngine.Workspaces(0)(0)", "DBEngine(0).Databases(0)",
+                                     "Application.CurrentDb", "Application.CurrentDb()"})
+        if (EqualsNoCase(e, current)) return true;
+    return false;
+}
 
 std::unique_ptr<RuleStage> MakeApplicationDoCmdStage() { return std::make_unique<ApplicationDoCmdStage>(); }
 

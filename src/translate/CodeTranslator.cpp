@@ -131,6 +131,7 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
     if (module) source.emplace(*module);
     ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5, {}};
     if (Kind == 1) in.formVbName = session.FormVbNames.vbName(Name);
+    if (Kind == 3) in.formVbName = session.ReportVbNames.vbName(Name);
     const auto text = BuildModuleExport(in, session.ComponentNames);
     if (!text) return;
     if (Kind == 2)
@@ -155,12 +156,22 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
         const std::string stale = folder + fileName.substr(5);
         if (!EqualsNoCase(stale, intermediate) && files.writtenByRun(stale)) (void)files.kill(stale);
     }
+    // A class module (its export begins with the class header) is written as a .cls file.
+    auto input = files.readAll(intermediate);
+    const bool isClass = kind == CodeKind::Module && input && StartsWithNoCase(TrimBlanks(*input), "VERSION 1.0 CLASS");
+    const std::string extension = isClass ? ".cls" : std::string(OutputExtension(kind));
     // A module never replaces the translated file of another module of this run.
     if (kind == CodeKind::Module) {
-        while (files.writtenByRun(folder + base + ".bas") && files.exists(folder + base + ".bas")) base += "A";
+        auto taken = [&](const std::string& b) {
+            for (const char* e : {".bas", ".cls"})
+                if (files.writtenByRun(folder + b + e) && files.exists(folder + b + e)) return true;
+            return false;
+        };
+        while (taken(base)) base += "A";
         Name = base;
     }
-    const std::string output = folder + base + std::string(OutputExtension(kind));
+    const std::string output = folder + base + extension;
+    if (kind == CodeKind::Module) session.code.CurrentOutputFile = output;
 
     SessionLog log(session);
     TranslationContext ctx;
@@ -176,7 +187,6 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
         };
     }
 
-    auto input = files.readAll(intermediate);
     if (!input) {
         (void)files.writeAll(output, "");
         log.WriteModuleStats(ModuleStats{base});

@@ -2,6 +2,7 @@
 
 #include "translate/LineText.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -36,17 +37,18 @@ public:
     std::string_view name() const override { return "event procedure headers"; }
 
     void onHeader(LineStep& step, bool isSub) override {
-        if (!isSub) return;
         TranslationState& st = step.state();
-        st.EventFunctionName = RewriteEventHeader(step.line(), st.CurrentRoutine, step.options().UseADO);
+        if (isSub) st.EventFunctionName = RewriteEventHeader(step.line(), st.CurrentRoutine, step.options().UseADO);
+        st.CancelDeclared = engine::vba::ContainsCode(step.line(), "Cancel");
     }
 
     bool onCodeLine(LineStep& step) override {
+        if (ContainsNoCase(step.line(), "Cancel")) AssignCancel(step);
         const std::string& fn = step.state().EventFunctionName;
         if (fn.empty()) return true;
         std::string& line = step.line();
         if (ContainsNoCase(line, "Exit Sub")) line = ReplaceInCode(line, "Exit Sub", "Exit Function");
-        if (ContainsNoCase(line, "Cancel = True")) line = ReplaceInCode(line, "Cancel = True", fn + " = True");
+
         if (EndsWithNoCase(fn, "Form_Error") && ContainsNoCase(line, "Response = "))
             line = ReplaceInCode(line, "Response = ", "Form_Error = ");
         if (EqualsNoCase(line, "End Sub") || StartsWithNoCase(line, "End Sub "))
@@ -55,7 +57,55 @@ public:
     }
 };
 
+void DeclareCancel(LineStep& step) {
+    TranslationState& st = step.state();
+    if (st.CancelDeclared || !st.EventFunctionName.empty()) return;
+    step.writeBefore("Dim Cancel As Integer");
+    ++st.TotalLines;
+    ++st.CodeLines;
+    st.CancelDeclared = true;
+}
+
 }  // namespace
+
+void AssignCancel(LineStep& step) {
+    namespace vba = engine::vba;
+    std::string& line = step.line();
+    TranslationState& st = step.state();
+    const vba::Tokens toks = vba::Tokenize(line);
+    const auto& t = toks.list;
+    if (!t.empty() && (vba::IsWord(line, t[0], "Dim") || vba::IsWord(line, t[0], "Static"))) {
+        for (const auto& tok : t)
+            if (vba::IsWord(line, tok, "Cancel")) st.CancelDeclared = true;
+        return;
+    }
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+        if (!vba::IsWord(line, t[k], "Cancel") || !vba::IsSymbol(line, t[k + 1], '=')) continue;
+        // Only where a statement begins: the line's start, or after Then, Else or ":".
+        const bool starts = k == 0 || vba::IsWord(line, t[k - 1], "Then") || vba::IsWord(line, t[k - 1], "Else") ||
+                            vba::IsSymbol(line, t[k - 1], ':');
+        if (!starts) continue;
+        if (st.EventFunctionName.empty()) {
+            DeclareCancel(step);
+            continue;
+        }
+        out.append(line, copied, t[k].pos - copied);
+        out += st.EventFunctionName;
+        copied = t[k].end();
+    }
+    if (copied == 0) return;
+    out.append(line, copied);
+    line = out;
+}
+
+std::string CancelStatement(LineStep& step) {
+    const std::string& fn = step.state().EventFunctionName;
+    if (!fn.empty()) return fn + " = True";
+    DeclareCancel(step);
+    return "Cancel = True";
+}
 
 std::unique_ptr<RuleStage> MakeEventHeaderStage() { return std::make_unique<EventHeaderStage>(); }
 

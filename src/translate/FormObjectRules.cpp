@@ -27,13 +27,19 @@ std::size_t FindPrefix(const std::string& line, const std::string& dotted, std::
     return npos;
 }
 
+// A control of the form's layout: Me.X names it, not a record-source field.
+bool IsLayoutControl(const TranslationState& st, std::string_view name) {
+    for (const auto& c : st.LayoutControls)
+        if (EqualsNoCase(c.name, name)) return true;
+    return false;
+}
+
 class FormObjectStage : public RuleStage {
 public:
     std::string_view name() const override { return "form-object references"; }
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
 
     bool onCodeLine(LineStep& step) override {
-        std::string& line = step.line();
         for (const std::string& prefix : {std::string("Me"), step.state().BaseName}) {
             if (prefix.empty() || !members(step, prefix)) break;
         }
@@ -71,7 +77,7 @@ private:
                 ctx.form.UsesOrderBy = true;
             } else if (EqualsNoCase(m, "OrderByOn")) {
                 ctx.form.UsesOrderByOn = true;
-            } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm) {
+            } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm && !IsLayoutControl(step.state(), m)) {
                 // A record-source field: the form being translated first, then any form.
                 if (auto owner = ctx.FindFieldForm(m, form))
                     line = head + engine::DataControlNameOf(*owner) + ".recordset.Fields(\"" + m + "\")" + tail(m.size());

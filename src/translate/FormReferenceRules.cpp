@@ -130,6 +130,12 @@ constexpr std::pair<std::string_view, std::string_view> kSysCmdConstants[] = {
     {"SYSCMD_GETOBJECTSTATE", "10"},
 };
 
+constexpr std::string_view kSysCmdWithoutTranslation[] = {
+    "acSysCmdRuntime", "SYSCMD_RUNTIME", "acSysCmdAccessVer", "SYSCMD_ACCESSVER", "acSysCmdIniFile", "SYSCMD_INIFILE",
+    "acSysCmdAccessDir", "SYSCMD_ACCESSDIR", "acSysCmdProfile", "SYSCMD_PROFILE", "acSysCmdClearHelpTopic",
+    "SYSCMD_CLEARHELPTOPIC",
+};
+
 // Lines whose "()" are part of a declaration: arrays, procedure and event declarations.
 bool KeepsEmptyParentheses(std::string_view line, bool inType) {
     if (inType) return true;
@@ -173,14 +179,21 @@ public:
         if (ContainsNoCase(line, ".Object")) line = ReplaceInCode(line, ".Object", "");
         if (!KeepsEmptyParentheses(line, st.InTypeBlock) && line.find("()") != std::string::npos)
             line = ReplaceInCode(line, "()", "");
-        if (ContainsNoCase(line, ".Attributes")) line = ReplaceInCode(line, ".Attributes", "!Attributes");
-        if (ContainsNoCase(line, ".SourceTableName"))
-            line = ReplaceInCode(line, ".SourceTableName", "!SourceTableName");
+        // .Attributes and .SourceTableName are fields only on recordset variables: the
+        // post-processing pass reads them so; a TableDef, a Relation or an XML node keeps them.
         if (EqualsNoCase(line, "Quit")) line = "End";
         line = ListAfterUpdateSignature(line);
 
-        if (ContainsNoCase(line, "SysCmd(")) {
-            line = ReplaceInCode(line, "SysCmd(", "SysCmdVB(");
+        if (ContainsNoCase(line, "SysCmd") && ContainsInCode(line, "SysCmd")) {
+            // Actions the support routine does not carry have no translation.
+            for (std::string_view unmapped : kSysCmdWithoutTranslation) {
+                if (ContainsNoCase(line, unmapped) && ContainsInCode(line, unmapped)) {
+                    step.markNotTranslated(2);
+                    return true;
+                }
+            }
+            // The function and the statement (SysCmd a, b / Call SysCmd(a, b)) alike.
+            line = engine::vba::ReplaceCode(line, "SysCmd", "SysCmdVB", engine::vba::Place::NotMember);
             ctx.SupportCodeFlags[step.options().IsMDI ? 6 : 7] = true;
         }
         for (const auto& [find, value] : kSysCmdConstants)

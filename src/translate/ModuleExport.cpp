@@ -71,7 +71,7 @@ std::optional<std::string> BuildModuleExport(const ModuleExportInput& in, std::v
             if (!subform) Print(out, NameLine(componentNames.back()));
         }
     } else if (in.kind == 3) {
-        Print(out, NameLine(engine::ComponentIdentifier(in.accessName)));
+        Print(out, NameLine(in.formVbName.empty() ? engine::FormVbNameBase(in.accessName) : in.formVbName));
     } else {
         const std::string component = ChooseComponentName(in.accessName, componentNames);
         const int type = m ? m->Type().value_or(0) : 0;

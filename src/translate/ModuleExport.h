@@ -39,7 +39,7 @@ struct ModuleExportInput {
     std::string accessName;       // the object's name as Access knows it
     const ModuleSource* module = nullptr;  // null when Access cannot supply the module
     bool isVB5 = false;
-    std::string formVbName;       // kind 1: the form's VB name (empty: the name it has on its own)
+    std::string formVbName;       // kind 1 and 3: the form's or report's VB name (empty: the name it has on its own)
 };
 
 // The text the export writes (every line followed by CR LF); nothing for an unknown kind.

@@ -28,13 +28,12 @@ const std::vector<Substitution>& PlainSubstitutions() {
         {"CreateDynaset", "OpenRecordset", W::Always},
         {"As Dynaset", "As Recordset", W::Always},
         {"As Snapshot", "As Recordset", W::Always},
-        {"As TableDef", "As Recordset", W::Always},
-        {"dim db as database,", "dim ", W::NotADP},
-        {"dim db as database", "", W::NotADP},
-        {", db as database", "", W::NotADP},
-        {"dim db as dao.database,", "dim ", W::NotADP},
-        {"dim db as dao.database", "", W::NotADP},
-        {", db as dao.database", "", W::NotADP},
+        {"dim db as database,", "dim ", W::DropsDb},
+        {"dim db as database", "", W::DropsDb},
+        {", db as database", "", W::DropsDb},
+        {"dim db as dao.database,", "dim ", W::DropsDb},
+        {"dim db as dao.database", "", W::DropsDb},
+        {", db as dao.database", "", W::DropsDb},
         {"dbengine(0)(0)", "db", W::NotADP},
         {"DBEngine.Workspaces(0).Databases(0)", "db", W::NotADP},
         {".Repaint", ".Refresh", W::Always},
@@ -47,10 +46,11 @@ const std::vector<Substitution>& PlainSubstitutions() {
     return list;
 }
 
-std::string ApplyPlainSubstitutions(std::string_view input, bool isADP) {
+std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool keepDbDeclaration) {
     std::string line(input);
     for (const Substitution& s : PlainSubstitutions()) {
         if (s.when == Substitution::When::NotADP && isADP) continue;
+        if (s.when == Substitution::When::DropsDb && (isADP || keepDbDeclaration)) continue;
         if (s.when == Substitution::When::NotDim && StartsWithNoCase(line, "Dim")) continue;
         if (!ContainsNoCase(line, s.find)) continue;
         const auto place = s.standalone ? engine::vba::Place::NotMember : engine::vba::Place::Anywhere;
@@ -117,7 +117,7 @@ class PlainSubstitutionStage : public RuleStage {
 public:
     std::string_view name() const override { return "plain substitutions"; }
     bool onCodeLine(LineStep& step) override {
-        step.line() = ApplyPlainSubstitutions(step.line(), step.options().IsADP);
+        step.line() = ApplyPlainSubstitutions(step.line(), step.options().IsADP, step.state().DbOpensOther);
         return true;
     }
 };

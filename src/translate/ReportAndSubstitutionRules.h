@@ -15,7 +15,7 @@ namespace translate {
 struct Substitution {
     std::string_view find;
     std::string_view replacement;
-    enum class When { Always, NotADP, NotDim } when;
+    enum class When { Always, NotADP, NotDim, DropsDb } when;
     // Only where the text stands as a name of its own, not as a member (x.Forms, x!Forms).
     bool standalone = false;
 };
@@ -23,8 +23,9 @@ struct Substitution {
 // The substitutions in the order they are applied.
 const std::vector<Substitution>& PlainSubstitutions();
 
-// Applies the substitutions to one line; text inside string literals is left alone.
-std::string ApplyPlainSubstitutions(std::string_view line, bool isADP);
+// Applies the substitutions to one line; text inside string literals is left alone. A
+// declaration of db is dropped (DropsDb rows) unless the code sets db to another database.
+std::string ApplyPlainSubstitutions(std::string_view line, bool isADP, bool keepDbDeclaration = false);
 
 // Whether a line is a procedure header: Sub, Function or Property Get/Let/Set, with any of Public,
 // Private, Friend, Static before it.

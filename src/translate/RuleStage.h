@@ -51,6 +51,13 @@ struct TranslationState {
         std::string vbClass;
     };
     std::vector<LayoutControl> LayoutControls;
+    // The application's database db: the current procedure (or, in the declarations, some
+    // procedure of the text) sets db to another database, so its declaration stays; a
+    // "Set db = <current database>" was blanked in the current procedure.
+    bool DbOpensOther = false;
+    bool CurrentDbBlanked = false;
+    // The current procedure has a Cancel parameter, or declares a local Cancel.
+    bool CancelDeclared = false;
 };
 
 class LineStep;

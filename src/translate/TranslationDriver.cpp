@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "translate/BlockStatements.h"
+#include "translate/ApplicationDoCmdRules.h"
 #include "translate/LineText.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
@@ -96,6 +97,8 @@ public:
 
     std::string run(std::string_view input) {
         const auto lines = vb::SplitLines(input);
+        scanDatabaseUse(lines);
+        st_.DbOpensOther = anyOpensOther_;
         out_.reserve(lines.size() + 16);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             ++st_.TotalLines;
@@ -125,11 +128,12 @@ public:
                 !EndsWithContinuation(line) && !StartsWithNoCase(line, "Call AddItem")) {
                 std::vector<std::string> pieces = engine::vba::SplitStatements(line);
                 if (pieces.size() > 1) {
-                    for (std::string& piece : pieces) translateCodeLine(std::move(piece));
+                    for (std::string& piece : pieces) translateStatement(std::move(piece));
                     continue;
                 }
             }
-            translateCodeLine(std::move(line));
+            if (statementLines_.empty() && !EndsWithContinuation(line)) translateStatement(std::move(line));
+            else translateCodeLine(std::move(line));
         }
         endStatement();
         finish();
@@ -159,6 +163,30 @@ private:
         if (st_.LayoutEndCount < st_.LayoutBeginCount) return true;
         if (st_.Kind != CodeKind::Module && (st_.LayoutBeginCount == 0 || st_.LayoutEndCount == 0)) return true;
         return false;
+    }
+
+    // A single-line If whose branches hold a DoCmd action is written as a block, so each action
+    // is translated as a statement of its own (its translation may take several lines).
+    void translateStatement(std::string line) {
+        engine::vba::SingleLineIf parts;
+        if (!ContainsNoCase(line, "DoCmd") || !engine::vba::SplitSingleLineIf(line, parts)) {
+            translateCodeLine(std::move(line));
+            return;
+        }
+        bool action = false;
+        for (const auto* branch : {&parts.thenPart, &parts.elsePart})
+            for (const std::string& statement : *branch) action = action || StartsWithNoCase(statement, "DoCmd.");
+        if (!action) {
+            translateCodeLine(std::move(line));
+            return;
+        }
+        translateCodeLine(parts.header + (parts.comment.empty() ? "" : " " + parts.comment));
+        for (std::string& statement : parts.thenPart) translateCodeLine(std::move(statement));
+        if (parts.hasElse) {
+            translateCodeLine("Else");
+            for (std::string& statement : parts.elsePart) translateCodeLine(std::move(statement));
+        }
+        translateCodeLine("End If");
     }
 
     void translateCodeLine(std::string line) {
@@ -222,6 +250,9 @@ private:
     void translateHeader(std::string line, HeaderKind header) {
         if (statementLines_.empty()) statementFirstOut_ = out_.size();
         blocks_.clear();
+        ++procedure_;
+        st_.DbOpensOther = procedure_ < opensOther_.size() && opensOther_[procedure_];
+        st_.CurrentDbBlanked = false;
         if (header == HeaderKind::Sub) {
             ++st_.SubCount;
             std::size_t paren = line.find('(');
@@ -276,6 +307,25 @@ private:
         statementReason_ = 0;
         statementSource_.clear();
         statementComment_.clear();
+    }
+
+    // Which procedures set db to a database other than the current one (index 0: the
+    // declarations). Procedures are counted as the loop counts their headers.
+    void scanDatabaseUse(const std::vector<std::string_view>& lines) {
+        opensOther_.assign(1, false);
+        for (std::string_view raw : lines) {
+            const std::string_view t = TrimBlanks(raw);
+            if (t.empty() || t[0] == '\'') continue;
+            if (ClassifyHeader(t) == HeaderKind::None && !ContainsNoCase(t, "Set db")) continue;
+            for (const std::string& piece : engine::vba::SplitStatements(t)) {
+                if (ClassifyHeader(piece) != HeaderKind::None) {
+                    opensOther_.push_back(false);
+                } else if (std::string right; SetsDb(piece, right) && !IsCurrentDatabase(right)) {
+                    opensOther_.back() = true;
+                    anyOpensOther_ = true;
+                }
+            }
+        }
     }
 
     // Blocks stay balanced: inside a block whose framing statement was commented out, every
@@ -351,6 +401,9 @@ private:
     std::string statementSource_;  // the Access statement being written, continuations joined
     std::string statementComment_;  // marker comments of the statement's continued lines
     int statementReason_ = 0;       // reason of the statement's marking as not translated
+    std::vector<bool> opensOther_;  // per procedure: it sets db to another database
+    bool anyOpensOther_ = false;    // some procedure does: a db declared in the declarations stays
+    std::size_t procedure_ = 0;
     std::size_t statementFirstOut_ = 0;  // output position of the statement's first line
     struct OpenBlock {
         std::size_t start = 0;  // output position of the opening statement

@@ -10,27 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/ConvertSupport.h"
 #include "platform/dao/Dao.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-int convert(const std::string& source, const fs::path& out) {
-    fs::remove_all(out);
-    const fs::path home = out.string() + "-home";
-    std::string cmd = "PORTAVEX_HOME='" + home.string() + "' " + std::string(PV_PORTAVEX_EXE) + " convert '" + source +
-                      "' --out '" + out.string() + "' >/dev/null 2>&1";
-    int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using pvtest::convert;
+using pvtest::read;
 
 int formFiles(const fs::path& out) {
     int n = 0;

@@ -2,7 +2,6 @@
 // of the corpus, lists each in the project, and binds every designer to a command of the one
 // Data Environment; controls left out are in tblLog and on the report-conversion page.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/ConvertSupport.h"
 #include "platform/dao/Dao.h"
 #include "vb/Conversions.h"
 
@@ -20,21 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int convert(const std::string& source, const fs::path& out) {
-    fs::remove_all(out);
-    const fs::path home = out.string() + "-home";
-    std::string cmd = "PORTAVEX_HOME='" + home.string() + "' " + std::string(PV_PORTAVEX_EXE) + " convert '" + source +
-                      "' --out '" + out.string() + "' >/dev/null 2>&1";
-    int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using pvtest::convert;
+using pvtest::read;
 
 std::set<std::string> matches(const std::string& text, const char* pattern) {
     std::set<std::string> found;
@@ -46,7 +33,8 @@ std::set<std::string> matches(const std::string& text, const char* pattern) {
 
 // Checks every report designer of a converted project; returns how many there are.
 int checkDesigners(const fs::path& out) {
-    const std::string vbp = read(out / (out.filename().string() == "convert-reports-sample" ? "examples.vbp" : "Source.vbp"));
+    const std::string vbp =
+        read(out / (out.filename().string() == "convert-reports-sample" ? "examples.vbp" : "Source.vbp"));
     const std::string environment = read(out / "rptEnvironment.dsr");
     EXPECT_NE(vbp.find("\r\nDesigner=rptEnvironment.dsr\r\n"), std::string::npos);
     std::set<std::string> commands = matches(environment, "CommandName = \"([^\"]*)\"");
@@ -81,14 +69,16 @@ int checkDesigners(const fs::path& out) {
 
 // The tblLog rows of controls left out of the designers.
 int deletedControls(const fs::path& out) {
-    auto log = platform::dao::DefaultDBEngine().OpenDatabase((fs::path(out.string() + "-home") / "porta.mdb").string(), true);
+    auto log = platform::dao::DefaultDBEngine().OpenDatabase(
+        (fs::path(out.string() + "-home") / "porta.mdb").string(), true);
     EXPECT_TRUE(log);
     if (!log) return 0;
     auto rows = (*log)->OpenRecordset("tblLog", platform::dao::dbOpenDynaset);
     EXPECT_TRUE(rows);
     int count = 0;
     for (; rows && !(*rows)->IsEOF(); (void)(*rows)->MoveNext())
-        if (auto deleted = (*rows)->Value("ControlDeleted"); deleted && vb::CBool(*deleted).value_or(false)) ++count;
+        if (auto deleted = (*rows)->Value("ControlDeleted"); deleted && vb::CBool(*deleted).value_or(false))
+            ++count;
     (*log)->Close();
     return count;
 }
@@ -100,12 +90,14 @@ TEST(ConvertReports, SampleApplication) {
     ASSERT_EQ(convert(std::string(PV_SOURCE_DIR) + "/examples", out), 0);
     EXPECT_EQ(checkDesigners(out), 2);
     // The logo follows the 12 bytes of the designer template in the report's .dsx.
-    EXPECT_NE(read(out / "rptOrdersByCustomer.dsr").find("Picture = \"rptOrdersByCustomer.dsx\":000C"), std::string::npos);
+    EXPECT_NE(read(out / "rptOrdersByCustomer.dsr").find("Picture = \"rptOrdersByCustomer.dsx\":000C"),
+              std::string::npos);
     EXPECT_GT(fs::file_size(out / "rptOrdersByCustomer.dsx"), 12u);
     const int deleted = deletedControls(out);
     EXPECT_GT(deleted, 0);
     const std::string page = read(out / "analysis" / "rptReportConversion.html");
-    EXPECT_NE(page.find("<td>rptOrdersByCustomer</td><td>txtFreightTotal</td><td>True</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td>rptOrdersByCustomer</td><td>txtFreightTotal</td><td>True</td>"),
+              std::string::npos);
 }
 
 TEST(ConvertReports, SportsAdmin) {

@@ -202,5 +202,11 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     const auto module = Lines(out / "basNames.bas");
     EXPECT_TRUE(HasText(module, "a2nd_Form.Show"));
     EXPECT_TRUE(HasLine(module, "    frmB.Caption = \"y\""));
+    // The database references ADO 2.8: the project references that one ADO library only.
+    int ado = 0;
+    for (const auto& l : Lines(out / "names.vbp"))
+        if (l.find("ActiveX Data Objects") != std::string::npos) ++ado;
+    EXPECT_EQ(ado, 1);
+    EXPECT_TRUE(HasText(Lines(out / "names.vbp"), "{2A75196C-D9EB-4129-B803-931327F72D5C}#2.8#0"));
     Vb6Check(out);
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
@@ -14,24 +13,8 @@ namespace {
 
 class InitGlobalsTest : public pvtest::CompanionFixture {
 protected:
-    void sql(const char* file, const std::string& statement) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(hostFile(file).c_str(), &db), SQLITE_OK);
-        char* msg = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
-        sqlite3_free(msg);
-        sqlite3_close(db);
-    }
-    long long count(const char* file, const std::string& query) {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(hostFile(file).c_str(), &db), SQLITE_OK);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr);
-        long long n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return n;
-    }
+    void sql(const char* file, const std::string& statement) { pvtest::SqlExec(hostFile(file), statement); }
+    long long count(const char* file, const std::string& query) { return pvtest::SqlCount(hostFile(file), query); }
     bool init() { return engine::InitGlobals(session_, "15141110101", "C:\\Out\\"); }
 
     const engine::ConversionOptions& options_ = session_.options;
@@ -52,6 +35,7 @@ TEST_F(InitGlobalsTest, BrokenLinksAreRepairedAndOtherTablesKept) {
         "UPDATE MSysLinkedTables SET Connect = ';DATABASE=" + hostFile("gone/porta.mdb") + "';"
         "INSERT INTO tblPict VALUES (1, x'0102');"
         "INSERT INTO mtm_tblActions VALUES ('Beep', 22, 0, 'Beep');");
+    const long long actions = count("Portavex.mdb", "SELECT count(*) FROM mtm_tblActions");
     EXPECT_TRUE(init());
     EXPECT_EQ(sink_.size(), 1u);
     engine::RelinkCompanionTables(session_, engine::LogDbConnect(session_.AddinFolder));
@@ -64,7 +48,7 @@ TEST_F(InitGlobalsTest, BrokenLinksAreRepairedAndOtherTablesKept) {
     }
     EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM MSysLinkedTables"), 3);
     EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM tblPict"), 1);
-    EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM mtm_tblActions"), 1);
+    EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM mtm_tblActions"), actions);
 }
 
 TEST_F(InitGlobalsTest, FailedRelinkKeepsTheOldLink) {

@@ -101,5 +101,18 @@ TEST(VbaLexer, SplitStatements) {
     for (const Case& c : cases) EXPECT_EQ(SplitStatements(c.line), c.out) << c.line;
 }
 
+TEST(VbaLexer, SingleLineIf) {
+    SingleLineIf p;
+    ASSERT_TRUE(SplitSingleLineIf("If f(a, b) Then x = 1: y = \"a: b\" Else z = 2 ' note", p));
+    EXPECT_EQ(p.header, "If f(a, b) Then");
+    EXPECT_EQ(p.thenPart, (std::vector<std::string>{"x = 1", "y = \"a: b\""}));
+    EXPECT_TRUE(p.hasElse);
+    EXPECT_EQ(p.elsePart, std::vector<std::string>{"z = 2"});
+    EXPECT_EQ(p.comment, "' note");
+    EXPECT_FALSE(SplitSingleLineIf("If x Then ' block", p));
+    EXPECT_FALSE(SplitSingleLineIf("If a Then If b Then c Else d", p));
+    EXPECT_FALSE(SplitSingleLineIf("x = 1", p));
+}
+
 }  // namespace
 }  // namespace engine::vba

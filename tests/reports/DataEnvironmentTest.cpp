@@ -14,6 +14,7 @@
 #include "platform/dao/WorkingCopyDatabase.h"
 #include "reports/DataEnvironment.h"
 #include "reports/ReportCommands.h"
+#include "translate/GoldenSupport.h"
 #include "vb/Diagnostics.h"
 
 namespace {
@@ -22,18 +23,14 @@ namespace fs = std::filesystem;
 namespace access = platform::access;
 namespace dao = platform::dao;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using translate::testing::ExpectGolden;
 
 std::string report(const std::string& recordSource, const std::string& levels = "") {
     std::string quoted;
     for (char c : recordSource) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
     return "Version =20\r\nBegin Report\r\n    RecordSource =\"" + quoted + "\"\r\n    Begin\r\n" + levels +
-           "        Begin Section\r\n            Height =300\r\n            Name =\"Detail\"\r\n        End\r\n"
+           "        Begin Section\r\n            Height =300\r\n            Name =\"Detail\"\r\n        "
+           "End\r\n"
            "    End\r\nEnd\r\n";
 }
 
@@ -54,7 +51,8 @@ struct Fixture {
     reports::DataEnvironmentEnv env;
 
     Fixture() {
-        catalog->table("Order Details", {{"Unit Price", 5, 8}, {"Notes", 12, 0}, {"Ratio", 7, 8}, {"Tag", 10, 50}});
+        catalog->table("Order Details",
+                       {{"Unit Price", 5, 8}, {"Notes", 12, 0}, {"Ratio", 7, 8}, {"Tag", 10, 50}});
         db = std::make_unique<dao::WorkingCopyDatabase>("C:\\Out\\Shop.mdb", catalog);
         env.OutputFolder = "C:\\Out\\";
         env.AdoConnectString = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"C:\\Out\\Shop.mdb\"";
@@ -76,7 +74,8 @@ struct Fixture {
 TEST(DataEnvironment, GoldenCommands) {
     Fixture f;
     // A grouped query with a sorting level and an expression level.
-    f.add("rptByDate", report("qryOrders", level("Buyer", true, false, true) + level("=Year([Placed])", true, true, false) +
+    f.add("rptByDate", report("qryOrders", level("Buyer", true, false, true) +
+                                               level("=Year([Placed])", true, true, false) +
                                                level("OrderID", false, false, false)));
     // A table without levels, a name with a blank.
     f.add("rptDetails", report("Order Details"));
@@ -85,14 +84,14 @@ TEST(DataEnvironment, GoldenCommands) {
     // The same table sorted: its command is made unique.
     f.add("rptDetails2", report("Order Details", level("Tag", false, false, false)));
     // An SQL statement, grouped: wrapped, its ";" dropped, its quotes doubled.
-    f.add("rpt Sql", report("SELECT Customer, Placed FROM Orders WHERE Customer <> \"x\";", level("Customer", false, true, false)));
+    f.add("rpt Sql", report("SELECT Customer, Placed FROM Orders WHERE Customer <> \"x\";",
+                            level("Customer", false, true, false)));
     // Levels that only sort, on expressions only: no Order By at all.
     f.add("rptExpr", report("Orders", level("=Left([Customer],1)", false, false, false)));
 
     const std::string actual = f.text() + "\r\n";
     const fs::path golden = fs::path(PV_TEST_DIR) / "golden" / "rptEnvironment.dsr";
-    if (std::getenv("PORTAVEX_ACCEPT")) std::ofstream(golden, std::ios::binary) << actual;
-    else EXPECT_EQ(actual, readFile(golden)) << "golden differs (PORTAVEX_ACCEPT=1 rewrites it)";
+    ExpectGolden(golden, actual);
     EXPECT_EQ(f.plan.commandName("rptDetails2"), "Order_Details_2");
     EXPECT_EQ(f.plan.commandName("rptCover"), "");
     EXPECT_TRUE(f.app->doCmd().echoOn());
@@ -106,13 +105,14 @@ TEST(DataEnvironment, FieldTypes) {
     };
     for (const Row& r : {Row{1, 1, "0 2 11"}, Row{2, 1, "3 1 17"}, Row{3, 2, "5 2 2"}, Row{4, 4, "10 4 3"},
                          Row{5, 8, "19 8 6"}, Row{6, 4, "7 4 4"}, Row{7, 8, "16 8 5"}, Row{8, 8, "0 8 7"},
-                         Row{11, 0, "0 1073741824 205"}, Row{12, 0, "0 1073741824 201"}, Row{15, 16, "0 16 72"},
-                         Row{10, 50, "0 50 200"}}) {
+                         Row{11, 0, "0 1073741824 205"}, Row{12, 0, "0 1073741824 201"},
+                         Row{15, 16, "0 16 72"}, Row{10, 50, "0 50 200"}}) {
         dao::Field field{"F", r.type, r.size};
         std::istringstream expected(r.lines);
         std::string p, s, t;
         expected >> p >> s >> t;
-        EXPECT_EQ(reports::WriteDEFieldType(field), "\r\nPrecision = " + p + "\r\nSize = " + s + "\r\nType = " + t)
+        EXPECT_EQ(reports::WriteDEFieldType(field),
+                  "\r\nPrecision = " + p + "\r\nSize = " + s + "\r\nType = " + t)
             << r.type;
     }
 }
@@ -124,7 +124,8 @@ TEST(DataEnvironment, LongStatementIsSavedAsAQuery) {
     sql += "True";
     f.add("rptLong", report(sql, level("Customer", true, true, false)));
     const std::string text = f.text();
-    EXPECT_NE(text.find("CommandText = \"Select * From [qryrptrptLong] Order By [Customer] ASC\""), std::string::npos);
+    EXPECT_NE(text.find("CommandText = \"Select * From [qryrptrptLong] Order By [Customer] ASC\""),
+              std::string::npos);
     EXPECT_NE(text.find("\r\nNumFields = 3\r\n"), std::string::npos);
     auto q = f.db->QueryDefs("qryrptrptLong");
     ASSERT_TRUE(q);

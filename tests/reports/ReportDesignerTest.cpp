@@ -15,6 +15,7 @@
 #include "platform/fs/FileSystem.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
+#include "translate/GoldenSupport.h"
 #include "vb/Diagnostics.h"
 
 namespace {
@@ -22,11 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace access = platform::access;
 
+using translate::testing::ExpectGolden;
 std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return translate::testing::ReadFileBytes(p);
 }
 
 struct LogRow {
@@ -35,7 +34,9 @@ struct LogRow {
     bool operator==(const LogRow&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const LogRow& r) { return os << r.errorId << " " << r.location; }
+std::ostream& operator<<(std::ostream& os, const LogRow& r) {
+    return os << r.errorId << " " << r.location;
+}
 
 // An application with the case's report, and the environment that converts it.
 struct ReportCase {
@@ -54,22 +55,21 @@ struct ReportCase {
             EXPECT_FALSE(report.empty());
             log.push_back({id, location});
         };
-        env.addPicture = [](const access::Control& c) { return c.pictureData().empty() ? std::string() : "000C"; };
+        env.addPicture = [](const access::Control& c) {
+            return c.pictureData().empty() ? std::string() : "000C";
+        };
     }
     reports::ReportDesignerText build(const std::string& name) {
         return reports::BuildReportDesigner(env, *app->findReport(name), name);
     }
 };
 
-std::string caseText(const std::string& name) { return readFile(fs::path(PV_TEST_DIR) / "cases" / (name + ".bas")); }
+std::string caseText(const std::string& name) {
+    return readFile(fs::path(PV_TEST_DIR) / "cases" / (name + ".bas"));
+}
 
 void expectGolden(const std::string& name, const std::string& actual) {
-    const fs::path golden = fs::path(PV_TEST_DIR) / "golden" / (name + ".dsr");
-    if (std::getenv("PORTAVEX_ACCEPT")) {
-        std::ofstream(golden, std::ios::binary) << actual;
-        return;
-    }
-    EXPECT_EQ(actual, readFile(golden)) << "golden " << golden << " differs (PORTAVEX_ACCEPT=1 rewrites it)";
+    ExpectGolden(fs::path(PV_TEST_DIR) / "golden" / (name + ".dsr"), actual);
 }
 
 struct GoldenCase {
@@ -92,13 +92,13 @@ TEST_P(ReportGolden, DesignerTextLogAndRunTimeCode) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, ReportGolden,
     ::testing::Values(
-        GoldenCase{"LabelsAndLines", {}, ""},
-        GoldenCase{"TextBoxFormats", {}, ""},
+        GoldenCase{"LabelsAndLines", {}, ""}, GoldenCase{"TextBoxFormats", {}, ""},
         // Only =F([field]) and =Count(*) in the report header; an aggregate in a footer is left
         // out rather than shown as one value; other computed footer boxes get start-up code.
-        GoldenCase{"Functions",
-                   {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}, {3, "txtTotal"}},
-                   "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtNote\").Text =\"Printed for \" & [Customer]"},
+        GoldenCase{
+            "Functions",
+            {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}, {3, "txtTotal"}},
+            "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtNote\").Text =\"Printed for \" & [Customer]"},
         GoldenCase{"PageFields", {{2, "txtOther"}, {2, "txtAdded"}}, ""},
         GoldenCase{"Groups", {{2, "txtCalc"}, {1, "cboPick"}}, ""},
         GoldenCase{"CheckAndImage", {{5, "chkLoose"}, {5, "oleCalc"}}, ""}),
@@ -109,14 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportDesigner, TenthGroupLevelHasNoSections) {
     std::string text = "Version =20\r\nBegin Report\r\n    RecordSource =\"T\"\r\n    Begin\r\n";
     for (int i = 0; i < 10; ++i)
-        text += "        Begin BreakLevel\r\n            GroupHeader = NotDefault\r\n            ControlSource =\"F" +
-                std::to_string(i) + "\"\r\n        End\r\n";
+        text +=
+            "        Begin BreakLevel\r\n            GroupHeader = NotDefault\r\n            ControlSource "
+            "=\"F" +
+            std::to_string(i) + "\"\r\n        End\r\n";
     for (int i = 0; i < 10; ++i)
         text += "        Begin BreakHeader\r\n            Height =200\r\n            Name =\"GroupHeader" +
                 std::to_string(i) + "\"\r\n            Begin\r\n                Begin Label\r\n" +
                 "                    Name =\"lbl" + std::to_string(i) + "\"\r\n                End\r\n" +
                 "            End\r\n        End\r\n";
-    text += "        Begin Section\r\n            Height =300\r\n            Name =\"Detail\"\r\n        End\r\n";
+    text +=
+        "        Begin Section\r\n            Height =300\r\n            Name =\"Detail\"\r\n        End\r\n";
     text += "    End\r\nEnd\r\n";
     ReportCase rc("Deep", text);
     const auto designer = rc.build("Deep");
@@ -129,7 +132,8 @@ TEST(ReportDesigner, TenthGroupLevelHasNoSections) {
     std::string sorting = text;
     const std::string tenth = "            GroupHeader = NotDefault\r\n            ControlSource =\"F9\"";
     sorting.replace(sorting.find(tenth), tenth.size(), "            ControlSource =\"F9\"");
-    const std::string lastHeader = sorting.substr(sorting.find("        Begin BreakHeader\r\n            Height =200\r\n            Name =\"GroupHeader9\""));
+    const std::string lastHeader = sorting.substr(sorting.find(
+        "        Begin BreakHeader\r\n            Height =200\r\n            Name =\"GroupHeader9\""));
     sorting.erase(sorting.find(lastHeader.substr(0, lastHeader.find("        Begin Section"))),
                   lastHeader.find("        Begin Section"));
     ReportCase sorted("Deep", sorting);
@@ -147,7 +151,8 @@ TEST(ReportDesigner, DataMemberFollowsTheCommandPlan) {
     rc.env.commands = &plan;
     const auto designer = rc.build("Groups");
     EXPECT_NE(designer.text.find("\r\nDataMember = \"qryOrders_2_Grouping\"\r\n"), std::string::npos);
-    EXPECT_NE(designer.text.find("\r\nDataMember =\"qryOrders_2\"\r\nDataField =\"Buyer\""), std::string::npos);
+    EXPECT_NE(designer.text.find("\r\nDataMember =\"qryOrders_2\"\r\nDataField =\"Buyer\""),
+              std::string::npos);
 }
 
 TEST(ReportDesigner, GroupingRuleAndCommandNames) {
@@ -155,19 +160,20 @@ TEST(ReportDesigner, GroupingRuleAndCommandNames) {
     using reports::ReportSource;
     EXPECT_TRUE((ReportLevel{0, "A", false, true, false}).groups());
     EXPECT_TRUE((ReportLevel{8, "A", false, false, true}).groups());
-    EXPECT_FALSE((ReportLevel{9, "A", false, true, true}).groups());      // a tenth level
+    EXPECT_FALSE((ReportLevel{9, "A", false, true, true}).groups());  // a tenth level
     EXPECT_FALSE((ReportLevel{0, "=Year([D])", false, true, true}).groups());
-    EXPECT_FALSE((ReportLevel{0, "A", true, false, false}).groups());     // sorts only
+    EXPECT_FALSE((ReportLevel{0, "A", true, false, false}).groups());  // sorts only
 
     struct Row {
         const char* source;
         bool statement;
         const char* command;
     };
-    for (const Row& r : {Row{"Order Details", false, "Order_Details"}, Row{"SELECT * FROM T", true, "My_Report"},
-                         Row{"select\r\n* from T", true, "My_Report"}, Row{"  Select a FROM T", true, "My_Report"},
-                         Row{"TRANSFORM Count(x) SELECT a FROM T PIVOT b", true, "My_Report"},
-                         Row{"Selections", false, "Selections"}, Row{"", false, ""}}) {
+    for (const Row& r :
+         {Row{"Order Details", false, "Order_Details"}, Row{"SELECT * FROM T", true, "My_Report"},
+          Row{"select\r\n* from T", true, "My_Report"}, Row{"  Select a FROM T", true, "My_Report"},
+          Row{"TRANSFORM Count(x) SELECT a FROM T PIVOT b", true, "My_Report"},
+          Row{"Selections", false, "Selections"}, Row{"", false, ""}}) {
         ReportSource src;
         src.RecordSource = r.source;
         EXPECT_EQ(src.isStatement(), r.statement) << r.source;
@@ -198,6 +204,20 @@ TEST(ReportDesigner, ConvertReportWritesTheFileOnlyWithElevenOptions) {
     EXPECT_FALSE(rc.app->findReport("TextBoxFormats")->isOpen());
     EXPECT_TRUE(rc.app->doCmd().echoOn());
     fs::remove_all(out);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportDesigner, DesignerNameIsAVbName) {
+    const std::string text = caseText("LabelsAndLines");
+    ReportCase rc("2nd Report", text);
+    EXPECT_NE(rc.build("2nd Report").text.find("\r\nBegin {78E93846-85FD-11D0-8487-00A0C90DC8A9} a2nd_Report\r\n"
+                                               "Bindings = \"2nd_Report.dsx\":0000\r\n"),
+              std::string::npos);
+    rc.env.DesignerName = "Orders_2";
+    EXPECT_NE(rc.build("2nd Report").text.find("} Orders_2\r\n"), std::string::npos);
 }
 
 }  // namespace

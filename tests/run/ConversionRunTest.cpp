@@ -233,3 +233,24 @@ TEST(ConversionRunText, CaseTargetsLiteralsAndTemplates) {
     EXPECT_FALSE(contains(SupportTemplate(kSysCmdVB), "MDIParent"));
     EXPECT_TRUE(contains(SupportTemplate(kDLookup), "\"Select \" & Expr & \" From \" & Domain"));
 }
+
+TEST(ConversionRunText, RecordSourceTakesAnAppendedWhereOrOrderBy) {
+    struct Row {
+        const char* source;
+        const char* constant;
+    };
+    const Row rows[] = {
+        {"Orders", "Select * From [Orders]"},
+        {"SELECT * FROM Orders", "SELECT * FROM Orders"},
+        {"SELECT * FROM Orders;", "SELECT * FROM Orders"},
+        {"SELECT * FROM Orders WHERE Shipped=False;",
+         "Select * From (SELECT * FROM Orders WHERE Shipped=False) As RecordSourceRows"},
+        {"select ID from Orders\r\norder by ID;\r\n", "Select * From (select ID from Orders order by ID) As RecordSourceRows"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(RecordSourceForFilters(r.source), r.constant) << r.source;
+        // What the Filter procedure builds stays one statement.
+        const std::string filtered = RecordSourceForFilters(r.source) + " Where ID > 1";
+        EXPECT_EQ(filtered.find(';'), std::string::npos) << r.source;
+    }
+}

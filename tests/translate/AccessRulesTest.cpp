@@ -115,7 +115,7 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
             {"DoCmd.Hourglass True", {"Screen.MousePointer = vbHourglass"}, 0, ""},
             {"DoCmd.Hourglass -1", {"'PORTA DoCmd.Hourglass -1"}, 2, ""},
             {"DoCmd.Hourglass False", {"Screen.MousePointer = vbDefault"}, 0, ""},
-            {"DoCmd.CancelEvent", {B("Cancel = True", "DoCmd.CancelEvent")}, 5, "Cancel = True"},
+            {"DoCmd.CancelEvent", {"Dim Cancel As Integer", B("Cancel = True", "DoCmd.CancelEvent")}, 5, "Cancel = True"},
             {"DoCmd.Beep", {"Beep"}, 0, ""},
             {"DoCmd.Close", {"Unload Screen.ActiveForm"}, 0, ""},
             {"DoCmd.Close , , acSaveNo", {"Unload Screen.ActiveForm"}, 0, ""},
@@ -161,9 +161,9 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
             {"DoCmd.GoToPage", {"'PORTA DoCmd.GoToPage"}, 2, ""},
             {"DoCmd.SetWarnings False", {"'PORTA DoCmd.SetWarnings False"}, 2, ""},
             {"Call DoCmd.OpenForm(\"Orders\")", {"'PORTA Call DoCmd.OpenForm(\"Orders\")"}, 2, ""},
-            {"If x Then DoCmd.Close", {"'PORTA If x Then DoCmd.Close"}, 2, ""},
+            {"If x Then DoCmd.Close", {"If x Then", "Unload Screen.ActiveForm", "End If"}, 0, ""},
             {"MsgBox \"DoCmd.Close\"", {"MsgBox \"DoCmd.Close\""}, 0, ""},
-            {"Option Compare Database", {""}, 0, ""},
+            {"Option Compare Database", {"Option Compare Text"}, 0, ""},
             {"Set db = CurrentDb()", {""}, 0, ""},
             {"Me.REQUERY", {"Me.datOrders.Recordset.Requery", "Me.datOrders.Refresh"}, 0, ""},
             {"Me!lstX.REQUERY", {B("Call InitializeComboBoxes", "Me.lstX.REQUERY")}, 7, "Call InitializeComboBoxes()"},
@@ -183,6 +183,19 @@ TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
             {"DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID",
              {"Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.ID",
               B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID")},
+             7, "Orders.Show"},
+            // Design view has no counterpart; a hidden form is loaded, not shown.
+            {"DoCmd.OpenForm \"Orders\", acDesign", {"'PORTA DoCmd.OpenForm \"Orders\", acDesign"}, 2, ""},
+            {"DoCmd.OpenForm FormName:=\"Orders\", View:=acDesign", {"'PORTA DoCmd.OpenForm \"Orders\", View:=acDesign"}, 2, ""},
+            {"DoCmd.OpenForm \"Orders\", , , , , acHidden", {B("Load Orders", "DoCmd.OpenForm \"Orders\", , , , , acHidden")}, 7,
+             "Load Orders"},
+            {"DoCmd.OpenForm \"Orders\", , , \"ID=1\", , acHidden",
+             {"CallByName Orders, \"Filter\", VbLet, \"ID=1\"", B("Load Orders", "DoCmd.OpenForm \"Orders\", , , \"ID=1\", , acHidden")},
+             7, "Load Orders"},
+            // A single-line If with an action is written as a block with its End If.
+            {"If n > 0 Then DoCmd.OpenForm \"Orders\", , , \"ID=\" & n: Beep Else DoCmd.Beep ' go",
+             {"If n > 0 Then ' go", "Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & n",
+              B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & n"), "Beep", "Else", "Beep", "End If"},
              7, "Orders.Show"},
             {"DoCmd.OpenForm \"Customers\", , , , , , \"a,b\"",
              {"Load GetFormFromName(\"Customers\")", "CallByName GetFormFromName(\"Customers\"), \"OpenArgs\", VbLet, \"a,b\"",
@@ -275,11 +288,15 @@ TEST(FormReferences, TableOfLines) {
             {"Call Refresh()", {"Call Refresh"}, 0, ""},
             {"Static a() As Long", {"Static a() As Long"}, 0, ""},
             {"MsgBox \"()\"", {"MsgBox \"()\""}, 0, ""},
-            {"If rs.Fields(0).Attributes And 1 Then y = 1", {"If rs.Fields(0)!Attributes And 1 Then y = 1"}, 0, ""},
-            {"t.SourceTableName = s", {"t!SourceTableName = s"}, 0, ""},
+            {"If rs.Fields(0).Attributes And 1 Then y = 1", {"If rs.Fields(0).Attributes And 1 Then y = 1"}, 0, ""},
+            {"t.SourceTableName = s", {"t.SourceTableName = s"}, 0, ""},
             {"Quit", {"End"}, 0, ""},
             {"x = SysCmd(acSysCmdInitMeter, \"Load\", 10)", {"x = SysCmdVB(1, \"Load\", 10)"}, 0, ""},
-            {"SysCmd acSysCmdSetStatus, \"Busy\"", {"SysCmd 4, \"Busy\""}, 0, ""},
+            {"SysCmd acSysCmdSetStatus, \"Busy\"", {"SysCmdVB 4, \"Busy\""}, 0, ""},
+            {"Call SysCmd(acSysCmdClearStatus)", {"Call SysCmdVB(5)"}, 0, ""},
+            {"If SysCmd(acSysCmdRuntime) Then x = 1", {"'PORTA If SysCmd(acSysCmdRuntime) Then x = 1"}, 2, ""},
+            {"x = SysCmd(SYSCMD_ACCESSDIR) ' dir", {"'PORTA x = SysCmd(SYSCMD_ACCESSDIR) ' dir"}, 2, ""},
+            {"s = \"SysCmd\" & o.SysCmd", {"s = \"SysCmd\" & o.SysCmd"}, 0, ""},
             {"Me.TimerInterval = 0", {"Me.Timer1.Interval = 0"}, 0, ""},
             {"Set o = x.Object", {"Set o = x"}, 0, ""},
         },
@@ -300,7 +317,7 @@ TEST(FormReferences, FlagsOfDomainFunctionsAndSysCmd) {
              {"y = DAvg(a) + DFirst(a) + DLast(a) + DMin(a) + DMax(a) + DLookup(a)", {11, 12, 13, 14, 15, 20}, false},
              {"x = SysCmd(acSysCmdSetStatus, \"x\")", {7}, false},
              {"x = SysCmd(acSysCmdSetStatus, \"x\")", {6}, true},
-             {"SysCmd acSysCmdSetStatus, \"x\"", {}, false},
+             {"SysCmd acSysCmdSetStatus, \"x\"", {7}, false},
          }) {
         RunSetup setup;
         setup.kind = CodeKind::Module;
@@ -549,6 +566,61 @@ TEST(CodeOnly, LockedStaysOnControlsThatHaveIt) {
             {"txtName.Locked = lstItems.Locked", {"'PORTA txtName.Locked = lstItems.Locked"}, 1, ""},
         },
         setup);
+}
+
+// The shared db is the application's own database only: another database keeps its variable,
+// and the shared one is never closed.
+TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    struct Case {
+        std::vector<std::string> in, out;
+        int rows;
+    } cases[] = {
+        {{"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s", "db.Close"},
+         {"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s", "db.Close"}, 0},
+        {{"Dim db As DAO.Database", "Set db = ws.OpenDatabase(x) ' other", "db.Close"},
+         {"Dim db As DAO.Database", "Set db = ws.OpenDatabase(x) ' other", "db.Close"}, 0},
+        {{"Dim db As Database, rs As Recordset", "Set db = CurrentDb()", "db.Close ' done"},
+         {"dim  rs As Recordset", "", "'PORTA db.Close ' done"}, 1},
+        {{"Dim db As Database", "Set db = DBEngine(0)(0)", "Set rs = db.OpenRecordset(\"t\")"},
+         {"", "", "Set rs = db.OpenRecordset(\"t\")"}, 0},
+        {{"db.Close"}, {"db.Close"}, 0},
+    };
+    for (const Case& c : cases) {
+        LineResult r = RunBody(c.in, setup);
+        EXPECT_EQ(r.lines, c.out) << c.in[1 % c.in.size()];
+        EXPECT_EQ(static_cast<int>(r.log.reportRows.size()), c.rows) << c.in[0];
+    }
+}
+
+TEST(Meaning, TableDefsAndFieldLookups) {
+    RunSetup module;
+    module.kind = CodeKind::Module;
+    CheckRows(
+        {
+            {"Dim t As TableDef", {"Dim t As TableDef"}, 0, ""},
+            {"t.Attributes = t.Attributes Or dbAttachSavePWD", {"t.Attributes = t.Attributes Or dbAttachSavePWD"}, 0, ""},
+            {"n.Attributes.getNamedItem(\"id\")", {"n.Attributes.getNamedItem(\"id\")"}, 0, ""},
+        },
+        module);
+    // A recordset variable's fields are read with "!".
+    EXPECT_EQ(RunBody({"Dim rs As Recordset", "x = rs.Attributes"}, module).lines,
+              (std::vector<std::string>{"Dim rs As Recordset", "x = rs!Attributes"}));
+    // Me.X is the control when the form has one of that name, else the record-source field.
+    RunSetup form;
+    form.layout = {"Begin VB.CommandButton WhichGraph", "End"};
+    form.more = [](TranslationContext& ctx) {
+        ctx.FindFieldForm = [](const std::string&, const std::string&) -> std::optional<std::string> {
+            return std::string("Orders");
+        };
+    };
+    CheckRows(
+        {
+            {"Me.WhichGraph.Visible = False", {"Me.WhichGraph.Visible = False"}, 0, ""},
+            {"x = Me.Freight", {"x = Me.datOrders.recordset.Fields(\"Freight\")"}, 0, ""},
+        },
+        form);
 }
 
 TEST(AccessRules, OddLinesAreTranslatedOrMarked) {

@@ -49,7 +49,7 @@ TEST_F(CodeTranslatorTest, ModuleIsExportedTranslatedAndLogged) {
     TranslateCode(session_, files_, options_, name, 2);
     EXPECT_EQ(name, "My Module");
     EXPECT_EQ(*files_.readAll("C:\\Out\\My Module.bas"),
-              "Attribute VB_Name = \"My_Module\"\r\n\r\nSub A()\r\n'PORTA Me.AllowEdits = True\r\nEnd Sub\r\n");
+              "Attribute VB_Name = \"My_Module\"\r\nOption Compare Text\r\nSub A()\r\n'PORTA Me.AllowEdits = True\r\nEnd Sub\r\n");
     EXPECT_EQ(rows("tblReportOutput"), 1);
     EXPECT_EQ(rows("tblStats"), 1);
 }
@@ -68,6 +68,24 @@ TEST_F(CodeTranslatorTest, ModulesWhoseNamesCleanAlikeKeepTheirOwnFiles) {
     EXPECT_NE(files_.readAll("C:\\Out\\A_B.bas")->find("Sub One()"), std::string::npos);
     EXPECT_NE(files_.readAll("C:\\Out\\A_BA.bas")->find("Sub Two()"), std::string::npos);
     EXPECT_EQ(session_.ComponentNames, (std::vector<std::string>{"A_B", "A_BA"}));
+}
+
+// A class module, by its class header or by the attributes only a class carries, is a .cls file.
+TEST_F(CodeTranslatorTest, ClassModulesAreClassFiles) {
+    addModule("clsProgress", "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n"
+                             "Attribute VB_Name = \"clsProgress\"\r\nPublic Sub Step()\r\nEnd Sub\r\n");
+    addModule("clsLog", "Attribute VB_Name = \"clsLog\"\r\nAttribute VB_Creatable = False\r\nPublic Sub Add()\r\nEnd Sub\r\n");
+    for (const char* module : {"clsProgress", "clsLog"}) {
+        WriteClassModule(session_, files_, options_, module, 2);
+        std::string name = std::string("C:\\Out\\MODU_") + module + ".TXT";
+        session_.code.CurrentOutputFile.clear();
+        TranslateCode(session_, files_, options_, name, 2);
+        EXPECT_EQ(session_.code.CurrentOutputFile, std::string("C:\\Out\\") + module + ".cls");
+        const auto text = files_.readAll(session_.code.CurrentOutputFile);
+        ASSERT_TRUE(text.ok()) << module;
+        EXPECT_EQ(text->substr(0, 19), "VERSION 1.0 CLASS\r\n");
+        EXPECT_FALSE(files_.exists(std::string("C:\\Out\\") + module + ".bas"));
+    }
 }
 
 TEST_F(CodeTranslatorTest, MissingInputGivesEmptyOutputAndUnknownKindNothing) {

@@ -104,7 +104,6 @@ const SubstitutionRow kRows[] = {
     {"Set r = d.CreateDynaset(n)", "CreateDynaset", "Set r = d.OpenRecordset(n)"},
     {"Dim r As Dynaset", "As Dynaset", "Dim r As Recordset"},
     {"Dim r As Snapshot", "As Snapshot", "Dim r As Recordset"},
-    {"Dim r As TableDef", "As TableDef", "Dim r As Recordset"},
     {"dim db as database, r", "dim db as database,", "dim  r"},
     {"dim db as database", "dim db as database", ""},
     {"Dim r, db as database", ", db as database", "Dim r"},

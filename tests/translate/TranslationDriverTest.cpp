@@ -86,10 +86,24 @@ TEST(TranslationDriver, EventFunctionNameEndsWithItsProcedure) {
                              "Function Other()", "Cancel = True", "Exit Sub", "End Function",
                              "Private Sub Form_Delete(Cancel As Integer)", "Cancel = True", "End Sub",
                              "Sub Tail()", "Cancel = True", "End Sub"}));
+    // A procedure without a Cancel parameter gets a local Cancel.
     EXPECT_EQ(m.out, Lines({"Private Function Form_Open() as Integer", "Form_Open = True", "End Function",
-                            "Function Other()", "Cancel = True", "Exit Sub", "End Function",
+                            "Function Other()", "Dim Cancel As Integer", "Cancel = True", "Exit Sub", "End Function",
                             "Private Function Form_Delete() as Integer", "Form_Delete = True", "End Function",
-                            "Sub Tail()", "Cancel = True", "End Sub"}));
+                            "Sub Tail()", "Dim Cancel As Integer", "Cancel = True", "End Sub"}));
+}
+
+// Every assignment to Cancel in an event function returns its value; DoCmd.CancelEvent too.
+TEST(TranslationDriver, CancelKeepsItsValue) {
+    Outcome m = Translate(Lines({"Private Sub Form_BeforeUpdate(Cancel As Integer)", "Cancel = 1", "If x Then Cancel = False",
+                                 "If y Then Cancel = Fn() Else Cancel = -1", "DoCmd.CancelEvent", "s = \"Cancel = 1\"",
+                                 "End Sub", "Sub txt_BeforeUpdate(Cancel As Integer)", "Cancel = Not ok", "End Sub",
+                                 "Sub cmd_Click()", "Dim Cancel As Boolean", "Cancel = True", "End Sub"}));
+    EXPECT_EQ(m.out, Lines({"Private Function Form_BeforeUpdate() as Integer", "Form_BeforeUpdate = 1",
+                            "If x Then Form_BeforeUpdate = False", "If y Then Form_BeforeUpdate = Fn Else Form_BeforeUpdate = -1",
+                            "Form_BeforeUpdate = True\t'PORTA DoCmd.CancelEvent", "s = \"Cancel = 1\"", "End Function",
+                            "Sub txt_BeforeUpdate(Cancel As Integer)", "Cancel = Not ok", "End Sub", "Sub cmd_Click()",
+                            "Dim Cancel As Boolean", "Cancel = True", "End Sub"}));
 }
 
 TEST(TranslationDriver, EventHeaders) {

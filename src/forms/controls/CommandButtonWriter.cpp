@@ -24,7 +24,7 @@ void WriteCommandButton(LayoutContext& ctx) {
         b = "Begin Threed.SSCommand " + st.gdefControlName;
         AddLine(b, "_Version = 65536");
         AddLine(b, "_StockProps = 78");
-        AddLine(b, "ForeColor= &H" + vb::Hex(*foreColor) + "&");
+        AddLine(b, "ForeColor= " + ColourText(*foreColor, ColourRole::Fore));
         if (caption) AddLine(b, "Caption = " + Quoted(*caption));
         if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + vb::numberText(*w * 1.7635));
         if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + vb::numberText(*h * 1.7635));

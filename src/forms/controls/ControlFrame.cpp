@@ -65,7 +65,7 @@ void AddTopLine(LayoutContext& ctx, std::string& block) {
 
 void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property) {
     auto v = LongProp(ctx.state.CurrentControl, property);
-    if (v) AddLine(block, std::string(prefix) + "&H" + vb::Hex(*v) + "&");
+    if (v) AddLine(block, std::string(prefix) + ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
 }
 
 void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property, std::string_view line) {

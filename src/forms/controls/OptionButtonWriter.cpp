@@ -40,8 +40,8 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
         if (const DesignObject* label = FindAttachedLabel(ctx, name)) {
             if (auto caption = TextProp(label, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
             if (auto w = LongProp(label, "Width")) AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
-            if (auto col = LongProp(label, "BackColor")) AddLine(b, "BackColor= &H" + vb::Hex(*col) + "&");
-            if (auto col = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*col) + "&");
+            if (auto col = LongProp(label, "BackColor")) AddLine(b, "BackColor= " + ColourText(*col, ColourRole::Back));
+            if (auto col = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= " + ColourText(*col, ColourRole::Fore));
         }
     }
     auto def = TextProp(c, "DefaultValue");

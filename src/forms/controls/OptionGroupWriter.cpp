@@ -40,8 +40,8 @@ void addLabelLines(LayoutContext& ctx, std::string& b, const DesignObject* label
     if (withWidth) {
         if (auto w = LongProp(label, "Width")) AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
     }
-    if (auto c = LongProp(label, "BackColor")) AddLine(b, "BackColor= &H" + vb::Hex(*c) + "&");
-    if (auto c = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*c) + "&");
+    if (auto c = LongProp(label, "BackColor")) AddLine(b, "BackColor= " + ColourText(*c, ColourRole::Back));
+    if (auto c = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= " + ColourText(*c, ColourRole::Fore));
 }
 
 void addTipAndTag(std::string& b, const DesignObject* member) {
@@ -56,7 +56,7 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
     auto& st = ctx.state;
     AddLine(b, "Begin VB.OptionButton " + st.gdefControlName);
     if (auto caption = TextProp(m, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
-    if (auto c = LongProp(m, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*c) + "&");
+    if (auto c = LongProp(m, "ForeColor")) AddLine(b, "ForeColor= " + ColourText(*c, ColourRole::Fore));
     if (auto w = NumberTextProp(m, "Width")) AddLine(b, "Width = " + *w);
     if (auto h = NumberTextProp(m, "Height")) AddLine(b, "Height = " + *h);
     AddLine(b, "Style = 1");

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "forms/controls/ControlFrame.h"
@@ -37,9 +38,14 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     AddTopLine(ctx, b);
     AddLine(b, "_Version = 393216");
     AddNumberLine(ctx, b, "Width = ", "Width");
-    AddNumberLine(ctx, b, "_ExtentX = ", "Width");
+    // An ActiveX control's extent is in HIMETRIC (2540 to the inch), its Width in twips.
+    auto himetric = [&](std::string_view prefix, std::string_view property) {
+        if (auto v = NumberProp(c, property))
+            AddLine(b, std::string(prefix) + vb::numberText(static_cast<std::int32_t>(std::lround(*v * 2540.0 / 1440.0))));
+    };
+    himetric("_ExtentX = ", "Width");
     AddNumberLine(ctx, b, "Height = ", "Height");
-    AddNumberLine(ctx, b, "_ExtentY = ", "Height");
+    himetric("_ExtentY = ", "Height");
     AddBinding(ctx, b, "text");
     if (format == "Short Date" || format == "m/d/yy" || format == "mm/dd/yy") {
         AddLine(b, "Format = 22937601");
@@ -48,13 +54,12 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     } else {
         AddLine(b, "Format = 22937600");
     }
+    // A default value is an expression (Date(), Now(), #1/1/2000#): it is set when the form
+    // loads, never written as a design-time value the picker would refuse.
     auto def = TextProp(c, "DefaultValue");
-    if (def && !def->empty()) {
-        if ((*def)[0] == '=') {
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Value " + *def});
-        } else if (def->find_first_of("\r\n") == std::string::npos) {
-            AddLine(b, "Value = " + *def);
-        }
+    if (def && !def->empty() && def->find_first_of("\r\n") == std::string::npos) {
+        const std::string expression = (*def)[0] == '=' ? *def : "= " + *def;
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Value " + expression});
     }
 }
 
@@ -96,7 +101,8 @@ void WriteTextBox(LayoutContext& ctx) {
     const DesignObject* c = st.CurrentControl;
     auto format = TextProp(c, "Format");
     std::string b;
-    if (format && isDateFormat(*format) && !ctx.options.IsVB5 && ctx.options.UseDTPicker) {
+    const bool picker = format && isDateFormat(*format) && !ctx.options.IsVB5 && ctx.options.UseDTPicker;
+    if (picker) {
         datePicker(ctx, b, *format);
     } else {
         textBox(ctx, b);
@@ -108,9 +114,9 @@ void WriteTextBox(LayoutContext& ctx) {
     auto backStyle = LongProp(c, "BackStyle");
     auto colour = (backStyle && *backStyle == 0) ? LongProp(st.CurrentForm ? st.CurrentForm->section(0) : nullptr, "BackColor")
                                                  : LongProp(c, "BackColor");
-    if (colour) AddLine(b, "BackColor= &H" + vb::Hex(*colour) + "&");
+    if (colour) AddLine(b, "BackColor= " + ColourText(*colour, ColourRole::Back));
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddFontBlock(ctx, b, false);
+    AddFontBlock(ctx, b, picker);  // an ActiveX control's font names its class
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");

@@ -51,7 +51,7 @@ void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     if (!section) Report(ctx, vb::Severity::Warning, st.CurrentControl, "control in section " + std::to_string(n) + ", which the form does not have");
     std::string text = "Begin VB.Frame Section";
     AddLine(text, "Caption =  \"\"");
-    if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= &H" + vb::Hex(*c) + "&");
+    if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= " + ColourText(*c, ColourRole::Back));
     if (auto h = LongProp(section, "Height")) AddLine(text, "Height = " + vb::numberText(std::int64_t{*h}));
     AddLine(text, "Left = 0");
     AddLine(text, "Index = " + std::to_string(n));

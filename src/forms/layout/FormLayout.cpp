@@ -1,5 +1,7 @@
 #include "forms/layout/FormLayout.h"
 
+#include <algorithm>
+
 #include "forms/layout/DataControl.h"
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormText.h"
@@ -47,7 +49,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     AddLine(body, "ShowInTaskbar = 0");
     AddLine(body, "Top = 500");
     AddLine(body, "Width = " + width);
-    AddLine(body, "BackColor= &H" + vb::Hex(static_cast<std::int32_t>(longOr(LongProp(form.section(0), "BackColor")))) + "&");
+    AddLine(body, "BackColor= " + ColourText(static_cast<std::int32_t>(longOr(LongProp(form.section(0), "BackColor"))), ColourRole::Back));
     addBool(body, "ControlBox=", BoolProp(&form, "ControlBox"));
     AddLine(body, "BeginProperty Font ");
     AddLine(body, "Name = \"Arial\"");
@@ -143,7 +145,12 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         AddLine(st.FormBodyText, "Begin VB.Timer Timer1");
         AddLine(st.FormBodyText, "Left = 0");
         AddLine(st.FormBodyText, "Top = 0");
-        AddLine(st.FormBodyText, "Interval = " + vb::numberText(std::int64_t{*timer}));
+        // A VB timer counts to 65,535 milliseconds; a longer Access interval is cut and said.
+        constexpr std::int32_t kMaxInterval = 65535;
+        if (*timer > kMaxInterval)
+            Report(ctx, vb::Severity::Warning, &form,
+                   "timer interval of " + vb::numberText(std::int64_t{*timer}) + " ms written as 65535 ms (the most a VB timer takes)");
+        AddLine(st.FormBodyText, "Interval = " + vb::numberText(std::int64_t{std::min(*timer, kMaxInterval)}));
         AddLine(st.FormBodyText, "End");
     }
     engine::AddHint(st.HintBuffer, engine::HintKeyword::CtlCounts, {std::to_string(st.ControlCount), std::to_string(st.PartialControlCount)});

@@ -13,6 +13,14 @@ vb::Result<vb::Variant> read(const DesignObject* o, std::string_view name) {
 
 }  // namespace
 
+std::string ColourText(std::int32_t colour, ColourRole role) {
+    constexpr std::uint32_t kFirstSystem = 0x80000000u, kLastSystem = 0x8000001Eu;
+    const auto bits = static_cast<std::uint32_t>(colour);
+    if (bits > kLastSystem && (bits & 0xFF000000u) == kFirstSystem)
+        colour = static_cast<std::int32_t>(role == ColourRole::Back ? 0x8000000Fu : 0x80000008u);
+    return "&H" + vb::Hex(colour) + "&";
+}
+
 std::string Quoted(std::string_view value) {
     std::string out;
     out.reserve(value.size() + 2);

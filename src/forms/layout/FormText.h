@@ -21,6 +21,12 @@ namespace forms::layout {
 // CR and a lone LF each turned into one blank (a line break would end the property line).
 std::string Quoted(std::string_view value);
 
+// A colour as a form file holds it ("&H8000000F&"). Windows system colours run from &H80000000
+// to &H8000001E; a higher one (Access has more) becomes the nearest VB6 system colour for what
+// it colours: button face for a background, window text for anything else.
+enum class ColourRole { Back, Fore };
+std::string ColourText(std::int32_t colour, ColourRole role);
+
 // Property reads with VB's conversions. Each fails when the property cannot be read or the value
 // does not convert (Null text reads as "").
 vb::Result<std::string> TextProp(const DesignObject* o, std::string_view name);

@@ -306,7 +306,12 @@ CodeModule::CodeModule(std::string name, std::vector<std::string> rawLines) : na
     lines_.reserve(rawLines.size() - i);
     for (; i < rawLines.size(); ++i) {
         std::string_view t = trimmed(rawLines[i]);
-        if (startsWithNoCase(t, "Attribute ")) continue;
+        if (startsWithNoCase(t, "Attribute ")) {
+            // Only a class module carries these attributes.
+            for (std::string_view a : {"Attribute VB_Creatable", "Attribute VB_PredeclaredId", "Attribute VB_Exposed"})
+                if (startsWithNoCase(t, a)) type_ = 1;
+            continue;
+        }
         std::string line = std::move(rawLines[i]);
         while (!line.empty() && line.back() == '\r') line.pop_back();
         lines_.push_back(std::move(line));

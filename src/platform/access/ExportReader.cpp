@@ -277,7 +277,7 @@ public:
                     fault(lineNo, "\"End\" without a matching \"Begin\"");
                 } else {
                     stack_.back()->endLine = lineNo;
-                    stack_.pop_back();
+                    closeBlock();
                 }
                 continue;
             }
@@ -319,6 +319,37 @@ private:
         into.back().kind = std::string(kind);
         into.back().line = line;
         stack_.push_back(&into.back());
+        pending_.emplace_back();
+    }
+
+    // What was left out of a block is said once the block is read, so that it can name the
+    // control (its Name line may come after the left-out part).
+    void closeBlock() {
+        const ExportBlock& b = *stack_.back();
+        std::string owner = b.kind.empty() ? std::string("block") : b.kind;
+        if (const ExportProperty* n = b.find("Name"); n && n->value.kind == ExportValue::Kind::Text)
+            owner = n->value.text;
+        if (b.kind == "Form" || b.kind == "Report") owner = b.kind;  // the object itself
+        for (const auto& [line, severity, what] : pending_.back()) {
+            std::string text = what;
+            const std::size_t at = text.find("{owner}");
+            if (at != std::string::npos) text.replace(at, 7, owner);
+            if (severity != vb::Severity::Note) doc_.leftOut.emplace_back(line, text);
+            sink_.report({severity, doc_.file, line, text});
+        }
+        pending_.pop_back();
+        stack_.pop_back();
+    }
+
+    void leftOut(int line, vb::Severity severity, std::string text) {
+        if (pending_.empty()) {
+            const std::size_t at = text.find("{owner}");
+            if (at != std::string::npos) text.replace(at, 7, "the header");
+            if (severity != vb::Severity::Note) doc_.leftOut.emplace_back(line, text);
+            sink_.report({severity, doc_.file, line, std::move(text)});
+        } else {
+            pending_.back().push_back({line, severity, std::move(text)});
+        }
     }
 
     std::vector<ExportProperty>& target() { return stack_.empty() ? doc_.header : stack_.back()->props; }
@@ -329,7 +360,24 @@ private:
         p.line = lineNo;
         if (value == "Begin") {
             p.value.kind = ExportValue::Kind::Blob;
-            if (!readBlob(p.value.blob, lineNo)) return;
+            switch (readBlob(p.value.blob, lineNo)) {
+            case BlobRead::Read:
+                break;
+            case BlobRead::Nested: {
+                // A block of properties (an embedded macro, and other blocks of newer Access
+                // versions): skipped, the rest of the object is read.
+                constexpr std::string_view kMacro = "EmMacro";
+                if (key.size() > kMacro.size() && key.substr(key.size() - kMacro.size()) == kMacro)
+                    leftOut(lineNo, vb::Severity::Warning,
+                            "embedded macro of {owner}." + std::string(key.substr(0, key.size() - kMacro.size())) +
+                                " not converted");
+                else
+                    leftOut(lineNo, vb::Severity::Note, "block " + std::string(key) + " of {owner} skipped");
+                return;
+            }
+            case BlobRead::Broken:
+                return;
+            }
         } else if (value.size() > 6 && value.substr(value.size() - 6) == " Begin") {
             skipBlock(lineNo);  // UnknownProp = {...} Begin ... End
             return;
@@ -355,22 +403,36 @@ private:
         target().push_back(std::move(p));
     }
 
-    bool readBlob(vb::Bytes& out, int startLine) {
+    enum class BlobRead { Read, Nested, Broken };
+
+    // The hex lines of "Key = Begin" up to its "End". A block whose first line is a property or
+    // a "Begin" holds properties, not bytes (Nested). Hex data broken by another line is left out
+    // up to its "End" (Broken); the rest of the object is read.
+    BlobRead readBlob(vb::Bytes& out, int startLine) {
+        bool anyHex = false;
         while (pos_ < lines_.size()) {
             std::string_view t = trim(lines_[pos_]);
             int lineNo = static_cast<int>(pos_) + 1;
             ++pos_;
-            if (t == "End") return true;
+            if (t == "End") return BlobRead::Read;
             if (t.empty()) continue;
-            if (!appendHexLine(t, out)) {
-                // Not hex: the blob is broken. Leave it out and resume on this line.
-                --pos_;
-                fault(lineNo, "hex data of line " + std::to_string(startLine) + " broken; property left out");
-                return false;
+            if (appendHexLine(t, out)) {
+                anyHex = true;
+                continue;
             }
+            --pos_;
+            const std::size_t eq = t.find('=');
+            const bool propertyLine = eq != std::string_view::npos && isIdentifier(trimRight(t.substr(0, eq)));
+            const bool nested = !anyHex && (propertyLine || t == "Begin" || t.substr(0, 6) == "Begin ");
+            skipBlock(startLine);
+            out.clear();
+            if (nested) return BlobRead::Nested;
+            leftOut(lineNo, vb::Severity::Warning,
+                    "hex data of {owner} (line " + std::to_string(startLine) + ") broken; property left out");
+            return BlobRead::Broken;
         }
         fault(static_cast<int>(lines_.size()), "file ends inside the hex data of line " + std::to_string(startLine));
-        return false;
+        return BlobRead::Broken;
     }
 
     void skipBlock(int startLine) {
@@ -393,6 +455,12 @@ private:
     ExportDocument& doc_;
     vb::DiagnosticSink& sink_;
     std::vector<ExportBlock*> stack_;
+    struct LeftOut {
+        int line;
+        vb::Severity severity;
+        std::string text;
+    };
+    std::vector<std::vector<LeftOut>> pending_;  // per open block
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vb/Diagnostics.h"
@@ -74,6 +75,8 @@ struct ExportDocument {
     bool complete = true;                // false when the structure was broken (reported)
     int faultLine = 0;                   // line of the first structural fault
     std::string fault;                   // its description
+    // Pieces left out while the rest was read (broken hex data, embedded macros): line, text.
+    std::vector<std::pair<int, std::string>> leftOut;
 
     const ExportProperty* headerValue(std::string_view key) const;
 };

@@ -97,6 +97,7 @@ std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, s
     cx.file = file;
     for (auto& child : top->children) readFormList(cx, child);
     numberGroupSections(cx);
+    for (const auto& [line, what] : doc->leftOut) problem(type, form->name_, file, line, what, false);
 
     if (doc->hasCode) {
         form->module_ = std::make_unique<CodeModule>((isReport ? "Report_" : "Form_") + form->name_, doc->codeLines);

@@ -577,4 +577,40 @@ Status createSqliteDatabase(const std::string& hostPath, const std::string& scri
     return {};
 }
 
+Result<bool> fillSqliteTableWhenEmpty(const std::string& hostPath, const std::string& table,
+                                      const std::string& script) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(hostPath.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    ConnectionPtr db(raw);
+    if (rc != SQLITE_OK) return daoError(errc::CannotOpenFile, hostPath);
+    sqlite3_busy_timeout(raw, 2000);
+    // The test and the rows in one write transaction, so two programs starting at once fill once.
+    if (sqlite3_exec(raw, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return daoError(errc::CouldNotLock, hostPath);
+    bool read = false, empty = false;
+    {
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = "SELECT COUNT(*) FROM \"" + table + "\"";
+        if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+            read = true;
+            empty = sqlite3_column_int64(st, 0) == 0;
+        }
+        sqlite3_finalize(st);
+    }
+    if (!read || !empty) {
+        sqlite3_exec(raw, "ROLLBACK;", nullptr, nullptr, nullptr);
+        if (!read) return daoError(errc::ItemNotFound, table);
+        return false;
+    }
+    char* msg = nullptr;
+    rc = sqlite3_exec(raw, (script + "\nCOMMIT;").c_str(), nullptr, nullptr, &msg);
+    std::string text = msg ? msg : "";
+    sqlite3_free(msg);
+    if (rc != SQLITE_OK) {
+        sqlite3_exec(raw, "ROLLBACK;", nullptr, nullptr, nullptr);
+        return vb::Error{errc::CannotOpenFile, "Cannot fill " + table + " in '" + hostPath + "': " + text};
+    }
+    return true;
+}
+
 }  // namespace platform::dao

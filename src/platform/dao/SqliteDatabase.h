@@ -37,4 +37,10 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
 // when the file exists (nothing is overwritten); a failing script leaves no file behind.
 Status createSqliteDatabase(const std::string& hostPath, const std::string& script);
 
+// Runs a script of SQL statements on an existing database when `table` holds no rows: true when
+// it ran, false when the table already had rows (nothing changes). The test and the script are
+// one transaction; a failing script changes nothing.
+Result<bool> fillSqliteTableWhenEmpty(const std::string& hostPath, const std::string& table,
+                                      const std::string& script);
+
 }  // namespace platform::dao

@@ -156,7 +156,7 @@ TEST(TextBoxWriter, DatePickerChoice) {
         std::string block = b.write(t, WriteTextBox);
         if (*c.formatLine) {
             EXPECT_TRUE(has(block, "Begin MSComCtl2.DTPicker txtWhen\r\nLeft = 100\r\nTop = 200\r\n_Version = 393216\r\n"
-                                   "Width = 1000\r\n_ExtentX = 1000\r\nHeight = 300\r\n_ExtentY = 300\r\n"
+                                   "Width = 1000\r\n_ExtentX = 1764\r\nHeight = 300\r\n_ExtentY = 529\r\n"
                                    "DataSource =\"datOrders\"\r\nDataField =\"OrderDate\"\r\n"))
                 << c.format;
             EXPECT_TRUE(has(block, c.formatLine)) << c.format;

@@ -59,7 +59,12 @@ struct Converted {
     }
 };
 
-void convert(Converted& out, const std::string& name, const std::string& exportText, bool ado = false) {
+struct ConvertOptions {
+    bool ado = false;
+    bool datePicker = false;
+};
+
+void convert(Converted& out, const std::string& name, const std::string& exportText, ConvertOptions o = {}) {
     vb::CollectingSink readSink;
     auto app = pa::AccessApp::empty();
     if (!app->addObject(pa::obj::Form, name, exportText, name + ".bas", readSink)) {
@@ -71,7 +76,8 @@ void convert(Converted& out, const std::string& name, const std::string& exportT
     LayoutOptions options;
     options.OptionCount = 11;
     options.OutputFolder = "C:\\Out\\";
-    options.UseADO = ado;
+    options.UseADO = o.ado;
+    options.UseDTPicker = o.datePicker;
     AccessFormSource source(*app);
     forms::test::MemServices services;
     FormConversionEnv env{options, source, services, out.diag};
@@ -116,4 +122,54 @@ TEST(RealApplications, ControlsNamedLikeKeywordsOrFormsAreRenamed) {
     EXPECT_NE(c.frm.find("Begin VB.TextBox DateA\r\n"), std::string::npos) << c.frm;
     EXPECT_NE(c.frm.find("Begin VB.CommandButton NewA\r\n"), std::string::npos);
     EXPECT_NE(c.frm.find("Begin VB.CommandButton EventsA\r\n"), std::string::npos);  // the form's own name
+}
+
+TEST(RealApplications, DatePickerHasHimetricExtentsAClassedFontAndItsDefaultInCode) {
+    Converted c;
+    convert(c, "Dates",
+            formExport("Width =6000",
+                       "Begin TextBox\n    Left =100\n    Top =100\n    Width =1440\n    Height =288\n"
+                       "    Name =\"txtWhen\"\n    Format =\"Short Date\"\n    DefaultValue =\"Now()\"\n"
+                       "    ForeColor =-2147483617\n    BackColor =-2147483613\nEnd"),
+            {.ado = false, .datePicker = true});
+    ASSERT_TRUE(c.read);
+    EXPECT_TRUE(c.has("_ExtentX = 2540")) << c.frm;
+    EXPECT_TRUE(c.has("_ExtentY = 508"));
+    EXPECT_TRUE(c.has("BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}"));
+    EXPECT_EQ(c.frm.find("Value = Now()"), std::string::npos);
+    EXPECT_NE(c.hints.find("FLS\r\ntxtWhen.Value = Now()\r\n"), std::string::npos) << c.hints;
+    // Access's own system colours past the last Windows one become VB6 system colours.
+    EXPECT_TRUE(c.has("ForeColor= &H80000008&"));
+    EXPECT_TRUE(c.has("BackColor= &H8000000F&"));
+}
+
+TEST(RealApplications, TimerIntervalStaysWithinWhatVbTakes) {
+    Converted c;
+    convert(c, "Slow", formExport("Width =6000\nTimerInterval =120000\nOnTimer =\"[Event Procedure]\"", ""));
+    ASSERT_TRUE(c.read);
+    EXPECT_TRUE(c.has("Interval = 65535")) << c.frm;
+    EXPECT_TRUE(c.said("timer interval of 120000 ms written as 65535 ms"));
+}
+
+TEST(RealApplications, EmbeddedMacrosAndBrokenPiecesLeaveTheRestOfTheForm) {
+    Converted c;
+    convert(
+        c, "Newer",
+        formExport("Width =6000\nOnLoadEmMacro = Begin\n    Version =196611\n    ColumnsShown =8\n    Begin\n"
+                   "        Action =\"Beep\"\n    End\nEnd",
+                   "Begin CommandButton\n    Left =100\n    Top =100\n    Width =900\n    Height =300\n"
+                   "    OnClickEmMacro = Begin\n        Version =196611\n        Begin\n"
+                   "            Action =\"CloseWindow\"\n        End\n    End\n    Name =\"cmdClose\"\nEnd\n"
+                   "Begin Image\n    Left =100\n    Top =500\n    Width =900\n    Height =300\n    Name "
+                   "=\"imgLogo\"\n"
+                   "    PictureData = Begin\n        0x2800000010\n        not hex at all\n    End\nEnd\n"
+                   "Begin Label\n    Left =100\n    Top =900\n    Width =900\n    Height =300\n    Name "
+                   "=\"lblAfter\"\n"
+                   "    Caption =\"after\"\nEnd"));
+    ASSERT_TRUE(c.read);
+    EXPECT_NE(c.frm.find("Begin VB.CommandButton cmdClose\r\n"), std::string::npos) << c.frm;
+    EXPECT_NE(c.frm.find("lblAfter"), std::string::npos);
+    EXPECT_TRUE(c.said("embedded macro of cmdClose.OnClick not converted"));
+    EXPECT_TRUE(c.said("embedded macro of Form.OnLoad not converted"));
+    EXPECT_TRUE(c.said("hex data of imgLogo (line"));
 }

@@ -114,7 +114,16 @@ TEST(Reader, BadInputNamesFileAndLine) {
         {"binary file", std::string("\x00\x01\x02garbage\x00", 11), false, 1, "binary data"},
         {"empty file", "", false, 1, "empty file"},
         {"no form block", "Version =20\r\nCaption =\"x\"\r\n", false, 1, "no \"Begin Form\" block"},
-        {"broken hex data", form("    PictureData = Begin\r\n        0xzz\r\n    End\r\n"), false, 4, "hex data"},
+        // A piece that cannot be read is left out; the form is read.
+        {"broken hex data", form("    PictureData = Begin\r\n        0xzz\r\n    End\r\n"), true, 4,
+         "hex data of Form (line 3) broken; property left out"},
+        {"embedded macro", form("    Begin\r\n        Begin Section\r\n            Begin\r\n                Begin CommandButton\r\n"
+                                "                    OnClickEmMacro = Begin\r\n                        Version =196611\r\n"
+                                "                        Begin\r\n                            Action =\"Close\"\r\n"
+                                "                        End\r\n                    End\r\n"
+                                "                    Name =\"cmdClose\"\r\n                End\r\n            End\r\n"
+                                "        End\r\n    End\r\n"),
+         true, 7, "embedded macro of cmdClose.OnClick not converted"},
         {"unknown block kind", form("    Begin\r\n        Begin Gizmo\r\n        End\r\n    End\r\n"), true, 4,
          "unknown block \"Begin Gizmo\""},
         {"unknown control kind", form("    Begin\r\n        Begin Section\r\n            Begin\r\n                Begin Widget\r\n"

@@ -17,7 +17,7 @@ Attribute VB_Name = "Orders"
 Attribute VB_GlobalNameSpace = False
 Attribute VB_Creatable = False
 'PORTA Form Code for Orders
-
+Option Compare Text
 Option Explicit
 dim  rs As Recordset
 
@@ -31,6 +31,7 @@ Set rs = db.OpenRecordset("Orders", DBOPENDYNASET)
 End Function
 
 Private Sub txtName_DblClick()
+Dim Cancel As Integer
 Cancel = True
 MsgBox "CurrentDb stays as text", vbOKOnly
 End Sub

@@ -1,5 +1,5 @@
 Attribute VB_Name = "Utilities"
-
+Option Compare Text
 Option Explicit
 
 ' Helpers shared by the forms
