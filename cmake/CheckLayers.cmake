@@ -3,20 +3,22 @@
 #   cmake -DSRC=<repo>/src -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Layers from the bottom; the converters share one layer, as they call each other's entry points.
+# Layers from the bottom; the converters share one layer, as they call each other's entry points
+# (folders of one layer are separated by commas: a semicolon would split the layer in the list).
 set(pv_layers
   "vb"
   "resources"
   "platform"
   "engine"
-  "forms;formcode;reports;cforms;macros;translate"
+  "forms,formcode,reports,cforms,macros,translate"
   "run"
   "addin"
   "app")
 
 set(rank 0)
 foreach(layer ${pv_layers})
-  foreach(folder ${layer})
+  string(REPLACE "," ";" folders "${layer}")
+  foreach(folder ${folders})
     set(rank_${folder} ${rank})
   endforeach()
   math(EXPR rank "${rank} + 1")

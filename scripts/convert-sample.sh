@@ -41,11 +41,17 @@ import json, sys
 fatal = {"error": {"form-name", "name-conflict", "control-name", "duplicate-control", "property-value",
                    "line-length", "vbp-name", "vbp-ref-conflict", "component-name", "vbp-file", "begin-end"},
          "warning": {"zero-size", "color", "property-clsid"}}
+# A DataGrid's columns and splits ("BeginProperty Column00", "BeginProperty Split0") are property
+# bags of the grid itself, which VB6 writes without a class id; the loader counts them as missing one.
+import re
+grid_bag = re.compile(r"BeginProperty (Column\d\d|Split\d+) of ActiveX control")
 report = json.load(open(sys.argv[1]))
 bad = 0
 for name, findings in sorted(report.get("files", {}).items()):
     for f in findings:
         hit = f["check"] in fatal.get(f["severity"], set())
+        if f["check"] == "property-clsid" and grid_bag.search(f["message"]):
+            hit = False
         bad += hit
         print("%s %s:%s: %s [%s] %s" % ("FAIL" if hit else "note", name, f["line"], f["severity"], f["check"], f["message"]))
 print("vb6load: %d finding(s) VB6 would refuse on load" % bad)

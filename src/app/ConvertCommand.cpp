@@ -190,8 +190,9 @@ void Converter::setControls(addin::MainDialog& dlg) {
 }
 
 void Converter::selectObjects(addin::MainDialog& dlg) {
-    if (dlg.lstForms.count() == 0)
-        throw Failure{"the source " + args_.source + " holds no forms: there is nothing to convert"};
+    // A source of modules or reports alone is converted as well.
+    if (dlg.lstForms.count() == 0 && dlg.lstModules.count() == 0 && dlg.lstReports.count() == 0)
+        throw Failure{"the source " + args_.source + " holds no forms, reports or modules: there is nothing to convert"};
     struct Choice {
         addin::MultiList& list;
         const std::vector<std::string>& names;
@@ -242,8 +243,22 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         }
         o << "\n";
     }
+    if (!s.run.ControlsNotWritten.empty()) {
+        int total = 0;
+        for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
+        o << "  controls not written: " << total << " (see the log):";
+        std::size_t shown = 0;
+        for (const auto& [form, n] : s.run.ControlsNotWritten) {
+            if (++shown > 5) {
+                o << " ...";
+                break;
+            }
+            o << " \"" << utf8(form) << "\" " << n;
+        }
+        o << "\n";
+    }
     std::vector<std::string> missing;
-    if (c.formCodeStandIn) missing.push_back("form code (event procedures, list fills)");
+    if (c.formCodeStandIn) missing.push_back("label folding, datasheet grid columns");
     if (c.reportsStandIn) missing.push_back("reports");
     if (c.macrosStandIn) missing.push_back("macros");
     if (!missing.empty()) {

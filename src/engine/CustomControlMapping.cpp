@@ -16,8 +16,13 @@ std::string textOf(const vb::Result<vb::Variant>& v) {
 
 std::string GetCustomControlMapping(ConversionSession& session, ObjectReferenceList& references,
                                     const std::string& AccessClassName) {
-    if (!session.CompanionDb) return {};
-    auto rs = session.CompanionDb->OpenRecordset("CustomControlMapping", dao::dbOpenDynaset, dao::dbReadOnly);
+    return GetCustomControlMapping(session.CompanionDb.get(), references, AccessClassName);
+}
+
+std::string GetCustomControlMapping(platform::dao::Database* companionDb, ObjectReferenceList& references,
+                                    const std::string& AccessClassName) {
+    if (!companionDb) return {};
+    auto rs = companionDb->OpenRecordset("CustomControlMapping", dao::dbOpenDynaset, dao::dbReadOnly);
     if (!rs) return {};
     dao::Recordset& mapping = **rs;
     std::string result;

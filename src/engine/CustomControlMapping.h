@@ -16,5 +16,8 @@ namespace engine {
 // quotes in it is found like any other.
 std::string GetCustomControlMapping(ConversionSession& session, ObjectReferenceList& references,
                                     const std::string& AccessClassName);
+// The same look-up in the given work database (null: not mapped).
+std::string GetCustomControlMapping(platform::dao::Database* companionDb, ObjectReferenceList& references,
+                                    const std::string& AccessClassName);
 
 }  // namespace engine

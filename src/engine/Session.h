@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/FormNames.h"
@@ -120,6 +121,9 @@ struct FormCodeState {
     int FormRefused = 0;                    // non-zero keeps the form out of the project
     std::string FormLoadStatements;         // each statement preceded by CR LF
     std::string LabelCaptionCode;
+    int FormCtlCount = 0;                   // the form's "CtlCounts" record, as replayed
+    int FormCtlsPartial = 0;                // of those, the controls converted in part
+    bool CurrentListKeyed = false;          // the list being filled keeps a hidden key per row
     std::string ReportInitCode;             // run-time code of the report being finished
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
@@ -135,6 +139,7 @@ struct FormCodeState {
         FormRefused = 0;
         FormLoadStatements.clear();
         LabelCaptionCode.clear();
+        FormCtlCount = FormCtlsPartial = 0;
         ControlRenames.clear();
     }
 };
@@ -184,6 +189,8 @@ struct RunState {
     int ComponentsAdded = 0;
     std::vector<std::string> FilesAdded;      // Windows paths of the files added to the project
     std::vector<std::string> NotConverted;    // objects the run could not convert
+    // Forms with controls that could not be written (each logged), and how many.
+    std::vector<std::pair<std::string, int>> ControlsNotWritten;
     long CodeLines = 0;
     long LinesNotTranslated = 0;
     long LinesDoubtful = 0;

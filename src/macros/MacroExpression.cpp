@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/TextHelpers.h"
@@ -192,36 +193,95 @@ std::string ReferenceText(std::string_view reference) {
     return out;
 }
 
+namespace {
+
+// One unit as code: a reference without its brackets, with "." before a name of the calling
+// form, Yes and No as True and False; any other unit as it stands.
+std::string unitCode(const Unit& u, bool& usesFormContext) {
+    if (!u.reference) return u.text;
+    bool formName = false;
+    if (u.text.front() == '[') {
+        const std::size_t close = u.text.find(']');
+        const std::string_view leading =
+            close == std::string::npos ? std::string_view() : std::string_view(u.text).substr(0, close + 1);
+        if (!leading.empty() && kObjectRoots.find(leading) == std::string_view::npos) {
+            formName = true;
+            usesFormContext = true;
+        }
+    }
+    std::string t = ReferenceText(u.text);
+    if (t == "No")
+        t = "False";
+    else if (t == "Yes")
+        t = "True";
+    return formName ? "." + t : t;
+}
+
+bool isWord(const std::vector<Unit>& units, std::size_t i, std::string_view word) {
+    return i < units.size() && units[i].reference && vb::equalsNoCase(units[i].text, word);
+}
+
+// A single value: a reference, string, number or date literal, not a keyword.
+bool isValue(const std::vector<Unit>& units, std::size_t i) {
+    return i < units.size() && !units[i].symbol && !isWordOperator(units[i].text) &&
+           !vb::equalsNoCase(units[i].text, "Null");
+}
+
+// The Eval shapes that have a Visual Basic form, when the whole expression is one of them:
+//   A Is [Not] Null      -> [Not ]IsNull(A)
+//   A Between x And y    -> (A >= x And A <= y)
+//   A In (x, y, ...)     -> (A = x Or A = y ...)
+//   A Not Like p         -> Not (A Like p)
+// with A a reference and x, y, p single values. Anything else stays with Eval.
+std::optional<std::string> vbForm(const std::vector<Unit>& units, bool& usesFormContext) {
+    const std::size_t n = units.size();
+    const bool formsDot =
+        units.empty() || units[0].text.rfind("[Forms].", 0) == 0 || units[0].text.rfind("[Reports].", 0) == 0;
+    if (n < 3 || !units[0].reference || !isValue(units, 0) || formsDot) return std::nullopt;
+    bool ctx = false;
+    auto code = [&](std::size_t i) { return unitCode(units[i], ctx); };
+    std::optional<std::string> r;
+    const std::string a = code(0);
+    if (n == 3 && isWord(units, 1, "Is") && isWord(units, 2, "Null")) {
+        r = "IsNull(" + a + ")";
+    } else if (n == 4 && isWord(units, 1, "Is") && isWord(units, 2, "Not") && isWord(units, 3, "Null")) {
+        r = "Not IsNull(" + a + ")";
+    } else if (n == 5 && isWord(units, 1, "Between") && isValue(units, 2) && isWord(units, 3, "And") &&
+               isValue(units, 4)) {
+        r = "(" + a + " >= " + code(2) + " And " + a + " <= " + code(4) + ")";
+    } else if (n == 4 && isWord(units, 1, "Not") && isWord(units, 2, "Like") && isValue(units, 3)) {
+        r = "Not (" + a + " Like " + code(3) + ")";
+    } else if (n >= 5 && isWord(units, 1, "In") && units[2].text == "(" && units[n - 1].text == ")" &&
+               n % 2 == 1) {
+        std::string list;
+        for (std::size_t i = 3; i < n - 1; i += 2) {
+            if (!isValue(units, i) || (i + 1 < n - 1 && units[i + 1].text != ",")) return std::nullopt;
+            list += (list.empty() ? "(" : " Or ") + a + " = " + code(i);
+        }
+        r = list + ")";
+    }
+    if (r && ctx) usesFormContext = true;
+    return r;
+}
+
+}  // namespace
+
 std::string ConvertMacroExpr(std::string_view expr, bool& usesFormContext) {
     const std::string flat = flatten(expr);
     if (flat.find_first_not_of(' ') == std::string::npos) return {};
-    for (std::string_view marker : kEvalMarkers)
-        if (flat.find(marker) != std::string::npos) return "Eval(\"" + DoubleQuotes(flat) + "\")";
-
     const std::string text = breaksAsCode(expr);
+    const std::vector<Unit> units = Units(text);
+    for (std::string_view marker : kEvalMarkers)
+        if (flat.find(marker) != std::string::npos) {
+            if (auto vb = vbForm(units, usesFormContext)) return *vb + " ";
+            return "Eval(\"" + DoubleQuotes(flat) + "\")";
+        }
+
     std::string result;
     const Unit* previous = nullptr;
-    const std::vector<Unit> units = Units(text);
     for (const Unit& u : units) {
-        std::string t = u.text;
-        bool formName = false;
-        if (u.reference && t.front() == '[') {
-            const std::size_t close = t.find(']');
-            const std::string_view leading =
-                close == std::string::npos ? std::string_view() : std::string_view(t).substr(0, close + 1);
-            if (!leading.empty() && kObjectRoots.find(leading) == std::string_view::npos) {
-                formName = true;
-                usesFormContext = true;
-            }
-        }
-        if (u.reference) t = ReferenceText(t);
-        if (u.reference && t == "No")
-            t = "False";
-        else if (u.reference && t == "Yes")
-            t = "True";
-        if (formName) t = "." + t;
         if (previous && !joinsPrevious(*previous, u)) result += ' ';
-        result += t;
+        result += unitCode(u, usesFormContext);
         previous = &u;
     }
     if (!result.empty()) result += ' ';

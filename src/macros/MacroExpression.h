@@ -4,10 +4,14 @@
 //   bool ctx = false;
 //   ConvertMacroExpr("[txtQty]>10", ctx)   -> ".txtQty > 10 "   (ctx set: a control of the form)
 //   ConvertMacroExpr("Fn([a],\"x\")<>1", ctx) -> "Fn(.a, \"x\") <> 1 "
-//   ConvertMacroExpr("[Qty] Between 1 And 5", ctx) -> "Eval(\"[Qty] Between 1 And 5\")"
+//   ConvertMacroExpr("[Qty] Between 1 And 5", ctx) -> "(.Qty >= 1 And .Qty <= 5) "
+//   ConvertMacroExpr("[Qty] Between 1 And [Max]+1", ctx) -> "Eval(\"[Qty] Between 1 And [Max]+1\")"
 //
 // Expressions holding one of the Eval markers ("[Forms].", "[Reports].", " In ", " Between ",
-// " Is ", " Not Like ", case-sensitive) are handed to Eval whole; all others are read through the
+// " Is ", " Not Like ", case-sensitive) are handed to Eval whole, which Visual Basic lacks, unless
+// the whole expression is one of the shapes that have a Visual Basic form (A Is [Not] Null,
+// A Between x And y, A In (x, ...), A Not Like p, with A a reference and x, y, p single values:
+// [Qty] Is Null -> IsNull(.Qty)); all others are read through the
 // VBA lexer and rewritten piece by piece: a reference (names and bracketed names joined by "!"
 // or ".") loses its brackets (a name that is no identifier becomes the converted object's name,
 // [Order Date] -> Order_Date), one that starts with a bracketed name other than [Forms],

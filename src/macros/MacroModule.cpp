@@ -364,12 +364,13 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
         if (auto st = fs.writeAll(outputFolder + "macro.txt", module); !st && s.diagnostics)
             s.diagnostics->error(outputFolder + "macro.txt", 0,
                                  "cannot write the macro module: " + st.error().description);
-        if (s.WorkDb)
-            if (auto startup = s.WorkDb->Properties("StartupForm"); startup && !startup->isNull()) {
-                const std::string form = vb::CStr(*startup).value_or("");
-                if (!form.empty() && form != "(none)")
-                    (void)fs.append(outputFolder + "_Startup.txt", form + kCrLf);
-            }
+        // The start-up form as the application has it (the run sets the copy's property to
+        // "(none)" while it converts, keeping the value it had).
+        std::string form = s.run.StartupFormChanged ? s.run.SavedStartupForm : std::string();
+        if (form.empty() && s.WorkDb)
+            if (auto startup = s.WorkDb->Properties("StartupForm"); startup && !startup->isNull())
+                form = vb::CStr(*startup).value_or("");
+        if (!form.empty() && form != "(none)") (void)fs.append(outputFolder + "_Startup.txt", form + kCrLf);
     }
 }
 

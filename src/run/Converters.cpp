@@ -3,8 +3,10 @@
 
 #include <memory>
 
+#include "engine/ConversionLog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
+#include "formcode/FormCode.h"
 #include "forms/layout/FormFile.h"
 #include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
@@ -19,15 +21,26 @@ using namespace engine;
 
 namespace {
 
-void note(ConversionSession& s, const std::string& object, const std::string& text) {
-    if (s.diagnostics) s.diagnostics->warning(object, 0, text);
-}
-
-// Stand-in of the form code generator: the hint file stays in the output folder.
-void standInProcessFormHints(ConversionSession& s, const std::string& formName) {
-    note(s, formName,
-         "form code not generated: the form code generator is not built yet; the hint file " +
-             s.FormVbNames.vbName(formName) + ".hnt is kept");
+// The form code generator on the session: its neighbours are the log, the code translator's
+// class-module writer and the macro converter's procedures.
+void processFormHints(ConversionSession& s, const std::string& formName, const macros::MacroProcedureMap& macroProcs) {
+    if (!s.AccessApp || !s.fs || !s.diagnostics) return;
+    formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
+    env.DbBaseName = s.settings.DbBaseName;
+    env.FormNames = &s.FormVbNames;
+    env.services.AddReportOutput = [&s](const formcode::ReportOutputRow& r) {
+        AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
+                        static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
+    };
+    env.services.WriteClassModule = [&s](const std::string& name, int kind) {
+        translate::WriteClassModule(s, *s.fs, s.options, name, kind);
+    };
+    env.services.ConvertMacroCalls = [&macroProcs](const std::string& ref) {
+        formcode::MacroCall call{ref, false};
+        call.UsesCodeContext = macros::ConvertMacroCalls(macroProcs, call.ProcName);
+        return call;
+    };
+    formcode::ProcessFormHints(env, s.code, s.supportFlags, formName);
 }
 
 void standInConfigureGrids(ConversionSession&, const std::string&) {}
@@ -38,6 +51,7 @@ Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
         forms::layout::FormLayoutState st = forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
         return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount, std::move(st.ControlRenames)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {
@@ -51,9 +65,8 @@ Converters defaultConverters() {
         (void)platform::lineedit::SilentIndent(*s.fs, path);
     };
 
-    c.ProcessFormHints = standInProcessFormHints;
     c.ConfigureDBGridColumns = standInConfigureGrids;
-    c.formCodeStandIn = true;
+    c.formCodeStandIn = true;  // label folding and datasheet grid columns
     BindReportConverters(c);
     // The procedures of the run's macros, recorded by the macros pass and read by the form code.
     auto procedures = std::make_shared<macros::MacroProcedureMap>();
@@ -65,6 +78,9 @@ Converters defaultConverters() {
     };
     c.ConvertMacroCalls = [procedures](ConversionSession&, std::string& ref) {
         return macros::ConvertMacroCalls(*procedures, ref);
+    };
+    c.ProcessFormHints = [procedures](ConversionSession& s, const std::string& name) {
+        processFormHints(s, name, *procedures);
     };
     return c;
 }

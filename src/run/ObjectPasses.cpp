@@ -232,10 +232,12 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         c.ProcessFormHints(s, name);
         (void)doCmd.close(obj::Form, name, save::No);
 
+        // The counts of the replayed "CtlCounts" record (label folding lowers them).
         ModuleStats stats;
-        stats.CtlCount = form.controlCount;
-        stats.CtlsPartiallyConverted = form.partialControlCount;
+        stats.CtlCount = s.code.FormCtlCount;
+        stats.CtlsPartiallyConverted = s.code.FormCtlsPartial;
         WriteModuleStats(s, name, stats);
+        s.code.FormCtlCount = s.code.FormCtlsPartial = 0;
         s.fs->closeAll();
 
         std::string intermediate = out + "form_" + id + ".frm";

@@ -6,6 +6,7 @@
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
+#include "platform/access/References.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr const char* kSupportFile = "PortaConversionCode.bas";
 constexpr const char* kMdiFile = "MDIParent.frm";
 constexpr const char* kAdoGuid = "{00000205-0000-0010-8000-00AA006D2EA4}";
+constexpr const char* kDaoGuid = "{00025E01-0000-0000-C000-000000000046}";
+constexpr const char* kAceDaoGuid = "{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}";
 
 void warn(ConversionSession& s, const std::string& file, const std::string& text) {
     if (s.diagnostics) s.diagnostics->warning(file, 0, text);
@@ -75,6 +78,10 @@ void WriteGetFormFromName(ConversionSession& s) {
         "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
     for (const auto& name : s.FormList) {
         if (name.empty()) continue;
+        // A form the project does not hold has no case: its name would not compile.
+        bool left = false;
+        for (const auto& n : s.run.NotConverted) left = left || vb::equalsNoCase(n, name);
+        if (left) continue;
         text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + s.FormVbNames.vbName(name) +
                 "\r\n";
     }
@@ -111,7 +118,8 @@ void WriteSupportModule(ConversionSession& s) {
     main += "    pconn.open " + VbStringLiteral(s.settings.AdoConnectString) + "\r\n\r\n";
     if (s.options.IsMDI) main += "    MDIParent.Show\r\n";
     if (!adp) {
-        for (const auto& m : MacroNames(s))
+        // AutoExec is called only where the macro module holds its procedure.
+        for (const auto& m : s.settings.DoConvertMacros ? MacroNames(s) : std::vector<std::string>())
             if (vb::equalsNoCase(m, "autoexec")) {
                 main += "    Call Autoexec\r\n";
                 break;
@@ -188,15 +196,29 @@ void AddProjectReferences(ConversionSession& s) {
             if (!name.empty() && vb::equalsNoCase(p.Name, name)) return true;
         return false;
     };
+    // The generated code (the support module first) uses DAO: exactly one DAO library, the one
+    // the application references (DAO 3.x or the Access database engine's), else DAO 3.6.
+    auto isDao = [](const std::string& guid) {
+        return vb::equalsNoCase(guid, kDaoGuid) || vb::equalsNoCase(guid, kAceDaoGuid);
+    };
+    auto hasDao = [&] {
+        for (const auto& p : refs.items())
+            if (isDao(p.Guid) || vb::equalsNoCase(p.Name, "DAO")) return true;
+        return false;
+    };
     if (s.AccessApp) {
         for (const auto& r : s.AccessApp->references()) {
             bool present = false;
             for (const auto& p : refs.items())
                 if (vb::equalsNoCase(p.Guid, r.guid)) present = true;
-            if (present || hasLibrary(r.name)) continue;
+            if (present || hasLibrary(r.name) || (isDao(r.guid) && hasDao())) continue;
             if (refs.AddFromGuid(r.guid, r.major, r.minor))
                 refs.describe(r.guid, r.name, r.fullPath, r.description);
         }
+    }
+    if (!hasDao()) {
+        const platform::access::Reference dao = platform::access::knownLibrary(kDaoGuid, 5, 0);
+        if (refs.AddFromGuid(kDaoGuid, 5, 0)) refs.describe(kDaoGuid, dao.name, dao.fullPath, dao.description);
     }
     if (!hasLibrary("ADODB")) (void)refs.AddFromGuid(kAdoGuid, 2, 5);
 }

@@ -61,6 +61,11 @@ std::string FormExpression(std::string_view argument, const std::vector<std::str
     return "GetFormFromName(" + std::string(a) + ")";
 }
 
+// The application's database: db, or the support module's where a local db is another database.
+std::string SharedDb(LineStep& step, std::string_view spelling) {
+    return std::string(step.state().DbOpensOther ? kSharedDb : spelling);
+}
+
 bool IsDbClose(std::string_view line) {
     const std::string_view code = TrimBlanks(line.substr(0, CommentStart(line)));
     return EqualsNoCase(code, "db.Close") || EqualsNoCase(code, "Call db.Close");
@@ -158,7 +163,7 @@ private:
         else if (Starts(line, "DoCmd.ReQuery")) requeryAction(step);
         else if (Is(line, "DoCmd.Restore"))
             step.markDoubtful(7, "Screen.ActiveForm.Windowstate = 0", std::string("Me.Windowstate = 0"));
-        else if (Starts(line, "DoCmd.RunSQL")) step.markDoubtful(7, "DB.Execute " + Args(line, 14));
+        else if (Starts(line, "DoCmd.RunSQL")) step.markDoubtful(7, SharedDb(step, "DB") + ".Execute " + Args(line, 14));
         else if (Starts(line, "DoCmd.OpenForm")) openForm(step);
         else if (Starts(line, "DoCmd.GotoControl"))
             step.markDoubtful(7, "Screen.ActiveForm.Controls(" + Args(line, 18) + ").SetFocus",
@@ -311,7 +316,7 @@ private:
         static constexpr int kAction[] = {32, 48, 64, 80, 112, 144, 240};
         bool action = false;
         for (int t : kAction) action = action || (type && *type == t);
-        if (action) step.markDoubtful(7, "db.Execute " + q);
+        if (action) step.markDoubtful(7, SharedDb(step, "db") + ".Execute " + q);
         else step.markNotTranslated(6);
     }
 

@@ -27,11 +27,33 @@ std::size_t FindPrefix(const std::string& line, const std::string& dotted, std::
     return npos;
 }
 
+// Whether the line uses a member only an Access form has (InsideHeight, InsideWidth, Section),
+// bare or through Me.
+bool UsesAccessOnlyFormMember(const std::string& line) {
+    for (std::string_view m : {"InsideHeight", "InsideWidth", "Section"}) {
+        if (!ContainsNoCase(line, m)) continue;
+        for (std::size_t at = FindInCode(line, m); at != npos; at = FindInCode(line, m, at + 1)) {
+            if (EqualsNoCase(m, "Section") && (at + m.size() >= line.size() || line[at + m.size()] != '(')) continue;
+            if (at == 0 || line[at - 1] != '.') return true;
+            if (at >= 3 && EqualsNoCase(std::string_view(line).substr(at - 3, 3), "Me.") &&
+                (at == 3 || !engine::isIdentifierChar(static_cast<unsigned char>(line[at - 4]))))
+                return true;
+        }
+    }
+    return false;
+}
+
 // A control of the form's layout: Me.X names it, not a record-source field.
 bool IsLayoutControl(const TranslationState& st, std::string_view name) {
     for (const auto& c : st.LayoutControls)
         if (EqualsNoCase(c.name, name)) return true;
     return false;
+}
+
+// Whether the form has the data control: when the layout is known (a form file), it must hold
+// it; a form without a record source has none, and its code must not name one.
+bool HasDataControl(const TranslationState& st, std::string_view name) {
+    return st.LayoutControls.empty() || IsLayoutControl(st, name);
 }
 
 class FormObjectStage : public RuleStage {
@@ -40,6 +62,11 @@ public:
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
 
     bool onCodeLine(LineStep& step) override {
+        // Members only an Access form has, read bare or through Me: no counterpart on a VB form.
+        if (UsesAccessOnlyFormMember(step.line())) {
+            step.markNotTranslated(1);
+            return true;
+        }
         for (const std::string& prefix : {std::string("Me"), step.state().BaseName}) {
             if (prefix.empty() || !members(step, prefix)) break;
         }
@@ -59,6 +86,12 @@ private:
             const std::string m = engine::LeadingIdentifier(std::string_view(line).substr(after)).value_or("");
             const std::string head = line.substr(0, after);
             auto tail = [&](std::size_t n) { return after + n <= line.size() ? line.substr(after + n) : std::string(); };
+            const bool record = EqualsNoCase(m, "Bookmark") || EqualsNoCase(m, "CurrentRecord") ||
+                                EqualsNoCase(m, "RecordSource");
+            if (record && !HasDataControl(step.state(), data)) {
+                step.markNotTranslated(1);
+                return false;
+            }
             if (EqualsNoCase(m, "Bookmark")) {
                 line = head + data + ".recordset." + tail(0);
             } else if (EqualsNoCase(m, "CurrentRecord")) {
@@ -79,7 +112,7 @@ private:
                 ctx.form.UsesOrderByOn = true;
             } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm && !IsLayoutControl(step.state(), m)) {
                 // A record-source field: the form being translated first, then any form.
-                if (auto owner = ctx.FindFieldForm(m, form))
+                if (auto owner = ctx.FindFieldForm(m, form); owner && HasDataControl(step.state(), engine::DataControlNameOf(*owner)))
                     line = head + engine::DataControlNameOf(*owner) + ".recordset.Fields(\"" + m + "\")" + tail(m.size());
             }
         }
@@ -114,6 +147,33 @@ private:
     }
 };
 
+bool IsAdoDataControl(const TranslationState& st, std::string_view name) {
+    for (const auto& c : st.LayoutControls)
+        if (EqualsNoCase(c.name, name)) return EqualsNoCase(c.vbClass, "MSAdodcLib.Adodc");
+    return false;
+}
+
+// Whether the line uses a member that only DAO recordsets have on the form's recordset clone
+// or on a variable set from it.
+bool UsesDaoOnlyMember(const std::string& line, const std::vector<std::string>& variables) {
+    static constexpr std::string_view kDaoOnly[] = {"FindFirst", "FindLast", "FindNext", "FindPrevious", "NoMatch",
+                                                    "Edit", "LastModified", "OpenRecordset", "FillCache",
+                                                    "CopyQueryDef", "LockEdits", "Updatable"};
+    auto uses = [&](const std::string& object) {
+        if (!ContainsNoCase(line, object + ".")) return false;
+        for (std::string_view m : kDaoOnly) {
+            const std::string member = object + "." + std::string(m);
+            for (std::size_t at = FindInCode(line, member); at != npos; at = FindInCode(line, member, at + 1))
+                if (at == 0 || (line[at - 1] != '.' && line[at - 1] != '!')) return true;
+        }
+        return false;
+    };
+    if (uses("Me.RecordsetClone")) return true;
+    for (const std::string& v : variables)
+        if (uses(v)) return true;
+    return false;
+}
+
 class RecordsetCloneStage : public RuleStage {
 public:
     std::string_view name() const override { return "form recordset clone"; }
@@ -121,7 +181,15 @@ public:
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
-        const std::string data = engine::DataControlNameOf(step.state().CodeFormName) + ".Recordset";
+        const std::string control = engine::DataControlNameOf(step.state().CodeFormName);
+        // Without a data control the clone stays, and the screen marks it.
+        if (!HasDataControl(step.state(), control)) return true;
+        // An ADO data control's recordset has no DAO-only members.
+        if (IsAdoDataControl(step.state(), control) && UsesDaoOnlyMember(line, step.state().AdoRecordsets)) {
+            step.markNotTranslated(1);
+            return true;
+        }
+        const std::string data = control + ".Recordset";
         for (std::size_t pos = FindInCode(line, "Me.RecordsetClone"); pos != npos;
              pos = FindInCode(line, "Me.RecordsetClone", pos + 1)) {
             if (line.compare(pos, 17, "Me.RecordsetClone") != 0 || !StartsReference(line, pos)) continue;

@@ -154,6 +154,8 @@ public:
         bool isAttribute = false;
         std::string& line = step.line();
         if (!StartsWithNoCase(line, "Attribute ")) line = ReplaceListCallbackConstants(line);
+        // A variable of Access's Form type is a VB form.
+        if (ContainsNoCase(line, "As Access.Form")) line = ReplaceInCode(line, "As Access.Form", "As Form");
         const int reason = ScreenLine(WithoutKeptMembers(line, step.state()), isAttribute);
         if (isAttribute) return false;
         if (reason != 0) step.markNotTranslated(reason);

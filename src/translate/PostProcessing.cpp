@@ -6,6 +6,7 @@
 #include "translate/ReportAndSubstitutionRules.h"
 #include "translate/Vb6SyntaxRules.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 #include "engine/VbaLongLines.h"
 
 namespace translate {
@@ -54,7 +55,9 @@ public:
     std::string run(std::string_view text) {
         std::string out;
         out.reserve(text.size() + text.size() / 16);
-        for (std::string_view l : SplitText(text)) {
+        const auto lines = SplitText(text);
+        scanAdoRecordsets(lines);
+        for (std::string_view l : lines) {
             std::string line(l);
             apply(line);
             out += line;
@@ -68,11 +71,13 @@ private:
         const std::string_view t = TrimBlanks(line);
         if (line.empty() || line[0] == '\'') return;
         if (StartsWithNoCase(line, "Dim") || isScopedDeclaration(line)) {
+            declareAdo(line, inDeclarations_ ? moduleAdo_ : procedureAdo_[std::min(procedure_, procedureAdo_.size() - 1)]);
             collectRecordsets(line);
             return;
         }
         if (IsProcedureHeader(line)) {
             inDeclarations_ = false;
+            ++procedure_;
             indexParameter(line);
             return;
         }
@@ -94,6 +99,71 @@ private:
         rewriteRecordsetFields(line, procedureRecordsets_);
         for (const std::string& name : optionArrays_) rewriteOptionGroup(line, name);
         if (line != before && line.find('!') != npos) line = RewriteForVb6Syntax(line);
+    }
+
+    // The variable a statement "Set v = <a data control's recordset>" assigns, else empty. The
+    // project's data controls are ADO controls: what they hand out is an ADODB.Recordset.
+    bool IsAdoControl(std::string_view name) const {
+        for (const std::string& c : adoControls_)
+            if (EqualsNoCase(c, name)) return true;
+        return false;
+    }
+
+    std::string AdoAssigned(std::string_view t) const {
+        namespace vba = engine::vba;
+        if (!StartsWithNoCase(t, "Set ") || !ContainsNoCase(t, ".Recordset")) return {};
+        const vba::Tokens toks = vba::Tokenize(t);
+        const auto& k = toks.list;
+        if (k.size() < 6 || k[1].kind != vba::Tok::Name || !vba::IsSymbol(t, k[2], '=')) return {};
+        std::size_t i = 3;
+        if (vba::IsWord(t, k[i], "Me") && i + 1 < k.size() && vba::IsSymbol(t, k[i + 1], '.')) i += 2;
+        if (k[i].kind != vba::Tok::Name || !IsAdoControl(k[i].text(t)) || i + 2 >= k.size() ||
+            !vba::IsSymbol(t, k[i + 1], '.') || !vba::IsWord(t, k[i + 2], "Recordset"))
+            return {};
+        return std::string(k[1].text(t));
+    }
+
+    // Which recordset variables hold a data control's recordset: per procedure those declared
+    // in it, and those of the declarations section.
+    void scanAdoRecordsets(const std::vector<std::string_view>& lines) {
+        std::vector<std::vector<std::string>> assigned(1), declared(1);
+        for (std::string_view l : lines) {
+            const std::string_view t = TrimBlanks(l);
+            if (t.empty() || t[0] == '\'') continue;
+            if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc ")) {
+                adoControls_.emplace_back(TrimBlanks(t.substr(23)));
+                continue;
+            }
+            if (IsProcedureHeader(t)) {
+                assigned.emplace_back();
+                declared.emplace_back();
+            } else if (std::string v = AdoAssigned(t); !v.empty()) {
+                assigned.back().push_back(std::move(v));
+            } else if (assigned.size() > 1 && (StartsWithNoCase(t, "Dim ") || StartsWithNoCase(t, "Static "))) {
+                declared.back().emplace_back(t);
+            }
+        }
+        procedureAdo_.assign(assigned.size(), {});
+        for (std::size_t p = 0; p < assigned.size(); ++p) {
+            for (const std::string& v : assigned[p]) {
+                bool local = false;
+                for (const std::string& d : declared[p]) local = local || engine::vba::ContainsCode(d, v);
+                (local ? procedureAdo_[p] : moduleAdo_).push_back(v);
+            }
+        }
+    }
+
+    // "v As Recordset" (or DAO.Recordset) becomes "v As ADODB.Recordset" for the names given.
+    static void declareAdo(std::string& line, const std::vector<std::string>& names) {
+        for (const std::string& v : names) {
+            for (std::string_view type : {" As DAO.Recordset", " As Recordset"}) {
+                const std::string find = v + std::string(type);
+                const std::size_t at = FindInCode(line, find);
+                if (at == npos || (at > 0 && engine::isIdentifierChar(line[at - 1]))) continue;
+                line = line.substr(0, at) + v + " As ADODB.Recordset" + line.substr(at + find.size());
+                break;
+            }
+        }
     }
 
     static bool isScopedDeclaration(const std::string& line) {
@@ -258,6 +328,10 @@ private:
     std::vector<std::string> moduleRecordsets_;
     std::vector<std::string> procedureRecordsets_;
     std::vector<std::string> optionArrays_;
+    std::vector<std::vector<std::string>> procedureAdo_;  // per procedure (0: declarations)
+    std::vector<std::string> moduleAdo_;
+    std::vector<std::string> adoControls_;  // the layout's ADO data controls
+    std::size_t procedure_ = 0;
     std::string pendingOption_;
 };
 

@@ -54,7 +54,9 @@ std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool kee
         if (s.when == Substitution::When::NotDim && StartsWithNoCase(line, "Dim")) continue;
         if (!ContainsNoCase(line, s.find)) continue;
         const auto place = s.standalone ? engine::vba::Place::NotMember : engine::vba::Place::Anywhere;
-        line = engine::vba::ReplaceCode(line, s.find, s.replacement, place);
+        // Where db is a local for another database, the application's own is the support module's.
+        const std::string_view replacement = keepDbDeclaration && s.replacement == "db" ? kSharedDb : s.replacement;
+        line = engine::vba::ReplaceCode(line, s.find, replacement, place);
     }
     return line;
 }

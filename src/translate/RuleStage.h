@@ -18,6 +18,10 @@
 
 namespace translate {
 
+// The application's database as the support module declares it, for code where a local db
+// stands for another database.
+inline constexpr std::string_view kSharedDb = "PortaConversionCode.db";
+
 // The marker that begins every line the translator comments out or annotates.
 inline constexpr std::string_view kMarker = "'PORTA ";
 
@@ -58,6 +62,9 @@ struct TranslationState {
     bool CurrentDbBlanked = false;
     // The current procedure has a Cancel parameter, or declares a local Cancel.
     bool CancelDeclared = false;
+    // Variables of the current procedure set from the form's recordset clone: they hold the
+    // data control's (ADO) recordset.
+    std::vector<std::string> AdoRecordsets;
 };
 
 class LineStep;

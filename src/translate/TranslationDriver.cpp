@@ -66,6 +66,19 @@ namespace {
 
 enum class HeaderKind { None, Sub, Function };
 
+// The variable of "Set v = Me.RecordsetClone", else empty.
+std::string SetFromRecordsetClone(std::string_view statement) {
+    namespace vba = engine::vba;
+    if (!StartsWithNoCase(statement, "Set ") || !ContainsNoCase(statement, "RecordsetClone")) return {};
+    const vba::Tokens toks = vba::Tokenize(statement);
+    const auto& t = toks.list;
+    if (t.size() < 6 || t[1].kind != vba::Tok::Name || !vba::IsSymbol(statement, t[2], '=') ||
+        !vba::IsWord(statement, t[3], "Me") || !vba::IsSymbol(statement, t[4], '.') ||
+        !vba::IsWord(statement, t[5], "RecordsetClone"))
+        return {};
+    return std::string(t[1].text(statement));
+}
+
 HeaderKind ClassifyHeader(std::string_view line) {
     for (std::string_view p : {"Sub ", "Private Sub ", "Public Sub "})
         if (StartsWithNoCase(line, p)) return HeaderKind::Sub;
@@ -252,6 +265,7 @@ private:
         blocks_.clear();
         ++procedure_;
         st_.DbOpensOther = procedure_ < opensOther_.size() && opensOther_[procedure_];
+        st_.AdoRecordsets = procedure_ < adoRecordsets_.size() ? adoRecordsets_[procedure_] : std::vector<std::string>{};
         st_.CurrentDbBlanked = false;
         if (header == HeaderKind::Sub) {
             ++st_.SubCount;
@@ -313,13 +327,17 @@ private:
     // declarations). Procedures are counted as the loop counts their headers.
     void scanDatabaseUse(const std::vector<std::string_view>& lines) {
         opensOther_.assign(1, false);
+        adoRecordsets_.assign(1, {});
         for (std::string_view raw : lines) {
             const std::string_view t = TrimBlanks(raw);
             if (t.empty() || t[0] == '\'') continue;
-            if (ClassifyHeader(t) == HeaderKind::None && !ContainsNoCase(t, "Set db")) continue;
+            if (ClassifyHeader(t) == HeaderKind::None && !ContainsNoCase(t, "Set ")) continue;
             for (const std::string& piece : engine::vba::SplitStatements(t)) {
                 if (ClassifyHeader(piece) != HeaderKind::None) {
                     opensOther_.push_back(false);
+                    adoRecordsets_.emplace_back();
+                } else if (std::string v = SetFromRecordsetClone(piece); !v.empty()) {
+                    adoRecordsets_.back().push_back(std::move(v));
                 } else if (std::string right; SetsDb(piece, right) && !IsCurrentDatabase(right)) {
                     opensOther_.back() = true;
                     anyOpensOther_ = true;
@@ -403,6 +421,7 @@ private:
     int statementReason_ = 0;       // reason of the statement's marking as not translated
     std::vector<bool> opensOther_;  // per procedure: it sets db to another database
     bool anyOpensOther_ = false;    // some procedure does: a db declared in the declarations stays
+    std::vector<std::vector<std::string>> adoRecordsets_;  // per procedure: set from the recordset clone
     std::size_t procedure_ = 0;
     std::size_t statementFirstOut_ = 0;  // output position of the statement's first line
     struct OpenBlock {

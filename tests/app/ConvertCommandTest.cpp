@@ -71,6 +71,8 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
 
     RunResult r = run({"convert", fixture(), "--out", out.string()});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
+    // A run that did not ask about security checking is not told about it.
+    EXPECT_FALSE(contains(r.out + r.err, "disable the translator's ability to open secured databases"));
     for (const char* f :
          {"Orders.frm", "Customers.frm", "My Module.bas", "MacroCode.bas", "PortaConversionCode.bas",
           "MDIParent.frm", "Shop.vbp", "portavex.log", "notes.txt"})
@@ -190,6 +192,9 @@ TEST_F(ConvertCommand, BadInputEndsWithAClearMessage) {
     fs::path noForms = dir_ / "NoForms.src";
     fs::create_directories(noForms / "modules");
     fs::copy_file(fixture() + "/modules/My Module.bas", noForms / "modules" / "My Module.bas");
+    fs::path noObjects = dir_ / "Tables.src";
+    fs::create_directories(noObjects / "tbldef");
+    fs::copy_file(fixture() + "/tbldef/Orders.sql", noObjects / "tbldef" / "Orders.sql");
     std::ofstream(dir_ / "afile") << "x";
     struct Case {
         std::vector<std::string> args;
@@ -203,7 +208,7 @@ TEST_F(ConvertCommand, BadInputEndsWithAClearMessage) {
         {{"convert", fixture(), "--out", (dir_ / "afile" / "sub").string()}, 1, "output folder"},
         {{"convert", fixture(), "--out", out, "--forms", "Orders,Invoices"}, 1, "no form named \"Invoices\""},
         {{"convert", fixture(), "--out", out, "--modules", "Nope"}, 1, "no module named \"Nope\""},
-        {{"convert", noForms.string(), "--out", out}, 1, "holds no forms"},
+        {{"convert", noObjects.string(), "--out", out}, 1, "holds no forms, reports or modules"},
         {{"convert", fixture(), "--list-type", "combo"}, 2, "list-type"},
         {{"convert", fixture(), "--bogus"}, 2, "bogus"},
         {{"convert"}, 2, "SOURCE"},
@@ -217,4 +222,10 @@ TEST_F(ConvertCommand, BadInputEndsWithAClearMessage) {
     }
     // Nothing was passed off as a converted project.
     EXPECT_FALSE(fs::exists(dir_ / "out" / "Shop.vbp"));
+
+    // A source of modules alone is converted.
+    RunResult modulesOnly = run({"convert", noForms.string(), "--out", (dir_ / "modules-only").string()});
+    EXPECT_EQ(modulesOnly.status, 0) << modulesOnly.out << modulesOnly.err;
+    EXPECT_TRUE(fs::exists(dir_ / "modules-only" / "My Module.bas"));
+    EXPECT_TRUE(fs::exists(dir_ / "modules-only" / "NoForms.vbp"));
 }

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -31,15 +34,75 @@ int formFiles(const fs::path& out) {
     return n;
 }
 
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The form code of a converted project: no hint file is left, no form file holds two procedures
+// of one name, and every procedure call the form code makes ("Call X", "If X() Then", the
+// results of a subform's Error procedure) names a procedure of the same form file or a public
+// procedure of a module.
+void checkFormCode(const fs::path& out) {
+    static const std::regex header(
+        R"(^\s*((?:(?:Public|Private|Friend|Static|Global)\s+)*)(Sub|Function|Property\s+(?:Get|Let|Set))\s+(\w+))",
+        std::regex::icase);
+    static const std::regex call(R"(^\s*(?:Call\s+(\w+)\s*(?:\(.*)?|If\s+(\w+)\(0?\)\s+Then|\w+ = (\w+_Sub[Ff]orm_Error)\(\w+\))\s*$)");
+    static const std::set<std::string> runtime{"msgbox", "inputbox", "sendkeys", "shell", "beep", "doevents"};
+    std::set<std::string> modules;
+    for (const auto& e : fs::directory_iterator(out)) {
+        EXPECT_NE(e.path().extension(), ".hnt") << "hint file left: " << e.path();
+        if (e.path().extension() != ".bas") continue;
+        std::istringstream in(read(e.path()));
+        for (std::string l; std::getline(in, l);) {
+            std::smatch m;
+            if (std::regex_search(l, m, header) && lower(m[1]).find("private") == std::string::npos)
+                modules.insert(lower(m[3]));
+        }
+    }
+    for (const auto& e : fs::directory_iterator(out)) {
+        if (e.path().extension() != ".frm") continue;
+        std::vector<std::string> lines;
+        std::istringstream in(read(e.path()));
+        for (std::string l; std::getline(in, l);) lines.push_back(l.ends_with('\r') ? l.substr(0, l.size() - 1) : l);
+        std::map<std::string, int> procs;  // name and kind -> line
+        std::set<std::string> names;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::smatch m;
+            if (!std::regex_search(lines[i], m, header)) continue;
+            const std::string kind = lower(m[2]).rfind("property", 0) == 0 ? lower(m[2]) : "procedure";
+            const std::string key = lower(m[3]) + " " + kind;
+            EXPECT_EQ(procs.count(key), 0u) << e.path().filename() << ": two procedures " << m[3] << ", lines "
+                                            << procs[key] << " and " << i + 1;
+            procs[key] = static_cast<int>(i + 1);
+            names.insert(lower(m[3]));
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::smatch m;
+            if (!std::regex_match(lines[i], m, call)) continue;
+            const std::string target = lower(m[1].matched ? m[1] : m[2].matched ? m[2] : m[3]);
+            if (runtime.count(target)) continue;
+            EXPECT_TRUE(names.count(target) || modules.count(target))
+                << e.path().filename() << ":" << i + 1 << ": " << lines[i] << " names no procedure";
+        }
+    }
+}
+
 }  // namespace
 
 TEST(ConvertForms, SampleApplication) {
     const fs::path out = fs::path(PV_BINARY_DIR) / "convert-forms-sample";
     ASSERT_EQ(convert(std::string(PV_SOURCE_DIR) + "/examples", out), 0);
     EXPECT_EQ(formFiles(out), 6);
+    checkFormCode(out);
     const std::string customers = read(out / "frmCustomers.frm");
     EXPECT_NE(customers.find("Begin VB.TextBox "), std::string::npos);
     EXPECT_NE(customers.find("Begin MSAdodcLib.Adodc datfrmCustomers\r\n"), std::string::npos);
+    // Its page break pages the detail; its tab control stands on the second page, with a subform
+    // inlined, one shown as a grid and one inlined from a single form.
+    EXPECT_NE(customers.find("Begin TabDlg.SSTab SSTab1\r\n"), std::string::npos);
+    EXPECT_NE(customers.find("Tab(1).Control(0)=\"tabDetails\""), std::string::npos);
+    EXPECT_NE(customers.find("Begin MSDataGridLib.DataGrid sfrLines\r\n"), std::string::npos);
 
     // The field table holds one row per field of the last converted form's record source.
     auto log = platform::dao::DefaultDBEngine().OpenDatabase((fs::path(out.string() + "-home") / "porta.mdb").string(), true);
@@ -61,4 +124,5 @@ TEST(ConvertForms, SportsAdmin) {
     const fs::path out = fs::path(PV_BINARY_DIR) / "convert-forms-sportsadmin";
     ASSERT_EQ(convert(source, out), 0);
     EXPECT_EQ(formFiles(out), 74);
+    checkFormCode(out);
 }

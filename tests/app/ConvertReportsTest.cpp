@@ -34,7 +34,7 @@ std::set<std::string> matches(const std::string& text, const char* pattern) {
 // Checks every report designer of a converted project; returns how many there are.
 int checkDesigners(const fs::path& out) {
     const std::string vbp =
-        read(out / (out.filename().string() == "convert-reports-sample" ? "examples.vbp" : "Source.vbp"));
+        read(out / (out.filename().string() == "convert-reports-sample" ? "examples.vbp" : "sportsadmin.vbp"));
     const std::string environment = read(out / "rptEnvironment.dsr");
     EXPECT_NE(vbp.find("\r\nDesigner=rptEnvironment.dsr\r\n"), std::string::npos);
     std::set<std::string> commands = matches(environment, "CommandName = \"([^\"]*)\"");

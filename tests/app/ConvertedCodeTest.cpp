@@ -44,6 +44,7 @@ fs::path Convert(const fs::path& source, const std::string& name) {
         Run("PORTAVEX_HOME='" + (root / "home").string() + "' '" + PV_PORTAVEX_EXE + "' convert '" +
             source.string() + "' --out '" + (root / "out").string() + "' --yes");
     EXPECT_EQ(r.status, 0) << r.out;
+    std::ofstream(root / "stdout.txt", std::ios::binary) << r.out;  // the run's summary
     return root / "out";
 }
 
@@ -130,8 +131,9 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     const auto support = Lines(out / "PortaConversionCode.bas");
     EXPECT_TRUE(HasText(support, "Public Function DLookup(Expr As String, Domain As String"));
     EXPECT_FALSE(HasText(support, "Public Function DSum("));
-    // The form's recordset clone is its data control's recordset.
-    EXPECT_TRUE(HasLine(customers, "    Me.datCustomers.Recordset.FindFirst \"ID=5\""));
+    // The form's recordset clone is its data control's recordset, an ADO one: a DAO-only
+    // member on it is marked.
+    EXPECT_TRUE(HasLine(customers, "    'PORTA Me.RecordsetClone.FindFirst \"ID=5\""));
     // A reference through the form collection reaches the converted form.
     EXPECT_TRUE(HasLine(customers, "    y = Orders!Total"));
 
@@ -208,5 +210,11 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
         if (l.find("ActiveX Data Objects") != std::string::npos) ++ado;
     EXPECT_EQ(ado, 1);
     EXPECT_TRUE(HasText(Lines(out / "names.vbp"), "{2A75196C-D9EB-4129-B803-931327F72D5C}#2.8#0"));
+    // A custom control of a mapped class is written as its VB control; an unmapped one is
+    // counted as not carried over.
+    EXPECT_TRUE(HasText(Lines(out / "frmB.frm"), "Begin MSACAL.Calendar ocxCalendar"));
+    EXPECT_TRUE(HasText(Lines(out / "names.vbp"), "Object={8E27C92E-1264-101C-8A2F-040224009C02}#7.0#0; MSCAL.OCX"));
+    // The summary counts the controls a form file lacks, by form.
+    EXPECT_TRUE(HasText(Lines(out.parent_path() / "stdout.txt"), "controls not written: 1 (see the log): \"frmB\" 1"));
     Vb6Check(out);
 }

@@ -18,6 +18,7 @@
 
 #include "forms/layout/AccessDesign.h"
 #include "forms/layout/DesignModel.h"
+#include "engine/SubformQueries.h"
 #include "forms/layout/LayoutContext.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ControlKinds.h"
@@ -318,11 +319,34 @@ public:
         fieldRows.emplace_back(recordSource, formName);
     }
     std::string workingCopyFileName() override { return "Sample.mdb"; }
+    // Access ActiveX class -> VB control class, class reference and file of the mapping table.
+    struct Mapping {
+        std::string vbType, classId, file;
+    };
+    std::map<std::string, Mapping> customControls;
+    std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) override {
+        auto it = customControls.find(accessClass);
+        if (it == customControls.end()) return {};
+        if (!it->second.classId.empty()) references.AddObjectReference(it->second.classId, it->second.file);
+        return it->second.vbType;
+    }
     std::map<std::string, std::vector<std::string>> sourceFields;  // row source -> field names
     std::string sourceFieldName(const std::string& source, int index) override {
         auto it = sourceFields.find(source);
         if (it == sourceFields.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return {};
         return it->second[static_cast<std::size_t>(index)];
+    }
+    // Re-queries asked for, and the text each gives: "<child>|<master>" of the link fields.
+    std::vector<engine::SubformLink> links;
+    std::string buildSubformSQL(const engine::SubformLink& link) override {
+        links.push_back(link);
+        return "SQL(" + link.RecordSource + "|" + link.LinkChildFields + "|" + link.LinkMasterFields + ")";
+    }
+    std::map<std::string, std::string> passThrough;  // query name -> SQL
+    std::optional<std::string> passThroughSQL(const std::string& name) override {
+        auto it = passThrough.find(name);
+        if (it == passThrough.end()) return std::nullopt;
+        return it->second;
     }
 };
 

@@ -45,7 +45,10 @@ TEST_P(MacroCorpusTest, MacrosConvertAndEveryCallFindsItsProcedure) {
     const CorpusCase& c = GetParam();
     const stdfs::path source = stdfs::path(PV_CORPUS_DIR) / c.folder;
     if (!stdfs::exists(source)) GTEST_SKIP() << "no corpus at " << source;
-    vb::setCodePageByName(c.codePage);
+    struct CodePage {
+        explicit CodePage(const char* name) { vb::setCodePageByName(name); }
+        ~CodePage() { vb::setCodePageByName("WINDOWS-1252"); }
+    } codePage(c.codePage);
     platform::access::OpenOptions oo;
     oo.source = source.string();
     oo.codePage = c.codePage;
@@ -108,7 +111,6 @@ TEST_P(MacroCorpusTest, MacrosConvertAndEveryCallFindsItsProcedure) {
             checker.string() + " '" + (folder_ / "out" / "MacroCode.bas").string() + "' > /dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
-    vb::setCodePageByName("WINDOWS-1252");
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, MacroCorpusTest,

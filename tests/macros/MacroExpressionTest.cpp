@@ -39,10 +39,18 @@ TEST(MacroExpression, ConvertsTokenByTokenOrThroughEval) {
         // References keep their members; a call's result keeps its member.
         {"Forms(\"f\").[Name]", "Forms(\"f\").Name ", false},
         {"[Order Date]>=#1/1/2000# And [x]&\"a, b\"", ".Order_Date >= #1/1/2000# And .x & \"a, b\" ", true},
-        // Eval markers are case-sensitive; the whole text goes to Eval, quotes doubled.
-        {"[Qty] Between 1 And 5", "Eval(\"[Qty] Between 1 And 5\")", false},
+        // Eval markers are case-sensitive; the shapes with a Visual Basic form get it, the whole
+        // text of any other goes to Eval, quotes doubled.
+        {"[Qty] Between 1 And 5", "(.Qty >= 1 And .Qty <= 5) ", true},
+        {"[Qty] Is Null", "IsNull(.Qty) ", true},
+        {"[Forms]![f]![x] Is Not Null", "Not IsNull(Forms!f!x) ", false},
+        {"[Kind] In (\"a\",'b',3)", "(.Kind = \"a\" Or .Kind = \"b\" Or .Kind = 3) ", true},
+        {"[Name] Not Like \"A*\"", "Not (.Name Like \"A*\") ", true},
+        {"[Qty] Between 1 And [Max]+1", "Eval(\"[Qty] Between 1 And [Max]+1\")", false},
+        {"[Kind] In (1,)", "Eval(\"[Kind] In (1,)\")", false},
         {"[Forms].[f].[x]=\"a\"", "Eval(\"[Forms].[f].[x]=\"\"a\"\"\")", false},
-        {"[Qty] Is Null", "Eval(\"[Qty] Is Null\")", false},
+        {"[Forms].[f].[x] Is Null", "Eval(\"[Forms].[f].[x] Is Null\")", false},
+        {"Null Is Null", "Eval(\"Null Is Null\")", false},
         {"[Qty] between 1 and 5", ".Qty between 1 and 5 ", true},
         {"[x] in (1,2)", ".x in (1, 2) ", true},
         {"Not ([a] Or [b])", "Not (.a Or .b) ", true},

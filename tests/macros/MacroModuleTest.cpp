@@ -51,6 +51,7 @@ protected:
     // The module as the run writes it: converted, translated, indented.
     std::string convert() {
         ConvertMacros(session_, "C:\\Out\\", map_);
+        if (files_.exists("C:\\Out\\Modu_MacroCode.txt")) (void)files_.kill("C:\\Out\\Modu_MacroCode.txt");
         EXPECT_TRUE(files_.rename("C:\\Out\\Macro.txt", "C:\\Out\\Modu_MacroCode.txt").ok());
         std::string path = "C:\\Out\\Modu_MacroCode.txt";
         translate::TranslateCode(session_, files_, session_.options, path, 2);
@@ -175,6 +176,17 @@ TEST_F(MacroModuleTest, MissingTablesWriteEveryActionAsAComment) {
     const std::string module = convert();
     EXPECT_NE(module.find("'PORTA OpenForm \"Orders\", \"0\""), std::string::npos) << module;
     EXPECT_NE(warnings().find("mapping tables of the work database cannot be opened"), std::string::npos);
+}
+
+TEST_F(MacroModuleTest, StartupFormIsAppendedEachRun) {
+    addMacro("mcrOrders", fixture("mcrOrders.bas"));
+    convert();
+    EXPECT_FALSE(files_.exists("C:\\Out\\_Startup.txt"));
+    session_.run.StartupFormChanged = true;
+    session_.run.SavedStartupForm = "frmMain";
+    convert();
+    convert();
+    EXPECT_EQ(files_.readAll("C:\\Out\\_Startup.txt").value_or(""), "frmMain\r\nfrmMain\r\n");
 }
 
 TEST(MacroActionsText, TemplatesAndNumbers) {

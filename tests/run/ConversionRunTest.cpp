@@ -66,6 +66,12 @@ protected:
             translate(s, path, kind);
             if (kind == kCodeForm && contains(path, "Orders")) s.code.UsesFilter = s.code.UsesFilterOn = true;
         };
+        // The replay deletes each hint file: the test keeps what it read.
+        auto replay = services_.converters.ProcessFormHints;
+        services_.converters.ProcessFormHints = [replay, this](ConversionSession& s, const std::string& form) {
+            if (auto t = s.fs->readAll(s.options.OutputFolder + s.FormVbNames.vbName(form) + ".hnt")) replayed_[form] = *t;
+            replay(s, form);
+        };
     }
     void TearDown() override {
         assembly_.reset();
@@ -92,9 +98,39 @@ protected:
     std::shared_ptr<platform::ide::VBProject> project_;
     platform::ui::RecordingUi ui_;
     RunServices services_;
+    std::map<std::string, std::string> replayed_;  // form -> its hint file as the replay found it
 };
 
 }  // namespace
+
+// The generated code uses DAO: exactly one DAO library, the application's, else DAO 3.6.
+TEST_F(ConversionRunTest, OneDaoReference) {
+    struct Case {
+        const char* csv;
+        const char* dao;  // the DAO library the project references
+    } cases[] = {
+        {"", "{00025E01-0000-0000-C000-000000000046}"},
+        {"{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28},12,0\r\n{00025E01-0000-0000-C000-000000000046},5,0\r\n",
+         "{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}"},
+    };
+    for (const Case& c : cases) {
+        auto project = assembly_->vbe()->addProject(platform::ide::ProjectType::StdExe);
+        ConversionSession s;
+        s.TargetProject = project;
+        s.AccessApp = platform::access::AccessApp::empty();
+        vb::CollectingSink sink;
+        s.AccessApp->setReferencesCsv(c.csv, "references.csv", sink);
+        AddProjectReferences(s);
+        int daos = 0;
+        for (const auto& r : project->references().items()) {
+            if (r.Guid == "{00025E01-0000-0000-C000-000000000046}" || r.Guid == "{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}") {
+                ++daos;
+                EXPECT_EQ(r.Guid, c.dao) << c.csv;
+            }
+        }
+        EXPECT_EQ(daos, 1) << c.csv;
+    }
+}
 
 TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     {
@@ -144,7 +180,8 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     (*rs)->Close();
     // Each form's statistics row carries the control counts of its "CtlCounts" hint record.
     for (const char* form : {"Orders", "Customers"}) {
-        std::string hint = readFile(out_ / (std::string(form) + ".hnt"));
+        EXPECT_FALSE(stdfs::exists(out_ / (std::string(form) + ".hnt"))) << form;
+        const std::string hint = replayed_[form];
         auto at = hint.find("CtlCounts\r\n");
         ASSERT_NE(at, std::string::npos) << form;
         std::istringstream record(hint.substr(at + 11));
@@ -182,6 +219,18 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     EXPECT_EQ(support2.find("Public Function DSum("), support2.rfind("Public Function DSum("));
     EXPECT_TRUE(project_->component("PortaConversionCode"));
     EXPECT_TRUE(project_->component("Orders"));
+}
+
+TEST_F(ConversionRunTest, WithoutMacrosMainCallsNoMacro) {
+    ConversionSession s;
+    prepare(s);
+    s.settings.DoConvertMacros = false;
+    ConvertDatabase(s, services_);
+    EXPECT_FALSE(s.run.Failed);
+    EXPECT_FALSE(stdfs::exists(out_ / "MacroCode.bas"));
+    std::string support = readFile(out_ / "PortaConversionCode.bas");
+    EXPECT_FALSE(contains(support, "Call Autoexec")) << support;
+    EXPECT_TRUE(contains(support, "    Customers.Show\r\nEnd Sub\r\n")) << support;
 }
 
 TEST_F(ConversionRunTest, AccessThatCannotOpenTheCopyEndsTheRunAndPutsTheStartupFormBack) {
@@ -253,4 +302,14 @@ TEST(ConversionRunText, RecordSourceTakesAnAppendedWhereOrOrderBy) {
         const std::string filtered = RecordSourceForFilters(r.source) + " Where ID > 1";
         EXPECT_EQ(filtered.find(';'), std::string::npos) << r.source;
     }
+}
+
+TEST_F(ConversionRunTest, AFormLeftOutHasNoCaseInGetFormFromName) {
+    ConversionSession s;
+    prepare(s);
+    s.FormList = {"", "Orders", "Ghost"};  // "Ghost" cannot be opened: no form file is written
+    ConvertDatabase(s, services_);
+    const std::string support = readFile(out_ / "PortaConversionCode.bas");
+    EXPECT_TRUE(contains(support, "        Case \"Orders\": Set GetFormFromName = Orders\r\n")) << support;
+    EXPECT_FALSE(contains(support, "Ghost"));
 }

@@ -586,6 +586,12 @@ TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
         {{"Dim db As Database", "Set db = DBEngine(0)(0)", "Set rs = db.OpenRecordset(\"t\")"},
          {"", "", "Set rs = db.OpenRecordset(\"t\")"}, 0},
         {{"db.Close"}, {"db.Close"}, 0},
+        // Beside a local db for another file, the application's database is the support module's.
+        {{"Dim db As Database", "Set db = ws.OpenDatabase(f)", "Set rs = CurrentDb.OpenRecordset(\"t\")",
+          "DoCmd.RunSQL \"DELETE FROM t\""},
+         {"Dim db As Database", "Set db = ws.OpenDatabase(f)", "Set rs = PortaConversionCode.db.OpenRecordset(\"t\")",
+          B("PortaConversionCode.db.Execute \"DELETE FROM t\"", "DoCmd.RunSQL \"DELETE FROM t\"")},
+         1},
     };
     for (const Case& c : cases) {
         LineResult r = RunBody(c.in, setup);
@@ -609,7 +615,7 @@ TEST(Meaning, TableDefsAndFieldLookups) {
               (std::vector<std::string>{"Dim rs As Recordset", "x = rs!Attributes"}));
     // Me.X is the control when the form has one of that name, else the record-source field.
     RunSetup form;
-    form.layout = {"Begin VB.CommandButton WhichGraph", "End"};
+    form.layout = {"Begin VB.CommandButton WhichGraph", "End", "Begin MSAdodcLib.Adodc datOrders", "End"};
     form.more = [](TranslationContext& ctx) {
         ctx.FindFieldForm = [](const std::string&, const std::string&) -> std::optional<std::string> {
             return std::string("Orders");
@@ -621,6 +627,56 @@ TEST(Meaning, TableDefsAndFieldLookups) {
             {"x = Me.Freight", {"x = Me.datOrders.recordset.Fields(\"Freight\")"}, 0, ""},
         },
         form);
+}
+
+// The data controls are ADO: a form without one is never given one, and a variable set from
+// one is an ADODB.Recordset.
+TEST(Meaning, DataControlRecordsets) {
+    RunSetup unbound;
+    unbound.layout = {"Begin VB.CommandButton cmdGo", "End"};
+    unbound.more = [](TranslationContext& ctx) {
+        ctx.FindFieldForm = [](const std::string&, const std::string&) -> std::optional<std::string> {
+            return std::string("Orders");
+        };
+    };
+    CheckRows(
+        {
+            {"Me.Bookmark = b", {"'PORTA Me.Bookmark = b"}, 1, ""},
+            {"Set rs = Me.RecordsetClone", {"'PORTA Set rs = Me.RecordsetClone"}, 1, ""},
+            {"x = Me.Freight", {"x = Me.Freight"}, 0, ""},
+        },
+        unbound);
+    // On an ADO data control's recordset the DAO-only members are marked.
+    RunSetup ado;
+    ado.layout = {"Begin MSAdodcLib.Adodc datOrders", "End"};
+    CheckRows(
+        {
+            {"Me.RecordsetClone.FindFirst \"ID=\" & x", {"'PORTA Me.RecordsetClone.FindFirst \"ID=\" & x"}, 1, ""},
+            {"Me.RecordsetClone.MoveFirst", {"Me.datOrders.Recordset.MoveFirst"}, 0, ""},
+        },
+        ado);
+    EXPECT_EQ(RunBody({"Set rs = Me.RecordsetClone", "rs.FindFirst s", "If rs.NoMatch Then", "Beep", "End If", "x = rs!ID"}, ado).lines,
+              (std::vector<std::string>{"Set rs = Me.datOrders.Recordset.Clone", "'PORTA rs.FindFirst s",
+                                        "'PORTA If rs.NoMatch Then", "'PORTA Beep", "'PORTA End If", "x = rs!ID"}));
+    TranslationContext ctx;
+    EXPECT_EQ(PostProcessCode(Join({"Begin MSAdodcLib.Adodc datOrders", "End", "Dim mrs As Recordset, n As Long", "Sub A()", "Dim rs As Recordset, other As DAO.Recordset",
+                                    "Set rs = Me.datOrders.Recordset.Clone", "Set mrs = datOrders.Recordset",
+                                    "Set other = db.OpenRecordset(\"t\")", "End Sub"}),
+                              ctx),
+              Join({"Begin MSAdodcLib.Adodc datOrders", "End", "Dim mrs As ADODB.Recordset, n As Long", "Sub A()", "Dim rs As ADODB.Recordset, other As DAO.Recordset",
+                    "Set rs = Me.datOrders.Recordset.Clone", "Set mrs = datOrders.Recordset",
+                    "Set other = db.OpenRecordset(\"t\")", "End Sub"}));
+}
+
+TEST(Meaning, AccessOnlyFormMembers) {
+    CheckRows(
+        {
+            {"InsideHeight = Section(acDetail).Height", {"'PORTA InsideHeight = Section(acDetail).Height"}, 1, ""},
+            {"w = Me.InsideWidth", {"'PORTA w = Me.InsideWidth"}, 1, ""},
+            {"x = rpt.Section(0).Height + mySection", {"x = rpt.Section(0).Height + mySection"}, 0, ""},
+            {"Private frm As Access.Form", {"Private frm As Form"}, 0, ""},
+        },
+        {});
 }
 
 TEST(AccessRules, OddLinesAreTranslatedOrMarked) {

@@ -31,12 +31,7 @@ void WriteCheckBox(LayoutContext& ctx) {
         AddLine(b, (triple && *triple) ? "Value = 2" : "Value = 0");
     }
     AddFontBlock(ctx, b, false);
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddPlacementLines(ctx, b);
     AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);

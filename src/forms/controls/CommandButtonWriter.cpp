@@ -40,6 +40,8 @@ void WriteCommandButton(LayoutContext& ctx) {
         // The picture is read from the form that holds the button: the form itself, or an
         // inlined subform's form reached through the button's parent chain.
         st.PictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
+    } else {
+        ReportPictureNotConverted(ctx, c, st.CurrentFormName, name ? *name : std::string());
     }
     auto tag = TextProp(c, "Tag");
     if (hasPicture && !st.PictureOffset.empty()) {

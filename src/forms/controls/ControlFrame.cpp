@@ -63,6 +63,15 @@ void AddTopLine(LayoutContext& ctx, std::string& block) {
     if (auto v = TopValue(ctx)) AddLine(block, "Top = " + vb::numberText(*v));
 }
 
+void AddPlacementLines(LayoutContext& ctx, std::string& block) {
+    AddNumberLine(ctx, block, "Height = ", "Height");
+    AddLeftLine(ctx, block);
+    AddNumberLine(ctx, block, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(ctx, block, "TabStop", "TabStop = 0");
+    AddTopLine(ctx, block);
+    AddNumberLine(ctx, block, "Width = ", "Width");
+}
+
 void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property) {
     auto v = LongProp(ctx.state.CurrentControl, property);
     if (v) AddLine(block, std::string(prefix) + ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
@@ -106,6 +115,7 @@ void AddTagLine(LayoutContext& ctx, std::string& block) {
 }
 
 std::string FormDataControlName(LayoutContext& ctx) {
+    if (!ctx.state.FormDataControl.empty()) return ctx.state.FormDataControl;
     auto name = TextProp(ctx.state.CurrentForm, "Name");
     return FormDataControl(ctx, name ? *name : std::string());
 }

@@ -31,6 +31,8 @@ std::optional<std::int64_t> TopValue(LayoutContext& ctx);
 void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property);
 void AddLeftLine(LayoutContext& ctx, std::string& block);
 void AddTopLine(LayoutContext& ctx, std::string& block);
+// Height, Left, TabIndex, "TabStop = 0" when it is off, Top and Width, in this order.
+void AddPlacementLines(LayoutContext& ctx, std::string& block);
 // prefix + "&H" + Hex(colour) + "&"
 void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property);
 // `line` when the Boolean property reads False; nothing when it is True or cannot be read.
@@ -49,7 +51,8 @@ void AddTagLine(LayoutContext& ctx, std::string& block);
 // `gdefControlName` + "." + property + " " + ControlSource instead; nothing when empty.
 void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty);
 
-// "dat" + MakeIdentifier(CurrentForm.Name): the data control of the form holding the control.
+// The data control of the form holding the control: as it was written, else "dat" +
+// MakeIdentifier(CurrentForm.Name).
 std::string FormDataControlName(LayoutContext& ctx);
 
 // Per-control event record: keyword, CurrentFormName, the control's Access Name,

@@ -32,6 +32,11 @@ void WriteImage(LayoutContext& ctx) {
         if (!st.PictureOffset.empty()) {
             AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
         }
+    } else {
+        auto name = TextProp(c, "Name");
+        if (!ReportPictureNotConverted(ctx, c, st.CurrentFormName, name ? *name : std::string()))
+            Report(ctx, vb::Severity::Note, c,
+                   "image " + st.CurrentFormName + "." + (name ? *name : std::string()) + " has no picture");
     }
     FinishControl(ctx, b);
     AddEventRecord(ctx, engine::HintKeyword::ImageCode);

@@ -23,7 +23,12 @@ void WriteLine(LayoutContext& ctx) {
     if (st.CurrentPage >= 0 && static_cast<std::size_t>(st.CurrentPage) < st.PageBreakTops.size()) {
         pageTop = st.PageBreakTops[static_cast<std::size_t>(st.CurrentPage)];
     }
-    const std::int64_t dy = std::int64_t{st.SectionTop} + st.SubformOffsetY - pageTop - st.PageTopOffset;
+    // Like every other control, a line in a header, footer or page section stands in that
+    // section's frame, so its section's top is not added.
+    auto section = LongProp(c, "Section");
+    const bool onBase = !section || *section == 0 || st.NoSectionFrames || st.InTabPage;
+    const std::int64_t base = onBase ? st.SectionTop : 0;
+    const std::int64_t dy = base + st.SubformOffsetY - pageTop - st.PageTopOffset;
     const bool slanted = slant && *slant;
     if (left) AddLine(b, std::string(slanted ? "X2" : "X1") + " =" + vb::numberText(*left + dx));
     if (left && width) AddLine(b, std::string(slanted ? "X1" : "X2") + " =" + vb::numberText(std::int64_t{*left} + *width + dx));

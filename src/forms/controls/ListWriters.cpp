@@ -75,12 +75,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         addComboDefault(ctx, b);
         if (auto locked = BoolProp(c, "Locked"); locked && *locked) AddLine(b, "Locked = -1");
     }
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddPlacementLines(ctx, b);
     AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);

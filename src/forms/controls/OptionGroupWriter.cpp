@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void addTipAndTag(std::string& b, const DesignObject* member) {
 }
 
 void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, const GroupOrigin& origin,
-                  const std::string& formName) {
+                  const std::string& formName, const std::optional<std::string>& index) {
     auto& st = ctx.state;
     AddLine(b, "Begin VB.OptionButton " + st.gdefControlName);
     if (auto caption = TextProp(m, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
@@ -69,7 +70,7 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
             AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
         }
     }
-    if (auto index = absText(NumberProp(m, "OptionValue"))) AddLine(b, "Index = " + *index);
+    if (index) AddLine(b, "Index = " + *index);
     AddLine(b, "TabIndex = 94");
     addTipAndTag(b, m);
     addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
@@ -150,28 +151,33 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
 
     const auto members = ChildControls(ctx, groupName);
     int written = 0;
-    // Buttons whose option values share an absolute value share an index of the button array.
+    // The buttons form one control array indexed by the absolute option value. VB6 refuses two
+    // buttons of one index: a button whose value's index is taken gets the first free one.
     std::set<std::string> indexes;
-    auto noteIndex = [&](const DesignObject* m) {
+    auto indexOf = [&](const DesignObject* m) -> std::optional<std::string> {
         auto index = absText(NumberProp(m, "OptionValue"));
-        if (index && !indexes.insert(*index).second) {
-            auto name = TextProp(m, "Name");
-            ctx.diag.note(st.CurrentFormName, 0,
-                          "button \"" + (name ? *name : std::string()) + "\" of option group \"" + groupName +
-                              "\" takes index " + *index + " of another button");
-        }
+        if (!index || indexes.insert(*index).second) return index ? std::optional<std::string>(*index) : std::nullopt;
+        std::string free;
+        for (int n = 0;; ++n)
+            if (indexes.insert(free = std::to_string(n)).second) break;
+        auto name = TextProp(m, "Name");
+        Report(ctx, vb::Severity::Warning, m,
+               "button \"" + (name ? *name : std::string()) + "\" of option group \"" + groupName +
+                   "\" has the option value of another button; written with index " + free);
+        return free;
     };
     for (const DesignObject* m : members) {
         auto kind = LongProp(m, "ControlType");
         if (!kind) continue;
-        if (*kind == ctl::ToggleButton) {
-            noteIndex(m);
-            toggleMember(ctx, b, m, origin, formName);
+        // A toggle button is a button of the option set like the others; in a frame it is an
+        // option button of the graphical style.
+        if (*kind == ctl::ToggleButton && !optionSet) {
+            toggleMember(ctx, b, m, origin, formName, indexOf(m));
             ++memberCount;
             ++written;
             continue;
         }
-        if (*kind != ctl::OptionButton && *kind != ctl::CheckBox) continue;
+        if (*kind != ctl::OptionButton && *kind != ctl::CheckBox && *kind != ctl::ToggleButton) continue;
         ++written;
         noteOutside(ctx, group, m, groupName);
         if (optionSet) {
@@ -194,11 +200,10 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
                 buttonPrefix = "a";
             }
         } else {
-            noteIndex(m);
             AddLine(b, "Begin VB.OptionButton " + st.gdefControlName);
             AddLine(b, "Height = 210");
             addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
-            if (auto index = absText(NumberProp(m, "OptionValue"))) AddLine(b, "Index = " + *index);
+            if (auto index = indexOf(m)) AddLine(b, "Index = " + *index);
             AddLine(b, "TabIndex = 94");
             addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
             addTipAndTag(b, m);
@@ -208,7 +213,12 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         ++memberCount;
         if (!buttonPrefix.empty()) buttonPrefix = "Buttons.Button(" + std::to_string(memberCount - 1) + ").";
         const std::string memberName = TextProp(m, "Name").value_or(std::string());
-        addLabelLines(ctx, b, FindAttachedLabel(ctx, memberName), buttonPrefix, buttonPrefix.empty());
+        if (*kind == ctl::ToggleButton) {
+            // A toggle button carries its own caption.
+            if (auto caption = TextProp(m, "Caption")) AddLine(b, buttonPrefix + "Caption =  " + Quoted(*caption));
+        } else {
+            addLabelLines(ctx, b, FindAttachedLabel(ctx, memberName), buttonPrefix, buttonPrefix.empty());
+        }
         if (!buttonPrefix.empty()) {
             auto value = TextProp(m, "OptionValue");
             AddLine(b, buttonPrefix + "OptionValue=" + Quoted(value ? *value : std::string()));

@@ -41,7 +41,7 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     // An ActiveX control's extent is in HIMETRIC (2540 to the inch), its Width in twips.
     auto himetric = [&](std::string_view prefix, std::string_view property) {
         if (auto v = NumberProp(c, property))
-            AddLine(b, std::string(prefix) + vb::numberText(static_cast<std::int32_t>(std::lround(*v * 2540.0 / 1440.0))));
+            AddLine(b, std::string(prefix) + vb::numberText(static_cast<std::int32_t>(std::lround(*v * HimetricPerTwip))));
     };
     himetric("_ExtentX = ", "Width");
     AddNumberLine(ctx, b, "Height = ", "Height");

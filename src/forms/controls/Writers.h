@@ -24,5 +24,19 @@ void WriteOptionButton(forms::layout::LayoutContext& ctx, const std::string& for
 void WriteStdListCombo(forms::layout::LayoutContext& ctx, bool isListBox);
 void WriteFormsComboBox(forms::layout::LayoutContext& ctx);
 void WriteListView(forms::layout::LayoutContext& ctx);
+// An Access ActiveX control as the VB control its class maps to; an unmapped class is reported
+// and written as nothing.
+void WriteCustomControl(forms::layout::LayoutContext& ctx);
+
+// What opens a GreenTree DataList grid.
+struct GTListOpening {
+    std::string FormName;          // the form whose .frx takes the binding (CurrentFormName)
+    std::string BoundDataControl;  // the data control a datasheet subform's grid is bound to
+    std::string ControlName;       // the grid's name when the caller has made it; else MakeCtlName
+};
+// The Begin line to the four fonts, without "End".
+std::string WriteGTListProps(forms::layout::LayoutContext& ctx, const GTListOpening& opening);
+// The eight lines of the fixed MS Sans Serif 8.25 font body, ending in "EndProperty".
+void AddGTListFontBody(std::string& block);
 
 }  // namespace forms::controls

@@ -1,6 +1,9 @@
 #include "forms/layout/AccessDesign.h"
 
+#include "engine/CustomControlMapping.h"
+
 #include "engine/RowSourceLookup.h"
+#include "engine/SubformQueries.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -15,6 +18,20 @@ namespace access = platform::access;
 namespace dao = platform::dao;
 
 vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const { return object_->prop(name); }
+
+vb::Result<const FormDesign*> AccessObjectView::subform() const {
+    if (!subform_) {
+        const auto* control = dynamic_cast<const access::Control*>(object_);
+        if (!control) return DesignObject::subform();
+        auto form = control->form();
+        if (!form) return form.error();
+        if ((*form)->isReport()) {
+            return vb::makeError(2467, "\"" + (*form)->name() + "\" is a report, not a form");
+        }
+        subform_ = std::make_unique<AccessFormView>(**form);
+    }
+    return static_cast<const FormDesign*>(static_cast<const AccessFormView*>(subform_.get()));
+}
 
 std::string AccessObjectView::sourceFile() const { return object_->sourceFile(); }
 int AccessObjectView::sourceLine() const { return object_->sourceLine(); }
@@ -104,8 +121,29 @@ std::string RunLayoutServices::sourceFieldName(const std::string& source, int in
     return engine::GetSourceFieldName(*workDb_, source, static_cast<std::int16_t>(index), diagnostics_);
 }
 
+std::string RunLayoutServices::buildSubformSQL(const engine::SubformLink& link) {
+    if (!workDb_) return {};
+    return engine::BuildSubformSQL(*workDb_, link);
+}
+
+std::optional<std::string> RunLayoutServices::passThroughSQL(const std::string& name) {
+    if (!workDb_ || name.empty()) return std::nullopt;
+    auto query = workDb_->QueryDefs(name);
+    if (!query || query->Type != dao::dbQSQLPassThrough) return std::nullopt;
+    return query->SQL;
+}
+
 std::string RunLayoutServices::workingCopyFileName() {
     return workDb_ ? engine::FileNameFromPath(workDb_->Name()) : std::string();
+}
+
+}  // namespace forms::layout
+
+namespace forms::layout {
+
+std::string RunLayoutServices::customControlType(const std::string& accessClass,
+                                                 engine::ObjectReferenceList& references) {
+    return engine::GetCustomControlMapping(companionDb_, references, accessClass);
 }
 
 }  // namespace forms::layout

@@ -34,10 +34,12 @@ public:
     const DesignObject* parent() const override { return parent_; }
     std::string sourceFile() const override;
     int sourceLine() const override;
+    vb::Result<const FormDesign*> subform() const override;
 
 private:
     const platform::access::AccessObject* object_;
     const DesignObject* parent_;
+    mutable std::unique_ptr<DesignObject> subform_;  // the view of the source form, made once
 };
 
 // An Access form open in design view, with views of its sections and controls.
@@ -83,6 +85,9 @@ public:
     void addFieldRows(const std::string& recordSource, const std::string& formName) override;
     std::string workingCopyFileName() override;
     std::string sourceFieldName(const std::string& source, int index) override;
+    std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) override;
+    std::string buildSubformSQL(const engine::SubformLink& link) override;
+    std::optional<std::string> passThroughSQL(const std::string& name) override;
 
 private:
     platform::fs::FileSystem& fs_;

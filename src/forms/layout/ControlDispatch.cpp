@@ -4,6 +4,7 @@
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormLayout.h"
 #include "forms/layout/FormText.h"
+#include "forms/layout/Subforms.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::layout {
@@ -11,6 +12,10 @@ namespace forms::layout {
 namespace {
 
 namespace ctl = platform::access::ctl;
+using namespace platform::access::ctl;
+constexpr int UnboundObjectFrame = ObjectFrame;
+constexpr int TabControl = TabCtl;
+constexpr int TabPage = Page;
 
 const char* kindName(int kind) {
     switch (kind) {
@@ -37,13 +42,12 @@ bool isTab(const DesignObject* o) {
 // Controls on an Access tab page (and the labels and buttons attached to them) belong to the tab
 // control's own pass.
 bool onTabPage(const DesignObject& ctl, const std::string& formObjectName) {
-    const DesignObject* parent = ctl.parent();
-    auto parentName = TextProp(parent, "Name");
-    if (!parentName || *parentName == formObjectName) return false;
-    if (isTab(parent)) return true;
-    const DesignObject* grand = parent ? parent->parent() : nullptr;
-    auto grandName = TextProp(grand, "Name");
-    return grandName && *grandName != formObjectName && isTab(grand);
+    for (const DesignObject* p = ctl.parent(); p; p = p->parent()) {
+        auto name = TextProp(p, "Name");
+        if (!name || *name == formObjectName) return false;
+        if (isTab(p)) return true;
+    }
+    return false;
 }
 
 std::int32_t clampTop(std::int64_t v) {
@@ -53,6 +57,7 @@ std::int32_t clampTop(std::int64_t v) {
 }
 
 void notConverted(LayoutContext& ctx, int kind) {
+    ++ctx.state.ControlsNotWritten;
     auto name = TextProp(ctx.state.CurrentControl, "Name");
     Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
            std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted",
@@ -80,6 +85,7 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
         controls::WriteFormsComboBox(ctx);
     } else {
         // No writer for this family here: the control is left out, and so are its records.
+        ++st.ControlsNotWritten;
         auto name = TextProp(c, "Name");
         Report(ctx, vb::Severity::Warning, st.CurrentControl,
                          std::string(isList ? "list box \"" : "combo box \"") + (name ? *name : std::string()) +
@@ -144,6 +150,62 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
 
 }  // namespace
 
+void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, bool tabPass) {
+    auto& st = ctx.state;
+    const DesignObject& ctl = *st.CurrentControl;
+    auto formObjectName = TextProp(st.CurrentForm, "Name");
+    const std::string formObject = formObjectName ? *formObjectName : std::string();
+    switch (kind) {
+        case Label: controls::WriteLabel(ctx); break;
+        case Line: controls::WriteLine(ctx); break;
+        case CommandButton: controls::WriteCommandButton(ctx); break;
+        case CheckBox: controls::WriteCheckBox(ctx); break;
+        case TextBox: controls::WriteTextBox(ctx); break;
+        case OptionButton:
+        case ToggleButton: {
+            // Buttons of an option group are written by the group.
+            if (tabPass) {
+                auto parentKind = LongProp(ctl.parent(), "ControlType");
+                if (parentKind && *parentKind == TabPage) controls::WriteOptionButton(ctx, formName);
+            } else {
+                auto parentName = TextProp(ctl.parent(), "Name");
+                if (parentName && *parentName == formObject) controls::WriteOptionButton(ctx, formName);
+            }
+            break;
+        }
+        case Image: controls::WriteImage(ctx); break;
+        case OptionGroup: controls::WriteOptionGroup(ctx, formName); break;
+        case BoundObjectFrame: controls::WriteBoundObjectFrame(ctx); break;
+        case ListBox: listOrCombo(ctx, true); break;
+        case ComboBox: listOrCombo(ctx, false); break;
+        case UnboundObjectFrame: {
+            MakeCtlName(ctx);
+            engine::AddHintLines(st.HintBuffer, {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
+            break;
+        }
+        case Subform: ConvertSubform(ctx, formName); break;
+        case Rectangle:
+            // On a tab page the rectangle goes with the page's other controls.
+            if (tabPass) controls::WriteShape(ctx);
+            break;
+        case CustomControl: controls::WriteCustomControl(ctx); break;
+        case TabControl:
+            if (tabPass) notConverted(ctx, kind);
+            break;
+        case PageBreak:
+        case TabPage:
+            break;
+        default: {
+            auto name = TextProp(&ctl, "Name");
+            ++st.ControlsNotWritten;
+            Report(ctx, vb::Severity::Warning, st.CurrentControl,
+                             "control \"" + (name ? *name : std::string()) + "\" of unknown kind " +
+                                 std::to_string(kind) + " not converted");
+            break;
+        }
+    }
+}
+
 void DispatchControls(LayoutContext& ctx, const std::string& formName, const SectionTops& tops,
                       bool headerFooterOnly) {
     auto& st = ctx.state;
@@ -155,6 +217,7 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
         const DesignObject& ctl = form.control(i);
         st.CurrentControl = &ctl;
         if (onTabPage(ctl, formObject)) continue;
+        if (auto k = LongProp(&ctl, "ControlType"); k && *k == TabControl) continue;
 
         auto section = LongProp(&ctl, "Section");
         if (section) {
@@ -192,53 +255,14 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
 
         auto kind = LongProp(&ctl, "ControlType");
         if (!kind) continue;
-        switch (*kind) {
-            case ctl::Label: controls::WriteLabel(ctx); break;
-            case ctl::Line: controls::WriteLine(ctx); break;
-            case ctl::CommandButton: controls::WriteCommandButton(ctx); break;
-            case ctl::CheckBox: controls::WriteCheckBox(ctx); break;
-            case ctl::TextBox: controls::WriteTextBox(ctx); break;
-            case ctl::OptionButton:
-            case ctl::ToggleButton: {
-                auto parentName = TextProp(ctl.parent(), "Name");
-                if (parentName && *parentName == formObject) controls::WriteOptionButton(ctx, formName);
-                break;
-            }
-            case ctl::Image: controls::WriteImage(ctx); break;
-            case ctl::OptionGroup: controls::WriteOptionGroup(ctx, formName); break;
-            case ctl::BoundObjectFrame: controls::WriteBoundObjectFrame(ctx); break;
-            case ctl::ListBox: listOrCombo(ctx, true); break;
-            case ctl::ComboBox: listOrCombo(ctx, false); break;
-            case ctl::ObjectFrame: {
-                MakeCtlName(ctx);
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport, {st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
-                break;
-            }
-            case ctl::Subform:
-            case ctl::CustomControl:
-            case ctl::TabCtl:
-                notConverted(ctx, *kind);
-                break;
-            case ctl::Rectangle:
-            case ctl::PageBreak:
-            case ctl::Page:
-                break;
-            default: {
-                auto name = TextProp(&ctl, "Name");
-                Report(ctx, vb::Severity::Warning, st.CurrentControl,
-                       "control \"" + (name ? *name : std::string()) + "\" of unknown kind " + std::to_string(*kind) +
-                           " not converted",
-                       vb::LeftOut{name ? *name : std::string(), "unknown kind " + std::to_string(*kind)});
-                break;
-            }
-        }
+        DispatchControl(ctx, formName, *kind, false);
     }
 
     // Rectangles go last, so that they lie behind nothing that was drawn over them in Access.
     for (std::size_t i = 0; i < form.controlCount(); ++i) {
         const DesignObject& ctl = form.control(i);
         auto kind = LongProp(&ctl, "ControlType");
-        if (!kind || *kind != ctl::Rectangle) continue;
+        if (!kind || *kind != Rectangle || onTabPage(ctl, formObject)) continue;
         st.CurrentControl = &ctl;
         auto section = LongProp(&ctl, "Section");
         if (section) {

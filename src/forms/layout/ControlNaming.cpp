@@ -62,6 +62,13 @@ std::string UniqueControlName(FormLayoutState& st, std::string_view accessName) 
     return name;
 }
 
+std::string RegisterControlName(FormLayoutState& st, const std::string& wanted) {
+    if (wanted.empty() || used(st, wanted)) return UniqueControlName(st, wanted);
+    st.UsedControlNames.push_back(wanted);
+    st.UsedControlKeys.insert(key(wanted));
+    return wanted;
+}
+
 void MakeCtlName(LayoutContext& ctx) {
     auto& st = ctx.state;
     auto accessName = TextProp(st.CurrentControl, "Name");

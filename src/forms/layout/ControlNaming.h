@@ -21,4 +21,8 @@ const std::string* FindControlRename(const ControlRenameList& renames, std::stri
 // The naming rule on its own: `accessName` made unique against the names used so far.
 std::string UniqueControlName(FormLayoutState& st, std::string_view accessName);
 
+// Records a name the converter makes itself (a data control, a grid): `wanted` unchanged when no
+// control of the form has it yet, else made unique as above.
+std::string RegisterControlName(FormLayoutState& st, const std::string& wanted);
+
 }  // namespace forms::layout

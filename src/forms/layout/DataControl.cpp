@@ -50,8 +50,10 @@ private:
 
 }  // namespace
 
-std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
-                         bool keyedList) {
+namespace {
+
+std::string appendFrxRecord(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
+                            bool keyedList, bool emptyPicture) {
     engine::BindingRecordOptions o;
     o.UseADO = ctx.options.UseADO;
     o.RepeaterActive = ctx.state.RepeaterActive;
@@ -60,17 +62,28 @@ std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, con
     o.ListTargetKind = ctx.options.ListTargetKind;
     FrxFiles files(ctx.services);
     const std::string path = ctx.options.OutputFolder + FormVbName(ctx, formName) + ".frx";
-    auto offset = engine::WriteFrxData(files, path, bindingText, false, o);
+    const std::string what = emptyPicture ? std::string("tab picture") : "binding of " + bindingText;
+    auto offset = engine::WriteFrxData(files, path, bindingText, emptyPicture, o);
     if (!offset) {
-        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
-                         "binding of " + bindingText + " not written: " + offset.error().description);
+        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl, what + " not written: " + offset.error().description);
         return {};
     }
     if (offset->size() > 4) {
-        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl, "binding of " + bindingText + " starts past 64 KB of " + path);
+        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl, what + " starts past 64 KB of " + path);
         return {};
     }
     return *offset;
+}
+
+}  // namespace
+
+std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
+                         bool keyedList) {
+    return appendFrxRecord(ctx, bindingText, formName, keyedList, false);
+}
+
+std::string WriteEmptyPicture(LayoutContext& ctx, const std::string& formName) {
+    return appendFrxRecord(ctx, std::string(), formName, false, true);
 }
 
 std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {

@@ -32,4 +32,8 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& args);
 std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
                          bool keyedList);
 
+// Appends the empty-picture record of a tab to the .frx of the form `formName` and returns its
+// offset; empty when no reference can reach it.
+std::string WriteEmptyPicture(LayoutContext& ctx, const std::string& formName);
+
 }  // namespace forms::layout

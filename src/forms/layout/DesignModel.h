@@ -13,6 +13,8 @@
 
 namespace forms::layout {
 
+class FormDesign;
+
 class DesignObject {
 public:
     virtual ~DesignObject() = default;
@@ -24,6 +26,11 @@ public:
     // Where the object was read from (file and 1-based line), for diagnostics; empty when unknown.
     virtual std::string sourceFile() const { return {}; }
     virtual int sourceLine() const { return 0; }
+    // A subform control's Form: the form its SourceObject names, open in design view. Fails
+    // (2467) for any other control, a subreport, and a source object that does not exist.
+    virtual vb::Result<const FormDesign*> subform() const {
+        return vb::makeError(2467, "the expression refers to an object that is closed or does not exist");
+    }
 };
 
 class FormDesign : public DesignObject {

@@ -2,6 +2,7 @@
 
 #include "forms/layout/FormLayout.h"
 #include "forms/layout/FormText.h"
+#include "forms/layout/PagedDetail.h"
 
 namespace forms::layout {
 
@@ -9,16 +10,19 @@ void ResetFormState(FormLayoutState& st) { st = FormLayoutState{}; }
 
 void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
     auto& st = ctx.state;
-    auto section = LongProp(st.CurrentControl, "Section");
-    std::int32_t sec = section ? *section : 0;
     if (st.InTabPage) {
-        st.FormBodyText += "\r\n";
-        st.FormBodyText += block;
+        // Collected with the Access tab control's other page controls; listed on its page.
+        st.TabPageText += "\r\n";
+        st.TabPageText += block;
+        if (st.TabPage < st.TabPageNames.size()) st.TabPageNames[st.TabPage].push_back(BlockControlName(block));
         return;
     }
-    if (sec == 0 && st.DetailPaged) {
+    auto section = LongProp(st.CurrentControl, "Section");
+    std::int32_t sec = section ? *section : 0;
+    if (st.ForcedPage >= 0 || (sec == 0 && st.DetailPaged)) {
         st.PageControlsText += block;
         st.PageControlsText += "\r\n";
+        RecordPageControl(ctx, st.ForcedPage >= 0 ? st.ForcedPage : st.CurrentPage, BlockControlName(block));
         return;
     }
     st.CurrentPage = 0;
@@ -36,6 +40,11 @@ void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
     }
     st.FormBodyText += "\r\n";
     st.FormBodyText += block;
+}
+
+void AddBlockToBody(LayoutContext& ctx, const std::string& block) {
+    ctx.state.FormBodyText += "\r\n";
+    ctx.state.FormBodyText += block;
 }
 
 void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
@@ -80,21 +89,6 @@ void WriteFrmHeader(LayoutContext& ctx, bool appendReferences) {
     for (const auto& ref : st.ObjectReferences.items()) {
         st.FormHeaderText += "\r\nObject=\"" + ref.ClassRef + "\"; \"" + ref.FileName + "\"";
     }
-}
-
-void SetTabPageOffset(LayoutContext& ctx) {
-    auto& st = ctx.state;
-    st.PageLeftOffset = 0;
-    if (!st.DetailPaged) return;
-    auto section = LongProp(st.CurrentControl, "Section");
-    if (!section || *section != 0) return;
-    auto top = LongProp(st.CurrentControl, "Top");
-    std::int32_t page = 0;
-    for (std::size_t i = 1; top && i < st.PageBreakTops.size(); ++i) {
-        if (st.PageBreakTops[i] <= *top) page = static_cast<std::int32_t>(i);
-    }
-    st.CurrentPage = page;
-    st.PageLeftOffset = page > 0 ? -75000 : 0;
 }
 
 std::string ComposeFormFile(const FormLayoutState& st) {

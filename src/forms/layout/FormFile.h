@@ -27,6 +27,10 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
 // Files a finished control block in the buffer its control belongs to.
 void AddCtlToOutput(LayoutContext& ctx, const std::string& block);
 
+// Appends a block to the form itself, whatever the current control: data controls, which are
+// listed on no tab.
+void AddBlockToBody(LayoutContext& ctx, const std::string& block);
+
 // Opens the frame "Section" of section n (1 to 4) unless it is already open.
 void CreateSection(LayoutContext& ctx, const FormDesign& form, int n);
 
@@ -34,8 +38,10 @@ void CreateSection(LayoutContext& ctx, const FormDesign& form, int n);
 // True: appends one "Object=" line per registered ActiveX reference.
 void WriteFrmHeader(LayoutContext& ctx, bool appendReferences);
 
-// Sets the page of the current control on a paged detail and its left offset; 0 for every
-// control that is not on a later page.
+// Sets the page of the current control (`CurrentPage`) and its left offset: on a paged detail the
+// page whose break lies at or above the control's top, -75000 twips on every page after the
+// first; the page of its subform control for the controls of a subform inlined on a page; on an
+// Access tab page the offsets stay as the tab writer set them; 0 for every other control.
 void SetTabPageOffset(LayoutContext& ctx);
 
 // The buffers joined into the form file's text (ending in CR LF).

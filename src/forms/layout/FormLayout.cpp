@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "forms/layout/ControlNaming.h"
 #include "forms/layout/DataControl.h"
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormText.h"
+#include "forms/layout/PagedDetail.h"
 #include "forms/layout/PictureExtraction.h"
+#include "forms/layout/Subforms.h"
 
 namespace forms::layout {
 
@@ -24,7 +27,7 @@ std::string textOr(vb::Result<std::string> v) { return v ? *v : std::string(); }
 std::int64_t longOr(vb::Result<std::int32_t> v) { return v ? *v : 0; }
 
 // The "Begin VB.Form" line and the form's own properties.
-void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const SectionTops& tops) {
+void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const SectionTops& tops, bool paged) {
     auto& st = ctx.state;
     WriteFrmHeader(ctx, false);
     const std::string name = textOr(TextProp(&form, "Name"));
@@ -35,7 +38,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     std::string caption = textOr(TextProp(&form, "Caption"));
     if (caption.empty()) caption = name;
     AddLine(body, "Caption =" + Quoted(caption));
-    const std::string clientHeight = vb::numberText(tops.TotalHeight);
+    const std::string clientHeight = vb::numberText(ClientHeight(ctx.state, tops, paged));
     const std::string width = vb::numberText(longOr(LongProp(&form, "Width")));
     AddLine(body, "ClientHeight = " + clientHeight);
     AddLine(body, "ClientLeft = 250 ");
@@ -78,10 +81,16 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
             engine::AddHint(st.HintBuffer, engine::HintKeyword::FormImage, {vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
                               (tiling && *tiling) ? "True" : "False"});
         }
+    } else {
+        ReportPictureNotConverted(ctx, &form, name, "");
     }
 }
 
 }  // namespace
+
+std::int64_t ClientHeight(const FormLayoutState& st, const SectionTops& tops, bool paged) {
+    return paged ? tops.TotalHeight - tops.DetailHeight + PagedDetailHeight(st) : tops.TotalHeight;
+}
 
 SectionTops MeasureSections(const FormDesign& form) {
     SectionTops t;
@@ -96,7 +105,6 @@ SectionTops MeasureSections(const FormDesign& form) {
 
 void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isSubform, int layoutMode,
                        bool headerFooterOnly) {
-    (void)layoutMode;  // page breaks are looked for only on main forms; none are laid out as pages here
     auto& st = ctx.state;
     if (!isSubform) {
         st.SubformOffsetX = 0;
@@ -104,6 +112,8 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         st.CurrentFormName = formName;
         st.DetailPaged = false;
         st.SubformCtlName.clear();
+        st.SubformChain.assign(1, formName);
+        st.FormDataControl.clear();
     }
     st.NoSectionFrames = isSubform;
     if (!st.CurrentForm) return;
@@ -111,12 +121,22 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     const SectionTops tops = MeasureSections(form);
     if (!form.section(0)) Report(ctx, vb::Severity::Warning, &form, "form has no detail section");
 
-    if (!isSubform) writeFormProperties(ctx, form, tops);
+    // Page breaks page a main form only; an inlined subform keeps the page of its subform control.
+    bool hasPageBreaks = false;
+    if (layoutMode == 1) {
+        st.PageBreakTops = ScanPageBreaks(form);
+        std::sort(st.PageBreakTops.begin() + 1, st.PageBreakTops.end());
+        hasPageBreaks = st.PageBreakTops.size() > 1;
+    }
+
+    if (!isSubform) writeFormProperties(ctx, form, tops, hasPageBreaks);
 
     engine::AddHint(st.HintBuffer, engine::HintKeyword::FormCode, {formName, st.SubformCtlName});
 
     auto recordSource = TextProp(&form, "RecordSource");
-    if (recordSource && !recordSource->empty() && !isSubform) {
+    if (isSubform) {
+        WriteSubformDataControl(ctx, form, tops);
+    } else if (recordSource && !recordSource->empty()) {
         auto recordsetType = LongProp(&form, "RecordsetType");
         auto navigation = BoolProp(&form, "NavigationButtons");
         DataControlArgs args;
@@ -124,16 +144,20 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         args.Left = st.SubformOffsetX;
         args.RecordsetType = (recordsetType && *recordsetType == 2) ? 2 : 1;
         args.RecordSource = *recordSource;
-        args.Top = tops.TotalHeight - 330;
+        args.Top = ClientHeight(st, tops, hasPageBreaks) - 330;
         args.Visible = navigation && *navigation;
         args.Caption = textOr(TextProp(&form, "Name"));
-        st.FormBodyText += "\r\n";
-        st.FormBodyText += ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args);
+        // The form's data control keeps its name: the controls written later make theirs unique.
+        st.FormDataControl = RegisterControlName(st, engine::DataControlNameOf(args.Name));
+        AddBlockToBody(ctx, ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args));
     }
 
+    if (hasPageBreaks) WritePagedDetailBlock(ctx, form, tops);
+    ConvertTabControls(ctx, formName, tops, headerFooterOnly);
     DispatchControls(ctx, formName, tops, headerFooterOnly);
 
     if (isSubform) return;
+    if (hasPageBreaks) ClosePagedDetail(ctx);
     for (std::size_t n = 1; n <= 4; ++n) {
         if (!st.SectionFrameText[n].empty()) {
             ++st.ControlCount;
@@ -153,7 +177,7 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         AddLine(st.FormBodyText, "Interval = " + vb::numberText(std::int64_t{std::min(*timer, kMaxInterval)}));
         AddLine(st.FormBodyText, "End");
     }
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::CtlCounts, {std::to_string(st.ControlCount), std::to_string(st.PartialControlCount)});
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::CtlCounts, {st.ControlCount, st.PartialControlCount});
     if (st.ControlCount > MaxControlNames) engine::AddHint(st.HintBuffer, engine::HintKeyword::TooManyControls, {formName});
     WriteFrmHeader(ctx, true);
 }

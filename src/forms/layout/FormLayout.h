@@ -19,11 +19,23 @@ struct SectionTops {
 
 SectionTops MeasureSections(const FormDesign& form);
 
+// The form's client height: its sections, the detail taking the first page and the tab strip
+// when it is paged.
+std::int64_t ClientHeight(const FormLayoutState& st, const SectionTops& tops, bool paged);
+
 // Lays out `ctx.state.CurrentForm` (already bound) under the name `formName`. `isSubform` marks
 // an inlined subform; layoutMode 1 is a main form; headerFooterOnly lays out only the form header
 // and footer.
 void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isSubform, int layoutMode,
                        bool headerFooterOnly);
+
+// The tab-control pass: every Access tab control of the form with the controls of its pages.
+void ConvertTabControls(LayoutContext& ctx, const std::string& formName, const SectionTops& tops,
+                        bool headerFooterOnly);
+
+// Writes the current control (`state.CurrentControl`) of the given kind; `tabPass` for a control
+// on an Access tab page.
+void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, bool tabPass);
 
 // The control passes of a layout: main pass, then rectangles.
 void DispatchControls(LayoutContext& ctx, const std::string& formName, const SectionTops& tops,

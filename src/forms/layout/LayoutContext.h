@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -19,6 +21,10 @@
 #include "vb/Diagnostics.h"
 #include "vb/Result.h"
 #include "vb/Variant.h"
+
+namespace engine {
+struct SubformLink;
+}
 
 namespace forms::layout {
 
@@ -51,6 +57,18 @@ public:
     // The name of field `index` (from 0) of a row source (SQL, saved query or table); "" when
     // the source cannot be opened or has no such field.
     virtual std::string sourceFieldName(const std::string& source, int index) = 0;
+    // The VB control class (library.class) that the custom-control mapping gives an Access
+    // ActiveX class, registering its library in `references`; "" when the class is not mapped.
+    virtual std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) {
+        (void)accessClass;
+        (void)references;
+        return {};
+    }
+    // The re-query text of a subform's data control (what follows `datSub.RecordSource="`),
+    // storing the "qrydat..." query definitions in the working copy; "" without a working copy.
+    virtual std::string buildSubformSQL(const engine::SubformLink& link) = 0;
+    // The SQL of the saved query `name` when it is a pass-through query; nothing otherwise.
+    virtual std::optional<std::string> passThroughSQL(const std::string& name) = 0;
 };
 
 inline constexpr int MaxControlNames = 254;
@@ -77,6 +95,31 @@ struct FormLayoutState {
     ControlRenameList ControlRenames;
     std::vector<std::string> TabControlNames;
 
+    // The paged detail ("SSTab1"): the number of controls listed on each page so far.
+    std::vector<int> PageControlCounts;
+    std::vector<std::vector<std::string>> PageControlNames;
+    // While the controls of an inlined subform that stands on a page of the paged detail are
+    // written: that page (they all go with their subform control); -1 otherwise.
+    std::int32_t ForcedPage = -1;
+
+    // The Access tab control being written: the blocks of its pages' controls, collected until
+    // its pages are done, and the names listed on each page (as the blocks were written).
+    std::string TabPageText;
+    std::vector<std::vector<std::string>> TabPageNames;
+    std::size_t TabPage = 0;
+
+    // Inlined subforms: the subform control's parent form and the forms being inlined, outermost
+    // first (a form that shows itself, directly or through another, is not inlined again).
+    std::string SubformParentName;
+    // The data control of the form being laid out, as written ("" while it has none), and that
+    // of the form holding the subform control being inlined.
+    std::string FormDataControl;
+    std::string ParentDataControl;
+    const FormDesign* SubformParentForm = nullptr;
+    std::vector<std::string> SubformChain;
+    // Source forms whose code was already asked for ("OutputCode"), without regard to case.
+    std::set<std::string> OutputCodeForms;
+
     const FormDesign* CurrentForm = nullptr;
     const DesignObject* CurrentControl = nullptr;
     std::string CurrentFormName;
@@ -101,6 +144,8 @@ struct FormLayoutState {
 
     int ControlCount = 0;
     int PartialControlCount = 0;
+    // Controls that could not be written (each reported with its form and name).
+    int ControlsNotWritten = 0;
     bool FormFileWritten = false;  // ConvertForm wrote the form file
 };
 

@@ -21,4 +21,13 @@ std::string CheckPictureData(const vb::Bytes& data);
 std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std::string& objectName,
                        const std::string& ctlName);
 
+// For a form or control whose PictureData is empty: reports a picture it has elsewhere, which is
+// not converted (the ImageData of newer Access, a shared image of the database) as "picture of
+// <form>.<control>: <kind> not converted". True when it has such a picture.
+bool ReportPictureNotConverted(LayoutContext& ctx, const DesignObject* source, const std::string& objectName,
+                               const std::string& ctlName);
+
+// "PNG", "JPEG", "GIF" or "TIFF" for image files of those formats, "" for anything else.
+std::string ImageFileFormat(const vb::Bytes& data);
+
 }  // namespace forms::layout

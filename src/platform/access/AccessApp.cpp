@@ -163,8 +163,11 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
         std::string label = layout->referencesFile.string();
         if (readFile(layout->referencesFile, bytes)) {
             std::string text = decodeExportBytes(bytes, app->codePage_, label, sink);
-            if (equalNoCase(layout->referencesFile.extension().string(), ".csv"))
+            const std::string ext = layout->referencesFile.extension().string();
+            if (equalNoCase(ext, ".csv"))
                 app->addReferences(parseReferencesCsv(text, label, sink));
+            else if (equalNoCase(ext, ".json"))
+                app->addReferences(parseReferencesJson(text, label, sink));
             else
                 app->addReferences(parseProjectFileReferences(text, label, sink));
         } else {

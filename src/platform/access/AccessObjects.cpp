@@ -238,8 +238,9 @@ std::optional<vb::Variant> Form::derived(const PropertyDef& def) const {
 }
 
 vb::Result<Control*> Form::control(std::string_view controlName) const {
-    for (Control* c : controls_)
-        if (equalNoCase(c->name(), controlName)) return c;
+    // A form's controls do not change once read: an index keeps look-ups cheap on large forms.
+    for (; indexed_ < controls_.size(); ++indexed_) byName_.emplace(vb::LCase(controls_[indexed_]->name()), controls_[indexed_]);
+    if (auto it = byName_.find(vb::LCase(controlName)); it != byName_.end()) return it->second;
     return vb::makeError(vb::err::UnknownControl,
                          "Microsoft Access can't find the field '" + std::string(controlName) +
                              "' referred to in your expression.");

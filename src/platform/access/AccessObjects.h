@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/access/ControlKinds.h"
@@ -226,6 +227,9 @@ private:
     std::vector<std::unique_ptr<Section>> ownedSections_;
     std::vector<std::unique_ptr<GroupLevel>> ownedGroupLevels_;
     std::vector<Control*> controls_;
+    // Controls by folded name (the first of a name), built on the first look-up.
+    mutable std::unordered_map<std::string, Control*> byName_;
+    mutable std::size_t indexed_ = 0;  // controls in byName_
     std::vector<Section*> sections_;
     std::vector<GroupLevel*> groupLevels_;
     std::unique_ptr<CodeModule> module_;

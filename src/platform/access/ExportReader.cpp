@@ -288,7 +288,8 @@ public:
             std::size_t eq = t.find('=');
             std::string_view key = eq == std::string_view::npos ? t : trimRight(t.substr(0, eq));
             if (eq == std::string_view::npos || !isIdentifier(key)) {
-                warn(lineNo, "line not understood, left out: " + std::string(t.substr(0, 60)));
+                leftOut(lineNo, vb::Severity::Warning,
+                        "line of {owner} not understood, left out: " + std::string(t.substr(0, 60)));
                 continue;
             }
             readProperty(key, trimLeft(t.substr(eq + 1)), indentOf(raw), lineNo);
@@ -310,8 +311,6 @@ private:
         }
         sink_.error(doc_.file, line, std::move(msg));
     }
-    // A line that is left out; the rest is read.
-    void warn(int line, std::string msg) { sink_.warning(doc_.file, line, std::move(msg)); }
 
     void openBlock(std::string_view kind, int line) {
         std::vector<ExportBlock>& into = stack_.empty() ? doc_.blocks : stack_.back()->children;
@@ -386,7 +385,7 @@ private:
         } else if (!value.empty() && value.front() == '"') {
             p.value.kind = ExportValue::Kind::Text;
             if (!quotedPiece(value, p.value.text))
-                sink_.warning(doc_.file, lineNo, "string of " + std::string(key) + " has no closing quote");
+                leftOut(lineNo, vb::Severity::Warning, "string of {owner}." + std::string(key) + " has no closing quote");
             // Continuation pieces: quoted lines indented further than the key.
             while (pos_ < lines_.size()) {
                 std::string_view next = lines_[pos_];

@@ -148,6 +148,7 @@ public:
         add("Picture", T::String, s(""));
         add("PictureData", T::Bytes, vb::Variant(vb::Bytes{}));
         add("PictureType", T::Byte, by(0));
+        add("ImageData", T::Bytes, vb::Variant(vb::Bytes{}));  // embedded picture of newer Access
         return *this;
     }
     Builder& hyperlink() {

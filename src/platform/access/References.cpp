@@ -1,5 +1,7 @@
 #include "platform/access/References.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/access/ExportReader.h"
 #include "platform/access/TextUtil.h"
 #include "vb/Text.h"
@@ -157,6 +159,34 @@ std::vector<Reference> parseProjectFileReferences(std::string_view text, const s
         Reference r = knownLibrary(f[0], static_cast<int>(major.value_or(0)), static_cast<int>(minor.value_or(0)));
         if (r.name.empty() && eq != std::string_view::npos) r.name = std::string(trim(l.substr(0, eq)));
         if (f.size() > 3 && !f[3].empty()) r.fullPath = std::string(f[3]);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::vector<Reference> parseReferencesJson(std::string_view text, const std::string& file, vb::DiagnosticSink& sink) {
+    std::vector<Reference> out;
+    const nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("Items") || !j["Items"].is_object()) {
+        sink.warning(file, 0, "references file not understood, left out");
+        return out;
+    }
+    for (const auto& [name, item] : j["Items"].items()) {
+        if (!item.is_object() || !item.contains("GUID") || !item["GUID"].is_string() || !isGuid(item["GUID"].get<std::string>())) {
+            if (!item.is_object() || !item.contains("FullPath"))
+                sink.warning(file, 0, "reference " + name + " not understood, left out");
+            continue;
+        }
+        int major = 0, minor = 0;
+        if (item.contains("Version") && item["Version"].is_string()) {
+            const std::string v = item["Version"].get<std::string>();
+            const std::size_t dot = v.find('.');
+            major = static_cast<int>(parseExportInteger(v.substr(0, dot)).value_or(0));
+            if (dot != std::string::npos) minor = static_cast<int>(parseExportInteger(v.substr(dot + 1)).value_or(0));
+        }
+        Reference r = knownLibrary(item["GUID"].get<std::string>(), major, minor);
+        if (r.name.empty()) r.name = name;
+        if (item.contains("FullPath") && item["FullPath"].is_string()) r.fullPath = item["FullPath"].get<std::string>();
         out.push_back(std::move(r));
     }
     return out;

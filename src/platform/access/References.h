@@ -1,5 +1,6 @@
 // Access's References collection: the built-in VBA and Access libraries, then the project's own
-// (references.csv "{GUID},major,minor" lines, or the [References] section of a project file),
+// (references.csv "{GUID},major,minor" lines, the [References] section of a project file, or the
+// vbe-references.json of newer version-control tools),
 // with path and description from a table of known libraries.
 #pragma once
 
@@ -20,5 +21,9 @@ std::vector<Reference> parseReferencesCsv(std::string_view csv, const std::strin
 // Parses the [References] section of a project file ("name={GUID}|major|minor|path").
 std::vector<Reference> parseProjectFileReferences(std::string_view text, const std::string& file,
                                                   vb::DiagnosticSink& sink);
+
+// Parses vbe-references.json: {"Items": {"<name>": {"GUID": "{...}", "Version": "5.0"}, ...}}.
+// A reference to a database file (FullPath, no GUID) has no place in a VB project: left out.
+std::vector<Reference> parseReferencesJson(std::string_view text, const std::string& file, vb::DiagnosticSink& sink);
 
 }  // namespace platform::access

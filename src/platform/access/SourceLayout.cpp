@@ -115,6 +115,7 @@ vb::Result<SourceLayout> locateSource(const OpenOptions& options) {
                               "the folder holds no forms, reports, macros or modules folder");
     }
     fs::path refs = findNoCase(layout.exportFolder, "references.csv");
+    if (refs.empty()) refs = findNoCase(layout.exportFolder, "vbe-references.json");
     std::error_code ec;
     if (refs.empty()) {
         for (fs::directory_iterator it(layout.exportFolder, ec), end; !ec && it != end; it.increment(ec))

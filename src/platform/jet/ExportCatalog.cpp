@@ -132,15 +132,39 @@ void readTableDefs(const fs::path& root, CatalogFiller& fill, const CatalogOptio
 
 void readQueries(const fs::path& root, CatalogFiller& fill, const CatalogOptions& o,
                  vb::DiagnosticSink& sink) {
-    for (const auto& dir : childrenNamed(root, "queries"))
-        for (const auto& f : filesIn(dir)) {
+    for (const auto& dir : childrenNamed(root, "queries")) {
+        const std::vector<fs::path> files = filesIn(dir);
+        auto hasDesign = [&](const fs::path& sqlFile) {
+            for (const auto& g : files)
+                if (g != sqlFile && !isSideFile(g) && !equalsNoCase(g.extension().string(), ".sql") &&
+                    equalsNoCase(g.stem().string(), sqlFile.stem().string()))
+                    return true;
+            return false;
+        };
+        for (const auto& f : files) {
             if (isSideFile(f)) continue;
+            const bool sqlFile = equalsNoCase(f.extension().string(), ".sql");
+            // Newer version-control tools write the query's SQL beside its design: the design
+            // is read, its companion is not a query of its own.
+            if (sqlFile && hasDesign(f)) continue;
             bool ok = false;
             std::string text = readText(f, o.codePage, sink, ok);
             if (!ok) continue;
+            if (sqlFile) {
+                // SQL alone: the query is its text.
+                QueryInfo q;
+                q.name = objectName(f, o.codePage);
+                q.sql = text;
+                while (!q.sql.empty() && (q.sql.back() == '\n' || q.sql.back() == '\r' || q.sql.back() == ' '))
+                    q.sql.pop_back();
+                q.type = queryTypeOfSql(q.sql);
+                if (!q.sql.empty()) fill.queries().push_back(std::move(q));
+                continue;
+            }
             auto r = parseQueryExport(text, objectName(f, o.codePage), f.string(), sink);
             if (r.ok) fill.queries().push_back(std::move(r.query));
         }
+    }
 }
 
 void addProperty(CatalogFiller& fill, std::string name, int type, std::string value) {

@@ -78,7 +78,25 @@ vb::Result<SourceLocation> locateSource(const std::string& source, const Catalog
             folderName = fs::absolute(p, ec).lexically_normal().filename().string();
         std::string name = stripSuffixNoCase(folderName, ".mdb.src");
         if (name.empty()) name = stripSuffixNoCase(folderName, ".src");
-        if (name.empty()) name = options.dbName.empty() ? folderName : options.dbName;
+        if (name.empty() && !options.dbName.empty()) name = options.dbName;
+        if (name.empty()) {
+            // The database the folder was exported from: the one database file inside it, else
+            // for a folder of the generic name "source" or "src" the folder that holds it.
+            std::vector<fs::path> databases;
+            for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec)) {
+                const std::string ext = it->path().extension().string();
+                if (it->is_regular_file(ec) && (equalsNoCase(ext, ".mdb") || equalsNoCase(ext, ".adp") ||
+                                                equalsNoCase(ext, ".accdb")))
+                    databases.push_back(it->path());
+            }
+            const fs::path parent = fs::absolute(p, ec).lexically_normal().parent_path();
+            if (databases.size() == 1)
+                name = databases.front().stem().string();
+            else if ((equalsNoCase(folderName, "source") || equalsNoCase(folderName, "src")) && !parent.filename().empty())
+                name = parent.filename().string();
+            else
+                name = folderName;
+        }
         loc.databaseName = utf8ToCodePage(name, options.codePage) + ".mdb";
         return loc;
     }

@@ -34,7 +34,9 @@ std::size_t findLine(const std::vector<std::string>& lines, std::string_view tex
 std::vector<std::string> textLines(std::string_view text) {
     const auto lines = vb::SplitLines(text);
     std::vector<std::string> out(lines.begin(), lines.end());
-    if (out.empty()) out.emplace_back();
+    // Inserted text is split as VB splits at its line ends: the text after the last line end,
+    // even when empty, is a line too.
+    if (text.empty() || text.back() == '\r' || text.back() == '\n') out.emplace_back();
     return out;
 }
 

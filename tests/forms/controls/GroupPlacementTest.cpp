@@ -63,10 +63,13 @@ TEST(GroupPlacement, SecondPageOfAPagedForm) {
 TEST(GroupPlacement, AccessTabPage) {
     Bench b;
     b.ctx.state.InTabPage = true;
+    b.ctx.state.TabPageNames.assign(1, {});
     b.ctx.state.SectionTop = 400;
     auto& group = twoButtonGroup(b.form);
     writeGroup(b, group);
-    const std::string& body = b.ctx.state.FormBodyText;
+    // Collected with the tab control's page controls and listed on its page by its frame's name.
+    const std::string& body = b.ctx.state.TabPageText;
+    EXPECT_EQ(b.ctx.state.TabPageNames[0], std::vector<std::string>{"grpShipping"});
     EXPECT_TRUE(has(body, "\r\nTop = 3250\r\nWidth = 2000\r\n")) << body;
     EXPECT_TRUE(has(body, "Left = 250\r\nIndex = 1\r\nTabIndex = 94\r\nTop = 450\r\n")) << body;
     EXPECT_TRUE(has(body, "Left = 250\r\nIndex = 2\r\nTabIndex = 94\r\nTop = 850\r\n")) << body;

@@ -161,7 +161,8 @@ TEST(GroupBadInput, MembersOutsideTheGroupAreReported) {
     forms::controls::WriteOptionGroup(twice.ctx, "Orders");
     expectWellFormed(twice.ctx.state.FormBodyText.substr(2));
     EXPECT_TRUE(
-        reported(twice.diag, "\"tglMinus\" of option group \"grpPair\" takes index 1 of another button"));
+        reported(twice.diag, "\"tglMinus\" of option group \"grpPair\" has the option value of another button; "
+                             "written with index 0"));
 
     Bench empty;
     auto& none = empty.form.add(107, "grpNone");

@@ -44,9 +44,15 @@ TEST(OptionGroupWriter, NegativeAndDuplicateValues) {
     auto& group = addGroup(b.form, {-1, 2, -2});
     const std::string block = writeGroup(b, group);
     EXPECT_TRUE(has(block, "Left = 150\r\nIndex = 1\r\n"));
-    std::size_t twice = block.find("Index = 2\r\n");
-    ASSERT_NE(twice, std::string::npos);
-    EXPECT_NE(block.find("Index = 2\r\n", twice + 1), std::string::npos);
+    // -2 and 2 would share index 2: VB6 refuses that, so the later button takes the first free one.
+    std::size_t two = block.find("Index = 2\r\n");
+    ASSERT_NE(two, std::string::npos);
+    EXPECT_EQ(block.find("Index = 2\r\n", two + 1), std::string::npos);
+    EXPECT_TRUE(has(block, "Index = 0\r\n"));
+    bool said = false;
+    for (const auto& d : b.diag.items())
+        said = said || d.message.find("has the option value of another button; written with index 0") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 TEST(OptionGroupWriter, BindingAndDefaultRecords) {
@@ -100,8 +106,10 @@ TEST(OptionGroupWriter, ToggleInsideOptionSet) {
     toggle.set("OptionValue", 2).set("Caption", "Two").set("Left", 1500).set("Top", 2600);
     const std::string block = writeGroup(s, group);
     EXPECT_TRUE(has(block, "Begin SSDataWidgets_A.SSDBOptSet Choice\r\n"));
-    EXPECT_TRUE(has(block, "Begin VB.OptionButton Choice\r\nCaption =  \"Two\"\r\n"));
-    EXPECT_TRUE(has(block, "Style = 1\r\nLeft = 550\r\nIndex = 2\r\nTabIndex = 94\r\nTop = 750\r\nEnd\r\nNumberOfButtons =2\r\n"));
+    // The toggle button is one more button of the set, never a control of another class.
+    EXPECT_FALSE(has(block, "Begin VB.OptionButton"));
+    EXPECT_TRUE(has(block, "Buttons.Button(1).Caption =  \"Two\"\r\nButtons.Button(1).OptionValue=\"2\"\r\n"
+                           "NumberOfButtons =2\r\n"));
 }
 
 TEST(OptionGroupWriter, MembersStayRelativeToTheirFrame) {

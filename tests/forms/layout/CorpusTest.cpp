@@ -22,6 +22,31 @@ namespace {
 
 std::string corpus(const char* sub) { return std::string(PV_CORPUS_DIR) + "/" + sub; }
 
+// The sportsadmin application read from its export, and a form converter over it.
+struct SportsAdmin {
+    std::unique_ptr<pa::AccessApp> app;
+    LayoutOptions options;
+    std::unique_ptr<AccessFormSource> formSource;
+    forms::test::MemServices services;
+    vb::CollectingSink diag;
+    std::unique_ptr<FormConversionEnv> env;
+
+    bool open() {
+        vb::CollectingSink readSink;
+        pa::OpenOptions o;
+        o.source = corpus("sportsadmin/Source");
+        auto a = pa::AccessApp::open(o, readSink);
+        if (!a) return false;
+        app = std::move(*a);
+        options.OptionCount = 11;
+        options.OutputFolder = "C:\\Out\\";
+        formSource = std::make_unique<AccessFormSource>(*app);
+        env = std::make_unique<FormConversionEnv>(FormConversionEnv{options, *formSource, services, diag});
+        return true;
+    }
+};
+
+
 void convertAll(const std::string& source, const char* codePage, const std::string& outName, bool useADO) {
     if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
     vb::CollectingSink readSink;
@@ -66,32 +91,69 @@ void convertAll(const std::string& source, const char* codePage, const std::stri
             static const std::set<int> written{100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 122};
             if (!written.count(kind)) continue;
             const pa::Control* p = c->parentControl();
-            if (p && (p->controlType() == 123 || p->controlType() == 124 || p->controlType() == 107)) continue;
-            if (p && p->parentControl() && p->parentControl()->controlType() >= 123) continue;
+            if (p && p->controlType() == 107) continue;
             if (kind == 100 && p && p->controlType() == 105 && p->parentControl() && p->parentControl()->controlType() == 107) continue;
             if ((kind == 105 || kind == 106 || kind == 122) && p && p->controlType() == 107) continue;
             std::string cleaned = engine::MakeIdentifier(c->name()).substr(0, 6);
             if (cleaned.empty() || std::isdigit(static_cast<unsigned char>(cleaned[0]))) cleaned = "A" + cleaned.substr(0, 5);
             EXPECT_NE(frm.find(" " + cleaned), std::string::npos) << c->name();
         }
+        // Tab controls and subforms are all written: only kinds of later Access versions are left out.
+        int laterKinds = 0;
+        for (const pa::Control* c : form->controls()) laterKinds += pa::isAccess2000ControlType(c->controlType()) ? 0 : 1;
+        EXPECT_EQ(state.ControlsNotWritten, laterKinds);
     }
+    for (const auto& d : diag.items()) {
+        EXPECT_EQ(d.message.find("tab control"), std::string::npos) << d.message;
+        const bool subformLeftOut = d.message.find("subform") != std::string::npos &&
+                                    d.message.find("not converted") != std::string::npos;
+        EXPECT_FALSE(subformLeftOut) << d.message;
+    }
+}
+
+// Every control that stands on a page of an Access tab control is written inside its tabbed
+// dialog and listed on its tab.
+TEST(Corpus, EveryControlOnATabPageIsWritten) {
+    const std::string source = corpus("sportsadmin/Source");
+    if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
+    SportsAdmin sa;
+    ASSERT_TRUE(sa.open());
+    auto& app = sa.app;
+    auto& env = *sa.env;
+    auto& services = sa.services;
+    int onPages = 0;
+    for (const auto& name : app->currentProject().allForms) {
+        const pa::Form* form = app->findForm(name);
+        ASSERT_NE(form, nullptr);
+        std::vector<const pa::Control*> paged;
+        for (const pa::Control* c : form->controls()) {
+            const pa::Control* p = c->parentControl();
+            // Directly on a page, as a label of such a control, or a group's member: written with it.
+            if (p && p->controlType() == 124) paged.push_back(c);
+        }
+        if (paged.empty()) continue;
+        SCOPED_TRACE(name);
+        ConvertForm(name, env);
+        const std::string& frm = services.files["C:\\Out\\" + engine::MakeIdentifier(name) + ".frm"];
+        for (const pa::Control* c : paged) {
+            ++onPages;
+            if (c->controlType() == 112) continue;  // a subform is written as its controls, a repeater or a grid
+            std::string cleaned = engine::MakeIdentifier(c->name()).substr(0, 6);
+            if (cleaned.empty() || std::isdigit(static_cast<unsigned char>(cleaned[0]))) cleaned = "A" + cleaned.substr(0, 5);
+            EXPECT_NE(frm.find(" " + cleaned), std::string::npos) << c->name();
+            EXPECT_NE(frm.find(").Control("), std::string::npos);
+        }
+    }
+    EXPECT_GT(onPages, 100);
 }
 
 TEST(Corpus, OdditiesNameTheExportFileAndLine) {
     const std::string source = corpus("sportsadmin/Source");
     if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
-    vb::CollectingSink readSink;
-    pa::OpenOptions o;
-    o.source = source;
-    auto app = pa::AccessApp::open(o, readSink);
-    ASSERT_TRUE(app);
-    LayoutOptions options;
-    options.OptionCount = 11;
-    options.OutputFolder = "C:\\Out\\";
-    AccessFormSource formSource(**app);
-    forms::test::MemServices services;
-    vb::CollectingSink diag;
-    FormConversionEnv env{options, formSource, services, diag};
+    SportsAdmin sa;
+    ASSERT_TRUE(sa.open());
+    auto& env = *sa.env;
+    auto& diag = sa.diag;
     ConvertForm("Main Menu", env);  // its charts are of a kind that is not converted
     bool located = false;
     for (const auto& d : diag.items()) {

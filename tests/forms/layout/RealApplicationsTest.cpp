@@ -3,6 +3,7 @@
 // the writers whose output VB6 would refuse on load. One small export per behaviour.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ struct Converted {
 struct ConvertOptions {
     bool ado = false;
     bool datePicker = false;
+    std::map<std::string, forms::test::MemServices::Mapping> customControls;
 };
 
 void convert(Converted& out, const std::string& name, const std::string& exportText, ConvertOptions o = {}) {
@@ -80,6 +82,7 @@ void convert(Converted& out, const std::string& name, const std::string& exportT
     options.UseDTPicker = o.datePicker;
     AccessFormSource source(*app);
     forms::test::MemServices services;
+    services.customControls = o.customControls;
     FormConversionEnv env{options, source, services, out.diag};
     ConvertForm(name, env);
     out.frm = services.files["C:\\Out\\" + engine::FormVbNameBase(name) + ".frm"];
@@ -133,7 +136,7 @@ TEST(RealApplications, DatePickerHasHimetricExtentsAClassedFontAndItsDefaultInCo
                        "    ForeColor =-2147483617\n    BackColor =-2147483613\nEnd"),
             {.ado = false, .datePicker = true});
     ASSERT_TRUE(c.read);
-    EXPECT_TRUE(c.has("_ExtentX = 2540")) << c.frm;
+    EXPECT_TRUE(c.has("_ExtentX = 2539")) << c.frm;
     EXPECT_TRUE(c.has("_ExtentY = 508"));
     EXPECT_TRUE(c.has("BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}"));
     EXPECT_EQ(c.frm.find("Value = Now()"), std::string::npos);
@@ -165,11 +168,88 @@ TEST(RealApplications, EmbeddedMacrosAndBrokenPiecesLeaveTheRestOfTheForm) {
                    "    PictureData = Begin\n        0x2800000010\n        not hex at all\n    End\nEnd\n"
                    "Begin Label\n    Left =100\n    Top =900\n    Width =900\n    Height =300\n    Name "
                    "=\"lblAfter\"\n"
-                   "    Caption =\"after\"\nEnd"));
+                   "    Caption =\"after\"\n    %%% garbage\nEnd"));
     ASSERT_TRUE(c.read);
     EXPECT_NE(c.frm.find("Begin VB.CommandButton cmdClose\r\n"), std::string::npos) << c.frm;
     EXPECT_NE(c.frm.find("lblAfter"), std::string::npos);
     EXPECT_TRUE(c.said("embedded macro of cmdClose.OnClick not converted"));
     EXPECT_TRUE(c.said("embedded macro of Form.OnLoad not converted"));
     EXPECT_TRUE(c.said("hex data of imgLogo (line"));
+    EXPECT_TRUE(c.said("line of lblAfter not understood, left out: %%% garbage"));
+}
+
+TEST(RealApplications, ALineInTheFooterStandsInTheFootersFrame) {
+    Converted c;
+    convert(
+        c, "Footer",
+        formExport("Width =6000",
+                   "Begin Line\n    Left =100\n    Top =300\n    Width =2000\n    Name =\"lnDetail\"\nEnd",
+                   "Begin Line\n    Left =100\n    Top =200\n    Width =2000\n    Name =\"lnFooter\"\nEnd\n"
+                   "Begin Label\n    Left =100\n    Top =200\n    Width =900\n    Height =300\n"
+                   "    Name =\"lblFooter\"\n    Caption =\"total\"\nEnd"));
+    ASSERT_TRUE(c.read);
+    const std::size_t footer = c.frm.find("Begin VB.Line lnFooter\r\n");
+    ASSERT_NE(footer, std::string::npos) << c.frm;
+    const std::string block = c.frm.substr(footer, c.frm.find("End", footer) - footer);
+    EXPECT_NE(block.find("Y1 =200\r\n"), std::string::npos) << block;  // as the label beside it: Top = 200
+    EXPECT_NE(c.frm.find("Begin VB.Label lblFooter"), std::string::npos);
+}
+
+TEST(RealApplications, PicturesOfNewerAccessAreNamedNotDropped) {
+    Converted c;
+    convert(c, "Pictures",
+            formExport("Width =6000",
+                       "Begin Image\n    Left =100\n    Top =100\n    Width =900\n    Height =900\n    Name "
+                       "=\"imgPng\"\n"
+                       "    PictureData = Begin\n        0x89504e470d0a1a0a0000000d49484452\n    End\nEnd\n"
+                       "Begin Image\n    Left =1100\n    Top =100\n    Width =900\n    Height =900\n    Name "
+                       "=\"imgEmbedded\"\n"
+                       "    ImageData = Begin\n        0xffd8ffe000104a464946\n    End\nEnd\n"
+                       "Begin CommandButton\n    Left =2100\n    Top =100\n    Width =900\n    Height =300\n"
+                       "    Name =\"cmdLogo\"\n    PictureType =2\n    Picture =\"logo\"\nEnd\n"
+                       "Begin Image\n    Left =3100\n    Top =100\n    Width =900\n    Height =900\n    Name "
+                       "=\"imgEmpty\"\nEnd"));
+    ASSERT_TRUE(c.read);
+    EXPECT_TRUE(c.said("picture of Pictures.imgPng: PNG not converted"));
+    EXPECT_TRUE(c.said("picture of Pictures.imgEmbedded: JPEG not converted"));
+    EXPECT_TRUE(c.said("picture of Pictures.cmdLogo: shared image \"logo\" not converted"));
+    EXPECT_TRUE(c.said("image Pictures.imgEmpty has no picture"));
+    // The controls themselves are written.
+    EXPECT_NE(c.frm.find("Begin VB.PictureBox imgPng\r\n"), std::string::npos);
+    EXPECT_NE(c.frm.find("Begin VB.CommandButton cmdLogo\r\n"), std::string::npos);
+}
+
+TEST(RealApplications, CustomControlsAreMappedOrReported) {
+    Converted c;
+    ConvertOptions o;
+    o.customControls["MSCAL.Calendar.7"] = {"MSACAL.Calendar", "{8E27C92E-1264-101C-8A2F-040224009C02}#7.0#0",
+                                            "MSCAL.OCX"};
+    const std::string calendar =
+        "Begin CustomControl\n    Left =100\n    Top =100\n    Width =2000\n    Height =1500\n"
+        "    OLEClass =\"Calendar Control 8.0\"\n    Class =\"MSCAL.Calendar.7\"\n";
+    convert(
+        c, "Custom",
+        formExport("Width =6000",
+                   calendar + "    Name =\"calFrom\"\nEnd\n" + calendar + "    Name =\"calTo\"\nEnd\n" +
+                       "Begin CustomControl\n    Left =100\n    Top =2000\n    Width =900\n    Height =300\n"
+                       "    Class =\"Odd.Gadget.1\"\n    Name =\"ocxOdd\"\nEnd"),
+        o);
+    ASSERT_TRUE(c.read);
+    EXPECT_NE(c.frm.find("Begin MSACAL.Calendar calFrom\r\nHeight = 1500\r\nLeft = 100\r\n"),
+              std::string::npos)
+        << c.frm;
+    EXPECT_NE(c.frm.find("Begin MSACAL.Calendar calTo\r\n"), std::string::npos);
+    EXPECT_TRUE(c.has("Visible = -1"));
+    // One object line for the two calendars.
+    const std::string object = "Object=\"{8E27C92E-1264-101C-8A2F-040224009C02}#7.0#0\"; \"MSCAL.OCX\"";
+    const std::size_t first = c.frm.find(object);
+    ASSERT_NE(first, std::string::npos) << c.frm;
+    EXPECT_EQ(c.frm.find(object, first + 1), std::string::npos);
+    // The unmapped control: no block, a warning and a report row of reason 10.
+    EXPECT_EQ(c.frm.find("ocxOdd"), std::string::npos);
+    EXPECT_TRUE(c.said(
+        "custom control \"ocxOdd\" not converted: no VB control is mapped to its class \"Odd.Gadget.1\""));
+    EXPECT_NE(c.hints.find("AddToReport\r\nCustom\r\n10\r\nocxOdd\r\n"), std::string::npos) << c.hints;
+    EXPECT_NE(c.hints.find("AddToReport\r\nCustom\r\n4\r\ncalFrom\r\n"), std::string::npos);
+    EXPECT_NE(c.hints.find("CtlCounts\r\n2\r\n2\r\n"), std::string::npos);
 }

@@ -30,7 +30,7 @@ TEST(Corpus, SportsAdminCountsAndTheRunOnComboBox) {
     EXPECT_EQ(p.allReports.size(), 42u);
     EXPECT_EQ(p.allMacros.size(), 24u);
     EXPECT_EQ(p.allModules.size(), 23u);
-    EXPECT_EQ((*app)->databaseName(), "Source.mdb");
+    EXPECT_EQ((*app)->databaseName(), "sportsadmin.mdb");  // a folder "Source": the one that holds it
 
     // The ComboBox "FinalStatus" runs into the check box "HeatComplete" without End.
     bool reported = false;

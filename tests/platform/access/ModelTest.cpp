@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/access/AccessApp.h"
+#include "platform/access/References.h"
 
 using namespace platform::access;
 
@@ -263,6 +264,26 @@ TEST(Model, ReferencesPutTheBuiltInLibrariesFirst) {
     EXPECT_TRUE(r[3].fullPath.empty());
     ASSERT_EQ(sink.size(), 1u);
     EXPECT_EQ(sink.items()[0].line, 2);
+}
+
+// vbe-references.json of the newer version-control tools: named items with GUID and version.
+TEST(Model, ReferencesFromJson) {
+    vb::CollectingSink sink;
+    const auto refs = parseReferencesJson(
+        R"({"Info": {"Class": "clsDbVbeReference"}, "Items": {
+            "DAO": {"GUID": "{00025E01-0000-0000-C000-000000000046}", "Version": "5.0"},
+            "MyLib": {"GUID": "{11111111-2222-3333-4444-555555555555}", "Version": "1.2"},
+            "Helpers": {"FullPath": "rel:Helpers.accda"}}})",
+        "vbe-references.json", sink);
+    ASSERT_EQ(refs.size(), 2u);
+    EXPECT_EQ(refs[0].name, "DAO");
+    EXPECT_EQ(refs[0].major, 5);
+    EXPECT_EQ(refs[0].description, "Microsoft DAO 3.6 Object Library");
+    EXPECT_EQ(refs[1].name, "MyLib");
+    EXPECT_EQ(refs[1].minor, 2);
+    EXPECT_EQ(sink.size(), 0u);
+    EXPECT_TRUE(parseReferencesJson("not json", "vbe-references.json", sink).empty());
+    EXPECT_EQ(sink.size(), 1u);
 }
 
 struct MappingCase {

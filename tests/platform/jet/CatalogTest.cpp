@@ -143,6 +143,27 @@ TEST(ExportCatalog, CodePageNamesPropertiesContainersAndBrokenFiles) {
     EXPECT_EQ(sink.items()[0].line, 3);
 }
 
+TEST(ExportCatalog, QuerySqlBesideItsDesignIsReadQuietly) {
+    // Newer version-control tools write queries/Name.bas and its SQL as queries/Name.sql.
+    TempDir dir;
+    fs::path root = dir / "Tool.src";
+    writeFile(root / "forms" / "frmMain.bas", "Version =20\r\n");
+    writeFile(root / "queries" / "qOrders.bas",
+              "Operation =1\r\nOption =0\r\nBegin InputTables\r\n    Name =\"Orders\"\r\nEnd\r\n"
+              "Begin OutputColumns\r\n    Expression =\"Orders.ID\"\r\nEnd\r\n");
+    writeFile(root / "queries" / "qOrders.sql", "SELECT Orders.ID\r\nFROM Orders;\r\n");
+    writeFile(root / "queries" / "qAlone.sql", "SELECT * FROM Orders WHERE ID > 1;\r\n");
+    vb::CollectingSink sink;
+    auto cat = openCatalog(root.string(), CatalogOptions{}, sink);
+    ASSERT_TRUE(cat);
+    const auto& q = (*cat)->queries();
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_EQ(q[0].name, "qAlone");
+    EXPECT_EQ(q[0].sql, "SELECT * FROM Orders WHERE ID > 1;");
+    EXPECT_EQ(q[1].name, "qOrders");
+    EXPECT_EQ(sink.size(), 0u);
+}
+
 TEST(SourceLocation, DatabaseNameAndExportFolderBesideTheFile) {
     TempDir dir;
     fs::create_directories(dir / "Orders.mdb.src");
@@ -150,8 +171,15 @@ TEST(SourceLocation, DatabaseNameAndExportFolderBesideTheFile) {
     CatalogOptions o;
     EXPECT_EQ(locateSource((dir / "Orders.mdb.src").string(), o)->databaseName, "Orders.mdb");
     EXPECT_EQ(locateSource((dir / "Plain").string(), o)->databaseName, "Plain.mdb");
+    // The project is named after the database: the one database file in the folder, else for a
+    // folder called "Source" the folder that holds it.
+    fs::create_directories(dir / "Tracker" / "Source" / "forms");
+    EXPECT_EQ(locateSource((dir / "Tracker" / "Source").string(), o)->databaseName, "Tracker.mdb");
+    writeFile(dir / "Beside" / "Stock.mdb", "x");
+    EXPECT_EQ(locateSource((dir / "Beside").string(), o)->databaseName, "Stock.mdb");
     o.dbName = "Named";
     EXPECT_EQ(locateSource((dir / "Plain").string(), o)->databaseName, "Named.mdb");
+    EXPECT_EQ(locateSource((dir / "Beside").string(), o)->databaseName, "Named.mdb");
 
     // An .adp gives no tables: its catalog comes from the export folder named after it.
     writeFile(dir / "App.adp", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(64, '\0'));

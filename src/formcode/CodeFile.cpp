@@ -1,0 +1,236 @@
+#include "formcode/CodeFile.h"
+
+#include <algorithm>
+
+#include "platform/lineedit/LineText.h"
+#include "vb/Text.h"
+
+namespace formcode {
+
+namespace le = platform::lineedit;
+using le::detail::closesProcedure;
+using le::detail::opensProcedure;
+using le::detail::sameLine;
+using le::detail::textLines;
+
+namespace {
+
+// The form named by a block's opening or closing line, when the line is one.
+std::optional<std::string> blockForm(std::string_view line, std::string_view prefix) {
+    std::string_view t = vb::TrimSpace(line);
+    if (t.size() < prefix.size() || t.substr(0, prefix.size()) != prefix) return std::nullopt;
+    return std::string(t.substr(prefix.size()));
+}
+
+std::string folded(std::string_view s) { return vb::LCase(s); }
+
+}  // namespace
+
+std::string CodeFile::procedureName(std::string_view line) {
+    std::string_view t = vb::TrimSpace(line);
+    // Cheap test first: a header holds "Sub ", "Function " or "Property ".
+    if (t.size() < 4 || !opensProcedure(t)) return {};
+    std::string_view s = le::detail::withoutModifiers(t);
+    for (std::string_view kw : {"Sub", "Function", "Property Get", "Property Let", "Property Set"}) {
+        if (s.size() > kw.size() && vb::equalsNoCase(s.substr(0, kw.size()), kw) && s[kw.size()] == ' ') {
+            s = vb::TrimSpace(s.substr(kw.size()));
+            std::size_t end = 0;
+            while (end < s.size() && s[end] != '(' && s[end] != ' ') ++end;
+            return std::string(s.substr(0, end));
+        }
+    }
+    return {};
+}
+
+void CodeFile::index(Line line, std::string block) {
+    std::string name = procedureName(*line);
+    if (name.empty()) return;
+    procs_[folded(name)].push_back({line, nextOrder_++, std::move(block)});
+}
+
+bool CodeFile::load() {
+    if (loaded_) return true;
+    auto f = files_.file(path_, false);
+    if (!f) return false;
+    const auto& view = (*f)->lines();
+    lines_.assign(view.begin(), view.end());
+    procs_.clear();
+    nextOrder_ = 0;
+    std::string block;
+    for (Line it = lines_.begin(); it != lines_.end(); ++it) {
+        if (auto open = blockForm(*it, kBlockOpening)) {
+            block = *open;
+        } else if (auto close = blockForm(*it, kBlockClosing)) {
+            if (vb::equalsNoCase(*close, block)) block.clear();
+        } else {
+            index(it, block);
+        }
+    }
+    loaded_ = true;
+    return true;
+}
+
+void CodeFile::sync() {
+    if (!loaded_) return;
+    loaded_ = false;
+    procs_.clear();
+    auto f = files_.file(path_, false);
+    if (!f) {
+        lines_.clear();
+        return;
+    }
+    auto& v = (*f)->editLines();
+    v.assign(std::make_move_iterator(lines_.begin()), std::make_move_iterator(lines_.end()));
+    (*f)->setEndsWithLineEnd(true);
+    lines_.clear();
+}
+
+std::vector<CodeFile::Header>* CodeFile::headers(std::string_view name) {
+    if (!load()) return nullptr;
+    auto it = procs_.find(folded(name));
+    return it == procs_.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+int CodeFile::findLine(std::string_view text) {
+    if (!load()) return 0;
+    int n = 1;
+    for (const auto& l : lines_) {
+        if (sameLine(l, text)) return n;
+        ++n;
+    }
+    return 0;
+}
+
+int CodeFile::lineNumber(Line line) {
+    int n = 1;
+    for (Line it = lines_.begin(); it != lines_.end() && it != line; ++it) ++n;
+    return n;
+}
+
+bool CodeFile::append(const std::vector<std::string>& lines) {
+    if (!load()) return false;
+    for (const auto& text : lines) {
+        for (auto& l : textLines(text)) {
+            lines_.push_back(std::move(l));
+            index(std::prev(lines_.end()), std::string());
+        }
+    }
+    return true;
+}
+
+std::optional<CodeFile::Line> CodeFile::findProcedure(std::string_view name) {
+    auto* hs = headers(name);
+    if (!hs) return std::nullopt;
+    return hs->front().line;
+}
+
+std::optional<CodeFile::Line> CodeFile::findProcedureInBlock(std::string_view form, std::string_view name) {
+    auto* hs = headers(name);
+    if (!hs) return std::nullopt;
+    for (const auto& h : *hs)
+        if (vb::equalsNoCase(h.block, form)) return h.line;
+    return std::nullopt;
+}
+
+std::optional<CodeFile::Line> CodeFile::findHostProcedure(std::string_view host, std::string_view name) {
+    auto* hs = headers(name);
+    if (!hs) return std::nullopt;
+    for (const auto& h : *hs)
+        if (h.block.empty() || vb::equalsNoCase(h.block, host)) return h.line;
+    return std::nullopt;
+}
+
+void CodeFile::insertIntoProcedure(Line header, std::string_view text, bool atTop) {
+    if (!loaded_) return;
+    Line at = std::next(header);
+    if (!atTop) {
+        for (Line it = std::next(header); it != lines_.end(); ++it) {
+            if (closesProcedure(*it)) {
+                at = it;
+                break;
+            }
+            if (opensProcedure(*it)) break;
+        }
+    }
+    for (auto& l : textLines(text)) lines_.insert(at, std::move(l));
+}
+
+namespace {
+// Procedures of one name may stand together only as the Get, Let and Set of one property.
+std::string procedureKind(std::string_view line) {
+    std::string_view s = le::detail::withoutModifiers(vb::TrimSpace(line));
+    for (std::string_view kw : {"Property Get", "Property Let", "Property Set"})
+        if (s.size() > kw.size() && vb::equalsNoCase(s.substr(0, kw.size()), kw)) return vb::LCase(kw);
+    return "procedure";
+}
+}  // namespace
+
+std::vector<CodeFile::Rename> CodeFile::renameClashes(std::string_view host,
+                                                      const std::function<std::string(const std::string&)>& prefix) {
+    std::vector<Rename> out;
+    if (!load()) return out;
+    std::vector<std::string> names;
+    for (const auto& [name, hs] : procs_)
+        if (hs.size() > 1) names.push_back(name);
+    for (const auto& name : names) {
+        auto hs = procs_[name];  // a copy: renames change the index
+        std::sort(hs.begin(), hs.end(), [&](const Header& a, const Header& b) {
+            // The host's own procedures and the generated handlers keep their names first.
+            const bool ah = a.block.empty() || vb::equalsNoCase(a.block, host);
+            const bool bh = b.block.empty() || vb::equalsNoCase(b.block, host);
+            return ah != bh ? ah : a.order < b.order;
+        });
+        std::vector<std::string> kinds;
+        for (const auto& h : hs) {
+            const std::string kind = procedureKind(*h.line);
+            const bool clash = std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ||
+                               (kind == "procedure" && !kinds.empty()) ||
+                               (kind != "procedure" && std::find(kinds.begin(), kinds.end(), "procedure") != kinds.end());
+            kinds.push_back(kind);
+            if (!clash || h.block.empty() || vb::equalsNoCase(h.block, host)) continue;
+            const std::string oldName = procedureName(*h.line);
+            const std::string newName = prefix(h.block) + "_" + oldName;
+            if (renameInBlock(h.block, oldName, newName)) out.push_back({h.block, oldName, newName});
+        }
+    }
+    return out;
+}
+
+bool CodeFile::renameInBlock(std::string_view form, std::string_view oldName, std::string_view newName,
+                             std::optional<std::string_view> newParams) {
+    auto* hs = headers(oldName);
+    if (!hs) return false;
+    std::vector<Header> moved;
+    for (auto it = hs->begin(); it != hs->end();) {
+        if (!vb::equalsNoCase(it->block, form)) {
+            ++it;
+            continue;
+        }
+        std::string& line = *it->line;
+        // The name stands right before the parameter list (or at the end of the header).
+        std::string t(vb::TrimSpace(line));
+        std::size_t paren = t.find('(');
+        std::size_t nameEnd = paren == std::string::npos ? t.size() : paren;
+        while (nameEnd > 0 && t[nameEnd - 1] == ' ') --nameEnd;
+        const std::size_t nameBegin = nameEnd >= oldName.size() ? nameEnd - oldName.size() : 0;
+        std::string rest = t.substr(nameEnd);
+        if (newParams) {
+            // Keep what follows the parameter list (an "As Type" of a function).
+            std::size_t close = rest.find(')');
+            rest = std::string(*newParams) + (close == std::string::npos ? std::string() : rest.substr(close + 1));
+        }
+        line = t.substr(0, nameBegin) + std::string(newName) + rest;
+        moved.push_back(*it);
+        it = hs->erase(it);
+    }
+    if (moved.empty()) return false;
+    auto& target = procs_[folded(newName)];
+    for (auto& h : moved) {
+        auto pos = std::upper_bound(target.begin(), target.end(), h.order,
+                                    [](long order, const Header& x) { return order < x.order; });
+        target.insert(pos, std::move(h));
+    }
+    return true;
+}
+
+}  // namespace formcode

@@ -1,0 +1,100 @@
+// CodeFile: the edits the form code generator makes to the form file being generated.
+//
+// While a replay edits the file, CodeFile holds its lines in a list with an index of the
+// procedure headers by name, so finding a handler, renaming it and inserting lines into it cost
+// time in proportion to the procedure, not to the file: the replay of a form is linear in the
+// form's size. The file cache gets the lines back by sync(), which a replay calls before any
+// other writer (the line-editing library, the class-module writer, a nested replay) touches the
+// file and at its end; the next edit through CodeFile reads them again.
+//
+// A form's code block runs from its line "'PORTA Form Code for " & name to its line "'PORTA End
+// Form Code for " & name (or to the next block's opening line, or to the end of the file when the
+// closing line is missing). Handlers appended here lie outside every block, so renames inside one
+// form's block never touch another form's code nor the generated handlers.
+//
+// Procedures are found by name (the header's name, without regard to case), whatever their
+// modifiers and parameter list. A procedure of the host is one that lies in no other form's block.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/fs/FileSystem.h"
+
+namespace formcode {
+
+inline constexpr std::string_view kBlockOpening = "'PORTA Form Code for ";
+inline constexpr std::string_view kBlockClosing = "'PORTA End Form Code for ";
+
+class CodeFile {
+public:
+    using Line = std::list<std::string>::iterator;
+
+    CodeFile(platform::fs::FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+    ~CodeFile() { sync(); }
+    CodeFile(const CodeFile&) = delete;
+    CodeFile& operator=(const CodeFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    // Hands the lines back to the file cache (before another writer edits the file).
+    void sync();
+
+    // The 1-based number of the first line equal to text (blanks around it and letter case do
+    // not count), 0 when none. Reads the whole file: for rare questions only.
+    int findLine(std::string_view text);
+    // The 1-based number of a line.
+    int lineNumber(Line line);
+    // Appends the lines (each may hold CR LF), outside every block. False when the file is missing.
+    bool append(const std::vector<std::string>& lines);
+
+    // The header of procedure `name`: the first anywhere; the first in blockForm's block; the
+    // first outside the blocks of forms other than hostForm.
+    std::optional<Line> findProcedure(std::string_view name);
+    std::optional<Line> findProcedureInBlock(std::string_view blockForm, std::string_view name);
+    std::optional<Line> findHostProcedure(std::string_view hostForm, std::string_view name);
+    // Inserts text (lines joined by CR LF) right under the header, or as the last lines of the
+    // procedure, before its End line.
+    void insertIntoProcedure(Line header, std::string_view text, bool atTop);
+    // Renames every procedure `oldName` of blockForm's block to `newName`, keeping its modifiers
+    // and parameter list; with newParams the parameter list becomes that text ("(...)"). True
+    // when one was renamed.
+    bool renameInBlock(std::string_view blockForm, std::string_view oldName, std::string_view newName,
+                       std::optional<std::string_view> newParams = std::nullopt);
+
+    // Gives a procedure of another form's block whose name a procedure outside that block already
+    // has (an inlined subform's leftover event procedure of a control it does not hold, say) the
+    // name prefix(its form) & "_" & name. Returns the renamed ones: form, old name, new name.
+    struct Rename {
+        std::string form, oldName, newName;
+    };
+    std::vector<Rename> renameClashes(std::string_view hostForm,
+                                      const std::function<std::string(const std::string&)>& prefix);
+
+    // The name of the procedure a header line opens ("" when the line opens none).
+    static std::string procedureName(std::string_view line);
+
+private:
+    struct Header {
+        Line line;
+        long order = 0;      // position among the headers, in file order
+        std::string block;   // the form whose block holds it; "" outside every block
+    };
+    bool load();
+    void index(Line line, std::string block);
+    std::vector<Header>* headers(std::string_view name);
+
+    platform::fs::FileSystem& files_;
+    std::string path_;
+    bool loaded_ = false;
+    std::list<std::string> lines_;
+    std::unordered_map<std::string, std::vector<Header>> procs_;  // folded name -> headers in file order
+    long nextOrder_ = 0;
+};
+
+}  // namespace formcode

@@ -1,0 +1,88 @@
+// What the form code generator works with: the run's options and files, the Access application
+// the forms are read from, the neighbouring converters it calls, and the per-form state it fills.
+//
+//   formcode::FormCodeEnv env{options, access, files, sink};
+//   env.DbBaseName = "Orders";
+//   env.services.AddReportOutput = [&](const formcode::ReportOutputRow& r) { ... };
+//   formcode::ProcessFormHints(env, state, supportFlags, "Orders");
+//
+// Every neighbour is optional: without WriteClassModule an inlined subform's code is not added,
+// without ConvertMacroCalls a macro is called by its identifier, without ConvertContinuousSubform
+// a continuous subform is logged as not converted, without MakeLabelControlArrays a form over
+// the control limit is refused.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/FormNames.h"
+#include "engine/Options.h"
+#include "engine/Session.h"
+
+namespace platform::access {
+class AccessApp;
+}
+namespace platform::fs {
+class FileSystem;
+}
+namespace vb {
+class DiagnosticSink;
+}
+
+namespace formcode {
+
+// One row of tblReportOutput.
+struct ReportOutputRow {
+    std::string ModuleName;
+    long ReasonID = 0;
+    std::string CodeLine;
+    long LineNumber = 0;
+    std::string TranslatedLine;
+    std::string Routine;
+};
+
+// ReasonID of a generated handler whose header already stood in the form file.
+inline constexpr long kReasonDuplicateHeader = 11;
+
+// What the macro converter answers for an event property that names a macro.
+struct MacroCall {
+    std::string ProcName;            // the procedure generated for the macro
+    bool UsesCodeContext = false;    // it works on the form through CodeContextObject
+};
+
+struct FormCodeServices {
+    std::function<void(const ReportOutputRow&)> AddReportOutput;
+    // Appends the code module of an Access form (kind 1) to CurrentOutputFile.
+    std::function<void(const std::string& name, int kind)> WriteClassModule;
+    // The procedure of a macro reference ("Macro" or "Group.Macro").
+    std::function<MacroCall(const std::string& macroRef)> ConvertMacroCalls;
+    // Turns a continuous subform into a user control and leaves its hint file.
+    std::function<void(const std::string& formName, const std::string& subformCtlName)> ConvertContinuousSubform;
+    // Folds labels into control arrays; true when the form must be refused all the same.
+    std::function<bool(const std::string& formName)> MakeLabelControlArrays;
+};
+
+struct FormCodeEnv {
+    FormCodeEnv(const engine::ConversionOptions& o, platform::access::AccessApp& a, platform::fs::FileSystem& f,
+                vb::DiagnosticSink& s)
+        : options(o), access(a), files(f), sink(s) {}
+
+    const engine::ConversionOptions& options;  // UseADO, IsVB5, list and combo kinds, OutputFolder
+    platform::access::AccessApp& access;       // the forms, open in design view
+    platform::fs::FileSystem& files;           // every edit of the form file goes through its cache
+    vb::DiagnosticSink& sink;
+    std::string DbBaseName;                    // base name of the source database
+    // The VB names of the run's forms (file, hint file, data control); without it a form is
+    // named on its own (engine::FormVbNameBase).
+    const engine::FormNames* FormNames = nullptr;
+
+    std::string formVbName(const std::string& accessName) const;
+    std::string dataControlName(const std::string& accessName) const;
+    FormCodeServices services;
+};
+
+// The macro call without a macro converter: the procedure named after the macro (the part of
+// the reference before its first "."), as the module of empty macro procedures defines it.
+MacroCall StandInMacroCall(const std::string& macroRef);
+
+}  // namespace formcode

@@ -1,0 +1,298 @@
+// The hint-file replay: each record of a form's hint file handed to the writer that does its work.
+#include "formcode/FormCode.h"
+
+#include <algorithm>
+
+#include "engine/HintFile.h"
+#include "engine/TextHelpers.h"
+#include "formcode/FormCodeWriters.h"
+#include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/lineedit/LineEdit.h"
+#include "vb/Conversions.h"
+#include "vb/Diagnostics.h"
+#include "vb/Text.h"
+
+namespace formcode {
+
+namespace acc = platform::access;
+using engine::HintKeyword;
+
+namespace {
+
+// Continuous subforms nest their replays; a chain deeper than this is a loop in the input.
+constexpr std::size_t kMaxNesting = 16;
+
+bool asBoolean(const std::string& text) {
+    auto b = vb::CBool(vb::Variant(text));
+    return b && *b;
+}
+
+long asLong(const std::string& text) {
+    auto v = vb::CLng(vb::Variant(text));
+    return v ? *v : 0;
+}
+
+int asInteger(const std::string& text) {
+    auto v = vb::CInt(vb::Variant(text));
+    return v ? *v : 0;
+}
+
+acc::Form* findSubform(acc::Form& form, const std::string& name, std::vector<const acc::Form*>& seen) {
+    if (std::find(seen.begin(), seen.end(), &form) != seen.end()) return nullptr;
+    seen.push_back(&form);
+    if (auto c = form.control(name); c && (*c)->controlType() == acc::ctl::Subform) {
+        if (auto f = (*c)->form()) return *f;
+    }
+    // A subform control of a subform, at any depth.
+    for (int i = 0;; ++i) {
+        auto c = form.control(i);
+        if (!c) break;
+        if ((*c)->controlType() != acc::ctl::Subform) continue;
+        auto inner = (*c)->form();
+        if (!inner) continue;
+        if (acc::Form* f = findSubform(**inner, name, seen)) return f;
+    }
+    return nullptr;
+}
+
+// The control kind each control record's writer takes (0: any kind).
+struct ControlWriter {
+    HintKeyword keyword;
+    int controlType;
+    void (*write)(WriterContext&, const ControlRecord&);
+};
+constexpr ControlWriter kControlWriters[] = {
+    {HintKeyword::ButtonCode, acc::ctl::CommandButton, WriteButtonEvents},
+    {HintKeyword::TextBoxCode, acc::ctl::TextBox, WriteTextBoxEvents},
+    {HintKeyword::ImageCode, 0, WriteImageEvents},
+    {HintKeyword::CheckBoxCode, acc::ctl::CheckBox, WriteCheckBoxEvents},
+    {HintKeyword::BoundObjectFrameCode, acc::ctl::BoundObjectFrame, WriteObjectFrameEvents},
+    {HintKeyword::OptionGroupCode, 0, WriteOptionGroupEvents},
+    {HintKeyword::ListBoxCode, acc::ctl::ListBox, WriteListBoxEvents},
+    {HintKeyword::ComboBoxCode, acc::ctl::ComboBox, nullptr},  // takes the combo kind as well
+};
+
+class Replay {
+public:
+    Replay(FormCodeEnv& env, engine::FormCodeState& state, engine::SupportCodeFlags& flags, std::string formName,
+           std::vector<std::string>& chain)
+        : env_(env), state_(state), flags_(flags), formName_(std::move(formName)), chain_(chain),
+          file_(env.files, state.CurrentOutputFile), ctx_{env, state, flags, file_, formName_} {}
+
+    void run() {
+        const std::string hintPath = env_.options.OutputFolder + env_.formVbName(formName_) + ".hnt";
+        auto text = env_.files.readAll(hintPath);
+        if (!text) return;  // no hint file: the form is left untouched
+        const auto records = engine::ReadHintFile(*text, &env_.sink, hintPath);
+        for (const auto& r : records) perform(r);
+        // What an inlined subform's code still holds under a name of the host's is renamed, so
+        // no name stands twice in the form.
+        for (const auto& c : file_.renameClashes(formName_, [&](const std::string& f) { return env_.formVbName(f); }))
+            env_.sink.warning(c.form, 0,
+                              "procedure " + c.oldName + " of the inlined form's code renamed to " + c.newName +
+                                  ": the form " + formName_ + " has a procedure of that name");
+        // Whatever the records did, the hint file goes, the form file is finished and the forms
+        // opened for the records are closed.
+        file_.sync();
+        if (auto st = env_.files.kill(hintPath); !st)
+            env_.sink.warning(hintPath, 0, "the hint file could not be deleted: " + st.error().description);
+        rewriteFormFile();
+        closeDesignForms();
+    }
+
+private:
+    // Records whose work is done by the writers here, on the lines CodeFile holds.
+    static bool ownWork(HintKeyword k) {
+        switch (k) {
+        case HintKeyword::AddDataCtlEntry:
+        case HintKeyword::OutputCode:
+        case HintKeyword::CForm:
+        case HintKeyword::TooManyControls:
+        case HintKeyword::RenameCFormProgID:
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    void perform(const engine::HintRecord& r) {
+        // Another writer is about to edit the file: it gets the lines first.
+        if (!ownWork(r.keyword)) file_.sync();
+        const auto& a = r.arguments;
+        switch (r.keyword) {
+        case HintKeyword::AddDataCtlEntry:
+            if (env_.options.UseADO) (void)platform::lineedit::AddDataCtlEntry2(env_.files, file_.path(), a[0], a[1]);
+            else (void)platform::lineedit::AddDataCtlEntry(env_.files, file_.path(), a[0], a[1]);
+            break;
+        case HintKeyword::AddListboxEntry:
+            state_.CurrentListKeyed = asBoolean(a[4]);
+            WriteInitializeListBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
+            break;
+        case HintKeyword::AddComboboxEntry:
+            state_.CurrentListKeyed = asBoolean(a[4]);
+            WriteInitializeComboBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
+            break;
+        case HintKeyword::OutputCode:
+            openFormInDesign(a[0]);
+            if (env_.services.WriteClassModule) env_.services.WriteClassModule(a[0], asBoolean(a[1]) ? 1 : 2);
+            break;
+        case HintKeyword::AddToReport:
+            if (env_.services.AddReportOutput)
+                env_.services.AddReportOutput({a[0], asLong(a[1]), a[2], asInteger(a[3]), a[4], a[5]});
+            break;
+        case HintKeyword::FormCode:
+            WriteFormEvents(ctx_, a[0], formName_, a[1]);
+            break;
+        case HintKeyword::AddDataMove:
+            WriteInitialDataCtlCaptions(ctx_, a[1]);
+            break;
+        case HintKeyword::CForm:
+            continuousSubform(a[0], a[1], r.line);
+            break;
+        case HintKeyword::DBGrid:
+            if (state_.DBGridList.empty()) state_.DBGridList.emplace_back();
+            if (state_.DBGridList[0].empty()) state_.DBGridList[0] = a[0];
+            else state_.DBGridList.push_back(a[0]);
+            break;
+        case HintKeyword::FLS:
+            state_.FormLoadStatements += "\r\n" + a[0];
+            break;
+        case HintKeyword::CtlCounts:
+            state_.FormCtlCount = asInteger(a[0]);
+            state_.FormCtlsPartial = asInteger(a[1]);
+            break;
+        case HintKeyword::TooManyControls:
+            // Without label folding a form over the limit cannot be loaded: it is refused.
+            state_.FormRefused = env_.services.MakeLabelControlArrays ? env_.services.MakeLabelControlArrays(formName_) : 1;
+            break;
+        case HintKeyword::FormImage:
+            if (vb::Val(a[0]) == 1) state_.FormPictureStretch = true;
+            if (asBoolean(a[1])) state_.FormPictureTile = true;
+            break;
+        case HintKeyword::LabelCaptionFromCode:
+            state_.LabelCaptionCode += "\r\nMe." + a[0] + ".Caption = \"" + a[1] + "\"";
+            break;
+        case HintKeyword::RenameCFormProgID: {
+            const std::string p = engine::MakeIdentifier(env_.DbBaseName) + "_CF.";
+            (void)platform::lineedit::ChangeLine2(env_.files, file_.path(), "Name = \"" + p + a[0] + "\"",
+                                                  "Name = \"" + p + a[1] + "\"");
+            break;
+        }
+        case HintKeyword::AddImageEntry:
+            break;
+        default:
+            controlRecord(r);
+            break;
+        }
+    }
+
+    void controlRecord(const engine::HintRecord& r) {
+        const ControlWriter* writer = nullptr;
+        for (const auto& w : kControlWriters)
+            if (w.keyword == r.keyword) writer = &w;
+        if (!writer) return;  // a kind whose events are not generated yet
+        const auto& a = r.arguments;
+        const std::string& formName = a[0];
+        const std::string& accessName = a[1];
+        const std::string& vbName = a[2];
+        const std::string& subformCtl = r.keyword == HintKeyword::ComboBoxCode ? a[4] : a[3];
+        const std::string where = engine::hintKeywordInfo(r.keyword).text.data();
+        auto skip = [&](const std::string& why) {
+            env_.sink.warning(formName_ + ".hnt", r.line, std::string(where) + " record of " + vbName + " skipped: " + why);
+        };
+        if (formName != formName_) openFormInDesign(formName);
+        auto form = env_.access.forms(formName);
+        if (!form) return skip("the form " + formName + " is not open");
+        acc::Form* holder = *form;
+        if (!subformCtl.empty()) {
+            holder = SubformForm(**form, subformCtl);
+            // A record that names the subform's own form is resolved through the host's control.
+            if (!holder && formName != formName_)
+                if (auto host = env_.access.forms(formName_)) holder = SubformForm(**host, subformCtl);
+            if (!holder) return skip("no subform control " + subformCtl + " on " + formName);
+        }
+        auto ctl = holder->control(accessName);
+        if (!ctl) return skip("no control " + accessName + " on " + holder->name());
+        if (writer->controlType != 0 && (*ctl)->controlType() != writer->controlType) return skip("the control " + accessName + " is of another kind");
+        ControlRecord rec{formName, vbName, subformCtl.empty() ? formName : holder->name(), **ctl};
+        if (r.keyword == HintKeyword::ComboBoxCode) WriteComboBoxEvents(ctx_, rec, asInteger(a[3]));
+        else writer->write(ctx_, rec);
+    }
+
+    void continuousSubform(const std::string& formName, const std::string& subformCtl, int line) {
+        if (!env_.services.ConvertContinuousSubform) {
+            env_.sink.warning(formName_ + ".hnt", line,
+                              "continuous subform " + subformCtl + " of " + formName + " not converted");
+            return;
+        }
+        env_.services.ConvertContinuousSubform(formName, subformCtl);
+        auto form = env_.access.forms(formName);
+        acc::Form* shown = form ? SubformForm(**form, subformCtl) : nullptr;
+        if (!shown) return;
+        const std::string inner = shown->name();
+        if (chain_.size() >= kMaxNesting ||
+            std::any_of(chain_.begin(), chain_.end(), [&](const std::string& n) { return vb::equalsNoCase(n, inner); })) {
+            env_.sink.warning(formName_ + ".hnt", line, "continuous subform " + inner + " shows itself: not replayed again");
+            return;
+        }
+        chain_.push_back(inner);
+        Replay(env_, state_, flags_, inner, chain_).run();
+        chain_.pop_back();
+    }
+
+    void openFormInDesign(const std::string& name) {
+        if (name == formName_) return;  // the form being converted is open already
+        if (std::find(designForms_.begin(), designForms_.end(), name) != designForms_.end()) return;
+        if (!env_.access.doCmd().openForm(name, acc::view::Design, "", "", -1, acc::window::Hidden)) return;
+        designForms_.push_back(name);
+    }
+
+    void closeDesignForms() {
+        for (const auto& name : designForms_) (void)env_.access.doCmd().close(acc::obj::Form, name, acc::save::Prompt);
+        designForms_.clear();
+    }
+
+    // Every "ADODB.Recordset20" becomes "ADODB.Recordset", in place in the cached file: the form
+    // file is never renamed away, so a stale copy beside it cannot replace it.
+    void rewriteFormFile() {
+        auto f = env_.files.file(file_.path(), false);
+        if (!f) return;
+        static constexpr std::string_view from = "ADODB.Recordset20";
+        bool changed = false;
+        for (const auto& l : (*f)->lines())
+            if (l.find(from) != std::string::npos) changed = true;
+        if (changed) {
+            for (auto& l : (*f)->editLines()) {
+                for (std::size_t at = l.find(from); at != std::string::npos; at = l.find(from, at + 15))
+                    l.replace(at, from.size(), "ADODB.Recordset");
+            }
+        }
+        if (!(*f)->endsWithLineEnd()) (*f)->setEndsWithLineEnd(true);
+    }
+
+    FormCodeEnv& env_;
+    engine::FormCodeState& state_;
+    engine::SupportCodeFlags& flags_;
+    std::string formName_;
+    std::vector<std::string>& chain_;
+    CodeFile file_;
+    WriterContext ctx_;
+    std::vector<std::string> designForms_;
+};
+
+}  // namespace
+
+acc::Form* SubformForm(acc::Form& form, const std::string& name) {
+    std::vector<const acc::Form*> seen;
+    return findSubform(form, name, seen);
+}
+
+void ProcessFormHints(FormCodeEnv& env, engine::FormCodeState& state, engine::SupportCodeFlags& supportFlags,
+                      const std::string& FormName) {
+    std::vector<std::string> chain{FormName};
+    Replay(env, state, supportFlags, FormName, chain).run();
+}
+
+}  // namespace formcode

@@ -1,0 +1,40 @@
+// A main form whose detail holds page breaks: its detail becomes the tabbed dialog "SSTab1" with
+// one tab per page, each detail control placed on the tab of its page with its top measured from
+// the page's start. Tab 0 shows the controls at their own Left; the controls of every other tab
+// lie 75000 twips to the left, as the tabbed dialog keeps the controls of hidden tabs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "forms/layout/FormLayout.h"
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::layout {
+
+inline constexpr std::int32_t HiddenTabLeftOffset = -75000;
+// Twips above the first row of controls inside "SSTab1" (its tab strip), added to its height.
+inline constexpr std::int32_t PagedDetailTabHeight = 520;
+
+// 0, then the Top of every page break of the detail section, in collection order (unsorted).
+std::vector<std::int32_t> ScanPageBreaks(const FormDesign& form);
+
+// The height the paged detail takes on the generated form: the first page and the tab strip.
+std::int64_t PagedDetailHeight(const FormLayoutState& st);
+
+// Sorts `PageBreakTops`, registers the tab control library and opens "SSTab1" in PageTabsText;
+// from then on detail controls go to its pages.
+void WritePagedDetailBlock(LayoutContext& ctx, const FormDesign& form, const SectionTops& tops);
+
+// The controls listed on each page, then one "Tab(p).ControlCount=" line per page, after every
+// control pass.
+void ClosePagedDetail(LayoutContext& ctx);
+
+// Lists a control block just filed on page `page` of "SSTab1" under `name`.
+void RecordPageControl(LayoutContext& ctx, std::int32_t page, const std::string& name);
+
+// The name a control block gives its control: the last word of its Begin line.
+std::string BlockControlName(const std::string& block);
+
+}  // namespace forms::layout

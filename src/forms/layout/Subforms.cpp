@@ -1,0 +1,352 @@
+#include "forms/layout/Subforms.h"
+
+#include "engine/SubformQueries.h"
+#include "forms/controls/ControlFrame.h"
+#include "forms/layout/ControlNaming.h"
+#include "forms/layout/DataControl.h"
+#include "forms/layout/FormFile.h"
+#include "forms/layout/FormText.h"
+#include "forms/layout/PagedDetail.h"
+#include "reports/DataFormat.h"
+
+namespace forms::layout {
+
+namespace {
+
+std::string textOr(vb::Result<std::string> v) {
+    return v ? *v : std::string();
+}
+
+std::int64_t sectionHeight(const FormDesign& form, int n) {
+    auto h = LongProp(form.section(n), "Height");
+    return h ? *h : 0;
+}
+
+// A read whose failure counts as met, as the layout's conditions do.
+bool trueOrUnread(const DesignObject* o, std::string_view name) {
+    auto v = BoolProp(o, name);
+    return !v || *v;
+}
+
+void notWritten(LayoutContext& ctx, const std::string& message) {
+    ++ctx.state.ControlsNotWritten;
+    Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl, message);
+}
+
+// The subform control's placement and the form state that an inlined layout changes.
+struct SavedPlacement {
+    const FormDesign* form;
+    const DesignObject* control;
+    std::int32_t sectionTop, offsetX, offsetY, currentPage, pageLeftOffset, forcedPage;
+    std::vector<std::int32_t> pageBreakTops;
+    bool detailPaged, noSectionFrames;
+    std::string parentName, ctlName, formData, parentData;
+    const FormDesign* parentForm;
+
+    explicit SavedPlacement(const FormLayoutState& st)
+        : form(st.CurrentForm),
+          control(st.CurrentControl),
+          sectionTop(st.SectionTop),
+          offsetX(st.SubformOffsetX),
+          offsetY(st.SubformOffsetY),
+          currentPage(st.CurrentPage),
+          pageLeftOffset(st.PageLeftOffset),
+          forcedPage(st.ForcedPage),
+          pageBreakTops(st.PageBreakTops),
+          detailPaged(st.DetailPaged),
+          noSectionFrames(st.NoSectionFrames),
+          parentName(st.SubformParentName),
+          ctlName(st.SubformCtlName),
+          formData(st.FormDataControl),
+          parentData(st.ParentDataControl),
+          parentForm(st.SubformParentForm) {}
+
+    void restore(FormLayoutState& st) const {
+        st.CurrentForm = form;
+        st.CurrentControl = control;
+        st.SectionTop = sectionTop;
+        st.SubformOffsetX = offsetX;
+        st.SubformOffsetY = offsetY;
+        st.CurrentPage = currentPage;
+        st.PageLeftOffset = pageLeftOffset;
+        st.ForcedPage = forcedPage;
+        st.PageBreakTops = pageBreakTops;
+        st.DetailPaged = detailPaged;
+        st.NoSectionFrames = noSectionFrames;
+        st.SubformParentName = parentName;
+        st.SubformCtlName = ctlName;
+        st.FormDataControl = formData;
+        st.ParentDataControl = parentData;
+        st.SubformParentForm = parentForm;
+    }
+};
+
+std::int32_t clampLong(std::int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<std::int32_t>(v);
+}
+
+// Lays out `shown` (the form of the subform control `CurrentControl`) into the parent's buffers,
+// shifted by the control's place; the whole form, or only its form header and footer. Returns
+// the name of the data control written for it ("" when it has none).
+std::string inlineSubform(LayoutContext& ctx, const std::string& sourceName, const FormDesign& shown,
+                          bool headerFooterOnly) {
+    auto& st = ctx.state;
+    const DesignObject* ctl = st.CurrentControl;
+    const SavedPlacement saved(st);
+
+    // The page the subform control stands on: its controls all go there, their tops measured
+    // from that page's start.
+    SetTabPageOffset(ctx);
+    std::int64_t pageTop = 0;
+    if (st.CurrentPage >= 0 && static_cast<std::size_t>(st.CurrentPage) < st.PageBreakTops.size()) {
+        pageTop = st.PageBreakTops[static_cast<std::size_t>(st.CurrentPage)];
+    }
+    auto section = LongProp(ctl, "Section");
+    if (!st.InTabPage && st.ForcedPage < 0 && st.DetailPaged && section && *section == 0)
+        st.ForcedPage = st.CurrentPage;
+    auto top = LongProp(ctl, "Top");
+    auto left = LongProp(ctl, "Left");
+    st.SubformOffsetY =
+        clampLong(std::int64_t{st.SubformOffsetY} + st.SectionTop + (top ? *top : 0) - pageTop);
+    st.SubformOffsetX = clampLong(std::int64_t{st.SubformOffsetX} + (left ? *left : 0));
+    st.PageBreakTops.assign(1, 0);
+    st.CurrentPage = 0;
+    st.DetailPaged = false;
+
+    st.SubformParentName = textOr(TextProp(st.CurrentForm, "Name"));
+    st.SubformCtlName = textOr(TextProp(ctl, "Name"));
+    st.SubformParentForm = st.CurrentForm;
+    st.ParentDataControl = st.FormDataControl;
+    if (!headerFooterOnly && st.OutputCodeForms.insert(vb::UCase(sourceName)).second) {
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::OutputCode, {sourceName, true});
+    }
+
+    st.SubformChain.push_back(sourceName);
+    st.CurrentForm = &shown;
+    ConvertFormLayout(ctx, sourceName, true, 2, headerFooterOnly);
+    st.SubformChain.pop_back();
+    const std::string written = st.FormDataControl;
+    saved.restore(st);
+    return written;
+}
+
+// The data repeater of a read-only continuous subform, with its form header and footer inlined
+// around it.
+void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const FormDesign& shown) {
+    auto& st = ctx.state;
+    const DesignObject* ctl = st.CurrentControl;
+    const std::string ctlName = textOr(TextProp(ctl, "Name"));
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::CForm,
+                    {textOr(TextProp(st.CurrentForm, "Name")), ctlName});
+    engine::AddObjectReference(st.ObjectReferences, engine::activex::DataRepeater);
+    const std::string shownIdent = engine::MakeIdentifier(textOr(TextProp(&shown, "Name")));
+    const std::string name = SubformControlName(ctx, shown, "rpt");
+    const auto columns = SubformColumns(shown);
+
+    std::string dataName = inlineSubform(ctx, sourceName, shown, true);
+    if (dataName.empty()) dataName = FormDataControl(ctx, textOr(TextProp(&shown, "Name")));
+
+    st.CurrentControl = ctl;
+    SetTabPageOffset(ctx);
+    st.RepeaterActive = true;
+    const std::string offset = WriteFrxData(ctx, dataName, st.CurrentFormName, false);
+    st.RepeaterActive = false;
+
+    const std::int64_t header = sectionHeight(shown, 1);
+    const std::int64_t footer = sectionHeight(shown, 2);
+    std::string b = "Begin MSDataRepeaterLib.DataRepeater " + name;
+    if (!offset.empty()) AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
+    if (auto t = controls::TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*t + header));
+    auto height = LongProp(ctl, "Height");
+    if (height) AddLine(b, "Height = " + vb::numberText(std::int64_t{*height} - header - footer));
+    if (auto l = controls::LeftValue(ctx)) AddLine(b, "Left = " + vb::numberText(*l));
+    if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =" + vb::numberText(std::int64_t{*v}));
+    auto width = LongProp(ctl, "Width");
+    if (width) AddLine(b, "Width = " + vb::numberText(std::int64_t{*width}));
+    if (width)
+        AddLine(b, "_ExtentX = " + vb::numberText(static_cast<double>(*width) * controls::HimetricPerTwip));
+    if (height)
+        AddLine(b, "_ExtentY = " + vb::numberText(static_cast<double>(*height) * controls::HimetricPerTwip));
+    for (const char* line : {"_StreamID = -1412567295", "_Version = 393216", "CaptionStyle = 0",
+                             "Caption = \"\"", "IntegralHeight = 0"}) {
+        AddLine(b, line);
+    }
+    if (auto border = LongProp(ctl, "BorderStyle"); border && *border == 0) AddLine(b, "BorderStyle = 0");
+    if (auto selectors = BoolProp(&shown, "RecordSelectors"); selectors && !*selectors)
+        AddLine(b, "RowIndicator = 0");
+    AddLine(b, "BeginProperty RepeatedControlName {21FC0FC0-1E5C-11D1-A327-00AA00688B10}");
+    AddLine(b, "_StreamID = -1412567295");
+    AddLine(b, "_Version = 65536");
+    std::string file = ctx.services.workingCopyFileName();
+    file = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
+    AddLine(b, "Name = \"" + engine::MakeIdentifier(file) + "_CF.cf" + shownIdent + "\"");
+    AddLine(b, "EndProperty");
+    AddLine(b, "RepeaterBindings = " + std::to_string(columns.size()));
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const DesignObject* column = columns[k];
+        const std::string source = textOr(TextProp(column, "ControlSource"));
+        AddLine(b, "BeginProperty RepeaterBinding(" + std::to_string(k) +
+                       ") {7D21A594-FC9B-11D0-A320-00AA00688B10}");
+        AddLine(b, "_StreamID = -1412567295");
+        AddLine(b, "_Version = 65536");
+        AddLine(b, "PropertyName = " + Quoted(source));
+        AddLine(b, "DataField = " + Quoted(source));
+        AddLine(b, "BeginProperty DataFormat " + std::string(reports::DataFormatClass));
+        if (auto lines =
+                reports::WriteDataFormat([column](std::string_view p) { return column->property(p); }))
+            b += *lines;
+        AddLine(b, "EndProperty");
+        AddLine(b, "EndProperty");
+    }
+    AddLine(b, "End");
+    AddCtlToOutput(ctx, b);
+}
+
+}  // namespace
+
+std::string SubformControlName(LayoutContext& ctx, const FormDesign& shown, const std::string& prefix) {
+    auto& st = ctx.state;
+    std::string raw = textOr(TextProp(st.CurrentControl, "Name"));
+    if (vb::equalsNoCase(engine::MakeIdentifier(raw),
+                         engine::MakeIdentifier(textOr(TextProp(&shown, "Name"))))) {
+        raw = prefix + raw;
+    }
+    st.gdefControlName = UniqueControlName(st, raw);
+    return st.gdefControlName;
+}
+
+SubformKind ChooseSubformKind(const DesignObject&, const FormDesign& shown) {
+    auto view = LongProp(&shown, "DefaultView");
+    if (view && *view == 2) return SubformKind::Grid;
+    if (!view || *view != 1) return SubformKind::Inline;
+    const bool changes = trueOrUnread(&shown, "AllowAdditions") || trueOrUnread(&shown, "AllowDeletions") ||
+                         trueOrUnread(&shown, "AllowEdits");
+    return changes ? SubformKind::Inline : SubformKind::Repeater;
+}
+
+std::vector<const DesignObject*> SubformColumns(const FormDesign& shown) {
+    std::vector<std::pair<std::int32_t, const DesignObject*>> listed;
+    for (std::size_t i = 0; i < shown.controlCount(); ++i) {
+        const DesignObject& c = shown.control(i);
+        auto index = LongProp(&c, "TabIndex");
+        auto section = LongProp(&c, "Section");
+        if (index && section && *section == 0) listed.emplace_back(*index, &c);
+    }
+    std::vector<const DesignObject*> columns;
+    for (std::size_t c = 0; c < listed.size(); ++c) {
+        for (const auto& [index, control] : listed) {
+            if (index == static_cast<std::int32_t>(c)) {
+                columns.push_back(control);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+void AddRequeryRecords(LayoutContext& ctx, const std::string& dataName, const std::string& recordSource) {
+    auto& st = ctx.state;
+    const DesignObject* ctl = st.CurrentControl;
+    const std::string ctlName = textOr(TextProp(ctl, "Name"));
+    const std::string child = textOr(TextProp(ctl, "LinkChildFields"));
+    const std::string master = textOr(TextProp(ctl, "LinkMasterFields"));
+    if (child.empty() || master.empty()) {
+        Report(ctx, vb::Severity::Note, ctl,
+               "subform \"" + ctlName + "\" has no link fields: " + dataName +
+                   " shows all its rows and is not re-queried");
+        return;
+    }
+    const std::string parentData = st.ParentDataControl;
+    const FormDesign* holder = st.SubformParentForm;
+    if (parentData.empty() || !holder) {
+        Report(ctx, vb::Severity::Note, ctl,
+               "the form holding subform \"" + ctlName + "\" has no data control: " + dataName +
+                   " is not re-queried");
+        return;
+    }
+    engine::SubformLink link;
+    link.FormName = textOr(TextProp(holder, "Name"));
+    link.ParentRecordSource = textOr(TextProp(holder, "RecordSource"));
+    link.RecordSource = recordSource;
+    link.LinkChildFields = child;
+    link.LinkMasterFields = master;
+    std::string sql = ctx.services.buildSubformSQL(link);
+    // The re-query names the parent's data control as it was written.
+    const std::string assumed = "\" & dat" + engine::MakeIdentifier(link.FormName) + ".Recordset.";
+    if (parentData != "dat" + engine::MakeIdentifier(link.FormName)) {
+        sql = vb::Replace(sql, assumed, "\" & " + parentData + ".Recordset.");
+    }
+    for (const char* statement : {".Recordset.MoveFirst", ".Recordset.Movelast", ".refresh"}) {
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
+                        {parentData, dataName + statement});
+    }
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
+                    {parentData, dataName + ".RecordSource=\"" + sql});
+}
+
+void WriteSubformDataControl(LayoutContext& ctx, const FormDesign& shown, const SectionTops& tops) {
+    auto& st = ctx.state;
+    st.FormDataControl.clear();
+    auto recordSource = TextProp(&shown, "RecordSource");
+    if (!recordSource || recordSource->empty()) return;
+    const std::string shownName = textOr(TextProp(&shown, "Name"));
+    const std::string dataName = RegisterControlName(st, FormDataControl(ctx, shownName));
+    auto recordsetType = LongProp(&shown, "RecordsetType");
+    DataControlArgs args;
+    args.Name = dataName.substr(3);
+    args.Left = st.SubformOffsetX;
+    args.RecordsetType = (recordsetType && *recordsetType == 2) ? 2 : 1;
+    args.RecordSource = *recordSource;
+    args.Top = std::int64_t{st.SubformOffsetY} + tops.TotalHeight - 330;
+    args.Visible = true;
+    args.Caption = shownName;
+    AddBlockToBody(ctx, ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args));
+    st.FormDataControl = dataName;
+    AddRequeryRecords(ctx, dataName, *recordSource);
+}
+
+void ConvertSubform(LayoutContext& ctx, const std::string& formName) {
+    (void)formName;
+    auto& st = ctx.state;
+    const DesignObject* ctl = st.CurrentControl;
+    const std::string ctlName = textOr(TextProp(ctl, "Name"));
+    auto source = TextProp(ctl, "SourceObject");
+    if (!source || source->empty()) {
+        Report(ctx, vb::Severity::Note, ctl,
+               "subform \"" + ctlName + "\" shows no form; nothing written for it");
+        return;
+    }
+    auto shown = ctl->subform();
+    if (!shown || !*shown) {
+        notWritten(ctx, "subform \"" + ctlName + "\" not converted: its source object \"" + *source +
+                            "\" cannot be opened" +
+                            (shown ? std::string() : ": " + shown.error().description));
+        return;
+    }
+    const SubformKind kind = ChooseSubformKind(*ctl, **shown);
+    if (kind == SubformKind::Grid) {
+        WriteSubformGrid(ctx, **shown);
+        return;
+    }
+    for (const auto& open : st.SubformChain) {
+        if (vb::equalsNoCase(open, *source)) {
+            notWritten(ctx,
+                       "subform \"" + ctlName + "\" not converted: form \"" + *source + "\" shows itself");
+            return;
+        }
+    }
+    if (st.SubformChain.size() > MaxSubformDepth) {
+        notWritten(ctx, "subform \"" + ctlName + "\" not converted: subforms nest deeper than " +
+                            std::to_string(MaxSubformDepth) + " levels");
+        return;
+    }
+    if (kind == SubformKind::Repeater) {
+        writeRepeater(ctx, *source, **shown);
+    } else {
+        (void)inlineSubform(ctx, *source, **shown, false);
+    }
+}
+
+}  // namespace forms::layout

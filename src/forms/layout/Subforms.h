@@ -1,0 +1,50 @@
+// Access subform controls: a single-form subform is inlined (its controls written into the
+// parent's form file, shifted by the subform control's place, with a data control of its own that
+// follows the parent's current record); a read-only continuous subform becomes a data repeater of
+// a user control built from its detail; a datasheet subform becomes a grid.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "forms/layout/FormLayout.h"
+#include "forms/layout/LayoutContext.h"
+
+namespace forms::layout {
+
+// Subforms nest at most this deep (Access allows seven levels).
+inline constexpr std::size_t MaxSubformDepth = 7;
+
+// How a subform control is shown.
+enum class SubformKind { Skipped, Inline, Repeater, Grid };
+
+// The kind of the subform control `ctl` showing `shown`: a datasheet gives a grid, a continuous
+// form that allows no change a repeater, every other form is inlined.
+SubformKind ChooseSubformKind(const DesignObject& ctl, const FormDesign& shown);
+
+// The subform control `state.CurrentControl` of the form being laid out (`formName`).
+void ConvertSubform(LayoutContext& ctx, const std::string& formName);
+
+// The data control of an inlined subform and the records that re-query it when the parent's data
+// control moves (called by the subform's layout, with CurrentControl the subform control).
+void WriteSubformDataControl(LayoutContext& ctx, const FormDesign& shown, const SectionTops& tops);
+
+// The detail controls of `shown` with a tab index: column c is the one whose TabIndex is c; a
+// tab index no control holds gives no column.
+std::vector<const DesignObject*> SubformColumns(const FormDesign& shown);
+
+// The name of the grid or data repeater that stands for the subform control: the control's own
+// name, made unique; `prefix` goes in front when that is the source form's name (Access names a
+// subform control after its form, and no control may be named after a form of the project).
+std::string SubformControlName(LayoutContext& ctx, const FormDesign& shown, const std::string& prefix);
+
+// The grid of a datasheet subform (`CurrentControl`) in the family the list options choose, with
+// its data control and records.
+void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown);
+
+// The four records that re-query the data control `dataName` of a subform showing
+// `recordSource` when the parent's data control moves; none when the subform control has no
+// link fields.
+void AddRequeryRecords(LayoutContext& ctx, const std::string& dataName, const std::string& recordSource);
+
+}  // namespace forms::layout

@@ -1,0 +1,115 @@
+// The framework's rules on small cases: kinds of value, call lines, options, and what is left out.
+#include "ReplayFixture.h"
+#include "formcode/EventFramework.h"
+
+namespace formcode::test {
+namespace {
+
+using K = HintKeyword;
+
+TEST(EventValues, KindsAndCallLines) {
+    struct Case {
+        std::string value;
+        ValueKind kind;
+        std::string call;  // the call line with the stand-in macro converter
+    };
+    const std::vector<Case> cases = {
+        {"", ValueKind::Empty, ""},
+        {"[Event Procedure]", ValueKind::EventProcedure, ""},
+        {"[event procedure]", ValueKind::Macro, "Call event_procedure_"},  // another case: a macro name
+        {"=", ValueKind::Expression, "Call "},
+        {"=F(1)", ValueKind::Expression, "Call F(1)"},
+        {"mcrMenu.Open Orders", ValueKind::Macro, "Call mcrMenu"},
+        {"Orders Menu", ValueKind::Macro, "Call Orders_Menu"},
+    };
+    vb::NullSink sink;
+    platform::fs::FileSystem files;
+    auto app = platform::access::AccessApp::empty();
+    engine::ConversionOptions options;
+    FormCodeEnv env(options, *app, files, sink);
+    engine::FormCodeState state;
+    engine::SupportCodeFlags flags;
+    CodeFile file(files, "C:\\none.frm");
+    WriterContext ctx{env, state, flags, file, "F"};
+    for (const auto& c : cases) {
+        EventValue v = ClassifyEvent(c.value);
+        EXPECT_EQ(v.kind, c.kind) << c.value;
+        EXPECT_EQ(CallLine(ctx, v), c.call) << c.value;
+    }
+}
+
+class EventRules : public ReplayFixture {};
+
+TEST_F(EventRules, ATextBoxWithoutEventsLeavesTheFileAsItWas) {
+    addForm("Orders", exportForm({}, {{"TextBox", "Name =\"txtQty\""}}));
+    openForm("Orders");
+    writeFormFile("Orders", "Orders", {"Private Sub txtQty_BeforeUpdate(Cancel As Integer)", "End Sub"});
+    const std::string before = formFile();
+    hint(K::TextBoxCode, {"Orders", "txtQty", "txtQty", ""});
+    replay("Orders");
+    EXPECT_EQ(formFile(), before);
+}
+
+TEST_F(EventRules, UnderVb5BeforeUpdateStaysAsItIs) {
+    options_.IsVB5 = true;
+    addForm("Orders", exportForm({}, {{"TextBox", "Name =\"txtQty\"", "BeforeUpdate =\"[Event Procedure]\""},
+                                      {"TextBox", "Name =\"txtNote\"", "BeforeUpdate =\"mcrCheck\""}}));
+    openForm("Orders");
+    writeFormFile("Orders", "Orders", {"Private Sub txtQty_BeforeUpdate(Cancel As Integer)", "End Sub"});
+    const std::string before = formFile();
+    hint(K::TextBoxCode, {"Orders", "txtQty", "txtQty", ""});
+    hint(K::TextBoxCode, {"Orders", "txtNote", "txtNote", ""});
+    replay("Orders");
+    EXPECT_EQ(formFile(), before);
+}
+
+TEST_F(EventRules, AnEventProcedureWithoutItsProcedureIsNotCalled) {
+    addForm("Orders", exportForm({"OnOpen =\"[Event Procedure]\"", "OnLoad =\"=Init()\"", "OnCurrent =\"[Event Procedure]\""},
+                                 {{"CommandButton", "Name =\"cmdGo\"", "OnDblClick =\"[Event Procedure]\""}}));
+    openForm("Orders");
+    writeFormFile("Orders", "Orders", {});
+    hint(K::FormCode, {"Orders", ""});
+    hint(K::ButtonCode, {"Orders", "cmdGo", "cmdGo", ""});
+    replay("Orders");
+    const std::string f = formFile();
+    EXPECT_EQ(f.find("Form_Open()"), std::string::npos);
+    EXPECT_EQ(f.find("Form_Current"), std::string::npos);
+    EXPECT_NE(f.find("Private Sub Form_Load()\r\nCall Init()\r\nEnd Sub"), std::string::npos);
+    EXPECT_EQ(f.find("cmdGo_"), std::string::npos);
+    EXPECT_EQ(sink_.size(), 3u);
+}
+
+TEST_F(EventRules, ASubformTimerWithoutAHostTimerIsLogged) {
+    addForm("Lines", exportForm({"OnTimer =\"=Tick()\""}, {}));
+    addForm("Orders", exportForm({}, {{"Subform", "Name =\"sfrLines\"", "SourceObject =\"Lines\""}}));
+    openForm("Orders");
+    writeFormFile("Orders", "Orders", {});
+    hint(K::FormCode, {"Orders", ""});
+    hint(K::FormCode, {"Lines", "sfrLines"});
+    replay("Orders");
+    EXPECT_EQ(formFile().find("Timer1_Timer"), std::string::npos);
+    ASSERT_EQ(sink_.size(), 1u);
+    EXPECT_NE(sink_.items()[0].message.find("no timer"), std::string::npos);
+
+    // With the host's timer control the subform's timer runs from its handler.
+    hints_.clear();
+    writeFormFile("Orders", "Orders", {});
+    ASSERT_TRUE(files_.writeAll(state_.CurrentOutputFile, "Begin VB.Timer Timer1\r\nEnd\r\n" + formFile()));
+    hint(K::FormCode, {"Lines", "sfrLines"});
+    replay("Orders");
+    EXPECT_NE(formFile().find("Private Sub Timer1_Timer()\r\nCall Tick()\r\nEnd Sub"), std::string::npos);
+}
+
+TEST_F(EventRules, SubformsOfSubformsAreFoundAtAnyDepth) {
+    addForm("Parts", exportForm({}, {{"CommandButton", "Name =\"cmdPart\"", "OnClick =\"=Part()\""}}));
+    addForm("Lines", exportForm({}, {{"Subform", "Name =\"sfrParts\"", "SourceObject =\"Parts\""}}));
+    addForm("Orders", exportForm({}, {{"Subform", "Name =\"sfrLines\"", "SourceObject =\"Lines\""}}));
+    openForm("Orders");
+    writeFormFile("Orders", "Orders", {});
+    hint(K::ButtonCode, {"Orders", "cmdPart", "cmdPart", "sfrParts"});
+    replay("Orders");
+    EXPECT_NE(formFile().find("Private Sub cmdPart_Click()\r\nCall Part()\r\nEnd Sub"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace formcode::test

@@ -1,0 +1,213 @@
+// The replay itself: which records do what, what is skipped, and what the replay leaves behind.
+#include "ReplayFixture.h"
+
+namespace formcode::test {
+namespace {
+
+using K = HintKeyword;
+
+class HintReplay : public ReplayFixture {
+protected:
+    void SetUp() override {
+        ReplayFixture::SetUp();
+        addForm("Orders", exportForm({}, {{"CommandButton", "Name =\"cmdGo\"", "OnClick =\"=Go()\""},
+                                          {"TextBox", "Name =\"txtQty\"", "OnClick =\"=Qty()\""},
+                                          {"Subform", "Name =\"sfrLines\"", "SourceObject =\"Lines\""}}));
+        addForm("Lines", exportForm({}, {{"CommandButton", "Name =\"cmdAdd\"", "OnClick =\"=Add()\""}}));
+        addForm("Other", exportForm({}, {{"CommandButton", "Name =\"cmdOther\"", "OnClick =\"=Other()\""}}));
+        openForm("Orders");
+    }
+    bool hintFileExists(const std::string& id) { return files_.exists("C:\\Out\\" + id + ".hnt"); }
+    bool diagnosed(const std::string& text) {
+        for (const auto& d : sink_.items())
+            if (d.message.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(HintReplay, WithoutAHintFileTheFormFileIsLeftAlone) {
+    writeFormFile("Orders", "Orders", {"Dim r As ADODB.Recordset20"});
+    const std::string before = formFile();
+    FormCodeEnv e = env();
+    ProcessFormHints(e, state_, flags_, "Orders");
+    EXPECT_EQ(formFile(), before);
+}
+
+TEST_F(HintReplay, AnEmptyHintFileIsDeletedAndTheFormFileRewritten) {
+    writeFormFile("Orders", "Orders", {"Dim r As ADODB.Recordset20", "Dim s As adodb.recordset20"});
+    ASSERT_TRUE(files_.append(state_.CurrentOutputFile, "Last line without its end"));
+    replay("Orders");
+    EXPECT_FALSE(hintFileExists("Orders"));
+    const std::string f = formFile();
+    EXPECT_NE(f.find("Dim r As ADODB.Recordset\r\n"), std::string::npos);
+    EXPECT_NE(f.find("Dim s As adodb.recordset20\r\n"), std::string::npos);  // other case: kept
+    EXPECT_TRUE(f.ends_with("Last line without its end\r\n"));
+}
+
+TEST_F(HintReplay, StateRecordsFillTheFormState) {
+    writeFormFile("Orders", "Orders", {});
+    hints_ += "lblNote\r\n";  // the label writer's extra line is passed over
+    hint(K::LabelCaptionFromCode, {"lblNote", "Two\" & vbCrLf & \"lines"});
+    hint(K::AddImageEntry, {"FLS", "FLS", "FLS"});  // three lines consumed, never read as records
+    hint(K::FLS, {"txtA.Value = 1"});
+    hint(K::FLS, {"txtB.Value = 2"});
+    hint(K::DBGrid, {"sfrG1"});
+    hint(K::DBGrid, {"sfrG2"});
+    hint(K::FormImage, {"1", "False"});
+    hint(K::CtlCounts, {"42", "3"});
+    hint(K::AddToReport, {"Orders", "4", "imgLogo", "0", "", ""});
+    replay("Orders");
+    EXPECT_EQ(state_.LabelCaptionCode, "\r\nMe.lblNote.Caption = \"Two\" & vbCrLf & \"lines\"");
+    EXPECT_EQ(state_.FormLoadStatements, "\r\ntxtA.Value = 1\r\ntxtB.Value = 2");
+    EXPECT_EQ(state_.DBGridList, (std::vector<std::string>{"sfrG1", "sfrG2"}));
+    EXPECT_TRUE(state_.FormPictureStretch);
+    EXPECT_FALSE(state_.FormPictureTile);
+    EXPECT_EQ(state_.FormCtlCount, 42);
+    EXPECT_EQ(state_.FormCtlsPartial, 3);
+    ASSERT_EQ(rows_.size(), 1u);
+    EXPECT_EQ(rows_[0].ReasonID, 4);
+    EXPECT_EQ(rows_[0].CodeLine, "imgLogo");
+    EXPECT_EQ(state_.FormRefused, 0);
+}
+
+TEST_F(HintReplay, PictureFlagsAreOnlyEverSet) {
+    const std::vector<std::tuple<std::string, std::string, bool, bool>> cases = {
+        {"1", "False", true, false}, {"0", "True", false, true}, {"3", "False", false, false}, {"1", "-1", true, true}};
+    for (const auto& [mode, tiling, stretch, tile] : cases) {
+        state_ = {};
+        hints_.clear();
+        writeFormFile("Orders", "Orders", {});
+        hint(K::FormImage, {mode, tiling});
+        replay("Orders");
+        EXPECT_EQ(state_.FormPictureStretch, stretch) << mode << " " << tiling;
+        EXPECT_EQ(state_.FormPictureTile, tile) << mode << " " << tiling;
+    }
+}
+
+TEST_F(HintReplay, TooManyControlsRefusesTheFormUnlessLabelsFold) {
+    writeFormFile("Orders", "Orders", {});
+    hint(K::CtlCounts, {"300", "0"});
+    hint(K::TooManyControls, {"ignored"});
+    replay("Orders");
+    EXPECT_NE(state_.FormRefused, 0);
+
+    state_ = {};
+    writeFormFile("Orders", "Orders", {});
+    writeHints("Orders");
+    FormCodeEnv e = env();
+    std::string folded;
+    e.services.MakeLabelControlArrays = [&](const std::string& form) {
+        folded = form;
+        return false;
+    };
+    ProcessFormHints(e, state_, flags_, "Orders");
+    EXPECT_EQ(folded, "Orders");  // the replayed form, not the record's line
+    EXPECT_EQ(state_.FormRefused, 0);
+}
+
+TEST_F(HintReplay, RecordsWhoseControlCannotBeFetchedAreSkippedAndReported) {
+    writeFormFile("Orders", "Orders", {});
+    hint(K::ButtonCode, {"Orders", "cmdGone", "cmdGone", ""});     // no such control
+    hint(K::ButtonCode, {"Orders", "txtQty", "txtQty", ""});       // a text box, not a button
+    hint(K::TextBoxCode, {"Orders", "txtQty", "txtQty", "sfrNone"});  // no such subform control
+    hint(K::ButtonCode, {"Nowhere", "cmdGo", "cmdGo", ""});        // no such form
+    hint(K::ButtonCode, {"Orders", "cmdGo", "cmdGo", ""});
+    replay("Orders");
+    const std::string f = formFile();
+    EXPECT_EQ(f.find("txtQty_Click"), std::string::npos);  // never run with another record's control
+    EXPECT_NE(f.find("Private Sub cmdGo_Click()\r\nCall Go()\r\nEnd Sub"), std::string::npos);
+    EXPECT_TRUE(diagnosed("no control cmdGone"));
+    EXPECT_TRUE(diagnosed("of another kind"));
+    EXPECT_TRUE(diagnosed("no subform control sfrNone"));
+    EXPECT_TRUE(diagnosed("Nowhere is not open"));
+}
+
+TEST_F(HintReplay, ARecordCutShortIsDroppedWithADiagnostic) {
+    writeFormFile("Orders", "Orders", {});
+    hints_ = "FLS\r\nkept\r\nButtonCode\r\nOrders\r\ncmdGo\r\n";
+    replay("Orders");
+    EXPECT_EQ(state_.FormLoadStatements, "\r\nkept");
+    EXPECT_EQ(formFile().find("cmdGo_Click"), std::string::npos);
+    EXPECT_FALSE(sink_.items().empty());
+}
+
+TEST_F(HintReplay, OtherFormsAreOpenedOnceAndClosedAtTheEnd) {
+    writeFormFile("Orders", "Orders", {});
+    hint(K::ButtonCode, {"Other", "cmdOther", "cmdOther", ""});
+    hint(K::ButtonCode, {"Other", "cmdOther", "cmdOther2", ""});
+    hint(K::ButtonCode, {"Orders", "cmdGo", "cmdGo", ""});
+    replay("Orders");
+    int opened = 0, closed = 0, openedOrders = 0;
+    for (const auto& j : app_->doCmd().journal()) {
+        if (j.rfind("OpenForm Other", 0) == 0) ++opened;
+        if (j.rfind("Close 2 Other", 0) == 0) ++closed;
+        if (j.rfind("OpenForm Orders", 0) == 0) ++openedOrders;
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(openedOrders, 1);  // by the test only: the replay never opens the form it replays
+    EXPECT_NE(formFile().find("Private Sub cmdOther2_Click()"), std::string::npos);
+}
+
+TEST_F(HintReplay, ControlsOfAnInlinedSubformAreFetchedThroughItsSubformControl) {
+    writeFormFile("Orders", "Orders", {});
+    hint(K::ButtonCode, {"Orders", "cmdAdd", "cmdAdd", "sfrLines"});
+    replay("Orders");
+    EXPECT_NE(formFile().find("Private Sub cmdAdd_Click()\r\nCall Add()"), std::string::npos);
+}
+
+TEST_F(HintReplay, AContinuousSubformIsLoggedWithoutItsConverterAndReplayedWithIt) {
+    writeFormFile("Orders", "Orders", {});
+    hint(K::CForm, {"Orders", "sfrLines"});
+    replay("Orders");
+    EXPECT_TRUE(diagnosed("continuous subform sfrLines of Orders not converted"));
+
+    // With the converter: the subform's own hint file is replayed into the parent's form file.
+
+    writeFormFile("Orders", "Orders", {"Name = \"Shop_CF.cfLines\""});
+    FormCodeEnv e = env();
+    std::string converted;
+    e.services.ConvertContinuousSubform = [&](const std::string& form, const std::string& ctl) {
+        converted = form + "/" + ctl;
+        std::string inner;
+        engine::AddHint(inner, K::RenameCFormProgID, {"cfLines", "cfLines1"});
+        engine::AddHint(inner, K::FLS, {"from the subform"});
+        ASSERT_TRUE(files_.writeAll("C:\\Out\\Lines.hnt", engine::HintFileText(inner)));
+    };
+    writeHints("Orders");
+    ProcessFormHints(e, state_, flags_, "Orders");
+    EXPECT_EQ(converted, "Orders/sfrLines");
+    EXPECT_NE(formFile().find("Name = \"Shop_CF.cfLines1\""), std::string::npos);
+    EXPECT_NE(state_.FormLoadStatements.find("from the subform"), std::string::npos);
+    EXPECT_FALSE(hintFileExists("Lines"));
+}
+
+TEST_F(HintReplay, DataControlEntriesGoToTheDataControlsMoveEvent) {
+    writeFormFile("Orders", "Orders", {});
+    hint(K::AddDataCtlEntry, {"datOrders", "datLines.Recordset.MoveFirst"});
+    replay("Orders");
+    EXPECT_NE(formFile().find("Private Sub datOrders_MoveComplete("), std::string::npos);
+    EXPECT_NE(formFile().find("datLines.Recordset.MoveFirst"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace formcode::test
+
+namespace formcode::test {
+namespace {
+
+TEST_F(HintReplay, AnInlinedFormsProcedureOfAHostsNameIsRenamed) {
+    writeFormFile("Orders", "Orders",
+                  {"Private Sub cmdClose_Click()", "End Sub", "Property Get Total() As Long", "End Property"});
+    appendBlock("Lines", {"Private Sub cmdClose_Click()", "End Sub", "Property Let Total(v As Long)", "End Property",
+                          "Private Sub Form_Timer()", "End Sub"});
+    replay("Orders");
+    const std::string f = formFile();
+    EXPECT_NE(f.find("'PORTA Form Code for Lines\r\nPrivate Sub Lines_cmdClose_Click()"), std::string::npos);
+    EXPECT_NE(f.find("Property Let Total(v As Long)"), std::string::npos);  // a property's Let and Get may share it
+    EXPECT_NE(f.find("Private Sub Form_Timer()"), std::string::npos);
+    EXPECT_TRUE(diagnosed("renamed to Lines_cmdClose_Click"));
+}
+
+}  // namespace
+}  // namespace formcode::test
