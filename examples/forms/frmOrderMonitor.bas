@@ -167,6 +167,18 @@ Begin Form
                     Caption ="Show all orders"
                     OnClick ="[Event Procedure]"
                 End
+                Begin Subform
+                    OverlapFlags =85
+                    Left =170
+                    Top =2154
+                    Width =5102
+                    Height =624
+                    TabIndex =5
+                    Name ="sfrHistory"
+                    SourceObject ="Form.sfrmOrderHistory"
+                    LinkChildFields ="CustomerID"
+                    LinkMasterFields ="CustomerID"
+                End
             End
         End
     End

@@ -130,14 +130,29 @@ void MainDialog::setComboMode(bool bound) {
 void MainDialog::changeMDW(const std::string& text) {
     if (text == txtMDW) return;
     txtMDW = text;
-    chkSecurity = kUnchecked;
+    // Setting the box's value runs its Click handler when the value changes.
+    if (chkSecurity != kUnchecked) clickSecurity(kUnchecked);
 }
 
 // ---------------------------------------------------------------------------- start-up and settings
 
-void MainDialog::load(bool restoreSettings) {
+bool MainDialog::load(bool restoreSettings) {
     FormLoaded = false;
     std::string v;
+    if (logDbExists_ && !logDbExists_()) {
+        ui_.message(box(str(14), MsgKind::Critical, MsgButtons::Ok, MsgAnswer::Ok));
+        return false;
+    }
+    // Settings of an earlier installation move once; only values that exist there are copied,
+    // so a missing one does not overwrite the current value with a blank.
+    if (registry_.keyExists(kClassesRoot, "Tessaloft.Portavex")) {
+        for (const char* name : {"ControlDefaults", "LastFile1", "LastFile2", "LastFile3", "LastFile4"}) {
+            std::string old;
+            if (registry_.GetRegValue(kClassesRoot, "Tessaloft.Portavex", name, old, false))
+                registry_.SetRegValue(kLocalMachine, kSettingsKey, name, old, false);
+        }
+        registry_.DeleteRegKey(kClassesRoot, "Tessaloft.Portavex");
+    }
     if (registry_.GetRegValue(kClassesRoot, "CLSID\\{98460700-9149-11CF-BADB-00201802BB87}", "", v, true) &&
         !v.empty())
         GreenTreeRegistered = true;
@@ -171,19 +186,23 @@ void MainDialog::load(bool restoreSettings) {
     std::string lib = root + "Portavex45.mde";
     registry_.SetRegValue(kLocalMachine, kMenuAddinKey, "Library", lib, true);
 
-    recentFiles.clear();
+    recentMenu = {};
     std::string first;
     registry_.GetRegValue(kLocalMachine, kSettingsKey, "LastFile1", first, false);
-    if (!vb::Trim(first).empty()) {
-        recentFiles.push_back(first);
+    if (vb::Trim(first).empty()) {
+        recentMenu[0] = {"(no files)", true, false};
+    } else {
+        recentMenu[0] = {"&1 " + first, true, true};
         for (int k = 2; k <= 4; ++k) {
             std::string f;
             registry_.GetRegValue(kLocalMachine, kSettingsKey, "LastFile" + std::to_string(k), f, false);
-            if (!vb::Trim(f).empty()) recentFiles.push_back(f);
+            if (!vb::Trim(f).empty())
+                recentMenu[static_cast<std::size_t>(k - 1)] = {"&" + std::to_string(k) + " " + f, true, true};
         }
     }
     SettingsChanged = false;
     FormLoaded = true;
+    return true;
 }
 
 std::string MainDialog::controlDefaults() const {
@@ -247,12 +266,23 @@ void MainDialog::closeSession() {
 
 // ---------------------------------------------------------------------------- source selection
 
+std::string MainDialog::proposedOutputFolder(const std::string& path) {
+    // Cut at the last separator: a folder named like the file ("D:\x.mdb\x.mdb") keeps its place.
+    auto cut = path.find_last_of("\\/");
+    return (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + "Porta";
+}
+
 bool MainDialog::chooseSource(const std::string& path) {
     txtMDB = path;
-    std::string name = engine::FileNameFromPath(path);
-    auto cut = path.find(name);
-    txtPath = (cut == std::string::npos ? std::string() : path.substr(0, cut)) + "Porta";
+    txtPath = proposedOutputFolder(path);
     return openSource();
+}
+
+bool MainDialog::openRecent(int entry) {
+    if (entry < 0 || entry > 3) return false;
+    const RecentEntry& e = recentMenu[static_cast<std::size_t>(entry)];
+    if (!e.visible || !e.enabled || e.caption.size() < 3) return false;
+    return chooseSource(vb::Trim(e.caption.substr(2)));
 }
 
 bool MainDialog::openSource() {
@@ -288,8 +318,10 @@ bool MainDialog::openSource() {
     for (const auto& n : cat->forms) lstForms.add(n);
     for (const auto& n : cat->modules) lstModules.add(n);
     for (const auto& n : cat->reports) lstReports.add(n);
-    txtADOConnect = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" +
-                    engine::FileNameFromPath(txtMDB);
+    // The file name alone; a host path typed in the window has "/" separators.
+    std::string fileName = engine::FileNameFromPath(txtMDB);
+    if (auto slash = fileName.find_last_of('/'); slash != std::string::npos) fileName = fileName.substr(slash + 1);
+    txtADOConnect = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + fileName;
 
     // Recent files: the chosen path moves to the front.
     std::string last[5];
@@ -325,6 +357,16 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
         if (!env.createFolder || !env.createFolder(outputFolder)) return TranslateOutcome::FolderNotCreated;
     }
 
+    platform::ide::VBInstance* vbe = env.vbe;
+    std::string sourcePath = sourceDbPath_;
+    if (env.prepare) {
+        Prepared p = env.prepare(outputFolder);
+        if (!p.vbe) return TranslateOutcome::SetupFailed;
+        vbe = p.vbe;
+        outputFolder = p.outputFolder;
+        sourcePath = p.sourcePath;
+    }
+
     engine::ConversionSession& s = *env.session;
     engine::ConversionOptions& o = s.options;
     o.OutputFolder = outputFolder;
@@ -333,9 +375,9 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     s.ReportList = engine::emptySelection();
     s.settings.WriteConversionCode = true;
 
-    bool newProjectWanted = chkCreateProject == kChecked || env.vbe->projects().empty();
+    bool newProjectWanted = chkCreateProject == kChecked || vbe->projects().empty();
     if (!newProjectWanted) {
-        s.TargetProject = env.vbe->ActiveVBProject();
+        s.TargetProject = vbe->ActiveVBProject();
         if (s.TargetProject && s.TargetProject->component("PortaConversionCode"))
             s.settings.WriteConversionCode = false;
     }
@@ -376,26 +418,32 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     o.ComboTargetKind = lstComboBoxType + 1;
     s.supportFlags.clear();
     o.UseADO = true;
+    // The project is named after the database less its real extension (".mdb", ".adp", or one
+    // of another length), not less a fixed four characters.
     std::string file = engine::FileNameFromPath(sourceDbPath_);
-    s.settings.ProjectFileName =
-        (file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string()) + ".vbp";
+    auto slash = file.find_last_of('/');
+    if (slash != std::string::npos) file = file.substr(slash + 1);
+    auto dot = file.find_last_of('.');
+    s.settings.ProjectFileName = (dot == std::string::npos || dot == 0 ? file : file.substr(0, dot)) + ".vbp";
     s.settings.DbBaseName = s.settings.ProjectFileName.substr(0, s.settings.ProjectFileName.size() - 4);
     s.settings.ExeName = s.settings.DbBaseName + ".exe";
-    s.settings.SourceDbPath = sourceDbPath_;
+    s.settings.SourceDbPath = sourcePath;
     s.settings.IsADP = isADP_;
     s.settings.AccessUser = txtUser;
     s.settings.AccessPassword = txtPassword;
     o.IsMDI = chkMDI == kChecked;
-    o.IsVB5 = env.vbe->Version().substr(0, 1) == "5";
+    o.IsVB5 = vbe->Version().substr(0, 1) == "5";
     o.UseStandardVB = chkStandardVB == kChecked;
     s.settings.AdoConnectString = txtADOConnect;
     s.settings.DoConvertMacros = chkConvertMacros == kChecked;
 
     if (newProjectWanted) {
-        s.TargetProject = env.vbe->addProject(ProjectType::StdExe);
+        s.TargetProject = vbe->addProject(ProjectType::StdExe);
         s.TargetProject->setName(s.settings.DbBaseName);
         s.TargetProject->ExeName32 = s.settings.ExeName;
-        (void)s.TargetProject->SaveAs(outputFolder + s.settings.ProjectFileName);
+        // Saved once, at the end of the run: an interrupted run leaves an earlier project file
+        // as it was.
+        s.TargetProject->setFileName(outputFolder + s.settings.ProjectFileName);
     }
     s.settings.Dialog = engine::DialogChoices{chkStandardVB, chkMDI,      chkRelativePaths, chkSSOption,
                                               chkDTPicker,   chkSecurity, txtMDW};

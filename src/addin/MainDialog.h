@@ -4,6 +4,7 @@
 // model. No rule of the dialog lives in a front end.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +74,7 @@ using SourceOpener =
     std::function<vb::Result<SourceCatalogInfo>(const std::string& path, const SecurityInfo& security)>;
 
 // Why the Translate command stopped before the run.
-enum class TranslateOutcome { Ran, NoOutputPath, FolderNotCreated, NothingToConvert };
+enum class TranslateOutcome { Ran, NoOutputPath, FolderNotCreated, NothingToConvert, SetupFailed };
 
 class MainDialog {
 public:
@@ -111,7 +112,15 @@ public:
     bool GreenTreeRegistered = false;
     bool SheridanRegistered = false;
     bool FormLoaded = false;
-    std::vector<std::string> recentFiles;  // LastFile1..4 as the menu shows them
+    // The recent-files entries mnuMain(4) to mnuMain(7), one per LastFile1..4 in its own place:
+    // a gap hides its entry and does not renumber the others. With LastFile1 empty after
+    // trimming, the first entry reads "(no files)", disabled, and the others are hidden.
+    struct RecentEntry {
+        std::string caption;  // "&2 " & path
+        bool visible = false;
+        bool enabled = true;
+    };
+    std::array<RecentEntry, 4> recentMenu;
 
     // ---- handlers ----
     void clickListboxType(int index);
@@ -120,12 +129,18 @@ public:
     void setCheck(int& box, int value);  // the plain check boxes: sets SettingsChanged
     void setListboxMode(bool bound);
     void setComboMode(bool bound);
-    void changeMDW(const std::string& text);  // txtMDW_Change: clears chkSecurity
+    // txtMDW_Change: clears chkSecurity; clearing a checked box runs its Click rule.
+    void changeMDW(const std::string& text);
 
     // ---- start-up and settings ----
-    // The load: registrations, user, workgroup file; `restoreSettings` applies the saved
-    // ControlDefaults (else the lists get their first-start indexes, as on a clean machine).
-    void load(bool restoreSettings);
+    // The load: installation check, registrations, user, workgroup file; `restoreSettings`
+    // applies the saved ControlDefaults (else the lists get their first-start indexes, as on a
+    // clean machine). False when the installation check failed (message 14 shown): the dialog
+    // is then not shown.
+    bool load(bool restoreSettings);
+    // Tells whether the log database lies in the add-in folder; unset counts as present (the
+    // line-editing library is built in and always present).
+    void setLogDatabaseCheck(std::function<bool()> exists) { logDbExists_ = std::move(exists); }
     // The 15-character settings string of the current controls.
     std::string controlDefaults() const;
     void applyControlDefaults(const std::string& text);
@@ -138,6 +153,12 @@ public:
     bool openSource();
     // cmdOpen after a file was picked: the proposed output folder, then openSource().
     bool chooseSource(const std::string& path);
+    // A recent-database entry (0 to 3) chosen from the menu: its path, the proposed output
+    // folder, then openSource(). False for a hidden or disabled entry.
+    bool openRecent(int entry);
+    // The output folder proposed for a database path: its folder (cut at the last "\" or "/")
+    // followed by "Porta".
+    static std::string proposedOutputFolder(const std::string& path);
     // The source catalogue of the last successful open.
     const std::string& sourceDbPath() const { return sourceDbPath_; }
     bool isADP() const { return isADP_; }
@@ -146,8 +167,18 @@ public:
     // Checks the output folder and the selection, settles components already in the project,
     // fills the session's options and settings, adds a new project when asked and calls
     // `convert`. `folderExists`/`createFolder` see the output folder (Windows path).
+    // `prepare`, when set, runs once the folder and the selection are settled: it sets up the
+    // run for the output folder and gives the environment to convert into, the folder's and the
+    // source's paths as the run sees them; a null environment ends the command (the front end
+    // has told why).
+    struct Prepared {
+        platform::ide::VBInstance* vbe = nullptr;
+        std::string outputFolder;
+        std::string sourcePath;
+    };
     struct TranslateEnv {
         platform::ide::VBInstance* vbe = nullptr;
+        std::function<Prepared(const std::string& outputFolder)> prepare;
         engine::ConversionSession* session = nullptr;
         std::function<bool(const std::string&)> folderExists;
         std::function<bool(const std::string&)> createFolder;
@@ -162,6 +193,7 @@ private:
     platform::registry::Registry& registry_;
     platform::ui::HostUi& ui_;
     SourceOpener opener_;
+    std::function<bool()> logDbExists_;
     std::string sourceDbPath_;
     bool isADP_ = false;
 };

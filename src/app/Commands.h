@@ -6,5 +6,6 @@
 namespace app {
 
 int runConvert(int argc, char** argv);
+int runUpdateCheck(int argc, char** argv);
 
 }  // namespace app

@@ -6,6 +6,9 @@
 
 #include "app/Commands.h"
 #include "app/ListCommand.h"
+#ifdef PV_HAVE_GUI
+#include "addin/qt/HostWindow.h"
+#endif
 
 namespace {
 void printUsage(std::ostream& out) {
@@ -14,6 +17,8 @@ void printUsage(std::ostream& out) {
            "Commands:\n"
            "  convert SOURCE [--out DIR] [options]   convert an Access application to a VB6 project\n"
            "  list SOURCE [--json]                   list the objects of an Access application\n"
+           "  gui [--connect-mode N]                 the window with the conversion dialog (Qt)\n"
+           "  update-check [--yes]                   check for a newer version (--yes downloads it)\n"
            "  help                                   show this text\n"
            "\n"
            "portavex <command> --help lists the command's options.\n";
@@ -32,6 +37,15 @@ int main(int argc, char** argv) {
     }
     if (cmd == "list") return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     if (cmd == "convert") return app::runConvert(argc - 1, argv + 1);
+    if (cmd == "update-check") return app::runUpdateCheck(argc - 1, argv + 1);
+    if (cmd == "gui") {
+#ifdef PV_HAVE_GUI
+        return addin::qt::RunGui(argc - 1, argv + 1);
+#else
+        std::cerr << "portavex: this build has no Qt window (configured without Qt 6 or with -DPV_BUILD_GUI=OFF)\n";
+        return 1;
+#endif
+    }
     std::cerr << "portavex: unknown command '" << cmd << "'\n";
     printUsage(std::cerr);
     return 2;

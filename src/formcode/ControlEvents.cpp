@@ -15,6 +15,19 @@ std::string suffix(std::string_view event, std::string_view params) {
     return "_" + std::string(event) + std::string(params);
 }
 
+// The mouse and key events that every kind that has them writes as plain events.
+void mouseEvents(ControlEventWriter& w) {
+    w.plain("OnMouseDown", suffix("MouseDown", kMouseParams));
+    w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
+    w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
+}
+
+void keyEvents(ControlEventWriter& w) {
+    w.plain("OnKeyDown", suffix("KeyDown", kKeyParams));
+    w.plain("OnKeyPress", "_KeyPress(KeyAscii As Integer)");
+    w.plain("OnKeyUp", suffix("KeyUp", kKeyParams));
+}
+
 }  // namespace
 
 void WriteButtonEvents(WriterContext& ctx, const ControlRecord& rec) {
@@ -25,12 +38,8 @@ void WriteButtonEvents(WriterContext& ctx, const ControlRecord& rec) {
                     {"OnEnter", "Enter"}, {"OnLostFocus", "LostFocus"}, {"OnExit", "Exit"}});
     w.plain("OnClick", "_Click()");
     w.dblClickIntoClick();
-    w.plain("OnKeyDown", suffix("KeyDown", kKeyParams));
-    w.plain("OnKeyPress", "_KeyPress(KeyAscii As Integer)");
-    w.plain("OnKeyUp", suffix("KeyUp", kKeyParams));
-    w.plain("OnMouseDown", suffix("MouseDown", kMouseParams));
-    w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
-    w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
+    keyEvents(w);
+    mouseEvents(w);
     w.gotFocusWithEnter();
     w.lostFocusWithExit({}, false);
 }
@@ -47,12 +56,8 @@ void WriteTextBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
     // A text box has a DblClick event of its own; the form's procedure loses the Access
     // parameter list when the code is translated.
     w.plain("OnDblClick", "_DblClick()");
-    w.plain("OnMouseDown", suffix("MouseDown", kMouseParams));
-    w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
-    w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
-    w.plain("OnKeyDown", suffix("KeyDown", kKeyParams));
-    w.plain("OnKeyPress", "_KeyPress(KeyAscii As Integer)");
-    w.plain("OnKeyUp", suffix("KeyUp", kKeyParams));
+    mouseEvents(w);
+    keyEvents(w);
     w.plain("OnChange", "_Change()");
     if (!ctx.env.options.IsVB5) w.beforeUpdateToValidate();
     w.gotFocusWithEnter();
@@ -70,9 +75,7 @@ void WriteImageEvents(WriterContext& ctx, const ControlRecord& rec) {
                     {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}});
     w.plain("OnClick", "_Click()");
     w.dblClickIntoClick();
-    w.plain("OnMouseDown", suffix("MouseDown", kMouseParams));
-    w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
-    w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
+    mouseEvents(w);
 }
 
 void WriteCheckBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
@@ -83,9 +86,7 @@ void WriteCheckBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
                     {"OnExit", "Exit"}, {"AfterUpdate", "AfterUpdate"}});
     w.plain("OnClick", "_Click()");
     w.dblClickIntoClick();
-    w.plain("OnKeyDown", suffix("KeyDown", kKeyParams));
-    w.plain("OnKeyPress", "_KeyPress(KeyAscii As Integer)");
-    w.plain("OnKeyUp", suffix("KeyUp", kKeyParams));
+    keyEvents(w);
     w.gotFocusWithEnter();
     if (!ctx.env.options.IsVB5) w.beforeUpdateToValidate();
     w.lostFocusWithExit({{"AfterUpdate", "_AfterUpdate", "_AfterUpdate"}}, true);
@@ -100,12 +101,8 @@ void WriteObjectFrameEvents(WriterContext& ctx, const ControlRecord& rec) {
                     {"OnExit", "Exit"}, {"AfterUpdate", "AfterUpdate"}, {"BeforeUpdate", "BeforeUpdate"}});
     w.plain("OnClick", "_Click()");
     w.plain("OnDblClick", "_DblClick()");
-    w.plain("OnMouseDown", suffix("MouseDown", kMouseParams));
-    w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
-    w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
-    w.plain("OnKeyDown", suffix("KeyDown", kKeyParams));
-    w.plain("OnKeyPress", "_KeyPress(KeyAscii As Integer)");
-    w.plain("OnKeyUp", suffix("KeyUp", kKeyParams));
+    mouseEvents(w);
+    keyEvents(w);
     EventValue updated = w.read("OnUpdated");
     if (updated.isCall()) w.newHandler("Private Sub " + rec.vbName + "_Updated(Code As Integer)", {CallLine(ctx, updated)}, false);
     w.gotFocusWithEnter();
@@ -202,12 +199,8 @@ void WriteListBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
         else if (u.isProcedure()) w.setParams("_AfterUpdate", "(RtnDispErrMsg As Integer)");
     }
     w.plain("OnDblClick", "_DblClick()");
-    w.plain("OnMouseDown", suffix("MouseDown", kMouseParams));
-    w.plain("OnMouseMove", suffix("MouseMove", kMouseParams));
-    w.plain("OnMouseUp", suffix("MouseUp", kMouseParams));
-    w.plain("OnKeyDown", suffix("KeyDown", kKeyParams));
-    w.plain("OnKeyPress", "_KeyPress(KeyAscii As Integer)");
-    w.plain("OnKeyUp", suffix("KeyUp", kKeyParams));
+    mouseEvents(w);
+    keyEvents(w);
     w.gotFocusWithEnter();
     w.lostFocusWithExit({}, false);
     if (!grid) w.beforeUpdateToValidate();

@@ -8,8 +8,8 @@
 //
 // Every neighbour is optional: without WriteClassModule an inlined subform's code is not added,
 // without ConvertMacroCalls a macro is called by its identifier, without ConvertContinuousSubform
-// a continuous subform is logged as not converted, without MakeLabelControlArrays a form over
-// the control limit is refused.
+// a continuous subform is logged as not converted, without Message every question gets the
+// answer that loses no data.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,7 @@
 
 #include "engine/FormNames.h"
 #include "engine/Options.h"
+#include "platform/ui/HostUi.h"
 #include "engine/Session.h"
 
 namespace platform::access {
@@ -58,8 +59,9 @@ struct FormCodeServices {
     std::function<MacroCall(const std::string& macroRef)> ConvertMacroCalls;
     // Turns a continuous subform into a user control and leaves its hint file.
     std::function<void(const std::string& formName, const std::string& subformCtlName)> ConvertContinuousSubform;
-    // Folds labels into control arrays; true when the form must be refused all the same.
-    std::function<bool(const std::string& formName)> MakeLabelControlArrays;
+    // Shows a message box and returns the answer; without it every box gets its default answer
+    // (the one that loses no data).
+    std::function<platform::ui::MsgAnswer(const platform::ui::MessageBox&)> Message;
 };
 
 struct FormCodeEnv {

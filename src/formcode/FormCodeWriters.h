@@ -40,6 +40,10 @@ void WriteComboBoxEvents(WriterContext& ctx, const ControlRecord& rec, int kind)
 void WriteFormEvents(WriterContext& ctx, const std::string& FormName, const std::string& HostFormName,
                      const std::string& SubformControlName);
 
+// Folds the labels of a form over the control limit into control arrays, after asking; lowers
+// state.FormCtlCount by each label folded. True when the form must be refused.
+bool MakeLabelControlArrays(WriterContext& ctx, const std::string& formName);
+
 // Fill functions: one statement per list or combo box filled by code, one pair of moves per data
 // control; each function is created by its first record.
 void WriteInitializeListBoxes(WriterContext& ctx, const std::string& listText, const std::string& vbName,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/CFormNames.h"
 #include "engine/HintFile.h"
 #include "engine/TextHelpers.h"
 #include "formcode/FormCodeWriters.h"
@@ -164,8 +165,7 @@ private:
             state_.FormCtlsPartial = asInteger(a[1]);
             break;
         case HintKeyword::TooManyControls:
-            // Without label folding a form over the limit cannot be loaded: it is refused.
-            state_.FormRefused = env_.services.MakeLabelControlArrays ? env_.services.MakeLabelControlArrays(formName_) : 1;
+            state_.FormRefused = MakeLabelControlArrays(ctx_, formName_) ? 1 : 0;
             break;
         case HintKeyword::FormImage:
             if (vb::Val(a[0]) == 1) state_.FormPictureStretch = true;
@@ -175,7 +175,7 @@ private:
             state_.LabelCaptionCode += "\r\nMe." + a[0] + ".Caption = \"" + a[1] + "\"";
             break;
         case HintKeyword::RenameCFormProgID: {
-            const std::string p = engine::MakeIdentifier(env_.DbBaseName) + "_CF.";
+            const std::string p = engine::CFormProjectName(env_.DbBaseName) + ".";
             (void)platform::lineedit::ChangeLine2(env_.files, file_.path(), "Name = \"" + p + a[0] + "\"",
                                                   "Name = \"" + p + a[1] + "\"");
             break;

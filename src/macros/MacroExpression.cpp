@@ -199,6 +199,15 @@ namespace {
 // form, Yes and No as True and False; any other unit as it stands.
 std::string unitCode(const Unit& u, bool& usesFormContext) {
     if (!u.reference) return u.text;
+    // Form, alone or as the root of a reference, is the form that runs the macro.
+    const std::string_view text = u.text;
+    const bool bracketed = vb::startsWith(text, "[Form]", vb::Compare::Text);
+    const std::size_t rootEnd = bracketed ? 6 : (vb::startsWith(text, "Form", vb::Compare::Text) ? 4 : 0);
+    if (rootEnd && (rootEnd == text.size() || text[rootEnd] == '.' || text[rootEnd] == '!')) {
+        usesFormContext = true;
+        if (rootEnd == text.size()) return "CodeContextObject";
+        return "." + ReferenceText(text.substr(rootEnd + 1));
+    }
     bool formName = false;
     if (u.text.front() == '[') {
         const std::size_t close = u.text.find(']');

@@ -17,7 +17,9 @@
 // [Order Date] -> Order_Date), one that starts with a bracketed name other than [Forms],
 // [Reports], [Screen] and [Application] names something of the calling form and gets a "."
 // prefix (it resolves inside "With CodeContextObject"), and the constants Yes and No become
-// True and False. A string in single quotes becomes a string in double quotes.
+// True and False. Form, alone or as the root of a reference, is the calling form: [Form].[Dirty]
+// -> .Dirty, Form alone -> CodeContextObject. A string in single quotes becomes a string in
+// double quotes.
 // The token form separates tokens by one blank as code is written (none inside "()" pairs, before
 // "," or in "<>", "<=", ">=") and ends with one blank. A line break inside a string literal becomes
 // `" & vbCrLf & "`; elsewhere line breaks and tabs count as blanks.

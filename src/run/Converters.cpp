@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "cforms/ContinuousForms.h"
 #include "engine/ConversionLog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
@@ -11,6 +12,8 @@
 #include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/ide/Vbe.h"
+#include "platform/ui/HostUi.h"
 #include "platform/lineedit/LineEdit.h"
 #include "translate/CodeTranslator.h"
 #include "vb/Diagnostics.h"
@@ -23,7 +26,8 @@ namespace {
 
 // The form code generator on the session: its neighbours are the log, the code translator's
 // class-module writer and the macro converter's procedures.
-void processFormHints(ConversionSession& s, const std::string& formName, const macros::MacroProcedureMap& macroProcs) {
+void processFormHints(ConversionSession& s, const std::string& formName, const macros::MacroProcedureMap& macroProcs,
+                      std::string& usedProgIds) {
     if (!s.AccessApp || !s.fs || !s.diagnostics) return;
     formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
     env.DbBaseName = s.settings.DbBaseName;
@@ -35,10 +39,23 @@ void processFormHints(ConversionSession& s, const std::string& formName, const m
     env.services.WriteClassModule = [&s](const std::string& name, int kind) {
         translate::WriteClassModule(s, *s.fs, s.options, name, kind);
     };
+    if (s.ui) env.services.Message = [&s](const platform::ui::MessageBox& box) { return s.ui->message(box); };
     env.services.ConvertMacroCalls = [&macroProcs](const std::string& ref) {
         formcode::MacroCall call{ref, false};
         call.UsesCodeContext = macros::ConvertMacroCalls(macroProcs, call.ProcName);
         return call;
+    };
+    env.services.ConvertContinuousSubform = [&s, &env, &usedProgIds](const std::string& holder, const std::string& ctl) {
+        cforms::CFormEnv cf(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
+        cf.vbe = s.VBInstance.get();
+        cf.DbBaseName = s.settings.DbBaseName;
+        cf.UsedCFormProgIDs = &usedProgIds;
+        cf.hintBaseName = [&env](const std::string& name) { return env.formVbName(name); };
+        cf.showMessage = [&s](const std::string& message) {
+            if (s.ui) s.ui->message(platform::ui::MessageBox{message, "", platform::ui::MsgKind::Information});
+        };
+        cf.projectsCreated = &s.run.ControlProjects;
+        cforms::ConvertContinuousSubform(cf, holder, ctl);
     };
     formcode::ProcessFormHints(env, s.code, s.supportFlags, formName);
 }
@@ -66,7 +83,7 @@ Converters defaultConverters() {
     };
 
     c.ConfigureDBGridColumns = standInConfigureGrids;
-    c.formCodeStandIn = true;  // label folding and datasheet grid columns
+    c.formCodeStandIn = true;  // datasheet grid columns
     BindReportConverters(c);
     // The procedures of the run's macros, recorded by the macros pass and read by the form code.
     auto procedures = std::make_shared<macros::MacroProcedureMap>();
@@ -79,8 +96,10 @@ Converters defaultConverters() {
     c.ConvertMacroCalls = [procedures](ConversionSession&, std::string& ref) {
         return macros::ConvertMacroCalls(*procedures, ref);
     };
-    c.ProcessFormHints = [procedures](ConversionSession& s, const std::string& name) {
-        processFormHints(s, name, *procedures);
+    // The ProgIDs of the user controls, kept for as long as the converters are.
+    auto progIds = std::make_shared<std::string>();
+    c.ProcessFormHints = [procedures, progIds](ConversionSession& s, const std::string& name) {
+        processFormHints(s, name, *procedures, *progIds);
     };
     return c;
 }

@@ -99,7 +99,7 @@ public:
         } else if (step.state().CurrentDbBlanked && IsDbClose(line)) {
             // db is the shared database here: the application must not close it.
             step.markNotTranslated(6);
-        } else if (line.find(".REQUERY") != npos) {
+        } else if (line.find(".REQUERY") != npos && engine::vba::CodeMask(line).find(".REQUERY") != npos) {
             requery(step);
         }
         return true;
@@ -381,7 +381,7 @@ private:
     static void requery(LineStep& step) {
         std::string& line = step.line();
         const bool bound = step.options().ListBoxBound;
-        const std::size_t pos = line.find(".REQUERY");
+        const std::size_t pos = engine::vba::CodeMask(line).find(".REQUERY");
         const std::string word = line.substr(0, pos);
         std::string p = word;
         while (!p.empty()) {

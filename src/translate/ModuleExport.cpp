@@ -10,8 +10,10 @@ using namespace text;
 
 std::string ChooseComponentName(const std::string& accessName, std::vector<std::string>& componentNames) {
     std::string candidate = engine::MakeIdentifier(accessName);
+    // A device name or a generated component's name is taken too: its file would replace that one.
+    while (engine::IsReservedComponentName(candidate)) candidate += "A";
     for (std::size_t i = 0; i < componentNames.size();) {
-        if (EqualsNoCase(componentNames[i], candidate)) {
+        if (EqualsNoCase(componentNames[i], candidate) || engine::IsReservedComponentName(candidate)) {
             candidate += "A";
             i = 0;
         } else {
@@ -86,7 +88,26 @@ std::optional<std::string> BuildModuleExport(const ModuleExportInput& in, std::v
     const int declarations = m->CountOfDeclarationLines().value_or(0);
     const bool frameDeclarations = subform && declarations > 0;
     if (frameDeclarations) Print(out, kDeclarationsStart + in.accessName);
-    if (auto text = m->Lines(1, declarations); text && (declarations > 0 || in.kind != 1)) Print(out, *text);
+    if (auto text = m->Lines(1, declarations); text && (declarations > 0 || in.kind != 1)) {
+        if (frameDeclarations) {
+            // An inlined subform's Option statements would change how the host's own code
+            // compiles (Option Explicit over code that declares nothing): they are left out.
+            std::string kept;
+            std::size_t start = 0;
+            while (start <= text->size()) {
+                std::size_t end = text->find("\r\n", start);
+                if (end == std::string::npos) end = text->size();
+                const std::string_view line(text->data() + start, end - start);
+                if (!StartsWithNoCase(TrimBlanks(line), "Option ")) {
+                    if (!kept.empty()) kept += "\r\n";
+                    kept += line;
+                }
+                start = end + 2;
+            }
+            *text = kept;
+        }
+        Print(out, *text);
+    }
     if (frameDeclarations) Print(out, kDeclarationsEnd + in.accessName);
     if (in.kind == 1) Print(out, "");
     if (total > declarations) {

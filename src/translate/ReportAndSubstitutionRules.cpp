@@ -108,10 +108,23 @@ private:
                     step.context().log->AddLogEntry(LogEntry{6, step.state().BaseName, location});
             }
         }
-        if (StartsWithNoCase(line, "Report_"))
-            line = ReplaceNoCase(line, "Report_", "DataReport_");
-        else if (ContainsNoCase(line, " Report_"))
-            line = ReplaceNoCase(line, " Report_", " DataReport_");
+        if (!ContainsNoCase(line, "Report_")) return;
+        // Names beginning Report_ at the line's start (then every one) or after a blank, in code.
+        namespace vba = engine::vba;
+        const bool atStart = StartsWithNoCase(line, "Report_");
+        const vba::Tokens toks = vba::Tokenize(line);
+        std::string out;
+        std::size_t copied = 0;
+        for (const vba::Token& t : toks.list) {
+            if (t.kind != vba::Tok::Name || !StartsWithNoCase(t.text(line), "Report_")) continue;
+            if (!atStart && (t.pos == 0 || line[t.pos - 1] != ' ')) continue;
+            out.append(line, copied, t.pos - copied);
+            out += "Data";
+            copied = t.pos;
+        }
+        if (copied == 0) return;
+        out.append(line, copied);
+        line = out;
     }
 };
 

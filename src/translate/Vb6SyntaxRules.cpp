@@ -10,34 +10,9 @@ using namespace text;
 
 namespace {
 
-bool IsWordAt(std::string_view s, std::size_t at, std::size_t len) {
-    const bool startOk = at == 0 || !engine::isIdentifierChar(s[at - 1]);
-    const bool endOk = at + len >= s.size() || !engine::isIdentifierChar(s[at + len]);
-    return startOk && endOk;
-}
-
-// Replaces whole words outside string literals and the trailing comment.
+// Replaces whole words in the line's code (outside strings, brackets, dates and the comment).
 std::string ReplaceWord(std::string_view s, std::string_view word, std::string_view replacement) {
-    std::string out;
-    out.reserve(s.size());
-    bool inString = false;
-    for (std::size_t i = 0; i < s.size();) {
-        const char c = s[i];
-        if (c == '"') inString = !inString;
-        if (!inString && c == '\'') {
-            out.append(s.substr(i));
-            break;
-        }
-        if (!inString && s.size() - i >= word.size() && EqualsNoCase(s.substr(i, word.size()), word) &&
-            IsWordAt(s, i, word.size())) {
-            out.append(replacement);
-            i += word.size();
-            continue;
-        }
-        out += c;
-        ++i;
-    }
-    return out;
+    return engine::vba::ReplaceCode(s, word, replacement);
 }
 
 bool IsPlainIdentifier(std::string_view name) {
@@ -142,18 +117,16 @@ std::string RewriteBangs(std::string_view s) {
 // A statement list that ends in a separator ("GoSub Done:") loses the empty statement after it;
 // a line label ("Done:") keeps its colon.
 std::string DropTrailingSeparator(std::string_view s) {
-    bool inString = false;
-    std::size_t codeEnd = s.size();
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '"') inString = !inString;
-        if (!inString && s[i] == '\'') {
-            codeEnd = i;
-            break;
-        }
-    }
+    const engine::vba::Tokens toks = engine::vba::Tokenize(s);
+    const std::size_t codeEnd = toks.codeEnd;
     std::size_t e = codeEnd;
     while (e > 0 && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    if (e == 0 || s[e - 1] != ':' || inString) return std::string(s);
+    // Only a ":" that is a token of its own ends a statement (not the end of an open string).
+    if (e == 0 || s[e - 1] != ':') return std::string(s);
+    const auto& t = toks.list;
+    std::size_t k = t.size();
+    if (k > 0 && t.back().kind == engine::vba::Tok::Comment) --k;
+    if (k == 0 || t[k - 1].kind != engine::vba::Tok::Symbol || t[k - 1].end() != e) return std::string(s);
     const std::string_view head = TrimBlanks(s.substr(0, e - 1));
     bool label = !head.empty();
     for (char c : head) label = label && engine::isIdentifierChar(c);

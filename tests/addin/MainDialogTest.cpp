@@ -133,7 +133,11 @@ TEST(MainDialog, SourceSelectionAndRecentFiles) {
     Fixture f;
     f.dlg.load(false);
     ASSERT_TRUE(f.dlg.chooseSource("D:\\db\\x.mdb\\x.mdb"));
-    EXPECT_EQ(f.dlg.txtPath, "D:\\db\\Porta");
+    // Cut at the last separator: the folder holding the database, also when a folder above it
+    // bears the file's name.
+    EXPECT_EQ(f.dlg.txtPath, "D:\\db\\x.mdb\\Porta");
+    EXPECT_EQ(MainDialog::proposedOutputFolder("/home/u/Shop.mdb"), "/home/u/Porta");
+    EXPECT_EQ(MainDialog::proposedOutputFolder("Shop.mdb"), "Porta");
     EXPECT_EQ(f.dlg.txtADOConnect,
               "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=x.mdb");
     EXPECT_EQ(f.dlg.lstForms.items, (std::vector<std::string>{"Orders", "Order Details"}));
@@ -207,7 +211,9 @@ TEST(MainDialog, TranslateChecksAndSettings) {
     EXPECT_EQ(d.txtMDW, "C:\\Data\\System.mdw");
     ASSERT_TRUE(s.TargetProject);
     EXPECT_EQ(s.TargetProject->Name(), "Orders");
-    EXPECT_TRUE(f.files.files.count("C:\\Out\\Orders.vbp"));
+    // The project is named now and saved once, at the end of the run: nothing is written yet.
+    EXPECT_EQ(s.TargetProject->FileName(), "C:\\Out\\Orders.vbp");
+    EXPECT_FALSE(f.files.files.count("C:\\Out\\Orders.vbp"));
 }
 
 TEST(MainDialog, ComponentsAlreadyInTheProjectAreKeptUnlessTheUserAgrees) {
@@ -239,4 +245,72 @@ TEST(MainDialog, ComponentsAlreadyInTheProjectAreKeptUnlessTheUserAgrees) {
     EXPECT_EQ(f.session.TargetProject, p);
     EXPECT_FALSE(f.session.settings.WriteConversionCode);
     EXPECT_EQ(f.session.FormList, (engine::SelectionList{"", "Orders"}));
+}
+
+TEST(MainDialog, RecentEntriesKeepTheirPlaces) {
+    struct Case {
+        std::vector<std::string> files;  // LastFile1..4, "" absent
+        std::vector<std::string> captions;
+        std::vector<bool> visible;
+    };
+    for (const Case& c :
+         {Case{{"", "C:\\b.mdb", "", ""}, {"(no files)", "", "", ""}, {true, false, false, false}},
+          Case{{"   ", "", "", ""}, {"(no files)", "", "", ""}, {true, false, false, false}},
+          Case{{"C:\\a.mdb", " ", "C:\\c.mdb", ""}, {"&1 C:\\a.mdb", "", "&3 C:\\c.mdb", ""},
+               {true, false, true, false}}}) {
+        Fixture f;
+        for (int k = 0; k < 4; ++k) {
+            std::string v = c.files[static_cast<std::size_t>(k)];
+            if (!v.empty())
+                f.registry.SetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex",
+                                       "LastFile" + std::to_string(k + 1), v, false);
+        }
+        f.dlg.load(false);
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(f.dlg.recentMenu[k].visible, c.visible[k]) << k;
+            if (c.visible[k]) EXPECT_EQ(f.dlg.recentMenu[k].caption, c.captions[k]) << k;
+        }
+        EXPECT_EQ(f.dlg.recentMenu[0].enabled, c.captions[0] != "(no files)");
+        EXPECT_EQ(f.dlg.openRecent(2), c.visible[2]);
+        if (c.visible[2]) EXPECT_EQ(f.dlg.txtMDB, "C:\\c.mdb");
+    }
+}
+
+TEST(MainDialog, StartUpMendsSettingsMoveWorkgroupAndProjectName) {
+    Fixture f;
+    // The old key holds only ControlDefaults: only that value moves; LastFile1 is kept.
+    f.registry.setValue(platform::registry::kClassesRoot, "Tessaloft.Portavex", "ControlDefaults",
+                        {platform::registry::ValueType::String, "004130011000010", 0});
+    std::string last = "C:\\kept.mdb";
+    f.registry.SetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "LastFile1", last, false);
+    ASSERT_TRUE(f.dlg.load(true));
+    EXPECT_EQ(f.dlg.controlDefaults(), "004130011000010");
+    EXPECT_EQ(f.dlg.recentMenu[0].caption, "&1 C:\\kept.mdb");
+    EXPECT_FALSE(f.registry.keyExists(platform::registry::kClassesRoot, "Tessaloft.Portavex"));
+    std::string v;
+    EXPECT_FALSE(f.registry.GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "LastFile2", v, true));
+
+    // Naming a workgroup file clears chkSecurity through its Click rule.
+    f.dlg.clickSecurity(kChecked);
+    f.dlg.SettingsChanged = false;
+    f.dlg.changeMDW("C:\\System.mdw");
+    EXPECT_EQ(f.dlg.chkSecurity, kUnchecked);
+    EXPECT_TRUE(f.dlg.SettingsChanged);
+
+    // The project takes the database's name less its real extension.
+    for (auto [path, project] : {std::pair{"C:\\Data\\Orders.accdb", "Orders.vbp"},
+                                 std::pair{"/data/Shop.src", "Shop.vbp"}, std::pair{"/data/Plain", "Plain.vbp"}}) {
+        f.dlg.txtPath = "C:\\Out";
+        ASSERT_TRUE(f.dlg.chooseSource(path));
+        f.dlg.txtPath = "C:\\Out";
+        f.dlg.lstForms.selectAll();
+        ASSERT_EQ(f.dlg.translate(f.env()), TranslateOutcome::Ran);
+        EXPECT_EQ(f.session.settings.ProjectFileName, project);
+    }
+
+    // Without the log database the load stops with message 14.
+    Fixture g;
+    g.dlg.setLogDatabaseCheck([] { return false; });
+    EXPECT_FALSE(g.dlg.load(false));
+    EXPECT_EQ(g.ui.messages.back().text.substr(0, 34), "Required file porta.mdb not found.");
 }

@@ -93,7 +93,7 @@ void checkFormCode(const fs::path& out) {
 TEST(ConvertForms, SampleApplication) {
     const fs::path out = fs::path(PV_BINARY_DIR) / "convert-forms-sample";
     ASSERT_EQ(convert(std::string(PV_SOURCE_DIR) + "/examples", out), 0);
-    EXPECT_EQ(formFiles(out), 6);
+    EXPECT_EQ(formFiles(out), 7);
     checkFormCode(out);
     const std::string customers = read(out / "frmCustomers.frm");
     EXPECT_NE(customers.find("Begin VB.TextBox "), std::string::npos);
@@ -103,6 +103,15 @@ TEST(ConvertForms, SampleApplication) {
     EXPECT_NE(customers.find("Begin TabDlg.SSTab SSTab1\r\n"), std::string::npos);
     EXPECT_NE(customers.find("Tab(1).Control(0)=\"tabDetails\""), std::string::npos);
     EXPECT_NE(customers.find("Begin MSDataGridLib.DataGrid sfrLines\r\n"), std::string::npos);
+    // The read-only continuous subform of the order monitor repeats a user control of the
+    // database's control project.
+    const std::string monitor = read(out / "frmOrderMonitor.frm");
+    EXPECT_NE(monitor.find("Name = \"examples_CF.cfsfrmOrderHistory\"\r\n"), std::string::npos);
+    EXPECT_NE(monitor.find("RepeaterBindings = 4\r\n"), std::string::npos);
+    const std::string control = read(out / "cfsfrmOrderHistory.ctl");
+    EXPECT_NE(control.find("Attribute VB_Name = \"cfsfrmOrderHistory\"\r\n"), std::string::npos);
+    EXPECT_NE(control.find("Public Property Get OrderDate() As Variant\r\n"), std::string::npos);
+    EXPECT_NE(read(out / "examples_CF.vbp").find("UserControl=cfsfrmOrderHistory.ctl\r\n"), std::string::npos);
 
     // The field table holds one row per field of the last converted form's record source.
     auto log = platform::dao::DefaultDBEngine().OpenDatabase((fs::path(out.string() + "-home") / "porta.mdb").string(), true);

@@ -84,25 +84,12 @@ TEST_F(HintReplay, PictureFlagsAreOnlyEverSet) {
     }
 }
 
-TEST_F(HintReplay, TooManyControlsRefusesTheFormUnlessLabelsFold) {
+TEST_F(HintReplay, AFormOverTheLimitWithFewLabelsIsRefused) {
     writeFormFile("Orders", "Orders", {});
     hint(K::CtlCounts, {"300", "0"});
     hint(K::TooManyControls, {"ignored"});
     replay("Orders");
     EXPECT_NE(state_.FormRefused, 0);
-
-    state_ = {};
-    writeFormFile("Orders", "Orders", {});
-    writeHints("Orders");
-    FormCodeEnv e = env();
-    std::string folded;
-    e.services.MakeLabelControlArrays = [&](const std::string& form) {
-        folded = form;
-        return false;
-    };
-    ProcessFormHints(e, state_, flags_, "Orders");
-    EXPECT_EQ(folded, "Orders");  // the replayed form, not the record's line
-    EXPECT_EQ(state_.FormRefused, 0);
 }
 
 TEST_F(HintReplay, RecordsWhoseControlCannotBeFetchedAreSkippedAndReported) {

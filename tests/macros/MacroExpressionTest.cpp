@@ -21,6 +21,12 @@ TEST(MacroExpression, ConvertsTokenByTokenOrThroughEval) {
         {"Not [Visible]", "Not .Visible ", true},
         {"[Screen].[ActiveControl]", "Screen.ActiveControl ", false},
         {"[Application].[UserControl]", "Application.UserControl ", false},
+        // Form is the form that runs the macro.
+        {"Not [Form].[NewRecord]", "Not .NewRecord ", true},
+        {"ShowHelp(Form.HelpContextId)", "ShowHelp(.HelpContextId) ", true},
+        {"Refresh(Form)", "Refresh(CodeContextObject) ", true},
+        {"[Forms]![Form]", "Forms!Form ", false},
+        {"FormName", "FormName ", false},
         {"[No]", ".False ", true},
         {"No", "False ", false},
         {"no", "no ", false},

@@ -168,6 +168,7 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
             {"Me.REQUERY", {"Me.datOrders.Recordset.Requery", "Me.datOrders.Refresh"}, 0, ""},
             {"Me!lstX.REQUERY", {B("Call InitializeComboBoxes", "Me.lstX.REQUERY")}, 7, "Call InitializeComboBoxes()"},
             {"x.Requery", {"x.Requery"}, 0, ""},
+            {"MsgBox \"lst.REQUERY\"", {"MsgBox \"lst.REQUERY\""}, 0, ""},
         },
         setup);
 }

@@ -82,9 +82,10 @@ TEST(ModuleExport, FormCodeIsFramedAndSubformDeclarationsMarked) {
     EXPECT_EQ(*BuildModuleExport({1, "Orders", &main}, names),
               Lines({"Attribute VB_Name = \"Orders\"", "'PORTA Form Code for Orders", "Option Explicit", "",
                      "Private Sub Form_Load()", "End Sub", "'PORTA End Form Code for Orders"}));
+    // A subform's Option statements stay out of the host's declarations.
     FakeModule sub({"Option Explicit", "Dim n As Long", "Private Sub Form_Current()", "End Sub"}, 2);
     EXPECT_EQ(*BuildModuleExport({1, "Order Lines", &sub}, names),
-              Lines({"'PORTA Form Code for Order Lines", "'PORTA Declarations Code for Order Lines", "Option Explicit",
+              Lines({"'PORTA Form Code for Order Lines", "'PORTA Declarations Code for Order Lines",
                      "Dim n As Long", "'PORTA End Declarations Code for Order Lines", "", "Private Sub Form_Current()",
                      "End Sub", "'PORTA End Form Code for Order Lines"}));
     // A report: the name line, declarations and procedures, without markers or the empty line.

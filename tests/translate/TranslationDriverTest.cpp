@@ -136,6 +136,14 @@ TEST(TranslationDriver, ReportProcedureRuleReadsHeadersOnly) {
                             "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)", "End Sub"}));
 }
 
+TEST(TranslationDriver, ReportProcedureNamesInCodeOnly) {
+    Outcome r = Translate(Lines({"VERSION 5.00", "Begin X", "End", "Sub A()", "s = \" Report_Page\" ' Report_Page",
+                                 "Call MyReport_Page", "x = Report_Page(1)", "End Sub"}),
+                          CodeKind::Report);
+    EXPECT_EQ(r.out, Lines({"VERSION 5.00", "Begin X", "End", "Sub A()", "s = \" Report_Page\" ' Report_Page",
+                            "Call MyReport_Page", "x = DataReport_Page(1)", "End Sub"}));
+}
+
 TEST(TranslationDriver, ContinuedStatementIsCommentedOutWhole) {
     Outcome r = Translate(Lines({"Sub A()", "x = 1 + _", "   Me.AllowEdits + _", "   2", "y = 2", "End Sub"}));
     EXPECT_EQ(r.out, Lines({"Sub A()", "'PORTA x = 1 + _", "'PORTA Me.AllowEdits + _", "'PORTA 2", "y = 2",

@@ -1,5 +1,6 @@
 #include "forms/layout/Subforms.h"
 
+#include "engine/CFormNames.h"
 #include "engine/SubformQueries.h"
 #include "forms/controls/ControlFrame.h"
 #include "forms/layout/ControlNaming.h"
@@ -181,25 +182,36 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     AddLine(b, "_Version = 65536");
     std::string file = ctx.services.workingCopyFileName();
     file = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
-    AddLine(b, "Name = \"" + engine::MakeIdentifier(file) + "_CF.cf" + shownIdent + "\"");
+    AddLine(b, "Name = \"" + engine::CFormProjectName(file) + "." + engine::CFormBaseName(textOr(TextProp(&shown, "Name"))) + "\"");
     AddLine(b, "EndProperty");
-    AddLine(b, "RepeaterBindings = " + std::to_string(columns.size()));
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        const DesignObject* column = columns[k];
+    // Only the columns the user control carries as properties can be bound, under the names it
+    // gives them; the others are logged.
+    const auto properties = CFormProperties(shown);
+    std::string groups;
+    std::size_t bound = 0;
+    for (const DesignObject* column : columns) {
+        const auto it = properties.find(column);
+        if (it == properties.end()) {
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport,
+                            {shownIdent, 13, textOr(TextProp(column, "Name")), 0, "", ""});
+            continue;
+        }
         const std::string source = textOr(TextProp(column, "ControlSource"));
-        AddLine(b, "BeginProperty RepeaterBinding(" + std::to_string(k) +
-                       ") {7D21A594-FC9B-11D0-A320-00AA00688B10}");
-        AddLine(b, "_StreamID = -1412567295");
-        AddLine(b, "_Version = 65536");
-        AddLine(b, "PropertyName = " + Quoted(source));
-        AddLine(b, "DataField = " + Quoted(source));
-        AddLine(b, "BeginProperty DataFormat " + std::string(reports::DataFormatClass));
+        AddLine(groups, "BeginProperty RepeaterBinding(" + std::to_string(bound++) +
+                            ") {7D21A594-FC9B-11D0-A320-00AA00688B10}");
+        AddLine(groups, "_StreamID = -1412567295");
+        AddLine(groups, "_Version = 65536");
+        AddLine(groups, "PropertyName = " + Quoted(it->second));
+        AddLine(groups, "DataField = " + Quoted(source));
+        AddLine(groups, "BeginProperty DataFormat " + std::string(reports::DataFormatClass));
         if (auto lines =
                 reports::WriteDataFormat([column](std::string_view p) { return column->property(p); }))
-            b += *lines;
-        AddLine(b, "EndProperty");
-        AddLine(b, "EndProperty");
+            groups += *lines;
+        AddLine(groups, "EndProperty");
+        AddLine(groups, "EndProperty");
     }
+    AddLine(b, "RepeaterBindings = " + std::to_string(bound));
+    b += groups;
     AddLine(b, "End");
     AddCtlToOutput(ctx, b);
 }
@@ -215,6 +227,26 @@ std::string SubformControlName(LayoutContext& ctx, const FormDesign& shown, cons
     }
     st.gdefControlName = UniqueControlName(st, raw);
     return st.gdefControlName;
+}
+
+std::map<const DesignObject*, std::string> CFormProperties(const FormDesign& shown) {
+    std::vector<const DesignObject*> bound;
+    std::vector<std::string> sources;
+    for (std::size_t i = 0; i < shown.controlCount(); ++i) {
+        const DesignObject& c = shown.control(i);
+        const std::string source = textOr(TextProp(&c, "ControlSource"));
+        auto type = LongProp(&c, "ControlType");
+        auto section = LongProp(&c, "Section");
+        auto parentType = c.parent() ? LongProp(c.parent(), "ControlType") : vb::Result<std::int32_t>(0);
+        const bool inGroup = parentType && *parentType == 107;
+        if (!type || !section || !engine::CFormCarriesProperty(*type, *section, inGroup, source)) continue;
+        bound.push_back(&c);
+        sources.push_back(source);
+    }
+    const auto names = engine::CFormPropertyNames(sources);
+    std::map<const DesignObject*, std::string> result;
+    for (std::size_t i = 0; i < bound.size(); ++i) result[bound[i]] = names[i];
+    return result;
 }
 
 SubformKind ChooseSubformKind(const DesignObject&, const FormDesign& shown) {

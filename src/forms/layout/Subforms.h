@@ -4,6 +4,7 @@
 // a user control built from its detail; a datasheet subform becomes a grid.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ void WriteSubformDataControl(LayoutContext& ctx, const FormDesign& shown, const 
 // The detail controls of `shown` with a tab index: column c is the one whose TabIndex is c; a
 // tab index no control holds gives no column.
 std::vector<const DesignObject*> SubformColumns(const FormDesign& shown);
+// The detail controls of a continuous subform that its user control carries as properties, with
+// the property names (engine::CFormPropertyNames, in the order of the form's controls).
+std::map<const DesignObject*, std::string> CFormProperties(const FormDesign& shown);
 
 // The name of the grid or data repeater that stands for the subform control: the control's own
 // name, made unique; `prefix` goes in front when that is the source form's name (Access names a

@@ -2,8 +2,11 @@
 // to and from UTF-8. Case is folded by vb::foldCase, the one fold of the whole system.
 #pragma once
 
+#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vb/Result.h"
 
@@ -12,9 +15,11 @@ namespace platform::fs {
 // The one code-page converter of the system: converts text between two iconv encodings. Strict
 // (replaced null): a character the target lacks, or a broken input sequence, fails (error 5).
 // Lossy: each such character becomes "?" and is counted in *replaced. An encoding iconv does not
-// know fails (error 5, "Unknown code page ...") in both modes.
+// know fails (error 5, "Unknown code page ...") in both modes. onReplaced, when given, sees the
+// input bytes of each character that became "?".
 vb::Result<std::string> convertEncoding(std::string_view text, const std::string& from, const std::string& to,
-                                        std::size_t* replaced = nullptr);
+                                        std::size_t* replaced = nullptr,
+                                        const std::function<void(std::string_view)>& onReplaced = {});
 // Whether iconv knows the encoding.
 bool knownEncoding(const std::string& name);
 // The length of the well-formed UTF-8 sequence at s[i] (1 to 4), 0 when there is none.
@@ -28,6 +33,20 @@ public:
     const std::string& name() const { return name_; }
     // Is the name known to iconv?
     bool valid() const;
+    // Empty when the code page can be the application's: known, single-byte, and holding ASCII
+    // as ASCII (the text rules work on bytes). Otherwise why not: "unknown code page 'X'", or
+    // that it is multibyte, or not ASCII-compatible (UTF-16, UTF-32, EBCDIC).
+    std::string unusableReason() const;
+    // How the user names it: "1251" for WINDOWS-1251 or CP1251, else the name as given.
+    std::string shortName() const;
+
+    // The Windows ANSI code page that holds every one of the characters (UTF-8, one each), with
+    // the script it is for ("Cyrillic", 1251); none when no single one holds them all.
+    struct Suggestion {
+        int windowsCodePage = 0;
+        std::string script;
+    };
+    static std::optional<Suggestion> holding(const std::vector<std::string>& characters);
 
     // Code-page bytes to UTF-8. A byte the code page leaves undefined fails (error 5).
     vb::Result<std::string> toUtf8(std::string_view bytes) const;

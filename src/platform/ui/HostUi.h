@@ -32,6 +32,8 @@ public:
     virtual void progressStart(int maximum, const std::string& caption) = 0;
     virtual void progressUpdate(int value, const std::string& objectName) = 0;
     virtual void progressEnd() = 0;
+    // The title of the next progress display (the update check's "Download Progress").
+    virtual void progressTitle(const std::string&) {}
 
     // Report selection: the names offered, returns those chosen.
     virtual std::vector<std::string> chooseReports(const std::vector<std::string>& names) = 0;

@@ -41,7 +41,7 @@ TEST(ExampleApp, CatalogTablesQueriesAndProperties) {
         EXPECT_EQ(jettest::checkSqlShape(c.queries()[i].sql, c.queries()[i].type), "") << c.queries()[i].sql;
     }
     EXPECT_EQ(c.property("StartupForm").value_or(""), "frmSwitchboard");
-    EXPECT_EQ((*c.container("Forms"))->documents.size(), 6u);
+    EXPECT_EQ((*c.container("Forms"))->documents.size(), 7u);
     EXPECT_EQ((*c.container("Reports"))->documents.size(), 2u);
     EXPECT_EQ((*c.container("Scripts"))->documents.size(), 3u);
     EXPECT_EQ((*c.container("Modules"))->documents.size(), 2u);
@@ -57,7 +57,7 @@ TEST(ExampleApp, AccessLayerReadsEveryObjectCleanly) {
         if (d.severity != vb::Severity::Note) ADD_FAILURE() << vb::formatDiagnostic(d);
     for (const auto& p : (*app)->problems()) ADD_FAILURE() << p.file << ":" << p.line << ": " << p.reason;
     const auto& p = (*app)->currentProject();
-    EXPECT_EQ(p.allForms.size(), 6u);
+    EXPECT_EQ(p.allForms.size(), 7u);
     EXPECT_EQ(p.allReports.size(), 2u);
     EXPECT_EQ(p.allMacros.size(), 3u);
     EXPECT_EQ(p.allModules.size(), 2u);

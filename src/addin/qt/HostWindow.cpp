@@ -1,0 +1,336 @@
+#include "addin/qt/HostWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstring>
+#include <iostream>
+
+#include "addin/UpdateCheck.h"
+#include "addin/qt/Dialogs.h"
+#include "addin/qt/MainDialogWidget.h"
+#include "addin/qt/QtHostUi.h"
+#include "engine/AddinInstallation.h"
+#include "engine/CompanionDatabases.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/ide/Vbe.h"
+#include "platform/registry/Registry.h"
+
+namespace addin::qt {
+
+namespace {
+const char* typeName(platform::ide::ComponentType t) {
+    using platform::ide::ComponentType;
+    switch (t) {
+        case ComponentType::StdModule:
+            return "Module";
+        case ComponentType::ClassModule:
+            return "Class Module";
+        case ComponentType::VBForm:
+            return "Form";
+        case ComponentType::VBMDIForm:
+            return "MDI Form";
+        case ComponentType::UserControl:
+            return "User Control";
+        case ComponentType::ActiveXDesigner:
+            return "Designer";
+        default:
+            return "Component";
+    }
+}
+}  // namespace
+
+HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("VBInstance");
+    setWindowTitle("Portavex - Visual Basic environment");
+    addinsMenu = menuBar()->addMenu("&Add-Ins");
+    addinsMenu->setObjectName("Add-Ins");
+    auto* split = new QSplitter(this);
+    projectExplorer = new QTreeWidget(split);
+    projectExplorer->setObjectName("projectExplorer");
+    projectExplorer->setHeaderLabels({"Project", "Type"});
+    codeWindow = new QPlainTextEdit(split);
+    codeWindow->setObjectName("codeWindow");
+    codeWindow->setReadOnly(true);
+    codeWindow->setLineWrapMode(QPlainTextEdit::NoWrap);
+    codeWindow->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    split->setStretchFactor(1, 3);
+    setCentralWidget(split);
+    resize(900, 560);
+    QObject::connect(projectExplorer, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        codeWindow->clear();
+        if (!item || !shown_ || !item->parent()) return;
+        int p = projectExplorer->indexOfTopLevelItem(item->parent());
+        int c = item->parent()->indexOfChild(item);
+        const auto& projects = shown_->projects();
+        if (p < 0 || p >= static_cast<int>(projects.size())) return;
+        const auto& comps = projects[static_cast<std::size_t>(p)]->components();
+        if (c < 0 || c >= static_cast<int>(comps.size())) return;
+        codeWindow->setPlainText(fromCodePage(comps[static_cast<std::size_t>(c)]->fileText()));
+    });
+}
+
+void HostWindow::showEnvironment(const platform::ide::VBInstance* vbe) {
+    shown_ = vbe;
+    projectExplorer->clear();
+    codeWindow->clear();
+    if (!vbe) return;
+    for (const auto& p : vbe->projects()) {
+        auto* top =
+            new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), fromCodePage(p->FileName())});
+        for (const auto& c : p->components())
+            new QTreeWidgetItem(top, {fromCodePage(c->Name()), typeName(c->Type())});
+        top->setExpanded(true);
+    }
+    projectExplorer->header()->resizeSections(QHeaderView::ResizeToContents);
+}
+
+// ---------------------------------------------------------------------------- GuiHost
+
+GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
+    if (options_.addinHome.empty()) options_.addinHome = platform::fs::FileSystem::defaultAddinHome();
+    setTextCodePage(options_.codePage);
+    std::error_code ec;
+    std::filesystem::create_directories(options_.addinHome, ec);
+    // Program start installs the add-in folder's files before the dialog loads.
+    (void)engine::InstallAddinFiles(options_.addinHome, engine::LogDbConnect(platform::fs::AddinFolder));
+    registry_ =
+        std::make_unique<platform::registry::Registry>((options_.addinHome / "registry.ini").string());
+    files_ = std::make_unique<platform::ide::HostFileStore>();
+    vbe_ = std::make_shared<platform::ide::VBInstance>(files_.get());
+    window_ = std::make_unique<HostWindow>();
+    Connect::DialogOps ops;
+    ops.show = [this] { showDialog(); };
+    ops.hide = [this] {
+        if (dialog_) dialog_->hide();
+    };
+    ops.unload = [this] {
+        if (dialog_) dialog_->unloadDialog();
+    };
+    ops.error = [this](const std::string& text) {
+        QMessageBox::information(window_.get(), "Portavex", fromCodePage(text));
+    };
+    connect_ = std::make_unique<Connect>(ops);
+    QObject::connect(window_->addinsMenu, &QMenu::aboutToShow, window_.get(),
+                     [this] { rebuildAddinsMenu(); });
+    rebuildAddinsMenu();
+}
+
+GuiHost::~GuiHost() {
+    dialog_.reset();
+}
+
+void GuiHost::connect(ConnectMode mode) {
+    if (connected_) return;
+    RegisterAddin(*registry_);
+    connected_ = true;
+    connect_->OnConnection(vbe_.get(), mode);
+    rebuildAddinsMenu();
+}
+
+void GuiHost::disconnect() {
+    if (!connected_) return;
+    connect_->OnDisconnection();
+    dialog_.reset();
+    connected_ = false;
+    rebuildAddinsMenu();
+}
+
+void GuiHost::showDialog() {
+    if (!dialog_) {
+        MainDialogWidget::Env env;
+        env.registry = registry_.get();
+        env.addinHome = options_.addinHome;
+        env.codePage = options_.codePage;
+        env.closeConnection = [this] { connect_->CloseConnection(); };
+        env.ranInto = [this](std::shared_ptr<platform::ide::VBInstance> vbe) {
+            lastRun_ = std::move(vbe);
+            window_->showEnvironment(lastRun_.get());
+        };
+        env.checkForUpdates = [this] {
+            UpdateEnv u;
+            u.registry = registry_.get();
+            u.ui = &dialog_->ui();
+            u.addinFolder = options_.addinHome;
+            u.cancel = &dialog_->ui().cancelFlag();
+            (void)CheckForUpdates(u);
+        };
+        dialog_ = std::make_unique<MainDialogWidget>(env);
+    }
+    if (!dialog_->loaded() && !dialog_->loadDialog()) {
+        connect_->CloseConnection();
+        return;
+    }
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+void GuiHost::rebuildAddinsMenu() {
+    QMenu* m = window_->addinsMenu;
+    m->clear();
+    QMenu* manager = m->addMenu("Add-In &Manager");
+    QAction* load = manager->addAction("&Load Portavex");
+    load->setObjectName("loadAddin");
+    load->setEnabled(!connected_);
+    QObject::connect(load, &QAction::triggered, window_.get(),
+                     [this] { connect(ConnectMode::AfterStartup); });
+    QAction* unload = manager->addAction("&Unload Portavex");
+    unload->setObjectName("unloadAddin");
+    unload->setEnabled(connected_);
+    QObject::connect(unload, &QAction::triggered, window_.get(), [this] { disconnect(); });
+    m->addSeparator();
+    for (const auto& b : vbe_->commandBar("Add-Ins").buttons) {
+        QAction* a = m->addAction(fromCodePage(b->caption));
+        a->setObjectName(fromCodePage(b->caption));
+        std::weak_ptr<platform::ide::CommandBarButton> weak = b;
+        QObject::connect(a, &QAction::triggered, window_.get(), [weak] {
+            if (auto button = weak.lock())
+                if (button->onClick) button->onClick();
+        });
+    }
+}
+
+bool GuiHost::clickAddinCommand() {
+    rebuildAddinsMenu();
+    for (QAction* a : window_->addinsMenu->actions())
+        if (a->text() == "Portavex") {
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
+namespace {
+
+bool save(QWidget* w, const std::filesystem::path& file) {
+    QApplication::processEvents();
+    QPixmap shot = w->grab();
+    bool ok = shot.save(QString::fromStdString(file.string()), "PNG");
+    std::cout << (ok ? "wrote " : "could not write ") << file.string() << "\n";
+    return ok;
+}
+
+// Screenshots of the window, each page of the main dialog (with a source chosen) and the other
+// dialogs, as PNG files in `dir`.
+int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::string& source) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    bool ok = true;
+    host.window().show();
+    host.connect(ConnectMode::AfterStartup);
+    host.window().showEnvironment(&host.environment());
+    host.clickAddinCommand();
+    MainDialogWidget* d = host.dialog();
+    if (!d) return 1;
+    d->ui().answerer = [](const platform::ui::MessageBox& b) -> std::optional<platform::ui::MsgAnswer> {
+        return b.defaultAnswer;
+    };
+    if (!source.empty()) {
+        d->model().chooseSource(toCodePage(QString::fromStdString(source)));
+        d->model().lstForms.selectAll();
+        d->loadDialog();  // the widgets show the model, the source among the recent files
+        d->show();
+    }
+    const char* pages[] = {"main-dialog-project.png", "main-dialog-list-controls.png",
+                           "main-dialog-security.png"};
+    for (int i = 0; i < 3; ++i) {
+        d->tsMain->setCurrentIndex(i);
+        ok = save(d, dir / pages[i]) && ok;
+    }
+    d->tsMain->setCurrentIndex(0);
+    if (!source.empty()) {
+        // A conversion into a folder of the add-in's, so the environment shows a project.
+        d->model().txtPath = toCodePage(QString::fromStdString((host.addinHome() / "Screenshot").string()));
+        std::function<void()> accept = [&] {
+            ReportsDialog* r = d->ui().reports();
+            if (r->isVisible())
+                r->accept();
+            else
+                QTimer::singleShot(20, accept);
+        };
+        QTimer::singleShot(20, accept);
+        d->startTranslation();
+        auto* tree = host.window().projectExplorer;
+        if (tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0)
+            tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    }
+    ok = save(&host.window(), dir / "environment.png") && ok;
+    d->ui().progressStart(12, std::string("Converting..."));
+    d->ui().progress()->setValue(7);
+    d->ui().progress()->lblConvert->setText("Converting... frmOrders");
+    d->ui().progress()->UpdateTime();
+    ok = save(d->ui().progress(), dir / "progress.png") && ok;
+    d->ui().progressEnd();
+    ReportsDialog* r = d->ui().reports();
+    r->fill({"Module Statistics", "Untranslated Code", "Report Conversion"});
+    r->lstReports->item(0)->setSelected(true);
+    r->show();
+    ok = save(r, dir / "report-selection.png") && ok;
+    r->hide();
+    AboutDialog about;
+    about.show();
+    ok = save(&about, dir / "about.png") && ok;
+    about.hide();
+    d->ui().help()->showTopic(22);
+    ok = save(d->ui().help(), dir / "help.png") && ok;
+    d->ui().help()->hide();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int RunGui(int argc, char** argv) {
+    GuiOptions options;
+    int mode = static_cast<int>(ConnectMode::Startup);
+    std::string screenshots, source;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--connect-mode" && i + 1 < argc) {
+            mode = std::atoi(argv[++i]);
+        } else if (a == "--screenshots" && i + 1 < argc) {
+            screenshots = argv[++i];
+        } else if (a == "--source" && i + 1 < argc) {
+            source = argv[++i];
+        } else if (a == "--codepage" && i + 1 < argc) {
+            options.codePage = argv[++i];
+        } else if (a == "--help" || a == "-h") {
+            std::cout
+                << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
+                   "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion dialog.\n"
+                   "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
+                   "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n";
+            return 0;
+        } else {
+            std::cerr << "portavex gui: unknown option '" << a << "'\n";
+            return 2;
+        }
+    }
+    if (mode < 0 || mode > 3) {
+        std::cerr << "portavex gui: the connect mode is 0 to 3\n";
+        return 2;
+    }
+    int qargc = 1;
+    char* qargv[] = {argv[0], nullptr};
+    QApplication app(qargc, qargv);
+    GuiHost host(options);
+    if (!screenshots.empty()) return TakeScreenshots(host, screenshots, source);
+    if (const char* d = std::getenv("PORTAVEX_DISPLAY_ON_CONNECT"))
+        host.environment().saveSetting("DisplayOnConnect", d);
+    host.window().show();
+    host.connect(static_cast<ConnectMode>(mode));
+    return QApplication::exec();
+}
+
+}  // namespace addin::qt

@@ -1,0 +1,693 @@
+#include "addin/qt/MainDialogWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+#include <fstream>
+
+#include "addin/HelpTopics.h"
+#include "addin/qt/Dialogs.h"
+#include "addin/qt/QtHostUi.h"
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessApp.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/ide/Vbe.h"
+#include "resources/Resources.h"
+#include "run/ConversionRun.h"
+#include "run/RunAssembly.h"
+
+namespace addin::qt {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+QString str(int id) {
+    return fromCodePage(std::string(resources::string(id)));
+}
+
+// Design positions are twips, scaled a little larger than 15 twips a pixel for the wider
+// fonts of the platform.
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(left / 13, top / 13, width / 13, height / 13);
+}
+
+void helpFor(QWidget* w, int context) {
+    if (const HelpTopic* t = FindHelpTopic(context)) {
+        w->setWhatsThis(QString::fromUtf8(t->text));
+        w->setProperty("helpContext", context);
+    }
+}
+
+template <class W>
+W* named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+// A host folder given with or without a final separator (the model appends "\").
+stdfs::path hostFolder(std::string folder) {
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    return stdfs::path(folder);
+}
+
+}  // namespace
+
+MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
+    : QWidget(parent, Qt::Window), env_(std::move(env)) {
+    setObjectName("frmPorta1");
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+    ui_ = std::make_unique<QtHostUi>(this);
+    ui_->onBusy = [this](bool on) { setBusy(on); };
+    ui_->onProgress = [this] {
+        if (env_.ranInto && assembly_) env_.ranInto(assembly_->vbe());
+    };
+    model_ = std::make_unique<MainDialog>(*env_.registry, *ui_);
+    model_->setSourceOpener([this](const std::string& p, const SecurityInfo&) { return openCatalog(p); });
+    model_->setLogDatabaseCheck([this] {
+        std::error_code ec;
+        return stdfs::is_regular_file(env_.addinHome / "porta.mdb", ec);
+    });
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    menuBar = new QMenuBar(this);
+    v->setMenuBar(menuBar);
+    tsMain = named(new QTabWidget(this), "tsMain");
+    v->addWidget(tsMain);
+    auto* p1 = named(new QWidget(), "grpPage1");
+    auto* p2 = named(new QWidget(), "grpPage2");
+    auto* p3 = named(new QWidget(), "grpPage3");
+    p1->setMinimumSize(7200 / 13, 4200 / 13);
+    buildPage1(p1);
+    buildPage2(p2);
+    buildPage3(p3);
+    tsMain->addTab(p1, "Project");
+    tsMain->addTab(p2, "List Controls");
+    tsMain->addTab(p3, "Security Information");
+    buildMenus();
+    loadCaptions();
+    setFixedSize(sizeHint());
+}
+
+MainDialogWidget::~MainDialogWidget() = default;
+
+void MainDialogWidget::buildPage1(QWidget* page) {
+    auto* frame3 = named(new QGroupBox(page), "Frame3");
+    place(frame3, 180, 180, 4470, 1230);
+    txtMDB = named(new QLineEdit(frame3), "txtMDB");
+    place(txtMDB, 1425, 360, 2610, 300);
+    helpFor(txtMDB, 20);
+    txtPath = named(new QLineEdit(frame3), "txtPath");
+    place(txtPath, 1425, 780, 2610, 300);
+    helpFor(txtPath, 22);
+    cmdOpen = named(new QPushButton("...", frame3), "cmdOpen");
+    place(cmdOpen, 4080, 375, 285, 285);
+    cmdOpen->setToolTip("Browse Folders for Access Database");
+    helpFor(cmdOpen, 15);
+    auto* l0 = named(new QLabel(frame3), "label2_0");
+    place(l0, 120, 270, 1275, 465);
+    l0->setWordWrap(true);
+    l0->setBuddy(txtMDB);
+    auto* l1 = named(new QLabel(frame3), "label2_1");
+    place(l1, 120, 810, 1080, 300);
+    l1->setBuddy(txtPath);
+
+    cmdTranslate = named(new QPushButton(page), "cmdTranslate");
+    place(cmdTranslate, 5355, 300, 1635, 360);
+    cmdTranslate->setToolTip("Start Conversion");
+    helpFor(cmdTranslate, 31);
+
+    struct L {
+        QListWidget** list;
+        const char* name;
+        int left, top, help;
+        QPushButton** button;
+        const char* buttonName;
+        int bl, bt;
+        const char* label;
+        int ll, lt, lw;
+        const char* tip;
+    };
+    for (const L& l : {L{&lstForms, "lstForms", 180, 1845, 26, &cmdSelForms, "cmdSelForms", 555, 3600,
+                         "label2_2", 180, 1575, 900, "Select All Forms"},
+                       L{&lstModules, "lstModules", 2490, 1815, 27, &cmdSelMods, "cmdSelMods", 2940, 3585,
+                         "label2_3", 2490, 1560, 840, "Select All Modules"},
+                       L{&lstReports, "lstReports", 4800, 1830, 304, &cmdSelRpts, "cmdSelRpts", 5250, 3585,
+                         "label2_4", 4785, 1560, 840, "Select All Reports"}}) {
+        *l.list = named(new QListWidget(page), l.name);
+        place(*l.list, l.left, l.top, 2190, 1620);
+        (*l.list)->setSelectionMode(QAbstractItemView::MultiSelection);
+        helpFor(*l.list, l.help);
+        *l.button = named(new QPushButton(page), l.buttonName);
+        place(*l.button, l.bl, l.bt, 1320, 360);
+        (*l.button)->setToolTip(l.tip);
+        auto* label = named(new QLabel(page), l.label);
+        place(label, l.ll, l.lt, l.lw + 300, 240);
+        label->setBuddy(*l.list);
+    }
+
+    connect(txtMDB, &QLineEdit::editingFinished, this, [this] {
+        if (!refreshing_) openTyped();
+    });
+    connect(txtPath, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_->txtPath = toCodePage(t); });
+    connect(cmdOpen, &QPushButton::clicked, this, [this] {
+        if (busy_) return;
+        QString file = QFileDialog::getOpenFileName(this, "Locate Access Database to Convert", QString(),
+                                                    "Access Databases (*.mdb; *.adp)");
+        if (file.isEmpty()) return;  // cancelled: nothing changes
+        model_->chooseSource(toCodePage(file));
+        refresh();
+    });
+    connect(cmdTranslate, &QPushButton::clicked, this, [this] { startTranslation(); });
+    for (auto [button, list] :
+         {std::pair{cmdSelForms, &model_->lstForms}, std::pair{cmdSelMods, &model_->lstModules},
+          std::pair{cmdSelRpts, &model_->lstReports}}) {
+        MultiList* l = list;
+        connect(button, &QPushButton::clicked, this, [this, l] {
+            l->selectAll();
+            refresh();
+        });
+    }
+    for (QListWidget* l : {lstForms, lstModules, lstReports})
+        connect(l, &QListWidget::itemSelectionChanged, this, [this] {
+            if (!refreshing_) readLists();
+        });
+}
+
+void MainDialogWidget::buildPage2(QWidget* page) {
+    grpDataAccess = named(new QGroupBox(page), "grpDataAccess");
+    place(grpDataAccess, 5685, 240, 1320, 1155);
+    optDataAccessADO = named(new QRadioButton("ADO", grpDataAccess), "optDataAccess_1");
+    place(optDataAccessADO, 180, 720, 765, 270);
+    optDataAccessDAO = named(new QRadioButton("DAO", grpDataAccess), "optDataAccess_0");
+    place(optDataAccessDAO, 180, 360, 770, 270);
+    helpFor(optDataAccessADO, 306);
+    helpFor(optDataAccessDAO, 306);
+    grpDataAccess->hide();  // hidden in the design; its value still counts
+
+    auto* lblList = named(new QLabel(page), "lblListBoxType");
+    place(lblList, 180, 240, 1695, 255);
+    lstListboxType = named(new QListWidget(page), "lstListboxType");
+    place(lstListboxType, 180, 510, 2535, 840);
+    for (const auto& t : kListboxTypes) lstListboxType->addItem(QString::fromStdString(t));
+    lblList->setBuddy(lstListboxType);
+    auto* lblCombo = named(new QLabel(page), "lblComboBoxType");
+    place(lblCombo, 180, 1560, 1695, 255);
+    lstComboBoxType = named(new QListWidget(page), "lstComboBoxType");
+    place(lstComboBoxType, 180, 1800, 2535, 840);
+    for (const auto& t : kComboBoxTypes) lstComboBoxType->addItem(QString::fromStdString(t));
+    lblCombo->setBuddy(lstComboBoxType);
+
+    grpoptListboxMode = named(new QGroupBox(page), "grpoptListboxMode");
+    place(grpoptListboxMode, 3000, 240, 2535, 1155);
+    optListboxModeBound = named(new QRadioButton(grpoptListboxMode), "optListboxMode_1");
+    place(optListboxModeBound, 180, 360, 2100, 260);
+    optListboxModeUnbound = named(new QRadioButton(grpoptListboxMode), "optListboxMode_2");
+    place(optListboxModeUnbound, 180, 705, 2160, 260);
+    Frame5 = named(new QGroupBox(page), "Frame5");
+    place(Frame5, 3000, 1560, 2535, 1095);
+    optCBOModeBound = named(new QRadioButton(Frame5), "optCBOMode_1");
+    place(optCBOModeBound, 180, 360, 2160, 260);
+    optCBOModeUnbound = named(new QRadioButton(Frame5), "optCBOMode_2");
+    place(optCBOModeUnbound, 180, 720, 2220, 260);
+    helpFor(optListboxModeBound, 8);
+    helpFor(optCBOModeBound, 8);
+    helpFor(optListboxModeUnbound, 7);
+    helpFor(optCBOModeUnbound, 7);
+
+    auto* opt = named(new QGroupBox(page), "grpOptionalCtls");
+    place(opt, 180, 2760, 5355, 1320);
+    struct C {
+        QCheckBox** box;
+        const char* name;
+        int l, t, w, h, help;
+    };
+    for (const C& c : {C{&chkDTPicker, "chkDTPicker", 3030, 885, 2220, 255, 13},
+                       C{&chkSSOption, "chkSSOption", 3030, 555, 2220, 255, 13},
+                       C{&chkMDI, "chkMDI", 150, 555, 2700, 300, 11},
+                       C{&chkStandardVB, "chkStandardVB", 3030, 225, 2220, 315, 155},
+                       C{&chkRelativePaths, "chkRelativePaths", 360, 0, 2220, 255, 156},
+                       C{&chkCreateProject, "chkCreateProject", 150, 225, 2715, 255, 307},
+                       C{&chkConvertMacros, "chkConvertMacros", 150, 885, 2835, 315, 308}}) {
+        *c.box = named(new QCheckBox(opt), c.name);
+        place(*c.box, c.l, c.t, c.w, c.h + 30);
+        helpFor(*c.box, c.help);
+    }
+    chkDTPicker->setText("Use DatePicker Control");
+    chkRelativePaths->hide();  // hidden in the design; its value still counts
+
+    connect(lstListboxType, &QListWidget::currentRowChanged, this, [this](int i) {
+        if (refreshing_ || i < 0) return;
+        model_->clickListboxType(i);
+        refresh();
+    });
+    connect(lstComboBoxType, &QListWidget::currentRowChanged, this, [this](int i) {
+        if (refreshing_ || i < 0) return;
+        model_->clickComboBoxType(i);
+        refresh();
+    });
+    auto radio = [this](QRadioButton* b, std::function<void()> act) {
+        connect(b, &QRadioButton::toggled, this, [this, act](bool on) {
+            if (refreshing_ || !on) return;
+            act();
+            refresh();
+        });
+    };
+    radio(optListboxModeBound, [this] { model_->setListboxMode(true); });
+    radio(optListboxModeUnbound, [this] { model_->setListboxMode(false); });
+    radio(optCBOModeBound, [this] { model_->setComboMode(true); });
+    radio(optCBOModeUnbound, [this] { model_->setComboMode(false); });
+    // The data-access buttons have an empty Click handler: no SettingsChanged.
+    radio(optDataAccessADO, [this] { model_->optDataAccessADO = true; });
+    radio(optDataAccessDAO, [this] { model_->optDataAccessADO = false; });
+    for (auto [box, value] :
+         {std::pair{chkDTPicker, &model_->chkDTPicker}, std::pair{chkSSOption, &model_->chkSSOption},
+          std::pair{chkMDI, &model_->chkMDI}, std::pair{chkStandardVB, &model_->chkStandardVB},
+          std::pair{chkRelativePaths, &model_->chkRelativePaths},
+          std::pair{chkCreateProject, &model_->chkCreateProject},
+          std::pair{chkConvertMacros, &model_->chkConvertMacros}}) {
+        int* v = value;
+        connect(box, &QCheckBox::toggled, this, [this, v](bool on) {
+            if (refreshing_) return;
+            model_->setCheck(*v, on ? kChecked : kUnchecked);
+            refresh();
+        });
+    }
+}
+
+void MainDialogWidget::buildPage3(QWidget* page) {
+    auto* frm = named(new QGroupBox(page), "frmSecurity");
+    place(frm, 180, 180, 4470, 1695);
+    txtMDW = named(new QLineEdit(frm), "txtMDW");
+    place(txtMDW, 1440, 345, 2610, 315);
+    helpFor(txtMDW, 19);
+    txtUser = named(new QLineEdit(frm), "txtUser");
+    place(txtUser, 1425, 780, 2610, 315);
+    helpFor(txtUser, 17);
+    txtPassword = named(new QLineEdit(frm), "txtPassword");
+    place(txtPassword, 1425, 1185, 2610, 315);
+    txtPassword->setEchoMode(QLineEdit::Password);  // masked
+    helpFor(txtPassword, 18);
+    cmdOpenMDW = named(new QPushButton("...", frm), "cmdOpenMDW");
+    place(cmdOpenMDW, 4080, 375, 285, 285);
+    helpFor(cmdOpenMDW, 24);
+    auto* lm = named(new QLabel(frm), "lblAcccessMDW");
+    place(lm, 120, 255, 1275, 465);
+    lm->setWordWrap(true);
+    lm->setBuddy(txtMDW);
+    auto* lu = named(new QLabel(frm), "lblUserName");
+    place(lu, 120, 810, 1275, 255);
+    lu->setBuddy(txtUser);
+    auto* lp = named(new QLabel(frm), "lblPassword");
+    place(lp, 120, 1260, 1275, 240);
+    lp->setBuddy(txtPassword);
+    chkSecurity = named(new QCheckBox(page), "chkSecurity");
+    place(chkSecurity, 180, 1980, 4335, 435);
+    helpFor(chkSecurity, 154);
+    auto* la = named(new QLabel(page), "lblADOConnect");
+    place(la, 300, 2400, 3855, 255);
+    txtADOConnect = named(new QLineEdit(page), "txtADOConnect");
+    place(txtADOConnect, 300, 2640, 3915, 315);
+    helpFor(txtADOConnect, 309);
+    la->setBuddy(txtADOConnect);
+
+    connect(txtMDW, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (refreshing_) return;
+        model_->changeMDW(toCodePage(t));
+        refresh();
+    });
+    connect(txtUser, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_->txtUser = toCodePage(t); });
+    connect(txtPassword, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_->txtPassword = toCodePage(t); });
+    connect(txtADOConnect, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_->txtADOConnect = toCodePage(t); });
+    connect(chkSecurity, &QCheckBox::toggled, this, [this](bool on) {
+        if (refreshing_) return;
+        model_->clickSecurity(on ? kChecked : kUnchecked);
+        refresh();
+    });
+    connect(cmdOpenMDW, &QPushButton::clicked, this, [this] {
+        if (busy_) return;
+        QString file = QFileDialog::getOpenFileName(this, "Locate Access Security File", QString(),
+                                                    "Access Security Files (*.mdw;*.mda)");
+        if (file.isEmpty()) return;
+        model_->changeMDW(toCodePage(file));
+        refresh();
+        txtUser->setFocus();
+        txtUser->selectAll();
+    });
+}
+
+void MainDialogWidget::buildMenus() {
+    mnu1 = menuBar->addMenu("&Main");
+    mnu1->setObjectName("mnu1");
+    for (int i = 0; i < 8; ++i) {
+        if (i == 3) {
+            mnuMain[i] = mnu1->addSeparator();
+            continue;
+        }
+        mnuMain[i] = mnu1->addAction(QString());
+        mnuMain[i]->setObjectName(QString("mnuMain_%1").arg(i));
+    }
+    mnuMain[0]->setShortcut(QKeySequence(Qt::Key_F3));
+    // Exit on Ctrl+X; a text box with the focus takes the key for Cut first.
+    mnuMain[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(mnuMain[0], &QAction::triggered, this, [this] { startTranslation(); });
+    connect(mnuMain[1], &QAction::triggered, this, [this] { model_->saveSettings(); });
+    connect(mnuMain[2], &QAction::triggered, this, [this] {
+        if (!busy_) closeSession();
+    });
+    for (int k = 0; k < 4; ++k)
+        connect(mnuMain[4 + k], &QAction::triggered, this, [this, k] {
+            if (busy_) return;
+            model_->openRecent(k);
+            refresh();
+        });
+    mnu2 = menuBar->addMenu("&Help");
+    mnu2->setObjectName("mnu2");
+    mnuHelpTopics = mnu2->addAction(QString());
+    mnuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuWhatsThis = mnu2->addAction(QString());
+    mnuCheckUpdates = mnu2->addAction(QString());
+    mnuAbout = mnu2->addAction(QString());
+    connect(mnuHelpTopics, &QAction::triggered, this, [this] {
+        // F1 on a control with a help context shows its page; else the index.
+        QWidget* w = QApplication::focusWidget();
+        int context = w && isAncestorOf(w) ? w->property("helpContext").toInt() : 0;
+        ui_->help()->showTopic(context);
+    });
+    connect(mnuWhatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    connect(mnuCheckUpdates, &QAction::triggered, this, [this] {
+        if (busy_) return;
+        if (env_.checkForUpdates) env_.checkForUpdates();
+    });
+    connect(mnuAbout, &QAction::triggered, this, [this] {
+        AboutDialog about(this);
+        about.exec();
+    });
+}
+
+void MainDialogWidget::loadCaptions() {
+    auto set = [](QWidget* w, int id) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(str(id));
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(str(id));
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(str(id));
+    };
+    mnu1->setTitle(str(100));
+    mnu2->setTitle(str(101));
+    mnuMain[0]->setText(str(102));
+    mnuMain[1]->setText(str(244));
+    mnuMain[2]->setText(str(103));
+    mnuHelpTopics->setText(str(104));
+    mnuWhatsThis->setText(str(105));
+    mnuCheckUpdates->setText(str(247));
+    mnuAbout->setText(str(107));
+    set(findChild<QWidget*>("frmSecurity"), 239);
+    set(findChild<QWidget*>("lblAcccessMDW"), 205);
+    set(findChild<QWidget*>("lblUserName"), 206);
+    set(findChild<QWidget*>("lblPassword"), 207);
+    set(chkSecurity, 208);
+    set(findChild<QWidget*>("lblListBoxType"), 209);
+    set(findChild<QWidget*>("lblComboBoxType"), 210);
+    set(findChild<QWidget*>("grpOptionalCtls"), 211);
+    set(grpoptListboxMode, 212);
+    set(Frame5, 213);
+    set(optListboxModeBound, 214);
+    set(optListboxModeUnbound, 215);
+    set(optCBOModeBound, 214);
+    set(optCBOModeUnbound, 215);
+    set(chkStandardVB, 216);
+    set(chkMDI, 217);
+    set(chkRelativePaths, 218);
+    set(findChild<QWidget*>("Frame3"), 219);
+    set(findChild<QWidget*>("label2_0"), 220);
+    set(findChild<QWidget*>("label2_1"), 221);
+    set(findChild<QWidget*>("label2_2"), 222);
+    set(findChild<QWidget*>("label2_3"), 223);
+    set(findChild<QWidget*>("label2_4"), 231);
+    set(cmdSelForms, 224);
+    set(cmdSelMods, 224);
+    set(cmdSelRpts, 224);
+    set(cmdTranslate, 102);
+    tsMain->setTabText(0, str(237));
+    tsMain->setTabText(1, str(238));
+    tsMain->setTabText(2, str(204));
+    set(chkSSOption, 241);
+    set(chkConvertMacros, 242);
+    set(chkCreateProject, 243);
+    set(grpDataAccess, 245);
+    set(findChild<QWidget*>("lblADOConnect"), 246);
+    setWindowTitle("Portavex");
+}
+
+void MainDialogWidget::refresh() {
+    refreshing_ = true;
+    const MainDialog& m = *model_;
+    auto text = [](QLineEdit* e, const std::string& v) {
+        QString q = fromCodePage(v);
+        if (e->text() != q) e->setText(q);
+    };
+    text(txtMDB, m.txtMDB);
+    text(txtPath, m.txtPath);
+    text(txtMDW, m.txtMDW);
+    text(txtUser, m.txtUser);
+    text(txtPassword, m.txtPassword);
+    text(txtADOConnect, m.txtADOConnect);
+    auto list = [](QListWidget* w, const MultiList& l) {
+        bool same = w->count() == l.count();
+        for (int i = 0; same && i < l.count(); ++i) same = w->item(i)->text() == fromCodePage(l.items[i]);
+        if (!same) {
+            w->clear();
+            for (const auto& n : l.items) w->addItem(fromCodePage(n));
+        }
+        for (int i = 0; i < l.count(); ++i) w->item(i)->setSelected(l.selected[static_cast<std::size_t>(i)]);
+    };
+    list(lstForms, m.lstForms);
+    list(lstModules, m.lstModules);
+    list(lstReports, m.lstReports);
+    lstListboxType->setCurrentRow(m.lstListboxType);
+    lstComboBoxType->setCurrentRow(m.lstComboBoxType);
+    optListboxModeBound->setChecked(m.optListboxModeBound);
+    optListboxModeUnbound->setChecked(!m.optListboxModeBound);
+    optCBOModeBound->setChecked(m.optCBOModeBound);
+    optCBOModeUnbound->setChecked(!m.optCBOModeBound);
+    optDataAccessADO->setChecked(m.optDataAccessADO);
+    optDataAccessDAO->setChecked(!m.optDataAccessADO);
+    grpDataAccess->setEnabled(m.grpDataAccessEnabled);
+    grpoptListboxMode->setEnabled(m.grpoptListboxModeEnabled);
+    chkDTPicker->setChecked(m.chkDTPicker == kChecked);
+    chkSSOption->setChecked(m.chkSSOption == kChecked);
+    chkMDI->setChecked(m.chkMDI == kChecked);
+    chkStandardVB->setChecked(m.chkStandardVB == kChecked);
+    chkRelativePaths->setChecked(m.chkRelativePaths == kChecked);
+    chkCreateProject->setChecked(m.chkCreateProject == kChecked);
+    chkConvertMacros->setChecked(m.chkConvertMacros == kChecked);
+    chkSecurity->setChecked(m.chkSecurity == kChecked);
+    for (int k = 0; k < 4; ++k) {
+        const auto& e = m.recentMenu[static_cast<std::size_t>(k)];
+        mnuMain[4 + k]->setText(fromCodePage(e.caption));
+        mnuMain[4 + k]->setVisible(e.visible);
+        mnuMain[4 + k]->setEnabled(e.enabled && !busy_);
+    }
+    refreshing_ = false;
+}
+
+void MainDialogWidget::readLists() {
+    auto read = [](QListWidget* w, MultiList& l) {
+        for (int i = 0; i < w->count() && i < l.count(); ++i)
+            l.selected[static_cast<std::size_t>(i)] = w->item(i)->isSelected();
+    };
+    read(lstForms, model_->lstForms);
+    read(lstModules, model_->lstModules);
+    read(lstReports, model_->lstReports);
+}
+
+void MainDialogWidget::openTyped() {
+    if (busy_) return;
+    std::string typed = toCodePage(txtMDB->text());
+    model_->txtMDB = typed;
+    model_->openSource();
+    refresh();
+}
+
+vb::Result<SourceCatalogInfo> MainDialogWidget::openCatalog(const std::string& path) {
+    platform::access::OpenOptions oo;
+    oo.source = path;
+    oo.codePage = env_.codePage;
+    vb::CollectingSink sink;
+    auto app = platform::access::AccessApp::open(oo, sink);
+    if (!app) return app.error();
+    SourceCatalogInfo info;
+    const auto& p = (*app)->currentProject();
+    info.forms = p.allForms;
+    info.modules = p.allModules;
+    info.reports = p.allReports;
+    return info;
+}
+
+bool MainDialogWidget::loadDialog() {
+    if (!model_->load(true)) return false;
+    // Centred on the screen.
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = s->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    loaded_ = true;
+    closePending_ = false;
+    tsMain->setCurrentIndex(0);
+    refresh();
+    cmdOpen->setFocus();
+    return true;
+}
+
+void MainDialogWidget::unloadDialog() {
+    closingFromCode_ = true;
+    loaded_ = false;
+    hide();
+    closingFromCode_ = false;
+}
+
+void MainDialogWidget::closeEvent(QCloseEvent* e) {
+    if (closingFromCode_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    if (busy_) {
+        // A run is active: the close waits for its end.
+        closePending_ = true;
+        return;
+    }
+    closeSession();
+}
+
+void MainDialogWidget::closeSession() {
+    model_->closeSession();
+    if (env_.closeConnection)
+        env_.closeConnection();
+    else
+        unloadDialog();
+}
+
+void MainDialogWidget::setBusy(bool on) {
+    busy_ = on;
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdTranslate, cmdOpen, cmdOpenMDW}) w->setEnabled(!on);
+    menuBar->setEnabled(!on);
+    for (QAction* a : mnuMain)
+        if (a) a->setEnabled(!on);
+    if (!on) refresh();
+}
+
+void MainDialogWidget::startTranslation() {
+    if (busy_) return;
+    readLists();
+    session_ = std::make_unique<engine::ConversionSession>();
+    sink_ = std::make_unique<vb::CollectingSink>();
+    sessionClosedByRun_ = false;
+    MainDialog::TranslateEnv env;
+    env.session = session_.get();
+    env.folderExists = [](const std::string& p) {
+        std::error_code ec;
+        return stdfs::is_directory(hostFolder(p), ec);
+    };
+    // The folder is created with its parents.
+    env.createFolder = [](const std::string& p) {
+        std::error_code ec;
+        stdfs::create_directories(hostFolder(p), ec);
+        return stdfs::is_directory(hostFolder(p), ec);
+    };
+    env.prepare = [this](const std::string& folder) { return prepareRun(folder); };
+    env.convert = [this] { convert(); };
+    ui_->busy(true);
+    TranslateOutcome outcome = model_->translate(env);
+    ui_->busy(false);
+    if (outcome == TranslateOutcome::Ran) {
+        auto vbe = assembly_ ? assembly_->vbe() : nullptr;
+        assembly_.reset();  // the add-in folder's lock goes with it
+        if (env_.ranInto && vbe) env_.ranInto(vbe);
+    } else {
+        assembly_.reset();
+    }
+    if (sessionClosedByRun_ || closePending_) {
+        closePending_ = false;
+        if (sessionClosedByRun_) {
+            if (env_.closeConnection)
+                env_.closeConnection();
+            else
+                unloadDialog();
+        } else {
+            closeSession();
+        }
+    }
+}
+
+MainDialog::Prepared MainDialogWidget::prepareRun(const std::string& outputFolder) {
+    run::RunSetup setup;
+    setup.source = model_->sourceDbPath();
+    setup.codePage = env_.codePage;
+    setup.outputHost = stdfs::absolute(hostFolder(outputFolder));
+    setup.outputFolder = "C:\\" + setup.outputHost.filename().string() + "\\";
+    setup.addinHome = env_.addinHome;
+    setup.lockWaitMillis = 2000;
+    auto assembled = run::RunAssembly::assemble(setup, *sink_);
+    if (!assembled) {
+        platform::ui::MessageBox b;
+        b.text = assembled.error().description;
+        b.title = "Portavex";
+        b.kind = platform::ui::MsgKind::Critical;
+        ui_->message(b);
+        return {};
+    }
+    assembly_ = std::move(*assembled);
+    assembly_->attach(*session_, *ui_);
+    session_->run.cancelFlag = &ui_->cancelFlag();
+    return {assembly_->vbe().get(), setup.outputFolder, assembly_->sourcePath()};
+}
+
+void MainDialogWidget::convert() {
+    run::RunServices services = assembly_->services();
+    services.closeSession = [this](engine::ConversionSession&) {
+        model_->closeSession();
+        sessionClosedByRun_ = true;
+    };
+    run::ConvertDatabase(*session_, services);
+    (void)assembly_->fs().flushAll();
+    {
+        auto host = assembly_->fs().hostPath(session_->options.OutputFolder + "portavex.log");
+        if (host) {
+            std::ofstream log(*host, std::ios::binary | std::ios::trunc);
+            for (const auto& d : sink_->items()) log << vb::formatDiagnostic(d) << "\n";
+        }
+    }
+    if (session_->cancelled()) {
+        platform::ui::MessageBox b;
+        b.text = "The conversion was interrupted; the project file was not rewritten.";
+        b.title = "Portavex";
+        ui_->message(b);
+    }
+}
+
+}  // namespace addin::qt

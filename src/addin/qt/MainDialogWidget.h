@@ -1,0 +1,116 @@
+// frmPorta1 in Qt: three pages on a tab strip, the menus, and the widgets bound to the headless
+// dialog model. Every rule is the model's: a widget event calls the model's handler and the
+// widgets are then refreshed from the model.
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "addin/MainDialog.h"
+#include "engine/Session.h"
+#include "vb/Diagnostics.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace platform::ide {
+class VBInstance;
+}
+namespace platform::registry {
+class Registry;
+}
+namespace run {
+class RunAssembly;
+}
+
+namespace addin::qt {
+
+class QtHostUi;
+
+class MainDialogWidget : public QWidget {
+public:
+    struct Env {
+        platform::registry::Registry* registry = nullptr;
+        std::filesystem::path addinHome;
+        std::string codePage = "WINDOWS-1252";
+        // The session close's last step (the add-in's CloseConnection).
+        std::function<void()> closeConnection;
+        // A run's environment, after the run (the host window shows its projects).
+        std::function<void(std::shared_ptr<platform::ide::VBInstance>)> ranInto;
+        std::function<void()> checkForUpdates;  // Help > Check for Updates
+    };
+    explicit MainDialogWidget(Env env, QWidget* parent = nullptr);
+    ~MainDialogWidget() override;
+
+    // The load (start-up work anew on every load); false when the installation check failed.
+    bool loadDialog();
+    // Unload from code: no session close.
+    void unloadDialog();
+    bool loaded() const { return loaded_; }
+    // The Translate command (button, menu, F3).
+    void startTranslation();
+    // Exit and the close box.
+    void closeSession();
+
+    MainDialog& model() { return *model_; }
+    QtHostUi& ui() { return *ui_; }
+    bool busy() const { return busy_; }
+    const engine::ConversionSession* lastSession() const { return session_.get(); }
+
+    // Widgets by their design names (also their object names).
+    QTabWidget* tsMain;
+    QLineEdit *txtMDB, *txtPath, *txtMDW, *txtUser, *txtPassword, *txtADOConnect;
+    QListWidget *lstForms, *lstModules, *lstReports, *lstListboxType, *lstComboBoxType;
+    QPushButton *cmdOpen, *cmdOpenMDW, *cmdTranslate, *cmdSelForms, *cmdSelMods, *cmdSelRpts;
+    QCheckBox *chkDTPicker, *chkSSOption, *chkMDI, *chkStandardVB, *chkRelativePaths, *chkCreateProject,
+        *chkConvertMacros, *chkSecurity;
+    QRadioButton *optListboxModeBound, *optListboxModeUnbound, *optCBOModeBound, *optCBOModeUnbound,
+        *optDataAccessDAO, *optDataAccessADO;
+    QGroupBox *grpoptListboxMode, *Frame5, *grpDataAccess;
+    QMenuBar* menuBar;
+    QMenu *mnu1, *mnu2;
+    QAction* mnuMain[8];
+    QAction *mnuHelpTopics, *mnuWhatsThis, *mnuCheckUpdates, *mnuAbout;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildPage1(QWidget* page);
+    void buildPage2(QWidget* page);
+    void buildPage3(QWidget* page);
+    void buildMenus();
+    void loadCaptions();
+    void refresh();
+    void readLists();
+    void setBusy(bool on);
+    void openTyped();
+    MainDialog::Prepared prepareRun(const std::string& outputFolder);
+    void convert();
+    vb::Result<SourceCatalogInfo> openCatalog(const std::string& path);
+
+    Env env_;
+    std::unique_ptr<QtHostUi> ui_;
+    std::unique_ptr<MainDialog> model_;
+    std::unique_ptr<engine::ConversionSession> session_;
+    std::unique_ptr<run::RunAssembly> assembly_;
+    std::unique_ptr<vb::CollectingSink> sink_ = std::make_unique<vb::CollectingSink>();
+    bool refreshing_ = false;
+    bool loaded_ = false;
+    bool busy_ = false;
+    bool closePending_ = false;
+    bool closingFromCode_ = false;
+    bool sessionClosedByRun_ = false;
+};
+
+}  // namespace addin::qt

@@ -1,0 +1,45 @@
+// HTTP GET through libcurl for the update check. Plain http is allowed only for a loopback host
+// (tests serve the update list from 127.0.0.1); every other address must be https. A transfer
+// has a connect time-out and a time-out for the whole transfer, a size limit and a cancel flag;
+// the status must be 2xx. Every handle is closed before a call returns.
+//
+//     platform::net::Request req;
+//     req.url = "https://updates.example/ProductVersions.ini.htm";
+//     auto r = platform::net::get(req, [&](std::string_view chunk) { body += chunk; return true; });
+//     if (!r) show(r.error().description);       // names the cause: status, time-out, ...
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "vb/Result.h"
+
+namespace platform::net {
+
+namespace err {
+inline constexpr int BadAddress = 1;  // not http(s), or plain http to another host
+inline constexpr int Transfer = 2;    // connection, time-out, truncated body, ...
+inline constexpr int Status = 3;      // an answer other than 2xx
+inline constexpr int TooLarge = 4;    // more bytes than the limit
+inline constexpr int Cancelled = 5;   // the cancel flag was set, or the receiver refused
+}  // namespace err
+
+struct Request {
+    std::string url;
+    long connectTimeoutMillis = 15000;
+    long timeoutMillis = 300000;  // the whole transfer
+    std::uint64_t maxBytes = 0;   // 0: no limit
+    const std::atomic<bool>* cancel = nullptr;
+    std::string userAgent = "Portavex";
+};
+
+// Whether the address may be fetched: https, or http to localhost / 127.x / [::1].
+bool addressAllowed(const std::string& url);
+
+// Fetches the address; `receive` gets each chunk of the body and returns false to stop (which
+// fails with Cancelled). Returns the status code (2xx) on success.
+vb::Result<long> get(const Request& request, const std::function<bool(std::string_view)>& receive);
+
+}  // namespace platform::net

@@ -1,0 +1,360 @@
+// The Qt window driven through Qt Test on the offscreen platform: the add-in's connect modes,
+// the Add-Ins menu, the main dialog bound to its model, a conversion of the sample application
+// with its progress and report-selection dialogs, and the saved settings.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <atomic>
+#include <filesystem>
+
+#include "addin/Connect.h"
+#include "addin/qt/Dialogs.h"
+#include "addin/qt/HostWindow.h"
+#include "addin/qt/MainDialogWidget.h"
+#include "addin/qt/QtHostUi.h"
+#include "platform/ide/Vbe.h"
+#include "platform/registry/Registry.h"
+
+using namespace addin;
+using namespace addin::qt;
+using platform::registry::kCurrentUser;
+using platform::registry::kLocalMachine;
+namespace stdfs = std::filesystem;
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "test_addin_qt";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+stdfs::path freshFolder(const std::string& name) {
+    stdfs::path p = stdfs::temp_directory_path() / ("pv_gui_" + std::to_string(::getpid())) / name;
+    stdfs::remove_all(p);
+    stdfs::create_directories(p);
+    return p;
+}
+
+// Every message box gets its default answer; the texts are kept.
+void autoAnswer(MainDialogWidget* d) {
+    d->ui().answerer = [](const platform::ui::MessageBox& b) -> std::optional<platform::ui::MsgAnswer> {
+        return b.defaultAnswer;
+    };
+}
+
+// Buttons take clicks on their box and caption, at the left of their widget.
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+}
+
+void clickRow(QListWidget* list, int row) {
+    QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+}  // namespace
+
+TEST(Gui, ConnectModes) {
+    app();
+    struct Case {
+        ConnectMode mode;
+        const char* displayOnConnect;
+        bool button;
+        bool dialogShown;
+    };
+    for (const Case& c :
+         {Case{ConnectMode::AfterStartup, "", true, false}, Case{ConnectMode::AfterStartup, "1", true, true},
+          Case{ConnectMode::AfterStartup, "0", true, false}, Case{ConnectMode::Startup, "1", true, false},
+          Case{ConnectMode::External, "", false, true}, Case{ConnectMode::CommandLine, "1", true, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        SCOPED_TRACE(c.displayOnConnect);
+        GuiHost host({freshFolder("connect"), "WINDOWS-1252"});
+        if (*c.displayOnConnect) host.environment().saveSetting("DisplayOnConnect", c.displayOnConnect);
+        host.connect(c.mode);
+        EXPECT_EQ(host.environment().commandBar("Add-Ins").buttons.size(), c.button ? 1u : 0u);
+        EXPECT_EQ(host.dialog() && host.dialog()->isVisible(), c.dialogShown);
+        EXPECT_EQ(host.addin().FormDisplayed, c.dialogShown);
+        // The registration for the environment is in the registry store.
+        std::string v;
+        EXPECT_TRUE(
+            host.registry().GetRegValue(kCurrentUser, kAddinRegistrationKey, "FriendlyName", v, true));
+        EXPECT_EQ(v, "Portavex 4.7 for VB 6");
+        EXPECT_TRUE(
+            host.registry().GetRegValue(kCurrentUser, kAddinRegistrationKey, "LoadBehavior", v, true));
+        EXPECT_EQ(v, "5");
+        if (c.button) {
+            // "Portavex" on the Add-Ins menu shows the one dialog.
+            ASSERT_TRUE(host.clickAddinCommand());
+            ASSERT_TRUE(host.dialog());
+            MainDialogWidget* first = host.dialog();
+            EXPECT_TRUE(first->isVisible());
+            ASSERT_TRUE(host.clickAddinCommand());
+            EXPECT_EQ(host.dialog(), first);
+        }
+        host.disconnect();
+        EXPECT_TRUE(host.environment().commandBar("Add-Ins").buttons.empty());
+        EXPECT_FALSE(host.dialog());
+        EXPECT_FALSE(host.clickAddinCommand());
+    }
+}
+
+TEST(Gui, OptionRulesAsClicks) {
+    app();
+    GuiHost host({freshFolder("rules"), "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    autoAnswer(d);
+    d->tsMain->setCurrentIndex(1);
+    EXPECT_EQ(d->lstListboxType->currentRow(), 4);   // a first start: Microsoft ListView
+    EXPECT_EQ(d->lstComboBoxType->currentRow(), 3);  // Microsoft Forms 2.0
+    EXPECT_FALSE(d->model().SettingsChanged);
+
+    // Each row: the click, then the states the widgets show.
+    struct Row {
+        const char* what;
+        std::function<void()> click;
+        bool listBound, listModeEnabled, ssOption, dataAccessEnabled, ado;
+        std::size_t messages;
+    };
+    const std::vector<Row> rows = {
+        {"Listora: unbound, mode frame off", [&] { clickRow(d->lstListboxType, 3); }, false, false, false,
+         true, true, 0},
+        {"ListView: frame back, mode kept", [&] { clickRow(d->lstListboxType, 4); }, false, true, false, true,
+         true, 0},
+        {"bound", [&] { click(d->optListboxModeBound); }, true, true, false, true, true, 0},
+        {"Sheridan 2.0 while bound: option sets, DAO, warning", [&] { clickRow(d->lstListboxType, 1); }, true,
+         true, true, false, false, 1},
+        {"Sheridan 3.0 combo: data access back on, DAO kept", [&] { clickRow(d->lstComboBoxType, 2); }, true,
+         true, true, true, false, 2},
+        {"GreenTree combo: DAO, warning", [&] { clickRow(d->lstComboBoxType, 0); }, true, true, true, false,
+         false, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.click();
+        EXPECT_EQ(d->optListboxModeBound->isChecked(), r.listBound);
+        EXPECT_EQ(d->grpoptListboxMode->isEnabled(), r.listModeEnabled);
+        EXPECT_EQ(d->chkSSOption->isChecked(), r.ssOption);
+        EXPECT_EQ(d->grpDataAccess->isEnabled(), r.dataAccessEnabled);
+        EXPECT_EQ(d->optDataAccessADO->isChecked(), r.ado);
+        EXPECT_EQ(d->ui().messages.size(), r.messages);
+    }
+    EXPECT_NE(d->ui().messages[0].text.find("Sheridan Data Widget"), std::string::npos);
+    EXPECT_TRUE(d->model().SettingsChanged);
+
+    // Security page: checking the box warns with help context 302; naming a workgroup file
+    // clears it through its Click rule; the password is masked.
+    d->tsMain->setCurrentIndex(2);
+    d->chkSecurity->setChecked(false);
+    click(d->chkSecurity);
+    EXPECT_TRUE(d->chkSecurity->isChecked());
+    EXPECT_EQ(d->ui().messages.back().helpContext, 302);
+    d->txtMDW->setText("C:\\Data\\System.mdw");
+    EXPECT_FALSE(d->chkSecurity->isChecked());
+    EXPECT_EQ(d->txtPassword->echoMode(), QLineEdit::Password);
+    // What's This carries the help text of the control's context; the help page has its title.
+    EXPECT_FALSE(d->txtMDW->whatsThis().isEmpty());
+    d->ui().help()->showTopic(19);
+    EXPECT_TRUE(d->ui().help()->browser->toPlainText().contains("Location of Access MDW"));
+    d->ui().help()->close();
+
+    // Ctrl+X cuts in a text box with the focus; elsewhere it is Exit.
+    QApplication::setActiveWindow(d);
+    d->txtUser->setFocus();
+    d->txtUser->selectAll();
+    QTest::keyClick(d->txtUser, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(d->txtUser->text(), "");
+    EXPECT_TRUE(d->isVisible());
+    d->tsMain->setCurrentIndex(1);
+    d->lstListboxType->setFocus();
+    QTest::keyClick(d->lstListboxType, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(host.addin().FormDisplayed);
+}
+
+TEST(Gui, ClosingTheProgressDialogStopsTheRun) {
+    app();
+    ProgressDialog p;
+    std::atomic<bool> cancel{false};
+    p.setCancelFlag(&cancel);
+    p.load("Conversion Progress", "Converting...", 10);
+    p.show();
+    QTest::keyClick(&p, Qt::Key_Escape);
+    EXPECT_TRUE(cancel.load());
+    EXPECT_TRUE(p.isVisible());  // it stays up until the run has stopped
+    cancel = false;
+    p.close();
+    EXPECT_TRUE(cancel.load());
+    using std::chrono::milliseconds;
+    for (auto [ms, line] : {std::pair{59600, "Time Elapsed: 1 minute 0 seconds"},
+                            std::pair{400, "Time Elapsed: 0 minutes 0 seconds"},
+                            std::pair{119000, "Time Elapsed: 1 minute 59 seconds"},
+                            std::pair{721000, "Time Elapsed: 12 minutes 1 seconds"}})
+        EXPECT_EQ(ProgressDialog::elapsedLine(milliseconds(ms)).toStdString(), line);
+}
+
+TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
+    app();
+    stdfs::path home = freshFolder("home");
+    stdfs::path out = freshFolder("out") / "deeper" / "Porta";  // created with its parents
+    GuiHost host({home, "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    autoAnswer(d);
+    EXPECT_EQ(d->mnuMain[4]->text(), "(no files)");
+    EXPECT_FALSE(d->mnuMain[4]->isEnabled());
+    // Help > Check for Updates without an address: message 401, and the dialog is usable again.
+    unsetenv("PORTAVEX_UPDATE_URL");
+    d->mnuCheckUpdates->trigger();
+    ASSERT_EQ(d->ui().messages.size(), 1u);
+    EXPECT_EQ(d->ui().messages[0].text.substr(0, 30), "Couldn't open update web page.");
+    EXPECT_TRUE(d->cmdTranslate->isEnabled());
+    d->ui().messages.clear();
+
+    // Choosing the sample fills the lists and proposes the output folder and connect string.
+    d->txtMDB->setFocus();
+    QTest::keyClicks(d->txtMDB, QString::fromStdString(std::string(PV_SOURCE_DIR) + "/examples"));
+    QTest::keyClick(d->txtMDB, Qt::Key_Return);
+    ASSERT_GT(d->lstForms->count(), 0);
+    EXPECT_GT(d->lstReports->count(), 0);
+    EXPECT_TRUE(d->txtADOConnect->text().endsWith("Data Source=examples"));
+
+    d->txtPath->clear();
+    QTest::keyClicks(d->txtPath, QString::fromStdString(out.string()));
+    QTest::mouseClick(d->cmdSelForms, Qt::LeftButton);
+    QTest::mouseClick(d->cmdSelRpts, Qt::LeftButton);
+    QTest::mouseClick(d->cmdSelMods, Qt::LeftButton);
+    EXPECT_TRUE(d->model().lstForms.selected[0]);
+
+    // At the end of the run the report-selection dialog lists the analysis reports.
+    int progressMax = -1, progressValue = -1;
+    QStringList offered;
+    bool guardedWhileRunning = false;
+    std::function<void()> answerReports = [&] {
+        ReportsDialog* r = d->ui().reports();
+        if (!r->isVisible()) {
+            QTimer::singleShot(20, answerReports);
+            return;
+        }
+        for (int i = 0; i < r->lstReports->count(); ++i) offered << r->lstReports->item(i)->text();
+        guardedWhileRunning = !d->cmdTranslate->isEnabled() && !d->cmdOpen->isEnabled();
+        if (ProgressDialog* p = d->ui().progress()) {
+            progressMax = p->prog1->maximum();
+            progressValue = p->prog1->value();
+        }
+        QTest::mouseClick(r->cmdSelForms, Qt::LeftButton);
+        QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+    };
+    QTimer::singleShot(20, answerReports);
+    QApplication::setActiveWindow(d);
+    QTest::keyClick(d->lstForms, Qt::Key_F3);  // Start Translation
+    ASSERT_FALSE(d->ui().messages.empty());
+    EXPECT_EQ(d->ui().messages[0].text, "The specified directory does not exist.  Do you want to create it?");
+
+    EXPECT_FALSE(offered.isEmpty());
+    EXPECT_TRUE(guardedWhileRunning);
+    EXPECT_GT(progressMax, 0);
+    EXPECT_EQ(progressValue, progressMax);
+    EXPECT_TRUE(d->ui().progress()->lblTime->text().startsWith("Time Elapsed:"));
+    EXPECT_TRUE(stdfs::exists(out / "examples.vbp"));
+    EXPECT_TRUE(stdfs::exists(out / "analysis"));
+    EXPECT_FALSE(d->ui().reports()->bCancel);
+    // The run ends with the session close: the dialog is unloaded; the environment shows the
+    // project with its components and their code.
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(host.addin().FormDisplayed);
+    auto* tree = host.window().projectExplorer;
+    // Beside it, the user-control project of the sample's continuous subform.
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "examples");
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "examples_CF");
+    ASSERT_GT(tree->topLevelItem(0)->childCount(), 3);
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    EXPECT_FALSE(host.window().codeWindow->toPlainText().isEmpty());
+
+    // The next click loads the dialog anew: the database is the first recent entry.
+    ASSERT_TRUE(host.clickAddinCommand());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->mnuMain[4]->text().toStdString(), "&1 " + std::string(PV_SOURCE_DIR) + "/examples");
+    EXPECT_TRUE(d->mnuMain[4]->isEnabled());
+    EXPECT_FALSE(d->mnuMain[5]->isVisible());
+}
+
+TEST(Gui, ReportSelectionIsResetOnEveryShowAndTellsCancelFromOk) {
+    app();
+    ReportsDialog r;
+    auto answer = [&](QPushButton* button, bool selectAll) {
+        QTimer::singleShot(0, [&r, button, selectAll] {
+            if (selectAll) QTest::mouseClick(r.cmdSelForms, Qt::LeftButton);
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+    };
+    r.fill({"rptA", "rptB"});
+    answer(r.cmdCancel, true);
+    r.exec();
+    EXPECT_TRUE(r.bCancel);
+    EXPECT_EQ(r.selectedNames().size(), 2u);  // Cancel after Select All keeps the selection
+    r.fill({"rptC"});
+    EXPECT_FALSE(r.bCancel);
+    EXPECT_EQ(r.lstReports->count(), 1);
+    answer(r.cmdOK, false);
+    r.exec();
+    EXPECT_FALSE(r.bCancel);  // OK with nothing selected
+    EXPECT_TRUE(r.selectedNames().empty());
+    r.fill({"rptD"});
+    QTimer::singleShot(0, [&r] { QTest::keyClick(&r, Qt::Key_Escape); });
+    r.exec();
+    EXPECT_TRUE(r.bCancel);
+}
+
+TEST(Gui, SettingsSavedAndRestored) {
+    app();
+    stdfs::path home = freshFolder("settings");
+    {
+        GuiHost host({home, "WINDOWS-1252"});
+        host.connect(ConnectMode::Startup);
+        ASSERT_TRUE(host.clickAddinCommand());
+        MainDialogWidget* d = host.dialog();
+        autoAnswer(d);
+        d->tsMain->setCurrentIndex(1);
+        click(d->chkMDI);
+        click(d->optCBOModeUnbound);
+        d->mnuMain[1]->trigger();  // Save Settings
+        std::string saved;
+        host.registry().GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "ControlDefaults", saved,
+                                    true);
+        EXPECT_EQ(saved, "104030000111111");
+        EXPECT_EQ(saved.size(), 15u);
+        // Exit with a changed option asks to save (the default answer, No, saves nothing more).
+        d->mnuMain[2]->trigger();
+        EXPECT_EQ(d->ui().messages.back().text, "Save session settings?");
+        EXPECT_FALSE(d->isVisible());
+    }
+    GuiHost again({home, "WINDOWS-1252"});
+    again.connect(ConnectMode::Startup);
+    ASSERT_TRUE(again.clickAddinCommand());
+    MainDialogWidget* d = again.dialog();
+    EXPECT_FALSE(d->chkMDI->isChecked());
+    EXPECT_TRUE(d->optCBOModeUnbound->isChecked());
+    EXPECT_FALSE(d->model().SettingsChanged);
+}
