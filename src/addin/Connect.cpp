@@ -10,8 +10,10 @@ void RegisterAddin(platform::registry::Registry& registry) {
     using platform::registry::RegValue;
     using platform::registry::ValueType;
     registry.setValue(kCurrentUser, kAddinRegistrationKey, "LoadBehavior", RegValue{ValueType::Dword, "", 5});
-    registry.setValue(kCurrentUser, kAddinRegistrationKey, "CommandLineSafe", RegValue{ValueType::Dword, "", 1});
-    registry.setValue(kCurrentUser, kAddinRegistrationKey, "SatelliteDllName", RegValue{ValueType::String, "", 0});
+    registry.setValue(kCurrentUser, kAddinRegistrationKey, "CommandLineSafe",
+                      RegValue{ValueType::Dword, "", 1});
+    registry.setValue(kCurrentUser, kAddinRegistrationKey, "SatelliteDllName",
+                      RegValue{ValueType::String, "", 0});
     registry.setValue(kCurrentUser, kAddinRegistrationKey, "AdditionalRegistryKey",
                       RegValue{ValueType::String, "", 0});
     std::string name = kAddinDisplayName, description = kAddinDescription;

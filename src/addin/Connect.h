@@ -30,9 +30,11 @@ enum class ConnectMode { AfterStartup = 0, Startup = 1, External = 2, CommandLin
 // The add-in's registration for the environment, written under HKEY_CURRENT_USER
 // "Software\Microsoft\Visual Basic\6.0\Addins\Portavex45.Connect".
 inline constexpr const char* kAddinProgId = "Portavex45.Connect";
-inline constexpr const char* kAddinRegistrationKey = "Software\\Microsoft\\Visual Basic\\6.0\\Addins\\Portavex45.Connect";
+inline constexpr const char* kAddinRegistrationKey =
+    "Software\\Microsoft\\Visual Basic\\6.0\\Addins\\Portavex45.Connect";
 inline constexpr const char* kAddinDisplayName = "Portavex 4.7 for VB 6";
-inline constexpr const char* kAddinDescription = "Portavex 4.7 converts Access 2000 databases to VB 6 projects.";
+inline constexpr const char* kAddinDescription =
+    "Portavex 4.7 converts Access 2000 databases to VB 6 projects.";
 void RegisterAddin(platform::registry::Registry& registry);
 
 class Connect {

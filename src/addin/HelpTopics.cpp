@@ -7,11 +7,20 @@ std::string escape(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -27,13 +36,16 @@ std::string page(const std::string& title, const std::string& body) {
 const std::vector<HelpTopic>& HelpTopics() {
     static const std::vector<HelpTopic> topics = {
         {20, "Location of Access MDB",
-         "The Access database (.mdb) or data project (.adp) to convert, or its export folder. Leaving the box "
+         "The Access database (.mdb) or data project (.adp) to convert, or its export folder. Leaving the "
+         "box "
          "opens the database and fills the lists of forms, modules and reports."},
         {15, "Browse for the database", "Opens a file dialog to choose the Access database to convert."},
         {22, "Output path",
-         "The folder that receives the Visual Basic project. It is proposed as the folder \"Porta\" beside the "
+         "The folder that receives the Visual Basic project. It is proposed as the folder \"Porta\" beside "
+         "the "
          "database; a folder that does not exist is created, with its parents, when you agree."},
-        {26, "Forms", "The forms of the database. Select the forms to convert; Select All selects every form."},
+        {26, "Forms",
+         "The forms of the database. Select the forms to convert; Select All selects every form."},
         {27, "Modules", "The code modules of the database. Select the modules to convert."},
         {304, "Reports",
          "The reports of the database. Each selected report becomes a DataReport designer fed by one Data "
@@ -45,9 +57,11 @@ const std::vector<HelpTopic>& HelpTopics() {
         {7, "Unbound", "List or combo boxes are filled by code when the form loads."},
         {11, "Create MDI Project", "The converted forms become children of an MDI parent form."},
         {13, "Date pickers and option sets",
-         "Use DatePicker Control turns date-formatted text boxes into date pickers. Use SS DB Option Set turns "
+         "Use DatePicker Control turns date-formatted text boxes into date pickers. Use SS DB Option Set "
+         "turns "
          "option groups into Sheridan option sets."},
-        {155, "Use Standard VB Controls", "Standard list and combo boxes are used wherever they can do the job."},
+        {155, "Use Standard VB Controls",
+         "Standard list and combo boxes are used wherever they can do the job."},
         {156, "Use Relative Paths", "Data controls find the database relative to the application's folder."},
         {307, "Create New Project",
          "Converts into a new project. Clear it to convert into the project open in the environment: objects "

@@ -441,7 +441,9 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
         s.TargetProject = vbe->addProject(ProjectType::StdExe);
         s.TargetProject->setName(s.settings.DbBaseName);
         s.TargetProject->ExeName32 = s.settings.ExeName;
-        (void)s.TargetProject->SaveAs(outputFolder + s.settings.ProjectFileName);
+        // Saved once, at the end of the run: an interrupted run leaves an earlier project file
+        // as it was.
+        s.TargetProject->setFileName(outputFolder + s.settings.ProjectFileName);
     }
     s.settings.Dialog = engine::DialogChoices{chkStandardVB, chkMDI,      chkRelativePaths, chkSSOption,
                                               chkDTPicker,   chkSecurity, txtMDW};

@@ -71,7 +71,8 @@ std::string ReadIniValue(const stdfs::path& file, const std::string& section, co
         if (eq == std::string::npos) continue;
         if (!vb::equalsNoCase(trim(t.substr(0, eq)), key)) continue;
         std::string value = trim(t.substr(eq + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
             value = value.substr(1, value.size() - 2);
         if (value.size() > kIniValueLimit) value.resize(kIniValueLimit);
         return value;
@@ -108,7 +109,8 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
         show(ui, failed, MsgKind::Information);
         return result;
     };
-    std::string address = env.address.empty() && env.registry ? UpdateListAddress(*env.registry) : env.address;
+    std::string address =
+        env.address.empty() && env.registry ? UpdateListAddress(*env.registry) : env.address;
     if (address.empty()) return fail(UpdateOutcome::NoAddress, "no update address is configured");
 
     if (ui) ui->busy(true);
@@ -152,11 +154,12 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
     // A list without a readable date, address or size is not an answer.
     std::string dateText = ReadIniValue(listFile, kSection, "ProductDate");
     auto listDate = vb::parseDateUS(dateText);
-    if (dateText.empty() || !listDate) return fail(UpdateOutcome::ListFailed, "the list has no readable ProductDate");
+    if (dateText.empty() || !listDate)
+        return fail(UpdateOutcome::ListFailed, "the list has no readable ProductDate");
     std::string installedText;
     if (env.registry)
-        env.registry->GetRegValue(platform::registry::kLocalMachine, kSettingsKey, "ProductDate", installedText,
-                                  false);
+        env.registry->GetRegValue(platform::registry::kLocalMachine, kSettingsKey, "ProductDate",
+                                  installedText, false);
     double installed = vb::Val(installedText);
     if (!(installed < *listDate)) {
         result.outcome = UpdateOutcome::Latest;
@@ -202,13 +205,15 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
                 out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
                 position += chunk.size();
                 if (ui) {
-                    double pct = vb::roundHalfEven(static_cast<double>(position) / static_cast<double>(size) * 100);
+                    double pct =
+                        vb::roundHalfEven(static_cast<double>(position) / static_cast<double>(size) * 100);
                     ui->progressUpdate(static_cast<int>(pct > 100 ? 100 : pct), "");
                 }
                 return static_cast<bool>(out);
             });
             out.close();
-            if (got && !out) got = vb::makeError(platform::net::err::Transfer, "cannot write " + part.string());
+            if (got && !out)
+                got = vb::makeError(platform::net::err::Transfer, "cannot write " + part.string());
         } else {
             got = vb::makeError(platform::net::err::Transfer, "cannot write " + part.string());
         }
@@ -216,7 +221,8 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
     if (ui) ui->progressEnd();
     if (got && position != size)
         got = vb::makeError(platform::net::err::Transfer, "the download has " + std::to_string(position) +
-                                                              " bytes, the list announced " + std::to_string(size));
+                                                              " bytes, the list announced " +
+                                                              std::to_string(size));
     if (!got) {
         stdfs::remove(part, ec);
         return fail(UpdateOutcome::DownloadFailed, got.error().description);

@@ -25,7 +25,8 @@ namespace addin {
 // the first matching section and key win, blanks around names and values are dropped, a value
 // in matching double or single quotes loses them, the value is cut at 1,023 characters. "" when
 // the file, the section or the key is missing.
-std::string ReadIniValue(const std::filesystem::path& file, const std::string& section, const std::string& key);
+std::string ReadIniValue(const std::filesystem::path& file, const std::string& section,
+                         const std::string& key);
 
 enum class UpdateOutcome {
     NoAddress,       // no address configured: message 401, nothing requested

@@ -18,15 +18,19 @@
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
+#include "platform/access/ExportReader.h"
+#include "platform/access/SourceLayout.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/WorkingCopyDatabase.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/HostIo.h"
 #include "platform/ide/FsFileStore.h"
 #include "platform/jet/Catalog.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
 #include "run/ConversionRun.h"
+#include "run/OutputFolder.h"
 #include "run/RunAssembly.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
@@ -105,6 +109,7 @@ std::vector<std::string> splitNames(const std::string& text) {
 // The program's own error: printed, logged, exit status 1.
 struct Failure {
     std::string message;
+    bool logged = true;  // false: the run ends before anything is written, the log included
 };
 
 class Converter {
@@ -117,7 +122,10 @@ private:
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
     void printSummary(const engine::ConversionSession& s, const run::Converters& c);
-    void writeLog();
+    int convert();
+    vb::Status writeLog();
+    std::string writeFailure(const std::string& fallback) const;
+    void confirmReplacing(const addin::MainDialog& dlg);
     std::string utf8(const std::string& bytes) const {
         auto r = fs().codePage().toUtf8(bytes);
         return r ? *r : bytes;
@@ -130,33 +138,49 @@ private:
     vb::CollectingSink sink_;
     std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
+    stdfs::path home_;
+    // The output folder alone, for the log: written through the file layer even when the run
+    // ends before it is assembled.
+    std::unique_ptr<platform::fs::FileSystem> logFs_;
 };
 
 void Converter::prepareFolders() {
-    stdfs::path src = args_.source;
+    if (args_.source.empty()) throw Failure{"no source given"};
+    // ".", ".." and a trailing separator resolved first: names are taken from the last component.
+    stdfs::path src = run::NormalisedPath(args_.source);
     std::error_code ec;
     if (!stdfs::exists(src, ec)) throw Failure{"the source " + args_.source + " does not exist"};
-    if (args_.out.empty()) {
-        stdfs::path base = stdfs::is_directory(src, ec) ? stdfs::absolute(src).parent_path()
-                                                        : stdfs::absolute(src).parent_path();
-        outHost_ = base / "Porta";
-    } else {
-        outHost_ = stdfs::absolute(args_.out);
+    args_.source = src.string();
+    outHost_ = args_.out.empty() ? src.parent_path() / "Porta" : run::NormalisedPath(args_.out);
+    home_ = platform::fs::FileSystem::defaultAddinHome();
+    if (stdfs::exists(home_, ec) && !stdfs::is_directory(home_, ec))
+        throw Failure{"the add-in folder " + home_.string() + " is not a folder"};
+
+    // Never into what the run reads or what the program owns: checked before anything is made.
+    platform::access::OpenOptions oo{args_.source, args_.exportDir, args_.dbName, args_.codepage};
+    if (auto layout = platform::access::locateSource(oo)) {
+        if (std::string clash = run::OutputFolderClash(outHost_, *layout, home_); !clash.empty())
+            throw Failure{clash};
     }
+
     stdfs::create_directories(outHost_, ec);
     if (ec || !stdfs::is_directory(outHost_))
         throw Failure{"cannot create the output folder " + outHost_.string() +
                       (ec ? ": " + ec.message() : "")};
-    // The folder must take new files: a probe file is written and removed again.
-    stdfs::path probe = outHost_ / ".portavex-write-test";
-    {
-        std::ofstream p(probe);
-        if (!p || !(p << "x") || !p.flush())
-            throw Failure{"the output folder " + outHost_.string() + " cannot be written to"};
-    }
-    stdfs::remove(probe, ec);
-    outWin_ = args_.targetPath.empty() ? "C:\\" + outHost_.filename().string() + "\\" : args_.targetPath;
+    logFs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
+    // A folder name Windows would refuse ("a:b") or the code page cannot spell gives a neutral one.
+    outWin_ = args_.targetPath.empty() ? logFs_->defaultTargetPath(outHost_) : args_.targetPath;
     if (outWin_.back() != '\\') outWin_ += '\\';
+    if (auto st = logFs_->addMount({outWin_, outHost_, false}); !st) {
+        logFs_.reset();
+        throw Failure{"cannot use the output folder " + outHost_.string() + ": " + st.error().description};
+    }
+    // The folder must take new files: a file of a name of its own is made and removed again.
+    if (auto st = logFs_->probeWritable(outWin_); !st) {
+        std::string why = writeFailure("the output folder " + outHost_.string() + " cannot be written to");
+        logFs_.reset();
+        throw Failure{why};
+    }
 }
 
 void Converter::setControls(addin::MainDialog& dlg) {
@@ -180,10 +204,10 @@ void Converter::setControls(addin::MainDialog& dlg) {
     dlg.txtUser = args_.user;
     std::string password;
     if (!args_.passwordFile.empty()) {
-        std::ifstream in(args_.passwordFile, std::ios::binary);
-        if (!in) throw Failure{"cannot read the password file " + args_.passwordFile};
-        std::getline(in, password);
-        if (!password.empty() && password.back() == '\r') password.pop_back();
+        // One line of bounded length: a FIFO or /dev/zero never hangs the run or fills memory.
+        auto line = platform::fs::readFirstLine(args_.passwordFile, 4096);
+        if (!line) throw Failure{"cannot read the password file " + line.error().description};
+        password = *line;
     } else if (const char* env = std::getenv(args_.passwordEnv.c_str())) {
         password = env;
     }
@@ -232,17 +256,23 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
     long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
     o << "  code:     " << (translated < 0 ? 0 : translated) << " lines translated, " << s.run.LinesDoubtful
       << " doubtful, " << s.run.LinesNotTranslated << " not translated\n";
-    if (!s.run.NotConverted.empty()) {
-        o << "  not converted: " << s.run.NotConverted.size() << " objects:";
-        std::size_t shown = 0;
-        for (const auto& n : s.run.NotConverted) {
-            if (++shown > 5) {
-                o << " ...";
-                break;
-            }
-            o << " \"" << utf8(n) << "\"";
-        }
-        o << "\n";
+    // Every object left out, with its reason: what the source could not give, then what the
+    // run could not convert.
+    std::vector<std::string> leftOut;
+    for (const auto& p : assembly_->app()->problems()) {
+        if (!p.skipped) continue;
+        const char* kind = p.objectType == platform::access::obj::Report   ? "report"
+                           : p.objectType == platform::access::obj::Macro  ? "macro"
+                           : p.objectType == platform::access::obj::Module ? "module"
+                                                                           : "form";
+        leftOut.push_back(std::string(kind) + " \"" + utf8(p.name) + "\": " + utf8(p.reason) + " (" +
+                          stdfs::path(p.file).filename().string() +
+                          (p.line > 0 ? ":" + std::to_string(p.line) : "") + ")");
+    }
+    for (const auto& n : s.run.NotConverted) leftOut.push_back("\"" + utf8(n.name) + "\": " + n.reason);
+    if (!leftOut.empty()) {
+        o << "  not converted: " << leftOut.size() << (leftOut.size() == 1 ? " object\n" : " objects\n");
+        for (const auto& l : leftOut) o << "    " << l << "\n";
     }
     if (!s.run.ControlsNotWritten.empty()) {
         int total = 0;
@@ -277,13 +307,67 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
     o << "  diagnostics: " << sink_.size() << ", in " << (outHost_ / "portavex.log").string() << "\n";
 }
 
-void Converter::writeLog() {
-    std::ofstream log(outHost_ / "portavex.log", std::ios::binary | std::ios::trunc);
-    for (const auto& t : transcript_) log << t << "\n";
-    for (const auto& d : sink_.items()) log << vb::formatDiagnostic(d) << "\n";
+// The log goes through the file layer like every other file: no link out of the folder, the
+// old log replaced in one step.
+vb::Status Converter::writeLog() {
+    std::string text;
+    for (const auto& t : transcript_) text += t + "\n";
+    for (const auto& d : sink_.items()) text += vb::formatDiagnostic(d) + "\n";
+    const std::string path = outWin_ + "portavex.log";
+    if (!logFs_) return vb::makeError(vb::err::PathNotFound, "Path not found");
+    if (auto st = logFs_->writeAll(path, text); !st) return st;
+    return logFs_->flush(path);
+}
+
+// The cause of a failed write, named as the host gave it; `fallback` when no host write failed.
+std::string Converter::writeFailure(const std::string& fallback) const {
+    for (const platform::fs::FileSystem* f : {assembly_ ? &assembly_->fs() : nullptr, logFs_.get()})
+        if (f && f->firstHostFailure()) return platform::fs::describeHostFailure(*f->firstHostFailure());
+    return fallback;
+}
+
+// Files an earlier conversion left that this run would replace: replaced only with consent.
+void Converter::confirmReplacing(const addin::MainDialog& dlg) {
+    if (!args_.project.empty()) return;  // into an existing project the run asks per object
+    run::PlannedOutput plan;
+    for (const auto* l : {&dlg.lstForms, &dlg.lstModules}) {
+        auto& into = l == &dlg.lstForms ? plan.forms : plan.modules;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->selected[static_cast<std::size_t>(i)])
+                into.push_back(l->items[static_cast<std::size_t>(i)]);
+    }
+    const auto& app = *assembly_->app();
+    plan.dbBaseName = stdfs::path(utf8(app.databaseName())).stem().string();
+    plan.workingCopy = !app.mdbPath().empty();
+    plan.mdbFileName = stdfs::path(app.mdbPath()).filename().string();
+    auto files = run::EarlierConversionFiles(outHost_, plan);
+    if (files.empty() || args_.yes) return;
+    if (!args_.no && ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO)) {
+        std::cerr << files.size() << (files.size() == 1 ? " file" : " files")
+                  << " of an earlier conversion in " << outHost_.string()
+                  << " would be replaced. Replace them? [y/N] " << std::flush;
+        std::string answer;
+        std::getline(std::cin, answer);
+        if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) return;
+    }
+    throw Failure{run::ReplaceRefusal(files), false};
 }
 
 int Converter::run() {
+    try {
+        return convert();
+    } catch (const Failure& f) {
+        // What was found before the run ended is still told: errors on stderr, all in the log.
+        int shown = 0;
+        for (const auto& d : sink_.items())
+            if (d.severity == vb::Severity::Error && ++shown <= 10)
+                std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
+        if (f.logged) (void)writeLog();
+        throw;
+    }
+}
+
+int Converter::convert() {
     prepareFolders();
     run::RunSetup setup;
     setup.source = args_.source;
@@ -293,6 +377,7 @@ int Converter::run() {
     setup.outputHost = outHost_;
     setup.outputFolder = outWin_;
     setup.project = args_.project;
+    setup.addinHome = home_;
     auto assembled = run::RunAssembly::assemble(setup, sink_);
     if (!assembled) throw Failure{assembled.error().description};
     assembly_ = std::move(*assembled);
@@ -334,11 +419,13 @@ int Converter::run() {
     dlg.txtPath = outWin_;
     if (!args_.adoConnect.empty()) dlg.txtADOConnect = args_.adoConnect;
     selectObjects(dlg);
+    confirmReplacing(dlg);
 
     run::RunServices services = assembly_->services();
     services.closeSession = [&dlg](engine::ConversionSession&) { dlg.closeSession(); };
 
     std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
     addin::MainDialog::TranslateEnv env;
     env.vbe = assembly_->vbe().get();
     env.session = &session;
@@ -347,26 +434,40 @@ int Converter::run() {
     env.convert = [&] { run::ConvertDatabase(session, services); };
     addin::TranslateOutcome outcome = dlg.translate(env);
     std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     transcript_ = ui.transcript();
-    (void)fs().flushAll();
+    vb::Status flushed = fs().flushAll();
 
     if (outcome != addin::TranslateOutcome::Ran) {
-        writeLog();
-        throw Failure{outcome == addin::TranslateOutcome::NothingToConvert
-                          ? "nothing to convert"
-                          : "the output folder cannot be used"};
+        throw Failure{outcome == addin::TranslateOutcome::NothingToConvert ? "nothing to convert"
+                                                                           : "the output folder cannot be used"};
     }
-    writeLog();
-    if (!args_.quiet) printSummary(session, services.converters);
+    vb::Status logged = writeLog();
+    const std::string logName = (outHost_ / "portavex.log").string();
     if (gInterrupted.load()) {
-        std::cerr << "portavex: interrupted; the project file was not rewritten\n";
+        int total = engine::upperBound(session.FormList) + engine::upperBound(session.ReportList) +
+                    engine::upperBound(session.ModuleList);
+        std::cerr << "portavex: interrupted: " << session.run.ObjectsDone << " of " << total
+                  << " objects written; the project file was left unchanged\n";
         return 1;
     }
-    if (session.run.Failed) {
-        std::cerr << "portavex: the conversion did not complete; see " << (outHost_ / "portavex.log").string()
+    // A failed write anywhere (a full disk, a name too long) fails the run, naming the cause.
+    if (!flushed || !logged || writeFailure("") != "") {
+        std::error_code ec;
+        const bool linkOut = !logged && stdfs::is_symlink(outHost_ / "portavex.log", ec);
+        std::cerr << "portavex: "
+                  << writeFailure("cannot write " + logName +
+                                  (linkOut ? ": it is a link that leads out of the output folder" : ""))
                   << "\n";
         return 1;
     }
+    if (session.run.Failed) {
+        std::cerr << "portavex: "
+                  << (session.run.FailureCause.empty() ? "the conversion did not complete" : session.run.FailureCause)
+                  << "; see " << logName << "\n";
+        return 1;
+    }
+    if (!args_.quiet) printSummary(session, services.converters);
     return 0;
 }
 
@@ -464,6 +565,12 @@ int runConvert(int argc, char** argv) {
     }
     for (const CLI::Option* o : cli.get_options())
         if (o->count() > 0 && !o->get_lnames().empty()) a.given.insert("--" + o->get_lnames().front());
+    // The code page: "1251" is Windows-1251; it must be a single-byte code page that holds ASCII.
+    a.codepage = platform::access::codePageIconvName(a.codepage);
+    if (std::string why = platform::fs::CodePage(a.codepage).unusableReason(); !why.empty()) {
+        std::cerr << "portavex: " << why << "\n";
+        return 2;
+    }
     try {
         Converter conv(a);
         return conv.run();

@@ -17,10 +17,11 @@ namespace app {
 int runUpdateCheck(int argc, char** argv) {
     bool yes = false;
     std::string url;
-    CLI::App cli{"Checks whether a newer version is available and, with --yes, downloads its setup program into "
-                 "the cache folder (it is never run). The update list's address is PORTAVEX_UPDATE_URL, else the "
-                 "registry value UpdateURL under HKEY_LOCAL_MACHINE\\SOFTWARE\\Tessaloft\\Portavex.",
-                 "portavex update-check"};
+    CLI::App cli{
+        "Checks whether a newer version is available and, with --yes, downloads its setup program into "
+        "the cache folder (it is never run). The update list's address is PORTAVEX_UPDATE_URL, else the "
+        "registry value UpdateURL under HKEY_LOCAL_MACHINE\\SOFTWARE\\Tessaloft\\Portavex.",
+        "portavex update-check"};
     cli.add_flag("--yes", yes, "download a newer version (default: only report it)");
     cli.add_option("--url", url, "address of the update list (default: the configured one)");
     try {
@@ -46,10 +47,13 @@ int runUpdateCheck(int argc, char** argv) {
     env.address = url;
     addin::UpdateResult r = addin::CheckForUpdates(env);
     switch (r.outcome) {
-    case addin::UpdateOutcome::Latest:
-    case addin::UpdateOutcome::Declined:
-    case addin::UpdateOutcome::Downloaded: return 0;
-    default: std::cerr << "portavex: update check failed: " << r.detail << "\n"; return 1;
+        case addin::UpdateOutcome::Latest:
+        case addin::UpdateOutcome::Declined:
+        case addin::UpdateOutcome::Downloaded:
+            return 0;
+        default:
+            std::cerr << "portavex: update check failed: " << r.detail << "\n";
+            return 1;
     }
 }
 

@@ -1,8 +1,7 @@
 #include "engine/AddinInstallation.h"
 
-#include <fstream>
-
 #include "engine/CompanionDatabases.h"
+#include "platform/fs/HostIo.h"
 #include "resources/Resources.h"
 
 namespace engine {
@@ -18,22 +17,17 @@ vb::Status InstallAddinFiles(const std::filesystem::path& hostFolder, const std:
         if (!bytes) continue;  // a template another part of the program has not added yet
         std::filesystem::path target = hostFolder / name;
         if (std::filesystem::exists(target, ec)) continue;
-        std::filesystem::path tmp = target;
-        tmp += ".tmp";
-        {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            // Text templates are written with CR LF line ends, as the generated files are.
-            bool text = std::string_view(name).find(".dsx") == std::string_view::npos;
-            for (std::size_t i = 0; i < bytes->size(); ++i) {
-                char c = (*bytes)[i];
-                if (text && c == '\n' && (i == 0 || (*bytes)[i - 1] != '\r')) out.put('\r');
-                out.put(c);
-            }
-            if (!out.flush())
-                return vb::makeError(vb::err::PermissionDenied, "cannot write " + target.string());
+        // Text templates are written with CR LF line ends, as the generated files are.
+        bool text = std::string_view(name).find(".dsx") == std::string_view::npos;
+        std::string out;
+        out.reserve(bytes->size() + bytes->size() / 16);
+        for (std::size_t i = 0; i < bytes->size(); ++i) {
+            char c = (*bytes)[i];
+            if (text && c == '\n' && (i == 0 || (*bytes)[i - 1] != '\r')) out += '\r';
+            out += c;
         }
-        std::filesystem::rename(tmp, target, ec);
-        if (ec) return vb::makeError(vb::err::PermissionDenied, "cannot write " + target.string());
+        if (int err = platform::fs::writeHostFileAtomically(target, out); err != 0)
+            return vb::makeError(vb::err::PermissionDenied, platform::fs::describeHostFailure({target, err}));
     }
     return InstallCompanionDatabases(hostFolder.string(), logDbConnect);
 }

@@ -29,6 +29,13 @@ std::string LogDbPath(const std::string& addinFolder) { return join(addinFolder,
 std::string WorkDbPath(const std::string& addinFolder) { return join(addinFolder, kWorkDbFileName); }
 std::string LogDbConnect(const std::string& addinFolder) { return ";DATABASE=" + LogDbPath(addinFolder); }
 
+void NoteLogDbFailure(ConversionSession& session, const std::string& why) {
+    session.run.Failed = true;
+    if (session.run.FailureCause.empty())
+        session.run.FailureCause = "the log database " + LogDbPath(session.AddinFolder) +
+                                   " cannot be used (" + why + "); delete it to have it rebuilt";
+}
+
 bool EnsureLogDb(ConversionSession& session) {
     if (session.LogDb && session.LogDb->IsOpen()) return true;
     const std::string path = LogDbPath(session.AddinFolder);
@@ -36,6 +43,7 @@ bool EnsureLogDb(ConversionSession& session) {
     if (!db) {
         if (session.diagnostics)
             session.diagnostics->error(path, 0, "the log database cannot be opened: " + db.error().description);
+        NoteLogDbFailure(session, db.error().description);
         return false;
     }
     session.LogDb = *db;
@@ -46,17 +54,34 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
     std::error_code ec;
     std::filesystem::create_directories(hostFolder, ec);
     const std::filesystem::path folder(hostFolder);
-    const auto logPath = (folder / kLogDbFileName).string();
-    const auto workPath = (folder / kWorkDbFileName).string();
-    if (!std::filesystem::exists(logPath, ec)) {
-        if (auto s = platform::dao::createSqliteDatabase(logPath, LogDbSeed()); !s) return s;
-    }
-    if (!std::filesystem::exists(workPath, ec)) {
-        if (auto s = platform::dao::createSqliteDatabase(workPath, WorkDbSeed(logDbConnect)); !s) return s;
-    } else if (platform::dao::isSqliteFile(workPath)) {
-        // The mapping rows go into an empty table only: rows a user edited stay as they are. A
-        // database that cannot take them is reported when a run opens it, not here.
-        (void)platform::dao::fillSqliteTableWhenEmpty(workPath, "mtm_tblActions", MacroMappingSeed());
+    struct Companion {
+        std::string path;
+        std::string seed;
+        const char* what;
+    };
+    for (const Companion& c :
+         {Companion{(folder / kLogDbFileName).string(), LogDbSeed(), "log database"},
+          Companion{(folder / kWorkDbFileName).string(), WorkDbSeed(logDbConnect), "work database"}}) {
+        if (std::filesystem::exists(c.path, ec)) {
+            auto check = platform::dao::checkSqliteSchema(c.path, c.seed);
+            if (check.state == platform::dao::SchemaState::Complete) {
+                // The mapping rows go into an empty table only: rows a user edited stay as they
+                // are (a work database installed before the mapping rows shipped gets them).
+                if (c.what == std::string_view("work database"))
+                    (void)platform::dao::fillSqliteTableWhenEmpty(c.path, "mtm_tblActions", MacroMappingSeed());
+                continue;
+            }
+            if (check.state == platform::dao::SchemaState::Damaged)
+                return vb::Error{platform::dao::errc::CannotOpenFile,
+                                 std::string("the ") + c.what + " " + c.path + " is damaged (" +
+                                     check.reason + "); delete it to have it rebuilt"};
+            // Nothing in it (a creation cut short): made afresh.
+            std::filesystem::remove(c.path, ec);
+        }
+        if (auto s = platform::dao::createSqliteDatabase(c.path, c.seed); !s) {
+            if (s.errorNumber() == platform::dao::errc::DatabaseExists) continue;  // made meanwhile
+            return s;
+        }
     }
     return {};
 }

@@ -24,11 +24,16 @@ std::string LogDbConnect(const std::string& addinFolder);
 // Opens the session's LogDb when it is not open. False (with a diagnostic naming the file and
 // the reason) when it cannot be opened.
 bool EnsureLogDb(ConversionSession& session);
+// A read or write of the log database failed: the run fails, and its message names the file.
+void NoteLogDbFailure(ConversionSession& session, const std::string& why);
 
 // Program start: creates whichever of the two databases is missing in the host folder, from
-// the seeds. An existing file is left as it is, except that a work database whose macro-mapping
-// table "mtm_tblActions" is empty (installed before the mapping rows shipped) gets the rows of
-// the three mapping tables. The work database's links get the connect text `logDbConnect`.
+// the seeds. An existing file that holds no tables (empty, or a creation cut short) is made
+// afresh; one that is not a database or lacks some of the seed's tables is left as it is and
+// the call fails naming it ("delete it to have it rebuilt"). A complete work database whose
+// macro-mapping table "mtm_tblActions" is empty (installed before the mapping rows shipped) gets
+// the rows of the three mapping tables. Call it holding the AddinFolderLock. The work
+// database's links get the connect text `logDbConnect`.
 vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::string& logDbConnect);
 
 // The seeds: the SQL scripts the two databases are made from.

@@ -54,8 +54,17 @@ FormNames::FormNames(std::span<const std::string> accessNames, std::span<const s
     }
 }
 
+bool IsReservedComponentName(std::string_view name) {
+    for (auto r : kReservedDeviceNames)
+        if (vb::equalsNoCase(r, name)) return true;
+    for (auto r : kRunComponentNames)
+        if (vb::equalsNoCase(r, name)) return true;
+    return false;
+}
+
 FormNames RunFormNames(std::span<const std::string> formList) {
-    const std::vector<std::string> taken(std::begin(kRunComponentNames), std::end(kRunComponentNames));
+    std::vector<std::string> taken(std::begin(kRunComponentNames), std::end(kRunComponentNames));
+    taken.insert(taken.end(), std::begin(kReservedDeviceNames), std::end(kReservedDeviceNames));
     return FormNames(formList, taken);
 }
 

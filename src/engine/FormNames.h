@@ -41,9 +41,20 @@ std::string UniqueName(const std::string& base, const std::vector<std::string>& 
 inline constexpr std::string_view kRunComponentNames[] = {"PortaConversionCode", "MDIParent", "MacroCode",
                                                           "rptEnvironment"};
 
+// Names Windows keeps for devices: a file "CON.frm" or "nul.bas" cannot be made there, so no
+// component takes one (compared without regard to case).
+inline constexpr std::string_view kReservedDeviceNames[] = {
+    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+
+// True when a form or module may not take `name`: a device name, or the name of a component
+// every run may add (its file would replace the generated one).
+bool IsReservedComponentName(std::string_view name);
+
 class FormNames;
 // The names of a run's forms (FormList, entry 0 empty or not): unique among themselves and
-// against the run's own components. The run and the translator both name forms through it.
+// against the run's own components and the device names. The run and the translator both name
+// forms through it.
 FormNames RunFormNames(std::span<const std::string> formList);
 
 class FormNames {

@@ -186,9 +186,15 @@ struct RunState {
     int ProgressMax = 0;
     int ProgressValue = 0;
     bool Failed = false;             // something the user must know went wrong (see diagnostics)
+    std::string FailureCause;        // the first such thing, for the run's message ("" unknown)
     int ComponentsAdded = 0;
+    int ObjectsDone = 0;                      // forms, reports and modules the passes have finished
     std::vector<std::string> FilesAdded;      // Windows paths of the files added to the project
-    std::vector<std::string> NotConverted;    // objects the run could not convert
+    struct LeftOut {
+        std::string name;    // the object's Access name
+        std::string reason;  // why it was not converted
+    };
+    std::vector<LeftOut> NotConverted;  // objects the run could not convert
     // Forms with controls that could not be written (each logged), and how many.
     std::vector<std::pair<std::string, int>> ControlsNotWritten;
     long CodeLines = 0;

@@ -216,12 +216,16 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         if (i == 1) s.ComponentNames.assign(1, id);
         else s.ComponentNames.push_back(id);
 
+        // Each run starts a form's .frx afresh: pictures are appended to it within one run only,
+        // so offsets never grow from one run to the next.
+        const std::string frx = out + id + ".frx";
+        if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) (void)s.fs->kill(frx);
         FormResult form = c.ConvertForm(s, name);
         s.code.ControlRenames = std::move(form.controlRenames);
         s.code.CurrentOutputFile = out + id + ".frm";
         if (!form.written) {
             warn(s, name, "form not converted: no form file was written");
-            s.run.NotConverted.push_back(name);
+            s.run.NotConverted.push_back({name, "no form file was written"});
         }
         c.WriteClassModule(s, name, kCodeForm);
         c.ProcessFormHints(s, name);
@@ -252,10 +256,11 @@ void FormsPass(ConversionSession& s, const Converters& c) {
             c.ProcessDeclarationsSection(s);
         } else if (s.code.FormRefused != 0) {
             warn(s, name, "form not added to the project: it holds more controls than a form can take");
-            s.run.NotConverted.push_back(name);
+            s.run.NotConverted.push_back({name, "it holds more controls than a form can take"});
         }
         (void)doCmd.close(obj::Form, name, save::Prompt);
         (void)s.fs->flushAll();
+        ++s.run.ObjectsDone;
         advance(s, 3, name);
     }
     s.code.clearHelperWritten();
@@ -276,7 +281,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         s.code.CurrentOutputFile = out + id + ".dsr";
         if (!s.fs->exists(s.code.CurrentOutputFile)) {
             warn(s, name, "report not converted: no designer was written");
-            s.run.NotConverted.push_back(name);
+            s.run.NotConverted.push_back({name, "no designer was written"});
             advance(s, 1, name);
             continue;
         }
@@ -292,6 +297,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         c.SilentIndent(s, s.code.CurrentOutputFile);
         AddToProject(s, s.code.CurrentOutputFile);
         (void)s.fs->flushAll();
+        ++s.run.ObjectsDone;
         advance(s, 1, name);
     }
     if (upperBound(s.ReportList) > 0 && c.WriteDataEnvironment && s.TargetProject &&
@@ -307,11 +313,19 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
     for (int i = 1; i <= upperBound(s.ModuleList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.ModuleList[static_cast<std::size_t>(i)];
-        const std::string n = SafeFileName(name);
+        std::string n = SafeFileName(name);
         (void)doCmd.openModule(name);
         c.WriteClassModule(s, name, kCodeModule);
         (void)doCmd.close(obj::Module, name, save::Prompt);
         std::string intermediate = out + "MODU_" + n + ".TXT";
+        // A user's module never takes a device's file name or a generated component's file (its
+        // component name follows the same rule).
+        if (IsReservedComponentName(n)) {
+            while (IsReservedComponentName(n)) n += "A";
+            const std::string moved = out + "MODU_" + n + ".TXT";
+            (void)s.fs->rename(intermediate, moved);
+            intermediate = moved;
+        }
         std::string path = intermediate;
         s.code.CurrentOutputFile.clear();
         c.TranslateCode(s, path, kCodeModule);
@@ -322,8 +336,10 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         if (s.code.CurrentOutputFile.empty())
             s.code.CurrentOutputFile = out + (path.empty() || path == intermediate ? n : path) + ".bas";
         c.SilentIndent(s, s.code.CurrentOutputFile);
-        if (!AddToProject(s, s.code.CurrentOutputFile)) s.run.NotConverted.push_back(name);
+        if (!AddToProject(s, s.code.CurrentOutputFile))
+            s.run.NotConverted.push_back({name, "not added to the project"});
         (void)s.fs->flushAll();
+        ++s.run.ObjectsDone;
         advance(s, 1, name);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/AddinInstallation.h"
 #include "engine/Session.h"
 #include "platform/access/AccessApp.h"
+#include "platform/access/SourceLayout.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/WorkingCopyDatabase.h"
 #include "platform/fs/FileSystem.h"
@@ -22,6 +23,21 @@ constexpr const char* kProjectRoot = "C:\\Project\\";
 
 }  // namespace
 
+std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage) {
+    std::string message;
+    platform::fs::CodePage cp(codePage);
+    for (const auto& l : app.lostText()) {
+        if (!message.empty()) message += "\n";
+        message += std::to_string(l.count) + " characters of " + stdfs::path(l.file).filename().string() +
+                   " are not in code page " + cp.shortName();
+        if (auto s = platform::fs::CodePage::holding(l.samples))
+            message += "; the text is " + s->script + ": use --codepage " + std::to_string(s->windowsCodePage);
+        else
+            message += "; no single-byte Windows code page holds them all";
+    }
+    return message;
+}
+
 vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& setup, vb::DiagnosticSink& sink) {
     std::unique_ptr<RunAssembly> a(new RunAssembly());
     a->sink_ = &sink;
@@ -38,13 +54,14 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
                        "cannot use the add-in folder " + home.string() + ": " + st.error().description);
     (void)fs.addTempMount();
 
-    // Program start: the add-in folder's files, before the dialog model loads.
-    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
-        return vb::makeError(st.error().number,
-                       "cannot install the add-in files in " + home.string() + ": " + st.error().description);
+    // Program start: the add-in folder's files, before the dialog model loads. The folder's lock
+    // comes first, so two first runs never install into one folder at once.
     auto lock = engine::AddinFolderLock::acquire(home.string(), setup.lockWaitMillis);
     if (!lock) return lock.error();
     a->lock_ = std::move(*lock);
+    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
+        return vb::makeError(st.error().number,
+                       "cannot install the add-in files in " + home.string() + ": " + st.error().description);
     a->registry_ = std::make_unique<platform::registry::Registry>((home / "registry.ini").string());
 
     // The source, as Access would open it, and its folder read only under "C:\Source\": the
@@ -55,17 +72,26 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
         return vb::makeError(opened.error().number, "cannot read " + setup.source + ": " + opened.error().description);
     a->app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
     const auto& app = *a->app_;
+    if (std::string lost = LostTextMessage(app, setup.codePage); !lost.empty())
+        return vb::makeError(vb::err::InvalidProcedureCall, lost);
     stdfs::path folder = !app.mdbPath().empty() ? stdfs::absolute(app.mdbPath()).parent_path()
                                                 : stdfs::absolute(app.exportFolder()).parent_path();
     if (auto st = fs.addMount({kSourceRoot, folder, true}); !st)
         return vb::makeError(st.error().number,
                        "cannot read the source folder " + folder.string() + ": " + st.error().description);
+    // The .mdb's Windows path is taken from the source mount (its folder is that mount's root),
+    // whatever other mount also reaches the file.
     std::string name = app.databaseName();
     if (!app.mdbPath().empty()) {
-        auto w = fs.windowsPath(stdfs::absolute(app.mdbPath()));
-        if (w) name = w->substr(std::string(kSourceRoot).size());
+        if (auto cp = fs.codePage().fromUtf8(stdfs::path(app.mdbPath()).filename().string())) name = *cp;
     }
     a->sourcePath_ = kSourceRoot + name;
+    // What the run reads is never written, deleted or renamed, whichever mount reaches it.
+    if (!app.mdbPath().empty()) fs.protectHostPath(app.mdbPath());
+    if (auto layout = platform::access::locateSource(oo)) {
+        for (const auto& f : layout->objectFolders) fs.protectHostPath(f.path);
+        if (!layout->referencesFile.empty()) fs.protectHostPath(layout->referencesFile);
+    }
 
     platform::fs::FileSystem* files = a->fs_.get();
     platform::dao::SetDefaultPathResolver([files](const std::string& p) {

@@ -53,9 +53,14 @@ struct RunSetup {
     int lockWaitMillis = 60000;        // how long to wait for another run's lock on the add-in folder
 };
 
+// Text is never turned into "?" silently: for each file whose characters the code page lacks,
+// "71924 characters of modStrings.bas are not in code page 1252; the text is Cyrillic: use
+// --codepage 1251" (one line each); empty when the code page held everything.
+std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage);
+
 class RunAssembly {
 public:
-    // Fails with a message that names the cause (folder, file or lock).
+    // Fails with a message that names the cause (folder, file, lock, or text the code page lacks).
     static vb::Result<std::unique_ptr<RunAssembly>> assemble(const RunSetup& setup, vb::DiagnosticSink& sink);
     ~RunAssembly();
     RunAssembly(const RunAssembly&) = delete;

@@ -80,7 +80,7 @@ void WriteGetFormFromName(ConversionSession& s) {
         if (name.empty()) continue;
         // A form the project does not hold has no case: its name would not compile.
         bool left = false;
-        for (const auto& n : s.run.NotConverted) left = left || vb::equalsNoCase(n, name);
+        for (const auto& n : s.run.NotConverted) left = left || vb::equalsNoCase(n.name, name);
         if (left) continue;
         text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + s.FormVbNames.vbName(name) +
                 "\r\n";

@@ -5,21 +5,22 @@
 
 #include "engine/CompanionDatabases.h"
 #include "engine/ConversionLog.h"
+#include "engine/FormNames.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
+#include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
-#include "translate/DeclarationsSection.h"
 #include "translate/AccessModuleSource.h"
+#include "translate/DeclarationsSection.h"
 #include "translate/LineText.h"
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
 #include "vb/Text.h"
-#include "engine/TextHelpers.h"
 
 namespace translate {
 

@@ -10,8 +10,10 @@ using namespace text;
 
 std::string ChooseComponentName(const std::string& accessName, std::vector<std::string>& componentNames) {
     std::string candidate = engine::MakeIdentifier(accessName);
+    // A device name or a generated component's name is taken too: its file would replace that one.
+    while (engine::IsReservedComponentName(candidate)) candidate += "A";
     for (std::size_t i = 0; i < componentNames.size();) {
-        if (EqualsNoCase(componentNames[i], candidate)) {
+        if (EqualsNoCase(componentNames[i], candidate) || engine::IsReservedComponentName(candidate)) {
             candidate += "A";
             i = 0;
         } else {

@@ -124,8 +124,10 @@ Result<double> parseDateUS(std::string_view text) {
     int month = 0;
     std::size_t monthPos = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i].kind == Token::Number) nums.push_back(t[i].text);
-        else if (t[i].kind == Token::Sep) seps.push_back(t[i].text);
+        if (t[i].kind == Token::Number)
+            nums.push_back(t[i].text);
+        else if (t[i].kind == Token::Sep)
+            seps.push_back(t[i].text);
         else if ((month = monthByName(t[i].text)) != 0 && !m) {
             m = month;
             monthPos = nums.size();
@@ -133,7 +135,7 @@ Result<double> parseDateUS(std::string_view text) {
             return fail();
     }
     for (const auto& s : seps)
-        if (s != "/" && s != "-" && s != "." ) return fail();
+        if (s != "/" && s != "-" && s != ".") return fail();
     for (const auto& n : nums)
         if (n.size() > 4) return fail();
     if (m) {

@@ -211,7 +211,9 @@ TEST(MainDialog, TranslateChecksAndSettings) {
     EXPECT_EQ(d.txtMDW, "C:\\Data\\System.mdw");
     ASSERT_TRUE(s.TargetProject);
     EXPECT_EQ(s.TargetProject->Name(), "Orders");
-    EXPECT_TRUE(f.files.files.count("C:\\Out\\Orders.vbp"));
+    // The project is named now and saved once, at the end of the run: nothing is written yet.
+    EXPECT_EQ(s.TargetProject->FileName(), "C:\\Out\\Orders.vbp");
+    EXPECT_FALSE(f.files.files.count("C:\\Out\\Orders.vbp"));
 }
 
 TEST(MainDialog, ComponentsAlreadyInTheProjectAreKeptUnlessTheUserAgrees) {

@@ -91,8 +91,9 @@ private:
                 continue;
             }
             long length = a.declaredLength >= 0 ? a.declaredLength : static_cast<long>(a.body.size());
-            std::string head = "HTTP/1.0 " + std::to_string(a.status) + " X\r\nContent-Length: " +
-                               std::to_string(length) + "\r\nConnection: close\r\n\r\n";
+            std::string head = "HTTP/1.0 " + std::to_string(a.status) +
+                               " X\r\nContent-Length: " + std::to_string(length) +
+                               "\r\nConnection: close\r\n\r\n";
             std::string all = head + a.body;
             ::send(c, all.data(), all.size(), MSG_NOSIGNAL);
             ::close(c);
@@ -138,8 +139,8 @@ struct Check {
         env.connectTimeoutMillis = 2000;
         env.timeoutMillis = 3000;
         std::string installed = "43101";  // 1/1/2018
-        registry.SetRegValue(platform::registry::kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "ProductDate",
-                             installed, false);
+        registry.SetRegValue(platform::registry::kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex",
+                             "ProductDate", installed, false);
     }
     UpdateResult run(const std::string& path) {
         server.start();
@@ -149,7 +150,8 @@ struct Check {
     std::vector<std::string> cacheFiles() const {
         std::vector<std::string> out;
         std::error_code ec;
-        for (const auto& e : stdfs::directory_iterator(env.cacheFolder, ec)) out.push_back(e.path().filename());
+        for (const auto& e : stdfs::directory_iterator(env.cacheFolder, ec))
+            out.push_back(e.path().filename());
         return out;
     }
     std::string lastMessage() const { return ui.messages.empty() ? "" : ui.messages.back().text; }
@@ -186,19 +188,36 @@ TEST(UpdateCheck, OutcomesThatDownloadNothing) {
     };
     const std::string failed = "Couldn't open update web page.";
     const std::vector<Case> cases = {
-        {"same date", [](Check& c) { c.server.answers["/list"] = {200, list("1/1/2018", c.server.url("/s.exe"), "2500")}; },
+        {"same date",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("1/1/2018", c.server.url("/s.exe"), "2500")};
+         },
          UpdateOutcome::Latest, "The latest version of your product is currently installed."},
-        {"declined", [](Check& c) { c.server.answers["/list"] = {200, list("2019-03-15", c.server.url("/s.exe"), "2500")}; },
+        {"declined",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("2019-03-15", c.server.url("/s.exe"), "2500")};
+         },
          UpdateOutcome::Declined, "There is a newer version", MsgAnswer::No},
-        {"garbage list", [](Check& c) { c.server.answers["/list"] = {200, "<html>\x01\x02 not a list"}; },
+        {"garbage list",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, "<html>\x01\x02 not a list"};
+         },
          UpdateOutcome::ListFailed, failed.c_str()},
-        {"unreadable date", [](Check& c) { c.server.answers["/list"] = {200, list("soon", c.server.url("/s.exe"), "2500")}; },
+        {"unreadable date",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("soon", c.server.url("/s.exe"), "2500")};
+         },
          UpdateOutcome::ListFailed, failed.c_str()},
-        {"no size", [](Check& c) { c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "")}; },
+        {"no size",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "")};
+         },
          UpdateOutcome::ListFailed, failed.c_str()},
         {"list 404", [](Check&) {}, UpdateOutcome::ListFailed, failed.c_str()},
         {"list 500 with a list body",
-         [](Check& c) { c.server.answers["/list"] = {500, list("3/15/2019", c.server.url("/s.exe"), "2500")}; },
+         [](Check& c) {
+             c.server.answers["/list"] = {500, list("3/15/2019", c.server.url("/s.exe"), "2500")};
+         },
          UpdateOutcome::ListFailed, failed.c_str()},
         {"truncated download",
          [](Check& c) {
@@ -219,9 +238,14 @@ TEST(UpdateCheck, OutcomesThatDownloadNothing) {
          },
          UpdateOutcome::DownloadFailed, failed.c_str()},
         {"download 404",
-         [](Check& c) { c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/gone.exe"), "2500")}; },
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/gone.exe"), "2500")};
+         },
          UpdateOutcome::DownloadFailed, failed.c_str()},
-        {"server never answers", [](Check& c) { c.server.answers["/list"] = {200, "", -1, true}; },
+        {"server never answers",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, "", -1, true};
+         },
          UpdateOutcome::ListFailed, failed.c_str()},
     };
     for (const Case& k : cases) {
@@ -241,14 +265,16 @@ TEST(UpdateCheck, OutcomesThatDownloadNothing) {
 
 TEST(UpdateCheck, HostileNamesStayInTheCacheFolder) {
     Check c;
-    c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/x/..%2F..%2Fevil%20name.exe?x=/y"), "2500")};
+    c.server.answers["/list"] = {
+        200, list("3/15/2019", c.server.url("/x/..%2F..%2Fevil%20name.exe?x=/y"), "2500")};
     c.server.answers["/x/..%2F..%2Fevil%20name.exe?x=/y"] = {200, kSetup};
     UpdateResult r = c.run("/list");
     ASSERT_EQ(r.outcome, UpdateOutcome::Downloaded) << r.detail;
     EXPECT_EQ(r.saved.parent_path(), c.env.cacheFolder);
     EXPECT_EQ(r.saved.filename(), "_2F.._2Fevil_20name.exe");
-    for (auto [url, name] : {std::pair{"http://h/a/..", "portavex-setup"}, std::pair{"http://h/.bashrc", "bashrc"},
-                             std::pair{"setup.exe", "setup.exe"}, std::pair{"http://h/", "portavex-setup"}})
+    for (auto [url, name] :
+         {std::pair{"http://h/a/..", "portavex-setup"}, std::pair{"http://h/.bashrc", "bashrc"},
+          std::pair{"setup.exe", "setup.exe"}, std::pair{"http://h/", "portavex-setup"}})
         EXPECT_EQ(SafeDownloadName(url), name) << url;
 }
 
@@ -262,7 +288,8 @@ TEST(UpdateCheck, AddressRules) {
     EXPECT_EQ(c.lastMessage().substr(0, 30), "Couldn't open update web page.");
     // The registry value, then the environment variable, name the address.
     std::string v = "https://updates.example/ProductVersions.ini.htm";
-    c.registry.SetRegValue(platform::registry::kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "UpdateURL", v, false);
+    c.registry.SetRegValue(platform::registry::kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "UpdateURL", v,
+                           false);
     EXPECT_EQ(UpdateListAddress(c.registry), v);
     setenv("PORTAVEX_UPDATE_URL", "https://other.example/list", 1);
     EXPECT_EQ(UpdateListAddress(c.registry), "https://other.example/list");
@@ -283,7 +310,8 @@ TEST(UpdateCheck, ReadIniValueFollowsProfileRules) {
     stdfs::path f = dir / "list.ini";
     std::ofstream(f, std::ios::binary) << "; comment\r\n[Other]\r\nProductDate=1/1/2000\r\n"
                                           "[portavex45]\r\n  productdate =  3/15/2019  \r\nQuoted=\"a b\"\r\n"
-                                          "Long=" << std::string(1500, 'z') << "\r\n[Portavex45]\r\nLate=1\r\n";
+                                          "Long="
+                                       << std::string(1500, 'z') << "\r\n[Portavex45]\r\nLate=1\r\n";
     EXPECT_EQ(ReadIniValue(f, "Portavex45", "ProductDate"), "3/15/2019");
     EXPECT_EQ(ReadIniValue(f, "PORTAVEX45", "quoted"), "a b");
     EXPECT_EQ(ReadIniValue(f, "Portavex45", "Long").size(), 1023u);
@@ -297,9 +325,9 @@ TEST(UpdateCheck, ReadIniValueFollowsProfileRules) {
         const char* text;
         double serial;
     };
-    for (const D& d : {D{"3/15/2019", 43539}, D{"2019-03-15", 43539}, D{"March 15, 2019", 43539},
-                       D{"15 Mar 2019", 43539}, D{"12/30/1899", 0}, D{"1/1/30", 10959}, D{"1/1/29", 47119},
-                       D{"3/15/2019 6:00 PM", 43539.75}})
+    for (const D& d :
+         {D{"3/15/2019", 43539}, D{"2019-03-15", 43539}, D{"March 15, 2019", 43539}, D{"15 Mar 2019", 43539},
+          D{"12/30/1899", 0}, D{"1/1/30", 10959}, D{"1/1/29", 47119}, D{"3/15/2019 6:00 PM", 43539.75}})
         EXPECT_DOUBLE_EQ(*vb::parseDateUS(d.text), d.serial) << d.text;
     for (const char* bad : {"", "soon", "2/30/2019", "13/1/2019", "1/2", "3/15/2019 25:00", "1/2/3/4"})
         EXPECT_FALSE(vb::parseDateUS(bad)) << bad;

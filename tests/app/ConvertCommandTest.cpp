@@ -1,66 +1,19 @@
 // portavex convert, run as a program: the small fixture end to end, a second run into the same
 // folder, --help, and the bad inputs that must end with a clear message and exit status 1 or 2.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "CommandRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-class ConvertCommand : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pv_convert_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "home");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    RunResult run(const std::vector<std::string>& args) {
-        std::string cmd = "PORTAVEX_HOME=" + quote((dir_ / "home").string()) + " " + quote(PV_PORTAVEX_EXE);
-        for (const auto& a : args) cmd += " " + quote(a);
-        cmd += " >" + quote((dir_ / "stdout").string()) + " 2>" + quote((dir_ / "stderr").string()) +
-               " </dev/null";
-        RunResult r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = readFile(dir_ / "stdout");
-        r.err = readFile(dir_ / "stderr");
-        return r;
-    }
-
-    std::string fixture() const { return std::string(PV_TEST_DIR) + "/fixtures/Shop.src"; }
-    fs::path dir_;
-};
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using ConvertCommand = pvtest::CommandTest;
+using pvtest::contains;
+using pvtest::readFile;
+using pvtest::RunResult;
 
 }  // namespace
 
@@ -114,9 +67,23 @@ TEST_F(ConvertCommand, ConvertsTheFixtureIntoAProjectAndKeepsTheUsersFiles) {
     EXPECT_FALSE(fs::is_empty(out / "analysis"));
     EXPECT_TRUE(contains(r.out, "Converted Shop into")) << r.out;
 
-    // A second run into the same folder replaces the project, keeps the user's file and refers
-    // to ADO 2.5 once.
-    RunResult again = run({"convert", fixture(), "--out", out.string(), "--quiet"});
+    // A second run into the same folder replaces the earlier conversion's files only with
+    // consent: without --yes (and no terminal to ask on) it ends before writing anything.
+    std::ofstream(out / "My Module.bas", std::ios::binary) << "' my hand edits\r\n";
+    const std::string earlierLog = readFile(out / "portavex.log");
+    for (const char* answer : {"", "--no"}) {
+        std::vector<std::string> args = {"convert", fixture(), "--out", out.string(), "--quiet"};
+        if (*answer) args.push_back(answer);
+        RunResult refused = run(args);
+        EXPECT_EQ(refused.status, 1) << answer;
+        EXPECT_TRUE(
+            contains(refused.err, "files of an earlier conversion would be replaced; `--yes` replaces them"))
+            << refused.err;
+        EXPECT_EQ(readFile(out / "My Module.bas"), "' my hand edits\r\n");
+        EXPECT_EQ(readFile(out / "portavex.log"), earlierLog);
+    }
+    // With --yes the project is replaced, the user's file kept, and ADO 2.5 referred to once.
+    RunResult again = run({"convert", fixture(), "--out", out.string(), "--quiet", "--yes"});
     ASSERT_EQ(again.status, 0) << again.out << again.err;
     EXPECT_EQ(readFile(out / "notes.txt"), "my notes");
     std::string vbp2 = readFile(out / "Shop.vbp");

@@ -1,11 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 
 #include "CompanionTestSupport.h"
 #include "engine/ConversionLog.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/SqliteDatabase.h"
 
 namespace dao = platform::dao;
 
@@ -60,10 +63,14 @@ TEST_F(ConversionLogTest, SeedsHoldTheTablesAndQueries) {
     EXPECT_EQ((*reports)->Containers("Reports")->Documents.size(), 3u);
 }
 
-TEST_F(ConversionLogTest, InstallLeavesExistingFilesAlone) {
+TEST_F(ConversionLogTest, InstallRefusesADamagedDatabaseAndLeavesItAlone) {
     std::filesystem::remove(hostFile("porta.mdb"));
     { std::ofstream(hostFile("porta.mdb")) << "mine"; }
-    ASSERT_TRUE(engine::InstallCompanionDatabases(folder_.string(), "").ok());
+    auto st = engine::InstallCompanionDatabases(folder_.string(), "");
+    ASSERT_FALSE(st.ok());
+    EXPECT_THAT(st.error().description,
+                testing::HasSubstr("the log database " + hostFile("porta.mdb") + " is damaged"));
+    EXPECT_THAT(st.error().description, testing::HasSubstr("delete it to have it rebuilt"));
     std::ifstream in(hostFile("porta.mdb"));
     std::string text;
     std::getline(in, text);
@@ -71,6 +78,39 @@ TEST_F(ConversionLogTest, InstallLeavesExistingFilesAlone) {
     engine::AddLogEntry(session_, 1, "rpt", "loc");  // cannot open: writes nothing, says why
     EXPECT_EQ(sink_.size(), 1u);
     EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(ConversionLogTest, InstallRebuildsADatabaseWithoutTables) {
+    // An empty file (a creation cut short) and a database without tables are made afresh; a
+    // database that lacks only some of its tables is damaged.
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"empty file", [](const std::string& p) { std::ofstream{p}; }, true},
+        {"no tables",
+         [](const std::string& p) { ASSERT_TRUE(dao::createSqliteDatabase(p, "SELECT 1;").ok()); }, true},
+        {"one table only",
+         [](const std::string& p) {
+             ASSERT_TRUE(dao::createSqliteDatabase(p, "CREATE TABLE tblLog (x INTEGER);").ok());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(hostFile("porta.mdb"));
+        c.make(hostFile("porta.mdb"));
+        auto st = engine::InstallCompanionDatabases(folder_.string(), "");
+        EXPECT_EQ(st.ok(), c.rebuilt);
+        if (c.rebuilt) {
+            EXPECT_EQ(dao::checkSqliteSchema(hostFile("porta.mdb"), engine::LogDbSeed()).state,
+                      dao::SchemaState::Complete);
+        } else {
+            EXPECT_THAT(st.error().description, testing::HasSubstr("tables missing"));
+        }
+    }
 }
 
 TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {

@@ -46,3 +46,28 @@ TEST(FormNames, SuffixAndDataControlStayWithinFortyCharacters) {
     EXPECT_EQ(UniqueName("Date", {"date", "Date_2"}), "Date_3");
     EXPECT_EQ(UniqueName("Free", {"date"}), "Free");
 }
+
+TEST(FormNames, NoFormOrModuleTakesADeviceNameOrAGeneratedComponentsName) {
+    const std::vector<std::string> list{
+        "", "CON", "nul", "Com1", "LPT9", "MacroCode", "MDIParent", "PortaConversionCode", "CONSOLE"};
+    const FormNames names = RunFormNames(list);
+    struct Case {
+        const char* access;
+        const char* vb;
+    };
+    const Case cases[] = {
+        {"CON", "CON_2"},
+        {"nul", "nul_2"},
+        {"Com1", "Com1_2"},
+        {"LPT9", "LPT9_2"},
+        {"MacroCode", "MacroCode_2"},
+        {"MDIParent", "MDIParent_2"},
+        {"PortaConversionCode", "PortaConversionCode_2"},
+        {"CONSOLE", "CONSOLE"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(names.vbName(c.access), c.vb) << c.access;
+    for (const char* reserved : {"con", "AUX", "prn", "COM9", "rptEnvironment", "portaconversioncode"})
+        EXPECT_TRUE(IsReservedComponentName(reserved)) << reserved;
+    for (const char* free : {"CONSOLE", "COM10", "Orders", ""})
+        EXPECT_FALSE(IsReservedComponentName(free)) << free;
+}

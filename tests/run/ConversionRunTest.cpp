@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -281,6 +283,44 @@ TEST(ConversionRunText, CaseTargetsLiteralsAndTemplates) {
     EXPECT_TRUE(contains(SupportTemplate(kSysCmdVBMdi), "MDIParent.progStatus"));
     EXPECT_FALSE(contains(SupportTemplate(kSysCmdVB), "MDIParent"));
     EXPECT_TRUE(contains(SupportTemplate(kDLookup), "\"Select \" & Expr & \" From \" & Domain"));
+}
+
+TEST_F(ConversionRunTest, AFullDiskFailsTheRunAndKeepsTheEarlierProjectFile) {
+    // Every host write of the run fails as write(2) does on a full disk; the project file of an
+    // earlier run stays as it was and the run fails naming the cause.
+    const std::string earlier = readFile(out_ / "Shop.vbp");
+    ASSERT_FALSE(earlier.empty());
+    assembly_->fs().setHostWriteFault([this](const stdfs::path& p) { return p.parent_path() == out_ ? ENOSPC : 0; });
+    ConversionSession s;
+    prepare(s);
+    ConvertDatabase(s, services_);
+    EXPECT_TRUE(s.run.Failed);
+    ASSERT_TRUE(assembly_->fs().firstHostFailure());
+    EXPECT_TRUE(contains(platform::fs::describeHostFailure(*assembly_->fs().firstHostFailure()),
+                         "no space left on the device while writing " + out_.string() + "/"));
+    EXPECT_EQ(readFile(out_ / "Shop.vbp"), earlier);
+    EXPECT_FALSE(stdfs::exists(out_ / "Orders.frm"));
+    for (const auto& e : stdfs::directory_iterator(out_))
+        EXPECT_FALSE(platform::fs::isHostTempName(e.path().filename().string())) << e.path();
+    assembly_->fs().setHostWriteFault(nullptr);
+}
+
+TEST_F(ConversionRunTest, AnInterruptedRunLeavesTheEarlierProjectFileAndCountsWhatItWrote) {
+    const std::string earlier = readFile(out_ / "Shop.vbp");
+    std::atomic<bool> interrupted{false};
+    auto convertForm = services_.converters.ConvertForm;
+    services_.converters.ConvertForm = [&](ConversionSession& s, const std::string& name) {
+        FormResult r = convertForm(s, name);
+        interrupted = true;  // Ctrl-C during the first form
+        return r;
+    };
+    ConversionSession s;
+    prepare(s);
+    project_->setFileName("C:\\Out\\Shop.vbp");
+    s.run.cancelFlag = &interrupted;
+    ConvertDatabase(s, services_);
+    EXPECT_EQ(s.run.ObjectsDone, 1);
+    EXPECT_EQ(readFile(out_ / "Shop.vbp"), earlier);
 }
 
 TEST(ConversionRunText, RecordSourceTakesAnAppendedWhereOrOrderBy) {

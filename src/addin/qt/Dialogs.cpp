@@ -15,9 +15,9 @@
 #include <cmath>
 
 #include "addin/HelpTopics.h"
+#include "platform/fs/CodePage.h"
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
-#include "platform/fs/CodePage.h"
 
 namespace addin::qt {
 namespace {
@@ -91,12 +91,18 @@ void ProgressDialog::setValue(int value) {
     prog1->setValue(value < prog1->maximum() ? value : prog1->maximum());
 }
 
-void ProgressDialog::UpdateTime() {
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
-    long seconds = std::lround(static_cast<double>(ms.count()) / 1000.0);
+QString ProgressDialog::elapsedLine(std::chrono::milliseconds elapsed) {
+    long seconds = std::lround(static_cast<double>(elapsed.count()) / 1000.0);
     platform::ui::ElapsedWords words{std::string(resources::string(228)), std::string(resources::string(234)),
-                                     std::string(resources::string(235)), std::string(resources::string(236))};
-    lblTime->setText(fromCodePage(platform::ui::elapsedText(seconds, words)));
+                                     std::string(resources::string(235)),
+                                     std::string(resources::string(236))};
+    return fromCodePage(platform::ui::elapsedText(seconds, words));
+}
+
+void ProgressDialog::UpdateTime() {
+    // One reading of a monotonic clock gives minutes and seconds alike.
+    lblTime->setText(elapsedLine(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)));
     QApplication::processEvents();
 }
 

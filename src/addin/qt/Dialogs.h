@@ -32,6 +32,8 @@ public:
     // Elapsed time from one reading of a monotonic clock, rounded to whole seconds, then pending
     // events are processed.
     void UpdateTime();
+    // The elapsed-time line for a time span, rounded to whole seconds (59.6 s is 1 minute 0 seconds).
+    static QString elapsedLine(std::chrono::milliseconds elapsed);
     void setCancelFlag(std::atomic<bool>* flag) { cancel_ = flag; }
     bool cancelRequested() const { return cancel_ && cancel_->load(); }
     QLabel* lblConvert;

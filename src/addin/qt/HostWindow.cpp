@@ -4,16 +4,16 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTreeWidget>
-#include <QLabel>
-#include <QListWidget>
-#include <QPixmap>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstring>
 #include <iostream>
 
@@ -33,13 +33,20 @@ namespace {
 const char* typeName(platform::ide::ComponentType t) {
     using platform::ide::ComponentType;
     switch (t) {
-    case ComponentType::StdModule: return "Module";
-    case ComponentType::ClassModule: return "Class Module";
-    case ComponentType::VBForm: return "Form";
-    case ComponentType::VBMDIForm: return "MDI Form";
-    case ComponentType::UserControl: return "User Control";
-    case ComponentType::ActiveXDesigner: return "Designer";
-    default: return "Component";
+        case ComponentType::StdModule:
+            return "Module";
+        case ComponentType::ClassModule:
+            return "Class Module";
+        case ComponentType::VBForm:
+            return "Form";
+        case ComponentType::VBMDIForm:
+            return "MDI Form";
+        case ComponentType::UserControl:
+            return "User Control";
+        case ComponentType::ActiveXDesigner:
+            return "Designer";
+        default:
+            return "Component";
     }
 }
 }  // namespace
@@ -80,7 +87,8 @@ void HostWindow::showEnvironment(const platform::ide::VBInstance* vbe) {
     codeWindow->clear();
     if (!vbe) return;
     for (const auto& p : vbe->projects()) {
-        auto* top = new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), fromCodePage(p->FileName())});
+        auto* top =
+            new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), fromCodePage(p->FileName())});
         for (const auto& c : p->components())
             new QTreeWidgetItem(top, {fromCodePage(c->Name()), typeName(c->Type())});
         top->setExpanded(true);
@@ -97,7 +105,8 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
     std::filesystem::create_directories(options_.addinHome, ec);
     // Program start installs the add-in folder's files before the dialog loads.
     (void)engine::InstallAddinFiles(options_.addinHome, engine::LogDbConnect(platform::fs::AddinFolder));
-    registry_ = std::make_unique<platform::registry::Registry>((options_.addinHome / "registry.ini").string());
+    registry_ =
+        std::make_unique<platform::registry::Registry>((options_.addinHome / "registry.ini").string());
     files_ = std::make_unique<platform::ide::HostFileStore>();
     vbe_ = std::make_shared<platform::ide::VBInstance>(files_.get());
     window_ = std::make_unique<HostWindow>();
@@ -109,9 +118,12 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
     ops.unload = [this] {
         if (dialog_) dialog_->unloadDialog();
     };
-    ops.error = [this](const std::string& text) { QMessageBox::information(window_.get(), "Portavex", fromCodePage(text)); };
+    ops.error = [this](const std::string& text) {
+        QMessageBox::information(window_.get(), "Portavex", fromCodePage(text));
+    };
     connect_ = std::make_unique<Connect>(ops);
-    QObject::connect(window_->addinsMenu, &QMenu::aboutToShow, window_.get(), [this] { rebuildAddinsMenu(); });
+    QObject::connect(window_->addinsMenu, &QMenu::aboutToShow, window_.get(),
+                     [this] { rebuildAddinsMenu(); });
     rebuildAddinsMenu();
 }
 
@@ -172,7 +184,8 @@ void GuiHost::rebuildAddinsMenu() {
     QAction* load = manager->addAction("&Load Portavex");
     load->setObjectName("loadAddin");
     load->setEnabled(!connected_);
-    QObject::connect(load, &QAction::triggered, window_.get(), [this] { connect(ConnectMode::AfterStartup); });
+    QObject::connect(load, &QAction::triggered, window_.get(),
+                     [this] { connect(ConnectMode::AfterStartup); });
     QAction* unload = manager->addAction("&Unload Portavex");
     unload->setObjectName("unloadAddin");
     unload->setEnabled(connected_);
@@ -230,7 +243,8 @@ int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::
         d->loadDialog();  // the widgets show the model, the source among the recent files
         d->show();
     }
-    const char* pages[] = {"main-dialog-project.png", "main-dialog-list-controls.png", "main-dialog-security.png"};
+    const char* pages[] = {"main-dialog-project.png", "main-dialog-list-controls.png",
+                           "main-dialog-security.png"};
     for (int i = 0; i < 3; ++i) {
         d->tsMain->setCurrentIndex(i);
         ok = save(d, dir / pages[i]) && ok;
@@ -241,8 +255,10 @@ int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::
         d->model().txtPath = toCodePage(QString::fromStdString((host.addinHome() / "Screenshot").string()));
         std::function<void()> accept = [&] {
             ReportsDialog* r = d->ui().reports();
-            if (r->isVisible()) r->accept();
-            else QTimer::singleShot(20, accept);
+            if (r->isVisible())
+                r->accept();
+            else
+                QTimer::singleShot(20, accept);
         };
         QTimer::singleShot(20, accept);
         d->startTranslation();
@@ -290,10 +306,11 @@ int RunGui(int argc, char** argv) {
         } else if (a == "--codepage" && i + 1 < argc) {
             options.codePage = argv[++i];
         } else if (a == "--help" || a == "-h") {
-            std::cout << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
-                         "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion dialog.\n"
-                         "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
-                         "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n";
+            std::cout
+                << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
+                   "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion dialog.\n"
+                   "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
+                   "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n";
             return 0;
         } else {
             std::cerr << "portavex gui: unknown option '" << a << "'\n";
@@ -309,7 +326,8 @@ int RunGui(int argc, char** argv) {
     QApplication app(qargc, qargv);
     GuiHost host(options);
     if (!screenshots.empty()) return TakeScreenshots(host, screenshots, source);
-    if (const char* d = std::getenv("PORTAVEX_DISPLAY_ON_CONNECT")) host.environment().saveSetting("DisplayOnConnect", d);
+    if (const char* d = std::getenv("PORTAVEX_DISPLAY_ON_CONNECT"))
+        host.environment().saveSetting("DisplayOnConnect", d);
     host.window().show();
     host.connect(static_cast<ConnectMode>(mode));
     return QApplication::exec();

@@ -68,7 +68,8 @@ stdfs::path hostFolder(std::string folder) {
 
 }  // namespace
 
-MainDialogWidget::MainDialogWidget(Env env, QWidget* parent) : QWidget(parent, Qt::Window), env_(std::move(env)) {
+MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
+    : QWidget(parent, Qt::Window), env_(std::move(env)) {
     setObjectName("frmPorta1");
     QFont f = font();
     f.setPointSize(8);
@@ -145,12 +146,12 @@ void MainDialogWidget::buildPage1(QWidget* page) {
         int ll, lt, lw;
         const char* tip;
     };
-    for (const L& l : {L{&lstForms, "lstForms", 180, 1845, 26, &cmdSelForms, "cmdSelForms", 555, 3600, "label2_2", 180,
-                         1575, 900, "Select All Forms"},
-                       L{&lstModules, "lstModules", 2490, 1815, 27, &cmdSelMods, "cmdSelMods", 2940, 3585, "label2_3",
-                         2490, 1560, 840, "Select All Modules"},
-                       L{&lstReports, "lstReports", 4800, 1830, 304, &cmdSelRpts, "cmdSelRpts", 5250, 3585, "label2_4",
-                         4785, 1560, 840, "Select All Reports"}}) {
+    for (const L& l : {L{&lstForms, "lstForms", 180, 1845, 26, &cmdSelForms, "cmdSelForms", 555, 3600,
+                         "label2_2", 180, 1575, 900, "Select All Forms"},
+                       L{&lstModules, "lstModules", 2490, 1815, 27, &cmdSelMods, "cmdSelMods", 2940, 3585,
+                         "label2_3", 2490, 1560, 840, "Select All Modules"},
+                       L{&lstReports, "lstReports", 4800, 1830, 304, &cmdSelRpts, "cmdSelRpts", 5250, 3585,
+                         "label2_4", 4785, 1560, 840, "Select All Reports"}}) {
         *l.list = named(new QListWidget(page), l.name);
         place(*l.list, l.left, l.top, 2190, 1620);
         (*l.list)->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -166,7 +167,8 @@ void MainDialogWidget::buildPage1(QWidget* page) {
     connect(txtMDB, &QLineEdit::editingFinished, this, [this] {
         if (!refreshing_) openTyped();
     });
-    connect(txtPath, &QLineEdit::textEdited, this, [this](const QString& t) { model_->txtPath = toCodePage(t); });
+    connect(txtPath, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_->txtPath = toCodePage(t); });
     connect(cmdOpen, &QPushButton::clicked, this, [this] {
         if (busy_) return;
         QString file = QFileDialog::getOpenFileName(this, "Locate Access Database to Convert", QString(),
@@ -176,8 +178,9 @@ void MainDialogWidget::buildPage1(QWidget* page) {
         refresh();
     });
     connect(cmdTranslate, &QPushButton::clicked, this, [this] { startTranslation(); });
-    for (auto [button, list] : {std::pair{cmdSelForms, &model_->lstForms}, std::pair{cmdSelMods, &model_->lstModules},
-                                std::pair{cmdSelRpts, &model_->lstReports}}) {
+    for (auto [button, list] :
+         {std::pair{cmdSelForms, &model_->lstForms}, std::pair{cmdSelMods, &model_->lstModules},
+          std::pair{cmdSelRpts, &model_->lstReports}}) {
         MultiList* l = list;
         connect(button, &QPushButton::clicked, this, [this, l] {
             l->selectAll();
@@ -276,11 +279,12 @@ void MainDialogWidget::buildPage2(QWidget* page) {
     // The data-access buttons have an empty Click handler: no SettingsChanged.
     radio(optDataAccessADO, [this] { model_->optDataAccessADO = true; });
     radio(optDataAccessDAO, [this] { model_->optDataAccessADO = false; });
-    for (auto [box, value] : {std::pair{chkDTPicker, &model_->chkDTPicker}, std::pair{chkSSOption, &model_->chkSSOption},
-                              std::pair{chkMDI, &model_->chkMDI}, std::pair{chkStandardVB, &model_->chkStandardVB},
-                              std::pair{chkRelativePaths, &model_->chkRelativePaths},
-                              std::pair{chkCreateProject, &model_->chkCreateProject},
-                              std::pair{chkConvertMacros, &model_->chkConvertMacros}}) {
+    for (auto [box, value] :
+         {std::pair{chkDTPicker, &model_->chkDTPicker}, std::pair{chkSSOption, &model_->chkSSOption},
+          std::pair{chkMDI, &model_->chkMDI}, std::pair{chkStandardVB, &model_->chkStandardVB},
+          std::pair{chkRelativePaths, &model_->chkRelativePaths},
+          std::pair{chkCreateProject, &model_->chkCreateProject},
+          std::pair{chkConvertMacros, &model_->chkConvertMacros}}) {
         int* v = value;
         connect(box, &QCheckBox::toggled, this, [this, v](bool on) {
             if (refreshing_) return;
@@ -331,7 +335,8 @@ void MainDialogWidget::buildPage3(QWidget* page) {
         model_->changeMDW(toCodePage(t));
         refresh();
     });
-    connect(txtUser, &QLineEdit::textEdited, this, [this](const QString& t) { model_->txtUser = toCodePage(t); });
+    connect(txtUser, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_->txtUser = toCodePage(t); });
     connect(txtPassword, &QLineEdit::textEdited, this,
             [this](const QString& t) { model_->txtPassword = toCodePage(t); });
     connect(txtADOConnect, &QLineEdit::textEdited, this,
@@ -404,9 +409,12 @@ void MainDialogWidget::buildMenus() {
 
 void MainDialogWidget::loadCaptions() {
     auto set = [](QWidget* w, int id) {
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(str(id));
-        else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(str(id));
-        else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(str(id));
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(str(id));
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(str(id));
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(str(id));
     };
     mnu1->setTitle(str(100));
     mnu2->setTitle(str(101));
@@ -578,8 +586,10 @@ void MainDialogWidget::closeEvent(QCloseEvent* e) {
 
 void MainDialogWidget::closeSession() {
     model_->closeSession();
-    if (env_.closeConnection) env_.closeConnection();
-    else unloadDialog();
+    if (env_.closeConnection)
+        env_.closeConnection();
+    else
+        unloadDialog();
 }
 
 void MainDialogWidget::setBusy(bool on) {
@@ -624,8 +634,10 @@ void MainDialogWidget::startTranslation() {
     if (sessionClosedByRun_ || closePending_) {
         closePending_ = false;
         if (sessionClosedByRun_) {
-            if (env_.closeConnection) env_.closeConnection();
-            else unloadDialog();
+            if (env_.closeConnection)
+                env_.closeConnection();
+            else
+                unloadDialog();
         } else {
             closeSession();
         }

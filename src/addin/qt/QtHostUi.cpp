@@ -25,34 +25,63 @@ MsgAnswer QtHostUi::message(const platform::ui::MessageBox& box) {
     mb.setWindowTitle(fromCodePage(box.title.empty() ? "Portavex" : box.title));
     mb.setText(fromCodePage(box.text));
     switch (box.kind) {
-    case MsgKind::Critical: mb.setIcon(QMessageBox::Critical); break;
-    case MsgKind::Exclamation: mb.setIcon(QMessageBox::Warning); break;
-    case MsgKind::Question: mb.setIcon(QMessageBox::Question); break;
-    default: mb.setIcon(QMessageBox::Information);
+        case MsgKind::Critical:
+            mb.setIcon(QMessageBox::Critical);
+            break;
+        case MsgKind::Exclamation:
+            mb.setIcon(QMessageBox::Warning);
+            break;
+        case MsgKind::Question:
+            mb.setIcon(QMessageBox::Question);
+            break;
+        default:
+            mb.setIcon(QMessageBox::Information);
     }
     QMessageBox::StandardButtons buttons;
     switch (box.buttons) {
-    case MsgButtons::Ok: buttons = QMessageBox::Ok; break;
-    case MsgButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case MsgButtons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
-    case MsgButtons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case MsgButtons::Ok:
+            buttons = QMessageBox::Ok;
+            break;
+        case MsgButtons::OkCancel:
+            buttons = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case MsgButtons::YesNo:
+            buttons = QMessageBox::Yes | QMessageBox::No;
+            break;
+        case MsgButtons::YesNoCancel:
+            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
     }
     if (box.helpButton) buttons |= QMessageBox::Help;
     mb.setStandardButtons(buttons);
     switch (box.defaultAnswer) {
-    case MsgAnswer::Ok: mb.setDefaultButton(QMessageBox::Ok); break;
-    case MsgAnswer::Cancel: mb.setDefaultButton(QMessageBox::Cancel); break;
-    case MsgAnswer::Yes: mb.setDefaultButton(QMessageBox::Yes); break;
-    case MsgAnswer::No: mb.setDefaultButton(QMessageBox::No); break;
+        case MsgAnswer::Ok:
+            mb.setDefaultButton(QMessageBox::Ok);
+            break;
+        case MsgAnswer::Cancel:
+            mb.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case MsgAnswer::Yes:
+            mb.setDefaultButton(QMessageBox::Yes);
+            break;
+        case MsgAnswer::No:
+            mb.setDefaultButton(QMessageBox::No);
+            break;
     }
     for (;;) {
         int r = mb.exec();
         switch (r) {
-        case QMessageBox::Help: help()->showTopic(box.helpContext); continue;
-        case QMessageBox::Yes: return MsgAnswer::Yes;
-        case QMessageBox::No: return MsgAnswer::No;
-        case QMessageBox::Cancel: return MsgAnswer::Cancel;
-        default: return box.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+            case QMessageBox::Help:
+                help()->showTopic(box.helpContext);
+                continue;
+            case QMessageBox::Yes:
+                return MsgAnswer::Yes;
+            case QMessageBox::No:
+                return MsgAnswer::No;
+            case QMessageBox::Cancel:
+                return MsgAnswer::Cancel;
+            default:
+                return box.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
         }
     }
 }

@@ -22,18 +22,34 @@ bool used(const FormLayoutState& st, std::string_view name) {
 
 // Candidates once the letters A to Z appended one after another are spent: the base cut short
 // with every suffix of one letter, then two letters, and so on. There are only finitely many
-// names in use, so one of them is free.
-std::string fallbackName(const FormLayoutState& st, const std::string& base) {
-    for (std::size_t len = 1; len < MaxControlNameLength; ++len) {
+// names in use, so one of them is free. The search of a base resumes where its last one stopped
+// (every candidate before that is in use, and names are never freed), so many alike controls
+// cost time in proportion to their number.
+std::string fallbackName(FormLayoutState& st, const std::string& base) {
+    auto [it, fresh] = st.FallbackCursors.try_emplace(key(base), std::size_t{1}, std::string("A"));
+    auto& [len, suffix] = it->second;
+    for (; len < MaxControlNameLength; ++len, suffix.assign(len, 'A')) {
         std::string stem = base.substr(0, MaxControlNameLength - len);
-        std::string suffix(len, 'A');
+        if (suffix.size() != len) suffix.assign(len, 'A');
         while (true) {
             std::string candidate = stem + suffix;
-            if (!used(st, candidate)) return candidate;
+            // The cursor moves past the candidate whether it is free or not: a free one is taken now.
             std::size_t i = len;
-            while (i > 0 && suffix[i - 1] == 'Z') suffix[--i] = 'A';
-            if (i == 0) break;
-            ++suffix[i - 1];
+            std::string next = suffix;
+            while (i > 0 && next[i - 1] == 'Z') next[--i] = 'A';
+            bool last = i == 0;
+            if (!last) ++next[i - 1];
+            if (!used(st, candidate)) {
+                if (last) {
+                    ++len;
+                    suffix.assign(len, 'A');
+                } else {
+                    suffix = next;
+                }
+                return candidate;
+            }
+            if (last) break;
+            suffix = next;
         }
     }
     return base;  // not reached: the set of names in use is finite

@@ -83,6 +83,7 @@ void WriteFrmHeader(LayoutContext& ctx, bool appendReferences) {
         st.ObjectReferences.clear();
         st.UsedControlNames.clear();
         st.UsedControlKeys.clear();
+        st.FallbackCursors.clear();
         st.FormHeaderText = "VERSION 5.00";
         return;
     }

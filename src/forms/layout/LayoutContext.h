@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -91,6 +92,9 @@ struct FormLayoutState {
 
     std::vector<std::string> UsedControlNames;
     std::unordered_set<std::string> UsedControlKeys;  // upper-cased UsedControlNames
+    // Per base name, where the search for a free name with a longer suffix stopped: names are
+    // only added, so the next search of that base resumes there (naming stays linear).
+    std::unordered_map<std::string, std::pair<std::size_t, std::string>> FallbackCursors;
     std::unordered_set<std::string> FormNameKeys;     // upper-cased VB names of the run's forms
     ControlRenameList ControlRenames;
     std::vector<std::string> TabControlNames;

@@ -1,13 +1,13 @@
 #include "platform/access/AccessApp.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include "platform/access/ModelBuilder.h"
 #include "platform/access/References.h"
 #include "platform/access/SourceLayout.h"
 #include "platform/access/TextUtil.h"
+#include "platform/fs/HostIo.h"
 
 namespace platform::access {
 
@@ -15,25 +15,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool readFile(const fs::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    auto size = in.tellg();
-    if (size < 0) return false;
-    out.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(out.data(), size);
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
+vb::Status writeHostFile(const std::string& path, std::string_view bytes) {
+    if (int err = platform::fs::writeHostFileAtomically(path, bytes); err != 0)
+        return vb::makeError(vb::err::PermissionDenied, platform::fs::describeHostFailure({path, err}));
+    return {};
 }
 
-vb::Status writeHostFile(const std::string& path, std::string_view bytes) {
-    std::ofstream out(fs::path(path), std::ios::binary | std::ios::trunc);
-    if (!out) return vb::makeError(vb::err::PathNotFound, "Path not found: " + path);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) return vb::makeError(vb::err::PermissionDenied, "Cannot write " + path);
-    return {};
+// The reason a read failed, without the file name the description starts with.
+std::string readFailure(const vb::Error& e, const std::string& file) {
+    const std::string& d = e.description;
+    return d.starts_with(file + ": ") ? d.substr(file.size() + 2) : d;
 }
 
 template <class T>
@@ -68,6 +59,7 @@ std::unique_ptr<AccessApp> AccessApp::empty(std::string codePage) {
 bool AccessApp::adopt(int objectType, std::string name, std::string_view bytes, std::string file,
                       vb::DiagnosticSink& sink) {
     // The name as code-page bytes (host file names are UTF-8).
+    // A name's characters the code page lacks are the naming rules' concern, not a text loss.
     name = decodeExportBytes(name, codePage_, file, sink);
     auto taken = [&](const std::unordered_map<std::string, std::size_t>& index) {
         if (index.count(foldCase(name)) == 0) return false;
@@ -147,22 +139,27 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
     app->mdbPath_ = layout->mdbPath.string();
     app->databaseName_ = layout->databaseName;
     for (const auto& folder : layout->objectFolders) {
+        std::error_code ec;
+        if (fs::directory_iterator probe(folder.path, ec); ec)
+            sink.error(folder.path.string(), 0, "cannot read the folder: " + ec.message());
         for (const auto& file : objectFilesOf(folder.path)) {
-            std::string bytes;
             std::string label = file.string();
-            if (!readFile(file, bytes)) {
-                sink.error(label, 0, "cannot read the file");
-                app->problems_.push_back({folder.objectType, objectNameOfFile(file), label, 0, "cannot read the file", true});
+            // Only regular files inside the export are read: a FIFO or device never blocks the
+            // reader, and a link cannot pull in a file from elsewhere.
+            auto bytes = platform::fs::readRegularFile(file, layout->exportFolder);
+            if (!bytes) {
+                std::string why = "cannot read the file: " + readFailure(bytes.error(), label);
+                sink.error(label, 0, why);
+                app->problems_.push_back({folder.objectType, objectNameOfFile(file), label, 0, why, true});
                 continue;
             }
-            app->adopt(folder.objectType, objectNameOfFile(file), bytes, label, sink);
+            app->adopt(folder.objectType, objectNameOfFile(file), *bytes, label, sink);
         }
     }
     if (!layout->referencesFile.empty()) {
-        std::string bytes;
         std::string label = layout->referencesFile.string();
-        if (readFile(layout->referencesFile, bytes)) {
-            std::string text = decodeExportBytes(bytes, app->codePage_, label, sink);
+        if (auto bytes = platform::fs::readRegularFile(layout->referencesFile, layout->exportFolder)) {
+            std::string text = app->decode(*bytes, label, sink);
             const std::string ext = layout->referencesFile.extension().string();
             if (equalNoCase(ext, ".csv"))
                 app->addReferences(parseReferencesCsv(text, label, sink));
@@ -171,11 +168,25 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
             else
                 app->addReferences(parseProjectFileReferences(text, label, sink));
         } else {
-            sink.warning(label, 0, "cannot read the references file");
+            sink.warning(label, 0, "cannot read the references file: " + readFailure(bytes.error(), label));
         }
     }
     app->sortProject();
     return app;
+}
+
+std::string AccessApp::decode(std::string_view bytes, const std::string& file, vb::DiagnosticSink& sink) {
+    LostCharacters lost;
+    std::string text = decodeExportBytes(bytes, codePage_, file, sink, &lost);
+    if (lost.count > 0) {
+        if (!lostText_.empty() && lostText_.back().file == file) {  // the name, then the text
+            lostText_.back().count += lost.count;
+            for (auto& c : lost.samples) lostText_.back().samples.push_back(std::move(c));
+        } else {
+            lostText_.push_back({file, lost.count, std::move(lost.samples)});
+        }
+    }
+    return text;
 }
 
 void AccessApp::sortProject() {

@@ -35,6 +35,13 @@ struct OpenOptions {
 };
 
 // An object that could not be read (skipped), or read with a defect.
+// Text of one file that the code page could not hold: its characters became "?".
+struct LostText {
+    std::string file;  // host path
+    std::size_t count = 0;
+    std::vector<std::string> samples;  // some of the characters (UTF-8)
+};
+
 struct ReadProblem {
     int objectType = obj::Form;  // obj::Form, Report, Macro, Module
     std::string name;
@@ -155,6 +162,8 @@ public:
 
     // ---- the source ----
     const std::vector<ReadProblem>& problems() const { return problems_; }
+    // The files whose characters the code page lacks, in reading order.
+    const std::vector<LostText>& lostText() const { return lostText_; }
     const std::string& codePage() const { return codePage_; }
     const std::string& exportFolder() const { return exportFolder_; }  // host path, "" when built in memory
     const std::string& mdbPath() const { return mdbPath_; }            // host path of the .mdb/.adp, or ""
@@ -168,6 +177,8 @@ private:
     // Adds a built object; false (with a diagnostic) when the name is taken.
     bool adopt(int objectType, std::string name, std::string_view bytes, std::string file, vb::DiagnosticSink& sink);
     void sortProject();
+    // decodeExportBytes in the application's code page, keeping what it could not hold.
+    std::string decode(std::string_view bytes, const std::string& file, vb::DiagnosticSink& sink);
     void addReferences(std::vector<Reference> refs);
     std::vector<CodeModule*> moduleCollection() const;
 
@@ -185,6 +196,7 @@ private:
     std::vector<CodeModule*> openModules_;
     std::vector<Reference> references_;
     std::vector<ReadProblem> problems_;
+    std::vector<LostText> lostText_;
     CurrentProject project_;
     DoCmd doCmd_{*this};
     FileWriter writer_;

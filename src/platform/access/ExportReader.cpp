@@ -158,7 +158,16 @@ bool looksUtf16Le(std::string_view s) {
 }
 
 // UTF-8 to the code page; characters the code page lacks become '?'. Returns the number of them.
-std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std::string& out, bool& iconvOk) {
+// Keeps a character that became "?" (distinct, the first 64).
+void keepLost(LostCharacters* lost, std::string_view ch) {
+    if (!lost || lost->samples.size() >= 64) return;
+    for (const auto& s : lost->samples)
+        if (s == ch) return;
+    lost->samples.emplace_back(ch);
+}
+
+std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std::string& out, bool& iconvOk,
+                           LostCharacters* lost) {
     out.clear();
     std::size_t replaced = 0;
     iconv_t cd = iconv_open(codePage.c_str(), "UTF-8");
@@ -167,7 +176,11 @@ std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std
         for (std::size_t i = 0; i < in.size();) {
             std::size_t n = utf8SeqLen(in, i);
             if (n == 1) out.push_back(in[i]);
-            else { out.push_back('?'); ++replaced; }
+            else {
+                keepLost(lost, in.substr(i, n ? n : 1));
+                out.push_back('?');
+                ++replaced;
+            }
             i += n ? n : 1;
         }
         return replaced;
@@ -189,6 +202,7 @@ std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std
         // EILSEQ or EINVAL: one character the code page lacks, or a broken sequence.
         std::size_t n = utf8SeqLen(std::string_view(src, srcLeft), 0);
         if (n == 0) n = 1;
+        keepLost(lost, std::string_view(src, n));
         src += n;
         srcLeft -= n;
         if (used >= out.size()) out.resize(out.size() * 2 + 16);
@@ -212,7 +226,7 @@ std::string codePageIconvName(std::string_view codePage) {
 }
 
 std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
-                              vb::DiagnosticSink& sink) {
+                              vb::DiagnosticSink& sink, LostCharacters* lost) {
     std::string utf8;
     auto starts = [&](std::string_view bom) { return raw.substr(0, bom.size()) == bom; };
     if (starts("\xFF\xFE")) {
@@ -230,7 +244,8 @@ std::string decodeExportBytes(std::string_view raw, const std::string& codePage,
     }
     std::string out;
     bool iconvOk = true;
-    std::size_t replaced = utf8ToCodePage(utf8, codePageIconvName(codePage), out, iconvOk);
+    std::size_t replaced = utf8ToCodePage(utf8, codePageIconvName(codePage), out, iconvOk, lost);
+    if (lost) lost->count += replaced;
     if (!iconvOk)
         sink.warning(file, 0, "unknown code page '" + codePage + "': characters outside ASCII read as '?'");
     else if (replaced > 0)
@@ -302,8 +317,8 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::string_view text, ExportDocument& doc, vb::DiagnosticSink& sink)
-        : lines_(splitLines(text)), doc_(doc), sink_(sink) {}
+    Parser(std::string_view text, ExportDocument& doc, vb::DiagnosticSink& sink, std::string_view objectWord)
+        : lines_(splitLines(text)), doc_(doc), sink_(sink), objectWord_(objectWord) {}
 
     void run() {
         while (pos_ < lines_.size()) {
@@ -328,6 +343,14 @@ public:
                 continue;
             }
             if (t == "Begin" || (t.substr(0, 6) == "Begin " && isIdentifier(trim(t.substr(6))))) {
+                if (stack_.size() >= kMaxExportNesting) {
+                    // Deeper than any object Access writes: the object is left out, and the
+                    // block is passed over without building it.
+                    fault(lineNo, "nesting deeper than " + std::to_string(kMaxExportNesting) + " levels; " +
+                                      std::string(objectWord_) + " left out");
+                    skipBlock(lineNo);
+                    continue;
+                }
                 openBlock(t == "Begin" ? std::string_view() : trim(t.substr(6)), lineNo);
                 continue;
             }
@@ -499,6 +522,7 @@ private:
     std::size_t pos_ = 0;
     ExportDocument& doc_;
     vb::DiagnosticSink& sink_;
+    std::string_view objectWord_;
     std::vector<ExportBlock*> stack_;
     struct LeftOut {
         int line;
@@ -510,7 +534,8 @@ private:
 
 }  // namespace
 
-ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink) {
+ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink,
+                           std::string_view objectWord) {
     ExportDocument doc;
     doc.file = file;
     if (text.find('\0') != std::string_view::npos) {
@@ -520,7 +545,7 @@ ExportDocument parseExport(std::string_view text, const std::string& file, vb::D
         sink.error(file, 1, doc.fault);
         return doc;
     }
-    Parser(text, doc, sink).run();
+    Parser(text, doc, sink, objectWord).run();
     return doc;
 }
 

@@ -85,14 +85,26 @@ struct ExportDocument {
 // without BOM, text that is valid UTF-8 with at least one non-ASCII character is read as UTF-8,
 // anything else is taken as code-page bytes already. A character the code page cannot hold
 // becomes "?" (one diagnostic per file). `codePage` is an iconv name ("WINDOWS-1252").
+// `lost`, when given, receives the characters that became "?".
+struct LostCharacters {
+    std::size_t count = 0;
+    std::vector<std::string> samples;  // distinct characters (UTF-8), the first 64
+};
 std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
-                              vb::DiagnosticSink& sink);
+                              vb::DiagnosticSink& sink, LostCharacters* lost = nullptr);
 
 // Lines of a text, CR LF, LF or lone CR ends; no line-end characters kept.
 std::vector<std::string_view> splitLines(std::string_view text);
 
-// Parses one export file's text (code-page bytes).
-ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink);
+// The deepest nesting of Begin ... End blocks read; Access writes a dozen levels at most. A
+// deeper block makes the document incomplete ("nesting deeper than 64 levels; form left out")
+// and is passed over unread, so neither reading nor the tree's depth is unbounded.
+inline constexpr std::size_t kMaxExportNesting = 64;
+
+// Parses one export file's text (code-page bytes). `objectWord` ("form", "macro") names what a
+// structural fault leaves out.
+ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink,
+                           std::string_view objectWord = "object");
 
 // Undoes the export's string escapes: \" \\ and \ooo octal codes; anything else is kept.
 std::string unescapeExportString(std::string_view escaped);

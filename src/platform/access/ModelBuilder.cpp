@@ -1,6 +1,8 @@
 #include "platform/access/ModelBuilder.h"
 
+#include <cctype>
 #include <map>
+#include <optional>
 
 #include "platform/access/TextUtil.h"
 
@@ -42,6 +44,104 @@ bool hasBytes(std::string_view bytes) {
     return false;
 }
 
+struct OpenBlock {
+    int line = 0;
+    std::string why;
+};
+
+// The first word of a code line after `skip` words of the given set, folded; "" when none.
+std::string_view firstWord(std::string_view t) {
+    std::size_t e = 0;
+    while (e < t.size() && (std::isalnum(static_cast<unsigned char>(t[e])) || t[e] == '_' || t[e] == '#'))
+        ++e;
+    return t.substr(0, e);
+}
+
+std::string_view afterWord(std::string_view t) {
+    t.remove_prefix(firstWord(t).size());
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    return t;
+}
+
+// The statements of a code line: split at ":" outside strings, up to a comment.
+std::vector<std::string_view> statementsOf(std::string_view line) {
+    std::vector<std::string_view> out;
+    bool inString = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"') inString = !inString;
+        if (inString) continue;
+        if (c == '\'') {
+            line = line.substr(0, i);
+            break;
+        }
+        if (c == ':') {
+            out.push_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (start <= line.size()) out.push_back(line.substr(start));
+    return out;
+}
+
+// A block of a module's code left open at the end of the file (a procedure, #If, Type or Enum):
+// the module was cut short. Line continuations are joined; comments are passed over.
+std::optional<OpenBlock> openBlockAtEnd(const std::vector<std::string>& lines) {
+    struct Open {
+        std::string kind;
+        int line;
+    };
+    std::vector<Open> open;
+    std::string joined;
+    int joinedStart = 0;
+    auto statement = [&](std::string_view t) {
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+        std::string w = foldCase(firstWord(t));
+        if (w == "rem") return;
+        const bool inMembers = !open.empty() && (open.back().kind == "Type" || open.back().kind == "Enum");
+        for (const char* scope : {"public", "private", "friend", "static", "global"})
+            if (w == scope) {
+                t = afterWord(t);
+                w = foldCase(firstWord(t));
+                break;
+            }
+        std::string second = foldCase(firstWord(afterWord(t)));
+        if (w == "#if") {
+            open.push_back({"#If", joinedStart});
+        } else if (w == "#end" && second == "if") {
+            if (!open.empty() && open.back().kind == "#If") open.pop_back();
+        } else if (w == "end" && !open.empty() &&
+                   ((open.back().kind == "procedure" &&
+                     (second == "sub" || second == "function" || second == "property")) ||
+                    (open.back().kind == "Type" && second == "type") ||
+                    (open.back().kind == "Enum" && second == "enum"))) {
+            open.pop_back();
+        } else if (inMembers) {
+            return;  // a member ("type As Long") opens nothing
+        } else if (w == "sub" || w == "function" || w == "property") {
+            open.push_back({"procedure", joinedStart});
+        } else if ((w == "type" || w == "enum") && !second.empty() && t.find('=') == std::string_view::npos) {
+            open.push_back({w == "type" ? "Type" : "Enum", joinedStart});
+        }
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view raw = lines[i];
+        if (joined.empty()) joinedStart = static_cast<int>(i) + 1;
+        if (raw.size() >= 2 && raw.substr(raw.size() - 2) == " _") {
+            joined.append(raw.substr(0, raw.size() - 1));
+            continue;
+        }
+        joined.append(raw);
+        for (std::string_view st : statementsOf(joined)) statement(st);
+        joined.clear();
+    }
+    if (open.empty()) return std::nullopt;
+    const Open& o = open.back();
+    return OpenBlock{o.line, "the file ends inside the " + o.kind + " of line " + std::to_string(o.line) +
+                                 " (cut short); module left out"};
+}
+
 }  // namespace
 
 void ModelBuilder::problem(int objectType, const std::string& name, const std::string& file, int line,
@@ -57,8 +157,8 @@ std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, s
         problem(type, name, file, 1, "empty file", true);
         return nullptr;
     }
-    std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
-    auto doc = std::make_unique<ExportDocument>(parseExport(text, file, sink_));
+    std::string text = app_.decode(bytes, file, sink_);
+    auto doc = std::make_unique<ExportDocument>(parseExport(text, file, sink_, isReport ? "report" : "form"));
     if (!doc->complete) {
         problem(type, name, file, doc->faultLine, doc->fault, true);
         return nullptr;
@@ -257,8 +357,8 @@ std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_vi
         problem(obj::Macro, name, file, 1, "empty file", true);
         return nullptr;
     }
-    std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
-    ExportDocument doc = parseExport(text, file, sink_);
+    std::string text = app_.decode(bytes, file, sink_);
+    ExportDocument doc = parseExport(text, file, sink_, "macro");
     if (!doc.complete) {
         problem(obj::Macro, name, file, doc.faultLine, doc.fault, true);
         return nullptr;
@@ -311,7 +411,7 @@ std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_vi
 
 std::unique_ptr<CodeModule> ModelBuilder::buildModule(std::string name, std::string_view bytes,
                                                       const std::string& file, bool classByExtension) {
-    std::string text = decodeExportBytes(bytes, app_.codePage_, file, sink_);
+    std::string text = app_.decode(bytes, file, sink_);
     if (text.find('\0') != std::string::npos) {
         sink_.error(file, 1, "not a module text file (binary data)");
         problem(obj::Module, name, file, 1, "not a module text file (binary data)", true);
@@ -319,6 +419,17 @@ std::unique_ptr<CodeModule> ModelBuilder::buildModule(std::string name, std::str
     }
     std::vector<std::string> lines;
     for (std::string_view l : splitLines(text)) lines.emplace_back(l);
+    if (!hasBytes(text)) {
+        sink_.error(file, 1, "empty file");
+        problem(obj::Module, name, file, 1, "empty file", true);
+        return nullptr;
+    }
+    if (auto open = openBlockAtEnd(lines)) {
+        // Cut short: what was read would not compile; the module is left out, as a form would be.
+        sink_.error(file, open->line, open->why);
+        problem(obj::Module, name, file, open->line, open->why, true);
+        return nullptr;
+    }
     auto m = std::make_unique<CodeModule>(std::move(name), std::move(lines));
     if (classByExtension) m->setType(1);
     return m;

@@ -122,7 +122,8 @@ std::vector<Reference> parseReferencesCsv(std::string_view csv, const std::strin
         if (l.empty()) continue;
         auto f = split(l, ',');
         if (f.size() < 3 || !isGuid(f[0])) {
-            if (i == 0 && !isGuid(f[0])) continue;  // a heading line
+            // A heading line; a first line that starts a GUID is a reference cut short.
+            if (i == 0 && !isGuid(f[0]) && (f[0].empty() || f[0].front() != '{')) continue;
             sink.warning(file, static_cast<int>(i) + 1, "reference line not understood, left out");
             continue;
         }

@@ -62,7 +62,9 @@ std::vector<fs::path> objectFilesOf(const fs::path& folder) {
         const fs::path& p = it->path();
         std::string name = p.filename().string();
         if (name.empty() || name[0] == '.') continue;
-        if (!it->is_regular_file(ec)) continue;
+        // Anything but a folder is listed: what is not a regular file is left out by the reader
+        // with its reason, never read (a FIFO would block) and never passed over silently.
+        if (it->is_directory(ec)) continue;
         std::string ext = foldCase(p.extension().string());
         if (ext == ".pv" || ext == ".json") continue;  // printer settings beside reports
         files.push_back(p);

@@ -1,11 +1,16 @@
 #include "platform/dao/SqliteDatabase.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
-#include <optional>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include "platform/dao/SqliteRecordset.h"
 #include "vb/Text.h"
@@ -545,7 +550,11 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
 Status createSqliteDatabase(const std::string& hostPath, const std::string& script) {
     std::error_code ec;
     if (std::filesystem::exists(hostPath, ec)) return daoError(errc::DatabaseExists, hostPath);
-    const std::string temp = hostPath + ".new";
+    // A name of this process's own: two programs creating the same database at once never share
+    // (or remove) each other's half-made file.
+    static std::atomic<unsigned> counter{0};
+    const std::string temp =
+        hostPath + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1) + 1);
     std::filesystem::remove(temp, ec);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -556,7 +565,11 @@ Status createSqliteDatabase(const std::string& hostPath, const std::string& scri
         return daoError(errc::NotValidPath, hostPath);
     }
     char* msg = nullptr;
-    rc = sqlite3_exec(raw, ("BEGIN;\n" + script + "\nCOMMIT;").c_str(), nullptr, nullptr, &msg);
+    // The new file is private until it is linked into place, so it needs no journal and no sync
+    // of its own: a creation cut short leaves only the temporary file.
+    rc = sqlite3_exec(
+        raw, ("PRAGMA journal_mode=OFF;\nPRAGMA synchronous=OFF;\nBEGIN;\n" + script + "\nCOMMIT;").c_str(),
+        nullptr, nullptr, &msg);
     std::string text = msg ? msg : "";
     sqlite3_free(msg);
     db.reset();
@@ -564,17 +577,54 @@ Status createSqliteDatabase(const std::string& hostPath, const std::string& scri
         std::filesystem::remove(temp, ec);
         return vb::Error{errc::CannotOpenFile, "Cannot create '" + hostPath + "': " + text};
     }
-    // Moved into place only when complete; a file that appeared meanwhile is left alone.
-    if (std::filesystem::exists(hostPath, ec)) {
-        std::filesystem::remove(temp, ec);
-        return daoError(errc::DatabaseExists, hostPath);
-    }
-    std::filesystem::rename(temp, hostPath, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return daoError(errc::NotValidPath, hostPath);
-    }
+    // Moved into place only when complete, and never over a file that appeared meanwhile: a hard
+    // link fails when the name is taken.
+    const bool placed = ::link(temp.c_str(), hostPath.c_str()) == 0;
+    const int err = errno;
+    std::filesystem::remove(temp, ec);
+    if (!placed)
+        return err == EEXIST ? daoError(errc::DatabaseExists, hostPath)
+                             : daoError(errc::NotValidPath, hostPath);
     return {};
+}
+
+SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& script) {
+    // The tables the script makes, learnt by running it on an empty database in memory.
+    std::set<std::string> expected;
+    auto tablesOf = [](sqlite3* db, std::set<std::string>& out) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type IN ('table','view')", -1,
+                                    &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            out.insert(vb::LCase(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    };
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        ConnectionPtr mem(raw);
+        if (sqlite3_exec(raw, script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return {SchemaState::Complete, {}};
+        tablesOf(raw, expected);
+    }
+    std::error_code ec;
+    if (std::filesystem::file_size(hostPath, ec) == 0 && !ec)
+        return {SchemaState::Empty, "the file is empty"};
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(hostPath.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    ConnectionPtr db(raw);
+    if (rc != SQLITE_OK) return {SchemaState::Damaged, raw ? sqlite3_errmsg(raw) : "cannot be opened"};
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs * 8);
+    std::set<std::string> have;
+    if (int r = tablesOf(raw, have); r != SQLITE_OK) return {SchemaState::Damaged, sqlite3_errstr(r)};
+    if (have.empty()) return {SchemaState::Empty, "it holds no tables"};
+    std::string missing;
+    for (const auto& t : expected)
+        if (!have.count(t)) missing += (missing.empty() ? "" : ", ") + t;
+    if (!missing.empty()) return {SchemaState::Damaged, "tables missing: " + missing};
+    return {SchemaState::Complete, {}};
 }
 
 Result<bool> fillSqliteTableWhenEmpty(const std::string& hostPath, const std::string& table,

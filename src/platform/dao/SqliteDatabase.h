@@ -37,6 +37,16 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
 // when the file exists (nothing is overwritten); a failing script leaves no file behind.
 Status createSqliteDatabase(const std::string& hostPath, const std::string& script);
 
+// Whether an existing SQLite file holds the tables a creation script makes: Complete; Empty (no
+// bytes, or no tables at all: it can be made afresh); Damaged (not a database, or some tables
+// missing), with the reason.
+enum class SchemaState { Complete, Empty, Damaged };
+struct SchemaCheck {
+    SchemaState state = SchemaState::Complete;
+    std::string reason;
+};
+SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& script);
+
 // Runs a script of SQL statements on an existing database when `table` holds no rows: true when
 // it ran, false when the table already had rows (nothing changes). The test and the script are
 // one transaction; a failing script changes nothing.

@@ -58,6 +58,70 @@ bool CodePage::valid() const {
     return true;
 }
 
+std::string CodePage::unusableReason() const {
+    iconv_t cd = iconv_open("UTF-8", name_.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return "unknown code page '" + name_ + "'";
+    // Each byte on its own: ASCII must stay ASCII, and no byte may start a longer sequence (a
+    // lead byte alone is an incomplete input).
+    bool multibyte = false, asciiKept = true;
+    for (int b = 1; b < 256 && !multibyte; ++b) {
+        char in = static_cast<char>(b);
+        char out[16];
+        char* src = &in;
+        char* dst = out;
+        std::size_t srcLeft = 1, dstLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        if (r == static_cast<std::size_t>(-1) && errno == EINVAL) multibyte = true;
+        if (b < 0x80 && (r == static_cast<std::size_t>(-1) || dst - out != 1 || out[0] != in))
+            asciiKept = false;
+    }
+    iconv_close(cd);
+    if (multibyte)
+        return "code page '" + name_ +
+               "' is a multibyte code page; only single-byte ANSI code pages can be used";
+    if (!asciiKept)
+        return "code page '" + name_ +
+               "' does not hold ASCII as single bytes (as UTF-16, UTF-32 or EBCDIC); only "
+               "single-byte ANSI code pages can be used";
+    return {};
+}
+
+std::string CodePage::shortName() const {
+    std::string upper = vb::UCase(name_);
+    for (std::string_view prefix : {"WINDOWS-", "CP"})
+        if (upper.starts_with(prefix) && upper.size() > prefix.size() &&
+            upper.find_first_not_of("0123456789", prefix.size()) == std::string::npos)
+            return upper.substr(prefix.size());
+    return name_;
+}
+
+std::optional<CodePage::Suggestion> CodePage::holding(const std::vector<std::string>& characters) {
+    struct Candidate {
+        int number;
+        const char* script;
+    };
+    static const Candidate kCandidates[] = {
+        {1252, "Western European"}, {1250, "Central European"},
+        {1251, "Cyrillic"},         {1253, "Greek"},
+        {1254, "Turkish"},          {1255, "Hebrew"},
+        {1256, "Arabic"},           {1257, "Baltic"},
+        {1258, "Vietnamese"},       {874, "Thai"},
+    };
+    if (characters.empty()) return std::nullopt;
+    for (const Candidate& c : kCandidates) {
+        CodePage cp(c.number == 874 ? "WINDOWS-874" : "WINDOWS-" + std::to_string(c.number));
+        bool all = true;
+        for (const auto& ch : characters)
+            if (!cp.fromUtf8(ch)) {
+                all = false;
+                break;
+            }
+        if (all) return Suggestion{c.number, c.script};
+    }
+    return std::nullopt;
+}
+
 vb::Result<std::string> CodePage::toUtf8(std::string_view bytes) const {
     if (allAscii(bytes)) return std::string(bytes);
     return convert("UTF-8", name_, bytes);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -35,6 +36,8 @@ vb::Error vbError(int number) {
             return vb::makeError(number, "Path not found");
         case BadFileMode:
             return vb::makeError(number, "Bad file mode");
+        case DiskFull:
+            return vb::makeError(number, "Disk full");
         default:
             return vb::makeError(number, "Application-defined or object-defined error");
     }
@@ -74,6 +77,30 @@ std::string joinWin(const std::vector<std::string>& parts) {
         s += parts[i];
     }
     return s;
+}
+
+// The longest file name the host file systems take (NAME_MAX), in bytes.
+constexpr std::size_t kHostNameMax = 255;
+constexpr const char* kNameTooLong = "File name too long";
+
+// The VB error of a failed host write.
+int vbNumberOfErrno(int e) {
+    switch (e) {
+        case ENOSPC:
+        case EDQUOT:
+            return DiskFull;
+        case ENAMETOOLONG:
+            return vb::err::BadFileNameOrNumber;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return vb::err::PermissionDenied;
+        case ENOENT:
+        case ENOTDIR:
+            return vb::err::PathNotFound;
+        default:
+            return PathFileAccessError;
+    }
 }
 
 }  // namespace
@@ -231,6 +258,8 @@ vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
     for (const auto& c : r.rel) {
         auto utf8 = codePage_.toUtf8(c);
         if (!utf8) return vbError(vb::err::BadFileNameOrNumber);
+        if (utf8->size() > kHostNameMax)  // the host file system cannot hold the name
+            return vb::makeError(vb::err::BadFileNameOrNumber, kNameTooLong);
         if (exists) {
             auto found = findInDir(p, c, *utf8);
             if (found) {
@@ -274,7 +303,10 @@ vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
     if (auto it = cache_.find(r.key); it != cache_.end()) return it->second.file.get();
     if (r.rel.empty()) return vbError(vb::err::BadFileNameOrNumber);
     auto host = hostOf(r);
-    if (!host) return host.error();
+    if (!host) {
+        if (create) noteNameTooLong(r, host.error());
+        return host.error();
+    }
     std::error_code ec;
     auto st = stdfs::status(*host, ec);
     if (stdfs::is_directory(st)) return vbError(PathFileAccessError);
@@ -321,34 +353,64 @@ bool FileSystem::writtenByRun(std::string_view winPath) const {
 vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
     if (!e.file->dirty()) return {};
     markWritten(key);
+    if (isProtected(e.host)) return vbError(vb::err::PermissionDenied);
     if (faultInjector_) {
-        if (int n = faultInjector_(e.host)) return vbError(n);
-    }
-    // Written beside the target and renamed over it, so a failed write never leaves half a file.
-    stdfs::path tmp = e.host;
-    tmp += ".pvtmp~";
-    dirs_.prepare(e.host.parent_path());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return vbError(vb::err::PermissionDenied);
-        const std::string& b = e.file->bytes();
-        out.write(b.data(), static_cast<std::streamsize>(b.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            stdfs::remove(tmp, ec);
-            return vbError(DiskFull);
+        if (int n = faultInjector_(e.host)) {
+            noteFailure(e.host, n == DiskFull ? ENOSPC : EIO);
+            return vbError(n);
         }
     }
-    std::error_code ec;
-    stdfs::rename(tmp, e.host, ec);
-    if (ec) {
-        stdfs::remove(tmp, ec);
-        return vbError(PathFileAccessError);
+    // Written beside the target and renamed over it, so a failed write never leaves half a file.
+    dirs_.prepare(e.host.parent_path());
+    if (int err = writeHostFileAtomically(e.host, e.file->bytes(), hostWriteFault_); err != 0) {
+        noteFailure(e.host, err);
+        return vbError(vbNumberOfErrno(err));
     }
     dirs_.added(codePage_, e.host.parent_path(), e.host.filename().string());
     e.file->setDirty(false);
+    return {};
+}
+
+void FileSystem::noteNameTooLong(const Resolved& r, const vb::Error& e) const {
+    if (e.description != kNameTooLong) return;
+    stdfs::path p = mounts_[r.mount].hostRoot;
+    for (const auto& c : r.rel) {
+        auto utf8 = codePage_.toUtf8(c);
+        p /= utf8 ? *utf8 : c;
+    }
+    noteFailure(p, ENAMETOOLONG);
+}
+
+void FileSystem::noteFailure(const stdfs::path& host, int error) const {
+    if (!firstFailure_) firstFailure_ = HostFailure{host, error};
+}
+
+void FileSystem::protectHostPath(const stdfs::path& host) {
+    std::error_code ec;
+    protected_.push_back(stdfs::weakly_canonical(stdfs::absolute(host, ec), ec));
+}
+
+bool FileSystem::isProtected(const stdfs::path& host) const {
+    if (protected_.empty()) return false;
+    std::error_code ec;
+    stdfs::path p = stdfs::weakly_canonical(stdfs::absolute(host, ec), ec);
+    for (const auto& q : protected_) {
+        stdfs::path rel = p.lexically_relative(q);
+        if (!rel.empty() && *rel.begin() != "..") return true;
+    }
+    return false;
+}
+
+vb::Status FileSystem::probeWritable(std::string_view winFolder) {
+    auto r = resolve(winFolder);
+    if (!r) return r.error();
+    if (mounts_[r->mount].readOnly) return vbError(vb::err::PermissionDenied);
+    auto host = hostOf(*r);
+    if (!host) return host.error();
+    if (int err = probeWritableFolder(*host); err != 0) {
+        noteFailure(*host, err);
+        return vbError(vbNumberOfErrno(err));
+    }
     return {};
 }
 
@@ -463,6 +525,7 @@ vb::Status FileSystem::kill(std::string_view winPattern) {
     std::string last = r->rel.back();
     if (!hasWildcard(last)) {
         if (isOpen(r->key)) return vbError(vb::err::FileAlreadyOpen);
+        if (auto host = hostOf(*r); host && isProtected(*host)) return vbError(vb::err::PermissionDenied);
         bool removed = false;
         if (auto it = cache_.find(r->key); it != cache_.end()) {
             std::error_code ec;
@@ -510,6 +573,7 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
     if (isOpen(from->key)) return vbError(vb::err::FileAlreadyOpen);
     auto f = load(*from, false);
     if (!f) return f.error();
+    if (isProtected(cache_[from->key].host)) return vbError(vb::err::PermissionDenied);
     if (from->key == to->key) {  // a change of case only
         auto& e = cache_[from->key];
         auto newHost = e.host.parent_path() / *codePage_.toUtf8(to->rel.back());
@@ -527,7 +591,11 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
     }
     if (exists(newPath)) return vbError(vb::err::FileAlreadyExists);
     auto newHost = hostOf(*to);
-    if (!newHost) return newHost.error();
+    if (!newHost) {
+        noteNameTooLong(*to, newHost.error());
+        return newHost.error();
+    }
+    if (isProtected(*newHost)) return vbError(vb::err::PermissionDenied);
     std::error_code ec;
     if (!stdfs::is_directory(newHost->parent_path(), ec)) return vbError(vb::err::PathNotFound);
     auto node = cache_.extract(from->key);
@@ -577,22 +645,35 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
         cache_.erase(it);
     } else {
         auto h = hostOf(*to);
-        if (!h) return h.error();
+        if (!h) {
+            noteNameTooLong(*to, h.error());
+            return h.error();
+        }
         toHost = *h;
     }
     if (!stdfs::is_directory(toHost.parent_path(), ec)) return vbError(vb::err::PathNotFound);
+    if (isProtected(toHost)) return vbError(vb::err::PermissionDenied);
     if (faultInjector_) {
-        if (int n = faultInjector_(toHost)) return vbError(n);
+        if (int n = faultInjector_(toHost)) {
+            noteFailure(toHost, n == DiskFull ? ENOSPC : EIO);
+            return vbError(n);
+        }
     }
-    stdfs::path tmp = toHost;
-    tmp += ".pvtmp~";
     dirs_.prepare(toHost.parent_path());
-    stdfs::copy_file(fromHost, tmp, stdfs::copy_options::overwrite_existing, ec);
-    if (!ec) stdfs::rename(tmp, toHost, ec);
-    if (ec) {
+    HostTemp tmp = makeHostTempFile(toHost);
+    if (tmp.error != 0) {
+        noteFailure(toHost, tmp.error);
+        return vbError(vbNumberOfErrno(tmp.error));
+    }
+    int injected = hostWriteFault_ ? hostWriteFault_(toHost) : 0;
+    if (injected == 0) stdfs::copy_file(fromHost, tmp.path, stdfs::copy_options::overwrite_existing, ec);
+    if (injected == 0 && !ec) stdfs::rename(tmp.path, toHost, ec);
+    if (injected != 0 || ec) {
         std::error_code ignore;
-        stdfs::remove(tmp, ignore);
-        return vbError(ec == std::errc::no_space_on_device ? DiskFull : PathFileAccessError);
+        stdfs::remove(tmp.path, ignore);
+        int err = injected != 0 ? injected : ec.value();
+        noteFailure(toHost, err);
+        return vbError(vbNumberOfErrno(err));
     }
     dirs_.added(codePage_, toHost.parent_path(), toHost.filename().string());
     markWritten(to->key);
@@ -622,7 +703,7 @@ vb::Result<std::vector<std::string>> FileSystem::dir(std::string_view winPattern
         for (stdfs::directory_iterator it(*host, ec), end; !ec && it != end; it.increment(ec)) {
             if (!it->is_regular_file(ec)) continue;
             std::string n = it->path().filename().string();
-            if (n.size() > 7 && n.ends_with(".pvtmp~")) continue;
+            if (isHostTempName(n)) continue;
             auto cp = codePage_.fromUtf8(n);
             if (!cp) continue;  // a host name the code page cannot spell is not visible
             if (codePage_.wildcardMatch(pattern, *cp)) found.emplace(codePage_.fold(*cp), *cp);

@@ -33,9 +33,10 @@
 // Append, Input and Binary on the same cache objects: text written with print() is in the file
 // object at once, and closeAll() is VB's plain Close.
 //
-// Errors are VB's run-time errors: 53 file not found, 52 bad file name or number, 55 file already
-// open, 58 file already exists, 62 input past end of file, 70 permission denied (read-only mount
-// or host failure), 76 path not found.
+// Errors are VB's run-time errors: 53 file not found, 52 bad file name or number (also a host
+// name too long), 55 file already open, 58 file already exists, 61 disk full, 62 input past end
+// of file, 70 permission denied (read-only mount, protected path or host failure), 76 path not
+// found. The first failed host write is kept with its errno (firstHostFailure()).
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,7 @@
 
 #include "platform/fs/CodePage.h"
 #include "platform/fs/DirectoryIndex.h"
+#include "platform/fs/HostIo.h"
 #include "platform/fs/MemFile.h"
 #include "vb/Result.h"
 
@@ -168,6 +170,18 @@ public:
     void setFaultInjector(std::function<int(const std::filesystem::path&)> f) {
         faultInjector_ = std::move(f);
     }
+    // Test seam one level lower: a non-zero errno makes the host write itself fail after half
+    // the bytes, as write(2) does on a full disk (ENOSPC).
+    void setHostWriteFault(HostWriteFault f) { hostWriteFault_ = std::move(f); }
+    // The first host write that failed in this FileSystem, with its errno: the run's message
+    // names the cause ("no space left on the device while writing X").
+    const std::optional<HostFailure>& firstHostFailure() const { return firstFailure_; }
+
+    // A host file or folder that is never written, deleted or renamed through this FileSystem,
+    // whatever mount reaches it (the source database and export): error 70.
+    void protectHostPath(const std::filesystem::path& host);
+    // The folder takes new files: a uniquely named file is made and removed again.
+    vb::Status probeWritable(std::string_view winFolder);
 
     // Host directories listed so far to find names without regard to case. Each directory is
     // listed once and kept up to date with this FileSystem's own changes, so this stays small
@@ -203,6 +217,10 @@ private:
     vb::Status flushEntry(Entry& e, const std::string& key);
     void markWritten(const std::string& key);
     bool isOpen(const std::string& key) const;
+    bool isProtected(const std::filesystem::path& host) const;
+    void noteFailure(const std::filesystem::path& host, int error) const;
+    // A write whose name the host cannot hold ("File name too long" from hostOf) is kept as a failure.
+    void noteNameTooLong(const Resolved& r, const vb::Error& e) const;
     bool isOpenForWrite(const std::string& key) const;
     Handle* handle(int fileNumber);
     const Handle* handle(int fileNumber) const;
@@ -215,6 +233,9 @@ private:
     mutable DirectoryIndex dirs_;         // host names for look-ups without regard to case
     std::map<int, std::unique_ptr<Handle>> handles_;
     std::function<int(const std::filesystem::path&)> faultInjector_;
+    HostWriteFault hostWriteFault_;
+    mutable std::optional<HostFailure> firstFailure_;  // kept by const look-ups too
+    std::vector<std::filesystem::path> protected_;     // canonical host paths
 };
 
 }  // namespace platform::fs

@@ -1,11 +1,13 @@
 // Projects and the environment: components, references, command bars, settings; the project
 // file (.vbp) written as VB6 writes it and read back.
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/fs/HostIo.h"
 #include "platform/ide/Vbe.h"
 #include "vb/Text.h"
 
@@ -90,24 +92,9 @@ vb::Result<std::string> HostFileStore::readFile(const std::string& winPath) {
 
 vb::Status HostFileStore::writeFile(const std::string& winPath, const std::string& bytes) {
     std::string host = toHost_ ? toHost_(winPath) : winPath;
-    std::string tmp = host + ".pvtmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return vb::makeError(vb::err::PathNotFound, "Path not found: " + winPath);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return vb::makeError(vb::err::PermissionDenied, "Cannot write " + winPath);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, host, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return vb::makeError(vb::err::PermissionDenied, "Cannot write " + winPath);
-    }
+    if (int err = platform::fs::writeHostFileAtomically(host, bytes); err != 0)
+        return vb::makeError(err == ENOSPC ? 61 : vb::err::PermissionDenied,
+                             platform::fs::describeHostFailure({host, err}));
     return {};
 }
 

@@ -166,6 +166,11 @@ public:
     std::string projectFileText() const;
     // Writes every changed component file, then the project file.
     vb::Status SaveAs(const std::string& winPath);
+    // Names the file save() writes, writing nothing now (a run saves its project once, at the end).
+    void setFileName(const std::string& winPath) {
+        fileName_ = winPath;
+        changed_ = true;
+    }
     vb::Status save() { return SaveAs(fileName_); }
     bool changed() const;
     void markChanged() { changed_ = true; }

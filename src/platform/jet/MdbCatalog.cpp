@@ -3,9 +3,12 @@
 // and the database properties of MSysDb.
 #include <glib.h>
 // glib must come first: Debian's mdbtools 1.0.0 header uses its types without including it.
+#include <fcntl.h>
 #include <mdbtools.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +175,46 @@ int daoSizeOfColumn(MdbHandle* mdb, const MdbColumn* c, int daoType) {
     }
 }
 
+// A Jet file is whole pages: 2048 bytes for Jet 3 (version 0), 4096 for later formats.
+bool wholePages(const std::string& file) {
+    std::error_code ec;
+    auto size = fs::file_size(file, ec);
+    std::ifstream f(file, std::ios::binary);
+    char head[0x15] = {};
+    f.read(head, sizeof head);
+    if (ec || f.gcount() != sizeof head) return false;
+    const std::uintmax_t page = head[0x14] == 0 ? 2048 : 4096;
+    return size % page == 0;
+}
+
+// mdbtools prints to the standard streams when a file is damaged; while it reads, they go to
+// /dev/null (the reader reports what failed as diagnostics).
+class QuietStreams {
+public:
+    QuietStreams() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) return;
+        out_ = ::dup(STDOUT_FILENO);
+        err_ = ::dup(STDERR_FILENO);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
+    ~QuietStreams() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        if (out_ >= 0) ::dup2(out_, STDOUT_FILENO), ::close(out_);
+        if (err_ >= 0) ::dup2(err_, STDERR_FILENO), ::close(err_);
+    }
+    QuietStreams(const QuietStreams&) = delete;
+    QuietStreams& operator=(const QuietStreams&) = delete;
+
+private:
+    int out_ = -1, err_ = -1;
+};
+
 class MdbReader {
 public:
     MdbReader(const CatalogOptions& o, vb::DiagnosticSink& sink) : options_(o), sink_(sink) {}
@@ -185,6 +228,11 @@ public:
         }
         if (!looksLikeJetFile(file)) {
             sink_.error(file, 0, "not an Access database: no Jet or ACE file header");
+            return nullptr;
+        }
+        // A file of part of a page was cut short: mdbtools would read past its end.
+        if (!wholePages(file)) {
+            sink_.warning(file, 0, "the database is damaged (cut short)");
             return nullptr;
         }
         MdbPtr mdb(mdb_open(file.c_str(), MDB_NOFLAGS));
@@ -314,6 +362,7 @@ void readProperties(MdbReader& r, MdbHandle* mdb, CatalogFiller& fill) {
 
 vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, const CatalogOptions& options,
                                                     vb::DiagnosticSink& sink) {
+    QuietStreams quiet;
     MdbReader reader(options, sink);
     MdbPtr mdb = reader.open(mdbFile);
     if (!mdb) return vb::makeError(vb::err::CannotOpenDatabase, "Cannot open the database " + mdbFile);

@@ -100,6 +100,9 @@ vb::Result<SourceLocation> locateSource(const std::string& source, const Catalog
         loc.databaseName = utf8ToCodePage(name, options.codePage) + ".mdb";
         return loc;
     }
+    if (!fs::is_regular_file(p, ec))
+        return vb::makeError(vb::err::CannotOpenDatabase,
+                             "Cannot open " + source + ": neither a folder nor a regular file");
     FileKind k = detectFile(p);
     if (k == FileKind::Other)
         return vb::makeError(vb::err::CannotOpenDatabase,
@@ -108,6 +111,12 @@ vb::Result<SourceLocation> locateSource(const std::string& source, const Catalog
     loc.databaseFile = p.string();
     loc.databaseName = utf8ToCodePage(p.filename().string(), options.codePage);
     if (!options.exportDir.empty()) {
+        if (!fs::exists(options.exportDir, ec))
+            return vb::makeError(vb::err::CannotOpenDatabase, "Cannot open the export folder " +
+                                                                  options.exportDir + ": it does not exist");
+        if (!isDir(options.exportDir))
+            return vb::makeError(vb::err::CannotOpenDatabase, "Cannot open the export folder " +
+                                                                  options.exportDir + ": it is not a folder");
         loc.exportFolder = options.exportDir;
         return loc;
     }

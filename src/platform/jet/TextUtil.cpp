@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/fs/HostIo.h"
+
 namespace platform::jet {
 namespace {
 
@@ -128,11 +130,9 @@ std::string decodeFileText(const std::string& bytes, const std::string& codePage
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    out = ss.str();
+    auto bytes = platform::fs::readRegularFile(path);
+    if (!bytes) return false;
+    out = std::move(*bytes);
     return true;
 }
 

@@ -27,7 +27,8 @@ std::string decodeFileText(const std::string& bytes, const std::string& codePage
 // UTF-8 text (host file names, mdbtools output) to code-page bytes.
 std::string utf8ToCodePage(const std::string& utf8, const std::string& codePage, bool* lossy = nullptr);
 
-// Reads a whole file; false when it cannot be opened.
+// Reads a whole regular file; false when it cannot be opened or is not a regular file (a FIFO
+// or a device is never read).
 bool readWholeFile(const std::string& path, std::string& out);
 
 }  // namespace platform::jet

@@ -19,18 +19,18 @@
 namespace platform::net {
 
 namespace err {
-inline constexpr int BadAddress = 1;    // not http(s), or plain http to another host
-inline constexpr int Transfer = 2;      // connection, time-out, truncated body, ...
-inline constexpr int Status = 3;        // an answer other than 2xx
-inline constexpr int TooLarge = 4;      // more bytes than the limit
-inline constexpr int Cancelled = 5;     // the cancel flag was set, or the receiver refused
+inline constexpr int BadAddress = 1;  // not http(s), or plain http to another host
+inline constexpr int Transfer = 2;    // connection, time-out, truncated body, ...
+inline constexpr int Status = 3;      // an answer other than 2xx
+inline constexpr int TooLarge = 4;    // more bytes than the limit
+inline constexpr int Cancelled = 5;   // the cancel flag was set, or the receiver refused
 }  // namespace err
 
 struct Request {
     std::string url;
     long connectTimeoutMillis = 15000;
-    long timeoutMillis = 300000;          // the whole transfer
-    std::uint64_t maxBytes = 0;           // 0: no limit
+    long timeoutMillis = 300000;  // the whole transfer
+    std::uint64_t maxBytes = 0;   // 0: no limit
     const std::atomic<bool>* cancel = nullptr;
     std::string userAgent = "Portavex";
 };

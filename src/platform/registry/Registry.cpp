@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/fs/HostIo.h"
+
 namespace platform::registry {
 namespace {
 
@@ -269,16 +271,7 @@ bool Registry::persist() {
     std::error_code ec;
     auto parent = std::filesystem::path(filePath_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::string tmp = filePath_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        std::string text = fileText();
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out.flush()) return false;
-    }
-    std::filesystem::rename(tmp, filePath_, ec);
-    return !ec;
+    return platform::fs::writeHostFileAtomically(filePath_, fileText()) == 0;
 }
 
 }  // namespace platform::registry

@@ -9,16 +9,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTreeWidget>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 #include <atomic>
 #include <filesystem>
 
@@ -80,12 +80,10 @@ TEST(Gui, ConnectModes) {
         bool button;
         bool dialogShown;
     };
-    for (const Case& c : {Case{ConnectMode::AfterStartup, "", true, false},
-                          Case{ConnectMode::AfterStartup, "1", true, true},
-                          Case{ConnectMode::AfterStartup, "0", true, false},
-                          Case{ConnectMode::Startup, "1", true, false},
-                          Case{ConnectMode::External, "", false, true},
-                          Case{ConnectMode::CommandLine, "1", true, false}}) {
+    for (const Case& c :
+         {Case{ConnectMode::AfterStartup, "", true, false}, Case{ConnectMode::AfterStartup, "1", true, true},
+          Case{ConnectMode::AfterStartup, "0", true, false}, Case{ConnectMode::Startup, "1", true, false},
+          Case{ConnectMode::External, "", false, true}, Case{ConnectMode::CommandLine, "1", true, false}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         SCOPED_TRACE(c.displayOnConnect);
         GuiHost host({freshFolder("connect"), "WINDOWS-1252"});
@@ -96,9 +94,11 @@ TEST(Gui, ConnectModes) {
         EXPECT_EQ(host.addin().FormDisplayed, c.dialogShown);
         // The registration for the environment is in the registry store.
         std::string v;
-        EXPECT_TRUE(host.registry().GetRegValue(kCurrentUser, kAddinRegistrationKey, "FriendlyName", v, true));
+        EXPECT_TRUE(
+            host.registry().GetRegValue(kCurrentUser, kAddinRegistrationKey, "FriendlyName", v, true));
         EXPECT_EQ(v, "Portavex 4.7 for VB 6");
-        EXPECT_TRUE(host.registry().GetRegValue(kCurrentUser, kAddinRegistrationKey, "LoadBehavior", v, true));
+        EXPECT_TRUE(
+            host.registry().GetRegValue(kCurrentUser, kAddinRegistrationKey, "LoadBehavior", v, true));
         EXPECT_EQ(v, "5");
         if (c.button) {
             // "Portavex" on the Add-Ins menu shows the one dialog.
@@ -124,7 +124,7 @@ TEST(Gui, OptionRulesAsClicks) {
     MainDialogWidget* d = host.dialog();
     autoAnswer(d);
     d->tsMain->setCurrentIndex(1);
-    EXPECT_EQ(d->lstListboxType->currentRow(), 4);  // a first start: Microsoft ListView
+    EXPECT_EQ(d->lstListboxType->currentRow(), 4);   // a first start: Microsoft ListView
     EXPECT_EQ(d->lstComboBoxType->currentRow(), 3);  // Microsoft Forms 2.0
     EXPECT_FALSE(d->model().SettingsChanged);
 
@@ -136,14 +136,17 @@ TEST(Gui, OptionRulesAsClicks) {
         std::size_t messages;
     };
     const std::vector<Row> rows = {
-        {"Listora: unbound, mode frame off", [&] { clickRow(d->lstListboxType, 3); }, false, false, false, true, true, 0},
-        {"ListView: frame back, mode kept", [&] { clickRow(d->lstListboxType, 4); }, false, true, false, true, true, 0},
+        {"Listora: unbound, mode frame off", [&] { clickRow(d->lstListboxType, 3); }, false, false, false,
+         true, true, 0},
+        {"ListView: frame back, mode kept", [&] { clickRow(d->lstListboxType, 4); }, false, true, false, true,
+         true, 0},
         {"bound", [&] { click(d->optListboxModeBound); }, true, true, false, true, true, 0},
-        {"Sheridan 2.0 while bound: option sets, DAO, warning", [&] { clickRow(d->lstListboxType, 1); }, true, true,
-         true, false, false, 1},
-        {"Sheridan 3.0 combo: data access back on, DAO kept", [&] { clickRow(d->lstComboBoxType, 2); }, true, true,
-         true, true, false, 2},
-        {"GreenTree combo: DAO, warning", [&] { clickRow(d->lstComboBoxType, 0); }, true, true, true, false, false, 3},
+        {"Sheridan 2.0 while bound: option sets, DAO, warning", [&] { clickRow(d->lstListboxType, 1); }, true,
+         true, true, false, false, 1},
+        {"Sheridan 3.0 combo: data access back on, DAO kept", [&] { clickRow(d->lstComboBoxType, 2); }, true,
+         true, true, true, false, 2},
+        {"GreenTree combo: DAO, warning", [&] { clickRow(d->lstComboBoxType, 0); }, true, true, true, false,
+         false, 3},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -201,6 +204,12 @@ TEST(Gui, ClosingTheProgressDialogStopsTheRun) {
     cancel = false;
     p.close();
     EXPECT_TRUE(cancel.load());
+    using std::chrono::milliseconds;
+    for (auto [ms, line] : {std::pair{59600, "Time Elapsed: 1 minute 0 seconds"},
+                            std::pair{400, "Time Elapsed: 0 minutes 0 seconds"},
+                            std::pair{119000, "Time Elapsed: 1 minute 59 seconds"},
+                            std::pair{721000, "Time Elapsed: 12 minutes 1 seconds"}})
+        EXPECT_EQ(ProgressDialog::elapsedLine(milliseconds(ms)).toStdString(), line);
 }
 
 TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
@@ -332,7 +341,8 @@ TEST(Gui, SettingsSavedAndRestored) {
         click(d->optCBOModeUnbound);
         d->mnuMain[1]->trigger();  // Save Settings
         std::string saved;
-        host.registry().GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "ControlDefaults", saved, true);
+        host.registry().GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "ControlDefaults", saved,
+                                    true);
         EXPECT_EQ(saved, "104030000111111");
         EXPECT_EQ(saved.size(), 15u);
         // Exit with a changed option asks to save (the default answer, No, saves nothing more).

@@ -44,7 +44,8 @@ TEST(ControlNaming, CleaningAndLength) {
 TEST(ControlNaming, ManyCollisionsAlwaysEnd) {
     FormLayoutState st;
     std::vector<std::string> names;
-    for (int i = 0; i < 2000; ++i) names.push_back(UniqueControlName(st, "Field"));
+    // Twenty thousand alike names: each search resumes where the last stopped (linear).
+    for (int i = 0; i < 20000; ++i) names.push_back(UniqueControlName(st, "Field"));
     std::set<std::string> upper;
     for (const auto& n : names) {
         EXPECT_FALSE(n.empty());

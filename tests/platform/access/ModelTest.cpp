@@ -264,6 +264,12 @@ TEST(Model, ReferencesPutTheBuiltInLibrariesFirst) {
     EXPECT_TRUE(r[3].fullPath.empty());
     ASSERT_EQ(sink.size(), 1u);
     EXPECT_EQ(sink.items()[0].line, 2);
+    // A file cut in the middle of its only line: the reference is left out with a word.
+    vb::CollectingSink cut;
+    a->setReferencesCsv("{00025E01-0000-0000-C0", "references.csv", cut);
+    EXPECT_EQ(a->references().size(), 2u);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut.items()[0].line, 1);
 }
 
 // vbe-references.json of the newer version-control tools: named items with GUID and version.

@@ -1,9 +1,12 @@
 // The export grammar: header variants, encodings, line ends, strings and their pieces, numbers,
 // blobs, skipped blocks, repeated keys; and what bad input gives.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/access/AccessApp.h"
 #include "platform/access/ExportReader.h"
@@ -31,6 +34,14 @@ std::string utf16(const std::string& ascii, bool bigEndian) {
         else { out.push_back(c); out.push_back('\0'); }
     }
     return out;
+}
+
+// A form whose unnamed lists nest `depth` levels deep.
+std::string deeplyNested(int depth) {
+    std::string s = "Version =20\r\nBegin Form\r\n";
+    for (int i = 0; i < depth; ++i) s += "Begin\r\n";
+    for (int i = 0; i < depth; ++i) s += "End\r\n";
+    return s + "End\r\n";
 }
 
 vb::Variant readProp(const std::string& bytes, const char* property, vb::CollectingSink& sink) {
@@ -108,9 +119,10 @@ struct BadCase {
 
 TEST(Reader, BadInputNamesFileAndLine) {
     const std::vector<BadCase> cases = {
-        {"truncated inside a block", "Version =20\r\nBegin Form\r\n    Begin\r\n        Begin Section\r\n", false, 4,
-         "file ends inside the \"Begin Section\" block of line 4"},
-        {"End without Begin", "Version =20\r\nBegin Form\r\nEnd\r\nEnd\r\n", false, 4, "\"End\" without a matching \"Begin\""},
+        {"truncated inside a block", "Version =20\r\nBegin Form\r\n    Begin\r\n        Begin Section\r\n",
+         false, 4, "file ends inside the \"Begin Section\" block of line 4"},
+        {"End without Begin", "Version =20\r\nBegin Form\r\nEnd\r\nEnd\r\n", false, 4,
+         "\"End\" without a matching \"Begin\""},
         {"binary file", std::string("\x00\x01\x02garbage\x00", 11), false, 1, "binary data"},
         {"empty file", "", false, 1, "empty file"},
         {"no form block", "Version =20\r\nCaption =\"x\"\r\n", false, 1, "no \"Begin Form\" block"},
@@ -129,6 +141,8 @@ TEST(Reader, BadInputNamesFileAndLine) {
         {"unknown control kind", form("    Begin\r\n        Begin Section\r\n            Begin\r\n                Begin Widget\r\n"
                                       "                End\r\n            End\r\n        End\r\n    End\r\n"),
          true, 6, "unknown control kind \"Widget\""},
+        {"nesting 100,000 levels deep", deeplyNested(100000), false, 66,
+         "nesting deeper than 64 levels; form left out"},
     };
     for (const auto& c : cases) {
         vb::CollectingSink sink;
@@ -168,4 +182,78 @@ TEST(Reader, OpeningWhatIsNotAnApplicationFailsWith7866) {
     ASSERT_FALSE(a);
     EXPECT_NE(a.error().description.find("no export folder"), std::string::npos);
     fs::remove_all(dir);
+}
+
+TEST(Reader, ExportFolderReadsOnlyRegularFilesInsideIt) {
+    // A link out of the export, a FIFO as an object file and as the references file: each is
+    // left out with its reason, nothing blocks, and the other objects are read.
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("pv-access-links-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "app" / "forms");
+    fs::create_directories(dir / "app" / "modules");
+    std::ofstream(dir / "outside.bas") << "Attribute VB_Name = \"secret\"\r\n";
+    std::ofstream(dir / "app" / "forms" / "frmOk.bas") << form("    Caption =\"ok\"\r\n");
+    std::ofstream(dir / "app" / "modules" / "basOk.bas") << "Option Explicit\r\n";
+    fs::create_symlink(dir / "outside.bas", dir / "app" / "modules" / "basLink.bas");
+    fs::create_symlink(dir / "app" / "modules" / "basOk.bas", dir / "app" / "modules" / "basInner.bas");
+    ASSERT_EQ(::mkfifo((dir / "app" / "modules" / "basFifo.bas").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "app" / "references.csv").c_str(), 0600), 0);
+    vb::CollectingSink sink;
+    OpenOptions o;
+    o.source = (dir / "app").string();
+    auto a = AccessApp::open(o, sink);
+    ASSERT_TRUE(a);
+    EXPECT_NE((*a)->findForm("frmOk"), nullptr);
+    EXPECT_EQ((*a)->currentProject().allModules, (std::vector<std::string>{"basInner", "basOk"}));
+    std::map<std::string, std::string> left;
+    for (const auto& p : (*a)->problems()) left[p.name] = p.reason;
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_NE(left["basLink"].find("a link that leads out of"), std::string::npos) << left["basLink"];
+    EXPECT_NE(left["basFifo"].find("not a regular file"), std::string::npos) << left["basFifo"];
+    bool refsNamed = false;
+    for (const auto& d : sink.items())
+        if (d.file.ends_with("references.csv") && d.message.find("not a regular file") != std::string::npos)
+            refsNamed = true;
+    EXPECT_TRUE(refsNamed);
+    fs::remove_all(dir);
+}
+
+TEST(Reader, AModuleCutShortOrEmptyIsLeftOutNamingTheLine) {
+    struct ModuleCase {
+        const char* what;
+        std::string text;
+        int line;  // 0: read
+        const char* why;
+    };
+    const ModuleCase cases[] = {
+        {"complete", "Option Explicit\r\nPublic Function F() As Long\r\n    F = 1\r\nEnd Function\r\n", 0,
+         ""},
+        {"one-line procedures and members named like keywords",
+         "Private Type T\r\n    type As Long\r\n    Sub As Long\r\nEnd Type\r\n"
+         "Private Function G(): G = \"a:b\": End Function\r\n"
+         "Private Declare Function H Lib \"x\" () As Long\r\nSub S() ' End Sub\r\nEnd Sub\r\n",
+         0, ""},
+        {"inside a procedure", "Option Explicit\r\nPublic Function F() As Long\r\n    F = 1\r\n", 2,
+         "procedure of line 2"},
+        {"inside #If", "#If VBA7 Then\r\nDim x\r\n", 1, "#If of line 1"},
+        {"inside a Type", "Private Type T\r\n    a As _\r\n      Long\r\n", 1, "Type of line 1"},
+        {"inside an Enum", "Public Enum E\r\n    One = 1\r\n", 1, "Enum of line 1"},
+        {"empty", "\r\n  \r\n", 1, "empty file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::CollectingSink sink;
+        auto app = AccessApp::empty();
+        auto st = app->addObject(obj::Module, "basX", c.text, "basX.bas", sink);
+        EXPECT_EQ(bool(st), c.line == 0);
+        if (c.line == 0) {
+            EXPECT_TRUE(app->problems().empty());
+            continue;
+        }
+        ASSERT_EQ(app->problems().size(), 1u);
+        EXPECT_EQ(app->problems()[0].line, c.line);
+        EXPECT_NE(app->problems()[0].reason.find(c.why), std::string::npos) << app->problems()[0].reason;
+        EXPECT_TRUE(app->problems()[0].skipped);
+    }
 }

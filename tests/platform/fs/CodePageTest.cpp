@@ -44,3 +44,42 @@ TEST(CodePage, NamesConvertBothWays) {
     EXPECT_FALSE(fs::CodePage("NO-SUCH-CODEPAGE").valid());
     EXPECT_FALSE(fs::CodePage("NO-SUCH-CODEPAGE").toUtf8("\xE9"));
 }
+
+TEST(CodePage, OnlySingleByteAsciiCodePagesAreUsableAndLostTextNamesItsCodePage) {
+    struct Case {
+        const char* name;
+        const char* reason;  // "" usable
+    };
+    const Case cases[] = {
+        {"WINDOWS-1252", ""},      {"WINDOWS-1251", ""},
+        {"ISO-8859-1", ""},        {"NOPE-1", "unknown code page 'NOPE-1'"},
+        {"UTF-16LE", "multibyte"}, {"UTF-32", "multibyte"},
+        {"CP936", "multibyte"},    {"EBCDIC-US", "does not hold ASCII"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(fs::CodePage(c.name).unusableReason().find(c.reason), std::string::npos)
+            << c.name << ": " << fs::CodePage(c.name).unusableReason();
+    EXPECT_EQ(fs::CodePage("WINDOWS-1252").unusableReason(), "");
+    EXPECT_EQ(fs::CodePage("WINDOWS-1251").shortName(), "1251");
+    EXPECT_EQ(fs::CodePage("cp1250").shortName(), "1250");
+    EXPECT_EQ(fs::CodePage("ISO-8859-1").shortName(), "ISO-8859-1");
+
+    struct Lost {
+        std::vector<std::string> chars;
+        int codePage;  // 0: none
+        const char* script;
+    };
+    const Lost lost[] = {
+        {{"\xD0\x96", "\xD1\x8F"}, 1251, "Cyrillic"},          // Ж я
+        {{"\xCE\xA9"}, 1253, "Greek"},                         // Ω
+        {{"\xC5\x81", "\xC5\xBB"}, 1250, "Central European"},  // Ł Ż
+        {{"\xD7\x90"}, 1255, "Hebrew"},
+        {{"\xE8\xA1\xA8"}, 0, ""},          // 表
+        {{"\xD0\x96", "\xCE\xA9"}, 0, ""},  // two scripts
+    };
+    for (const Lost& l : lost) {
+        auto s = fs::CodePage::holding(l.chars);
+        EXPECT_EQ(s ? s->windowsCodePage : 0, l.codePage) << l.chars[0];
+        if (s) EXPECT_EQ(s->script, l.script);
+    }
+}

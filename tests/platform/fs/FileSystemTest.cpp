@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "platform/fs/FileSystem.h"
@@ -205,6 +209,136 @@ TEST_F(FileSystemTest, FailedFlushLeavesTheHostFileAndReportsTheError) {
     fs_.setFaultInjector(nullptr);
     ASSERT_TRUE(fs_.flushAll());
     EXPECT_EQ(slurp(out_ / "a.frm"), "new");
+}
+
+// No temporary file of the file layer is left in a folder.
+bool noTempLeft(const stdfs::path& dir) {
+    for (const auto& e : stdfs::directory_iterator(dir))
+        if (fs::isHostTempName(e.path().filename().string())) return false;
+    return true;
+}
+
+TEST_F(FileSystemTest, HostWriteFailuresNameTheirCause) {
+    // The host write itself fails (a full disk, a name past the file system's limit, ...): the
+    // earlier file stays, no temporary file is left, and the first failure keeps its cause.
+    struct Case {
+        const char* what;
+        int error;  // the errno of the host write
+        int vbError;
+        std::string message;
+    };
+    const std::string target = (out_ / "a.frm").string();
+    const Case cases[] = {
+        {"disk full", ENOSPC, fs::DiskFull, "no space left on the device while writing " + target},
+        {"quota", EDQUOT, fs::DiskFull, "no space left on the device while writing " + target},
+        {"other", EIO, fs::PathFileAccessError, "cannot write " + target + ": " + std::strerror(EIO)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::FileSystem fs;
+        ASSERT_TRUE(fs.addMount({"C:\\Shop\\", out_}));
+        spit(out_ / "a.frm", "old");
+        ASSERT_TRUE(fs.writeAll("C:\\Shop\\a.frm", std::string(10000, 'n')));
+        fs.setHostWriteFault([&](const stdfs::path&) { return c.error; });
+        EXPECT_EQ(fs.flushAll().errorNumber(), c.vbError);
+        EXPECT_EQ(slurp(out_ / "a.frm"), "old");
+        EXPECT_TRUE(noTempLeft(out_));
+        ASSERT_TRUE(fs.firstHostFailure());
+        EXPECT_EQ(fs::describeHostFailure(*fs.firstHostFailure()), c.message);
+        fs.setHostWriteFault(nullptr);
+        ASSERT_TRUE(fs.flushAll());
+        EXPECT_EQ(slurp(out_ / "a.frm"), std::string(10000, 'n'));
+    }
+    // A name past the host's limit fails naming it; one of 254 bytes is written (its temporary
+    // name stays short).
+    std::string longName(260, 'f');
+    EXPECT_EQ(fs_.writeAll("C:\\Shop\\" + longName + ".frm", "x").errorNumber(),
+              vb::err::BadFileNameOrNumber);
+    ASSERT_TRUE(fs_.firstHostFailure());
+    EXPECT_EQ(fs::describeHostFailure(*fs_.firstHostFailure()),
+              "file name too long: " + (out_ / (longName + ".frm")).string());
+    EXPECT_TRUE(noTempLeft(out_));
+    std::string shortEnough(250, 'g');
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\" + shortEnough + ".frm", "x"));
+    ASSERT_TRUE(fs_.flush("C:\\Shop\\" + shortEnough + ".frm"));
+}
+
+TEST_F(FileSystemTest, ProtectedPathsAreNeverWrittenDeletedOrRenamed) {
+    // The source database reached through the output folder's mount (an output folder above the
+    // source's folder).
+    stdfs::create_directories(out_ / "app");
+    spit(out_ / "app" / "app.mdb", "user data");
+    fs_.protectHostPath(out_ / "app" / "app.mdb");
+    EXPECT_EQ(fs_.kill("C:\\Shop\\app\\APP.mdb").errorNumber(), vb::err::PermissionDenied);
+    EXPECT_EQ(fs_.rename("C:\\Shop\\app\\app.mdb", "C:\\Shop\\x.mdb").errorNumber(),
+              vb::err::PermissionDenied);
+    spit(out_ / "other.mdb", "copy");
+    EXPECT_EQ(fs_.fileCopy("C:\\Shop\\other.mdb", "C:\\Shop\\app\\app.mdb").errorNumber(),
+              vb::err::PermissionDenied);
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\app\\app.mdb", "overwritten"));
+    EXPECT_EQ(fs_.flushAll().errorNumber(), vb::err::PermissionDenied);
+    EXPECT_EQ(slurp(out_ / "app" / "app.mdb"), "user data");
+    // A protected folder covers what lies inside it.
+    fs::FileSystem fs;
+    ASSERT_TRUE(fs.addMount({"C:\\Shop\\", out_}));
+    fs.protectHostPath(out_ / "app");
+    EXPECT_EQ(fs.kill("C:\\Shop\\app\\app.mdb").errorNumber(), vb::err::PermissionDenied);
+    ASSERT_TRUE(fs.writeAll("C:\\Shop\\ok.frm", "x"));
+    EXPECT_TRUE(fs.flushAll());
+}
+
+TEST_F(FileSystemTest, WritesNeverFollowALinkOutOfTheFolder) {
+    // A link planted under a name the run writes: the write is refused and the file outside
+    // keeps its bytes; the folder's probe uses a name of its own.
+    spit(root_ / "precious", "precious");
+    stdfs::create_symlink(root_ / "precious", out_ / "portavex.log");
+    EXPECT_FALSE(fs_.writeAll("C:\\Shop\\portavex.log", "log"));
+    EXPECT_EQ(slurp(root_ / "precious"), "precious");
+    ASSERT_TRUE(fs_.probeWritable("C:\\Shop\\"));
+    EXPECT_EQ(slurp(root_ / "precious"), "precious");
+    EXPECT_TRUE(noTempLeft(out_));
+    EXPECT_EQ(fs_.probeWritable("D:\\Data\\").errorNumber(), vb::err::PermissionDenied);
+}
+
+TEST(HostIo, ReadsOnlyRegularFilesInsideTheirFolder) {
+    stdfs::path root = stdfs::temp_directory_path() / ("pv-hostio-" + std::to_string(::getpid()));
+    stdfs::remove_all(root);
+    stdfs::create_directories(root / "export");
+    spit(root / "export" / "a.bas", "text");
+    spit(root / "outside", "secret");
+    stdfs::create_symlink(root / "outside", root / "export" / "link.bas");
+    stdfs::create_symlink(root / "export" / "a.bas", root / "export" / "inner.bas");
+    ASSERT_EQ(::mkfifo((root / "export" / "fifo.csv").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        const char* text;  // nullptr: refused
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a.bas", "text", ""},
+        {"inner.bas", "text", ""},
+        {"link.bas", nullptr, "a link that leads out of "},
+        {"fifo.csv", nullptr, "not a regular file"},
+        {"missing.bas", nullptr, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = fs::readRegularFile(root / "export" / c.name, root / "export");
+        ASSERT_EQ(r.ok(), c.text != nullptr);
+        if (c.text)
+            EXPECT_EQ(*r, c.text);
+        else
+            EXPECT_NE(r.error().description.find(c.why), std::string::npos) << r.error().description;
+    }
+    EXPECT_FALSE(fs::readRegularFile(root / "export" / "a.bas", {}, 3));  // over the bound
+    // The first line only, bounded: /dev/zero and a FIFO never hang it.
+    spit(root / "pw", "secret\r\nmore");
+    EXPECT_EQ(*fs::readFirstLine(root / "pw", 100), "secret");
+    EXPECT_FALSE(fs::readFirstLine("/dev/zero", 100));
+    EXPECT_FALSE(fs::readFirstLine(root / "export" / "fifo.csv", 100));
+    spit(root / "long", std::string(200, 'p'));
+    EXPECT_FALSE(fs::readFirstLine(root / "long", 100));
+    stdfs::remove_all(root);
 }
 
 TEST_F(FileSystemTest, TempFilesAreNewAndEmpty) {

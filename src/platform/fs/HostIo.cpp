@@ -1,0 +1,196 @@
+#include "platform/fs/HostIo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace platform::fs {
+
+namespace stdfs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTempPrefix = ".pv-";
+constexpr std::string_view kTempSuffix = ".tmp~";
+
+std::atomic<unsigned> gTempCounter{0};
+
+stdfs::path tempNameBeside(const stdfs::path& target) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%.*s%ld-%u%.*s", static_cast<int>(kTempPrefix.size()),
+                  kTempPrefix.data(), static_cast<long>(::getpid()), gTempCounter.fetch_add(1) + 1,
+                  static_cast<int>(kTempSuffix.size()), kTempSuffix.data());
+    return target.parent_path() / name;
+}
+
+int writeAllBytes(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+vb::Error readError(const stdfs::path& file, const std::string& why) {
+    return vb::makeError(75, file.string() + ": " + why);
+}
+
+// Opens a regular file for reading without blocking on a FIFO; checks the kind of what was opened.
+vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within) {
+    std::error_code ec;
+    if (!within.empty() && !isInsideFolder(file, within)) {
+        stdfs::path target = stdfs::weakly_canonical(file, ec);
+        return readError(file, "a link that leads out of " + within.string() +
+                                   (ec ? std::string() : " (to " + target.string() + ")"));
+    }
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return readError(file, std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return readError(file, "not a regular file");
+    }
+    // Reads of a regular file never block; the flag is dropped for ordinary reads.
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
+std::string describeHostFailure(const HostFailure& f) {
+    switch (f.error) {
+        case ENOSPC:
+        case EDQUOT:
+            return "no space left on the device while writing " + f.path.string();
+        case ENAMETOOLONG:
+            return "file name too long: " + f.path.string();
+        default:
+            return "cannot write " + f.path.string() + ": " + std::strerror(f.error);
+    }
+}
+
+bool isHostTempName(std::string_view n) {
+    return n.size() > kTempPrefix.size() + kTempSuffix.size() && n.starts_with(kTempPrefix) &&
+           n.ends_with(kTempSuffix);
+}
+
+HostTemp makeHostTempFile(const stdfs::path& target) {
+    for (int tries = 0; tries < 100; ++tries) {
+        stdfs::path tmp = tempNameBeside(target);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return {tmp, 0};
+        }
+        if (errno != EEXIST) return {tmp, errno};
+    }
+    return {{}, EEXIST};
+}
+
+int writeHostFileAtomically(const stdfs::path& target, std::string_view bytes, const HostWriteFault& fault) {
+    stdfs::path tmp;
+    int fd = -1;
+    for (int tries = 0; tries < 100 && fd < 0; ++tries) {
+        tmp = tempNameBeside(target);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return errno;
+    }
+    if (fd < 0) return EEXIST;
+    int err = 0;
+    if (int injected = fault ? fault(target) : 0) {
+        (void)writeAllBytes(fd, bytes.substr(0, bytes.size() / 2));
+        err = injected;
+    } else {
+        err = writeAllBytes(fd, bytes);
+    }
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(tmp.c_str(), target.c_str()) != 0) err = errno;
+    if (err != 0) ::unlink(tmp.c_str());
+    return err;
+}
+
+int probeWritableFolder(const stdfs::path& folder) {
+    HostTemp t = makeHostTempFile(folder / "probe");
+    if (t.error != 0) return t.error;
+    int fd = ::open(t.path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    int err = fd < 0 ? errno : writeAllBytes(fd, "x");
+    if (fd >= 0 && ::close(fd) != 0 && err == 0) err = errno;
+    ::unlink(t.path.c_str());
+    return err;
+}
+
+bool isInsideFolder(const stdfs::path& path, const stdfs::path& folder) {
+    std::error_code ec;
+    stdfs::path p = stdfs::weakly_canonical(stdfs::absolute(path, ec), ec);
+    if (ec) return false;
+    stdfs::path f = stdfs::weakly_canonical(stdfs::absolute(folder, ec), ec);
+    if (ec) return false;
+    stdfs::path rel = p.lexically_relative(f);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+vb::Result<std::string> readRegularFile(const stdfs::path& file, const stdfs::path& within,
+                                        std::size_t maxBytes) {
+    auto fd = openRegular(file, within);
+    if (!fd) return fd.error();
+    std::string out;
+    struct stat st {};
+    if (::fstat(*fd, &st) == 0 && st.st_size > 0) {
+        if (maxBytes != 0 && static_cast<std::size_t>(st.st_size) > maxBytes) {
+            ::close(*fd);
+            return readError(file, "larger than " + std::to_string(maxBytes) + " bytes");
+        }
+        out.reserve(static_cast<std::size_t>(st.st_size));
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(*fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(*fd);
+            return readError(file, std::strerror(e));
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+        if (maxBytes != 0 && out.size() > maxBytes) {
+            ::close(*fd);
+            return readError(file, "larger than " + std::to_string(maxBytes) + " bytes");
+        }
+    }
+    ::close(*fd);
+    return out;
+}
+
+vb::Result<std::string> readFirstLine(const stdfs::path& file, std::size_t maxBytes) {
+    auto fd = openRegular(file, {});
+    if (!fd) return fd.error();
+    std::string line;
+    char c = 0;
+    for (;;) {
+        ssize_t n = ::read(*fd, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || c == '\n' || c == '\r') break;
+        if (line.size() >= maxBytes) {
+            ::close(*fd);
+            return readError(file, "the first line is longer than " + std::to_string(maxBytes) + " bytes");
+        }
+        line += c;
+    }
+    ::close(*fd);
+    return line;
+}
+
+}  // namespace platform::fs

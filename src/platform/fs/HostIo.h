@@ -1,0 +1,75 @@
+// HostIo: the few host-file operations every writer and reader of the program shares.
+//
+// Writing. A file is written to a temporary name of its own beside the target (unique per
+// process and call, short enough for any target name) and renamed over the target, so a reader
+// sees the old file or the new one, never half a file, and a failed write leaves the old file as
+// it was. The temporary file is created with O_EXCL and O_NOFOLLOW: a link planted under that
+// name is never followed. A failure carries the host errno (ENOSPC, ENAMETOOLONG, ...) so the
+// message can name the cause:
+//
+//     if (int e = platform::fs::writeHostFileAtomically(path, bytes); e != 0)
+//         std::cerr << platform::fs::describeHostFailure({path, e}) << "\n";
+//         // "no space left on the device while writing /out/Orders.frm"
+//
+// Reading. readRegularFile() reads only a regular file (a FIFO or a device would block or never
+// end), optionally only when the file, after following links, lies inside a given folder, and
+// with an optional size bound.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "vb/Result.h"
+
+namespace platform::fs {
+
+// A host operation that failed: the file and the errno.
+struct HostFailure {
+    std::filesystem::path path;
+    int error = 0;
+};
+
+// "no space left on the device while writing X", "file name too long: X", or
+// "cannot write X: <strerror>".
+std::string describeHostFailure(const HostFailure& f);
+
+// Test seam: consulted before each host write with the target path; a non-zero errno makes the
+// write fail as write(2) would after half the bytes (ENOSPC: the disk filled up).
+using HostWriteFault = std::function<int(const std::filesystem::path&)>;
+
+// Writes `bytes` to `target` through a temporary file renamed over it. Returns 0 or the errno of
+// the step that failed (the temporary file is removed again; the target is unchanged).
+int writeHostFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                            const HostWriteFault& fault = {});
+
+// A new, uniquely named, empty temporary file beside `target` (O_EXCL): the name, or an errno.
+struct HostTemp {
+    std::filesystem::path path;
+    int error = 0;
+};
+HostTemp makeHostTempFile(const std::filesystem::path& target);
+
+// True for the names writeHostFileAtomically() uses for its temporary files (hidden from Dir).
+bool isHostTempName(std::string_view fileName);
+
+// Creates and removes a uniquely named file in `folder`: 0 when the folder takes new files, else
+// the errno.
+int probeWritableFolder(const std::filesystem::path& folder);
+
+// Reads a regular file. Fails with a description ("not a regular file", "a link that leads out of
+// <within>", "larger than N bytes", the system's reason) when it is anything else. `within`
+// empty: no folder rule; `maxBytes` 0: no size bound.
+vb::Result<std::string> readRegularFile(const std::filesystem::path& file,
+                                        const std::filesystem::path& within = {}, std::size_t maxBytes = 0);
+
+// The first line of a regular file (CR LF, LF or CR end not kept), read without going past
+// `maxBytes`; a longer first line fails.
+vb::Result<std::string> readFirstLine(const std::filesystem::path& file, std::size_t maxBytes);
+
+// True when `path` (after following links) is `folder` or lies inside it. Both need not exist.
+bool isInsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
+
+}  // namespace platform::fs

@@ -1,0 +1,41 @@
+// The output folder of a run, checked before anything is written: it must not be a folder the
+// run reads (the source database's folder, the export folder, an object folder of the export or
+// a folder inside one) nor the program's own add-in folder, and files of an earlier conversion
+// in it are replaced only with the user's consent.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/access/SourceLayout.h"
+
+namespace run {
+
+// SOURCE or --out as given, absolute, with ".", ".." and a trailing separator resolved
+// ("examples/" and "examples/." give ".../examples"), so its last component is its name.
+std::filesystem::path NormalisedPath(const std::string& given);
+
+// Why `out` cannot be the output folder of a run on `source` with the add-in folder `addinHome`
+// ("the output folder ... is the folder of the source database ...; choose another folder");
+// empty when it can. Links are followed, so a folder reached another way is the same folder.
+std::string OutputFolderClash(const std::filesystem::path& out, const platform::access::SourceLayout& source,
+                              const std::filesystem::path& addinHome);
+
+// What a run on `source` writes into the output folder, by file name (without regard to case):
+// the object files of the chosen forms and modules, and the files every run writes.
+struct PlannedOutput {
+    std::vector<std::string> forms;    // Access names of the chosen forms
+    std::vector<std::string> modules;  // Access names of the chosen modules
+    std::string dbBaseName;            // the project's name (project file, queries file)
+    bool workingCopy = false;          // the .mdb is copied into the folder
+    std::string mdbFileName;           // its file name
+};
+// The files of `out` (host names, sorted) that the run would replace.
+std::vector<std::string> EarlierConversionFiles(const std::filesystem::path& out, const PlannedOutput& plan);
+
+// "N files of an earlier conversion would be replaced; `--yes` replaces them" and the first few
+// names.
+std::string ReplaceRefusal(const std::vector<std::string>& files);
+
+}  // namespace run

@@ -1,0 +1,341 @@
+// Runs a hostile or unlucky user makes: odd code pages, text the code page lacks, deep nesting,
+// links, FIFOs. Each ends as a failure named on stderr, or converts what can be converted; none
+// loses a file or reports a failure as success.
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "CommandRun.h"
+
+namespace fs = std::filesystem;
+using pvtest::contains;
+using pvtest::readFile;
+using pvtest::RunResult;
+
+namespace {
+
+class Reliability : public pvtest::CommandTest {
+protected:
+    // A copy of the fixture export to change.
+    fs::path app() {
+        fs::path a = dir_ / "app";
+        if (!fs::exists(a)) fs::copy(fixture(), a, fs::copy_options::recursive);
+        return a;
+    }
+};
+
+}  // namespace
+
+TEST_F(Reliability, CodePagesThatCannotHoldTheTextAreRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* codepage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"WINDOWS-125", "unknown code page 'WINDOWS-125'"},
+        {"UTF-16", "is a multibyte code page"},
+        {"UTF-8", "is a multibyte code page"},
+        {"CP932", "is a multibyte code page"},
+        {"EBCDIC-US", "does not hold ASCII as single bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codepage);
+        RunResult r =
+            run({"convert", fixture(), "--out", (dir_ / "out").string(), "--yes", "--codepage", c.codepage});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "out"));
+        EXPECT_FALSE(contains(r.out, "Converted"));
+    }
+}
+
+TEST_F(Reliability, TextTheCodePageLacksEndsTheRunNamingTheCodePageThatHoldsIt) {
+    // UTF-8 Cyrillic in a module: not in 1252, so the run ends naming 1251; with 1251 the letters
+    // arrive as its bytes.
+    std::ofstream(app() / "modules" / "basRu.bas", std::ios::binary)
+        << "Attribute VB_Name = \"basRu\"\r\nPublic Const Hello = "
+           "\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\"\r\n";
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err,
+                         "6 characters of basRu.bas are not in code page 1252; the text is Cyrillic: use "
+                         "--codepage 1251"))
+        << r.err;
+    EXPECT_FALSE(contains(r.out, "Converted"));
+    RunResult ok = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet",
+                        "--codepage", "1251"});
+    ASSERT_EQ(ok.status, 0) << ok.err;
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "basRu.bas"), "\"\xCF\xF0\xE8\xE2\xE5\xF2\""));
+}
+
+TEST_F(Reliability, TheRussianCorpusConvertsOnlyWithItsCodePage) {
+    fs::path corpus = fs::path(PV_CORPUS_DIR) / "strings";
+    if (!fs::exists(corpus)) GTEST_SKIP() << "corpus not present";
+    RunResult r = run({"convert", corpus.string(), "--out", (dir_ / "a").string(), "--yes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err,
+                         "characters of modStrings.bas are not in code page 1252; the text is Cyrillic: use "
+                         "--codepage 1251"))
+        << r.err;
+    RunResult ok = run({"convert", corpus.string(), "--out", (dir_ / "b").string(), "--yes", "--quiet",
+                        "--codepage", "1251"});
+    ASSERT_EQ(ok.status, 0) << ok.err;
+    // Every "?" of the converted module was a "?" of the source: no letter became one.
+    auto count = [](const std::string& s) { return std::count(s.begin(), s.end(), '?'); };
+    EXPECT_EQ(count(readFile(dir_ / "b" / "modStrings.bas")),
+              count(readFile(corpus / "Module" / "modStrings.bas")));
+}
+
+TEST_F(Reliability, AFormNestedTooDeepIsLeftOutAndTheRestConverts) {
+    std::string s = "Version =20\r\nBegin Form\r\n";
+    for (int i = 0; i < 100000; ++i) s += "Begin\r\n";
+    for (int i = 0; i < 100000; ++i) s += "End\r\n";
+    std::ofstream(app() / "forms" / "frmNest.bas", std::ios::binary) << s + "End\r\n";
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "Orders.frm"));
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "frmNest.frm"));
+    EXPECT_TRUE(
+        contains(readFile(dir_ / "out" / "portavex.log"), "nesting deeper than 64 levels; form left out"));
+}
+
+TEST_F(Reliability, ExportReadsNeitherFifosNorLinksOutOfTheExport) {
+    std::ofstream(dir_ / "secret.bas") << "Attribute VB_Name = \"secret\"\r\n' the host's secret\r\n";
+    fs::create_symlink(dir_ / "secret.bas", app() / "modules" / "basLink.bas");
+    fs::remove(app() / "references.csv");
+    ASSERT_EQ(::mkfifo((app() / "references.csv").c_str(), 0600), 0);
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "basLink.bas"));
+    std::string log = readFile(dir_ / "out" / "portavex.log");
+    EXPECT_TRUE(contains(log, "basLink.bas: error: cannot read the file: a link that leads out of")) << log;
+    EXPECT_TRUE(contains(log, "references.csv: warning: cannot read the references file: not a regular file"))
+        << log;
+    // A FIFO as SOURCE, and as the password file.
+    ASSERT_EQ(::mkfifo((dir_ / "x.mdb").c_str(), 0600), 0);
+    RunResult f = run({"convert", (dir_ / "x.mdb").string(), "--out", (dir_ / "o2").string(), "--yes"});
+    EXPECT_EQ(f.status, 1);
+    EXPECT_TRUE(contains(f.err, "neither a folder nor a regular file")) << f.err;
+    RunResult p = run({"convert", app().string(), "--out", (dir_ / "o3").string(), "--yes", "--password-file",
+                       "/dev/zero"});
+    EXPECT_EQ(p.status, 1);
+    EXPECT_TRUE(contains(p.err, "password file")) << p.err;
+}
+
+TEST_F(Reliability, OutputFoldersThatHoldWhatTheRunReadsOrOwnsAreRefused) {
+    // An .mdb whose export lies in its own folder, and an export folder.
+    fs::path access = dir_ / "Access";
+    fs::copy(fixture(), access, fs::copy_options::recursive);
+    std::ofstream(access / "app.mdb") << "user data";
+    const std::string exportCopy = app().string();
+    struct Case {
+        std::string source;
+        fs::path out;
+        const char* clash;
+    };
+    const Case cases[] = {
+        {(access / "app.mdb").string(), access, "holds the source database"},
+        {(access / "app.mdb").string(), access / "." / "", "holds the source database"},
+        {exportCopy, exportCopy, "is the export folder the run reads"},
+        {exportCopy, app() / "modules", "is the export's object folder"},
+        {exportCopy, app() / "forms" / "sub", "lies in the export's object folder"},
+        {exportCopy, dir_ / "home", "is the add-in folder"},
+        {exportCopy, dir_ / "home" / "sub", "lies in the add-in folder"},
+    };
+    const std::string module = readFile(app() / "modules" / "My Module.bas");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out.string());
+        RunResult r = run({"convert", c.source, "--out", c.out.string(), "--yes", "--quiet"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(contains(r.err, c.clash)) << r.err;
+        EXPECT_TRUE(contains(r.err, "choose another folder")) << r.err;
+    }
+    EXPECT_EQ(readFile(access / "app.mdb"), "user data");
+    EXPECT_EQ(readFile(app() / "modules" / "My Module.bas"), module);
+    EXPECT_FALSE(fs::exists(app() / "forms" / "sub"));
+    EXPECT_FALSE(fs::exists(dir_ / "home" / "sub"));
+    // A folder above the source, and one below the .mdb's folder, are harmless: the working copy
+    // is made, the source stays.
+    for (const fs::path& out : {dir_, access / "Porta"}) {
+        SCOPED_TRACE(out.string());
+        RunResult r =
+            run({"convert", (access / "app.mdb").string(), "--out", out.string(), "--yes", "--quiet"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(readFile(access / "app.mdb"), "user data");
+        EXPECT_EQ(readFile(out / "app.mdb"), "user data");
+        EXPECT_TRUE(contains(readFile(out / "PortaConversionCode.bas"),
+                             "OpenDatabase(\"C:\\" + out.filename().string() + "\\app.mdb\")"));
+    }
+}
+
+TEST_F(Reliability, NoLinkInTheOutputFolderIsFollowedOut) {
+    fs::create_directories(dir_ / "out");
+    std::ofstream(dir_ / "v1") << "precious";
+    std::ofstream(dir_ / "v2") << "precious";
+    fs::create_symlink(dir_ / "v1", dir_ / "out" / "portavex.log");
+    fs::create_symlink(dir_ / "v2", dir_ / "out" / ".portavex-write-test");
+    RunResult r = run({"convert", fixture(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "portavex.log: it is a link that leads out of the output folder")) << r.err;
+    EXPECT_FALSE(contains(r.out, "Converted"));
+    EXPECT_EQ(readFile(dir_ / "v1"), "precious");
+    EXPECT_EQ(readFile(dir_ / "v2"), "precious");
+}
+
+TEST_F(Reliability, PathsAreNormalisedBeforeNamesAreTaken) {
+    fs::path src = app();
+    struct Case {
+        std::string source;
+        std::string out;
+        const char* project;  // the project file written
+        const char* target;   // the output folder as the project knows it
+    };
+    const Case cases[] = {
+        {src.string() + "/", (dir_ / "o1").string() + "/", "app.vbp", "C:\\o1\\"},
+        {(src / "forms" / "..").string(), (dir_ / "x" / ".." / "o2" / ".").string(), "app.vbp", "C:\\o2\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source + " " + c.out);
+        RunResult r = run({"convert", c.source, "--out", c.out, "--yes", "--quiet"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        fs::path out = fs::path(c.out).lexically_normal();
+        if (!out.has_filename()) out = out.parent_path();
+        EXPECT_TRUE(fs::exists(out / c.project));
+        EXPECT_TRUE(contains(readFile(out / "PortaConversionCode.bas"), std::string(c.target) + "app.mdb"));
+    }
+    RunResult empty = run({"convert", "", "--out", (dir_ / "o3").string()});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_TRUE(contains(empty.err, "no source given")) << empty.err;
+}
+
+TEST_F(Reliability, ARerunStartsEachFrxAfresh) {
+    fs::path corpusForm = fs::path(PV_SOURCE_DIR) / "examples";
+    std::vector<std::uintmax_t> sizes;
+    for (int i = 0; i < 3; ++i) {
+        RunResult r =
+            run({"convert", corpusForm.string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        sizes.push_back(fs::file_size(dir_ / "out" / "frmSwitchboard.frx"));
+    }
+    EXPECT_GT(sizes[0], 0u);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+}
+
+TEST_F(Reliability, TwoFirstRunsAtOnceBothSucceedAndLeaveAUsableAddinFolder) {
+    // Twenty fresh add-in folders, each set up by two runs of a one-form export started together.
+    fs::create_directories(dir_ / "tiny" / "forms");
+    std::ofstream(dir_ / "tiny" / "forms" / "Tiny.bas", std::ios::binary)
+        << "Version =20\r\nBegin Form\r\n    Caption =\"Tiny\"\r\nEnd\r\n";
+    const std::string tiny = (dir_ / "tiny").string();
+    for (int t = 0; t < 20; ++t) {
+        SCOPED_TRACE(t);
+        fs::path home = dir_ / ("h" + std::to_string(t));
+        std::string cmd;
+        for (int k = 0; k < 2; ++k) {
+            fs::path out = dir_ / ("o" + std::to_string(t) + std::to_string(k));
+            cmd += "PORTAVEX_HOME=" + pvtest::quote(home.string()) + " " + pvtest::quote(PV_PORTAVEX_EXE) +
+                   " convert " + pvtest::quote(tiny) + " --out " + pvtest::quote(out.string()) +
+                   " --yes --quiet >/dev/null 2>" + pvtest::quote(out.string() + ".err") + " </dev/null & ";
+        }
+        cmd += "wait";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        for (int k = 0; k < 2; ++k) {
+            fs::path out = dir_ / ("o" + std::to_string(t) + std::to_string(k));
+            EXPECT_EQ(readFile(out.string() + ".err"), "");
+            EXPECT_TRUE(fs::exists(out / "tiny.vbp"));
+            EXPECT_TRUE(fs::exists(out / "analysis"));
+        }
+        for (const auto& e : fs::directory_iterator(home))
+            EXPECT_FALSE(contains(e.path().filename().string(), ".new")) << e.path();
+    }
+    // A later run in the last folder still finds complete companion databases.
+    RunResult r = run({"convert", fixture(), "--out", (dir_ / "later").string(), "--yes"},
+                      "PORTAVEX_HOME=" + pvtest::quote((dir_ / "h19").string()));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contains(r.out, " 0 lines translated")) << r.out;
+}
+
+TEST_F(Reliability, ADamagedLogDatabaseEndsTheRun) {
+    std::ofstream(dir_ / "home" / "porta.mdb") << "not a database";
+    RunResult r = run({"convert", fixture(), "--out", (dir_ / "out").string(), "--yes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "the log database " + (dir_ / "home" / "porta.mdb").string() + " is damaged"))
+        << r.err;
+    EXPECT_TRUE(contains(r.err, "delete it to have it rebuilt")) << r.err;
+    EXPECT_FALSE(contains(r.out, "Converted"));
+    // An empty one (a first run cut short) is rebuilt.
+    std::ofstream(dir_ / "home" / "porta.mdb", std::ios::trunc);
+    RunResult again = run({"convert", fixture(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(Reliability, DiagnosticsCollectedBeforeAnEarlyEndAreStillTold) {
+    fs::create_directories(dir_ / "bin" / "forms");
+    std::ofstream(dir_ / "bin" / "forms" / "frmOnly.bas", std::ios::binary)
+        << std::string("Version =20\r\nBegin Form\r\n    Caption =\"a\0b\"\r\nEnd\r\n", 41);
+    RunResult r = run({"convert", (dir_ / "bin").string(), "--out", (dir_ / "out").string(), "--yes"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "frmOnly.bas:1: error: not an export text file (binary data)")) << r.err;
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"), "not an export text file (binary data)"));
+}
+
+TEST_F(Reliability, ObjectsWhoseNamesCollideAreAllWrittenUnderNamesOfTheirOwn) {
+    // Names that clean to the same identifier, device names and the generated files' names: every
+    // object gets a file of its own and no generated file replaces a user's object.
+    const fs::path forms = app() / "forms", modules = app() / "modules";
+    for (const char* name : {"Order Entry", "Order_Entry", "MDIParent", "CON", "%2E%2E"})
+        fs::copy_file(forms / "Customers.bas", forms / (std::string(name) + ".bas"));
+    std::ofstream(modules / "PortaConversionCode.bas", std::ios::binary)
+        << "Attribute VB_Name = \"PortaConversionCode\"\r\nPublic Sub Mine()\r\nEnd Sub\r\n";
+    std::ofstream(modules / "NUL.bas", std::ios::binary) << "Option Explicit\r\n";
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const fs::path out = dir_ / "out";
+    for (const char* file : {"Order_Entry.frm", "Order_Entry_2.frm", "MDIParent_2.frm", "CON_2.frm", "a.frm",
+                             "PortaConversionCodeA.bas", "NULA.bas"})
+        EXPECT_TRUE(fs::exists(out / file)) << file;
+    EXPECT_FALSE(fs::exists(out / "CON.frm"));
+    EXPECT_FALSE(fs::exists(out / "NUL.bas"));
+    EXPECT_TRUE(contains(readFile(out / "MDIParent.frm"), "Begin VB.MDIForm MDIParent"));
+    EXPECT_TRUE(contains(readFile(out / "PortaConversionCodeA.bas"), "Public Sub Mine()"));
+    EXPECT_FALSE(contains(readFile(out / "PortaConversionCode.bas"), "Public Sub Mine()"));
+    const std::string vbp = readFile(out / "app.vbp");
+    for (const char* line : {"Form=Order_Entry_2.frm", "Form=CON_2.frm", "Module=NULA; NULA.bas",
+                             "Module=PortaConversionCodeA; PortaConversionCodeA.bas"})
+        EXPECT_TRUE(contains(vbp, line)) << line << "\n" << vbp;
+}
+
+TEST_F(Reliability, TheSummaryNamesEveryObjectLeftOutWithItsReason) {
+    std::ofstream(app() / "forms" / "Binary.bas", std::ios::binary) << std::string("Version =20\r\n\0\0", 15);
+    std::ofstream(app() / "modules" / "basCut.bas", std::ios::binary)
+        << "Option Explicit\r\nPublic Function F() As Long\r\n    F = 1\r\n";
+    std::ofstream(app() / "modules" / "basEmpty.bas", std::ios::binary) << "";
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line : {"form \"Binary\": not an export text file (binary data) (Binary.bas:1)",
+                             "module \"basCut\": the file ends inside the procedure of line 2 (cut short); "
+                             "module left out (basCut.bas:2)",
+                             "module \"basEmpty\": empty file (basEmpty.bas:1)"})
+        EXPECT_TRUE(contains(r.out, line)) << line << "\n" << r.out;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "basCut.bas"));
+}
+
+TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
+    fs::path mdb = fs::path(PV_CORPUS_DIR) / "strings" / "Strings.mdb";
+    if (!fs::exists(mdb)) GTEST_SKIP() << "corpus not present";
+    fs::path src = dir_ / "src";
+    fs::create_directories(src);
+    fs::copy(fs::path(PV_CORPUS_DIR) / "strings" / "Form", src / "Form", fs::copy_options::recursive);
+    std::string bytes = readFile(mdb).substr(0, 100000);
+    std::ofstream(src / "cut.mdb", std::ios::binary) << bytes;
+    RunResult r = run({"convert", (src / "cut.mdb").string(), "--export", src.string(), "--out",
+                       (dir_ / "out").string(), "--yes", "--quiet", "--codepage", "1251"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
+                         "cut.mdb: warning: the database is damaged (cut short)"));
+}
