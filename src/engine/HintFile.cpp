@@ -3,6 +3,7 @@
 #include <array>
 
 #include "vb/Conversions.h"
+#include "vb/Text.h"
 
 namespace engine {
 
@@ -97,16 +98,7 @@ std::string HintFileText(std::string_view HintBuffer) {
 
 std::vector<HintRecord> ReadHintFile(std::string_view text, vb::DiagnosticSink* sink,
                                      std::string_view fileName) {
-    // Split into lines first: a line ends at CR LF, CR or LF; a last line without an end counts.
-    std::vector<std::string_view> lines;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t j = i;
-        while (j < text.size() && text[j] != '\r' && text[j] != '\n') ++j;
-        lines.push_back(text.substr(i, j - i));
-        if (j < text.size() && text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') ++j;
-        i = j + 1;
-    }
+    const std::vector<std::string_view> lines = vb::SplitLines(text);
 
     std::vector<HintRecord> records;
     for (std::size_t n = 0; n < lines.size(); ++n) {

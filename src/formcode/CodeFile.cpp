@@ -11,7 +11,7 @@ namespace le = platform::lineedit;
 using le::detail::closesProcedure;
 using le::detail::opensProcedure;
 using le::detail::sameLine;
-using le::detail::splitLines;
+using le::detail::textLines;
 
 namespace {
 
@@ -110,7 +110,7 @@ int CodeFile::lineNumber(Line line) {
 bool CodeFile::append(const std::vector<std::string>& lines) {
     if (!load()) return false;
     for (const auto& text : lines) {
-        for (auto& l : splitLines(text)) {
+        for (auto& l : textLines(text)) {
             lines_.push_back(std::move(l));
             index(std::prev(lines_.end()), std::string());
         }
@@ -152,7 +152,7 @@ void CodeFile::insertIntoProcedure(Line header, std::string_view text, bool atTo
             if (opensProcedure(*it)) break;
         }
     }
-    for (auto& l : splitLines(text)) lines_.insert(at, std::move(l));
+    for (auto& l : textLines(text)) lines_.insert(at, std::move(l));
 }
 
 namespace {

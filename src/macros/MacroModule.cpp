@@ -62,7 +62,7 @@ std::vector<MacroRow> parseMacroText(std::string_view text) {
     MacroRow row;
     bool inBlock = false;
     int lineNo = 0;
-    for (std::string_view raw : platform::access::splitLines(text)) {
+    for (std::string_view raw : vb::SplitLines(text)) {
         ++lineNo;
         const std::string_view line = vb::TrimSpace(raw);
         const std::size_t eq = line.find('=');

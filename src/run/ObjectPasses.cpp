@@ -30,6 +30,12 @@ void warn(ConversionSession& s, const std::string& file, const std::string& text
     if (s.diagnostics) s.diagnostics->warning(file, 0, text);
 }
 
+// An object left out of the project: a diagnostic that marks it, and the run's list.
+void leaveOut(ConversionSession& s, const std::string& name, const std::string& what, const std::string& reason) {
+    if (s.diagnostics) s.diagnostics->leftOut(vb::Severity::Warning, name, 0, what + ": " + reason, name, reason);
+    s.run.NotConverted.push_back({name, reason});
+}
+
 void advance(ConversionSession& s, int by, const std::string& objectName) {
     s.run.ProgressValue += by;
     if (s.ui) s.ui->progressUpdate(s.run.ProgressValue, objectName);
@@ -224,8 +230,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         s.code.ControlRenames = std::move(form.controlRenames);
         s.code.CurrentOutputFile = out + id + ".frm";
         if (!form.written) {
-            warn(s, name, "form not converted: no form file was written");
-            s.run.NotConverted.push_back({name, "no form file was written"});
+            leaveOut(s, name, "form not converted", "no form file was written");
         }
         c.WriteClassModule(s, name, kCodeForm);
         c.ProcessFormHints(s, name);
@@ -255,8 +260,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
             if (!s.code.DBGridList.empty() && !s.code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, name);
             c.ProcessDeclarationsSection(s);
         } else if (s.code.FormRefused != 0) {
-            warn(s, name, "form not added to the project: it holds more controls than a form can take");
-            s.run.NotConverted.push_back({name, "it holds more controls than a form can take"});
+            leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
         }
         (void)doCmd.close(obj::Form, name, save::Prompt);
         (void)s.fs->flushAll();
@@ -280,8 +284,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         s.code.ReportInitCode = c.ConvertReport(s, name);
         s.code.CurrentOutputFile = out + id + ".dsr";
         if (!s.fs->exists(s.code.CurrentOutputFile)) {
-            warn(s, name, "report not converted: no designer was written");
-            s.run.NotConverted.push_back({name, "no designer was written"});
+            leaveOut(s, name, "report not converted", "no designer was written");
             advance(s, 1, name);
             continue;
         }

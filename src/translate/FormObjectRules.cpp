@@ -210,7 +210,36 @@ public:
     bool appliesTo(CodeKind kind) const override { return kind != CodeKind::Module; }
     bool onCodeLine(LineStep& step) override {
         step.line() = NormaliseMemberNames(step.line());
+        if (step.line().find('[') != std::string::npos) step.line() = BareControlNames(step.line(), step.state());
         return true;
+    }
+
+private:
+    // A bracketed name standing alone, such as [txtTotal-1] in a computed value, names the form's
+    // control the way Me![txtTotal-1] does: it becomes the control's VB name when the form has
+    // that control. Bracketed identifiers ([Name]) are valid VB already and stay.
+    static std::string BareControlNames(const std::string& line, const TranslationState& st) {
+        namespace vba = engine::vba;
+        const vba::Tokens toks = vba::Tokenize(line);
+        const auto& t = toks.list;
+        std::string out;
+        std::size_t copied = 0;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            const vba::Token& b = t[k];
+            if (b.kind != vba::Tok::Bracket || b.len <= 2 || line[b.end() - 1] != ']') continue;
+            if (k > 0 && t[k - 1].end() == b.pos &&
+                (vba::IsSymbol(line, t[k - 1], '.') || vba::IsSymbol(line, t[k - 1], '!')))
+                continue;
+            const std::string_view inner = std::string_view(line).substr(b.pos + 1, b.len - 2);
+            const std::string name = engine::MakeIdentifier(inner);
+            if (name == inner || !IsLayoutControl(st, name)) continue;
+            out.append(line, copied, b.pos - copied);
+            out += name;
+            copied = b.end();
+        }
+        if (copied == 0) return line;
+        out.append(line, copied, std::string::npos);
+        return out;
     }
 };
 

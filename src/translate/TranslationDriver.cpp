@@ -8,6 +8,7 @@
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "vb/Text.h"
 
 namespace translate {
 
@@ -96,20 +97,6 @@ bool EndsProcedure(std::string_view line) {
     return false;
 }
 
-// Splits a text into lines ended by CR LF, CR or LF; a final line end adds no empty line.
-std::vector<std::string_view> SplitLines(std::string_view s) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\r' && s[i] != '\n') continue;
-        lines.push_back(s.substr(start, i - start));
-        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < s.size()) lines.push_back(s.substr(start));
-    return lines;
-}
-
 class Loop {
 public:
     Loop(CodeKind kind, const std::string& base, const RulePipeline& pipeline, TranslationContext& ctx)
@@ -122,7 +109,7 @@ public:
     }
 
     std::string run(std::string_view input) {
-        const auto lines = SplitLines(input);
+        const auto lines = vb::SplitLines(input);
         scanDatabaseUse(lines);
         st_.DbOpensOther = anyOpensOther_;
         out_.reserve(lines.size() + 16);

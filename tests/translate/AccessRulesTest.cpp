@@ -569,6 +569,21 @@ TEST(CodeOnly, LockedStaysOnControlsThatHaveIt) {
         setup);
 }
 
+// A bracketed name standing alone names the form's control when the form has one; names that
+// are valid identifiers, fields and members stay as they are.
+TEST(CodeOnly, BareBracketedControlNamesBecomeVbNames) {
+    RunSetup setup;
+    setup.layout = {"Begin VB.TextBox txtDice_1", "End", "Begin VB.TextBox txtDice_2", "End"};
+    CheckRows(
+        {
+            {"txtDice_3.value =[txtDice-1]>=[txtDice-2]", {"txtDice_3.value =txtDice_1>=txtDice_2"}, 0, ""},
+            {"x = [Unit Price] * 2", {"x = [Unit Price] * 2"}, 0, ""},
+            {"x = rs![txtDice-1]", {"x = rs(\"txtDice-1\")"}, 0, ""},
+            {"s = \"[txtDice-1]\" ' [txtDice-2]", {"s = \"[txtDice-1]\" ' [txtDice-2]"}, 0, ""},
+        },
+        setup);
+}
+
 // The shared db is the application's own database only: another database keeps its variable,
 // and the shared one is never closed.
 TEST(Meaning, AnotherDatabaseIsNotTheApplications) {

@@ -88,3 +88,21 @@ TEST(CodePage, ChosenByNameAsTheCommandLineGivesIt) {
     EXPECT_EQ(vb::foldCase(0xC0), 0xE0);
     vb::setCodePage(saved);
 }
+
+TEST(Text, SplitLinesHasOneRuleForTheFinalLineEnd) {
+    const struct {
+        const char* text;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\rc\r\n", {"a", "b", "c"}},
+        {"\r\n", {""}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vb::SplitLines(c.text), c.lines) << c.text;
+}

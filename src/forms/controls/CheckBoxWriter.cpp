@@ -1,15 +1,10 @@
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
+#include "platform/access/ControlKinds.h"
 
 namespace forms::controls {
 
 using namespace forms::layout;
-
-namespace {
-
-constexpr int OptionGroupKind = 107;
-
-}  // namespace
 
 void WriteCheckBox(LayoutContext& ctx) {
     BeginControl(ctx);
@@ -19,7 +14,7 @@ void WriteCheckBox(LayoutContext& ctx) {
         // A check box inside an option group is written by the group; one whose parent cannot be
         // told is left out with it.
         auto kind = LongProp(c->parent(), "ControlType");
-        if (!kind || *kind == OptionGroupKind) return;
+        if (!kind || *kind == platform::access::ctl::OptionGroup) return;
     }
 
     std::string b = "Begin VB.CheckBox " + st.gdefControlName;
@@ -27,7 +22,7 @@ void WriteCheckBox(LayoutContext& ctx) {
     auto defaultValue = TextProp(c, "DefaultValue");
     if (defaultValue && !defaultValue->empty()) {
         if ((*defaultValue)[0] == '=') {
-            engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Value " + *defaultValue});
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Value " + *defaultValue});
         } else if (auto v = vb::CBool(vb::Variant(*defaultValue))) {
             AddLine(b, *v ? "Value = 1" : "Value = 0");
         }
@@ -44,7 +39,7 @@ void WriteCheckBox(LayoutContext& ctx) {
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     AddBinding(ctx, b, "value");
     FinishControl(ctx, b);
-    AddEventRecord(ctx, "CheckBoxCode");
+    AddEventRecord(ctx, engine::HintKeyword::CheckBoxCode);
     CountControl(ctx);
 }
 

@@ -67,7 +67,7 @@ void WriteCommandButton(LayoutContext& ctx) {
     AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
     AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
     FinishControl(ctx, b);
-    AddEventRecord(ctx, "ButtonCode");
+    AddEventRecord(ctx, engine::HintKeyword::ButtonCode);
     CountControl(ctx);
 }
 

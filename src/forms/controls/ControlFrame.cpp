@@ -4,6 +4,7 @@
 
 #include "forms/layout/ControlNaming.h"
 #include "forms/layout/FormFile.h"
+#include "platform/access/ControlKinds.h"
 
 namespace forms::controls {
 
@@ -123,7 +124,7 @@ void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valuePr
     auto source = TextProp(ctx.state.CurrentControl, "ControlSource");
     if (!source || source->empty()) return;
     if ((*source)[0] == '=') {
-        engine::AddHintLines(ctx.state.HintBuffer, {"AddDataCtlEntry", FormDataControlName(ctx),
+        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {FormDataControlName(ctx),
                                  ctx.state.gdefControlName + "." + std::string(valueProperty) + " " + *source});
         return;
     }
@@ -131,10 +132,10 @@ void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valuePr
     AddLine(block, "DataField =" + Quoted(*source));
 }
 
-void AddEventRecord(LayoutContext& ctx, std::string_view keyword) {
+void AddEventRecord(LayoutContext& ctx, engine::HintKeyword keyword) {
     auto& st = ctx.state;
     auto name = TextProp(st.CurrentControl, "Name");
-    engine::AddHintLines(st.HintBuffer, {std::string(keyword), st.CurrentFormName, name ? *name : std::string(), st.gdefControlName, st.SubformCtlName});
+    engine::AddHint(st.HintBuffer, keyword, {st.CurrentFormName, name ? *name : std::string(), st.gdefControlName, st.SubformCtlName});
 }
 
 void FinishControl(LayoutContext& ctx, std::string& block) {
@@ -153,7 +154,7 @@ const DesignObject* FindAttachedLabel(LayoutContext& ctx, std::string_view owner
     for (std::size_t i = 0; i < form->controlCount(); ++i) {
         const DesignObject& c = form->control(i);
         auto kind = LongProp(&c, "ControlType");
-        if (!kind || *kind != 100) continue;
+        if (!kind || *kind != platform::access::ctl::Label) continue;
         auto parentName = TextProp(c.parent(), "Name");
         if (parentName && *parentName == ownerName) return &c;
     }

@@ -57,7 +57,7 @@ std::string FormDataControlName(LayoutContext& ctx);
 
 // Per-control event record: keyword, CurrentFormName, the control's Access Name,
 // gdefControlName, SubformCtlName.
-void AddEventRecord(LayoutContext& ctx, std::string_view keyword);
+void AddEventRecord(LayoutContext& ctx, engine::HintKeyword keyword);
 
 // Hands the finished block (without trailing CR LF) to the form's buffers.
 void FinishControl(LayoutContext& ctx, std::string& block);

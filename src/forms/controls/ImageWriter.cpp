@@ -39,7 +39,7 @@ void WriteImage(LayoutContext& ctx) {
                    "image " + st.CurrentFormName + "." + (name ? *name : std::string()) + " has no picture");
     }
     FinishControl(ctx, b);
-    AddEventRecord(ctx, "ImageCode");
+    AddEventRecord(ctx, engine::HintKeyword::ImageCode);
     CountControl(ctx);
 }
 
@@ -86,10 +86,10 @@ void WriteBoundObjectFrame(LayoutContext& ctx) {
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);
     FinishControl(ctx, b);
-    AddEventRecord(ctx, "BoundObjectFrameCode");
+    AddEventRecord(ctx, engine::HintKeyword::BoundObjectFrameCode);
     CountControl(ctx);
     ++st.PartialControlCount;
-    engine::AddHintLines(st.HintBuffer, {"AddToReport", st.CurrentFormName, "4", st.gdefControlName, "0", "", ""});
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport, {st.CurrentFormName, "4", st.gdefControlName, "0", "", ""});
 }
 
 }  // namespace forms::controls

@@ -1,5 +1,6 @@
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
+#include "platform/access/ControlKinds.h"
 
 namespace forms::controls {
 
@@ -7,15 +8,13 @@ using namespace forms::layout;
 
 namespace {
 
-constexpr int OptionGroupKind = 107;
-
 // A label attached to an option group becomes the group's frame caption; a label whose parent
 // cannot be told is left out as well.
 bool leftToOptionGroup(LayoutContext& ctx) {
     if (ParentIsForm(ctx)) return false;
     const DesignObject* parent = ctx.state.CurrentControl->parent();
     auto kind = LongProp(parent, "ControlType");
-    return !kind || *kind == OptionGroupKind;
+    return !kind || *kind == platform::access::ctl::OptionGroup;
 }
 
 // The caption as the body of a string literal in generated code: quotes doubled, each CR LF
@@ -48,7 +47,7 @@ void WriteLabel(LayoutContext& ctx) {
     if (auto s = LongProp(st.CurrentControl, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle=0" : "BorderStyle=1");
     if (auto caption = TextProp(st.CurrentControl, "Caption")) {
         if (caption->find("\r\n") != std::string::npos) {
-            engine::AddHintLines(st.HintBuffer, {"LabelCaptionFromCode", st.gdefControlName, captionCode(*caption)});
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::LabelCaptionFromCode, {st.gdefControlName, captionCode(*caption)});
             AddLine(b, "Caption=\"Caption set in Form_Load event\"");
         } else {
             AddLine(b, "Caption=" + Quoted(*caption));
@@ -65,7 +64,7 @@ void WriteLabel(LayoutContext& ctx) {
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);
     FinishControl(ctx, b);
-    if (ParentIsForm(ctx)) AddEventRecord(ctx, "ImageCode");
+    if (ParentIsForm(ctx)) AddEventRecord(ctx, engine::HintKeyword::ImageCode);
     CountControl(ctx);
 }
 

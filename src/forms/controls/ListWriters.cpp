@@ -27,7 +27,7 @@ void addComboDefault(LayoutContext& ctx, std::string& b) {
     auto def = TextProp(st.CurrentControl, "DefaultValue");
     if (!def || def->empty()) return;
     if ((*def)[0] == '=') {
-        engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Text " + *def});
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
     } else {
         AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
     }

@@ -1,6 +1,7 @@
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/PictureExtraction.h"
+#include "platform/access/ControlKinds.h"
 
 namespace forms::controls {
 
@@ -21,7 +22,7 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
 
     auto kind = LongProp(c, "ControlType");
     const std::string name = TextProp(c, "Name").value_or(std::string());
-    if (kind && *kind == 122) {
+    if (kind && *kind == platform::access::ctl::ToggleButton) {
         if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
         AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
         AddNumberLine(ctx, b, "Width = ", "Width");
@@ -46,13 +47,13 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Value " + *def});
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Value " + *def});
         } else if (auto v = vb::CBool(vb::Variant(*def))) {
             AddLine(b, *v ? "Value = -1" : "Value = 0");
         }
     }
     FinishControl(ctx, b);
-    AddEventRecord(ctx, "OptionGroupCode");
+    AddEventRecord(ctx, engine::HintKeyword::OptionGroupCode);
     CountControl(ctx);
 }
 

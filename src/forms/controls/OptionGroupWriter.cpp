@@ -7,16 +7,14 @@
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/PictureExtraction.h"
+#include "platform/access/ControlKinds.h"
 
 namespace forms::controls {
 
 using namespace forms::layout;
+namespace ctl = platform::access::ctl;
 
 namespace {
-
-constexpr int OptionButtonKind = 105;
-constexpr int CheckBoxKind = 106;
-constexpr int ToggleButtonKind = 122;
 
 // Abs of an option value (the index the member's button gets), as text.
 std::optional<std::string> absText(const vb::Result<double>& v) {
@@ -122,12 +120,12 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         auto source = TextProp(group, "ControlSource");
         if (source && !source->empty()) {
             if ((*source)[0] == '=') {
-                engine::AddHintLines(st.HintBuffer, {"AddDataCtlEntry", dataName,
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {dataName,
                                                      st.gdefControlName + "(" + source->substr(1) + ").value = true"});
             } else {
                 // The buttons are indexed by the absolute option value, so the field's value
                 // selects its button through Abs as well.
-                engine::AddHintLines(st.HintBuffer, {"AddDataCtlEntry", dataName,
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {dataName,
                                                      st.gdefControlName + "(Abs(" + dataName + ".recordset.Fields(\"" +
                                                          *source + "\"))).value = true"});
             }
@@ -136,7 +134,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         if (def && !def->empty()) {
             const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
             if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
-                engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + "(" + *index + ").Value = True"});
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + "(" + *index + ").Value = True"});
             }
         }
     }
@@ -173,13 +171,13 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         if (!kind) continue;
         // A toggle button is a button of the option set like the others; in a frame it is an
         // option button of the graphical style.
-        if (*kind == ToggleButtonKind && !optionSet) {
+        if (*kind == ctl::ToggleButton && !optionSet) {
             toggleMember(ctx, b, m, origin, formName, indexOf(m));
             ++memberCount;
             ++written;
             continue;
         }
-        if (*kind != OptionButtonKind && *kind != CheckBoxKind && *kind != ToggleButtonKind) continue;
+        if (*kind != ctl::OptionButton && *kind != ctl::CheckBox && *kind != ctl::ToggleButton) continue;
         ++written;
         noteOutside(ctx, group, m, groupName);
         if (optionSet) {
@@ -215,7 +213,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         ++memberCount;
         if (!buttonPrefix.empty()) buttonPrefix = "Buttons.Button(" + std::to_string(memberCount - 1) + ").";
         const std::string memberName = TextProp(m, "Name").value_or(std::string());
-        if (*kind == ToggleButtonKind) {
+        if (*kind == ctl::ToggleButton) {
             // A toggle button carries its own caption.
             if (auto caption = TextProp(m, "Caption")) AddLine(b, buttonPrefix + "Caption =  " + Quoted(*caption));
         } else {
@@ -246,7 +244,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         ctx.diag.note(st.CurrentFormName, 0, "option group " + groupName + " has no buttons");
     }
     FinishControl(ctx, b);
-    AddEventRecord(ctx, "OptionGroupCode");
+    AddEventRecord(ctx, engine::HintKeyword::OptionGroupCode);
     CountControl(ctx);
 }
 

@@ -59,7 +59,7 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty() && def->find_first_of("\r\n") == std::string::npos) {
         const std::string expression = (*def)[0] == '=' ? *def : "= " + *def;
-        engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Value " + expression});
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Value " + expression});
     }
 }
 
@@ -81,7 +81,7 @@ void textBox(LayoutContext& ctx, std::string& b) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            engine::AddHintLines(st.HintBuffer, {"FLS", st.gdefControlName + ".Text " + *def});
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
         } else {
             AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
         }
@@ -121,7 +121,7 @@ void WriteTextBox(LayoutContext& ctx) {
     AddTagLine(ctx, b);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     FinishControl(ctx, b);
-    AddEventRecord(ctx, "TextBoxCode");
+    AddEventRecord(ctx, engine::HintKeyword::TextBoxCode);
     CountControl(ctx);
 }
 

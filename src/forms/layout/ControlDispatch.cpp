@@ -11,6 +11,7 @@ namespace forms::layout {
 
 namespace {
 
+namespace ctl = platform::access::ctl;
 using namespace platform::access::ctl;
 constexpr int UnboundObjectFrame = ObjectFrame;
 constexpr int TabControl = TabCtl;
@@ -18,24 +19,24 @@ constexpr int TabPage = Page;
 
 const char* kindName(int kind) {
     switch (kind) {
-        case Image: return "image";
-        case OptionButton: return "option button";
-        case OptionGroup: return "option group";
-        case BoundObjectFrame: return "bound object frame";
-        case ListBox: return "list box";
-        case ComboBox: return "combo box";
-        case Subform: return "subform";
-        case CustomControl: return "custom control";
-        case ToggleButton: return "toggle button";
-        case TabControl: return "tab control";
-        case Rectangle: return "rectangle";
+        case ctl::Image: return "image";
+        case ctl::OptionButton: return "option button";
+        case ctl::OptionGroup: return "option group";
+        case ctl::BoundObjectFrame: return "bound object frame";
+        case ctl::ListBox: return "list box";
+        case ctl::ComboBox: return "combo box";
+        case ctl::Subform: return "subform";
+        case ctl::CustomControl: return "custom control";
+        case ctl::ToggleButton: return "toggle button";
+        case ctl::TabCtl: return "tab control";
+        case ctl::Rectangle: return "rectangle";
         default: return "control";
     }
 }
 
 bool isTab(const DesignObject* o) {
     auto t = LongProp(o, "ControlType");
-    return t && (*t == TabPage || *t == TabControl);
+    return t && (*t == ctl::Page || *t == ctl::TabCtl);
 }
 
 // Controls on an Access tab page (and the labels and buttons attached to them) belong to the tab
@@ -59,7 +60,8 @@ void notConverted(LayoutContext& ctx, int kind) {
     ++ctx.state.ControlsNotWritten;
     auto name = TextProp(ctx.state.CurrentControl, "Name");
     Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
-                     std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted");
+           std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted",
+           vb::LeftOut{name ? *name : std::string(), std::string(kindName(kind)) + " not converted"});
 }
 
 // A list or combo box: the standard control for a list of at most one column when the options
@@ -111,24 +113,24 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     auto rowSourceType = TextProp(c, "RowSourceType");
     const bool tableOrQuery = rowSourceType && *rowSourceType == "Table/Query";
     const std::string keyed = st.CurrentListKeyed ? "True" : "False";
-    const char* entry = isList ? "AddListboxEntry" : "AddComboboxEntry";
+    const engine::HintKeyword entry = isList ? engine::HintKeyword::AddListboxEntry : engine::HintKeyword::AddComboboxEntry;
     if (!tableOrQuery) {
-        engine::AddHintLines(st.HintBuffer, {entry, st.CurrentFormName, listCode, st.gdefControlName, "True", keyed});
+        engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "True", keyed});
     } else if (isList) {
         if (!ctx.options.ListBoxBound || st.CurrentListKeyed) {
-            engine::AddHintLines(st.HintBuffer, {entry, st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+            engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
         }
     } else {
         auto columns = LongProp(c, "ColumnCount");
         auto source = TextProp(c, "ControlSource");
         const bool twoColumnsBound = columns && *columns == 2 && source && !source->empty();
         if (!ctx.options.ComboBound && !(st.CurrentListKeyed && twoColumnsBound)) {
-            engine::AddHintLines(st.HintBuffer, {entry, st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+            engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
         }
     }
     auto name = TextProp(c, "Name").value_or(std::string());
     if (isList) {
-        engine::AddHintLines(st.HintBuffer, {"ListBoxCode", st.CurrentFormName, name, st.gdefControlName, st.SubformCtlName});
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::ListBoxCode, {st.CurrentFormName, name, st.gdefControlName, st.SubformCtlName});
     } else {
         auto columns = LongProp(c, "ColumnCount");
         auto source = TextProp(c, "ControlSource");
@@ -143,8 +145,8 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
         } else if (ctx.options.ComboTargetKind == engine::combo_kind::GreenTree) {
             kind = 1;
         }
-        engine::AddHintLines(st.HintBuffer,
-                             {"ComboBoxCode", st.CurrentFormName, name, st.gdefControlName, std::to_string(kind), st.SubformCtlName});
+        engine::AddHint(st.HintBuffer,
+                             engine::HintKeyword::ComboBoxCode, {st.CurrentFormName, name, st.gdefControlName, std::to_string(kind), st.SubformCtlName});
     }
 }
 

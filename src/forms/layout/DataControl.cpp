@@ -25,7 +25,7 @@ std::string oneLine(const std::string& text) {
 bool isSelect(const std::string& source) { return vb::startsWith(source, "select ", vb::Compare::Text); }
 
 void dataCtlEntry(LayoutContext& ctx, const std::string& dataName) {
-    engine::AddHintLines(ctx.state.HintBuffer, {"AddDataCtlEntry", dataName, ""});
+    engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {dataName, ""});
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     }
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHintLines(ctx.state.HintBuffer, {"AddDataMove", a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataMove, {a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }
@@ -130,7 +130,7 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     AddLine(b, "Top = " + vb::numberText(a.Top));
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHintLines(ctx.state.HintBuffer, {"AddDataMove", a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataMove, {a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }

@@ -11,7 +11,8 @@ FormLayoutState ConvertForm(const std::string& formName, engine::ConversionSessi
     vb::NullSink quiet;
     vb::DiagnosticSink& diag = session.diagnostics ? *session.diagnostics : quiet;
     if (!session.AccessApp) {
-        diag.error(formName, 0, "form \"" + formName + "\" not converted: Access is not open");
+        diag.leftOut(vb::Severity::Error, formName, 0, "form \"" + formName + "\" not converted: Access is not open",
+                     formName, "Access is not open");
         return {};
     }
     LayoutOptions layoutOptions;

@@ -141,8 +141,9 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
     env.services.clearFieldRows();
     auto form = env.access.openForm(formName);
     if (!form || !*form) {
-        env.diag.error(formName, 0,
-                       "form \"" + formName + "\" cannot be opened" + (form ? std::string() : ": " + form.error().description));
+        env.diag.leftOut(vb::Severity::Error, formName, 0,
+                         "form \"" + formName + "\" cannot be opened" + (form ? std::string() : ": " + form.error().description),
+                         formName, "cannot be opened");
         return std::move(ctx.state);
     }
     ctx.state.CurrentForm = *form;

@@ -78,7 +78,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
             AddLine(body, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
             AddLine(body, "AutoRedraw = -1");
             auto tiling = BoolProp(&form, "PictureTiling");
-            engine::AddHintLines(st.HintBuffer, {"FormImage", vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::FormImage, {vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
                               (tiling && *tiling) ? "True" : "False"});
         }
     } else {

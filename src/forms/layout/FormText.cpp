@@ -42,7 +42,8 @@ std::string Quoted(std::string_view value) {
     return out;
 }
 
-void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where, const std::string& message) {
+void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where, const std::string& message,
+            std::optional<vb::LeftOut> leftOut) {
     std::string file = where ? where->sourceFile() : std::string();
     const int line = where && !file.empty() ? where->sourceLine() : 0;
     std::string text = message;
@@ -51,7 +52,7 @@ void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where
     } else {
         text = "form " + ctx.state.CurrentFormName + ": " + message;
     }
-    ctx.diag.report({severity, std::move(file), line, std::move(text)});
+    ctx.diag.report({severity, std::move(file), line, std::move(text), std::move(leftOut)});
 }
 
 vb::Result<std::string> TextProp(const DesignObject* o, std::string_view name) {

@@ -38,7 +38,9 @@ vb::Result<std::string> NumberTextProp(const DesignObject* o, std::string_view n
 
 // Reports an oddity of `where` (a control, a section, the form) at its place in the export; at
 // the form being written when that place is unknown.
-void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where, const std::string& message);
+// With leftOut, the diagnostic also marks that object (a control) as left out.
+void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where, const std::string& message,
+            std::optional<vb::LeftOut> leftOut = std::nullopt);
 
 // Appends CR LF and the line to a block of form-file text.
 inline void AddLine(std::string& block, std::string_view line) {

@@ -64,7 +64,7 @@ bool AccessApp::adopt(int objectType, std::string name, std::string_view bytes, 
     auto taken = [&](const std::unordered_map<std::string, std::size_t>& index) {
         if (index.count(foldCase(name)) == 0) return false;
         std::string why = "a " + typeWord(objectType) + " named \"" + name + "\" was read already; this file is left out";
-        sink.warning(file, 0, why);
+        sink.leftOut(vb::Severity::Warning, file, 0, why, name, "a " + typeWord(objectType) + " of that name was read already");
         problems_.push_back({objectType, name, file, 0, why, true});
         return true;
     };

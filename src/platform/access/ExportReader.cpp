@@ -1,11 +1,10 @@
 #include "platform/access/ExportReader.h"
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "platform/access/TextUtil.h"
+#include "platform/fs/CodePage.h"
 
 namespace platform::access {
 
@@ -128,13 +127,7 @@ std::string utf16ToUtf8(std::string_view raw, bool bigEndian) {
 
 // Length of a valid UTF-8 sequence at s[i], 0 when invalid.
 std::size_t utf8SeqLen(std::string_view s, std::size_t i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    if (n == 2 && c < 0xC2) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return n;
+    return platform::fs::utf8SequenceLength(s, i);
 }
 
 bool looksUtf8(std::string_view s) {
@@ -168,49 +161,27 @@ void keepLost(LostCharacters* lost, std::string_view ch) {
 
 std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std::string& out, bool& iconvOk,
                            LostCharacters* lost) {
-    out.clear();
     std::size_t replaced = 0;
-    iconv_t cd = iconv_open(codePage.c_str(), "UTF-8");
-    iconvOk = cd != reinterpret_cast<iconv_t>(-1);
-    if (!iconvOk) {
-        for (std::size_t i = 0; i < in.size();) {
-            std::size_t n = utf8SeqLen(in, i);
-            if (n == 1) out.push_back(in[i]);
-            else {
-                keepLost(lost, in.substr(i, n ? n : 1));
-                out.push_back('?');
-                ++replaced;
-            }
-            i += n ? n : 1;
-        }
+    auto converted = platform::fs::convertEncoding(in, "UTF-8", codePage, &replaced,
+                                                   [lost](std::string_view ch) { keepLost(lost, ch); });
+    iconvOk = converted.ok();
+    if (iconvOk) {
+        out = std::move(*converted);
         return replaced;
     }
-    out.resize(in.size() + 16);
-    char* src = const_cast<char*>(in.data());
-    std::size_t srcLeft = in.size();
-    std::size_t used = 0;
-    while (srcLeft > 0) {
-        char* dst = out.data() + used;
-        std::size_t dstLeft = out.size() - used;
-        std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        used = out.size() - dstLeft;
-        if (r != static_cast<std::size_t>(-1)) break;
-        if (errno == E2BIG) {
-            out.resize(out.size() * 2 + 16);
-            continue;
+    // An unknown code page keeps ASCII and reads every other character as '?'.
+    out.clear();
+    replaced = 0;
+    for (std::size_t i = 0; i < in.size();) {
+        std::size_t n = utf8SeqLen(in, i);
+        if (n == 1) out.push_back(in[i]);
+        else {
+            keepLost(lost, in.substr(i, n ? n : 1));
+            out.push_back('?');
+            ++replaced;
         }
-        // EILSEQ or EINVAL: one character the code page lacks, or a broken sequence.
-        std::size_t n = utf8SeqLen(std::string_view(src, srcLeft), 0);
-        if (n == 0) n = 1;
-        keepLost(lost, std::string_view(src, n));
-        src += n;
-        srcLeft -= n;
-        if (used >= out.size()) out.resize(out.size() * 2 + 16);
-        out[used++] = '?';
-        ++replaced;
+        i += n ? n : 1;
     }
-    out.resize(used);
-    iconv_close(cd);
     return replaced;
 }
 
@@ -252,22 +223,6 @@ std::string decodeExportBytes(std::string_view raw, const std::string& codePage,
         sink.warning(file, 0, std::to_string(replaced) + " character(s) not in code page " + codePage +
                                   " read as '?'");
     return out;
-}
-
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    lines.reserve(text.size() / 32 + 1);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\n' || c == '\r') {
-            lines.push_back(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
 }
 
 std::string unescapeExportString(std::string_view s) {
@@ -318,7 +273,7 @@ namespace {
 class Parser {
 public:
     Parser(std::string_view text, ExportDocument& doc, vb::DiagnosticSink& sink, std::string_view objectWord)
-        : lines_(splitLines(text)), doc_(doc), sink_(sink), objectWord_(objectWord) {}
+        : lines_(vb::SplitLines(text)), doc_(doc), sink_(sink), objectWord_(objectWord) {}
 
     void run() {
         while (pos_ < lines_.size()) {

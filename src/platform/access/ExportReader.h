@@ -93,8 +93,6 @@ struct LostCharacters {
 std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
                               vb::DiagnosticSink& sink, LostCharacters* lost = nullptr);
 
-// Lines of a text, CR LF, LF or lone CR ends; no line-end characters kept.
-std::vector<std::string_view> splitLines(std::string_view text);
 
 // The deepest nesting of Begin ... End blocks read; Access writes a dozen levels at most. A
 // deeper block makes the document incomplete ("nesting deeper than 64 levels; form left out")

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/access/TextUtil.h"
+#include "vb/Text.h"
 
 namespace platform::access {
 
@@ -266,7 +267,7 @@ void ModelBuilder::readControls(FormContext& cx, ExportBlock& holder, Control* p
         int type = controlTypeOfKind(b.kind);
         if (type == 0) {
             std::string why = "unknown control kind \"" + b.kind + "\" left out";
-            sink_.warning(cx.file, b.line, why);
+            sink_.leftOut(vb::Severity::Warning, cx.file, b.line, why, nameOf(b), "unknown control kind \"" + b.kind + "\"");
             problem(form.isReport_ ? obj::Report : obj::Form, form.name_, cx.file, b.line, why, false);
             continue;
         }
@@ -418,7 +419,7 @@ std::unique_ptr<CodeModule> ModelBuilder::buildModule(std::string name, std::str
         return nullptr;
     }
     std::vector<std::string> lines;
-    for (std::string_view l : splitLines(text)) lines.emplace_back(l);
+    for (std::string_view l : vb::SplitLines(text)) lines.emplace_back(l);
     if (!hasBytes(text)) {
         sink_.error(file, 1, "empty file");
         problem(obj::Module, name, file, 1, "empty file", true);

@@ -4,6 +4,7 @@
 
 #include "platform/access/ExportReader.h"
 #include "platform/access/TextUtil.h"
+#include "vb/Text.h"
 
 namespace platform::access {
 
@@ -115,7 +116,7 @@ std::vector<Reference> builtInReferences() {
 
 std::vector<Reference> parseReferencesCsv(std::string_view csv, const std::string& file, vb::DiagnosticSink& sink) {
     std::vector<Reference> out;
-    auto lines = splitLines(csv);
+    auto lines = vb::SplitLines(csv);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view l = trim(lines[i]);
         if (i == 0 && l.substr(0, 3) == "\xEF\xBB\xBF") l = trim(l.substr(3));
@@ -141,7 +142,7 @@ std::vector<Reference> parseProjectFileReferences(std::string_view text, const s
                                                   vb::DiagnosticSink& sink) {
     std::vector<Reference> out;
     bool in = false;
-    auto lines = splitLines(text);
+    auto lines = vb::SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view l = trim(lines[i]);
         if (!l.empty() && l.front() == '[') {

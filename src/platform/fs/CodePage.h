@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,19 @@
 #include "vb/Result.h"
 
 namespace platform::fs {
+
+// The one code-page converter of the system: converts text between two iconv encodings. Strict
+// (replaced null): a character the target lacks, or a broken input sequence, fails (error 5).
+// Lossy: each such character becomes "?" and is counted in *replaced. An encoding iconv does not
+// know fails (error 5, "Unknown code page ...") in both modes. onReplaced, when given, sees the
+// input bytes of each character that became "?".
+vb::Result<std::string> convertEncoding(std::string_view text, const std::string& from, const std::string& to,
+                                        std::size_t* replaced = nullptr,
+                                        const std::function<void(std::string_view)>& onReplaced = {});
+// Whether iconv knows the encoding.
+bool knownEncoding(const std::string& name);
+// The length of the well-formed UTF-8 sequence at s[i] (1 to 4), 0 when there is none.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
 
 class CodePage {
 public:

@@ -1,4 +1,5 @@
 #include "platform/fs/MemFile.h"
+#include "vb/Text.h"
 
 namespace platform::fs {
 
@@ -40,30 +41,19 @@ void MemFile::toBytes() {
 // of the next make one line end.
 static void splitInto(std::vector<std::string>& lines, bool& finalLineEnd, bool& trailingCR,
                       std::string_view text) {
-    std::size_t i = 0;
-    if (trailingCR && !text.empty() && text[0] == '\n') i = 1;
+    if (trailingCR && !text.empty() && text[0] == '\n') text.remove_prefix(1);
     trailingCR = false;
-    while (i < text.size()) {
-        std::size_t j = i;
-        while (j < text.size() && text[j] != '\r' && text[j] != '\n') ++j;
-        std::string_view piece = text.substr(i, j - i);
-        if (!finalLineEnd && !lines.empty())
-            lines.back().append(piece);
+    if (text.empty()) return;
+    const std::vector<std::string_view> pieces = vb::SplitLines(text);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k == 0 && !finalLineEnd && !lines.empty())
+            lines.back().append(pieces[k]);
         else
-            lines.emplace_back(piece);
-        if (j == text.size()) {
-            finalLineEnd = false;
-            return;
-        }
-        finalLineEnd = true;
-        if (text[j] == '\r') {
-            if (j + 1 < text.size() && text[j + 1] == '\n')
-                ++j;
-            else if (j + 1 == text.size())
-                trailingCR = true;
-        }
-        i = j + 1;
+            lines.emplace_back(pieces[k]);
     }
+    const char last = text.back();
+    finalLineEnd = last == '\r' || last == '\n';
+    trailingCR = last == '\r';
 }
 
 void MemFile::toLines() {

@@ -64,20 +64,8 @@ int countDeclarationLines(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> splitCodeLines(const std::string& text) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) out.push_back(cur);
-    return out;
+    const auto lines = vb::SplitLines(text);
+    return std::vector<std::string>(lines.begin(), lines.end());
 }
 
 vb::Result<std::string> CodeModule::Lines(int start, int count) const {

@@ -1,6 +1,5 @@
 #include "platform/jet/TextUtil.h"
-
-#include <iconv.h>
+#include "platform/fs/CodePage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -63,46 +62,16 @@ std::string iconvName(const std::string& codePage) {
 }
 
 bool knownCodePage(const std::string& codePage) {
-    iconv_t cd = iconv_open(iconvName(codePage).c_str(), "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    iconv_close(cd);
-    return true;
+    return platform::fs::knownEncoding(iconvName(codePage));
 }
 
 bool convertText(const std::string& in, const char* from, const std::string& to, std::string& out,
                  bool* lossy) {
-    iconv_t cd = iconv_open(iconvName(to).c_str(), iconvName(from).c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    out.clear();
-    out.reserve(in.size());
-    std::string buf(in);
-    char* src = buf.data();
-    std::size_t srcLeft = buf.size();
-    char chunk[4096];
-    // Width of one input unit, to step over a character the target lacks.
-    std::string fromName(from);
-    std::size_t unit = fromName.rfind("UTF-16", 0) == 0 ? 2 : 1;
-    while (srcLeft > 0) {
-        char* dst = chunk;
-        std::size_t dstLeft = sizeof chunk;
-        std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        out.append(chunk, static_cast<std::size_t>(dst - chunk));
-        if (r == static_cast<std::size_t>(-1)) {
-            if (errno == E2BIG) continue;
-            // EILSEQ or EINVAL: one character cannot be converted or is cut off.
-            if (lossy) *lossy = true;
-            out.push_back('?');
-            std::size_t skip = unit;
-            if (unit == 1) {
-                unsigned char c = static_cast<unsigned char>(*src);
-                skip = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-            }
-            skip = std::min(skip, srcLeft);
-            src += skip;
-            srcLeft -= skip;
-        }
-    }
-    iconv_close(cd);
+    std::size_t replaced = 0;
+    auto converted = platform::fs::convertEncoding(in, iconvName(from), iconvName(to), &replaced);
+    if (!converted) return false;
+    out = std::move(*converted);
+    if (lossy && replaced > 0) *lossy = true;
     return true;
 }
 

@@ -38,7 +38,7 @@ vb::Status InsertLine(fs::FileSystem& fs, std::string_view path, std::string_vie
             if (opensProcedure(view[i])) break;
         }
     }
-    std::vector<std::string> add = splitLines(newLine);
+    std::vector<std::string> add = textLines(newLine);
     auto& lines = (*f)->editLines();
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(add.begin()),
                  std::make_move_iterator(add.end()));
@@ -60,7 +60,7 @@ vb::Status ChangeLine2(fs::FileSystem& fs, std::string_view path, std::string_vi
     if (!f) return f.error();
     std::size_t i = findLine((*f)->lines(), oldLine);
     if (i == npos) return {};
-    std::vector<std::string> add = splitLines(newLine);
+    std::vector<std::string> add = textLines(newLine);
     auto& lines = (*f)->editLines();
     lines[i] = std::move(add[0]);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::make_move_iterator(add.begin() + 1),

@@ -31,19 +31,13 @@ std::size_t findLine(const std::vector<std::string>& lines, std::string_view tex
     return std::string::npos;
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    for (;;) {
-        std::size_t j = text.find_first_of("\r\n", i);
-        if (j == std::string_view::npos) {
-            out.emplace_back(text.substr(i));
-            return out;
-        }
-        out.emplace_back(text.substr(i, j - i));
-        if (text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') ++j;
-        i = j + 1;
-    }
+std::vector<std::string> textLines(std::string_view text) {
+    const auto lines = vb::SplitLines(text);
+    std::vector<std::string> out(lines.begin(), lines.end());
+    // Inserted text is split as VB splits at its line ends: the text after the last line end,
+    // even when empty, is a line too.
+    if (text.empty() || text.back() == '\r' || text.back() == '\n') out.emplace_back();
+    return out;
 }
 
 bool startsWithWord(std::string_view s, std::string_view w) {

@@ -14,8 +14,9 @@ std::string_view trimmed(std::string_view s);
 bool sameLine(std::string_view a, std::string_view b);
 // Index of the first line equal to text (sameLine), or npos.
 std::size_t findLine(const std::vector<std::string>& lines, std::string_view text, std::size_t from = 0);
-// Splits a text at CR LF, LF or CR; an empty text gives one empty line.
-std::vector<std::string> splitLines(std::string_view text);
+// The lines a text inserts into a file: vb::SplitLines, and after a final line end (or for an
+// empty text) one empty line, as VB's Split at the line ends gives them.
+std::vector<std::string> textLines(std::string_view text);
 // Does s (already trimmed) start with the word w, without regard to case? A word ends at a
 // character that is not a letter, digit or "_".
 bool startsWithWord(std::string_view s, std::string_view w);

@@ -74,7 +74,7 @@ TEST(ListViewWriter, HeadersOverTableAndValueList) {
 
 TEST(StdListComboWriter, ListComboAndDataCombo) {
     Bench b;
-    auto& list = b.form.add(110, "lstOne");
+    auto& list = placed(b.form.add(110, "lstOne"));
     list.set("ColumnCount", 1).set("ControlSource", "City").set("LimitToList", true).set("Locked", true);
     std::string block = b.write(list, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, true); });
     EXPECT_TRUE(has(block, "Begin VB.ListBox lstOne\r\nHeight = 300\r\n"));
@@ -119,7 +119,7 @@ TEST(ImageWriter, BitmapGoesToFrx) {
 
 TEST(ShapeAndObjectFrame, Blocks) {
     Bench b;
-    auto& rect = b.form.add(101, "Box");
+    auto& rect = placed(b.form.add(101, "Box"));
     rect.set("BackStyle", 0).set("BorderStyle", 1).set("BorderColor", 255);
     EXPECT_EQ(b.write(rect, forms::controls::WriteShape),
               "Begin VB.Shape Box\r\nHeight = 300\r\nLeft = 100\r\nTop = 200\r\nWidth = 1000\r\nFillColor = &HFFFFFF&\r\n"

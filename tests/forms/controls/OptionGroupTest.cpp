@@ -146,7 +146,7 @@ TEST(OptionGroupWriter, EmptyGroupAndStrayMember) {
 
 TEST(OptionButtonWriter, LabelAndToggle) {
     Bench b;
-    auto& opt = b.form.add(105, "optAlone");
+    auto& opt = placed(b.form.add(105, "optAlone"));
     opt.set("DefaultValue", "True");
     b.form.add(100, "lblAlone", &opt).set("Caption", "Alone").set("Width", 1000).set("BackColor", 0).set("ForeColor", 255);
     auto write = [](LayoutContext& c) { forms::controls::WriteOptionButton(c, "Orders"); };
@@ -154,9 +154,10 @@ TEST(OptionButtonWriter, LabelAndToggle) {
               "Begin VB.OptionButton optAlone\r\nLeft = 100\r\nTabIndex = 0\r\nTop = 200\r\nHeight = 210\r\n"
               "Caption =  \"Alone\"\r\nWidth = 1270\r\nBackColor= &H0&\r\nForeColor= &HFF&\r\nValue = -1\r\nEnd");
     EXPECT_EQ(b.ctx.state.ControlCount, 2);
-    auto& toggle = b.form.add(122, "tgl");
+    auto& toggle = placed(b.form.add(122, "tgl"));
     toggle.set("Caption", "On\r\nOff").set("DefaultValue", "=[X]");
-    EXPECT_TRUE(has(b.writeWith(toggle, write), "Caption =  \"On Off\"\r\nForeColor= &H0&\r\nWidth = 1000\r\nHeight = 300\r\nStyle = 1\r\nEnd"));
+    const std::string toggleBlock = b.writeWith(toggle, write);
+    EXPECT_TRUE(has(toggleBlock, "Caption =  \"On Off\"\r\nForeColor= &H80000012&\r\nWidth = 1000\r\nHeight = 300\r\nStyle = 1\r\nEnd")) << toggleBlock;
     EXPECT_TRUE(has(b.hints(), "FLS\r\ntgl.Value =[X]\r\n"));
 }
 

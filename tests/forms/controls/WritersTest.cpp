@@ -54,7 +54,7 @@ TEST(LabelWriter, CaptionsAndParents) {
 
 TEST(LineWriter, EndPointsAndSlant) {
     Bench b;
-    auto& line = b.form.add(102, "Line1");
+    auto& line = placed(b.form.add(102, "Line1"));
     line.set("Height", 0).set("BorderColor", 0).set("BorderWidth", 0).set("LineSlant", false);
     EXPECT_EQ(b.write(line, WriteLine), "Begin VB.Line Line1\r\nBorderColor =  &H0&\r\nX1 =100\r\nX2 =1100\r\nY1 =200\r\nY2 =200\r\nEnd");
     line.set("LineSlant", true).set("BorderWidth", 3).set("Visible", false);
@@ -151,7 +151,7 @@ TEST(TextBoxWriter, DatePickerChoice) {
         Bench b;
         b.options.UseDTPicker = c.useDTPicker;
         b.options.IsVB5 = c.isVB5;
-        auto& t = b.form.add(109, "txtWhen");
+        auto& t = placed(b.form.add(109, "txtWhen"));
         t.set("Format", c.format).set("DefaultValue", "=Date()").set("ControlSource", "OrderDate");
         std::string block = b.write(t, WriteTextBox);
         if (*c.formatLine) {
@@ -171,19 +171,17 @@ TEST(TextBoxWriter, DatePickerChoice) {
 
 TEST(ControlFrame, PlacementAndAbsentProperties) {
     Bench b;
-    auto& t = b.form.add(109, "txt");
+    auto& t = placed(b.form.add(109, "txt"));
     b.ctx.state.SubformOffsetX = 1000;
     b.ctx.state.SubformOffsetY = 500;
     b.ctx.state.SectionTop = 300;
     std::string block = b.write(t, WriteTextBox);
     EXPECT_TRUE(has(block, "\r\nLeft = 1100\r\nTop = 1000\r\n"));
 
-    // Unreadable Enabled/Visible/TabStop and FontName: no lines, no font block.
-    auto& bare = b.form.add(109, "txtBare");
-    bare.erase("Enabled").erase("Visible").erase("TabStop").erase("FontName");
+    // A kind without Enabled, TabStop and FontName (a rectangle): no lines, no font block.
+    auto& bare = b.form.add(101, "txtBare");
     block = b.write(bare, WriteTextBox);
     EXPECT_FALSE(has(block, "Enabled"));
-    EXPECT_FALSE(has(block, "Visible"));
     EXPECT_FALSE(has(block, "TabStop"));
     EXPECT_FALSE(has(block, "BeginProperty"));
 

@@ -310,6 +310,26 @@ TEST(Repeater, ReadOnlyContinuousSubform) {
     EXPECT_EQ(frx, std::string("\xC6\xFA\x01\x00\x03\x00\x00\x00\x0A", 9) + "datHistory");
 }
 
+TEST(Repeater, BindsOnlyThePropertiesOfTheUserControl) {
+    FormRun run;
+    run.options.UseADO = true;
+    run.add("Orders", formText({"DefaultView =0", "Width =7000", "RecordSource =\"Orders\""},
+                               detail(4000, block("Subform", {"Left =500", "Top =300", "Width =6000", "Height =3000",
+                                                              "TabIndex =0", "Name =\"sfrHistory\"",
+                                                              "SourceObject =\"Form.History\""}))));
+    run.add("History",
+            formText({"DefaultView =1", "AllowAdditions = NotDefault", "AllowDeletions = NotDefault",
+                      "AllowEdits = NotDefault", "RecordSource =\"History\""},
+                     detail(400, textBox("Name", 0, 0, 0, 4) +
+                                     textBox("Total", 1200, 0, 1, 4, {"ControlSource =\"=[Qty]*2\""}))));
+    const std::string frm = run.convert("Orders");
+    // "Name" belongs to the control's extender: the user control calls the property NameA.
+    EXPECT_TRUE(has(frm, "RepeaterBindings = 1\r\n"));
+    EXPECT_TRUE(has(frm, "PropertyName = \"NameA\"\r\nDataField = \"Name\"\r\n"));
+    EXPECT_FALSE(has(frm, "RepeaterBinding(1)"));
+    EXPECT_TRUE(has(run.hints("Orders"), "AddToReport\r\nHistory\r\n13\r\nTotal\r\n0\r\n"));
+}
+
 namespace {
 
 void addGridForms(FormRun& run) {

@@ -45,6 +45,30 @@ TEST(CodePage, NamesConvertBothWays) {
     EXPECT_FALSE(fs::CodePage("NO-SUCH-CODEPAGE").toUtf8("\xE9"));
 }
 
+TEST(CodePage, OneConverterStrictOrLossy) {
+    using platform::fs::convertEncoding;
+    // "caf\xC3\xA9 \xE2\x82\xAC \xD0\x96": café, the euro sign, a Cyrillic letter Windows-1252 lacks.
+    const std::string utf8 = "caf\xC3\xA9 \xE2\x82\xAC \xD0\x96";
+    EXPECT_FALSE(convertEncoding(utf8, "UTF-8", "WINDOWS-1252"));
+    std::size_t replaced = 0;
+    auto lossy = convertEncoding(utf8, "UTF-8", "WINDOWS-1252", &replaced);
+    ASSERT_TRUE(lossy);
+    EXPECT_EQ(*lossy, "caf\xE9 \x80 ?");
+    EXPECT_EQ(replaced, 1u);
+    // A broken UTF-8 sequence is one character; UTF-16 steps two bytes.
+    replaced = 0;
+    EXPECT_EQ(*convertEncoding("a\xC3(b", "UTF-8", "WINDOWS-1252", &replaced), "a?(b");
+    EXPECT_EQ(replaced, 1u);
+    replaced = 0;
+    EXPECT_EQ(*convertEncoding(std::string("a\0\x16\x04" "b\0", 6), "UTF-16LE", "WINDOWS-1252", &replaced), "a?b");
+    EXPECT_EQ(replaced, 1u);
+    auto unknown = convertEncoding("x", "UTF-8", "NO-SUCH-CODEPAGE", &replaced);
+    ASSERT_FALSE(unknown);
+    EXPECT_EQ(unknown.error().description, "Unknown code page NO-SUCH-CODEPAGE");
+    EXPECT_TRUE(platform::fs::knownEncoding("CP1251"));
+    EXPECT_FALSE(platform::fs::knownEncoding("NO-SUCH-CODEPAGE"));
+}
+
 TEST(CodePage, OnlySingleByteAsciiCodePagesAreUsableAndLostTextNamesItsCodePage) {
     struct Case {
         const char* name;

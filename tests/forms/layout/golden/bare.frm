@@ -5,7 +5,7 @@ Caption ="Bare"
 ClientHeight = 2000
 ClientLeft = 250 
 ClientTop = 500 
-ClientWidth = 5000
+ClientWidth = 0
 Height = 2000
 Left = 250
 LinkTopic = ""
@@ -13,7 +13,7 @@ MaxButton = -1
 MinButton = -1
 ShowInTaskbar = 0
 Top = 500
-Width = 5000
+Width = 0
 BackColor= &H8000000F&
 ControlBox=-1
 BeginProperty Font 

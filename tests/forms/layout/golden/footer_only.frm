@@ -5,7 +5,7 @@ Caption ="Footer Only"
 ClientHeight = 2600
 ClientLeft = 250 
 ClientTop = 500 
-ClientWidth = 5000
+ClientWidth = 0
 Height = 2600
 Left = 250
 LinkTopic = ""
@@ -13,7 +13,7 @@ MaxButton = -1
 MinButton = -1
 ShowInTaskbar = 0
 Top = 500
-Width = 5000
+Width = 0
 BackColor= &H8000000F&
 ControlBox=-1
 BeginProperty Font 
@@ -34,15 +34,16 @@ Height = 600
 Left = 0
 Index = 2
 Top = 2000
-Width = 5000
+Width = 0
 BorderStyle = 0
 Begin VB.Label lblTotal
 BackColor= &HFFFFFF&
-BorderStyle=1
+BackStyle=0
+BorderStyle=0
 Caption="Total"
-ForeColor= &H0&
+ForeColor= &H80000012&
 BeginProperty Font 
-Name = "Arial"
+Name = "MS Sans Serif"
 charset = 0
 weight = 400
 Size = 8
@@ -50,10 +51,10 @@ underline = 0
 italic = 0
 strikethrough = 0
 EndProperty
-Height = 300
-Left = 100
+Height = 240
+Left = 0
 Top = 60
-Width = 1000
+Width = 1440
 End
 
 End

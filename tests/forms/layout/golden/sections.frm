@@ -5,7 +5,7 @@ Caption ="Sections"
 ClientHeight = 3200
 ClientLeft = 250 
 ClientTop = 500 
-ClientWidth = 5000
+ClientWidth = 0
 Height = 3200
 Left = 250
 LinkTopic = ""
@@ -13,7 +13,7 @@ MaxButton = -1
 MinButton = -1
 ShowInTaskbar = 0
 Top = 500
-Width = 5000
+Width = 0
 BackColor= &H8000000F&
 ControlBox=-1
 BeginProperty Font 
@@ -29,17 +29,18 @@ ForeColor=&H00000000&
 HelpContextID=0
 Begin VB.TextBox txtDetail
 BorderStyle=1
-Appearance=0
-Height = 300
-Left = 100
+Height = 240
+Left = 0
 Top = 950
-Width = 1000
+Width = 1440
+Locked =0
+ScrollBars = 0
 HelpContextID = 0
 TabIndex =0
 BackColor= &HFFFFFF&
 ForeColor= &H0&
 BeginProperty Font 
-Name = "Arial"
+Name = "MS Sans Serif"
 charset = 0
 weight = 400
 Size = 8
@@ -56,15 +57,16 @@ Left = 0
 Index = 1
 Tag ="say ""hi"""
 Top = 0
-Width = 5000
+Width = 0
 BorderStyle = 0
 Begin VB.Label lblHead
 BackColor= &HFFFFFF&
-BorderStyle=1
+BackStyle=0
+BorderStyle=0
 Caption="Head"
-ForeColor= &H0&
+ForeColor= &H80000012&
 BeginProperty Font 
-Name = "Arial"
+Name = "MS Sans Serif"
 charset = 0
 weight = 400
 Size = 8
@@ -72,10 +74,10 @@ underline = 0
 italic = 0
 strikethrough = 0
 EndProperty
-Height = 300
-Left = 100
-Top = 200
-Width = 1000
+Height = 240
+Left = 0
+Top = 0
+Width = 1440
 End
 
 End
@@ -86,15 +88,17 @@ Height = 400
 Left = 0
 Index = 3
 Top = 500
-Width = 5000
+Width = 0
 BorderStyle = 0
 Visible = 0
 Begin VB.Label lblPage
 BackColor= &HFFFFFF&
-BorderStyle=1
-ForeColor= &H0&
+BackStyle=0
+BorderStyle=0
+Caption=""
+ForeColor= &H80000012&
 BeginProperty Font 
-Name = "Arial"
+Name = "MS Sans Serif"
 charset = 0
 weight = 400
 Size = 8
@@ -102,10 +106,10 @@ underline = 0
 italic = 0
 strikethrough = 0
 EndProperty
-Height = 300
-Left = 100
-Top = 200
-Width = 1000
+Height = 240
+Left = 0
+Top = 0
+Width = 1440
 End
 
 End
@@ -116,15 +120,17 @@ Height = 300
 Left = 0
 Index = 4
 Top = 2900
-Width = 5000
+Width = 0
 BorderStyle = 0
 Visible = 0
 Begin VB.Label lblPageFoot
 BackColor= &HFFFFFF&
-BorderStyle=1
-ForeColor= &H0&
+BackStyle=0
+BorderStyle=0
+Caption=""
+ForeColor= &H80000012&
 BeginProperty Font 
-Name = "Arial"
+Name = "MS Sans Serif"
 charset = 0
 weight = 400
 Size = 8
@@ -132,10 +138,10 @@ underline = 0
 italic = 0
 strikethrough = 0
 EndProperty
-Height = 300
-Left = 100
-Top = 200
-Width = 1000
+Height = 240
+Left = 0
+Top = 0
+Width = 1440
 End
 
 End
