@@ -28,7 +28,7 @@ constexpr std::array<HintKeywordInfo, 24> kKeywords{{
     {HintKeyword::AddDataMove, "AddDataMove", 2},
     {HintKeyword::CForm, "CForm", 2},
     {HintKeyword::BoundObjectFrameCode, "BoundObjectFrameCode", 4},
-    {HintKeyword::DBGrid, "DBGrid", 1},
+    {HintKeyword::DBGrid, "DBGrid", 5},
     {HintKeyword::FLS, "FLS", 1},
     {HintKeyword::CtlCounts, "CtlCounts", 2},
     {HintKeyword::TooManyControls, "TooManyControls", 1},

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -107,9 +108,21 @@ enum HelperFunction : int {
 
 // Per-object code state: reset by the run before each form (and partly before each report and
 // module), filled by the form code generator and the code translator, read by the run.
+// Where the form layout placed a datasheet grid left for the designer ("DBGrid" record): the
+// subform control's Access name, the grid's name on the form, its place with the section, subform
+// and tab-page offsets, and the data control it shows.
+struct DBGridPlace {
+    std::string Control;
+    std::string Name;
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+    std::string DataSource;
+};
+
 struct FormCodeState {
     std::string CurrentOutputFile;          // target of every append and in-place line edit
     SelectionList DBGridList = emptySelection();  // subform controls shown as grids
+    std::vector<DBGridPlace> DBGridPlaces;        // one per "DBGrid" record, in replay order
     std::array<bool, 6> HelperWritten{};    // index 1 to 5, see HelperFunction
     bool FormPictureTile = false;
     bool FormPictureStretch = false;
@@ -133,6 +146,7 @@ struct FormCodeState {
     // The reset at the top of every form iteration.
     void resetForForm() {
         DBGridList = emptySelection();
+        DBGridPlaces.clear();
         clearHelperWritten();
         FormPictureTile = FormPictureStretch = false;
         UsesOpenArgs = UsesFilter = UsesFilterOn = UsesOrderBy = UsesOrderByOn = false;

@@ -156,6 +156,7 @@ private:
             if (state_.DBGridList.empty()) state_.DBGridList.emplace_back();
             if (state_.DBGridList[0].empty()) state_.DBGridList[0] = a[0];
             else state_.DBGridList.push_back(a[0]);
+            state_.DBGridPlaces.push_back({a[0], a[1], asLong(a[2]), asLong(a[3]), a[4]});
             break;
         case HintKeyword::FLS:
             state_.FormLoadStatements += "\r\n" + a[0];

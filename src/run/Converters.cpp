@@ -7,6 +7,7 @@
 #include "engine/ConversionLog.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
+#include "formcode/DBGridColumns.h"
 #include "formcode/FormCode.h"
 #include "forms/layout/FormFile.h"
 #include "macros/MacroModule.h"
@@ -60,7 +61,13 @@ void processFormHints(ConversionSession& s, const std::string& formName, const m
     formcode::ProcessFormHints(env, s.code, s.supportFlags, formName);
 }
 
-void standInConfigureGrids(ConversionSession&, const std::string&) {}
+// The datasheet grids of a DAO form, added in the designer to the form just put into the project.
+void configureGrids(ConversionSession& s, const std::string& formName) {
+    if (!s.AccessApp || !s.CurrentComponent) return;
+    vb::Status st = formcode::ConfigureDBGridColumns(*s.AccessApp, *s.CurrentComponent, s.code.DBGridPlaces, formName);
+    if (!st && s.diagnostics)
+        s.diagnostics->warning(formName, 0, "datasheet grid not set up: " + st.error().description);
+}
 
 }  // namespace
 
@@ -82,8 +89,7 @@ Converters defaultConverters() {
         (void)platform::lineedit::SilentIndent(*s.fs, path);
     };
 
-    c.ConfigureDBGridColumns = standInConfigureGrids;
-    c.formCodeStandIn = true;  // datasheet grid columns
+    c.ConfigureDBGridColumns = configureGrids;
     BindReportConverters(c);
     // The procedures of the run's macros, recorded by the macros pass and read by the form code.
     auto procedures = std::make_shared<macros::MacroProcedureMap>();

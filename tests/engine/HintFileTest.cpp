@@ -87,11 +87,11 @@ TEST(HintFile, EveryKeywordRoundTrips) {
 TEST(HintFile, AddHintKeepsTheRecordInStep) {
     std::string buffer;
     AddHint(buffer, HintKeyword::FormCode, {"Orders"});  // one argument short
-    AddHint(buffer, HintKeyword::DBGrid, {"Grid", "surplus"});
+    AddHint(buffer, HintKeyword::FLS, {"Grid", "surplus"});
     AddHint(buffer, HintKeyword::LabelCaptionFromCode, {"lblA", "Line 1\" & vbCrLf & \"Line 2"});
     EXPECT_EQ(buffer,
               "FormCode\r\nOrders\r\n\r\n"
-              "DBGrid\r\nGrid\r\n"
+              "FLS\r\nGrid\r\n"
               "LabelCaptionFromCode\r\nlblA\r\nLine 1\" & vbCrLf & \"Line 2\r\n");
     const auto records = ReadHintFile(HintFileText(buffer));
     ASSERT_EQ(records.size(), 3u);

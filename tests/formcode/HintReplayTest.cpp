@@ -51,8 +51,8 @@ TEST_F(HintReplay, StateRecordsFillTheFormState) {
     hint(K::AddImageEntry, {"FLS", "FLS", "FLS"});  // three lines consumed, never read as records
     hint(K::FLS, {"txtA.Value = 1"});
     hint(K::FLS, {"txtB.Value = 2"});
-    hint(K::DBGrid, {"sfrG1"});
-    hint(K::DBGrid, {"sfrG2"});
+    hint(K::DBGrid, {"sfrG1", "grdG1", "120", "2400", "datG1"});
+    hint(K::DBGrid, {"sfrG2", "grdG2", "0", "-15", ""});
     hint(K::FormImage, {"1", "False"});
     hint(K::CtlCounts, {"42", "3"});
     hint(K::AddToReport, {"Orders", "4", "imgLogo", "0", "", ""});
@@ -60,6 +60,11 @@ TEST_F(HintReplay, StateRecordsFillTheFormState) {
     EXPECT_EQ(state_.LabelCaptionCode, "\r\nMe.lblNote.Caption = \"Two\" & vbCrLf & \"lines\"");
     EXPECT_EQ(state_.FormLoadStatements, "\r\ntxtA.Value = 1\r\ntxtB.Value = 2");
     EXPECT_EQ(state_.DBGridList, (std::vector<std::string>{"sfrG1", "sfrG2"}));
+    ASSERT_EQ(state_.DBGridPlaces.size(), 2u);
+    EXPECT_EQ(state_.DBGridPlaces[0].Name, "grdG1");
+    EXPECT_EQ(state_.DBGridPlaces[0].Top, 2400);
+    EXPECT_EQ(state_.DBGridPlaces[0].DataSource, "datG1");
+    EXPECT_EQ(state_.DBGridPlaces[1].Top, -15);
     EXPECT_TRUE(state_.FormPictureStretch);
     EXPECT_FALSE(state_.FormPictureTile);
     EXPECT_EQ(state_.FormCtlCount, 42);

@@ -254,7 +254,13 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
     SetTabPageOffset(ctx);
 
     if (grid == Grid::DBGrid) {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::DBGrid, {ctlName});
+        // The designer adds the grid once the form is in the project: where this grid would stand,
+        // its name and its data control go with the record.
+        const auto left = controls::LeftValue(ctx);
+        const auto top = controls::TopValue(ctx);
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::DBGrid,
+                        {ctlName, SubformControlName(ctx, shown, "grd"), vb::numberText(left ? *left : 0),
+                         vb::numberText(top ? *top : 0), bound ? dataName : std::string()});
     } else if (grid == Grid::GTList) {
         controls::GTListOpening opening;
         opening.FormName = st.CurrentFormName;
