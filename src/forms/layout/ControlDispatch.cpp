@@ -84,13 +84,15 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     } else if (!isList && family == engine::combo_kind::Forms20) {
         controls::WriteFormsComboBox(ctx);
     } else {
-        // No writer for this family here: the control is left out, and so are its records.
-        ++st.ControlsNotWritten;
+        // A family without a writer of its own: the control is kept as the standard VB control, and
+        // its records are written as for one, so the code that fills it and its events agree.
         auto name = TextProp(c, "Name");
-        Report(ctx, vb::Severity::Warning, st.CurrentControl,
-                         std::string(isList ? "list box \"" : "combo box \"") + (name ? *name : std::string()) +
-                             "\" not converted: list family " + std::to_string(family) + " is not available");
-        return;
+        Report(ctx, vb::Severity::Note, st.CurrentControl,
+               std::string(isList ? "list box \"" : "combo box \"") + (name ? *name : std::string()) +
+                   "\" written as a standard control: list family " + std::to_string(family) +
+                   " is not available");
+        st.CurrentListKeyed = true;
+        controls::WriteStdListCombo(ctx, isList);
     }
 
     auto rowSource = TextProp(c, "RowSource");

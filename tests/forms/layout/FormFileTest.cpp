@@ -240,4 +240,23 @@ TEST(FormFile, ListsAndCombosGetTheirRecords) {
               std::string::npos) << hints;
 }
 
+TEST(FormFile, ListsAndCombosOfFamiliesWithoutWriterAreKeptWithTheirRecords) {
+    for (int family : {1, 2, 3, 4}) {
+        FormRun run;
+        run.options.UseStandardVB = true;
+        run.options.ListTargetKind = family;
+        run.options.ComboTargetKind = family == 4 ? 1 : family;
+        MemForm form("Fam");
+        form.add(110, "lstMany").set("ColumnCount", 3).set("RowSourceType", "Value List").set("RowSource", "a;b;c");
+        form.add(111, "cboMany").set("ColumnCount", 3).set("RowSourceType", "Table/Query").set("RowSource", "Customers");
+        const std::string frm = run.convert(form);
+        const std::string hints = run.hints("Fam");
+        EXPECT_NE(frm.find("Begin VB.ListBox lstMany"), std::string::npos) << family;
+        EXPECT_NE(frm.find("Begin VB.ComboBox cboMany"), std::string::npos) << family;
+        EXPECT_NE(hints.find("AddListboxEntry\r\nFam\r\na;b;c\r\nlstMany\r\nTrue\r\nTrue\r\nListBoxCode\r\nFam\r\nlstMany"),
+                  std::string::npos) << hints;
+        EXPECT_NE(hints.find("ComboBoxCode\r\nFam\r\ncboMany\r\ncboMany\r\n3\r\n"), std::string::npos) << hints;
+    }
+}
+
 }  // namespace
