@@ -82,6 +82,17 @@ std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, con
     return appendFrxRecord(ctx, bindingText, formName, keyedList, false);
 }
 
+// VB6 reads form-file lines of at most 1,023 characters: a record source too long for one
+// line is set by a statement of Form_Load instead (laid out over continuation lines there).
+static void addRecordSource(LayoutContext& ctx, std::string& block, const std::string& dataName, const std::string& value) {
+    const std::string line = "RecordSource = " + Quoted(value);
+    if (line.size() <= 1000) {
+        AddLine(block, line);
+        return;
+    }
+    engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {dataName + "." + line});
+}
+
 std::string WriteEmptyPicture(LayoutContext& ctx, const std::string& formName) {
     return appendFrxRecord(ctx, std::string(), formName, false, true);
 }
@@ -101,7 +112,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     AddLine(b, "Options = 0");
     AddLine(b, "ReadOnly = " + std::to_string(a.RecordsetType - 1));
     AddLine(b, "RecordsetType = " + std::to_string(a.RecordsetType));
-    if (!source.empty()) AddLine(b, "RecordSource = " + Quoted(source));
+    if (!source.empty()) addRecordSource(ctx, b, dataName, source);
     AddLine(b, "Top = " + vb::numberText(a.Top));
     if (a.Caption) {
         dataCtlEntry(ctx, dataName);
@@ -174,7 +185,7 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
         } else {
             value = other ? "Select * From " + source : source;
         }
-        AddLine(b, "RecordSource = " + Quoted(value));
+        addRecordSource(ctx, b, dataName, value);
     }
     AddLine(b, "Caption = " + Quoted(dataName));
     AddLine(b, "BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}");

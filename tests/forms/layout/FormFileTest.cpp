@@ -260,3 +260,27 @@ TEST(FormFile, ListsAndCombosOfFamiliesWithoutWriterAreKeptWithTheirRecords) {
 }
 
 }  // namespace
+
+// A record source too long for a form-file line is set when the form loads, under DAO and ADO.
+TEST(FormFile, LongRecordSourceIsSetInFormLoad) {
+    std::string sql = "SELECT ";
+    for (int i = 0; i < 60; ++i) sql += "Customers.CustomerID AS c" + std::to_string(i) + ", ";
+    sql += "Customers.* FROM Customers WHERE Name <> \"x\"";
+    for (bool ado : {false, true}) {
+        FormRun run;
+        run.options.UseADO = ado;
+        MemForm form("Wide");
+        form.props().set("RecordSource", sql);
+        const std::string text = run.convert(form);
+        EXPECT_EQ(text.find("RecordSource ="), std::string::npos) << ado;
+        std::string doubled = sql;
+        doubled.replace(doubled.find("\"x\""), 3, "\"\"x\"\"");
+        EXPECT_NE(run.hints("Wide").find("FLS\r\ndatWide.RecordSource = \"" + doubled + "\"\r\n"), std::string::npos) << ado;
+        // A short one stays a property of the data control.
+        FormRun shortRun;
+        shortRun.options.UseADO = ado;
+        MemForm small("Narrow");
+        small.props().set("RecordSource", "Customers");
+        EXPECT_NE(shortRun.convert(small).find("RecordSource = "), std::string::npos) << ado;
+    }
+}
