@@ -1,29 +1,12 @@
 #include "addin/HelpTopics.h"
 
+#include "engine/TextHelpers.h"
+
 namespace addin {
 namespace {
 
 std::string escape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return engine::HtmlText(s);
 }
 
 std::string page(const std::string& title, const std::string& body) {

@@ -206,4 +206,34 @@ vb::Status QuickSortIntegers(std::span<std::int16_t> Values, long Low, long High
     return {};
 }
 
+std::string HtmlText(std::string_view text, bool lineBreaks) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\r':
+                if (!lineBreaks) out += c;
+                break;
+            case '\n':
+                out += lineBreaks ? "<br>" : "\n";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace engine

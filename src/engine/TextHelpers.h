@@ -35,6 +35,8 @@ bool isIdentifierChar(unsigned char c);
 // "Order Details" -> "Order_Details", "__x" -> "x", "2nd Field" -> "2nd_Field"; a name made only of
 // replaced characters gives "".
 std::string MakeIdentifier(std::string_view Text);
+// Text for an HTML page: &, <, > and " escaped; with lineBreaks, a line end becomes <br>.
+std::string HtmlText(std::string_view text, bool lineBreaks = false);
 
 // Every occurrence of Find (compared without regard to case) replaced by Replacement, the search
 // going on after the inserted text, so a Replacement that contains Find ends after one pass.

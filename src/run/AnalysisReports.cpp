@@ -17,31 +17,7 @@ using namespace engine;
 namespace {
 
 std::string html(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\r':
-                break;
-            case '\n':
-                out += "<br>";
-                break;
-            default:
-                out += static_cast<char>(c);
-        }
-    }
-    return out;
+    return HtmlText(text, true);
 }
 
 bool contains(const std::string& text, const char* word) {
