@@ -61,6 +61,20 @@ std::string BuildOptionDigits(const ConversionOptions& o) {
     return BuildOptionDigits(s);
 }
 
+std::vector<std::string> SheridanFamiliesForAdo(ConversionOptions& o) {
+    std::vector<std::string> changed;
+    if (!o.UseADO) return changed;
+    if (o.ListTargetKind == list_kind::Sheridan2) {
+        o.ListTargetKind = list_kind::Sheridan3;
+        changed.emplace_back("list");
+    }
+    if (o.ComboTargetKind == combo_kind::Sheridan2) {
+        o.ComboTargetKind = combo_kind::Sheridan3;
+        changed.emplace_back("combo");
+    }
+    return changed;
+}
+
 ConversionOptions ParseOptionDigits(std::string_view OptionDigits, std::string OutputPath,
                                     const ConversionOptions& previous) {
     ConversionOptions o = previous;

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -49,6 +50,11 @@ struct ConversionOptions {
 
     bool convertersActive() const { return OptionCount == OptionDigitCount; }
 };
+
+// Sheridan Data Widgets 2.0 has no OLE DB grid or combo: with UseADO set, its list and combo
+// families (2) become Data Widgets 3.0 (3). Returns the families changed: "list", "combo", both
+// or none.
+std::vector<std::string> SheridanFamiliesForAdo(ConversionOptions& options);
 
 // Where the run takes each digit from: the option fields for digits 1-5 and 10, the main
 // dialog's check-box values (0 clear, 1 checked, 2 grey) for digits 6-9 and 11.

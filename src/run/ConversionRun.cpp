@@ -240,6 +240,11 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     for (const auto& n : open) (void)s.AccessApp->doCmd().close(platform::access::obj::Form, n, 0);
 
     // Stage 13: the shared state.
+    for (const auto& family : SheridanFamiliesForAdo(s.options)) {
+        if (s.diagnostics)
+            s.diagnostics->note("", 0, family + " boxes written with Sheridan Data Widgets 3.0: Data Widgets 2.0 "
+                                       "has no OLE DB " + (family == "list" ? "grid" : "combo") + " for ADO");
+    }
     OptionDigitSources src;
     src.IsVB5 = s.options.IsVB5;
     src.ListTargetKind = s.options.ListTargetKind;

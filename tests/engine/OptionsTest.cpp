@@ -55,3 +55,27 @@ TEST(OptionDigits, TenDigitsKeepTheDatePickerAndSwitchConvertersOff) {
     EXPECT_EQ(ParseOptionDigits("051401101100", "").OptionCount, 12);
     EXPECT_FALSE(ParseOptionDigits("", "").convertersActive());
 }
+
+TEST(Options, SheridanWidgets2BecomesWidgets3OnlyUnderAdo) {
+    struct Case {
+        bool ado;
+        int list, combo;
+        int listAfter, comboAfter;
+        std::vector<std::string> changed;
+    } const cases[] = {
+        {true, 2, 2, 3, 3, {"list", "combo"}},
+        {true, 2, 4, 3, 4, {"list"}},
+        {true, 5, 2, 5, 3, {"combo"}},
+        {true, 3, 3, 3, 3, {}},
+        {false, 2, 2, 2, 2, {}},
+    };
+    for (const auto& c : cases) {
+        engine::ConversionOptions o;
+        o.UseADO = c.ado;
+        o.ListTargetKind = c.list;
+        o.ComboTargetKind = c.combo;
+        EXPECT_EQ(engine::SheridanFamiliesForAdo(o), c.changed);
+        EXPECT_EQ(o.ListTargetKind, c.listAfter);
+        EXPECT_EQ(o.ComboTargetKind, c.comboAfter);
+    }
+}

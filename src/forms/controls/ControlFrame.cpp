@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "forms/layout/ControlNaming.h"
+#include "forms/layout/DataControl.h"
 #include "forms/layout/FormFile.h"
 #include "platform/access/ControlKinds.h"
 
@@ -72,6 +73,17 @@ void AddPlacementLines(LayoutContext& ctx, std::string& block) {
     AddNumberLine(ctx, block, "Width = ", "Width");
 }
 
+void AddActiveXPlacementLines(LayoutContext& ctx, std::string& block) {
+    AddNumberLine(ctx, block, "Height = ", "Height");
+    AddLeftLine(ctx, block);
+    AddNumberLine(ctx, block, "TabIndex =", "TabIndex");
+    AddLineWhenFalse(ctx, block, "TabStop", "TabStop = 0");
+    AddLineWhenFalse(ctx, block, "Enabled", "Enabled = 0");
+    AddTopLine(ctx, block);
+    AddNumberLine(ctx, block, "Width = ", "Width");
+    AddNumberLine(ctx, block, "HelpContextID = ", "HelpContextID");
+}
+
 void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property) {
     auto v = LongProp(ctx.state.CurrentControl, property);
     if (v) AddLine(block, std::string(prefix) + ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
@@ -112,6 +124,56 @@ void AddToolTipLine(LayoutContext& ctx, std::string& block) {
 void AddTagLine(LayoutContext& ctx, std::string& block) {
     auto tag = TextProp(ctx.state.CurrentControl, "Tag");
     if (tag && !tag->empty()) AddLine(block, "Tag =" + Quoted(*tag));
+}
+
+std::optional<std::string> ListQueryTag(LayoutContext& ctx, const std::string& rowSourceName) {
+    if (rowSourceName.empty()) return std::nullopt;
+    if (auto sql = ctx.services.passThroughSQL(rowSourceName)) return "SQLPassthrough  " + rowSourceName + " ~ " + *sql;
+    if (ctx.services.isSavedQuery(rowSourceName)) return "Jet  " + rowSourceName;
+    return std::nullopt;
+}
+
+void AddListQueryTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName) {
+    auto tag = ListQueryTag(ctx, rowSourceName);
+    if (!tag) return;
+    // Form-file lines stop at 1,023 characters; code lines are split by the code's layout.
+    const std::string value = Quoted(*tag);
+    if (value.size() + 4 <= 1000) {
+        AddLine(block, "Tag=" + value);
+    } else {
+        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {ctx.state.gdefControlName + ".Tag = " + value});
+    }
+}
+
+void AddComboDefault(LayoutContext& ctx, std::string& block) {
+    auto& st = ctx.state;
+    auto def = TextProp(st.CurrentControl, "DefaultValue");
+    if (!def || def->empty()) return;
+    if ((*def)[0] == '=') {
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
+        return;
+    }
+    std::string value;
+    for (char c : *def)
+        if (c != '"') value += c;
+    AddLine(block, "Text = " + Quoted(value));
+}
+
+std::string RegisterOwnDataControl(LayoutContext& ctx) {
+    return RegisterControlName(ctx.state, engine::DataControlNameOf(ctx.state.gdefControlName));
+}
+
+std::string OwnDataControlBlock(LayoutContext& ctx, const std::string& dataName) {
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    DataControlArgs args;
+    args.Name = dataName.substr(3);
+    args.Left = LongProp(c, "Left").value_or(0);
+    args.RecordsetType = 2;
+    args.RecordSource = TextProp(c, "RowSource").value_or(std::string());
+    args.Top = std::int64_t{LongProp(c, "Top").value_or(0)} + LongProp(c, "Height").value_or(0) + st.SectionTop;
+    args.Visible = false;
+    return ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args);
 }
 
 std::string FormDataControlName(LayoutContext& ctx) {

@@ -33,6 +33,9 @@ void AddLeftLine(LayoutContext& ctx, std::string& block);
 void AddTopLine(LayoutContext& ctx, std::string& block);
 // Height, Left, TabIndex, "TabStop = 0" when it is off, Top and Width, in this order.
 void AddPlacementLines(LayoutContext& ctx, std::string& block);
+// Height, Left, "TabIndex =", "TabStop = 0" and "Enabled = 0" when off, Top, Width and
+// HelpContextID: how the ActiveX list and combo blocks open.
+void AddActiveXPlacementLines(LayoutContext& ctx, std::string& block);
 // prefix + "&H" + Hex(colour) + "&"
 void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property);
 // `line` when the Boolean property reads False; nothing when it is True or cannot be read.
@@ -45,6 +48,23 @@ void AddAlignmentLine(LayoutContext& ctx, std::string& block);
 // ToolTipText line when ControlTipText is not empty; Tag line when Tag is not empty.
 void AddToolTipLine(LayoutContext& ctx, std::string& block);
 void AddTagLine(LayoutContext& ctx, std::string& block);
+
+// The Tag of a list or combo filled from the saved query `rowSourceName`: "SQLPassthrough  " +
+// name + " ~ " + its SQL for a pass-through query, "Jet  " + name for any other; nothing when no
+// saved query has that name (a table, an SQL statement).
+std::optional<std::string> ListQueryTag(LayoutContext& ctx, const std::string& rowSourceName);
+// "Tag=" + that tag quoted; a tag too long for a form-file line is set in Form_Load instead.
+void AddListQueryTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName);
+
+// The default value of a combo: "Text = " + the value without its double quotes; an expression
+// ("=...") becomes the Form_Load statement gdefControlName + ".Text " + expression instead.
+void AddComboDefault(LayoutContext& ctx, std::string& block);
+
+// The name of a list's or combo's own data control, "dat" + gdefControlName, registered among
+// the form's control names (made unique when a control of the form already has it).
+std::string RegisterOwnDataControl(LayoutContext& ctx);
+// The hidden data control `dataName` over the current control's row source, just below it.
+std::string OwnDataControlBlock(LayoutContext& ctx, const std::string& dataName);
 
 // The binding of a control to the form's data control from its ControlSource: DataSource and
 // DataField lines for a field; for an expression ("=...") the "AddDataCtlEntry" record with

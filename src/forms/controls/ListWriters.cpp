@@ -13,26 +13,6 @@ using namespace forms::layout;
 
 namespace {
 
-std::string withoutQuotes(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c != '"') out += c;
-    }
-    return out;
-}
-
-// The default value of a combo: an expression becomes a Form_Load statement, a value the Text.
-void addComboDefault(LayoutContext& ctx, std::string& b) {
-    auto& st = ctx.state;
-    auto def = TextProp(st.CurrentControl, "DefaultValue");
-    if (!def || def->empty()) return;
-    if ((*def)[0] == '=') {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
-    } else {
-        AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
-    }
-}
-
 std::string hmText(double twips) { return vb::numberText(twips * HimetricPerTwip); }
 
 }  // namespace
@@ -57,8 +37,10 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         b = "Begin VB.ComboBox " + st.gdefControlName;
     }
     auto rowSource = TextProp(c, "RowSource");
+    std::string dataName;
     if (dataCombo) {
-        const std::string offset = WriteFrxData(ctx, "dat" + st.gdefControlName, st.CurrentFormName, true);
+        dataName = RegisterOwnDataControl(ctx);
+        const std::string offset = WriteFrxData(ctx, dataName, st.CurrentFormName, true);
         if (!offset.empty()) {
             AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
         }
@@ -72,7 +54,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         if ((limit && *limit) || (expand && *expand)) AddLine(b, "MatchEntry = -1");
     }
     if (!isListBox) {
-        addComboDefault(ctx, b);
+        AddComboDefault(ctx, b);
         if (auto locked = BoolProp(c, "Locked"); locked && *locked) AddLine(b, "Locked = -1");
     }
     AddPlacementLines(ctx, b);
@@ -90,15 +72,8 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     }
     AddLine(b, "End");
     if (dataCombo) {
-        DataControlArgs args;
-        args.Name = st.gdefControlName;
-        args.Left = LongProp(c, "Left").value_or(0);
-        args.RecordsetType = 2;
-        args.RecordSource = rowSource ? *rowSource : std::string();
-        args.Top = std::int64_t{LongProp(c, "Top").value_or(0)} + LongProp(c, "Height").value_or(0) + st.SectionTop;
-        args.Visible = false;
         b += "\r\n";
-        b += ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args);
+        b += OwnDataControlBlock(ctx, dataName);
     }
     AddCtlToOutput(ctx, b);
     CountControl(ctx);
@@ -118,15 +93,8 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     } else {
         AddBinding(ctx, b, "Text");
     }
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    addComboDefault(ctx, b);
+    AddActiveXPlacementLines(ctx, b);
+    AddComboDefault(ctx, b);
     auto width = NumberProp(c, "Width");
     auto height = NumberProp(c, "Height");
     if (width && height) AddLine(b, "Size = \"" + hmText(*width) + ";" + hmText(*height) + "\"");

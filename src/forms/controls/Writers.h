@@ -24,6 +24,13 @@ void WriteOptionButton(forms::layout::LayoutContext& ctx, const std::string& for
 void WriteStdListCombo(forms::layout::LayoutContext& ctx, bool isListBox);
 void WriteFormsComboBox(forms::layout::LayoutContext& ctx);
 void WriteListView(forms::layout::LayoutContext& ctx);
+// Sheridan Data Widgets grid list and drop-down combo (families 2 and 3). `formName`: the form
+// whose .frx takes the binding (CurrentFormName); `rowSourceName`: the control's RowSource,
+// which names the saved query the Tag carries.
+void WriteSSDBGridList(forms::layout::LayoutContext& ctx, const std::string& formName,
+                       const std::string& rowSourceName);
+void WriteSSDBCombo(forms::layout::LayoutContext& ctx, const std::string& formName,
+                    const std::string& rowSourceName);
 // An Access ActiveX control as the VB control its class maps to; an unmapped class is reported
 // and written as nothing.
 void WriteCustomControl(forms::layout::LayoutContext& ctx);

@@ -83,6 +83,10 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
         controls::WriteListView(ctx);
     } else if (!isList && family == engine::combo_kind::Forms20) {
         controls::WriteFormsComboBox(ctx);
+    } else if (family == engine::list_kind::Sheridan2 || family == engine::list_kind::Sheridan3) {
+        const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
+        if (isList) controls::WriteSSDBGridList(ctx, st.CurrentFormName, rowSource);
+        else controls::WriteSSDBCombo(ctx, st.CurrentFormName, rowSource);
     } else {
         // A family without a writer of its own: the control is kept as the standard VB control, and
         // its records are written as for one, so the code that fills it and its events agree.

@@ -70,6 +70,11 @@ public:
     virtual std::string buildSubformSQL(const engine::SubformLink& link) = 0;
     // The SQL of the saved query `name` when it is a pass-through query; nothing otherwise.
     virtual std::optional<std::string> passThroughSQL(const std::string& name) = 0;
+    // Whether the working copy has a saved query named `name`.
+    virtual bool isSavedQuery(const std::string& name) {
+        (void)name;
+        return false;
+    }
 };
 
 inline constexpr int MaxControlNames = 254;

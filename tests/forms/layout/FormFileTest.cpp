@@ -241,7 +241,7 @@ TEST(FormFile, ListsAndCombosGetTheirRecords) {
 }
 
 TEST(FormFile, ListsAndCombosOfFamiliesWithoutWriterAreKeptWithTheirRecords) {
-    for (int family : {1, 2, 3, 4}) {
+    for (int family : {1, 4}) {
         FormRun run;
         run.options.UseStandardVB = true;
         run.options.ListTargetKind = family;

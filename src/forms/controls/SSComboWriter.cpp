@@ -1,0 +1,94 @@
+// Access combo boxes as Sheridan Data Widgets drop-down combos: one column group per Access
+// column, the first visible column displayed. Bound over a table or query to a hidden data
+// control of their own; else filled by code in add-item mode.
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/ListChecks.h"
+#include "forms/controls/SheridanWidgets.h"
+#include "forms/controls/Writers.h"
+
+namespace forms::controls {
+
+using namespace forms::layout;
+
+namespace {
+
+// A ControlSource that names a field: not empty and not an expression.
+std::optional<std::string> fieldSource(const DesignObject* c) {
+    auto source = TextProp(c, "ControlSource");
+    if (!source || source->empty() || (*source)[0] == '=') return std::nullopt;
+    return *source;
+}
+
+}  // namespace
+
+void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::string& rowSourceName) {
+    SheridanOpening open = OpenSheridanBlock(ctx, formName, true);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    const bool bound = open.Bound;
+    std::string& b = open.Block;
+    const auto field = fieldSource(c);
+    if (bound) {
+        // The list's field whose value goes to the form's field: the form's field itself when the
+        // combo is bound to one, else the bound column's field of the row source.
+        std::string listField;
+        if (field) {
+            listField = *field;
+        } else {
+            const int boundColumn = LongProp(c, "BoundColumn").value_or(1);
+            listField = ListFieldName(ctx, open.RowSource, boundColumn > 0 ? boundColumn - 1 : 0);
+        }
+        AddLine(b, "DataFieldList =" + Quoted(listField));
+        AddLine(b, "DataSourceList =" + Quoted(open.DataName));
+    } else {
+        AddLine(b, "DataFieldList=\"Column 0\"");
+    }
+    AddActiveXPlacementLines(ctx, b);
+    AddComboDefault(ctx, b);
+    AddLine(b, open.Version);
+    AddLine(b, bound ? "DataMode=0" : "DataMode=2");
+    const int n = ListColumnCount(ctx);
+    AddLine(b, "Cols=" + std::to_string(n));
+    AddLine(b, "Rows=8");
+    if (auto limit = BoolProp(c, "LimitToList")) AddLine(b, *limit ? "AllowInput=0" : "AllowInput=1");
+    // Bound to the form's rows only through a field.
+    if (auto formSource = TextProp(st.CurrentForm, "RecordSource");
+        formSource && !formSource->empty() && field) {
+        AddLine(b, "DataSource =" + Quoted(FormDataControlName(ctx)));
+        AddLine(b, "DataField =" + Quoted(*field));
+    }
+    AddLine(b, "BeginProperty HeadFont " + std::string(ActiveXFontClass));
+    for (const char* line : {"Name = \"Arial\"", "charset = 0", "weight = 400", "Size = 8", "underline = 0",
+                             "italic = 0", "strikethrough = 0", "EndProperty", "GroupHeaders = 0",
+                             "ColumnHeaders = 0", "FieldSeparator = \"~\"", "DividerType = 1",
+                             "RowHeight= 400", "ForeColorEven = 0", "BackColorOdd = 16777215"}) {
+        AddLine(b, line);
+    }
+    AddLine(b, "Columns.count = " + std::to_string(n));
+    const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
+    // The first column shown is the one displayed.
+    std::string display;
+    for (int col = 1; col <= n; ++col) {
+        const std::string columnText = "Column " + std::to_string(col - 1);
+        const double w = SheridanColumnWidth(ctx, n, widths, col);
+        const std::string name =
+            open.TableOrQuery ? ListFieldName(ctx, open.RowSource, col - 1) : "col" + std::to_string(col);
+        if (w != 0 && display.empty()) display = bound ? name : columnText;
+        AddSheridanColumn(b, col - 1, w, name, bound ? name : columnText);
+    }
+    if (auto width = NumberProp(c, "Width"))
+        AddLine(b, "_ExtentX = " + vb::numberText(*width * HimetricPerTwip));
+    if (auto height = NumberProp(c, "Height"))
+        AddLine(b, "_ExtentY=" + vb::numberText(*height * HimetricPerTwip));
+    AddLine(b, "_StockProps = 93");
+    AddColourLine(ctx, b, "BackColor= ", "BackColor");
+    AddFontBlock(ctx, b, true);
+    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    AddListQueryTag(ctx, b, rowSourceName);
+    AddToolTipLine(ctx, b);
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddLine(b, "DataFieldToDisplay=" + Quoted(display));
+    FinishSheridanBlock(ctx, open);
+}
+
+}  // namespace forms::controls

@@ -1,0 +1,131 @@
+// Access list boxes as Sheridan Data Widgets grids: read-only, whole rows selected, one column
+// per Access column. Bound over a table or query to a hidden data control of their own; else
+// filled by code in add-item mode (rows of "~"-separated values).
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/ListChecks.h"
+#include "forms/controls/SheridanWidgets.h"
+#include "forms/controls/Writers.h"
+#include "forms/layout/DataControl.h"
+#include "forms/layout/FormFile.h"
+
+namespace forms::controls {
+
+using namespace forms::layout;
+
+SheridanClass RegisterSheridanClass(LayoutContext& ctx, int family, bool combo) {
+    auto& refs = ctx.state.ObjectReferences;
+    const bool ado = ctx.options.UseADO;
+    if (family == engine::list_kind::Sheridan2) {
+        engine::AddObjectReference(refs, engine::activex::SheridanDataWidgets2);
+    } else if (family == engine::list_kind::Sheridan3) {
+        engine::AddObjectReference(
+            refs, ado ? engine::activex::SheridanDataWidgets3OleDb : engine::activex::SheridanDataWidgets3);
+    }
+    const std::string kind = combo ? "Combo " : "Grid ";
+    if (ado) return {"Begin SSDataWidgets_B_OLEDB.SSOleDB" + kind, "_Version = 196616"};
+    return {"Begin SSDataWidgets_B.SSDB" + kind, "_Version = 131078"};
+}
+
+double SheridanColumnWidth(LayoutContext& ctx, int n, std::string_view columnWidths, int c) {
+    if (n == 1) return NumberProp(ctx.state.CurrentControl, "Width").value_or(DefaultColumnWidth);
+    return ColumnWidth(columnWidths, c).value_or(DefaultColumnWidth);
+}
+
+std::string SheridanWidthText(double twips) {
+    return vb::numberText(static_cast<double>(static_cast<float>(twips)) * HimetricPerTwip);
+}
+
+SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const std::string& formName, bool combo) {
+    BeginControl(ctx);
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    CheckValueList(ctx);
+    const auto& o = ctx.options;
+    const SheridanClass cls = RegisterSheridanClass(ctx, combo ? o.ComboTargetKind : o.ListTargetKind, combo);
+    SheridanOpening open;
+    auto rowSourceType = TextProp(c, "RowSourceType");
+    open.TableOrQuery = rowSourceType && *rowSourceType == "Table/Query";
+    open.Bound = (combo ? o.ComboBound : o.ListBoxBound) && open.TableOrQuery;
+    open.RowSource = TextProp(c, "RowSource").value_or(std::string());
+    open.Block = cls.Begin + st.gdefControlName;
+    open.Version = cls.Version;
+    if (open.Bound) {
+        open.DataName = RegisterOwnDataControl(ctx);
+        const std::string offset = WriteFrxData(ctx, open.DataName, formName, combo);
+        if (!offset.empty())
+            AddLine(open.Block, "Bindings = \"" + FormVbName(ctx, formName) + ".frx\":" + offset);
+    }
+    return open;
+}
+
+void FinishSheridanBlock(LayoutContext& ctx, SheridanOpening& open) {
+    AddLine(open.Block, "End");
+    if (open.Bound) {
+        open.Block += "\r\n";
+        open.Block += OwnDataControlBlock(ctx, open.DataName);
+    }
+    AddCtlToOutput(ctx, open.Block);
+    CountControl(ctx);
+}
+
+void AddSheridanColumn(std::string& b, int index, double twips, const std::string& name,
+                       const std::string& dataField) {
+    const std::string k = "Columns(" + std::to_string(index) + ").";
+    if (twips == 0) AddLine(b, k + "Visible = 0");
+    AddLine(b, k + "Width = " + SheridanWidthText(twips));
+    AddLine(b, k + "Caption = " + Quoted(name));
+    AddLine(b, k + "Name = " + Quoted(name));
+    AddLine(b, k + "DataField = " + Quoted(dataField));
+    AddLine(b, k + "DataType = 8");
+    AddLine(b, k + "FieldLen = 4096");
+}
+
+void WriteSSDBGridList(LayoutContext& ctx, const std::string& formName, const std::string& rowSourceName) {
+    SheridanOpening open = OpenSheridanBlock(ctx, formName, false);
+    const DesignObject* c = ctx.state.CurrentControl;
+    const bool bound = open.Bound;
+    std::string& b = open.Block;
+    AddActiveXPlacementLines(ctx, b);
+    AddLine(b, open.Version);
+    AddLine(b, bound ? "DataMode=0" : "DataMode=2");
+    AddLine(b, "BeginProperty HeadFont " + std::string(ActiveXFontClass));
+    for (const char* line :
+         {"Name = \" Arial\"", "charset = 0", "weight = 400", "Size = 8", "underline = 0", "italic = 0",
+          "strikethrough = 0", "EndProperty", "RecordSelectors = 0", "GroupHeaders = 0"}) {
+        AddLine(b, line);
+    }
+    AddLineWhenFalse(ctx, b, "ColumnHeads", "ColumnHeaders = 0");
+    AddLine(b, "FieldSeparator = \"~\"");
+    AddLine(b, "DividerType = 1");
+    AddLine(b, "RowSelectionStyle = 1");
+    if (auto multi = LongProp(c, "MultiSelect"); multi && *multi >= 0 && *multi <= 2)
+        AddLine(b, "SelectTypeRow = " + std::to_string(*multi + 1));
+    for (const char* line : {"AllowUpdate = 0", "SelectByCell = -1", "MaxSelectedRows = 1",
+                             "ForeColorEven = 0", "BackColorOdd = 16777215", "RowHeight = 450"}) {
+        AddLine(b, line);
+    }
+    const int n = ListColumnCount(ctx);
+    AddLine(b, "Columns.count = " + std::to_string(n));
+    const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
+    for (int col = 1; col <= n; ++col) {
+        const std::string name =
+            open.TableOrQuery ? ListFieldName(ctx, open.RowSource, col - 1) : "col" + std::to_string(col);
+        AddSheridanColumn(b, col - 1, SheridanColumnWidth(ctx, n, widths, col), name,
+                          bound ? name : "Column " + std::to_string(col - 1));
+    }
+    if (auto width = NumberProp(c, "Width"))
+        AddLine(b, "_ExtentX = " + vb::numberText(*width * HimetricPerTwip));
+    if (auto height = NumberProp(c, "Height"))
+        AddLine(b, "_ExtentY = " + vb::numberText(*height * HimetricPerTwip));
+    AddLine(b, "_StockProps = 79");
+    AddFontBlock(ctx, b, true);
+    if (auto tabStop = BoolProp(c, "TabStop")) AddLine(b, *tabStop ? "TabStop =-1" : "TabStop =0");
+    AddColourLine(ctx, b, "BackColor= ", "BackColor");
+    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    AddListQueryTag(ctx, b, rowSourceName);
+    AddToolTipLine(ctx, b);
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    FinishSheridanBlock(ctx, open);
+}
+
+}  // namespace forms::controls

@@ -1,0 +1,49 @@
+// What the Sheridan Data Widgets grid list and combo share: the class and library of a family,
+// column widths, and the hidden data control that fills a bound one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "forms/controls/ControlFrame.h"
+
+namespace forms::controls {
+
+// The Begin-line class and the "_Version" line of a grid or combo. The class follows UseADO
+// (the OLE DB class under ADO); the library registered follows the family: Data Widgets 2.0 for
+// family 2, the 3.0 OLE DB or DAO library for family 3, none for any other.
+struct SheridanClass {
+    std::string Begin;    // "Begin SSDataWidgets_B.SSDBGrid " ...
+    std::string Version;  // "_Version = 131078" ...
+};
+SheridanClass RegisterSheridanClass(LayoutContext& ctx, int family, bool combo);
+
+// Width in twips of column `c` (from 1) of `n`: the control's width for a single column, else
+// the column's ColumnWidths entry, or Access's default width when the entry is missing or not a
+// number.
+double SheridanColumnWidth(LayoutContext& ctx, int n, std::string_view columnWidths, int c);
+// A width as the widgets take it: the twips as a Single, times the HIMETRIC factor.
+std::string SheridanWidthText(double twips);
+
+// The start of a grid's or combo's block: the Begin line, and for a bound one ("bound" option set
+// and a table or query row source) its own data control's name and the Bindings line to it.
+struct SheridanOpening {
+    std::string Block;
+    std::string Version;        // the "_Version" line of the class
+    bool TableOrQuery = false;  // RowSourceType "Table/Query"
+    bool Bound = false;
+    std::string RowSource;
+    std::string DataName;  // "" when not bound
+};
+SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const std::string& formName, bool combo);
+
+// "End", the own data control of a bound one, and the block handed to the form and counted.
+void FinishSheridanBlock(LayoutContext& ctx, SheridanOpening& open);
+
+// One column group: "Visible = 0" for a zero width, the width, caption and name `name`, the data
+// field, the text type and its length.
+void AddSheridanColumn(std::string& block, int index, double twips, const std::string& name,
+                       const std::string& dataField);
+
+}  // namespace forms::controls
