@@ -36,7 +36,9 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
             listField = *field;
         } else {
             const int boundColumn = LongProp(c, "BoundColumn").value_or(1);
-            listField = ListFieldName(ctx, open.RowSource, boundColumn > 0 ? boundColumn - 1 : 0);
+            const int index = boundColumn > 0 ? boundColumn - 1 : 0;
+            listField = index < open.Columns ? open.FieldNames[static_cast<std::size_t>(index)]
+                                             : ListFieldName(ctx, open.RowSource, index);
         }
         AddLine(b, "DataFieldList =" + Quoted(listField));
         AddLine(b, "DataSourceList =" + Quoted(open.DataName));
@@ -47,7 +49,7 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
     AddComboDefault(ctx, b);
     AddLine(b, open.Version);
     AddLine(b, bound ? "DataMode=0" : "DataMode=2");
-    const int n = ListColumnCount(ctx);
+    const int n = open.Columns;
     AddLine(b, "Cols=" + std::to_string(n));
     AddLine(b, "Rows=8");
     if (auto limit = BoolProp(c, "LimitToList")) AddLine(b, *limit ? "AllowInput=0" : "AllowInput=1");
@@ -71,8 +73,7 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
     for (int col = 1; col <= n; ++col) {
         const std::string columnText = "Column " + std::to_string(col - 1);
         const double w = SheridanColumnWidth(ctx, n, widths, col);
-        const std::string name =
-            open.TableOrQuery ? ListFieldName(ctx, open.RowSource, col - 1) : "col" + std::to_string(col);
+        const std::string name = open.columnName(col - 1);
         if (w != 0 && display.empty()) display = bound ? name : columnText;
         AddSheridanColumn(b, col - 1, w, name, bound ? name : columnText);
     }

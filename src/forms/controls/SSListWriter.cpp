@@ -47,6 +47,11 @@ SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const std::string& formNam
     open.TableOrQuery = rowSourceType && *rowSourceType == "Table/Query";
     open.Bound = (combo ? o.ComboBound : o.ListBoxBound) && open.TableOrQuery;
     open.RowSource = TextProp(c, "RowSource").value_or(std::string());
+    open.Columns = ListColumnCount(ctx);
+    if (open.TableOrQuery) {
+        for (int i = 0; i < open.Columns; ++i)
+            open.FieldNames.push_back(ListFieldName(ctx, open.RowSource, i));
+    }
     open.Block = cls.Begin + st.gdefControlName;
     open.Version = cls.Version;
     if (open.Bound) {
@@ -56,6 +61,12 @@ SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const std::string& formNam
             AddLine(open.Block, "Bindings = \"" + FormVbName(ctx, formName) + ".frx\":" + offset);
     }
     return open;
+}
+
+std::string SheridanOpening::columnName(int index) const {
+    if (TableOrQuery)
+        return static_cast<std::size_t>(index) < FieldNames.size() ? FieldNames[index] : std::string();
+    return "col" + std::to_string(index + 1);
 }
 
 void FinishSheridanBlock(LayoutContext& ctx, SheridanOpening& open) {
@@ -104,12 +115,11 @@ void WriteSSDBGridList(LayoutContext& ctx, const std::string& formName, const st
                              "ForeColorEven = 0", "BackColorOdd = 16777215", "RowHeight = 450"}) {
         AddLine(b, line);
     }
-    const int n = ListColumnCount(ctx);
+    const int n = open.Columns;
     AddLine(b, "Columns.count = " + std::to_string(n));
     const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
     for (int col = 1; col <= n; ++col) {
-        const std::string name =
-            open.TableOrQuery ? ListFieldName(ctx, open.RowSource, col - 1) : "col" + std::to_string(col);
+        const std::string name = open.columnName(col - 1);
         AddSheridanColumn(b, col - 1, SheridanColumnWidth(ctx, n, widths, col), name,
                           bound ? name : "Column " + std::to_string(col - 1));
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/controls/ControlFrame.h"
 
@@ -35,6 +36,12 @@ struct SheridanOpening {
     bool Bound = false;
     std::string RowSource;
     std::string DataName;  // "" when not bound
+    int Columns = 0;       // ColumnCount, within 0 to 255
+    // The row source's field name of each column (table or query row sources only).
+    std::vector<std::string> FieldNames;
+    // Caption and name of column `index` (from 0): its field name over a table or query, else
+    // "col" + its number from 1.
+    std::string columnName(int index) const;
 };
 SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const std::string& formName, bool combo);
 
