@@ -175,3 +175,27 @@ TEST(SheridanLists, LongPassThroughTagIsSetWhenTheFormLoads) {
 }
 
 }  // namespace
+
+// Whole form files: a bound ADO combo over a saved query with a font, a tip and an expression
+// default; an unbound DAO grid over a value list.
+TEST(SheridanLists, Golden) {
+    {
+        SheridanRun run;
+        run.options.UseADO = run.options.ComboBound = true;
+        MemForm form("Sheet");
+        addPick(form, false, "Table/Query", "qryCustomers")
+            .set("DefaultValue", "=Date()")
+            .set("LimitToList", true)
+            .set("FontWeight", 700)
+            .set("FontItalic", true)
+            .set("ControlTipText", "Pick \"one\"\r\nor two");
+        expectGolden("sheridan_combo_ado.frm", run.convert(form));
+        EXPECT_TRUE(has(run.file("Sheet.hnt"), "FLS\r\ncboPick.Text =Date()\r\n"));
+    }
+    {
+        SheridanRun run;
+        MemForm form("Sheet");
+        addPick(form, true, "Value List", "1;a;x;2;b;y").set("MultiSelect", 2).set("ColumnHeads", true);
+        expectGolden("sheridan_grid_dao.frm", run.convert(form));
+    }
+}
