@@ -167,6 +167,17 @@ TEST(SheridanLists, OwnDataControlNameAndExpressionSource) {
     EXPECT_TRUE(has(frm, "\r\nDataFieldList =\"ID\"\r\nDataSourceList =\"datcboPickA\"\r\n")) << frm;
     EXPECT_TRUE(has(run.file("Sheet.frx"), "datcboPickA")) << frm;
     EXPECT_FALSE(has(frm, "DataField =\"=")) << frm;
+
+    // The control of that name comes after the combo: it keeps its name all the same.
+    SheridanRun later;
+    later.options.ComboBound = true;
+    MemForm second("Sheet");
+    addPick(second, false, "Table/Query", "qryCustomers");
+    second.add(109, "datcboPick");
+    const std::string frm2 = later.convert(second);
+    EXPECT_TRUE(has(frm2, "\r\nBegin VB.TextBox datcboPick\r\n")) << frm2;
+    EXPECT_TRUE(has(frm2, "\r\nBegin VB.Data datcboPickA\r\n")) << frm2;
+    EXPECT_TRUE(has(frm2, "\r\nDataSourceList =\"datcboPickA\"\r\n")) << frm2;
 }
 
 // A pass-through query too long for a form-file line reaches the Tag through Form_Load.
