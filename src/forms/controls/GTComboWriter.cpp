@@ -21,11 +21,6 @@ void addFormBinding(LayoutContext& ctx, std::string& b) {
     AddBinding(ctx, b, "Text");
 }
 
-// The field that column `column` (from 0) of the rows shows.
-std::string columnField(LayoutContext& ctx, const std::string& rowSource, int column) {
-    return Quoted(ListFieldName(ctx, rowSource, column));
-}
-
 }  // namespace
 
 void WriteGTCombo(LayoutContext& ctx, const std::string& rowSourceName) {
@@ -54,19 +49,19 @@ void WriteGTCombo(LayoutContext& ctx, const std::string& rowSourceName) {
 
     CheckValueList(ctx);
     const int n = ListColumnCount(ctx);
-    const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
+    const std::vector<std::string> fields = GTColumnFields(ctx, n);
     AddLine(b, "CDs.Count = " + std::to_string(n));
     if (bound) {
         if (auto column = LongProp(c, "BoundColumn"); column && *column >= 1 && *column <= n)
-            AddLine(b, "DataFieldList=" + columnField(ctx, rowSource, *column - 1));
+            AddLine(b, "DataFieldList=" + Quoted(fields[static_cast<std::size_t>(*column - 1)]));
         for (int i = 0; i < n; ++i) {
             if (GTColumnWidth(ctx, i, n) != 0) {
-                AddLine(b, "DataFieldDisplay=" + columnField(ctx, rowSource, i));
+                AddLine(b, "DataFieldDisplay=" + Quoted(fields[static_cast<std::size_t>(i)]));
                 break;
             }
         }
     }
-    AddGTColumnDefinitions(ctx, b, n, true, ctx.options.ComboBound);
+    AddGTColumnDefinitions(ctx, b, fields, n, true, ctx.options.ComboBound);
     AddLine(b, "LImgs.Count = 1");
     if (auto limit = BoolProp(c, "LimitToList")) AddLine(b, *limit ? "ComboStyle = 2" : "ComboStyle = 0");
     if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*w));

@@ -86,10 +86,18 @@ std::string WriteGTOwnDataControl(LayoutContext& ctx, const std::string& dataNam
     return ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args);
 }
 
-void AddGTColumnDefinitions(LayoutContext& ctx, std::string& b, int columns, bool combo, bool bindFields) {
+std::vector<std::string> GTColumnFields(LayoutContext& ctx, int columns) {
     const DesignObject* c = ctx.state.CurrentControl;
-    const bool tableOrQuery = IsTableOrQuery(c);
+    std::vector<std::string> fields;
+    if (!IsTableOrQuery(c)) return fields;
     const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
+    for (int i = 0; i < columns; ++i) fields.push_back(ListFieldName(ctx, rowSource, i));
+    return fields;
+}
+
+void AddGTColumnDefinitions(LayoutContext& ctx, std::string& b, const std::vector<std::string>& fields, int columns,
+                            bool combo, bool bindFields) {
+    const bool tableOrQuery = IsTableOrQuery(ctx.state.CurrentControl);
     for (int i = 0; i < columns; ++i) {
         const std::string cd = "CDs.CD(" + std::to_string(i) + ").";
         // Field names come from a table or query; the columns of a value or field list have none
@@ -99,7 +107,7 @@ void AddGTColumnDefinitions(LayoutContext& ctx, std::string& b, int columns, boo
                 AddLine(b, cd + "Caption = \"Col " + std::to_string(i) + "\"");
                 return;
             }
-            const std::string field = Quoted(ListFieldName(ctx, rowSource, i));
+            const std::string field = Quoted(fields[static_cast<std::size_t>(i)]);
             if (combo) {
                 AddLine(b, cd + "Caption = " + field);
                 if (bindFields) AddLine(b, cd + "DataField = " + field);
@@ -142,7 +150,7 @@ void WriteGTListBox(LayoutContext& ctx, const std::string& rowSourceName) {
     CheckValueList(ctx);
     const int n = ListColumnCount(ctx);
     AddLine(b, "CDs.Count = " + std::to_string(n));
-    AddGTColumnDefinitions(ctx, b, n, false, ctx.options.ListBoxBound);
+    AddGTColumnDefinitions(ctx, b, GTColumnFields(ctx, n), n, false, ctx.options.ListBoxBound);
     AddLine(b, "LImgs.Count = 1");
     AddLine(b, "GridLineType = 2");
     if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*w));

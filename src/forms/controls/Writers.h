@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "forms/layout/LayoutContext.h"
 
@@ -53,10 +54,13 @@ bool IsTableOrQuery(const forms::layout::DesignObject* control);
 // column, else its ColumnWidths entry; a column without a width of its own takes Access's
 // default of one inch.
 double GTColumnWidth(forms::layout::LayoutContext& ctx, int column, int columns);
+// The names of the first `columns` fields of a table or query row source, looked up once per
+// control; none for a value or field list.
+std::vector<std::string> GTColumnFields(forms::layout::LayoutContext& ctx, int columns);
 // The column definitions ("CDs.CD(i)...") of a list (`combo` False) or combo: each column's
-// fonts, width, caption and, with `bindFields`, the field it shows.
-void AddGTColumnDefinitions(forms::layout::LayoutContext& ctx, std::string& block, int columns, bool combo,
-                            bool bindFields);
+// fonts, width, caption and, with `bindFields`, the field of `fields` it shows.
+void AddGTColumnDefinitions(forms::layout::LayoutContext& ctx, std::string& block,
+                            const std::vector<std::string>& fields, int columns, bool combo, bool bindFields);
 // The name of the control's own data control ("dat" + its name, made unique on the form) when it
 // is bound over a table or query; "" when not.
 std::string GTListDataControl(forms::layout::LayoutContext& ctx, bool bound);
