@@ -349,9 +349,9 @@ public:
         if (it == passThrough.end()) return std::nullopt;
         return it->second;
     }
-    std::set<std::string> savedQueries;  // names of the other saved queries
+    std::set<std::string> savedQueries;  // saved queries other than pass-through ones
     bool isSavedQuery(const std::string& name) override {
-        return savedQueries.count(name) != 0 || passThrough.count(name) != 0;
+        return savedQueries.count(name) > 0 || passThrough.count(name) > 0;
     }
 };
 

@@ -126,25 +126,6 @@ void AddTagLine(LayoutContext& ctx, std::string& block) {
     if (tag && !tag->empty()) AddLine(block, "Tag =" + Quoted(*tag));
 }
 
-std::optional<std::string> ListQueryTag(LayoutContext& ctx, const std::string& rowSourceName) {
-    if (rowSourceName.empty()) return std::nullopt;
-    if (auto sql = ctx.services.passThroughSQL(rowSourceName)) return "SQLPassthrough  " + rowSourceName + " ~ " + *sql;
-    if (ctx.services.isSavedQuery(rowSourceName)) return "Jet  " + rowSourceName;
-    return std::nullopt;
-}
-
-void AddListQueryTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName) {
-    auto tag = ListQueryTag(ctx, rowSourceName);
-    if (!tag) return;
-    // Form-file lines stop at 1,023 characters; code lines are split by the code's layout.
-    const std::string value = Quoted(*tag);
-    if (value.size() + 4 <= 1000) {
-        AddLine(block, "Tag=" + value);
-    } else {
-        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {ctx.state.gdefControlName + ".Tag = " + value});
-    }
-}
-
 void AddComboDefault(LayoutContext& ctx, std::string& block) {
     auto& st = ctx.state;
     auto def = TextProp(st.CurrentControl, "DefaultValue");
@@ -153,10 +134,23 @@ void AddComboDefault(LayoutContext& ctx, std::string& block) {
         engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
         return;
     }
-    std::string value;
-    for (char c : *def)
-        if (c != '"') value += c;
-    AddLine(block, "Text = " + Quoted(value));
+    std::string text;
+    for (char c : *def) {
+        if (c != '"') text += c;
+    }
+    AddLine(block, "Text = " + Quoted(text));
+}
+
+void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName) {
+    if (rowSourceName.empty() || !ctx.services.isSavedQuery(rowSourceName)) return;
+    auto sql = ctx.services.passThroughSQL(rowSourceName);
+    const std::string value = Quoted(sql ? "SQLPassthrough  " + rowSourceName + " ~ " + *sql : "Jet  " + rowSourceName);
+    // VB6 reads form-file lines of at most 1,023 characters.
+    if (value.size() + 4 <= 1000) {
+        AddLine(block, "Tag=" + value);
+    } else {
+        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {ctx.state.gdefControlName + ".Tag = " + value});
+    }
 }
 
 std::string RegisterOwnDataControl(LayoutContext& ctx) {

@@ -49,16 +49,15 @@ void AddAlignmentLine(LayoutContext& ctx, std::string& block);
 void AddToolTipLine(LayoutContext& ctx, std::string& block);
 void AddTagLine(LayoutContext& ctx, std::string& block);
 
-// The Tag of a list or combo filled from the saved query `rowSourceName`: "SQLPassthrough  " +
-// name + " ~ " + its SQL for a pass-through query, "Jet  " + name for any other; nothing when no
-// saved query has that name (a table, an SQL statement).
-std::optional<std::string> ListQueryTag(LayoutContext& ctx, const std::string& rowSourceName);
-// "Tag=" + that tag quoted; a tag too long for a form-file line is set in Form_Load instead.
-void AddListQueryTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName);
-
-// The default value of a combo: "Text = " + the value without its double quotes; an expression
-// ("=...") becomes the Form_Load statement gdefControlName + ".Text " + expression instead.
+// The default value of a combo: an expression becomes a Form_Load statement (an "FLS" record of
+// `gdefControlName` + ".Text " + DefaultValue), a value the "Text" line without its quotes.
 void AddComboDefault(LayoutContext& ctx, std::string& block);
+
+// The Tag line of a list or combo of the DataList and Data Widgets families, naming the saved
+// query of its rows: "Jet  " + name, or "SQLPassthrough  " + name + " ~ " + SQL for a
+// pass-through query; nothing for a table, an SQL statement or an empty row source. A line too
+// long for a form file is set by a Form_Load statement instead.
+void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName);
 
 // The name of a list's or combo's own data control, "dat" + gdefControlName, registered among
 // the form's control names (made unique when a control of the form already has it).
@@ -104,6 +103,8 @@ inline constexpr double DefaultColumnWidth = 1440;
 
 // Twips to the HIMETRIC extents of ActiveX controls.
 inline constexpr double HimetricPerTwip = 1.7635;
+// A length in twips as the HIMETRIC text of an ActiveX control's extents.
+inline std::string HimetricText(double twips) { return vb::numberText(twips * HimetricPerTwip); }
 
 // Whether the control's Parent is the form being laid out (by name).
 bool ParentIsForm(LayoutContext& ctx);

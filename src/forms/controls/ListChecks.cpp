@@ -1,7 +1,9 @@
 #include "forms/controls/ListChecks.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "forms/controls/ControlFrame.h"
 #include "forms/layout/FormText.h"
 
 namespace forms::controls {
@@ -53,6 +55,31 @@ std::string ListFieldName(LayoutContext& ctx, const std::string& rowSource, int 
                              "\" has no field " + std::to_string(index) + "; its name is left empty");
     }
     return name;
+}
+
+bool IsTableOrQuery(const DesignObject* control) {
+    auto type = TextProp(control, "RowSourceType");
+    return type && *type == "Table/Query";
+}
+
+std::vector<std::string> ListColumnFields(LayoutContext& ctx, int columns) {
+    const DesignObject* c = ctx.state.CurrentControl;
+    std::vector<std::string> fields;
+    if (!IsTableOrQuery(c)) return fields;
+    const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
+    for (int i = 0; i < columns; ++i) fields.push_back(ListFieldName(ctx, rowSource, i));
+    return fields;
+}
+
+double ListColumnWidth(LayoutContext& ctx, int column, int columns) {
+    const DesignObject* c = ctx.state.CurrentControl;
+    std::optional<double> w;
+    if (columns != 1) {
+        w = ColumnWidth(TextProp(c, "ColumnWidths").value_or(std::string()), column + 1);
+    } else if (auto width = NumberProp(c, "Width")) {
+        w = *width;
+    }
+    return w ? static_cast<double>(static_cast<float>(*w)) : DefaultColumnWidth;
 }
 
 }  // namespace forms::controls

@@ -1,9 +1,10 @@
-// Checks of a list or combo box's row settings that the list writers share. None of them changes
-// what is written; each reports an oddity of the Access design to the diagnostics, so that a
-// block written from doubtful settings is not passed over in silence.
+// What the list and combo writers share about a control's rows and columns. The checks change
+// nothing that is written; each reports an oddity of the Access design to the diagnostics, so
+// that a block written from doubtful settings is not passed over in silence.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "forms/layout/LayoutContext.h"
 
@@ -23,5 +24,17 @@ void CheckValueList(forms::layout::LayoutContext& ctx);
 // The name of field `index` (from 0) of the row source through the run's look-up; reports a row
 // source that gives no name (a missing query or table, or fewer fields than columns).
 std::string ListFieldName(forms::layout::LayoutContext& ctx, const std::string& rowSource, int index);
+
+// Whether the control's RowSourceType is "Table/Query".
+bool IsTableOrQuery(const forms::layout::DesignObject* control);
+
+// The names of the first `columns` fields of the current control's table or query row source,
+// looked up once per control (through ListFieldName); none for a value or field list.
+std::vector<std::string> ListColumnFields(forms::layout::LayoutContext& ctx, int columns);
+
+// Width in twips, as a Single, of column `column` (from 0) of `columns`: the control's width for
+// a single column, else its ColumnWidths entry; a column without a width of its own, or with one
+// that is not a number, takes Access's default of one inch.
+double ListColumnWidth(forms::layout::LayoutContext& ctx, int column, int columns);
 
 }  // namespace forms::controls

@@ -11,12 +11,6 @@ namespace forms::controls {
 
 using namespace forms::layout;
 
-namespace {
-
-std::string hmText(double twips) { return vb::numberText(twips * HimetricPerTwip); }
-
-}  // namespace
-
 void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     BeginControl(ctx);
     auto& st = ctx.state;
@@ -40,10 +34,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     std::string dataName;
     if (dataCombo) {
         dataName = RegisterOwnDataControl(ctx);
-        const std::string offset = WriteFrxData(ctx, dataName, st.CurrentFormName, true);
-        if (!offset.empty()) {
-            AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
-        }
+        AddBindingsLine(ctx, b, dataName, st.CurrentFormName, true);
         auto bound = LongProp(c, "BoundColumn");
         const bool keyFirst = bound && *bound == 1;
         const std::string rows = rowSource ? *rowSource : std::string();
@@ -97,7 +88,7 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     AddComboDefault(ctx, b);
     auto width = NumberProp(c, "Width");
     auto height = NumberProp(c, "Height");
-    if (width && height) AddLine(b, "Size = \"" + hmText(*width) + ";" + hmText(*height) + "\"");
+    if (width && height) AddLine(b, "Size = \"" + HimetricText(*width) + ";" + HimetricText(*height) + "\"");
     AddNumberLine(ctx, b, "BoundColumn = ", "BoundColumn");
 
     CheckValueList(ctx);
@@ -161,8 +152,8 @@ void WriteListView(LayoutContext& ctx) {
     AddNumberLine(ctx, b, "Width = ", "Width");
     auto width = NumberProp(c, "Width");
     auto height = NumberProp(c, "Height");
-    if (width) AddLine(b, "_ExtentX = " + hmText(*width));
-    if (height) AddLine(b, "_ExtentY=" + hmText(*height));
+    if (width) AddLine(b, "_ExtentX = " + HimetricText(*width));
+    if (height) AddLine(b, "_ExtentY=" + HimetricText(*height));
     AddLine(b, "View = 3");
     AddFontBlock(ctx, b, true);
     for (const char* line : {"LabelEdit = 1", "LabelWrap = -1", "HideSelection = 0", "FullRowSelect = -1",
@@ -200,7 +191,7 @@ void WriteListView(LayoutContext& ctx) {
         const std::string caption = tableOrQuery ? ListFieldName(ctx, rowSource, i - 1) : "Column " + std::to_string(i);
         AddLine(b, "Key = " + Quoted(caption));
         AddLine(b, "Text = " + Quoted(caption));
-        if (w) AddLine(b, "Object.Width = " + hmText(*w));
+        if (w) AddLine(b, "Object.Width = " + HimetricText(*w));
         AddLine(b, "EndProperty");
     }
     FinishControl(ctx, b);

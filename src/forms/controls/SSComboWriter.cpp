@@ -67,25 +67,24 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
         AddLine(b, line);
     }
     AddLine(b, "Columns.count = " + std::to_string(n));
-    const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
     // The first column shown is the one displayed.
     std::string display;
-    for (int col = 1; col <= n; ++col) {
-        const std::string columnText = "Column " + std::to_string(col - 1);
-        const double w = SheridanColumnWidth(ctx, n, widths, col);
-        const std::string name = open.columnName(col - 1);
+    for (int i = 0; i < n; ++i) {
+        const std::string columnText = "Column " + std::to_string(i);
+        const double w = ListColumnWidth(ctx, i, n);
+        const std::string name = open.columnName(i);
         if (w != 0 && display.empty()) display = bound ? name : columnText;
-        AddSheridanColumn(b, col - 1, w, name, bound ? name : columnText);
+        AddSheridanColumn(b, i, w, name, bound ? name : columnText);
     }
     if (auto width = NumberProp(c, "Width"))
-        AddLine(b, "_ExtentX = " + vb::numberText(*width * HimetricPerTwip));
+        AddLine(b, "_ExtentX = " + HimetricText(*width));
     if (auto height = NumberProp(c, "Height"))
-        AddLine(b, "_ExtentY=" + vb::numberText(*height * HimetricPerTwip));
+        AddLine(b, "_ExtentY=" + HimetricText(*height));
     AddLine(b, "_StockProps = 93");
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
     AddFontBlock(ctx, b, true);
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddListQueryTag(ctx, b, rowSourceName);
+    AddRowSourceTag(ctx, b, rowSourceName);
     AddToolTipLine(ctx, b);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     AddLine(b, "DataFieldToDisplay=" + Quoted(display));

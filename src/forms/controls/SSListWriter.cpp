@@ -26,15 +26,6 @@ SheridanClass RegisterSheridanClass(LayoutContext& ctx, int family, bool combo) 
     return {"Begin SSDataWidgets_B.SSDB" + kind, "_Version = 131078"};
 }
 
-double SheridanColumnWidth(LayoutContext& ctx, int n, std::string_view columnWidths, int c) {
-    if (n == 1) return NumberProp(ctx.state.CurrentControl, "Width").value_or(DefaultColumnWidth);
-    return ColumnWidth(columnWidths, c).value_or(DefaultColumnWidth);
-}
-
-std::string SheridanWidthText(double twips) {
-    return vb::numberText(static_cast<double>(static_cast<float>(twips)) * HimetricPerTwip);
-}
-
 SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const std::string& formName, bool combo) {
     BeginControl(ctx);
     auto& st = ctx.state;
@@ -43,22 +34,16 @@ SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const std::string& formNam
     const auto& o = ctx.options;
     const SheridanClass cls = RegisterSheridanClass(ctx, combo ? o.ComboTargetKind : o.ListTargetKind, combo);
     SheridanOpening open;
-    auto rowSourceType = TextProp(c, "RowSourceType");
-    open.TableOrQuery = rowSourceType && *rowSourceType == "Table/Query";
+    open.TableOrQuery = IsTableOrQuery(c);
     open.Bound = (combo ? o.ComboBound : o.ListBoxBound) && open.TableOrQuery;
     open.RowSource = TextProp(c, "RowSource").value_or(std::string());
     open.Columns = ListColumnCount(ctx);
-    if (open.TableOrQuery) {
-        for (int i = 0; i < open.Columns; ++i)
-            open.FieldNames.push_back(ListFieldName(ctx, open.RowSource, i));
-    }
+    open.FieldNames = ListColumnFields(ctx, open.Columns);
     open.Block = cls.Begin + st.gdefControlName;
     open.Version = cls.Version;
     if (open.Bound) {
         open.DataName = RegisterOwnDataControl(ctx);
-        const std::string offset = WriteFrxData(ctx, open.DataName, formName, combo);
-        if (!offset.empty())
-            AddLine(open.Block, "Bindings = \"" + FormVbName(ctx, formName) + ".frx\":" + offset);
+        AddBindingsLine(ctx, open.Block, open.DataName, formName, combo);
     }
     return open;
 }
@@ -83,7 +68,7 @@ void AddSheridanColumn(std::string& b, int index, double twips, const std::strin
                        const std::string& dataField) {
     const std::string k = "Columns(" + std::to_string(index) + ").";
     if (twips == 0) AddLine(b, k + "Visible = 0");
-    AddLine(b, k + "Width = " + SheridanWidthText(twips));
+    AddLine(b, k + "Width = " + HimetricText(twips));
     AddLine(b, k + "Caption = " + Quoted(name));
     AddLine(b, k + "Name = " + Quoted(name));
     AddLine(b, k + "DataField = " + Quoted(dataField));
@@ -117,22 +102,20 @@ void WriteSSDBGridList(LayoutContext& ctx, const std::string& formName, const st
     }
     const int n = open.Columns;
     AddLine(b, "Columns.count = " + std::to_string(n));
-    const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
-    for (int col = 1; col <= n; ++col) {
-        const std::string name = open.columnName(col - 1);
-        AddSheridanColumn(b, col - 1, SheridanColumnWidth(ctx, n, widths, col), name,
-                          bound ? name : "Column " + std::to_string(col - 1));
+    for (int i = 0; i < n; ++i) {
+        const std::string name = open.columnName(i);
+        AddSheridanColumn(b, i, ListColumnWidth(ctx, i, n), name, bound ? name : "Column " + std::to_string(i));
     }
     if (auto width = NumberProp(c, "Width"))
-        AddLine(b, "_ExtentX = " + vb::numberText(*width * HimetricPerTwip));
+        AddLine(b, "_ExtentX = " + HimetricText(*width));
     if (auto height = NumberProp(c, "Height"))
-        AddLine(b, "_ExtentY = " + vb::numberText(*height * HimetricPerTwip));
+        AddLine(b, "_ExtentY = " + HimetricText(*height));
     AddLine(b, "_StockProps = 79");
     AddFontBlock(ctx, b, true);
     if (auto tabStop = BoolProp(c, "TabStop")) AddLine(b, *tabStop ? "TabStop =-1" : "TabStop =0");
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddListQueryTag(ctx, b, rowSourceName);
+    AddRowSourceTag(ctx, b, rowSourceName);
     AddToolTipLine(ctx, b);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     FinishSheridanBlock(ctx, open);

@@ -1,10 +1,9 @@
 // What the Sheridan Data Widgets grid list and combo share: the class and library of a family,
-// column widths, and the hidden data control that fills a bound one.
+// the opening with the hidden data control that fills a bound one, and the column groups.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "forms/controls/ControlFrame.h"
@@ -19,13 +18,6 @@ struct SheridanClass {
     std::string Version;  // "_Version = 131078" ...
 };
 SheridanClass RegisterSheridanClass(LayoutContext& ctx, int family, bool combo);
-
-// Width in twips of column `c` (from 1) of `n`: the control's width for a single column, else
-// the column's ColumnWidths entry, or Access's default width when the entry is missing or not a
-// number.
-double SheridanColumnWidth(LayoutContext& ctx, int n, std::string_view columnWidths, int c);
-// A width as the widgets take it: the twips as a Single, times the HIMETRIC factor.
-std::string SheridanWidthText(double twips);
 
 // The start of a grid's or combo's block: the Begin line, and for a bound one ("bound" option set
 // and a table or query row source) its own data control's name and the Bindings line to it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "forms/layout/LayoutContext.h"
 
@@ -35,6 +36,11 @@ void WriteSSDBCombo(forms::layout::LayoutContext& ctx, const std::string& formNa
 // and written as nothing.
 void WriteCustomControl(forms::layout::LayoutContext& ctx);
 
+// GreenTree DataList list box and combo box. `rowSourceName` is the control's RowSource text,
+// which names the saved query of the Tag line.
+void WriteGTListBox(forms::layout::LayoutContext& ctx, const std::string& rowSourceName);
+void WriteGTCombo(forms::layout::LayoutContext& ctx, const std::string& rowSourceName);
+
 // What opens a GreenTree DataList grid.
 struct GTListOpening {
     std::string FormName;          // the form whose .frx takes the binding (CurrentFormName)
@@ -45,5 +51,12 @@ struct GTListOpening {
 std::string WriteGTListProps(forms::layout::LayoutContext& ctx, const GTListOpening& opening);
 // The eight lines of the fixed MS Sans Serif 8.25 font body, ending in "EndProperty".
 void AddGTListFontBody(std::string& block);
+// The four fixed font groups of the grid (column captions, cells, scroll and extended tips).
+void AddGTFixedFonts(std::string& block);
+
+// The column definitions ("CDs.CD(i)...") of a list (`combo` False) or combo: each column's
+// fonts, width, caption and, with `bindFields`, the field of `fields` it shows.
+void AddGTColumnDefinitions(forms::layout::LayoutContext& ctx, std::string& block,
+                            const std::vector<std::string>& fields, int columns, bool combo, bool bindFields);
 
 }  // namespace forms::controls

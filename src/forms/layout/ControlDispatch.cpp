@@ -79,14 +79,18 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     const int family = isList ? ctx.options.ListTargetKind : ctx.options.ComboTargetKind;
     if (st.CurrentListKeyed) {
         controls::WriteStdListCombo(ctx, isList);
+    } else if (isList && family == engine::list_kind::GreenTree) {
+        controls::WriteGTListBox(ctx, TextProp(c, "RowSource").value_or(std::string()));
+    } else if (!isList && family == engine::combo_kind::GreenTree) {
+        controls::WriteGTCombo(ctx, TextProp(c, "RowSource").value_or(std::string()));
     } else if (isList && family == engine::list_kind::ListView) {
         controls::WriteListView(ctx);
     } else if (!isList && family == engine::combo_kind::Forms20) {
         controls::WriteFormsComboBox(ctx);
-    } else if (family == engine::list_kind::Sheridan2 || family == engine::list_kind::Sheridan3) {
-        const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
-        if (isList) controls::WriteSSDBGridList(ctx, st.CurrentFormName, rowSource);
-        else controls::WriteSSDBCombo(ctx, st.CurrentFormName, rowSource);
+    } else if (isList && (family == engine::list_kind::Sheridan2 || family == engine::list_kind::Sheridan3)) {
+        controls::WriteSSDBGridList(ctx, st.CurrentFormName, TextProp(c, "RowSource").value_or(std::string()));
+    } else if (!isList && (family == engine::combo_kind::Sheridan2 || family == engine::combo_kind::Sheridan3)) {
+        controls::WriteSSDBCombo(ctx, st.CurrentFormName, TextProp(c, "RowSource").value_or(std::string()));
     } else {
         // A family without a writer of its own: the control is kept as the standard VB control, and
         // its records are written as for one, so the code that fills it and its events agree.

@@ -197,4 +197,10 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     return b;
 }
 
+void AddBindingsLine(LayoutContext& ctx, std::string& block, const std::string& dataName,
+                     const std::string& formName, bool keyedList) {
+    const std::string offset = WriteFrxData(ctx, dataName, formName, keyedList);
+    if (!offset.empty()) AddLine(block, "Bindings = \"" + FormVbName(ctx, formName) + ".frx\":" + offset);
+}
+
 }  // namespace forms::layout

@@ -31,6 +31,11 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& args);
 // it (the record starts past 65,535, the name is too long, the file cannot be written).
 std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
                          bool keyedList);
+// The "Bindings" line of an ActiveX control bound to the data control `dataName`: the binding
+// record is appended to the .frx of the form `formName` (WriteFrxData) and the line names its
+// offset; no line when no reference can reach the record.
+void AddBindingsLine(LayoutContext& ctx, std::string& block, const std::string& dataName,
+                     const std::string& formName, bool keyedList);
 
 // Appends the empty-picture record of a tab to the .frx of the form `formName` and returns its
 // offset; empty when no reference can reach it.

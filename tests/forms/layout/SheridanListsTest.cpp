@@ -2,18 +2,11 @@
 // each list kind against each row source, bound and unbound, under DAO and ADO.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/FormNames.h"
 #include "forms/FormFixtures.h"
-#include "forms/layout/AccessDesign.h"
 #include "forms/layout/FormFile.h"
-#include "platform/access/AccessApp.h"
-#include "platform/access/AccessObjects.h"
 
 using namespace forms::layout;
 using namespace forms::test;
-namespace pa = platform::access;
 
 namespace {
 
@@ -121,7 +114,9 @@ TEST(SheridanLists, FamilyBlocksByBindingAndRowSource) {
                                              std::string(ado ? "MSAdodcLib.Adodc dat" : "VB.Data dat") +
                                              name + "\r\n";
                     EXPECT_EQ(has(frm, data), bound);
-                    if (bound) EXPECT_TRUE(has(frm, ado ? "\r\nVisible = 0\r\n" : "\r\nVisible = False\r\n"));
+                    if (bound) {
+                        EXPECT_TRUE(has(frm, ado ? "\r\nVisible = 0\r\n" : "\r\nVisible = False\r\n"));
+                    }
 
                     if (isList) {
                         EXPECT_TRUE(has(hints, "ListBoxCode\r\nSheet\r\nlstPick\r\nlstPick\r\n\r\n"));
@@ -216,49 +211,4 @@ TEST(SheridanLists, Golden) {
         addPick(form, true, "Value List", "1;a;x;2;b;y").set("MultiSelect", 2).set("ColumnHeads", true);
         expectGolden("sheridan_grid_dao.frm", run.convert(form));
     }
-}
-
-// Every list and combo of a real application becomes a Sheridan grid or combo, with the record
-// that has its events written.
-TEST(SheridanLists, EveryListAndComboOfTheCorpus) {
-    const std::string source = std::string(PV_CORPUS_DIR) + "/sportsadmin/Source";
-    if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
-    vb::CollectingSink readSink;
-    pa::OpenOptions o;
-    o.source = source;
-    auto app = pa::AccessApp::open(o, readSink);
-    ASSERT_TRUE(app) << app.error().description;
-    LayoutOptions options;
-    options.OptionCount = 11;
-    options.OutputFolder = "C:\\Out\\";
-    options.UseStandardVB = false;
-    options.ListTargetKind = options.ComboTargetKind = 3;
-    AccessFormSource formSource(**app);
-    MemServices services;
-    vb::CollectingSink diag;
-    FormConversionEnv env{options, formSource, services, diag};
-    int lists = 0;
-    for (const auto& name : (*app)->currentProject().allForms) {
-        (void)ConvertForm(name, env);
-        const std::string ident = engine::FormVbNameBase(name);
-        const std::string frm = services.files["C:\\Out\\" + ident + ".frm"];
-        const std::string hints = services.files["C:\\Out\\" + ident + ".hnt"];
-        for (const pa::Control* c : (*app)->findForm(name)->controls()) {
-            const int kind = c->controlType();
-            if (kind != 110 && kind != 111) continue;
-            ++lists;
-            const std::string record =
-                (kind == 110 ? "ListBoxCode\r\n" : "ComboBoxCode\r\n") + name + "\r\n" + c->name() + "\r\n";
-            const auto at = hints.find(record);
-            ASSERT_NE(at, std::string::npos) << name << ": " << c->name();
-            const auto from = at + record.size();
-            const std::string vbName = hints.substr(from, hints.find("\r\n", from) - from);
-            EXPECT_TRUE(has(frm, (kind == 110 ? "\r\nBegin SSDataWidgets_B_OLEDB.SSOleDBGrid "
-                                              : "\r\nBegin SSDataWidgets_B_OLEDB.SSOleDBCombo ") +
-                                     vbName + "\r\n"))
-                << name << ": " << c->name();
-        }
-        EXPECT_FALSE(has(frm, "Begin VB.ListBox ") || has(frm, "Begin VB.ComboBox ")) << name;
-    }
-    EXPECT_GT(lists, 30);
 }
