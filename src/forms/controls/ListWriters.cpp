@@ -4,6 +4,7 @@
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
 
+#include "forms/layout/ControlNaming.h"
 #include "forms/layout/DataControl.h"
 #include "forms/layout/FormFile.h"
 
@@ -42,9 +43,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     CheckValueList(ctx);
-    auto columns = LongProp(c, "ColumnCount");
-    auto source = TextProp(c, "ControlSource");
-    const bool dataCombo = !isListBox && columns && *columns == 2 && source && !source->empty();
+    const bool dataCombo = IsDataCombo(ctx, isListBox);
 
     std::string b;
     if (isListBox) {
@@ -57,8 +56,10 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         b = "Begin VB.ComboBox " + st.gdefControlName;
     }
     auto rowSource = TextProp(c, "RowSource");
+    // The combo's own data control, named after it; the Bindings record names it too.
+    const std::string dataName = dataCombo ? RegisterDerivedName(st, "dat" + st.gdefControlName) : std::string();
     if (dataCombo) {
-        const std::string offset = WriteFrxData(ctx, "dat" + st.gdefControlName, st.CurrentFormName, true);
+        const std::string offset = WriteFrxData(ctx, dataName, st.CurrentFormName, true);
         if (!offset.empty()) {
             AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
         }
@@ -92,6 +93,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     if (dataCombo) {
         DataControlArgs args;
         args.Name = st.gdefControlName;
+        args.ControlName = dataName;
         args.Left = LongProp(c, "Left").value_or(0);
         args.RecordsetType = 2;
         args.RecordSource = rowSource ? *rowSource : std::string();

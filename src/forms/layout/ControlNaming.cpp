@@ -85,6 +85,41 @@ std::string RegisterControlName(FormLayoutState& st, const std::string& wanted) 
     return wanted;
 }
 
+std::string RegisterDerivedName(FormLayoutState& st, const std::string& wanted) {
+    return RegisterControlName(st, wanted.substr(0, MaxControlNameLength));
+}
+
+std::string ReservePrefixedName(LayoutContext& ctx, std::string_view prefix) {
+    auto& st = ctx.state;
+    const std::string own = st.gdefControlName;
+    const std::size_t room = MaxControlNameLength > prefix.size() ? MaxControlNameLength - prefix.size() : 1;
+    auto fits = [&](const std::string& name, bool ownName) {
+        if (name.size() > room) return false;
+        const std::string derived = std::string(prefix) + name;
+        return (ownName || !used(st, name)) && !used(st, derived);
+    };
+    std::string name = own;
+    if (!fits(name, true)) {
+        // Suffixes A, B, ..., Z, AA, AB, ... on the name cut short enough to take them.
+        for (std::size_t n = 0;; ++n) {
+            std::string suffix;
+            for (std::size_t k = n + 1; k > 0; k = (k - 1) / 26) suffix.insert(suffix.begin(), static_cast<char>('A' + (k - 1) % 26));
+            if (suffix.size() >= room) return std::string(prefix) + own;  // not reached for a sane prefix
+            name = own.substr(0, room - suffix.size()) + suffix;
+            if (fits(name, false)) break;
+        }
+        st.UsedControlNames.push_back(name);
+        st.UsedControlKeys.insert(key(name));
+        st.gdefControlName = name;
+        if (auto accessName = TextProp(st.CurrentControl, "Name"); accessName && !FindControlRename(st.ControlRenames, *accessName))
+            st.ControlRenames.emplace_back(*accessName, name);
+    }
+    const std::string derived = std::string(prefix) + name;
+    st.UsedControlNames.push_back(derived);
+    st.UsedControlKeys.insert(key(derived));
+    return derived;
+}
+
 void MakeCtlName(LayoutContext& ctx) {
     auto& st = ctx.state;
     auto accessName = TextProp(st.CurrentControl, "Name");
