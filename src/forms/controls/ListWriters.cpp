@@ -222,13 +222,13 @@ void WriteListView(LayoutContext& ctx) {
     const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
     for (int i = 1; i <= n; ++i) {
         AddLine(b, "BeginProperty ColumnHeader(" + std::to_string(i) + ") {BDD1F052-858B-11D1-B16A-00C0F0283628}");
-        // A column without a width entry (or with one that is not a number) keeps the header's
-        // default width: it is shown, never hidden.
+        // A column without a width entry (or with one that is not a number) is shown at Access's
+        // default width, never hidden.
         std::optional<double> w;
         if (n == 1) {
             if (width) w = *width;
         } else {
-            w = ColumnWidth(widths, i);
+            w = ColumnWidth(widths, i).value_or(DefaultColumnWidth);
         }
         if (i > 1) AddLine(b, "SubItemIndex = " + std::to_string(i - 1));
         const std::string caption = tableOrQuery ? ListFieldName(ctx, rowSource, i - 1) : "Column " + std::to_string(i);

@@ -127,7 +127,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     } else {
         AddLine(b, "Width = 1215");
     }
-    AddLine(b, a.Visible ? "Visible = True" : "Visible = False");
+    AddLine(b, a.Visible ? "Visible = -1" : "Visible = 0");
     AddLine(b, "End");
     return b;
 }
