@@ -87,13 +87,18 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
     // reading the table, so each module costs the same however many came before.
     const std::string key = vb::LCase(ModuleName);
     const bool appendOnly = session.run.StatsEmptied && session.run.StatsWritten.count(key) == 0;
+    // A name written before is looked up among its own rows only, so the cost does not grow
+    // with the rows of the other modules either.
     auto opened = appendOnly ? session.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset, dao::dbAppendOnly)
-                             : session.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset);
+                             : session.LogDb->OpenRecordset(
+                                   "SELECT * FROM tblStats WHERE ModuleName = '" + vb::Replace(ModuleName, "'", "''") + "'",
+                                   dao::dbOpenDynaset);
     if (!opened) {
         step.error = opened.error();
     } else {
         Recordset& rs = **opened;
-        // The name is bound, not pasted into a criterion, so a name with quotes is found too.
+        // The name is compared as a value, not pasted into a criterion, so a name with quotes
+        // is found too.
         if (appendOnly) {
             step(rs.AddNew());
         } else {

@@ -50,6 +50,7 @@ FormNames::FormNames(std::span<const std::string> accessNames, std::span<const s
         const std::string name = firstFree(FormVbNameBase(accessName), used, kMaxVbName);
         used.insert(folded(name));
         byAccessName_.emplace(folded(accessName), name);
+        byIdentifier_.emplace(folded(MakeIdentifier(accessName)), name);
         names_.push_back(name);
     }
 }
@@ -79,6 +80,11 @@ std::string FormNames::dataControlName(std::string_view accessName) const {
 
 bool FormNames::contains(std::string_view accessName) const {
     return byAccessName_.count(folded(accessName)) > 0;
+}
+
+std::string FormNames::vbNameOfIdentifier(std::string_view identifier) const {
+    auto it = byIdentifier_.find(folded(identifier));
+    return it != byIdentifier_.end() ? it->second : std::string();
 }
 
 }  // namespace engine

@@ -70,11 +70,15 @@ public:
     std::string dataControlName(std::string_view accessName) const;
     // True when `accessName` is a form of the list.
     bool contains(std::string_view accessName) const;
+    // The VB name of the first form of the list whose MakeIdentifier is `identifier` (compared
+    // without regard to case), or empty.
+    std::string vbNameOfIdentifier(std::string_view identifier) const;
     // The VB names given, in list order.
     const std::vector<std::string>& names() const { return names_; }
 
 private:
     std::unordered_map<std::string, std::string> byAccessName_;  // folded Access name -> VB name
+    std::unordered_map<std::string, std::string> byIdentifier_;  // folded MakeIdentifier -> VB name
     std::vector<std::string> names_;
 };
 

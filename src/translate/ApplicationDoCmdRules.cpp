@@ -53,7 +53,7 @@ std::string Field(const std::string& line, std::size_t index) {
 
 // The form an OpenForm or Close argument names: a quoted or bracketed name, or an expression
 // that holds the name at run time (a variable, Me.cboForm, "frm" & x), looked up by name then.
-std::string FormExpression(std::string_view argument, const std::vector<std::string>& forms) {
+std::string FormExpression(std::string_view argument, const engine::FormNames& forms) {
     const std::string_view a = TrimBlanks(argument);
     const bool literal = a.size() >= 2 && ((a[0] == '"' && a.find('"', 1) == a.size() - 1) ||
                                            (a[0] == '[' && a.find(']') == a.size() - 1));
@@ -180,7 +180,7 @@ private:
         std::string& line = step.line();
         const bool form = ContainsNoCase(line, "acForm") || ContainsNoCase(line, "a_Form") ||
                           (line.size() >= 13 && line[12] == '2');
-        const auto& forms = step.context().FormList;
+        const auto& forms = step.context().FormVbNames();
         if (!form) {
             if (Is(line, "DoCmd.Close") || Starts(line, "DoCmd.Close , ,")) line = "Unload Screen.ActiveForm";
             else step.markNotTranslated(6);
@@ -219,7 +219,7 @@ private:
         std::string& line = step.line();
         TranslationState& st = step.state();
         line = ReplaceNoCase(line, "FormName:=", "");
-        const auto& forms = step.context().FormList;
+        const auto& forms = step.context().FormVbNames();
         const std::string target(TrimBlanks(Args(line, 15)));
         // An OpenForm that names no form has no translation.
         if (TrimBlanks(SplitArguments(target)[0]).empty()) {

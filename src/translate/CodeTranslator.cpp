@@ -79,6 +79,9 @@ void LoadContext(TranslationContext& ctx, const engine::ConversionSession& s, co
     ctx.options.ListBoxBound = o.ListBoxBound;
     ctx.options.IsMDI = o.IsMDI;
     for (std::size_t i = 1; i < s.FormList.size(); ++i) ctx.FormList.push_back(s.FormList[i]);
+    // The run names its forms once; a session that has not (a translation on its own) is named
+    // from its list.
+    if (!s.FormVbNames.names().empty()) ctx.RunNames = &s.FormVbNames;
     ctx.SupportCodeFlags = s.supportFlags;
     ctx.form = s.code;
 }

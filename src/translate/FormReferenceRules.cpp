@@ -11,14 +11,8 @@ using namespace text;
 
 namespace {
 
-bool Converted(const std::vector<std::string>& formList, std::string_view name) {
-    for (const std::string& f : formList)
-        if (EqualsNoCase(f, name)) return true;
-    return false;
-}
-
-std::string ByName(const std::vector<std::string>& formList, const std::string& name) {
-    if (Converted(formList, name)) return engine::RunFormNames(formList).vbName(name);
+std::string ByName(const engine::FormNames& forms, const std::string& name) {
+    if (forms.contains(name)) return forms.vbName(name);
     return "GetFormFromName(\"" + name + "\")";
 }
 
@@ -40,7 +34,7 @@ struct Reference {
     std::size_t length = 0;  // characters of the reference after the collection word's "!" or "("
 };
 
-bool ReadReference(std::string_view rest, bool bang, const std::vector<std::string>& formList, Reference& r) {
+bool ReadReference(std::string_view rest, bool bang, const engine::FormNames& forms, Reference& r) {
     if (bang) {
         std::size_t len = 0;
         if (!rest.empty() && (rest[0] == '"' || rest[0] == '[')) {
@@ -51,7 +45,7 @@ bool ReadReference(std::string_view rest, bool bang, const std::vector<std::stri
             len = engine::LeadingIdentifier(rest).value_or("").size();
         }
         if (len == 0) return false;
-        r.replacement = RewriteFormReference(rest, formList, true);
+        r.replacement = RewriteFormReference(rest, forms, true);
         r.length = len;
         return true;
     }
@@ -60,7 +54,7 @@ bool ReadReference(std::string_view rest, bool bang, const std::vector<std::stri
     const std::string_view inner = TrimBlanks(rest.substr(0, close));
     if (inner.empty()) return false;
     const bool simple = inner[0] == '"' || inner[0] == '[' || engine::LeadingIdentifier(inner).value_or("").size() == inner.size();
-    r.replacement = simple ? RewriteFormReference(inner, formList, false)
+    r.replacement = simple ? RewriteFormReference(inner, forms, false)
                            : "GetFormFromName(" + std::string(inner) + ")";
     r.length = close + 1;
     return true;
@@ -68,24 +62,23 @@ bool ReadReference(std::string_view rest, bool bang, const std::vector<std::stri
 
 }  // namespace
 
-std::string RewriteFormReference(std::string_view text, const std::vector<std::string>& formList, bool bang) {
+std::string RewriteFormReference(std::string_view text, const engine::FormNames& forms, bool bang) {
     if (!text.empty() && (text[0] == '"' || text[0] == '[')) {
         const char close = text[0] == '"' ? '"' : ']';
         const std::size_t end = text.find(close, 1);
         const std::string name(text.substr(1, end == npos ? npos : end - 1));
-        return ByName(formList, name);
+        return ByName(forms, name);
     }
     const std::string name = engine::LeadingIdentifier(text).value_or("");
     // The form's own name first, then a form whose cleaned name it is.
-    if (Converted(formList, name)) return engine::RunFormNames(formList).vbName(name);
-    for (const std::string& f : formList)
-        if (EqualsNoCase(engine::MakeIdentifier(f), name)) return engine::RunFormNames(formList).vbName(f);
+    if (forms.contains(name)) return forms.vbName(name);
+    if (std::string vbName = forms.vbNameOfIdentifier(name); !vbName.empty()) return vbName;
     // After "Forms!" a bare name is the form's own name; inside "Forms(" it is a variable.
     if (bang) return "GetFormFromName(\"" + name + "\")";
     return "GetFormFromName(" + name + ")";
 }
 
-std::string RewriteFormReferences(std::string_view line, const std::vector<std::string>& formList) {
+std::string RewriteFormReferences(std::string_view line, const engine::FormNames& forms) {
     // One pass over the line's tokens: Forms standing as a name of its own (not a member, not
     // part of a longer name) directly followed by "!" or "(" starts a reference.
     namespace vba = engine::vba;
@@ -106,7 +99,7 @@ std::string RewriteFormReferences(std::string_view line, const std::vector<std::
         // Forms(0): the collection read by position stays as it is.
         if (!bang && k + 2 < t.size() && t[k + 2].kind == vba::Tok::Number) continue;
         Reference r;
-        if (!ReadReference(line.substr(next.end()), bang, formList, r)) continue;
+        if (!ReadReference(line.substr(next.end()), bang, forms, r)) continue;
         out.append(line.substr(copied, t[k].pos - copied));
         out += r.replacement;
         copied = next.end() + r.length;
@@ -169,7 +162,7 @@ public:
         for (const auto& [fn, flag] : kDomainFunctions)
             if (ContainsNoCase(line, fn)) ctx.SupportCodeFlags[static_cast<std::size_t>(flag)] = true;
 
-        line = RewriteFormReferences(line, ctx.FormList);
+        line = RewriteFormReferences(line, ctx.FormVbNames());
 
         // Type blocks: their members keep "()".
         const bool typeEnd = StartsWithNoCase(TrimBlanks(line), "End Type");

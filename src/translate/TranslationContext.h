@@ -4,11 +4,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/FormNames.h"
 #include "engine/Session.h"
 #include "translate/TranslationTypes.h"
 
@@ -19,6 +21,17 @@ struct TranslationContext {
     TranslationLog* log = nullptr;
     // Access names of the forms converted in this run.
     std::vector<std::string> FormList;
+    // Their VB names: the run's (RunNames, when the run has named its forms), else made from
+    // FormList on first use and again when the list has grown or shrunk.
+    const engine::FormNames* RunNames = nullptr;
+    const engine::FormNames& FormVbNames() const {
+        if (RunNames) return *RunNames;
+        if (!formVbNames_ || formVbNamesOf_ != FormList.size()) {
+            formVbNames_ = std::make_shared<const engine::FormNames>(engine::RunFormNames(FormList));
+            formVbNamesOf_ = FormList.size();
+        }
+        return *formVbNames_;
+    }
     // Support routines the generated support module must carry (template 700 + index).
     engine::SupportCodeFlags SupportCodeFlags;
     // The per-object code state of the form or report being translated: the form-property flags
@@ -34,6 +47,9 @@ struct TranslationContext {
     std::function<std::optional<std::string>(const std::string& field, const std::string& preferredForm)> FindFieldForm;
     // Type of a saved query of the working copy, when it has one of that name.
     std::function<std::optional<int>(const std::string& queryName)> QueryType;
+
+    mutable std::shared_ptr<const engine::FormNames> formVbNames_;
+    mutable std::size_t formVbNamesOf_ = 0;
 };
 
 }  // namespace translate

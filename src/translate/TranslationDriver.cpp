@@ -208,7 +208,7 @@ private:
         static constexpr std::string_view kFormStart = "'PORTA Form Code for ";
         static constexpr std::string_view kFormEnd = "'PORTA End Form Code for ";
         if (StartsWithNoCase(line, kFormStart)) {
-            st_.CodeFormName = engine::RunFormNames(ctx_.FormList).vbName(std::string_view(line).substr(kFormStart.size()));
+            st_.CodeFormName = ctx_.FormVbNames().vbName(std::string_view(line).substr(kFormStart.size()));
         } else if (StartsWithNoCase(line, kFormEnd)) {
             st_.CodeFormName = st_.BaseName;
         } else if (StartsWithNoCase(line, "Call AddItem")) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/dao/Criteria.h"
 #include "platform/dao/SqliteRecordset.h"
 #include "vb/Text.h"
 
@@ -117,6 +118,19 @@ bool parseDelete(std::string_view sql, std::string& table, std::string& where) {
     if (!word("where")) return false;
     where = s.substr(i);
     return !table.empty() && !where.empty();
+}
+
+// "SELECT * FROM <table> [WHERE <condition>]": the table name and the condition.
+bool parseSelectAll(std::string_view sql, std::string& table, std::string& where) {
+    std::size_t i = 0;
+    auto skipBlanks = [&] { while (i < sql.size() && (sql[i] == ' ' || sql[i] == '\t' || sql[i] == '\r' || sql[i] == '\n')) ++i; };
+    skipBlanks();
+    if (sql.size() - i < 6 || !sameName(sql.substr(i, 6), "select")) return false;
+    i += 6;
+    skipBlanks();
+    if (i >= sql.size() || sql[i] != '*') return false;
+    // The rest reads as a DELETE's: "FROM <table> [WHERE <condition>]".
+    return parseDelete("DELETE " + std::string(sql.substr(i + 1)), table, where);
 }
 
 class SqliteDatabase final : public Database {
@@ -286,6 +300,30 @@ Result<std::unique_ptr<Recordset>> SqliteDatabase::OpenRecordset(std::string_vie
     conn_->errors->clear();
     if (isSelectStatement(source)) {
         if (type == dbOpenTable) return conn_->fail(errc::InvalidOperation);
+        // All the fields of one table, chosen by conditions of the shapes FindFirst takes: an
+        // updatable recordset over that table's matching rows.
+        std::string table, where;
+        if (parseSelectAll(source, table, where)) {
+            auto conditions = where.empty() ? Result<std::vector<Condition>>(std::vector<Condition>{})
+                                            : parseCriteria(where);
+            auto src = conditions ? resolve(table) : Result<TableSource>(conditions.error());
+            if (src) {
+                auto rs = std::make_unique<SqliteRecordset>(conn_, std::move(*src), type, options);
+                std::vector<std::pair<int, vb::Variant>> filter;
+                bool known = true;
+                for (const Condition& c : *conditions) {
+                    const int idx = rs->fieldIndex(c.field);
+                    if (idx < 0) { known = false; break; }
+                    filter.emplace_back(idx, c.value);
+                }
+                if (known) {
+                    rs->setFilter(std::move(filter));
+                    if (auto s = rs->load(); !s) return s.error();
+                    return std::unique_ptr<Recordset>(std::move(rs));
+                }
+            }
+            conn_->errors->clear();
+        }
         auto rs = std::make_unique<SqliteRecordset>(conn_, std::vector<Field>{}, type);
         if (auto s = rs->load(source); !s) return s.error();
         return std::unique_ptr<Recordset>(std::move(rs));
@@ -531,6 +569,7 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
     if (rc != SQLITE_OK) return conn->fail(errc::CannotOpenFile, name);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     sqlite3_extended_result_codes(raw, 0);
+    KeepStatements(raw);
     {
         Statement probe(raw, "SELECT count(*) FROM main.sqlite_master");
         const int prc = probe.ok() ? probe.step() : probe.prepareCode();

@@ -48,15 +48,28 @@ Status SqliteRecordset::load(std::string_view selectSql) {
     pos_ = 0;
     if (tableBacked_ && (options_ & dbAppendOnly)) return {};  // an append-only recordset shows no rows
     std::string sql;
+    // Text conditions narrow the rows SQLite reads (its NOCASE folds ASCII letters as Jet's
+    // comparison does here); every condition is then checked on each row read.
+    std::vector<std::string> narrowedBy;
     if (tableBacked_) {
         sql = "SELECT rowid";
         for (const Field& f : fields_) sql += ", " + quoteIdent(f.Name);
-        sql += " FROM " + qualifiedTable() + " ORDER BY rowid";
+        sql += " FROM " + qualifiedTable();
+        for (const auto& [idx, value] : filter_) {
+            double number = 0;
+            if (!value.isString() || value.asNumber(number)) continue;
+            sql += narrowedBy.empty() ? " WHERE " : " AND ";
+            narrowedBy.push_back(value.str());
+            sql += quoteIdent(fields_[static_cast<std::size_t>(idx)].Name) + " = ?" +
+                   std::to_string(narrowedBy.size()) + " COLLATE NOCASE";
+        }
+        sql += " ORDER BY rowid";
     } else {
         sql = std::string(selectSql);
     }
     Statement st(conn_->db.get(), sql);
     if (!st.ok()) return conn_->failSqlite(st.prepareCode(), sql);
+    for (std::size_t k = 0; k < narrowedBy.size(); ++k) st.bind(static_cast<int>(k) + 1, narrowedBy[k]);
     const int first = tableBacked_ ? 1 : 0;
     if (!tableBacked_ && fields_.empty()) {
         for (int c = 0; c < st.columnCount(); ++c) {
@@ -70,7 +83,10 @@ Status SqliteRecordset::load(std::string_view selectSql) {
         r.rowid = tableBacked_ ? st.integer(0) : 0;
         for (std::size_t i = 0; i < fields_.size(); ++i)
             r.values.push_back(st.value(first + static_cast<int>(i), fields_[i].Type));
-        rows_.push_back(std::move(r));
+        bool meets = true;
+        for (const auto& [idx, value] : filter_)
+            if (!valuesEqual(r.values[static_cast<std::size_t>(idx)], value)) { meets = false; break; }
+        if (meets) rows_.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) return conn_->failSqlite(rc, sql);
     return {};

@@ -44,6 +44,9 @@ public:
     SqliteRecordset(std::shared_ptr<Connection> conn, std::vector<Field> fields, int type);
 
     Status load(std::string_view selectSql = {});
+    // A table-backed recordset opened on "SELECT * FROM table WHERE ...": only the rows that meet
+    // every condition are read (set before load).
+    void setFilter(std::vector<std::pair<int, vb::Variant>> conditions) { filter_ = std::move(conditions); }
 
     int Type() const override { return type_; }
     const std::vector<Field>& Fields() const override { return fields_; }
@@ -76,7 +79,10 @@ private:
     };
     enum class EditMode { None, Adding, Editing };
 
+public:
     int fieldIndex(std::string_view name) const;
+
+private:
     bool updatable() const;
     Status find(std::size_t from, const std::vector<std::pair<int, vb::Variant>>& conds);
     Result<Row> readRow(long long rowid) const;
@@ -90,6 +96,7 @@ private:
     int type_ = dbOpenDynaset;
     int options_ = 0;
     std::vector<Row> rows_;
+    std::vector<std::pair<int, vb::Variant>> filter_;  // field index, wanted value
     long pos_ = 0;
     bool noMatch_ = false;
     bool indexSet_ = false;

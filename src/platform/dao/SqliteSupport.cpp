@@ -3,11 +3,93 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <mutex>
+#include <unordered_map>
 
 namespace platform::dao::sqlite {
 
-Statement::Statement(sqlite3* db, std::string_view sql) {
+namespace {
+
+// The finished statements of each connection that keeps them, by SQL text. A generation number
+// tells a connection from a later one opened at the same address.
+struct Kept {
+    std::uint64_t generation = 0;
+    std::unordered_multimap<std::string, sqlite3_stmt*> idle;
+};
+
+// More distinct statements than this (a query text per object) are not all worth keeping: the
+// store is emptied and fills again with those in use.
+constexpr std::size_t kMaxKept = 256;
+
+std::mutex& keptMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::unordered_map<sqlite3*, Kept>& keptStatements() {
+    static std::unordered_map<sqlite3*, Kept> kept;
+    return kept;
+}
+
+void finalizeAll(Kept& k) {
+    for (auto& [sql, stmt] : k.idle) sqlite3_finalize(stmt);
+    k.idle.clear();
+}
+
+}  // namespace
+
+void KeepStatements(sqlite3* db) {
+    static std::uint64_t nextGeneration = 1;
+    std::lock_guard lock(keptMutex());
+    Kept& k = keptStatements()[db];
+    finalizeAll(k);
+    k.generation = nextGeneration++;
+}
+
+void ConnectionCloser::operator()(sqlite3* db) const {
+    {
+        std::lock_guard lock(keptMutex());
+        auto& all = keptStatements();
+        if (auto it = all.find(db); it != all.end()) {
+            finalizeAll(it->second);
+            all.erase(it);
+        }
+    }
+    sqlite3_close_v2(db);
+}
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+    {
+        std::lock_guard lock(keptMutex());
+        auto& all = keptStatements();
+        if (auto it = all.find(db); it != all.end()) {
+            keptFor_ = it->second.generation;
+            sql_ = std::string(sql);
+            if (auto hit = it->second.idle.find(sql_); hit != it->second.idle.end()) {
+                stmt_ = hit->second;
+                it->second.idle.erase(hit);
+                rc_ = SQLITE_OK;
+                return;
+            }
+        }
+    }
     rc_ = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    if (rc_ != SQLITE_OK) keptFor_ = 0;
+}
+
+Statement::~Statement() {
+    if (stmt_ && keptFor_ != 0) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        std::lock_guard lock(keptMutex());
+        auto& all = keptStatements();
+        if (auto it = all.find(db_); it != all.end() && it->second.generation == keptFor_) {
+            if (it->second.idle.size() >= kMaxKept) finalizeAll(it->second);
+            it->second.idle.emplace(std::move(sql_), stmt_);
+            return;
+        }
+    }
+    sqlite3_finalize(stmt_);
 }
 
 void Statement::bind(int index, std::string_view text) {

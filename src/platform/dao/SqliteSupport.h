@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,10 +13,17 @@
 
 namespace platform::dao::sqlite {
 
+// Closes a connection, after the statements kept for it (see KeepStatements).
 struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+    void operator()(sqlite3* db) const;
 };
 using ConnectionPtr = std::unique_ptr<sqlite3, ConnectionCloser>;
+
+// From now on the statements of `db` are kept once finished, reset, and handed to the next
+// Statement made with the same SQL text, which saves parsing it again (the log writers and the
+// table look-ups run the same few statements for every object). A connection that opted in is
+// closed through ConnectionCloser, which finalizes what is kept.
+void KeepStatements(sqlite3* db);
 
 // One prepared statement; parameters are 1-based as in SQLite.
 class Statement {
@@ -23,7 +31,7 @@ public:
     Statement(sqlite3* db, std::string_view sql);
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement();
 
     bool ok() const { return rc_ == SQLITE_OK && stmt_ != nullptr; }
     int prepareCode() const { return rc_; }
@@ -47,6 +55,9 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
     int rc_ = SQLITE_ERROR;
+    sqlite3* db_ = nullptr;
+    std::uint64_t keptFor_ = 0;  // the keeping generation of db_ the statement returns to; 0: none
+    std::string sql_;
 };
 
 // Double-quoted identifier for a name taken from the catalog.

@@ -272,12 +272,34 @@ vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
     }
     // A symbolic link inside a mount must not lead outside it.
     std::error_code ec;
-    stdfs::path real = stdfs::weakly_canonical(p, ec);
-    stdfs::path root = stdfs::weakly_canonical(mounts_[r.mount].hostRoot, ec);
+    stdfs::path real = realPath(p, ec);
+    if (ec) return vbError(vb::err::PathNotFound);
+    stdfs::path root = realPath(mounts_[r.mount].hostRoot, ec);
     if (ec) return vbError(vb::err::PathNotFound);
     stdfs::path rel = real.lexically_relative(root);
     if (rel.empty() || *rel.begin() == "..") return vbError(vb::err::PathNotFound);
     return p;
+}
+
+stdfs::path FileSystem::realPath(const stdfs::path& p, std::error_code& ec) const {
+    const stdfs::path name = p.filename();
+    if (name.empty() || name == "." || name == ".." || !p.has_parent_path()) return stdfs::weakly_canonical(p, ec);
+    const stdfs::path parent = p.parent_path();
+    stdfs::path realParent;
+    if (auto it = realFolders_.find(parent.native()); it != realFolders_.end()) {
+        realParent = it->second;
+    } else {
+        realParent = stdfs::weakly_canonical(parent, ec);
+        if (ec) return {};
+        std::error_code dirEc;
+        // A folder not made yet is resolved again once it exists.
+        if (stdfs::is_directory(parent, dirEc)) realFolders_.emplace(parent.native(), realParent);
+    }
+    // The last name is looked at every time: a link planted there is followed and judged.
+    std::error_code linkEc;
+    stdfs::path q = realParent / name;
+    if (stdfs::is_symlink(stdfs::symlink_status(q, linkEc))) return stdfs::weakly_canonical(q, ec);
+    return q;
 }
 
 vb::Result<std::string> FileSystem::windowsPath(const stdfs::path& host) const {
@@ -393,7 +415,7 @@ void FileSystem::protectHostPath(const stdfs::path& host) {
 bool FileSystem::isProtected(const stdfs::path& host) const {
     if (protected_.empty()) return false;
     std::error_code ec;
-    stdfs::path p = stdfs::weakly_canonical(stdfs::absolute(host, ec), ec);
+    stdfs::path p = realPath(stdfs::absolute(host, ec).lexically_normal(), ec);
     for (const auto& q : protected_) {
         stdfs::path rel = p.lexically_relative(q);
         if (!rel.empty() && *rel.begin() != "..") return true;

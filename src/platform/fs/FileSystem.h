@@ -48,6 +48,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/fs/CodePage.h"
@@ -231,6 +232,10 @@ private:
     std::map<std::string, Entry> cache_;  // key: folded normalised Windows path
     std::set<std::string> written_;       // keys of the files this run wrote
     mutable DirectoryIndex dirs_;         // host names for look-ups without regard to case
+    // Real paths (links resolved) of the folders looked at, by their host path: a folder of a
+    // mount does not turn into a link during a run, so it is resolved once.
+    mutable std::unordered_map<std::string, std::filesystem::path> realFolders_;
+    std::filesystem::path realPath(const std::filesystem::path& p, std::error_code& ec) const;
     std::map<int, std::unique_ptr<Handle>> handles_;
     std::function<int(const std::filesystem::path&)> faultInjector_;
     HostWriteFault hostWriteFault_;

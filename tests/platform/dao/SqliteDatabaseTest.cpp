@@ -98,6 +98,45 @@ TEST_F(SqliteDatabaseTest, FindFirstWithPastedAndBoundCriteria) {
     EXPECT_EQ((*rs)->Edit().errorNumber(), dao::errc::ReadOnly);
 }
 
+// "SELECT * FROM table WHERE ..." reads only the matching rows and can be edited, as a dynaset
+// over one table is; other selects stay read-only.
+TEST_F(SqliteDatabaseTest, SelectAllOfOneTableIsAnUpdatableFilteredDynaset) {
+    auto db = open(engine_, path("source.mdb"));
+    struct Case { const char* sql; long rows; };
+    const Case cases[] = {
+        {"SELECT * FROM tblSource WHERE Name = 'o''brien'", 1},  // case and a doubled quote
+        {"select * from [tblSource] where Name='ALPHA' And Kind = 1", 1},
+        {"SELECT * FROM tblSource WHERE Kind = 2", 1},
+        {"SELECT * FROM tblSource WHERE Name = 'alph'", 0},
+        {"SELECT * FROM tblSource;", 2},
+    };
+    for (const Case& c : cases) {
+        auto rs = db->OpenRecordset(c.sql);
+        ASSERT_TRUE(rs.ok()) << c.sql;
+        EXPECT_EQ((*rs)->RecordCount(), c.rows) << c.sql;
+    }
+    {
+        auto rs = db->OpenRecordset("SELECT * FROM tblSource WHERE Name = 'O''Brien'");
+        ASSERT_TRUE(rs.ok());
+        ASSERT_TRUE((*rs)->Edit().ok());
+        ASSERT_TRUE((*rs)->SetValue("Kind", vb::Variant(9)).ok());
+        ASSERT_TRUE((*rs)->Update().ok());
+        ASSERT_TRUE((*rs)->AddNew().ok());
+        ASSERT_TRUE((*rs)->SetValue("Name", vb::Variant("gamma")).ok());
+        ASSERT_TRUE((*rs)->Update().ok());
+    }
+    auto all = db->OpenRecordset("tblSource");
+    ASSERT_TRUE(all.ok());
+    EXPECT_EQ((*all)->RecordCount(), 3);
+    ASSERT_TRUE((*all)->FindFirst("Kind", vb::Variant(9)).ok());
+    EXPECT_EQ(*(*all)->Value("Name"), vb::Variant("O'Brien"));
+    // Not one table's fields: read-only as before; an unknown field is no filter to run.
+    auto columns = db->OpenRecordset("SELECT Name FROM tblSource WHERE Kind = 1");
+    ASSERT_TRUE(columns.ok());
+    EXPECT_EQ((*columns)->Edit().errorNumber(), dao::errc::ReadOnly);
+    EXPECT_FALSE(db->OpenRecordset("SELECT * FROM tblSource WHERE Missing = 1").ok());
+}
+
 TEST_F(SqliteDatabaseTest, AddNewEditUpdateAndAppendOnly) {
     auto db = open(engine_, path("source.mdb"));
     {
