@@ -74,6 +74,7 @@ void CodeFile::sync() {
     if (!loaded_) return;
     loaded_ = false;
     procs_.clear();
+    handlerBodies_.clear();
     auto f = files_.file(path_, false);
     if (!f) {
         lines_.clear();
@@ -152,7 +153,50 @@ void CodeFile::insertIntoProcedure(Line header, std::string_view text, bool atTo
             if (opensProcedure(*it)) break;
         }
     }
-    for (auto& l : textLines(text)) lines_.insert(at, std::move(l));
+    auto body = handlerBodies_.end();
+    if (!handlerBodies_.empty()) {
+        body = handlerBodies_.find(folded(procedureName(*header)));
+        if (body != handlerBodies_.end() && body->second.header != header) body = handlerBodies_.end();
+    }
+    for (auto& l : textLines(text)) {
+        if (body != handlerBodies_.end()) body->second.lines.insert(folded(vb::TrimSpace(l)));
+        lines_.insert(at, std::move(l));
+    }
+}
+
+void CodeFile::addHandlerStatement(std::string_view handlerName, std::string_view headerLine,
+                                   std::string_view onErrorLine, std::string_view statement) {
+    if (!load()) return;
+    const std::string key = folded(handlerName);
+    auto cached = handlerBodies_.find(key);
+    if (cached == handlerBodies_.end()) {
+        std::optional<Line> header;
+        if (auto* hs = headers(handlerName)) {
+            for (const auto& h : *hs) {
+                if (le::detail::startsWithWord(le::detail::withoutModifiers(vb::TrimSpace(*h.line)), "Sub")) {
+                    header = h.line;
+                    break;
+                }
+            }
+        }
+        if (!header) {
+            if (!lines_.empty() && !vb::TrimSpace(lines_.back()).empty()) lines_.emplace_back();
+            lines_.emplace_back(headerLine);
+            header = std::prev(lines_.end());
+            index(*header, std::string());
+            lines_.emplace_back(onErrorLine);
+            lines_.emplace_back("End Sub");
+        }
+        HandlerBody b{*header, {}};
+        for (Line it = std::next(*header); it != lines_.end() && !closesProcedure(*it) && !opensProcedure(*it); ++it)
+            b.lines.insert(folded(vb::TrimSpace(*it)));
+        cached = handlerBodies_.emplace(key, std::move(b)).first;
+    }
+    const std::string_view code = vb::TrimSpace(statement);
+    if (code.empty() || !cached->second.lines.insert(folded(code)).second) return;
+    Line at = std::next(cached->second.header);
+    if (at != lines_.end() && sameLine(*at, onErrorLine)) ++at;
+    lines_.insert(at, std::string(code));
 }
 
 namespace {
@@ -167,11 +211,17 @@ std::string procedureKind(std::string_view line) {
 
 std::vector<CodeFile::Rename> CodeFile::renameClashes(std::string_view host,
                                                       const std::function<std::string(const std::string&)>& prefix) {
+    // A renamed procedure may be one of the handlers addHandlerStatement knows.
+    handlerBodies_.clear();
     std::vector<Rename> out;
     if (!load()) return out;
     std::vector<std::string> names;
     for (const auto& [name, hs] : procs_)
         if (hs.size() > 1) names.push_back(name);
+    // In file order, so the renames and their messages do not depend on the index's layout.
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        return procs_[a].front().order < procs_[b].front().order;
+    });
     for (const auto& name : names) {
         auto hs = procs_[name];  // a copy: renames change the index
         std::sort(hs.begin(), hs.end(), [&](const Header& a, const Header& b) {
@@ -198,6 +248,8 @@ std::vector<CodeFile::Rename> CodeFile::renameClashes(std::string_view host,
 
 bool CodeFile::renameInBlock(std::string_view form, std::string_view oldName, std::string_view newName,
                              std::optional<std::string_view> newParams) {
+    // A renamed procedure may be one of the handlers addHandlerStatement knows.
+    handlerBodies_.clear();
     auto* hs = headers(oldName);
     if (!hs) return false;
     std::vector<Header> moved;

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/fs/FileSystem.h"
@@ -61,6 +62,13 @@ public:
     // Inserts text (lines joined by CR LF) right under the header, or as the last lines of the
     // procedure, before its End line.
     void insertIntoProcedure(Line header, std::string_view text, bool atTop);
+    // Adds a statement the form runs on every move of a data control to another record: into
+    // the Sub `handlerName` (the first anywhere), right under its error line, unless its body
+    // already holds it; a missing handler is appended first as `headerLine`, the error line and
+    // "End Sub". An empty statement only makes sure the handler exists.
+    void addHandlerStatement(std::string_view handlerName, std::string_view headerLine,
+                             std::string_view onErrorLine, std::string_view statement);
+
     // Renames every procedure `oldName` of blockForm's block to `newName`, keeping its modifiers
     // and parameter list; with newParams the parameter list becomes that text ("(...)"). True
     // when one was renamed.
@@ -94,6 +102,13 @@ private:
     bool loaded_ = false;
     std::list<std::string> lines_;
     std::unordered_map<std::string, std::vector<Header>> procs_;  // folded name -> headers in file order
+    // The handlers addHandlerStatement has filled: their header and the folded lines of their
+    // body, so a statement already there is found without reading the body again.
+    struct HandlerBody {
+        Line header;
+        std::unordered_set<std::string> lines;
+    };
+    std::unordered_map<std::string, HandlerBody> handlerBodies_;  // folded name -> body
     long nextOrder_ = 0;
 };
 

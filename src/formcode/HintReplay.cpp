@@ -107,7 +107,6 @@ private:
     // Records whose work is done by the writers here, on the lines CodeFile holds.
     static bool ownWork(HintKeyword k) {
         switch (k) {
-        case HintKeyword::AddDataCtlEntry:
         case HintKeyword::OutputCode:
         case HintKeyword::CForm:
         case HintKeyword::TooManyControls:
@@ -123,10 +122,17 @@ private:
         if (!ownWork(r.keyword)) file_.sync();
         const auto& a = r.arguments;
         switch (r.keyword) {
-        case HintKeyword::AddDataCtlEntry:
-            if (env_.options.UseADO) (void)platform::lineedit::AddDataCtlEntry2(env_.files, file_.path(), a[0], a[1]);
-            else (void)platform::lineedit::AddDataCtlEntry(env_.files, file_.path(), a[0], a[1]);
+        case HintKeyword::AddDataCtlEntry: {
+            // Into the data control's record-changed handler (see platform/lineedit's
+            // AddDataCtlEntry), through the lines held here: a form with many bound controls
+            // does not read its file again for each.
+            const std::string_view control = vb::TrimSpace(a[0]);
+            if (control.empty()) break;
+            const auto h = platform::lineedit::DataCtlEntryHandler(env_.options.UseADO);
+            const std::string name = std::string(control) + "_" + std::string(h.event);
+            file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")", h.onErrorLine, a[1]);
             break;
+        }
         case HintKeyword::AddListboxEntry:
             state_.CurrentListKeyed = asBoolean(a[4]);
             WriteInitializeListBoxes(ctx_, a[1], a[2], asBoolean(a[3]));

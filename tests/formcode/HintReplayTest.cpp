@@ -177,9 +177,35 @@ TEST_F(HintReplay, AContinuousSubformIsLoggedWithoutItsConverterAndReplayedWithI
 TEST_F(HintReplay, DataControlEntriesGoToTheDataControlsMoveEvent) {
     writeFormFile("Orders", "Orders", {});
     hint(K::AddDataCtlEntry, {"datOrders", "datLines.Recordset.MoveFirst"});
+    hint(K::AddDataCtlEntry, {" datOrders ", "datLines.Refresh"});
+    hint(K::AddDataCtlEntry, {"datOrders", "  DATLINES.REFRESH "});  // already there
+    hint(K::AddDataCtlEntry, {"datOther", ""});                     // only the handler
+    hint(K::AddDataCtlEntry, {"", "lost.Refresh"});                 // no data control: nothing
     replay("Orders");
-    EXPECT_NE(formFile().find("Private Sub datOrders_MoveComplete("), std::string::npos);
-    EXPECT_NE(formFile().find("datLines.Recordset.MoveFirst"), std::string::npos);
+    const std::string f = formFile();
+    // The last statement given runs first, each once, under the error line.
+    EXPECT_NE(f.find("Private Sub datOrders_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As "
+                     "ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)\r\n"
+                     "On Error Resume Next\r\ndatLines.Refresh\r\ndatLines.Recordset.MoveFirst\r\nEnd Sub"),
+              std::string::npos)
+        << f;
+    EXPECT_NE(f.find("Private Sub datOther_MoveComplete("), std::string::npos);
+    EXPECT_EQ(f.find("lost.Refresh"), std::string::npos);
+}
+
+// A handler the form's code already has (other modifiers, other spacing) takes the statements;
+// none is added twice, also across records the replay does not do itself.
+TEST_F(HintReplay, DataControlEntriesJoinTheHandlerTheCodeHas) {
+    writeFormFile("Orders", "Orders",
+                  {"Public Sub datOrders_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As "
+                   "ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)",
+                   "On Error Resume Next", "txtTotal = Sum()", "End Sub"});
+    hint(K::AddDataCtlEntry, {"datOrders", "txtTotal = Sum()"});
+    hint(K::AddDataCtlEntry, {"datOrders", "datLines.Refresh"});
+    replay("Orders");
+    const std::string f = formFile();
+    EXPECT_NE(f.find("On Error Resume Next\r\ndatLines.Refresh\r\ntxtTotal = Sum()\r\nEnd Sub"), std::string::npos) << f;
+    EXPECT_EQ(f.find("Private Sub datOrders_MoveComplete"), std::string::npos);
 }
 
 }  // namespace

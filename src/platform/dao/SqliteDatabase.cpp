@@ -271,6 +271,20 @@ Result<std::string> SqliteDatabase::attach(const std::string& connect) const {
 Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
     TableSource src;
     std::string exact;
+    // A table of the file's own is read from the catalog once for each version of its schema.
+    long long version = -1;
+    {
+        Statement st(db(), "PRAGMA main.schema_version");
+        if (st.ok() && st.step() == SQLITE_ROW) version = st.integer(0);
+    }
+    std::string key(name);
+    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (version < 0 || version != conn_->mainTablesVersion) {
+        conn_->mainTables.clear();
+        conn_->mainTablesVersion = version;
+    } else if (auto it = conn_->mainTables.find(key); it != conn_->mainTables.end()) {
+        return it->second;
+    }
     {
         Statement st(db(), "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
         if (st.ok()) {
@@ -279,6 +293,7 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
                 src.schema = "main";
                 src.table = st.text(0);
                 src.fields = columns(src.schema, src.table, &src.primaryKey);
+                if (version >= 0) conn_->mainTables.emplace(std::move(key), src);
                 return src;
             }
         }

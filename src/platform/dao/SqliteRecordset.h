@@ -13,6 +13,14 @@
 namespace platform::dao::sqlite {
 
 // The connection a database and its recordsets share.
+// Where a table's rows live: schema ("main" or an attached alias) and table name.
+struct TableSource {
+    std::string schema;
+    std::string table;
+    std::vector<Field> fields;
+    std::vector<int> primaryKey;  // field indexes in key order
+};
+
 struct Connection {
     ConnectionPtr db;
     std::string name;  // the path the database was opened with
@@ -20,20 +28,16 @@ struct Connection {
     PathResolver resolver;
     std::shared_ptr<ErrorList> errors;
     std::map<std::string, std::string> attached;  // host path of a linked file -> schema alias
+    // The main schema's tables as last looked up (folded name -> source), valid while the
+    // schema version they were read at is the file's.
+    std::map<std::string, TableSource, std::less<>> mainTables;
+    long long mainTablesVersion = -1;
 
     bool open() const { return db != nullptr; }
     vb::Error fail(int number, std::string_view what = {});
     vb::Error fail(const vb::Error& e);
     // DAO's error for a failed SQLite call.
     vb::Error failSqlite(int rc, std::string_view what = {});
-};
-
-// Where a table's rows live: schema ("main" or an attached alias) and table name.
-struct TableSource {
-    std::string schema;
-    std::string table;
-    std::vector<Field> fields;
-    std::vector<int> primaryKey;  // field indexes in key order
 };
 
 class SqliteRecordset final : public Recordset {

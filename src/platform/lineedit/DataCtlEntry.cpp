@@ -74,16 +74,24 @@ vb::Status addEntry(fs::FileSystem& fs, std::string_view path, std::string_view 
 
 }  // namespace
 
+DataCtlHandler DataCtlEntryHandler(bool ado) {
+    if (!ado) return {"Reposition", "", OnErrorLine};
+    return {"MoveComplete",
+            "ByVal adReason As ADODB.EventReasonEnum, ByVal pError As ADODB.Error, "
+            "adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset",
+            OnErrorLine};
+}
+
 vb::Status AddDataCtlEntry(fs::FileSystem& fs, std::string_view path, std::string_view dataControlName,
                            std::string_view codeLine) {
-    return addEntry(fs, path, dataControlName, codeLine, "Reposition", "");
+    const DataCtlHandler h = DataCtlEntryHandler(false);
+    return addEntry(fs, path, dataControlName, codeLine, h.event, h.params);
 }
 
 vb::Status AddDataCtlEntry2(fs::FileSystem& fs, std::string_view path, std::string_view dataControlName,
                             std::string_view codeLine) {
-    return addEntry(fs, path, dataControlName, codeLine, "MoveComplete",
-                    "ByVal adReason As ADODB.EventReasonEnum, ByVal pError As ADODB.Error, "
-                    "adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset");
+    const DataCtlHandler h = DataCtlEntryHandler(true);
+    return addEntry(fs, path, dataControlName, codeLine, h.event, h.params);
 }
 
 }  // namespace platform::lineedit

@@ -58,4 +58,13 @@ vb::Status AddDataCtlEntry(fs::FileSystem& fs, std::string_view path, std::strin
 vb::Status AddDataCtlEntry2(fs::FileSystem& fs, std::string_view path, std::string_view dataControlName,
                             std::string_view codeLine);
 
+// The handler those statements go into: the data control's event (DAO: "Reposition"; ADO:
+// "MoveComplete"), its parameter list, and the first line of its body.
+struct DataCtlHandler {
+    std::string_view event;
+    std::string_view params;
+    std::string_view onErrorLine;
+};
+DataCtlHandler DataCtlEntryHandler(bool ado);
+
 }  // namespace platform::lineedit

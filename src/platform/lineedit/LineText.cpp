@@ -10,6 +10,11 @@ bool isWordChar(char c) {
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
            u >= 0x80;
 }
+
+// An ASCII letter folded to lower case; other bytes as they are.
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 std::string_view trimmed(std::string_view s) {
@@ -41,7 +46,11 @@ std::vector<std::string> textLines(std::string_view text) {
 }
 
 bool startsWithWord(std::string_view s, std::string_view w) {
-    if (s.size() < w.size() || !vb::equalsNoCase(s.substr(0, w.size()), w)) return false;
+    if (s.size() < w.size()) return false;
+    // The words looked for are ASCII: a line whose first character is another ASCII character
+    // is told apart without the code page's comparison (most lines of a file are).
+    if (!w.empty() && static_cast<unsigned char>(s[0]) < 0x80 && asciiLower(s[0]) != asciiLower(w[0])) return false;
+    if (!vb::equalsNoCase(s.substr(0, w.size()), w)) return false;
     return s.size() == w.size() || !isWordChar(s[w.size()]);
 }
 
@@ -61,7 +70,13 @@ std::string_view withoutModifiers(std::string_view s) {
 }
 
 bool opensProcedure(std::string_view line) {
-    std::string_view s = withoutModifiers(trimmed(line));
+    std::string_view s = trimmed(line);
+    // Every word a procedure header can start with (Public, Private, Friend, Static, Global,
+    // Sub, Function, Property) starts with one of these letters.
+    if (s.empty()) return false;
+    if (const char c = asciiLower(s[0]); static_cast<unsigned char>(c) < 0x80 && c != 'p' && c != 'f' && c != 's' && c != 'g')
+        return false;
+    s = withoutModifiers(s);
     if (startsWithWord(s, "Sub") || startsWithWord(s, "Function")) return true;
     if (startsWithWord(s, "Property")) {
         std::string_view rest = trimmed(s.substr(8));
