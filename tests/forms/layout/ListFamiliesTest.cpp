@@ -183,8 +183,9 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
     }
 }
 
-// Names the writers derive from a control's name are names of the form: a control that already
-// has one keeps it, and the derived control is named apart, with every reference following it.
+// Names the writers derive from a control's name are names of the form: a control that has one,
+// written before or after, keeps it, and the derived control is named apart, with every
+// reference following it.
 TEST(ListFamilies, DerivedNamesNeverTakeAControlsName) {
     FormRun run;
     run.options.UseStandardVB = true;
@@ -193,45 +194,35 @@ TEST(ListFamilies, DerivedNamesNeverTakeAControlsName) {
     MemForm form("Orders");
     form.props().set("RecordSource", "Orders");
     form.add(109, "datcboCustomer").set("ControlSource", "Notes");
-    form.add(109, "datlstMany");
-    form.add(109, "grpStatus");
     form.add(111, "cboCustomer").set("ColumnCount", 2).set("ColumnWidths", "0;1440").set("BoundColumn", 1)
         .set("RowSourceType", "Table/Query").set("RowSource", "Customers").set("ControlSource", "CustomerID");
     form.add(110, "lstMany").set("ColumnCount", 3).set("RowSourceType", "Table/Query").set("RowSource", "Customers");
     auto& group = form.add(107, "Status");
     group.set("Left", 0).set("Top", 0).set("Width", 2000).set("Height", 1000).set("ControlSource", "Status");
     form.add(105, "optOpen", &group).set("OptionValue", 1).set("Left", 100).set("Top", 100);
-    // A control named like the Listora list's data control, after it: it takes a name of its own.
-    form.add(109, "datlstManyA");
+    form.add(109, "datlstMany");
+    form.add(109, "grpStatus");
     const std::string frm = run.convert(form);
 
-    std::vector<std::string> names;
+    std::set<std::string> seen;
     std::regex begin("\r\n *Begin [A-Za-z0-9_.]+ ([A-Za-z0-9_]+)\r\n");
     for (auto it = std::sregex_iterator(frm.begin(), frm.end(), begin); it != std::sregex_iterator(); ++it) {
-        names.push_back((*it)[1]);
+        EXPECT_TRUE(seen.insert((*it)[1]).second) << (*it)[1] << "\n" << frm;
     }
-    // One name per control (the option button array shares its name, indexed).
-    std::set<std::string> seen;
-    for (const auto& n : names) {
-        if (n == "StatusA" || n == "Status") continue;
-        EXPECT_TRUE(seen.insert(n).second) << n << "\n" << frm;
-    }
-    // The text boxes keep their Access names.
+    // The text boxes keep their Access names, and their code its references.
     for (const char* kept : {"datcboCustomer", "datlstMany", "grpStatus"})
-        EXPECT_TRUE(has(frm, std::string("Begin VB.TextBox ") + kept + "\r\n")) << kept;
+        EXPECT_TRUE(has(frm, std::string("Begin VB.TextBox ") + kept + "\r\n")) << kept << "\n" << frm;
     // The data combo's own data control is named apart, and its binding record names it.
     const auto [combo, comboData] = blockAt(frm, "Begin MSDataListLib.DataCombo cboCustomer\r\n");
     ASSERT_FALSE(combo.empty()) << frm;
     EXPECT_TRUE(has(comboData, "Begin MSAdodcLib.Adodc datcboCustomerA\r\n")) << comboData;
-    EXPECT_TRUE(has(run.file("Orders.frx"), "\x0F" "datcboCustomerA")) << run.file("Orders.frx").size();
+    EXPECT_TRUE(has(run.file("Orders.frx"), "\x0F" "datcboCustomerA"));
     const auto [list, listData] = blockAt(frm, "Begin Listora.LOListBox lstMany\r\n");
     EXPECT_TRUE(has(listData, "Begin MSAdodcLib.Adodc datlstManyA\r\n")) << listData;
-    EXPECT_TRUE(has(frm, "Begin VB.TextBox datlstManyAA\r\n")) << frm;
-    // The group's frame is "grp" & the buttons' name, both free.
+    // The group's frame is "grp" & the buttons' name, both free; its records use that name.
     EXPECT_TRUE(has(frm, "Begin VB.Frame grpStatusA\r\n")) << frm;
     EXPECT_TRUE(has(frm, "Begin VB.OptionButton StatusA\r\n")) << frm;
-    const std::string hints = run.file("Orders.hnt");
-    EXPECT_TRUE(has(hints, "OptionGroupCode\r\nOrders\r\nStatus\r\nStatusA\r\n")) << hints;
+    EXPECT_TRUE(has(run.file("Orders.hnt"), "OptionGroupCode\r\nOrders\r\nStatus\r\nStatusA\r\n"));
 }
 
 }  // namespace
