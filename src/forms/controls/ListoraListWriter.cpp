@@ -41,7 +41,7 @@ void WriteListoraList(LayoutContext& ctx) {
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);
     AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
+    // TabStop is written once, after the font (a property given twice is refused on load).
     AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
     AddTopLine(ctx, b);
     AddNumberLine(ctx, b, "Width = ", "Width");

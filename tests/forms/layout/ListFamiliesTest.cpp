@@ -112,7 +112,7 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                 c.set("Left", 100).set("Top", 200).set("Width", 2880).set("Height", 1440);
                 c.set("ColumnCount", f.columns).set("ColumnWidths", f.columns == 2 ? "0;1440" : "1440");
                 c.set("BoundColumn", 1).set("RowSourceType", s.type).set("RowSource", s.source);
-                c.set("ControlSource", bound ? "CustomerID" : "").set("Tag", "pick \"one\"");
+                c.set("ControlSource", bound ? "CustomerID" : "").set("Tag", "pick \"one\"").set("TabStop", false);
                 const std::string frm = run.convert(form);
                 const std::string hints = run.file("Orders.hnt");
 
@@ -147,6 +147,23 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                 EXPECT_EQ(has(block, "DataSource =\"datOrders\""), dataField) << block;
                 EXPECT_TRUE(std::regex_search(block, std::regex("\r\nTag ?=\"pick \"\"one\"\"\"\r\n"))) << block;
                 EXPECT_FALSE(std::regex_search(block, boolValue)) << block;
+                // Each property once: VB6 refuses a control that gives one twice.
+                std::set<std::string> properties;
+                int depth = 0;
+                for (std::size_t at = 0; at < block.size();) {
+                    std::size_t end = block.find("\r\n", at);
+                    if (end == std::string::npos) end = block.size();
+                    std::string line = block.substr(at, end - at);
+                    line.erase(0, line.find_first_not_of(' '));
+                    at = end + 2;
+                    if (line.rfind("Begin", 0) == 0) ++depth;
+                    else if (line == "End" || line == "EndProperty") --depth;
+                    else if (depth == 1 && line.find('=') != std::string::npos) {
+                        std::string property = line.substr(0, line.find_first_of(" =", 0));
+                        EXPECT_TRUE(properties.insert(property).second) << property << "\n" << block;
+                    }
+                }
+                EXPECT_TRUE(has(block, "TabStop = 0") || has(block, "TabStop =0")) << block;
                 // A hidden data control of its own: the bound maker's list over a table or query,
                 // and the data combo.
                 const bool ownData = (f.family == Family::Listora && bound && tableOrQuery) || dataCombo;
