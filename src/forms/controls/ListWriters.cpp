@@ -83,7 +83,8 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    AddFontBlock(ctx, b, false);
+    // The data combo is an ActiveX control: its font names the font class.
+    AddFontBlock(ctx, b, dataCombo);
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
     AddBinding(ctx, b, "value");
     if (!isListBox) {

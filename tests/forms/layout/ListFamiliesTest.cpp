@@ -164,6 +164,8 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                     }
                 }
                 EXPECT_TRUE(has(block, "TabStop = 0") || has(block, "TabStop =0")) << block;
+                // An ActiveX control's font names the font class.
+                if (cls.rfind("VB.", 0) != 0) EXPECT_FALSE(std::regex_search(block, std::regex("BeginProperty Font *\r\n"))) << block;
                 // A hidden data control of its own: the bound maker's list over a table or query,
                 // and the data combo.
                 const bool ownData = (f.family == Family::Listora && bound && tableOrQuery) || dataCombo;
