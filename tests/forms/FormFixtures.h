@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -347,6 +348,10 @@ public:
         auto it = passThrough.find(name);
         if (it == passThrough.end()) return std::nullopt;
         return it->second;
+    }
+    std::set<std::string> savedQueries;  // saved queries other than pass-through ones
+    bool isSavedQuery(const std::string& name) override {
+        return savedQueries.count(name) > 0 || passThrough.count(name) > 0;
     }
 };
 

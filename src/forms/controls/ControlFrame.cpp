@@ -114,6 +114,33 @@ void AddTagLine(LayoutContext& ctx, std::string& block) {
     if (tag && !tag->empty()) AddLine(block, "Tag =" + Quoted(*tag));
 }
 
+void AddComboDefault(LayoutContext& ctx, std::string& block) {
+    auto& st = ctx.state;
+    auto def = TextProp(st.CurrentControl, "DefaultValue");
+    if (!def || def->empty()) return;
+    if ((*def)[0] == '=') {
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
+        return;
+    }
+    std::string text;
+    for (char c : *def) {
+        if (c != '"') text += c;
+    }
+    AddLine(block, "Text = " + Quoted(text));
+}
+
+void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName) {
+    if (rowSourceName.empty() || !ctx.services.isSavedQuery(rowSourceName)) return;
+    auto sql = ctx.services.passThroughSQL(rowSourceName);
+    const std::string value = Quoted(sql ? "SQLPassthrough  " + rowSourceName + " ~ " + *sql : "Jet  " + rowSourceName);
+    // VB6 reads form-file lines of at most 1,023 characters.
+    if (value.size() + 4 <= 1000) {
+        AddLine(block, "Tag=" + value);
+    } else {
+        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {ctx.state.gdefControlName + ".Tag = " + value});
+    }
+}
+
 std::string FormDataControlName(LayoutContext& ctx) {
     if (!ctx.state.FormDataControl.empty()) return ctx.state.FormDataControl;
     auto name = TextProp(ctx.state.CurrentForm, "Name");

@@ -46,6 +46,16 @@ void AddAlignmentLine(LayoutContext& ctx, std::string& block);
 void AddToolTipLine(LayoutContext& ctx, std::string& block);
 void AddTagLine(LayoutContext& ctx, std::string& block);
 
+// The default value of a combo: an expression becomes a Form_Load statement (an "FLS" record of
+// `gdefControlName` + ".Text " + DefaultValue), a value the "Text" line without its quotes.
+void AddComboDefault(LayoutContext& ctx, std::string& block);
+
+// The Tag line of a list or combo of the DataList and Data Widgets families, naming the saved
+// query of its rows: "Jet  " + name, or "SQLPassthrough  " + name + " ~ " + SQL for a
+// pass-through query; nothing for a table, an SQL statement or an empty row source. A line too
+// long for a form file is set by a Form_Load statement instead.
+void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName);
+
 // The binding of a control to the form's data control from its ControlSource: DataSource and
 // DataField lines for a field; for an expression ("=...") the "AddDataCtlEntry" record with
 // `gdefControlName` + "." + property + " " + ControlSource instead; nothing when empty.
@@ -84,6 +94,8 @@ inline constexpr double DefaultColumnWidth = 1440;
 
 // Twips to the HIMETRIC extents of ActiveX controls.
 inline constexpr double HimetricPerTwip = 1.7635;
+// A length in twips as the HIMETRIC text of an ActiveX control's extents.
+inline std::string HimetricText(double twips) { return vb::numberText(twips * HimetricPerTwip); }
 
 // Whether the control's Parent is the form being laid out (by name).
 bool ParentIsForm(LayoutContext& ctx);

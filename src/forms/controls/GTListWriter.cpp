@@ -1,8 +1,11 @@
-// The opening of a GreenTree DataList grid ("DataList.GTList"): Begin line, binding, placement,
-// the fixed grid appearance and its four fonts. List boxes of family 1 and datasheet subforms
-// shown as GTList grids continue it with their column definitions.
+// GreenTree DataList lists ("DataList.GTList"). The opening (Begin line, binding, placement, the
+// fixed grid appearance and its four fonts) is shared with datasheet subforms shown as GTList
+// grids; a list box continues it with one column definition per column, its list-level lines,
+// and, when bound over a table or query, a hidden data control of its own below it.
 #include "forms/controls/ControlFrame.h"
+#include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
+#include "forms/layout/ControlNaming.h"
 #include "forms/layout/DataControl.h"
 #include "forms/layout/FormFile.h"
 
@@ -17,6 +20,13 @@ void AddGTListFontBody(std::string& block) {
     }
 }
 
+void AddGTFixedFonts(std::string& block) {
+    for (const char* font : {"DefColCaptionFont", "DefFont", "ScrollTipFont", "ExtendTipFont"}) {
+        AddLine(block, "BeginProperty " + std::string(font) + " " + std::string(ActiveXFontClass));
+        AddGTListFontBody(block);
+    }
+}
+
 std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
@@ -28,14 +38,7 @@ std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
     }
     engine::AddObjectReference(st.ObjectReferences, engine::activex::GreenTreeDataList);
     std::string b = "Begin DataList.GTList " + st.gdefControlName;
-    std::string binding;
-    if (!opening.BoundDataControl.empty()) {
-        binding = opening.BoundDataControl;
-    } else if (auto type = TextProp(c, "RowSourceType");
-               ctx.options.ListBoxBound && type && *type == "Table/Query") {
-        binding = "dat" + st.gdefControlName;
-    }
-    if (!binding.empty()) {
+    if (const std::string& binding = opening.BoundDataControl; !binding.empty()) {
         const std::string offset = WriteFrxData(ctx, binding, opening.FormName, false);
         if (!offset.empty())
             AddLine(b, "Bindings = \"" + FormVbName(ctx, opening.FormName) + ".frx\":" + offset);
@@ -49,11 +52,126 @@ std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
     AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
     if (auto heads = BoolProp(c, "ColumnHeads"))
         AddLine(b, *heads ? "ColumnCaptions =-1" : "ColumnCaptions =0");
-    for (const char* font : {"DefColCaptionFont", "DefFont", "ScrollTipFont", "ExtendTipFont"}) {
-        AddLine(b, "BeginProperty " + std::string(font) + " " + std::string(ActiveXFontClass));
-        AddGTListFontBody(b);
-    }
+    AddGTFixedFonts(b);
     return b;
+}
+
+bool IsTableOrQuery(const DesignObject* c) {
+    auto type = TextProp(c, "RowSourceType");
+    return type && *type == "Table/Query";
+}
+
+double GTColumnWidth(LayoutContext& ctx, int column, int columns) {
+    const DesignObject* c = ctx.state.CurrentControl;
+    if (columns == 1) return NumberProp(c, "Width").value_or(DefaultColumnWidth);
+    auto widths = TextProp(c, "ColumnWidths");
+    auto w = ColumnWidth(widths ? *widths : std::string(), column + 1);
+    return w ? static_cast<double>(static_cast<float>(*w)) : DefaultColumnWidth;
+}
+
+std::string GTListDataControl(LayoutContext& ctx, bool bound) {
+    if (!bound) return {};
+    return RegisterControlName(ctx.state, engine::DataControlNameOf(ctx.state.gdefControlName));
+}
+
+std::string WriteGTOwnDataControl(LayoutContext& ctx, const std::string& dataName) {
+    const DesignObject* c = ctx.state.CurrentControl;
+    DataControlArgs args;
+    args.Name = dataName.substr(3);
+    args.Left = LongProp(c, "Left").value_or(0);
+    args.RecordsetType = 2;
+    args.RecordSource = TextProp(c, "RowSource").value_or(std::string());
+    args.Top = std::int64_t{LongProp(c, "Top").value_or(0)} + LongProp(c, "Height").value_or(0) + ctx.state.SectionTop;
+    args.Visible = false;
+    return ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args);
+}
+
+std::vector<std::string> GTColumnFields(LayoutContext& ctx, int columns) {
+    const DesignObject* c = ctx.state.CurrentControl;
+    std::vector<std::string> fields;
+    if (!IsTableOrQuery(c)) return fields;
+    const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
+    for (int i = 0; i < columns; ++i) fields.push_back(ListFieldName(ctx, rowSource, i));
+    return fields;
+}
+
+void AddGTColumnDefinitions(LayoutContext& ctx, std::string& b, const std::vector<std::string>& fields, int columns,
+                            bool combo, bool bindFields) {
+    const bool tableOrQuery = IsTableOrQuery(ctx.state.CurrentControl);
+    for (int i = 0; i < columns; ++i) {
+        const std::string cd = "CDs.CD(" + std::to_string(i) + ").";
+        // Field names come from a table or query; the columns of a value or field list have none
+        // to show or bind.
+        auto captions = [&] {
+            if (!tableOrQuery) {
+                AddLine(b, cd + "Caption = \"Col " + std::to_string(i) + "\"");
+                return;
+            }
+            const std::string field = Quoted(fields[static_cast<std::size_t>(i)]);
+            if (combo) {
+                AddLine(b, cd + "Caption = " + field);
+                if (bindFields) AddLine(b, cd + "DataField = " + field);
+            } else {
+                if (bindFields) AddLine(b, cd + "DataField=" + field);
+                AddLine(b, cd + "Caption=" + field);
+            }
+        };
+        AddLine(b, cd + "SubItemSource = " + std::to_string(i));
+        if (i != 0) AddLine(b, cd + "SubColumn = " + std::to_string(i));
+        AddLine(b, cd + "WordWrap = 0");
+        AddLine(b, cd + "CaptionWordWrap = 0");
+        AddLine(b, cd + "FontDefined = -1");
+        if (!combo) captions();
+        AddLine(b, "BeginProperty " + cd + "Font " + std::string(ActiveXFontClass));
+        AddGTListFontBody(b);
+        AddLine(b, cd + "CaptionFontDefined = -1");
+        AddLine(b, "BeginProperty " + cd + "CaptionFont " + std::string(ActiveXFontClass));
+        AddGTListFontBody(b);
+        const double w = GTColumnWidth(ctx, i, columns);
+        AddLine(b, cd + "Width = " + HimetricText(w));
+        if (w == 0) AddLine(b, cd + "Visible = 0");
+        if (combo) captions();
+        AddLine(b, cd + "KEY = \"\"");
+    }
+}
+
+void WriteGTListBox(LayoutContext& ctx, const std::string& rowSourceName) {
+    auto& st = ctx.state;
+    const DesignObject* c = st.CurrentControl;
+    MakeCtlName(ctx);
+    const bool tableOrQuery = IsTableOrQuery(c);
+    const bool bound = ctx.options.ListBoxBound && tableOrQuery;
+    GTListOpening opening;
+    opening.FormName = st.CurrentFormName;
+    opening.BoundDataControl = GTListDataControl(ctx, bound);
+    opening.ControlName = st.gdefControlName;
+    std::string b = WriteGTListProps(ctx, opening);
+
+    CheckValueList(ctx);
+    const int n = ListColumnCount(ctx);
+    AddLine(b, "CDs.Count = " + std::to_string(n));
+    AddGTColumnDefinitions(ctx, b, GTColumnFields(ctx, n), n, false, ctx.options.ListBoxBound);
+    AddLine(b, "LImgs.Count = 1");
+    AddLine(b, "GridLineType = 2");
+    if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*w));
+    if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + HimetricText(*h));
+    AddLine(b, "_StockProps = 81");
+    // One line per property: the list's own back colour replaces the window colour, and a tab
+    // stop that is off was written with the placement.
+    if (!LongProp(c, "BackColor")) AddLine(b, "BackColor = -2147483643");
+    if (auto tabStop = BoolProp(c, "TabStop"); tabStop && *tabStop) AddLine(b, "TabStop =-1");
+    AddColourLine(ctx, b, "BackColor= ", "BackColor");
+    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    AddRowSourceTag(ctx, b, rowSourceName);
+    AddToolTipLine(ctx, b);
+    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddLine(b, "End");
+    if (bound) {
+        b += "\r\n";
+        b += WriteGTOwnDataControl(ctx, opening.BoundDataControl);
+    }
+    AddCtlToOutput(ctx, b);
+    CountControl(ctx);
 }
 
 }  // namespace forms::controls

@@ -14,26 +14,6 @@ using namespace forms::layout;
 
 namespace {
 
-std::string withoutQuotes(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c != '"') out += c;
-    }
-    return out;
-}
-
-// The default value of a combo: an expression becomes a Form_Load statement, a value the Text.
-void addComboDefault(LayoutContext& ctx, std::string& b) {
-    auto& st = ctx.state;
-    auto def = TextProp(st.CurrentControl, "DefaultValue");
-    if (!def || def->empty()) return;
-    if ((*def)[0] == '=') {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
-    } else {
-        AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
-    }
-}
-
 std::string hmText(double twips) { return vb::numberText(twips * HimetricPerTwip); }
 
 }  // namespace
@@ -73,7 +53,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         if ((limit && *limit) || (expand && *expand)) AddLine(b, "MatchEntry = -1");
     }
     if (!isListBox) {
-        addComboDefault(ctx, b);
+        AddComboDefault(ctx, b);
         if (auto locked = BoolProp(c, "Locked"); locked && *locked) AddLine(b, "Locked = -1");
     }
     AddPlacementLines(ctx, b);
@@ -129,7 +109,7 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     AddTopLine(ctx, b);
     AddNumberLine(ctx, b, "Width = ", "Width");
     AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    addComboDefault(ctx, b);
+    AddComboDefault(ctx, b);
     auto width = NumberProp(c, "Width");
     auto height = NumberProp(c, "Height");
     if (width && height) AddLine(b, "Size = \"" + hmText(*width) + ";" + hmText(*height) + "\"");

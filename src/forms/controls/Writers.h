@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "forms/layout/LayoutContext.h"
 
@@ -31,6 +32,11 @@ void WriteListoraList(forms::layout::LayoutContext& ctx);
 // and written as nothing.
 void WriteCustomControl(forms::layout::LayoutContext& ctx);
 
+// GreenTree DataList list box and combo box. `rowSourceName` is the control's RowSource text,
+// which names the saved query of the Tag line.
+void WriteGTListBox(forms::layout::LayoutContext& ctx, const std::string& rowSourceName);
+void WriteGTCombo(forms::layout::LayoutContext& ctx, const std::string& rowSourceName);
+
 // What opens a GreenTree DataList grid.
 struct GTListOpening {
     std::string FormName;          // the form whose .frx takes the binding (CurrentFormName)
@@ -41,5 +47,27 @@ struct GTListOpening {
 std::string WriteGTListProps(forms::layout::LayoutContext& ctx, const GTListOpening& opening);
 // The eight lines of the fixed MS Sans Serif 8.25 font body, ending in "EndProperty".
 void AddGTListFontBody(std::string& block);
+// The four fixed font groups of the grid (column captions, cells, scroll and extended tips).
+void AddGTFixedFonts(std::string& block);
+
+// What the GreenTree list and combo share.
+// Whether the current control's RowSourceType is "Table/Query".
+bool IsTableOrQuery(const forms::layout::DesignObject* control);
+// Width in twips of column `column` (from 0) of `columns`: the control's width for a single
+// column, else its ColumnWidths entry; a column without a width of its own takes Access's
+// default of one inch.
+double GTColumnWidth(forms::layout::LayoutContext& ctx, int column, int columns);
+// The names of the first `columns` fields of a table or query row source, looked up once per
+// control; none for a value or field list.
+std::vector<std::string> GTColumnFields(forms::layout::LayoutContext& ctx, int columns);
+// The column definitions ("CDs.CD(i)...") of a list (`combo` False) or combo: each column's
+// fonts, width, caption and, with `bindFields`, the field of `fields` it shows.
+void AddGTColumnDefinitions(forms::layout::LayoutContext& ctx, std::string& block,
+                            const std::vector<std::string>& fields, int columns, bool combo, bool bindFields);
+// The name of the control's own data control ("dat" + its name, made unique on the form) when it
+// is bound over a table or query; "" when not.
+std::string GTListDataControl(forms::layout::LayoutContext& ctx, bool bound);
+// The hidden data control named `dataName` that opens the control's rows, just below it.
+std::string WriteGTOwnDataControl(forms::layout::LayoutContext& ctx, const std::string& dataName);
 
 }  // namespace forms::controls

@@ -133,6 +133,10 @@ std::optional<std::string> RunLayoutServices::passThroughSQL(const std::string& 
     return query->SQL;
 }
 
+bool RunLayoutServices::isSavedQuery(const std::string& name) {
+    return workDb_ && !name.empty() && static_cast<bool>(workDb_->QueryDefs(name));
+}
+
 std::string RunLayoutServices::workingCopyFileName() {
     return workDb_ ? engine::FileNameFromPath(workDb_->Name()) : std::string();
 }

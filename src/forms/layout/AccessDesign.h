@@ -88,6 +88,7 @@ public:
     std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) override;
     std::string buildSubformSQL(const engine::SubformLink& link) override;
     std::optional<std::string> passThroughSQL(const std::string& name) override;
+    bool isSavedQuery(const std::string& name) override;
 
 private:
     platform::fs::FileSystem& fs_;

@@ -87,6 +87,10 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     const int family = isList ? ctx.options.ListTargetKind : ctx.options.ComboTargetKind;
     if (st.CurrentListKeyed) {
         controls::WriteStdListCombo(ctx, isList);
+    } else if (isList && family == engine::list_kind::GreenTree) {
+        controls::WriteGTListBox(ctx, TextProp(c, "RowSource").value_or(std::string()));
+    } else if (!isList && family == engine::combo_kind::GreenTree) {
+        controls::WriteGTCombo(ctx, TextProp(c, "RowSource").value_or(std::string()));
     } else if (isList && family == engine::list_kind::ListView) {
         controls::WriteListView(ctx);
     } else if (isList && family == engine::list_kind::Listora) {

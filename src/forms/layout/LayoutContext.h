@@ -70,6 +70,8 @@ public:
     virtual std::string buildSubformSQL(const engine::SubformLink& link) = 0;
     // The SQL of the saved query `name` when it is a pass-through query; nothing otherwise.
     virtual std::optional<std::string> passThroughSQL(const std::string& name) = 0;
+    // Whether the working copy holds a saved query named `name` (of any type).
+    virtual bool isSavedQuery(const std::string& name) { return passThroughSQL(name).has_value(); }
 };
 
 inline constexpr int MaxControlNames = 254;

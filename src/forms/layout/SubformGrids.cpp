@@ -191,7 +191,7 @@ void gtListColumns(LayoutContext& ctx, std::string& b, const std::vector<const D
 // TabStop, colours, the Tag that carries the record source, visibility and "End".
 void commonTail(LayoutContext& ctx, std::string& b, const FormDesign& shown) {
     const DesignObject* ctl = ctx.state.CurrentControl;
-    if (auto v = BoolProp(ctl, "TabStop")) AddLine(b, *v ? "TabStop =True" : "TabStop =False");
+    if (auto v = BoolProp(ctl, "TabStop")) AddLine(b, *v ? "TabStop =-1" : "TabStop =0");
     if (auto v = LongProp(ctl, "BackColor")) AddLine(b, "BackColor= &H" + vb::Hex(*v) + "&");
     if (auto v = LongProp(ctl, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*v) + "&");
     const std::string tip = textOr(TextProp(ctl, "ControlTipText"));

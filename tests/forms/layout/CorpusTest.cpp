@@ -147,6 +147,49 @@ TEST(Corpus, EveryControlOnATabPageIsWritten) {
     EXPECT_GT(onPages, 100);
 }
 
+// With a list and combo family chosen and no standard controls, every list and combo box of
+// the application is written in that family and keeps the records that fill and handle it.
+TEST(Corpus, EveryListAndComboIsWrittenInTheChosenFamily) {
+    const std::string source = corpus("sportsadmin/Source");
+    if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
+    struct Family {
+        int list, combo;
+        const char* listClass;
+        const char* comboClass;
+    } families[] = {
+        {engine::list_kind::GreenTree, engine::combo_kind::GreenTree, "DataList.GTList", "DataList.GTCombo"},
+    };
+    for (const auto& f : families) {
+        SportsAdmin sa;
+        ASSERT_TRUE(sa.open());
+        sa.options.UseStandardVB = false;
+        sa.options.ListTargetKind = f.list;
+        sa.options.ComboTargetKind = f.combo;
+        int lists = 0;
+        for (const auto& name : sa.app->currentProject().allForms) {
+            SCOPED_TRACE(name);
+            ConvertForm(name, *sa.env);
+            const std::string ident = engine::FormVbNameBase(name);
+            const std::string& frm = sa.services.files["C:\\Out\\" + ident + ".frm"];
+            const std::string& hints = sa.services.files["C:\\Out\\" + ident + ".hnt"];
+            EXPECT_EQ(frm.find("Begin VB.ListBox"), std::string::npos);
+            EXPECT_EQ(frm.find("Begin VB.ComboBox"), std::string::npos);
+            for (const pa::Control* c : sa.app->findForm(name)->controls()) {
+                const int kind = c->controlType();
+                if (kind != 110 && kind != 111) continue;
+                ++lists;
+                const std::string cls = kind == 110 ? f.listClass : f.comboClass;
+                const std::string cleaned = engine::MakeIdentifier(c->name()).substr(0, 6);
+                EXPECT_NE(frm.find("Begin " + cls + " " + cleaned), std::string::npos) << c->name();
+                const std::string record = kind == 110 ? "ListBoxCode" : "ComboBoxCode";
+                EXPECT_NE(hints.find(record + "\r\n" + name + "\r\n" + c->name() + "\r\n"), std::string::npos)
+                    << c->name();
+            }
+        }
+        EXPECT_GT(lists, 30);
+    }
+}
+
 TEST(Corpus, OdditiesNameTheExportFileAndLine) {
     const std::string source = corpus("sportsadmin/Source");
     if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";

@@ -241,11 +241,11 @@ TEST(FormFile, ListsAndCombosGetTheirRecords) {
 }
 
 TEST(FormFile, ListsAndCombosOfFamiliesWithoutWriterAreKeptWithTheirRecords) {
-    for (int family : {1, 2, 3, 4}) {
+    for (int family : {2, 3, 4}) {
         FormRun run;
         run.options.UseStandardVB = true;
         run.options.ListTargetKind = family;
-        run.options.ComboTargetKind = family == 4 ? 1 : family;
+        run.options.ComboTargetKind = family == 4 ? 2 : family;
         MemForm form("Fam");
         form.add(110, "lstMany").set("ColumnCount", 3).set("RowSourceType", "Value List").set("RowSource", "a;b;c");
         form.add(111, "cboMany").set("ColumnCount", 3).set("RowSourceType", "Table/Query").set("RowSource", "Customers");

@@ -148,7 +148,7 @@ ColumnWidth = 1000
 Alignment = 1
 EndProperty
 EndProperty
-TabStop =True
+TabStop =-1
 Tag="~SQLPassthrough  qryPass ~ SELECT ""x"" FROM Lines"
 End
 Begin MSAdodcLib.Adodc datLines

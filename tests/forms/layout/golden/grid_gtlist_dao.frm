@@ -154,7 +154,7 @@ _ExtentX = 2539.44
 _ExtentY = 3527
 _StockProps = 81
 BackColor = -2147483643
-TabStop =True
+TabStop =-1
 Tag="~SQLPassthrough  qryPass ~ SELECT ""x"" FROM Lines"
 End
 Begin VB.Data datLines

@@ -135,7 +135,7 @@ underline = 0
 italic = 0
 strikethrough = 0
 EndProperty
-TabStop =True
+TabStop =-1
 Tag="~SQLPassthrough  qryPass ~ SELECT ""x"" FROM Lines"
 End
 Begin MSAdodcLib.Adodc datLines
