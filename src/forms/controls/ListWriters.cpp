@@ -4,6 +4,7 @@
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
 
+#include "forms/layout/ControlNaming.h"
 #include "forms/layout/DataControl.h"
 #include "forms/layout/FormFile.h"
 
@@ -22,9 +23,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     CheckValueList(ctx);
-    auto columns = LongProp(c, "ColumnCount");
-    auto source = TextProp(c, "ControlSource");
-    const bool dataCombo = !isListBox && columns && *columns == 2 && source && !source->empty();
+    const bool dataCombo = IsDataCombo(ctx, isListBox);
 
     std::string b;
     if (isListBox) {
@@ -37,8 +36,10 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         b = "Begin VB.ComboBox " + st.gdefControlName;
     }
     auto rowSource = TextProp(c, "RowSource");
+    // The combo's own data control, named after it; the Bindings record names it too.
+    const std::string dataName = dataCombo ? RegisterDerivedName(st, "dat" + st.gdefControlName) : std::string();
     if (dataCombo) {
-        const std::string offset = WriteFrxData(ctx, "dat" + st.gdefControlName, st.CurrentFormName, true);
+        const std::string offset = WriteFrxData(ctx, dataName, st.CurrentFormName, true);
         if (!offset.empty()) {
             AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
         }
@@ -62,7 +63,8 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    AddFontBlock(ctx, b, false);
+    // The data combo is an ActiveX control: its font names the font class.
+    AddFontBlock(ctx, b, dataCombo);
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
     AddBinding(ctx, b, "value");
     if (!isListBox) {
@@ -72,6 +74,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     if (dataCombo) {
         DataControlArgs args;
         args.Name = st.gdefControlName;
+        args.ControlName = dataName;
         args.Left = LongProp(c, "Left").value_or(0);
         args.RecordsetType = 2;
         args.RecordSource = rowSource ? *rowSource : std::string();
@@ -200,13 +203,13 @@ void WriteListView(LayoutContext& ctx) {
     const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
     for (int i = 1; i <= n; ++i) {
         AddLine(b, "BeginProperty ColumnHeader(" + std::to_string(i) + ") {BDD1F052-858B-11D1-B16A-00C0F0283628}");
-        // A column without a width entry (or with one that is not a number) keeps the header's
-        // default width: it is shown, never hidden.
+        // A column without a width entry (or with one that is not a number) is shown at Access's
+        // default width, never hidden.
         std::optional<double> w;
         if (n == 1) {
             if (width) w = *width;
         } else {
-            w = ColumnWidth(widths, i);
+            w = ColumnWidth(widths, i).value_or(DefaultColumnWidth);
         }
         if (i > 1) AddLine(b, "SubItemIndex = " + std::to_string(i - 1));
         const std::string caption = tableOrQuery ? ListFieldName(ctx, rowSource, i - 1) : "Column " + std::to_string(i);

@@ -25,6 +25,9 @@ void WriteOptionButton(forms::layout::LayoutContext& ctx, const std::string& for
 void WriteStdListCombo(forms::layout::LayoutContext& ctx, bool isListBox);
 void WriteFormsComboBox(forms::layout::LayoutContext& ctx);
 void WriteListView(forms::layout::LayoutContext& ctx);
+// The maker's list box "Listora.LOListBox", with its own hidden data control when lists are bound
+// and it shows a table or query.
+void WriteListoraList(forms::layout::LayoutContext& ctx);
 // An Access ActiveX control as the VB control its class maps to; an unmapped class is reported
 // and written as nothing.
 void WriteCustomControl(forms::layout::LayoutContext& ctx);

@@ -251,9 +251,12 @@ TEST(FormFile, ListsAndCombosOfFamiliesWithoutWriterAreKeptWithTheirRecords) {
         form.add(111, "cboMany").set("ColumnCount", 3).set("RowSourceType", "Table/Query").set("RowSource", "Customers");
         const std::string frm = run.convert(form);
         const std::string hints = run.hints("Fam");
-        EXPECT_NE(frm.find("Begin VB.ListBox lstMany"), std::string::npos) << family;
+        // The maker's list box has a writer of its own: written in its family, not keyed.
+        const bool listora = family == 4;
+        EXPECT_NE(frm.find(listora ? "Begin Listora.LOListBox lstMany" : "Begin VB.ListBox lstMany"), std::string::npos) << family;
         EXPECT_NE(frm.find("Begin VB.ComboBox cboMany"), std::string::npos) << family;
-        EXPECT_NE(hints.find("AddListboxEntry\r\nFam\r\na;b;c\r\nlstMany\r\nTrue\r\nTrue\r\nListBoxCode\r\nFam\r\nlstMany"),
+        EXPECT_NE(hints.find(std::string("AddListboxEntry\r\nFam\r\na;b;c\r\nlstMany\r\nTrue\r\n") +
+                             (listora ? "False" : "True") + "\r\nListBoxCode\r\nFam\r\nlstMany"),
                   std::string::npos) << hints;
         EXPECT_NE(hints.find("ComboBoxCode\r\nFam\r\ncboMany\r\ncboMany\r\n3\r\n"), std::string::npos) << hints;
     }
