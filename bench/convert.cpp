@@ -7,6 +7,7 @@
 //   build/bench/bench_convert [forms reports modules]     (default 300 200 50)
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -79,16 +80,27 @@ Measure measure(const fs::path& exe, const fs::path& sample, const fs::path& wor
     for (const char* f : {"forms", "reports", "modules"})
         for (const auto& e : fs::directory_iterator(src / f)) objects += e.is_regular_file();
 
-    auto t0 = std::chrono::steady_clock::now();
-    std::uintmax_t bytes = copyBytes(src, work / "copy");
-    double copyTime = seconds(t0);
+    // The best of three of each: other work on the machine only ever adds time.
+    std::uintmax_t bytes = 0;
+    double copyTime = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        fs::remove_all(work / "copy");
+        auto t0 = std::chrono::steady_clock::now();
+        bytes = copyBytes(src, work / "copy");
+        copyTime = std::min(copyTime, seconds(t0));
+    }
 
-    std::string cmd = "PORTAVEX_HOME=" + quote((work / "home").string()) + " " + quote(exe.string()) +
-                      " convert " + quote(src.string()) + " --out " + quote((work / "out").string()) +
-                      " --quiet";
-    auto t1 = std::chrono::steady_clock::now();
-    int status = std::system(cmd.c_str());
-    double convTime = seconds(t1);
+    double convTime = 1e9;
+    int status = 0;
+    for (int run = 0; run < 3; ++run) {
+        fs::remove_all(work / "out");
+        std::string cmd = "PORTAVEX_HOME=" + quote((work / "home").string()) + " " + quote(exe.string()) +
+                          " convert " + quote(src.string()) + " --out " + quote((work / "out").string()) +
+                          " --quiet --yes";
+        auto t1 = std::chrono::steady_clock::now();
+        status |= std::system(cmd.c_str());
+        convTime = std::min(convTime, seconds(t1));
+    }
     std::cout << objects << " objects (" << bytes / 1024 << " KiB): conversion " << convTime << " s, "
               << convTime / objects * 1000 << " ms per object; copying the input " << copyTime << " s; ratio "
               << (copyTime > 0 ? convTime / copyTime : 0) << (status == 0 ? "" : "  [conversion failed]")

@@ -1,8 +1,11 @@
 #include "engine/RowSourceLookup.h"
 
+#include "engine/TextHelpers.h"
 #include "platform/access/AccessObjects.h"
+#include "platform/access/ControlKinds.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace engine {
 
@@ -43,13 +46,48 @@ std::string GetSourceFieldName(ConversionSession& session, const std::string& So
     return GetSourceFieldName(*session.WorkDb, Source, Index, session.diagnostics);
 }
 
-vb::Result<bool> IsKeyedList(const platform::access::Control& control) { return IsKeyedList(control.prop("ColumnCount")); }
+vb::Result<bool> IsKeyedList(const platform::access::Control& control) {
+    ListShape shape;
+    auto type = control.prop("ControlType");
+    shape.IsComboBox = type && vb::CLng(*type).value_or(0) == platform::access::ctl::ComboBox;
+    shape.ColumnCount = control.prop("ColumnCount");
+    shape.ControlSource = control.prop("ControlSource");
+    shape.RowSourceType = control.prop("RowSourceType");
+    shape.ColumnWidths = control.prop("ColumnWidths");
+    shape.BoundColumn = control.prop("BoundColumn");
+    return IsKeyedList(shape);
+}
 
-vb::Result<bool> IsKeyedList(const vb::Result<vb::Variant>& ColumnCount) {
-    if (!ColumnCount) return ColumnCount.error();
-    auto n = vb::CInt(*ColumnCount);
+namespace {
+
+std::string textOf(const vb::Result<vb::Variant>& v) {
+    if (!v || v->isNull() || v->isEmpty()) return {};
+    return vb::textOf(*v);
+}
+
+}  // namespace
+
+bool IsKeyedDataCombo(const ListShape& shape) {
+    if (!shape.IsComboBox || !shape.ColumnCount) return false;
+    auto n = vb::CInt(*shape.ColumnCount);
+    if (!n || *n != 2) return false;
+    const std::string source = textOf(shape.ControlSource);
+    if (source.empty() || source[0] == '=') return false;
+    if (!vb::equalsNoCase(textOf(shape.RowSourceType), "Table/Query")) return false;
+    if (!shape.BoundColumn) return false;
+    auto bound = vb::CInt(*shape.BoundColumn);
+    if (!bound || *bound < 1 || *bound > 2) return false;
+    const std::string width = GetPiece(textOf(shape.ColumnWidths), *bound, ";");
+    if (width.empty()) return false;  // no width of its own: shown at the default width
+    auto w = vb::CDbl(vb::Variant(width));
+    return w && *w == 0;
+}
+
+vb::Result<bool> IsKeyedList(const ListShape& shape) {
+    if (!shape.ColumnCount) return shape.ColumnCount.error();
+    auto n = vb::CInt(*shape.ColumnCount);
     if (!n) return n.error();
-    return *n <= 1;
+    return *n <= 1 || IsKeyedDataCombo(shape);
 }
 
 }  // namespace engine

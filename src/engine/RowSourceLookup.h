@@ -28,10 +28,24 @@ std::string GetSourceFieldName(ConversionSession& session, const std::string& So
 std::string GetSourceFieldName(platform::dao::Database& WorkDb, const std::string& Source, std::int16_t Index,
                                vb::DiagnosticSink* diagnostics = nullptr);
 
-// True when the list or combo box has at most one column (ColumnCount 0 or 1); fails when its
-// ColumnCount cannot be read as a number.
+// What decides whether a list or combo box fits a standard control: its properties as read (or
+// the error each read gave).
+struct ListShape {
+    bool IsComboBox = false;
+    vb::Result<vb::Variant> ColumnCount = vb::Variant();
+    vb::Result<vb::Variant> ControlSource = vb::Variant();
+    vb::Result<vb::Variant> RowSourceType = vb::Variant();
+    vb::Result<vb::Variant> ColumnWidths = vb::Variant();
+    vb::Result<vb::Variant> BoundColumn = vb::Variant();
+};
+
+// True when the list or combo box fits a standard control: one with at most one column
+// (ColumnCount 0 or 1), or a combo box of two columns bound to a field, filled from a table or
+// query, whose bound column is hidden (width 0) - the data-bound combo that shows the other
+// column and stores the key. Fails when its ColumnCount cannot be read as a number.
 vb::Result<bool> IsKeyedList(const platform::access::Control& control);
-// The same test on the value read for ColumnCount (or the error the read gave).
-vb::Result<bool> IsKeyedList(const vb::Result<vb::Variant>& ColumnCount);
+vb::Result<bool> IsKeyedList(const ListShape& shape);
+// The two-column combo box that IsKeyedList accepts.
+bool IsKeyedDataCombo(const ListShape& shape);
 
 }  // namespace engine

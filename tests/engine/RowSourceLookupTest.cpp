@@ -75,6 +75,45 @@ TEST(IsKeyedList, OneColumnListsOnly) {
     EXPECT_FALSE(engine::IsKeyedList(**form->control("sub")).ok());  // a subform has no ColumnCount
 }
 
+TEST(IsKeyedList, TwoColumnComboBoundToAFieldWithItsKeyHidden) {
+    struct Case {
+        const char* what;
+        bool combo;
+        int columns;
+        const char* source;
+        const char* type;
+        const char* widths;
+        int bound;
+        bool keyed;
+    } cases[] = {
+        {"hidden key, bound column 1", true, 2, "CustomerID", "Table/Query", "0;1440", 1, true},
+        {"hidden key, bound column 2", true, 2, "CustomerID", "Table/Query", "1440;0", 2, true},
+        {"key shown", true, 2, "CustomerID", "Table/Query", "720;1440", 1, false},
+        {"key without a width (default width)", true, 2, "CustomerID", "Table/Query", "", 1, false},
+        {"not bound", true, 2, "", "Table/Query", "0;1440", 1, false},
+        {"bound to an expression", true, 2, "=[A]", "Table/Query", "0;1440", 1, false},
+        {"value list", true, 2, "CustomerID", "Value List", "0;1440", 1, false},
+        {"list box", false, 2, "CustomerID", "Table/Query", "0;1440", 1, false},
+        {"three columns", true, 3, "CustomerID", "Table/Query", "0;1440;1440", 1, false},
+        {"bound column 0", true, 2, "CustomerID", "Table/Query", "0;1440", 0, false},
+        {"one column", false, 1, "", "Value List", "", 1, true},
+        {"no column count", true, 0, "CustomerID", "Table/Query", "", 1, true},
+    };
+    for (const auto& c : cases) {
+        engine::ListShape shape;
+        shape.IsComboBox = c.combo;
+        shape.ColumnCount = vb::Variant(c.columns);
+        shape.ControlSource = vb::Variant(std::string(c.source));
+        shape.RowSourceType = vb::Variant(std::string(c.type));
+        shape.ColumnWidths = vb::Variant(std::string(c.widths));
+        shape.BoundColumn = vb::Variant(c.bound);
+        EXPECT_EQ(engine::IsKeyedList(shape).value_or(!c.keyed), c.keyed) << c.what;
+    }
+    engine::ListShape unreadable;
+    unreadable.ColumnCount = vb::makeError(2455, "no such property");
+    EXPECT_FALSE(engine::IsKeyedList(unreadable).ok());
+}
+
 TEST(BuildSubformSQL, NumericAndTextKeysOverTables) {
     dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
     engine::SubformLink numeric{"frmOrders", "Orders", "Order Details", "OrderID", "OrderID"};

@@ -154,28 +154,15 @@ void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& 
 }
 
 std::string RegisterOwnDataControl(LayoutContext& ctx) {
-    auto& st = ctx.state;
-    // A control of the form that is written later may carry the name: the data control takes
-    // another, so that the control keeps its own.
-    auto namedOnForm = [&](const std::string& name) {
-        const FormDesign* form = st.CurrentForm;
-        for (std::size_t i = 0; form && i < form->controlCount(); ++i) {
-            auto n = TextProp(&form->control(i), "Name");
-            if (n && vb::equalsNoCase(engine::MakeIdentifier(*n).substr(0, MaxControlNameLength), name)) return true;
-        }
-        return false;
-    };
-    const std::string base = engine::DataControlNameOf(st.gdefControlName).substr(0, MaxControlNameLength - 1);
-    std::string name = engine::DataControlNameOf(st.gdefControlName);
-    for (char letter = 'A'; letter <= 'Z' && namedOnForm(name); ++letter) name = base + letter;
-    return RegisterControlName(st, name);
+    return RegisterDerivedName(ctx.state, "dat" + ctx.state.gdefControlName);
 }
 
 std::string OwnDataControlBlock(LayoutContext& ctx, const std::string& dataName) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     DataControlArgs args;
-    args.Name = dataName.substr(3);
+    args.Name = st.gdefControlName;
+    args.ControlName = dataName;
     args.Left = LongProp(c, "Left").value_or(0);
     args.RecordsetType = 2;
     args.RecordSource = TextProp(c, "RowSource").value_or(std::string());

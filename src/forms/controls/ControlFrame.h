@@ -60,7 +60,8 @@ void AddComboDefault(LayoutContext& ctx, std::string& block);
 void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName);
 
 // The name of a list's or combo's own data control, "dat" + gdefControlName, registered among
-// the form's control names (made unique when a control of the form already has it).
+// the form's control names (RegisterDerivedName: apart from every control of the form, written
+// before or after).
 std::string RegisterOwnDataControl(LayoutContext& ctx);
 // The hidden data control `dataName` over the current control's row source, just below it.
 std::string OwnDataControlBlock(LayoutContext& ctx, const std::string& dataName);

@@ -47,6 +47,15 @@ void CheckValueList(LayoutContext& ctx) {
     }
 }
 
+bool IsDataCombo(LayoutContext& ctx, bool isListBox) {
+    if (isListBox || !ctx.state.CurrentListKeyed) return false;
+    const DesignObject* c = ctx.state.CurrentControl;
+    auto columns = LongProp(c, "ColumnCount");
+    auto source = TextProp(c, "ControlSource");
+    // Bound to a field: an expression has no field to store the key in.
+    return columns && *columns == 2 && source && !source->empty() && (*source)[0] != '=';
+}
+
 std::string ListFieldName(LayoutContext& ctx, const std::string& rowSource, int index) {
     std::string name = ctx.services.sourceFieldName(rowSource, index);
     if (name.empty()) {

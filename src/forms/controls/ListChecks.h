@@ -21,6 +21,11 @@ int ListColumnCount(forms::layout::LayoutContext& ctx);
 // will not split as Access splits them.
 void CheckValueList(forms::layout::LayoutContext& ctx);
 
+// Whether the current control, written as a standard control, becomes the data-bound combo
+// (a two-column combo box bound to a field, taken as keyed): the writer then gives it its own
+// data control, and its code and fill records follow that control's kind.
+bool IsDataCombo(forms::layout::LayoutContext& ctx, bool isListBox);
+
 // The name of field `index` (from 0) of the row source through the run's look-up; reports a row
 // source that gives no name (a missing query or table, or fewer fields than columns).
 std::string ListFieldName(forms::layout::LayoutContext& ctx, const std::string& rowSource, int index);

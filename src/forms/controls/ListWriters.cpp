@@ -16,9 +16,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     CheckValueList(ctx);
-    auto columns = LongProp(c, "ColumnCount");
-    auto source = TextProp(c, "ControlSource");
-    const bool dataCombo = !isListBox && columns && *columns == 2 && source && !source->empty();
+    const bool dataCombo = IsDataCombo(ctx, isListBox);
 
     std::string b;
     if (isListBox) {
@@ -55,7 +53,8 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    AddFontBlock(ctx, b, false);
+    // The data combo is an ActiveX control: its font names the font class.
+    AddFontBlock(ctx, b, dataCombo);
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
     AddBinding(ctx, b, "value");
     if (!isListBox) {
@@ -179,13 +178,13 @@ void WriteListView(LayoutContext& ctx) {
     const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
     for (int i = 1; i <= n; ++i) {
         AddLine(b, "BeginProperty ColumnHeader(" + std::to_string(i) + ") {BDD1F052-858B-11D1-B16A-00C0F0283628}");
-        // A column without a width entry (or with one that is not a number) keeps the header's
-        // default width: it is shown, never hidden.
+        // A column without a width entry (or with one that is not a number) is shown at Access's
+        // default width, never hidden.
         std::optional<double> w;
         if (n == 1) {
             if (width) w = *width;
         } else {
-            w = ColumnWidth(widths, i);
+            w = ColumnWidth(widths, i).value_or(DefaultColumnWidth);
         }
         if (i > 1) AddLine(b, "SubItemIndex = " + std::to_string(i - 1));
         const std::string caption = tableOrQuery ? ListFieldName(ctx, rowSource, i - 1) : "Column " + std::to_string(i);

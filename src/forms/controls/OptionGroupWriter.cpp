@@ -6,6 +6,7 @@
 
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
+#include "forms/layout/ControlNaming.h"
 #include "forms/layout/PictureExtraction.h"
 #include "platform/access/ControlKinds.h"
 
@@ -101,8 +102,10 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     const DesignObject* group = st.CurrentControl;
     const std::string groupName = TextProp(group, "Name").value_or(std::string());
     const std::string dataName = FormDataControlName(ctx);
+    // The frame is the buttons' name behind "grp"; both are names of the form.
+    const std::string frameName = ReservePrefixedName(ctx, "grp");
 
-    std::string b = "Begin VB.Frame grp" + st.gdefControlName;
+    std::string b = "Begin VB.Frame " + frameName;
     if (const DesignObject* label = FindAttachedLabel(ctx, groupName)) addLabelLines(ctx, b, label, "", false);
     if (auto h = LongProp(group, "Height")) AddLine(b, "Height = " + vb::numberText(std::int64_t{*h} + 150));
     AddLeftLine(ctx, b);

@@ -32,6 +32,9 @@ void WriteSSDBGridList(forms::layout::LayoutContext& ctx, const std::string& for
                        const std::string& rowSourceName);
 void WriteSSDBCombo(forms::layout::LayoutContext& ctx, const std::string& formName,
                     const std::string& rowSourceName);
+// The maker's list box "Listora.LOListBox", with its own hidden data control when lists are bound
+// and it shows a table or query.
+void WriteListoraList(forms::layout::LayoutContext& ctx);
 // An Access ActiveX control as the VB control its class maps to; an unmapped class is reported
 // and written as nothing.
 void WriteCustomControl(forms::layout::LayoutContext& ctx);

@@ -1,4 +1,5 @@
 #include "engine/RowSourceLookup.h"
+#include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/ControlNaming.h"
 #include "forms/layout/FormFile.h"
@@ -64,15 +65,22 @@ void notConverted(LayoutContext& ctx, int kind) {
            vb::LeftOut{name ? *name : std::string(), std::string(kindName(kind)) + " not converted"});
 }
 
-// A list or combo box: the standard control for a list of at most one column when the options
-// ask for standard controls, else the family the options choose; then the records that have its
-// rows filled and its events written.
+// A list or combo box: the standard control when the options ask for standard controls and the
+// list fits one (at most one column, or a keyed two-column combo), else the family the options
+// choose; then the records that have its rows filled and its events written.
 void listOrCombo(LayoutContext& ctx, bool isList) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     if (ctx.options.UseStandardVB) {
+        engine::ListShape shape;
+        shape.IsComboBox = !isList;
+        shape.ColumnCount = c->property("ColumnCount");
+        shape.ControlSource = c->property("ControlSource");
+        shape.RowSourceType = c->property("RowSourceType");
+        shape.ColumnWidths = c->property("ColumnWidths");
+        shape.BoundColumn = c->property("BoundColumn");
         // A ColumnCount that cannot be read keeps the previous list's answer.
-        if (auto keyed = engine::IsKeyedList(c->property("ColumnCount"))) st.CurrentListKeyed = *keyed;
+        if (auto keyed = engine::IsKeyedList(shape)) st.CurrentListKeyed = *keyed;
     } else {
         st.CurrentListKeyed = false;
     }
@@ -85,6 +93,8 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
         controls::WriteGTCombo(ctx, TextProp(c, "RowSource").value_or(std::string()));
     } else if (isList && family == engine::list_kind::ListView) {
         controls::WriteListView(ctx);
+    } else if (isList && family == engine::list_kind::Listora) {
+        controls::WriteListoraList(ctx);
     } else if (!isList && family == engine::combo_kind::Forms20) {
         controls::WriteFormsComboBox(ctx);
     } else if (isList && (family == engine::list_kind::Sheridan2 || family == engine::list_kind::Sheridan3)) {
@@ -92,8 +102,9 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     } else if (!isList && (family == engine::combo_kind::Sheridan2 || family == engine::combo_kind::Sheridan3)) {
         controls::WriteSSDBCombo(ctx, st.CurrentFormName, TextProp(c, "RowSource").value_or(std::string()));
     } else {
-        // A family without a writer of its own: the control is kept as the standard VB control, and
-        // its records are written as for one, so the code that fills it and its events agree.
+        // A family number no writer knows (an option digit out of range): the control is kept as
+        // the standard VB control, and its records are written as for one, so the code that fills
+        // it and its events agree.
         auto name = TextProp(c, "Name");
         Report(ctx, vb::Severity::Note, st.CurrentControl,
                std::string(isList ? "list box \"" : "combo box \"") + (name ? *name : std::string()) +
@@ -121,6 +132,8 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     auto rowSourceType = TextProp(c, "RowSourceType");
     const bool tableOrQuery = rowSourceType && *rowSourceType == "Table/Query";
     const std::string keyed = st.CurrentListKeyed ? "True" : "False";
+    // The data combo fills itself from its own data control, and its events take its signatures.
+    const bool dataCombo = controls::IsDataCombo(ctx, isList);
     const engine::HintKeyword entry = isList ? engine::HintKeyword::AddListboxEntry : engine::HintKeyword::AddComboboxEntry;
     if (!tableOrQuery) {
         engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "True", keyed});
@@ -128,23 +141,15 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
         if (!ctx.options.ListBoxBound || st.CurrentListKeyed) {
             engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
         }
-    } else {
-        auto columns = LongProp(c, "ColumnCount");
-        auto source = TextProp(c, "ControlSource");
-        const bool twoColumnsBound = columns && *columns == 2 && source && !source->empty();
-        if (!ctx.options.ComboBound && !(st.CurrentListKeyed && twoColumnsBound)) {
-            engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
-        }
+    } else if (!ctx.options.ComboBound && !dataCombo) {
+        engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
     }
     auto name = TextProp(c, "Name").value_or(std::string());
     if (isList) {
         engine::AddHint(st.HintBuffer, engine::HintKeyword::ListBoxCode, {st.CurrentFormName, name, st.gdefControlName, st.SubformCtlName});
     } else {
-        auto columns = LongProp(c, "ColumnCount");
-        auto source = TextProp(c, "ControlSource");
-        const bool twoColumnsBound = columns && *columns == 2 && source && !source->empty();
         int kind = 2;
-        if (st.CurrentListKeyed && twoColumnsBound) {
+        if (dataCombo) {
             kind = 4;
         } else if (st.CurrentListKeyed) {
             kind = 3;

@@ -1,5 +1,7 @@
 #include "forms/layout/ControlNaming.h"
 
+#include <algorithm>
+
 #include "forms/layout/FormText.h"
 #include "vb/Keywords.h"
 
@@ -83,6 +85,74 @@ std::string RegisterControlName(FormLayoutState& st, const std::string& wanted) 
     st.UsedControlNames.push_back(wanted);
     st.UsedControlKeys.insert(key(wanted));
     return wanted;
+}
+
+namespace {
+
+// Whether a control of the form being laid out has `name` as its cleaned name: a name the
+// converter derives gives way to it, written before or after.
+bool nameOfAControl(const FormLayoutState& st, const std::string& name) {
+    if (!st.CurrentForm) return false;
+    const std::string k = key(name);
+    for (std::size_t i = 0; i < st.CurrentForm->controlCount(); ++i) {
+        auto n = TextProp(&st.CurrentForm->control(i), "Name");
+        if (n && key(engine::MakeIdentifier(*n).substr(0, MaxControlNameLength)) == k) return true;
+    }
+    return false;
+}
+
+// The n-th suffix (from 0): A, B, ..., Z, AA, AB, ...
+std::string suffixOf(std::size_t n) {
+    std::string suffix;
+    for (std::size_t k = n + 1; k > 0; k = (k - 1) / 26) suffix.insert(suffix.begin(), static_cast<char>('A' + (k - 1) % 26));
+    return suffix;
+}
+
+void record(FormLayoutState& st, const std::string& name) {
+    st.UsedControlNames.push_back(name);
+    st.UsedControlKeys.insert(key(name));
+}
+
+}  // namespace
+
+std::string RegisterDerivedName(FormLayoutState& st, const std::string& wanted) {
+    const std::string base = wanted.substr(0, MaxControlNameLength);
+    std::string name = base;
+    for (std::size_t n = 0; name.empty() || used(st, name) || nameOfAControl(st, name); ++n) {
+        const std::string suffix = suffixOf(n);
+        name = base.substr(0, MaxControlNameLength - std::min(suffix.size(), MaxControlNameLength)) + suffix;
+    }
+    record(st, name);
+    return name;
+}
+
+std::string ReservePrefixedName(LayoutContext& ctx, std::string_view prefix) {
+    auto& st = ctx.state;
+    const std::string own = st.gdefControlName;
+    const std::size_t room = MaxControlNameLength > prefix.size() ? MaxControlNameLength - prefix.size() : 1;
+    auto fits = [&](const std::string& name, bool ownName) {
+        if (name.size() > room) return false;
+        const std::string derived = std::string(prefix) + name;
+        return (ownName || (!used(st, name) && !nameOfAControl(st, name))) && !used(st, derived) &&
+               !nameOfAControl(st, derived);
+    };
+    std::string name = own;
+    if (!fits(name, true)) {
+        // Suffixes on the name cut short enough to take them.
+        for (std::size_t n = 0;; ++n) {
+            const std::string suffix = suffixOf(n);
+            if (suffix.size() >= room) return std::string(prefix) + own;  // not reached for a sane prefix
+            name = own.substr(0, room - suffix.size()) + suffix;
+            if (fits(name, false)) break;
+        }
+        record(st, name);
+        st.gdefControlName = name;
+        if (auto accessName = TextProp(st.CurrentControl, "Name"); accessName && !FindControlRename(st.ControlRenames, *accessName))
+            st.ControlRenames.emplace_back(*accessName, name);
+    }
+    const std::string derived = std::string(prefix) + name;
+    record(st, derived);
+    return derived;
 }
 
 void MakeCtlName(LayoutContext& ctx) {

@@ -25,4 +25,16 @@ std::string UniqueControlName(FormLayoutState& st, std::string_view accessName);
 // control of the form has it yet, else made unique as above.
 std::string RegisterControlName(FormLayoutState& st, const std::string& wanted);
 
+// A name derived from another control's (a list's own data control "dat" & its name): `wanted`,
+// cut to 40 characters, made unique against the names used so far and the names of every control
+// of the form (so a control written later keeps its own name), and recorded.
+std::string RegisterDerivedName(FormLayoutState& st, const std::string& wanted);
+
+// Gives the current control a name whose `prefix` & name is free as well, for a writer that
+// writes the control under both (an option group: the frame "grp" & name around the buttons
+// "name"). `gdefControlName` changes only when the pair would clash with a name used so far or a
+// control of the form, or be longer than 40 characters; the control's code then follows the new
+// name. Records both; returns prefix & name.
+std::string ReservePrefixedName(LayoutContext& ctx, std::string_view prefix);
+
 }  // namespace forms::layout

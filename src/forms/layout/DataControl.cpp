@@ -84,13 +84,16 @@ std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, con
 
 // VB6 reads form-file lines of at most 1,023 characters: a record source too long for one
 // line is set by a statement of Form_Load instead (laid out over continuation lines there).
-static void addRecordSource(LayoutContext& ctx, std::string& block, const std::string& dataName, const std::string& value) {
-    const std::string line = "RecordSource = " + Quoted(value);
+void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::string& controlName, const std::string& line) {
     if (line.size() <= 1000) {
         AddLine(block, line);
         return;
     }
-    engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {dataName + "." + line});
+    engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {controlName + "." + line});
+}
+
+static void addRecordSource(LayoutContext& ctx, std::string& block, const std::string& dataName, const std::string& value) {
+    AddPropertyOrLoadLine(ctx, block, dataName, "RecordSource = " + Quoted(value));
 }
 
 std::string WriteEmptyPicture(LayoutContext& ctx, const std::string& formName) {
@@ -99,7 +102,7 @@ std::string WriteEmptyPicture(LayoutContext& ctx, const std::string& formName) {
 
 std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);
-    const std::string dataName = engine::DataControlNameOf(a.Name);
+    const std::string dataName = a.ControlName.empty() ? engine::DataControlNameOf(a.Name) : a.ControlName;
     const std::string source = oneLine(a.RecordSource);
     std::string b = "Begin VB.Data " + dataName;
     AddLine(b, "Caption = " + Quoted(dataName));
@@ -124,7 +127,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     } else {
         AddLine(b, "Width = 1215");
     }
-    AddLine(b, a.Visible ? "Visible = True" : "Visible = False");
+    AddLine(b, a.Visible ? "Visible = -1" : "Visible = 0");
     AddLine(b, "End");
     return b;
 }
@@ -132,7 +135,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
 std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);
     engine::AddObjectReference(ctx.state.ObjectReferences, engine::activex::AdoDataControl);
-    const std::string dataName = engine::DataControlNameOf(a.Name);
+    const std::string dataName = a.ControlName.empty() ? engine::DataControlNameOf(a.Name) : a.ControlName;
     const std::string source = oneLine(a.RecordSource);
     const bool other = a.Caption.value_or(std::string()) != ctx.state.CurrentFormName;
     std::string b = "Begin MSAdodcLib.Adodc " + dataName;

@@ -12,6 +12,7 @@ namespace forms::layout {
 
 struct DataControlArgs {
     std::string Name;          // the form's VB name; the control is "dat" & it (40 characters)
+    std::string ControlName;   // the control's own name when it was made unique beforehand
     std::int64_t Left = 0;     // twips, before the page offset
     int RecordsetType = 1;     // 1 dynaset, 2 snapshot
     std::string RecordSource;  // the Access record source as read (line breaks and quotes are
@@ -20,6 +21,10 @@ struct DataControlArgs {
     bool Visible = false;
     std::optional<std::string> Caption;  // the Access form whose rows the control carries
 };
+
+// A property line of the control `controlName`: in the block when it fits a form-file line, else
+// set when the form loads (an "FLS" record), where the code's long-line layout splits it.
+void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::string& controlName, const std::string& line);
 
 // The DAO data control block (ending in "End", no trailing CR LF).
 std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& args);

@@ -141,7 +141,7 @@ Status SqliteRecordset::find(std::size_t from, const std::vector<std::pair<int, 
         if (rows_[i].deleted) continue;
         bool all = true;
         for (const auto& [idx, value] : conds)
-            if (!valuesEqual(rows_[i].values[static_cast<std::size_t>(idx)], value)) { all = false; break; }
+            if (!valuesEqual(valuesOf(i)[static_cast<std::size_t>(idx)], value)) { all = false; break; }
         if (all) {
             pos_ = static_cast<long>(i);
             noMatch_ = false;
@@ -202,7 +202,7 @@ Status SqliteRecordset::Seek(std::string_view comparison, const std::vector<vb::
         if (rows_[i].deleted) continue;
         bool all = true;
         for (const auto& [idx, value] : conds)
-            if (!valuesEqual(rows_[i].values[static_cast<std::size_t>(idx)], value)) { all = false; break; }
+            if (!valuesEqual(valuesOf(i)[static_cast<std::size_t>(idx)], value)) { all = false; break; }
         if (all) {
             pos_ = static_cast<long>(i);
             noMatch_ = false;
@@ -226,7 +226,7 @@ Status SqliteRecordset::Edit() {
     if (!updatable()) return conn_->fail(errc::ReadOnly);
     if (IsEOF() || rows_[static_cast<std::size_t>(pos_)].deleted) return conn_->fail(errc::NoCurrentRecord);
     mode_ = EditMode::Editing;
-    buffer_ = rows_[static_cast<std::size_t>(pos_)].values;
+    buffer_ = valuesOf(static_cast<std::size_t>(pos_));
     changed_.assign(fields_.size(), false);
     return {};
 }
@@ -287,16 +287,30 @@ Status SqliteRecordset::Update() {
         mode_ == EditMode::Adding ? sqlite3_last_insert_rowid(conn_->db.get()) : rows_[static_cast<std::size_t>(pos_)].rowid;
     const bool adding = mode_ == EditMode::Adding;
     mode_ = EditMode::None;
-    auto row = readRow(rowid);
-    if (!row) return row.error();
+    // The row as stored (with the table's defaults) is read when it is first looked at: the log
+    // writers add rows they never read back.
+    Row row;
+    row.rowid = rowid;
+    row.pending = true;
     if (adding) {
         const bool wasEof = IsEOF();
-        rows_.push_back(std::move(*row));
+        rows_.push_back(std::move(row));
         if (wasEof) pos_ = static_cast<long>(rows_.size());  // stays past the end, as before AddNew
     } else {
-        rows_[static_cast<std::size_t>(pos_)] = std::move(*row);
+        rows_[static_cast<std::size_t>(pos_)] = std::move(row);
     }
     return {};
+}
+
+const std::vector<vb::Variant>& SqliteRecordset::valuesOf(std::size_t i) const {
+    Row& r = rows_[i];
+    if (r.pending) {
+        r.pending = false;
+        if (auto stored = readRow(r.rowid)) r.values = std::move(stored->values);
+        // A row gone meanwhile (deleted through another recordset) reads as Nulls.
+        if (r.values.size() != fields_.size()) r.values.assign(fields_.size(), vb::Variant::null());
+    }
+    return r.values;
 }
 
 Status SqliteRecordset::CancelUpdate() {
@@ -323,7 +337,7 @@ Result<vb::Variant> SqliteRecordset::Value(int index) const {
     if (index < 0 || index >= static_cast<int>(fields_.size())) return conn_->fail(errc::ItemNotFound);
     if (mode_ != EditMode::None) return buffer_[static_cast<std::size_t>(index)];
     if (closed_ || IsEOF() || rows_[static_cast<std::size_t>(pos_)].deleted) return conn_->fail(errc::NoCurrentRecord);
-    return rows_[static_cast<std::size_t>(pos_)].values[static_cast<std::size_t>(index)];
+    return valuesOf(static_cast<std::size_t>(pos_))[static_cast<std::size_t>(index)];
 }
 
 Result<vb::Variant> SqliteRecordset::Value(std::string_view field) const {

@@ -80,6 +80,7 @@ private:
         long long rowid = 0;
         std::vector<vb::Variant> values;
         bool deleted = false;
+        bool pending = false;  // values not read yet (see valuesOf)
     };
     enum class EditMode { None, Adding, Editing };
 
@@ -90,6 +91,8 @@ private:
     bool updatable() const;
     Status find(std::size_t from, const std::vector<std::pair<int, vb::Variant>>& conds);
     Result<Row> readRow(long long rowid) const;
+    // The values of row i, read from the table first when they are pending.
+    const std::vector<vb::Variant>& valuesOf(std::size_t i) const;
     Status checkUsable() const;
     std::string qualifiedTable() const;
 
@@ -99,7 +102,7 @@ private:
     std::vector<Field> fields_;
     int type_ = dbOpenDynaset;
     int options_ = 0;
-    std::vector<Row> rows_;
+    mutable std::vector<Row> rows_;
     std::vector<std::pair<int, vb::Variant>> filter_;  // field index, wanted value
     long pos_ = 0;
     bool noMatch_ = false;

@@ -340,6 +340,7 @@ vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
         auto& e = cache_[r.key];
         e.host = *host;
         e.file = std::make_unique<MemFile>(std::move(data));
+        e.file->reportChangesTo(&changed_, r.key);
         return e.file.get();
     }
     if (!create) return vbError(vb::err::FileNotFound);
@@ -348,6 +349,7 @@ vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
     auto& e = cache_[r.key];
     e.host = *host;
     e.file = std::make_unique<MemFile>();
+    e.file->reportChangesTo(&changed_, r.key);
     e.file->setDirty(true);
     return e.file.get();
 }
@@ -445,10 +447,21 @@ vb::Status FileSystem::flush(std::string_view winPath) {
 }
 
 vb::Status FileSystem::flushAll() {
+    // Only the files changed since they were last written, in the cache's order; one that
+    // could not be written stays on the list for the next time.
+    std::vector<std::string> keys;
+    keys.swap(changed_);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     vb::Status first;
-    for (auto& [key, e] : cache_) {
-        vb::Status s = flushEntry(e, key);
-        if (!s && first) first = s;
+    for (const std::string& key : keys) {
+        auto it = cache_.find(key);
+        if (it == cache_.end() || !it->second.file->dirty()) continue;
+        vb::Status s = flushEntry(it->second, it->first);
+        if (!s) {
+            changed_.push_back(key);
+            if (first) first = s;
+        }
     }
     return first;
 }
@@ -634,6 +647,8 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
     }
     node.key() = to->key;
     node.mapped().host = *newHost;
+    node.mapped().file->reportChangesTo(&changed_, to->key);
+    if (node.mapped().file->dirty()) changed_.push_back(to->key);
     cache_.insert(std::move(node));
     written_.erase(from->key);
     markWritten(to->key);

@@ -230,6 +230,7 @@ private:
     std::vector<Mount> mounts_;
     std::filesystem::path ownedTemp_;
     std::map<std::string, Entry> cache_;  // key: folded normalised Windows path
+    std::vector<std::string> changed_;    // keys of entries changed since written (may repeat)
     std::set<std::string> written_;       // keys of the files this run wrote
     mutable DirectoryIndex dirs_;         // host names for look-ups without regard to case
     // Real paths (links resolved) of the folders looked at, by their host path: a folder of a

@@ -21,7 +21,7 @@ void MemFile::assign(std::string_view bytes) {
     bytesStale_ = false;
     lines_.clear();
     bytes_.assign(bytes);
-    dirty_ = true;
+    setDirty(true);
 }
 
 void MemFile::toBytes() {
@@ -66,7 +66,7 @@ void MemFile::toLines() {
 }
 
 void MemFile::appendBytes(std::string_view bytes) {
-    dirty_ = true;
+    setDirty(true);
     if (linesMode_) {
         splitInto(lines_, finalLineEnd_, trailingCR_, bytes);
         if (!bytesStale_) bytes_.append(bytes);
@@ -83,7 +83,7 @@ void MemFile::writeAt(std::size_t offset, std::string_view bytes) {
     }
     if (bytes_.size() < offset + bytes.size()) bytes_.resize(offset + bytes.size(), '\0');
     bytes_.replace(offset, bytes.size(), bytes);
-    dirty_ = true;
+    setDirty(true);
 }
 
 const std::vector<std::string>& MemFile::lines() {
@@ -95,7 +95,7 @@ std::vector<std::string>& MemFile::editLines() {
     if (!linesMode_) toLines();
     bytesStale_ = true;
     trailingCR_ = false;
-    dirty_ = true;
+    setDirty(true);
     return lines_;
 }
 
@@ -109,7 +109,7 @@ void MemFile::setEndsWithLineEnd(bool v) {
     if (finalLineEnd_ != v) {
         finalLineEnd_ = v;
         bytesStale_ = true;
-        dirty_ = true;
+        setDirty(true);
     }
 }
 

@@ -37,7 +37,16 @@ public:
 
     // ---- flush state ----
     bool dirty() const { return dirty_; }
-    void setDirty(bool d) { dirty_ = d; }
+    void setDirty(bool d) {
+        if (d && !dirty_ && changed_) changed_->push_back(key_);
+        dirty_ = d;
+    }
+    // The file cache's list of the files changed since they were last written: the file adds
+    // `key` to it whenever it turns from unchanged to changed.
+    void reportChangesTo(std::vector<std::string>* changed, std::string key) {
+        changed_ = changed;
+        key_ = std::move(key);
+    }
 
 private:
     void toLines();
@@ -51,6 +60,8 @@ private:
     bool trailingCR_ = false;   // line view: the last terminator was a lone CR (a LF may follow)
     bool bytesStale_ = false;   // line view: bytes_ does not match lines_
     bool dirty_ = false;
+    std::vector<std::string>* changed_ = nullptr;
+    std::string key_;
 };
 
 }  // namespace platform::fs

@@ -61,11 +61,11 @@ TEST(ListBadInput, OddListsGiveWellFormedBlocks) {
         const char* reportedPart;  // "" when nothing is reported
         unsigned reporters;        // bit w: writer w reports it
     } cases[] = {
-        {"unbalanced quotes", 2, "Value List", "\"a;\"b\";c", "do not pair up", 0xF},
+        {"unbalanced quotes", 2, "Value List", "\"a;\"b\";c", "do not pair up", 0x1F},
         {"no columns", 0, "Value List", "a;b", "column count 0",
-         0x3},  // the standard controls take no columns
+         0x13},  // the standard controls take no columns
         {"widest list", 255, "Value List", "a", "", 0},
-        {"too many columns", 300, "Value List", "a", "column count 300", 0x3},
+        {"too many columns", 300, "Value List", "a", "column count 300", 0x13},
         {"missing query", 2, "Table/Query", "qryGone", "\"qryGone\" has no field 0",
          0x1},  // only headers name fields
     };
@@ -75,6 +75,7 @@ TEST(ListBadInput, OddListsGiveWellFormedBlocks) {
         forms::controls::WriteFormsComboBox,
         [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, true); },
         [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); },
+        forms::controls::WriteListoraList,
     };
     for (const auto& c : cases) {
         for (std::size_t w = 0; w < std::size(writers); ++w) {
@@ -104,7 +105,7 @@ TEST(ListBadInput, ColumnCountsAtTheEdges) {
     EXPECT_TRUE(
         has(block,
             "BeginProperty ColumnHeader(255) {BDD1F052-858B-11D1-B16A-00C0F0283628}\r\nSubItemIndex = 254\r\n"
-            "Key = \"Column 255\"\r\nText = \"Column 255\"\r\nEndProperty\r\nEnd"));
+            "Key = \"Column 255\"\r\nText = \"Column 255\"\r\nObject.Width = 2539.44\r\nEndProperty\r\nEnd"));
 
     Bench combo;
     auto& none = listBox(combo, 0, "Value List", "a");

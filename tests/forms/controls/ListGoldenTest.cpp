@@ -16,7 +16,7 @@ TEST(ListGolden, ListViewOverAValueList) {
     list.set("ColumnCount", 3).set("ColumnWidths", "720;abc").set("RowSourceType", "Value List");
     list.set("RowSource", "S;Small;1;M;Medium;2").set("MultiSelect", 2).set("BorderColor", 12632256);
     list.set("Tag", "size \"list\"").set("ControlTipText", "Pick\r\na size").set("Visible", false);
-    // Column 1 keeps its width; 2 (not a number) and 3 (missing) keep the header's own width.
+    // Column 1 keeps its width; 2 (not a number) and 3 (missing) take Access's default width.
     expectGolden("listview_values.txt", b.write(list, forms::controls::WriteListView));
     EXPECT_EQ(b.ctx.state.ObjectReferences.item(1).FileName, "MSCOMCTL.OCX");
     EXPECT_EQ(b.hints(), "");

@@ -72,6 +72,40 @@ TEST(ListViewWriter, HeadersOverTableAndValueList) {
     EXPECT_TRUE(has(block, "\r\nNumItems = 3\r\n"));
 }
 
+TEST(ListoraListWriter, ColumnsRowSourceAndOwnDataControl) {
+    Bench b;
+    b.options.UseADO = true;
+    b.options.ListBoxBound = true;
+    auto& list = b.form.add(110, "lstOrders");
+    list.set("Width", 2880).set("Height", 1440).set("ColumnCount", 3).set("ColumnWidths", "0;1440;1440");
+    list.set("ColumnHeads", true).set("MultiSelect", 2).set("BoundColumn", 1).set("RowSourceType", "Table/Query");
+    list.set("RowSource", "SELECT ID, Name, \"x\"\r\nFROM Orders");
+    std::string block = b.write(list, forms::controls::WriteListoraList);
+    EXPECT_TRUE(has(block, "Begin Listora.LOListBox lstOrders\r\n"));
+    EXPECT_TRUE(has(block, "\r\nCols = 3\r\nColumnWidths = \"0;1440;1440\"\r\nFixedCols = 1\r\n"));
+    EXPECT_TRUE(has(block, "\r\n_ExtentX = 5078.88\r\n_ExtentY = 2539.44\r\n"));
+    // The row source on one line with its quotes doubled, so the form file reads it back whole.
+    EXPECT_TRUE(has(block, "\r\nRowSource = \"SELECT ID, Name, \"\"x\"\" FROM Orders\"\r\n")) << block;
+    EXPECT_TRUE(has(block, "\r\nMultiSelect = \"2\"\r\nBoundColumn = \"1\"\r\nEnd\r\nBegin MSAdodcLib.Adodc datlstOrders\r\n"));
+    EXPECT_EQ(b.ctx.state.ObjectReferences.item(1).FileName, "Listora.ocx");
+
+    // A value list: no data control; columns without a width of their own at the default width.
+    auto& values = b.form.add(110, "lstSizes");
+    values.set("ColumnCount", 3).set("ColumnWidths", "720").set("RowSourceType", "Value List").set("RowSource", "S;M;L");
+    block = b.write(values, forms::controls::WriteListoraList);
+    EXPECT_TRUE(has(block, "\r\nColumnWidths = \"720;1440;1440\"\r\n"));
+    EXPECT_TRUE(has(block, "\r\nRowSourceType = \"Value List\"\r\nRowSource = \"S;M;L\"\r\n"));
+    EXPECT_EQ(block.substr(block.size() - 5), "\r\nEnd");
+    EXPECT_FALSE(has(block, "Adodc"));
+
+    // A row source too long for a form-file line is set when the form loads.
+    auto& wide = b.form.add(110, "lstWide");
+    wide.set("RowSourceType", "Value List").set("RowSource", std::string(1200, 'a'));
+    block = b.write(wide, forms::controls::WriteListoraList);
+    EXPECT_FALSE(has(block, "RowSource ="));
+    EXPECT_TRUE(has(b.hints(), "FLS\r\nlstWide.RowSource = \"aaa"));
+}
+
 TEST(StdListComboWriter, ListComboAndDataCombo) {
     Bench b;
     auto& list = placed(b.form.add(110, "lstOne"));

@@ -117,7 +117,8 @@ void convertAll(const std::string& source, const std::string& outName) {
                     break;
                 case 111:
                     EXPECT_TRUE(findBlock(frm, "Begin MSForms.ComboBox ", id) != "" ||
-                                findBlock(frm, "Begin VB.ComboBox ", id) != "")
+                                findBlock(frm, "Begin VB.ComboBox ", id) != "" ||
+                                findBlock(frm, "Begin MSDataListLib.DataCombo ", id) != "")
                         << c->name();
                     break;
                 default:

@@ -240,19 +240,24 @@ TEST(FormFile, ListsAndCombosGetTheirRecords) {
               std::string::npos) << hints;
 }
 
-// Every combo family has a writer of its own; a list of the Listora family, which has none yet,
-// is kept as a standard list box with its records.
-TEST(FormFile, ListsOfAFamilyWithoutWriterAreKeptWithTheirRecords) {
-    FormRun run;
-    run.options.UseStandardVB = true;
-    run.options.ListTargetKind = engine::list_kind::Listora;
-    MemForm form("Fam");
-    form.add(110, "lstMany").set("ColumnCount", 3).set("RowSourceType", "Value List").set("RowSource", "a;b;c");
-    const std::string frm = run.convert(form);
-    const std::string hints = run.hints("Fam");
-    EXPECT_NE(frm.find("Begin VB.ListBox lstMany"), std::string::npos) << frm;
-    EXPECT_NE(hints.find("AddListboxEntry\r\nFam\r\na;b;c\r\nlstMany\r\nTrue\r\nTrue\r\nListBoxCode\r\nFam\r\nlstMany"),
-              std::string::npos) << hints;
+// Every family the options name has a writer; a family number outside them (an option digit
+// out of range) keeps lists and combos as standard controls, with their records.
+TEST(FormFile, ListsAndCombosOfAnUnknownFamilyAreKeptWithTheirRecords) {
+    for (int family : {0, 9}) {
+        FormRun run;
+        run.options.UseStandardVB = true;
+        run.options.ListTargetKind = run.options.ComboTargetKind = family;
+        MemForm form("Fam");
+        form.add(110, "lstMany").set("ColumnCount", 3).set("RowSourceType", "Value List").set("RowSource", "a;b;c");
+        form.add(111, "cboMany").set("ColumnCount", 3).set("RowSourceType", "Table/Query").set("RowSource", "Customers");
+        const std::string frm = run.convert(form);
+        const std::string hints = run.hints("Fam");
+        EXPECT_NE(frm.find("Begin VB.ListBox lstMany"), std::string::npos) << family;
+        EXPECT_NE(frm.find("Begin VB.ComboBox cboMany"), std::string::npos) << family;
+        EXPECT_NE(hints.find("AddListboxEntry\r\nFam\r\na;b;c\r\nlstMany\r\nTrue\r\nTrue\r\nListBoxCode\r\nFam\r\nlstMany"),
+                  std::string::npos) << hints;
+        EXPECT_NE(hints.find("ComboBoxCode\r\nFam\r\ncboMany\r\ncboMany\r\n3\r\n"), std::string::npos) << hints;
+    }
 }
 
 }  // namespace

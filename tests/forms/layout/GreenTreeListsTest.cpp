@@ -122,7 +122,7 @@ TEST(GreenTreeLists, FamilyByBindingAndRowSource) {
         EXPECT_EQ(has(frm, "End\r\nBegin VB.Data datShipper\r\n"), own) << what;
         if (own) {
             EXPECT_TRUE(has(frm, "RecordSource = \"" + std::string(c.rowSource) + "\"")) << what;
-            EXPECT_TRUE(has(frm, "Top = 500\r\nWidth = 1215\r\nVisible = False\r\n")) << what;
+            EXPECT_TRUE(has(frm, "Top = 500\r\nWidth = 1215\r\nVisible = 0\r\n")) << what;
             EXPECT_TRUE(has(run.services.files["C:\\Out\\Orders.frx"], "datShipper")) << what;
         }
         EXPECT_EQ(run.state.ControlCount, 1) << what;

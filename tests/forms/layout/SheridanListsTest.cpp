@@ -115,7 +115,7 @@ TEST(SheridanLists, FamilyBlocksByBindingAndRowSource) {
                                              name + "\r\n";
                     EXPECT_EQ(has(frm, data), bound);
                     if (bound) {
-                        EXPECT_TRUE(has(frm, ado ? "\r\nVisible = 0\r\n" : "\r\nVisible = False\r\n"));
+                        EXPECT_TRUE(has(frm, "\r\nVisible = 0\r\n"));
                     }
 
                     if (isList) {

@@ -40,7 +40,7 @@ RecordsetType = 1
 RecordSource = "Customers"
 Top = 1670
 Width = 2700
-Visible = True
+Visible = -1
 End
 Begin VB.TextBox CompanyName
 DataSource ="datCustomers"

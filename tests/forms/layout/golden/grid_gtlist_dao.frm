@@ -41,7 +41,7 @@ RecordsetType = 1
 RecordSource = "Orders"
 Top = 3670
 Width = 2700
-Visible = True
+Visible = -1
 End
 Begin DataList.GTList grdLines
 Bindings = "Orders.frx":0000
@@ -170,6 +170,6 @@ RecordsetType = 1
 RecordSource = "qryPass"
 Top = 2300
 Width = 1215
-Visible = False
+Visible = 0
 End
 End

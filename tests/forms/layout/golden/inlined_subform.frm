@@ -40,7 +40,7 @@ RecordsetType = 1
 RecordSource = "Orders"
 Top = 4670
 Width = 2700
-Visible = True
+Visible = -1
 End
 Begin VB.TextBox OrderID
 DataSource ="datOrders"
@@ -79,7 +79,7 @@ RecordsetType = 1
 RecordSource = "Order Lines"
 Top = 1670
 Width = 2700
-Visible = True
+Visible = -1
 End
 Begin VB.TextBox Quantity
 DataSource ="datLines"

@@ -41,7 +41,7 @@ RecordsetType = 1
 RecordSource = "Customers"
 Top = 3190
 Width = 2700
-Visible = True
+Visible = -1
 End
 Begin TabDlg.SSTab SSTab1
 Height = 3520

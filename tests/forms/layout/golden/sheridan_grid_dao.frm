@@ -41,7 +41,7 @@ RecordsetType = 1
 RecordSource = "Orders"
 Top = 1670
 Width = 2700
-Visible = True
+Visible = -1
 End
 Begin SSDataWidgets_B.SSDBGrid lstPick
 Height = 1440
