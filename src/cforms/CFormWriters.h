@@ -19,6 +19,7 @@ namespace cforms {
 namespace acc = platform::access;
 
 struct CFormState {
+    explicit CFormState(CFormEnv& e) : env(e) {}
     CFormEnv& env;
     acc::Form* subform = nullptr;
     acc::Form* holder = nullptr;

@@ -136,9 +136,9 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                                       : cls == "MSForms.ComboBox"         ? "\"FM20.DLL\""
                                       : cls == "MSDataListLib.DataCombo" ? "\"MSDATLST.OCX\""
                                                                           : nullptr;
-                if (library) EXPECT_TRUE(has(frm, std::string("\r\nObject=\"{")) && has(frm, library)) << frm;
+                if (library) { EXPECT_TRUE(has(frm, std::string("\r\nObject=\"{")) && has(frm, library)) << frm; }
                 for (const char* other : {"Listora.ocx", "MSCOMCTL.OCX", "FM20.DLL", "MSDATLST.OCX", "DBLIST32.OCX"}) {
-                    if (!library || std::string(library) != std::string("\"") + other + "\"") EXPECT_FALSE(has(frm, other)) << other;
+                    if (!library || std::string(library) != std::string("\"") + other + "\"") { EXPECT_FALSE(has(frm, other)) << other; }
                 }
                 EXPECT_EQ(has(block, "\r\nBindings = \"Orders.frx\":"), dataCombo);
                 EXPECT_FALSE(has(block, "DataMode"));
@@ -165,7 +165,7 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                 }
                 EXPECT_TRUE(has(block, "TabStop = 0") || has(block, "TabStop =0")) << block;
                 // An ActiveX control's font names the font class.
-                if (cls.rfind("VB.", 0) != 0) EXPECT_FALSE(std::regex_search(block, std::regex("BeginProperty Font *\r\n"))) << block;
+                if (cls.rfind("VB.", 0) != 0) { EXPECT_FALSE(std::regex_search(block, std::regex("BeginProperty Font *\r\n"))) << block; }
                 // A hidden data control of its own: the bound maker's list over a table or query,
                 // and the data combo.
                 const bool ownData = (f.family == Family::Listora && bound && tableOrQuery) || dataCombo;

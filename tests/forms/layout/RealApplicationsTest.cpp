@@ -134,7 +134,7 @@ TEST(RealApplications, DatePickerHasHimetricExtentsAClassedFontAndItsDefaultInCo
                        "Begin TextBox\n    Left =100\n    Top =100\n    Width =1440\n    Height =288\n"
                        "    Name =\"txtWhen\"\n    Format =\"Short Date\"\n    DefaultValue =\"Now()\"\n"
                        "    ForeColor =-2147483617\n    BackColor =-2147483613\nEnd"),
-            {.ado = false, .datePicker = true});
+            {.ado = false, .datePicker = true, .customControls = {}});
     ASSERT_TRUE(c.read);
     EXPECT_TRUE(c.has("_ExtentX = 2539")) << c.frm;
     EXPECT_TRUE(c.has("_ExtentY = 508"));
