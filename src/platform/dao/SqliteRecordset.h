@@ -51,6 +51,8 @@ public:
     // A table-backed recordset opened on "SELECT * FROM table WHERE ...": only the rows that meet
     // every condition are read (set before load).
     void setFilter(std::vector<std::pair<int, vb::Variant>> conditions) { filter_ = std::move(conditions); }
+    // The index of a field by name (without regard to case), -1 when there is none.
+    int fieldIndex(std::string_view name) const;
 
     int Type() const override { return type_; }
     const std::vector<Field>& Fields() const override { return fields_; }
@@ -84,10 +86,6 @@ private:
     };
     enum class EditMode { None, Adding, Editing };
 
-public:
-    int fieldIndex(std::string_view name) const;
-
-private:
     bool updatable() const;
     Status find(std::size_t from, const std::vector<std::pair<int, vb::Variant>>& conds);
     Result<Row> readRow(long long rowid) const;
