@@ -18,9 +18,9 @@
 #include <gtest/gtest.h>
 
 #include "forms/layout/AccessDesign.h"
-#include "forms/layout/DesignModel.h"
+#include "forms/base/DesignModel.h"
 #include "engine/SubformQueries.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ControlKinds.h"
 #include "vb/Conversions.h"

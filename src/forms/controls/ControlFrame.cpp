@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "forms/layout/ControlNaming.h"
-#include "forms/layout/DataControl.h"
-#include "forms/layout/FormFile.h"
+#include "forms/base/ControlNaming.h"
+#include "forms/base/DataControl.h"
+#include "forms/base/FormBuffers.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::controls {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/layout/FormText.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/FormText.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::controls {
 
