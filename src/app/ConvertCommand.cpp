@@ -121,7 +121,7 @@ private:
     void prepareFolders();
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
-    void printSummary(const engine::ConversionSession& s, const run::Converters& c);
+    void printSummary(const engine::ConversionSession& s);
     int convert();
     vb::Status writeLog();
     std::string writeFailure(const std::string& fallback) const;
@@ -239,7 +239,7 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
     }
 }
 
-void Converter::printSummary(const engine::ConversionSession& s, const run::Converters& c) {
+void Converter::printSummary(const engine::ConversionSession& s) {
     std::ostream& o = std::cout;
     auto count = [&](const std::string& ext) {
         int n = 0;
@@ -286,15 +286,6 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
             }
             o << " \"" << utf8(form) << "\" " << n;
         }
-        o << "\n";
-    }
-    std::vector<std::string> missing;
-    if (c.formCodeStandIn) missing.push_back("datasheet grid columns");
-    if (c.reportsStandIn) missing.push_back("reports");
-    if (c.macrosStandIn) missing.push_back("macros");
-    if (!missing.empty()) {
-        o << "  not converted yet by this version:";
-        for (const auto& m : missing) o << " " << m << (&m == &missing.back() ? "" : ",");
         o << "\n";
     }
     for (const auto& p : s.run.ControlProjects)
@@ -467,7 +458,7 @@ int Converter::convert() {
                   << "; see " << logName << "\n";
         return 1;
     }
-    if (!args_.quiet) printSummary(session, services.converters);
+    if (!args_.quiet) printSummary(session);
     return 0;
 }
 

@@ -1,4 +1,4 @@
-// The converters the run calls, and the stand-ins for those not built yet.
+// The converters the run calls, bound to the session.
 #include "run/Converters.h"
 
 #include <memory>

@@ -51,8 +51,6 @@ std::string VbStringLiteral(const std::string& text) {
     return out + "\"";
 }
 
-std::string FormCaseTarget(const std::string& accessName) { return FormVbNameBase(accessName); }
-
 std::string SupportTemplate(int i) {
     std::string raw(resources::string(kSupportTemplateBase + i));
     std::string out;

@@ -395,20 +395,6 @@ Result<std::int16_t> toInteger(std::int64_t value) {
     if (value < -32768 || value > 32767) return overflow();
     return static_cast<std::int16_t>(value);
 }
-Result<std::int16_t> addInteger(std::int16_t a, std::int16_t b) {
-    return toInteger(std::int64_t{a} + b);
-}
-Result<std::int16_t> subtractInteger(std::int16_t a, std::int16_t b) {
-    return toInteger(std::int64_t{a} - b);
-}
-Result<std::int16_t> multiplyInteger(std::int16_t a, std::int16_t b) {
-    return toInteger(std::int64_t{a} * b);
-}
-Result<std::int32_t> toLong(std::int64_t value) {
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        return overflow();
-    return static_cast<std::int32_t>(value);
-}
 
 std::string Hex(std::int32_t n) {
     char buf[16];

@@ -60,12 +60,8 @@ double Val(std::string_view text);
 // Round half to even, as CInt and CLng round.
 double roundHalfEven(double d);
 
-// 16-bit Integer arithmetic with VB's overflow (error 6).
+// A whole number as a 16-bit Integer, with VB's overflow (error 6).
 Result<std::int16_t> toInteger(std::int64_t value);
-Result<std::int16_t> addInteger(std::int16_t a, std::int16_t b);
-Result<std::int16_t> subtractInteger(std::int16_t a, std::int16_t b);
-Result<std::int16_t> multiplyInteger(std::int16_t a, std::int16_t b);
-Result<std::int32_t> toLong(std::int64_t value);
 
 // Hex of a Long: upper-case digits without leading zeros; a negative Long gives its 32-bit
 // two's complement (-2147483633 gives "8000000F"). Hex of an Integer uses 16 bits ("FFFF").

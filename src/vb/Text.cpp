@@ -281,10 +281,6 @@ bool startsWith(std::string_view s, std::string_view prefix, Compare compare) {
     return matchAt(s, 0, prefix, compare);
 }
 
-bool endsWith(std::string_view s, std::string_view suffix, Compare compare) {
-    return suffix.size() <= s.size() && matchAt(s, s.size() - suffix.size(), suffix, compare);
-}
-
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     lines.reserve(text.size() / 32 + 1);

@@ -76,7 +76,6 @@ std::string Chr(int code);
 
 // VB Like is not needed; StartsWith helpers for the common "Left(x, n) = y" tests.
 bool startsWith(std::string_view s, std::string_view prefix, Compare compare = Compare::Binary);
-bool endsWith(std::string_view s, std::string_view suffix, Compare compare = Compare::Binary);
 
 // The lines of a text, the one line splitter of the system: a line ends at CR LF, CR or LF; a
 // final line end adds no empty line, so an empty text has no lines and "a\r\n" has one. The

@@ -97,14 +97,6 @@ TEST(Conversions, TextToNumbersWithVbFailures) {
     EXPECT_EQ(*vb::CCur(Variant("1.23456")), 12346);
 }
 
-TEST(Conversions, IntegerArithmeticOverflowsWithError6) {
-    EXPECT_EQ(*vb::addInteger(32000, 767), 32767);
-    EXPECT_EQ(vb::addInteger(32000, 768).errorNumber(), vb::err::Overflow);
-    EXPECT_EQ(vb::subtractInteger(-32768, 1).errorNumber(), vb::err::Overflow);
-    EXPECT_EQ(vb::multiplyInteger(200, 200).errorNumber(), vb::err::Overflow);
-    EXPECT_EQ(*vb::multiplyInteger(-128, 256), -32768);
-    EXPECT_EQ(vb::toLong(1LL << 31).errorNumber(), vb::err::Overflow);
-}
 
 TEST(Conversions, HexOfNegativeNumbersAndColourText) {
     EXPECT_EQ(vb::Hex(std::int32_t{-2147483633}), "8000000F");

@@ -65,8 +65,6 @@ TEST(Text, ReplaceAndSubstrings) {
     EXPECT_EQ(vb::Right("abc", 2), "bc");
     EXPECT_EQ(vb::Right("abc", 9), "abc");
     EXPECT_TRUE(vb::startsWith("SELECT *", "select ", Compare::Text));
-    EXPECT_TRUE(vb::endsWith("form.FRM", ".frm", Compare::Text));
-    EXPECT_FALSE(vb::endsWith("m", ".frm", Compare::Text));
     EXPECT_EQ(vb::Asc("\xE9"), 0xE9);
     EXPECT_EQ(vb::Chr(0xE9), "\xE9");
 }

@@ -112,9 +112,6 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
     window_ = std::make_unique<HostWindow>();
     Connect::DialogOps ops;
     ops.show = [this] { showDialog(); };
-    ops.hide = [this] {
-        if (dialog_) dialog_->hide();
-    };
     ops.unload = [this] {
         if (dialog_) dialog_->unloadDialog();
     };

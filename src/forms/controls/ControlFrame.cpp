@@ -230,16 +230,6 @@ std::vector<const DesignObject*> ChildControls(LayoutContext& ctx, std::string_v
     return out;
 }
 
-std::string OneLine(std::string_view text) {
-    std::string quoted = Quoted(text);  // breaks become blanks; quotes doubled
-    std::string out;
-    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-        out += quoted[i];
-        if (quoted[i] == '"') ++i;
-    }
-    return out;
-}
-
 std::optional<double> ColumnWidth(std::string_view columnWidths, int i) {
     std::string piece = engine::GetPiece(columnWidths, i, ";");
     if (piece.empty()) return std::nullopt;

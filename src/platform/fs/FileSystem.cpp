@@ -860,18 +860,6 @@ vb::Result<std::string> FileSystem::lineInput(int fileNumber) {
     return line;
 }
 
-bool FileSystem::eof(int fileNumber) const {
-    const Handle* h = handle(fileNumber);
-    if (!h) return true;
-    return static_cast<std::int64_t>(h->pos) >= h->file->size();
-}
-
-vb::Result<std::int64_t> FileSystem::lof(int fileNumber) const {
-    const Handle* h = handle(fileNumber);
-    if (!h) return vbError(vb::err::BadFileNameOrNumber);
-    return h->file->size();
-}
-
 vb::Status FileSystem::put(int fileNumber, std::int64_t position, std::string_view bytes) {
     Handle* h = handle(fileNumber);
     if (!h) return vbError(vb::err::BadFileNameOrNumber);

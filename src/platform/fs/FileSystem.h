@@ -195,8 +195,6 @@ public:
     vb::Status print(int fileNumber, std::string_view text);  // Print #n, text  (then CR LF)
     vb::Status write(int fileNumber, std::string_view text);  // Print #n, text;  (no line end)
     vb::Result<std::string> lineInput(int fileNumber);        // Line Input #n (62 at end)
-    bool eof(int fileNumber) const;                           // EOF(n); true for a bad number
-    vb::Result<std::int64_t> lof(int fileNumber) const;       // LOF(n)
     vb::Status put(int fileNumber, std::int64_t position, std::string_view bytes);  // 1-based
     vb::Result<std::string> get(int fileNumber, std::int64_t position, std::size_t count);
     vb::Status close(int fileNumber);
