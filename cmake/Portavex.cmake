@@ -60,12 +60,17 @@ function(pv_finish_libraries)
 endfunction()
 
 # The shared corpus lies beside the repository (../shared/corpus), or two levels up for a git
-# worktree under a folder of worktrees. Tests skip what needs it when it is absent.
+# worktree under a folder of worktrees. Tests that need it fail without it in continuous
+# integration and are skipped elsewhere (tests/Corpus.h).
 set(pv_corpus_default "${CMAKE_SOURCE_DIR}/../shared/corpus")
 if(NOT EXISTS "${pv_corpus_default}" AND EXISTS "${CMAKE_SOURCE_DIR}/../../shared/corpus")
   set(pv_corpus_default "${CMAKE_SOURCE_DIR}/../../shared/corpus")
 endif()
 set(PV_CORPUS_DIR "${pv_corpus_default}" CACHE PATH "Folder of the shared test corpus (sportsadmin/, strings/)")
+if(NOT EXISTS "${PV_CORPUS_DIR}")
+  message(WARNING "No shared corpus at ${PV_CORPUS_DIR}: the tests that read it will be skipped "
+                  "(they fail instead with PORTAVEX_REQUIRE_CORPUS=1, as in scripts/test.sh).")
+endif()
 
 # Test fixtures are read from the source tree; tests get these paths as compile definitions.
 function(pv_add_folder_tests)
