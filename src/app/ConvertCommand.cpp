@@ -353,7 +353,8 @@ int Converter::run() {
         for (const auto& d : sink_.items())
             if (d.severity == vb::Severity::Error && ++shown <= 10)
                 std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
-        if (f.logged) (void)writeLog();
+        if (f.logged)
+            if (auto st = writeLog(); !st) std::cerr << "portavex: cannot write the log: " << st.error().description << "\n";
         throw;
     }
 }

@@ -52,7 +52,8 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     if (auto st = fs.addMount({platform::fs::AddinFolder, home, false}); !st)
         return vb::makeError(st.error().number,
                        "cannot use the add-in folder " + home.string() + ": " + st.error().description);
-    (void)fs.addTempMount();
+    if (auto st = fs.addTempMount(); !st)
+        return vb::makeError(st.error().number, "cannot make a temporary folder: " + st.error().description);
 
     // Program start: the add-in folder's files, before the dialog model loads. The folder's lock
     // comes first, so two first runs never install into one folder at once.

@@ -24,6 +24,7 @@
 #include "addin/HelpTopics.h"
 #include "addin/qt/Dialogs.h"
 #include "addin/qt/QtHostUi.h"
+#include "engine/FileResults.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
@@ -674,7 +675,8 @@ void MainDialogWidget::convert() {
         sessionClosedByRun_ = true;
     };
     run::ConvertDatabase(*session_, services);
-    (void)assembly_->fs().flushAll();
+    engine::CheckFileResult(sink_.get(), assembly_->fs().flushAll(), "cannot write the files of",
+                            session_->options.OutputFolder);
     {
         auto host = assembly_->fs().hostPath(session_->options.OutputFolder + "portavex.log");
         if (host) {

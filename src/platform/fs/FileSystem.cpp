@@ -123,6 +123,8 @@ FileSystem::FileSystem(CodePage codePage) : codePage_(std::move(codePage)) {}
 
 FileSystem::~FileSystem() {
     handles_.clear();
+    // The last chance for what was not flushed; a destructor cannot report. The run flushes, and
+    // checks, before it lets go of its files.
     (void)flushAll();
     if (!ownedTemp_.empty()) {
         std::error_code ec;
