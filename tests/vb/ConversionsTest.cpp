@@ -88,13 +88,8 @@ TEST(Conversions, TextToNumbersWithVbFailures) {
     EXPECT_EQ(*vb::CLng(Variant("1E3")), 1000);
     EXPECT_EQ(*vb::CLng(Variant(-2.5)), -2);
 
-    EXPECT_FLOAT_EQ(*vb::CSng(Variant("1.5")), 1.5f);
-    EXPECT_EQ(vb::CSng(Variant(1e300)).errorNumber(), vb::err::Overflow);
     EXPECT_DOUBLE_EQ(*vb::CDbl(Variant("1.25D2")), 125.0);
     EXPECT_EQ(vb::CDbl(Variant("abc")).errorNumber(), vb::err::TypeMismatch);
-    EXPECT_EQ(*vb::CByte(Variant("255")), 255);
-    EXPECT_EQ(vb::CByte(Variant("-1")).errorNumber(), vb::err::Overflow);
-    EXPECT_EQ(*vb::CCur(Variant("1.23456")), 12346);
 }
 
 

@@ -808,12 +808,6 @@ const FileSystem::Handle* FileSystem::handle(int n) const {
     return it == handles_.end() ? nullptr : it->second.get();
 }
 
-int FileSystem::freeFile() const {
-    for (int n = 1; n <= 511; ++n)
-        if (!handles_.count(n)) return n;
-    return 0;
-}
-
 vb::Status FileSystem::open(int fileNumber, std::string_view winPath, OpenMode mode) {
     if (fileNumber < 1 || fileNumber > 511) return vbError(vb::err::BadFileNameOrNumber);
     if (handles_.count(fileNumber)) return vbError(vb::err::FileAlreadyOpen);

@@ -133,7 +133,7 @@ TEST_F(LineEditTest, InsertLineOrdersByFlag) {
 
 TEST_F(LineEditTest, EditsSeeWhatWasJustAppended) {
     ASSERT_TRUE(fs_.writeAll(path_, "Begin VB.Form frmOrders\r\nEnd\r\n"));
-    int n = fs_.freeFile();
+    const int n = 1;
     ASSERT_TRUE(fs_.open(n, path_, fs::OpenMode::Append));
     ASSERT_TRUE(fs_.print(n, ""));
     ASSERT_TRUE(fs_.print(n, "Private Sub cmdOK_Click()"));
