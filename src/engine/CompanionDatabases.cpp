@@ -10,6 +10,7 @@
 
 #include "platform/dao/Dao.h"
 #include "platform/dao/SqliteDatabase.h"
+#include "platform/fs/FileSystem.h"
 #include "vb/Diagnostics.h"
 
 namespace engine {
@@ -29,11 +30,30 @@ std::string LogDbPath(const std::string& addinFolder) { return join(addinFolder,
 std::string WorkDbPath(const std::string& addinFolder) { return join(addinFolder, kWorkDbFileName); }
 std::string LogDbConnect(const std::string& addinFolder) { return ";DATABASE=" + LogDbPath(addinFolder); }
 
-void NoteLogDbFailure(ConversionSession& session, const std::string& why) {
+std::string NoSpaceUnderAddinFolder(const std::string& hostFolder) {
+    return "no space left on the device under the add-in folder " + hostFolder;
+}
+
+void NoteLogDbFailure(ConversionSession& session, const std::string& why, int errorNumber) {
     session.run.Failed = true;
-    if (session.run.FailureCause.empty())
-        session.run.FailureCause = "the log database " + LogDbPath(session.AddinFolder) +
-                                   " cannot be used (" + why + "); delete it to have it rebuilt";
+    if (!session.run.FailureCause.empty()) return;
+    // Named by where the file is on this machine, not by the Windows path the run uses.
+    std::string file = LogDbPath(session.AddinFolder);
+    std::string folder = session.AddinFolder;
+    if (session.fs) {
+        if (auto h = session.fs->hostPath(file)) file = h->string();
+        if (auto h = session.fs->hostPath(session.AddinFolder)) folder = h->string();
+    }
+    if (errorNumber == platform::dao::errc::DiskFull) {
+        session.run.FailureCause = NoSpaceUnderAddinFolder(folder);
+        return;
+    }
+    // Deleting the file loses its contents: advised only when the file is damaged indeed.
+    if (auto damage = platform::dao::sqliteDamage(file))
+        session.run.FailureCause =
+            "the log database " + file + " is damaged (" + *damage + "); delete it to have it rebuilt";
+    else
+        session.run.FailureCause = "the log database " + file + " cannot be used (" + why + ")";
 }
 
 bool EnsureLogDb(ConversionSession& session) {
@@ -43,7 +63,7 @@ bool EnsureLogDb(ConversionSession& session) {
     if (!db) {
         if (session.diagnostics)
             session.diagnostics->error(path, 0, "the log database cannot be opened: " + db.error().description);
-        NoteLogDbFailure(session, db.error().description);
+        NoteLogDbFailure(session, db.error().description, db.error().number);
         return false;
     }
     session.LogDb = *db;
@@ -71,15 +91,32 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
                     (void)platform::dao::fillSqliteTableWhenEmpty(c.path, "mtm_tblActions", MacroMappingSeed());
                 continue;
             }
-            if (check.state == platform::dao::SchemaState::Damaged)
+            using platform::dao::SchemaState;
+            if (check.state == SchemaState::Unusable && check.noSpace)
+                return vb::Error{platform::dao::errc::DiskFull, NoSpaceUnderAddinFolder(hostFolder)};
+            if (check.state == SchemaState::Unusable && check.folder)
+                return vb::Error{platform::dao::errc::CannotOpenFile,
+                                 std::string("the ") + c.what + " " + c.path +
+                                     " is a folder; a database file belongs there: move the folder away"};
+            if (check.state == SchemaState::Unusable)
+                return vb::Error{platform::dao::errc::CannotOpenFile,
+                                 std::string("the ") + c.what + " " + c.path + " cannot be read (" +
+                                     check.reason + ")"};
+            if (check.state == SchemaState::Damaged)
                 return vb::Error{platform::dao::errc::CannotOpenFile,
                                  std::string("the ") + c.what + " " + c.path + " is damaged (" +
                                      check.reason + "); delete it to have it rebuilt"};
+            if (check.state == SchemaState::Incomplete)
+                return vb::Error{platform::dao::errc::CannotOpenFile,
+                                 std::string("the ") + c.what + " " + c.path + " is not a complete " + c.what +
+                                     " (" + check.reason + "); delete it to have it rebuilt"};
             // Nothing in it (a creation cut short): made afresh.
             std::filesystem::remove(c.path, ec);
         }
         if (auto s = platform::dao::createSqliteDatabase(c.path, c.seed); !s) {
             if (s.errorNumber() == platform::dao::errc::DatabaseExists) continue;  // made meanwhile
+            if (s.errorNumber() == platform::dao::errc::DiskFull)
+                return vb::Error{platform::dao::errc::DiskFull, NoSpaceUnderAddinFolder(hostFolder)};
             return s;
         }
     }

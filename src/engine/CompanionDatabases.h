@@ -24,13 +24,19 @@ std::string LogDbConnect(const std::string& addinFolder);
 // Opens the session's LogDb when it is not open. False (with a diagnostic naming the file and
 // the reason) when it cannot be opened.
 bool EnsureLogDb(ConversionSession& session);
-// A read or write of the log database failed: the run fails, and its message names the file.
-void NoteLogDbFailure(ConversionSession& session, const std::string& why);
+// A read or write of the log database failed: the run fails, and its message names the file
+// by its host path: "no space left on the device under the add-in folder X" for DAO's error
+// 3026; "... is damaged (...); delete it to have it rebuilt" only when the integrity check finds
+// faults; else "... cannot be used (why)".
+void NoteLogDbFailure(ConversionSession& session, const std::string& why, int errorNumber = 0);
+// "no space left on the device under the add-in folder X".
+std::string NoSpaceUnderAddinFolder(const std::string& hostFolder);
 
 // Program start: creates whichever of the two databases is missing in the host folder, from
 // the seeds. An existing file that holds no tables (empty, or a creation cut short) is made
-// afresh; one that is not a database or lacks some of the seed's tables is left as it is and
-// the call fails naming it ("delete it to have it rebuilt"). A complete work database whose
+// afresh; one that is damaged or lacks some of the seed's tables is left as it is and the call
+// fails naming it ("delete it to have it rebuilt"); one that cannot be read for another cause (no
+// space left, a folder of that name) fails naming that cause, without the advice. A complete work database whose
 // macro-mapping table "mtm_tblActions" is empty (installed before the mapping rows shipped) gets
 // the rows of the three mapping tables. Call it holding the AddinFolderLock. The work
 // database's links get the connect text `logDbConnect`.

@@ -39,7 +39,7 @@ struct Steps {
 void reportFailure(ConversionSession& session, const char* what, const vb::Error& e) {
     if (session.diagnostics)
         session.diagnostics->warning(LogDbPath(session.AddinFolder), 0, std::string(what) + " could not be written: " + e.description);
-    NoteLogDbFailure(session, std::string(what) + " could not be written: " + e.description);
+    NoteLogDbFailure(session, std::string(what) + " could not be written: " + e.description, e.number);
 }
 
 void appendRow(ConversionSession& session, const char* table,

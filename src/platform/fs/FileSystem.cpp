@@ -149,7 +149,7 @@ std::string FileSystem::defaultTargetPath(const stdfs::path& outDir) const {
 }
 
 vb::Status FileSystem::addRunMounts(const RunMounts& m) {
-    if (vb::Status s = addMount({m.outputFolder, m.outputHost, false}); !s) return s;
+    if (vb::Status s = addMount({m.outputFolder, m.outputHost, false, "the output folder"}); !s) return s;
     if (vb::Status s = addMount({AddinFolder, m.addinHome.empty() ? defaultAddinHome() : m.addinHome, false});
         !s)
         return s;
@@ -277,7 +277,12 @@ vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
     stdfs::path root = realPath(mounts_[r.mount].hostRoot, ec);
     if (ec) return vbError(vb::err::PathNotFound);
     stdfs::path rel = real.lexically_relative(root);
-    if (rel.empty() || *rel.begin() == "..") return vbError(vb::err::PathNotFound);
+    if (rel.empty() || *rel.begin() == "..") {
+        const Mount& m = mounts_[r.mount];
+        return vb::makeError(vb::err::PathNotFound,
+                             p.string() + " is a link that leads out of " +
+                                 (m.description.empty() ? "the folder " + m.hostRoot.string() : m.description));
+    }
     return p;
 }
 

@@ -75,6 +75,7 @@ struct Mount {
     std::string windowsRoot;         // code-page bytes, e.g. "C:\Northwind\" (trailing "\" optional)
     std::filesystem::path hostRoot;  // existing or creatable host directory
     bool readOnly = false;           // writes, deletes and renames fail with error 70
+    std::string description;         // how messages name it ("the output folder"); empty: by its path
 };
 
 enum class OpenMode { Input, Output, Append, Binary };
