@@ -176,10 +176,11 @@ void Converter::prepareFolders() {
     // A folder name Windows would refuse ("a:b") or the code page cannot spell gives a neutral one.
     outWin_ = args_.targetPath.empty() ? logFs_->defaultTargetPath(outHost_) : args_.targetPath;
     if (outWin_.back() != '\\') outWin_ += '\\';
-    if (auto st = logFs_->addMount({outWin_, outHost_, false, "the output folder"}); !st) {
+    if (auto st = logFs_->addMount({outWin_, outHost_, false}); !st) {
         logFs_.reset();
         throw Failure{"cannot use the output folder " + outHost_.string() + ": " + st.error().description};
     }
+    logFs_->describeMount(outWin_, "the output folder");
     // The folder must take new files: a file of a name of its own is made and removed again.
     if (auto st = logFs_->probeWritable(outWin_); !st) {
         std::string why = writeFailure("the output folder " + outHost_.string() + " cannot be written to");

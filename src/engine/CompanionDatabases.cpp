@@ -1,12 +1,7 @@
 #include "engine/CompanionDatabases.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <chrono>
+#include <cerrno>
 #include <filesystem>
-#include <thread>
 
 #include "platform/dao/Dao.h"
 #include "platform/dao/SqliteDatabase.h"
@@ -123,36 +118,19 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
     return {};
 }
 
-AddinFolderLock& AddinFolderLock::operator=(AddinFolderLock&& o) noexcept {
-    if (this != &o) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = o.fd_;
-        o.fd_ = -1;
-    }
-    return *this;
-}
-
-AddinFolderLock::~AddinFolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the flock
-}
-
 vb::Result<AddinFolderLock> AddinFolderLock::acquire(const std::string& hostFolder, int waitMillis) {
     std::error_code ec;
     std::filesystem::create_directories(hostFolder, ec);
     const std::string path = (std::filesystem::path(hostFolder) / ".portavex.lock").string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return vb::Error{platform::dao::errc::CannotOpenFile, "Cannot create the lock file " + path + "."};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMillis);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd);
-            return vb::Error{platform::dao::errc::CouldNotLock,
-                             "Another Portavex run is using the add-in folder " + hostFolder +
-                                 " and its companion databases. Wait until it has finished, then try again."};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return AddinFolderLock(fd);
+    int error = 0;
+    AddinFolderLock l;
+    l.lock_ = platform::fs::HostLock::take(path, false, waitMillis, error);
+    if (error == EWOULDBLOCK)
+        return vb::Error{platform::dao::errc::CouldNotLock,
+                         "Another Portavex run is using the add-in folder " + hostFolder +
+                             " and its companion databases. Wait until it has finished, then try again."};
+    if (error != 0) return vb::Error{platform::dao::errc::CannotOpenFile, "Cannot create the lock file " + path + "."};
+    return l;
 }
 
 }  // namespace engine

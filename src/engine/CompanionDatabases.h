@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Session.h"
+#include "platform/fs/HostIo.h"
 #include "vb/Result.h"
 
 namespace engine {
@@ -51,21 +52,13 @@ const std::string& MacroMappingSeed();  // the rows of mtm_tblActions, mtm_tblAc
 // flock, released when the object goes or the process ends).
 class AddinFolderLock {
 public:
-    AddinFolderLock() = default;
-    AddinFolderLock(AddinFolderLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-    AddinFolderLock& operator=(AddinFolderLock&& o) noexcept;
-    AddinFolderLock(const AddinFolderLock&) = delete;
-    AddinFolderLock& operator=(const AddinFolderLock&) = delete;
-    ~AddinFolderLock();
-
     // Takes the lock, waiting up to waitMillis for another run to finish; fails with a message
     // that says another run holds the folder.
     static vb::Result<AddinFolderLock> acquire(const std::string& hostFolder, int waitMillis);
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return lock_.held(); }
 
 private:
-    explicit AddinFolderLock(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    platform::fs::HostLock lock_;
 };
 
 }  // namespace engine

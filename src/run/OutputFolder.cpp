@@ -1,14 +1,8 @@
 #include "run/OutputFolder.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <thread>
 #include <set>
 #include <system_error>
 
@@ -102,36 +96,18 @@ std::string ReplaceRefusal(const std::vector<std::string>& files) {
     return m + (files.size() > 5 ? ", ...)" : ")");
 }
 
-OutputFolderLock& OutputFolderLock::operator=(OutputFolderLock&& o) noexcept {
-    if (this != &o) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = o.fd_;
-        o.fd_ = -1;
-    }
-    return *this;
-}
-
-OutputFolderLock::~OutputFolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the flock
-}
-
 vb::Result<OutputFolderLock> OutputFolderLock::acquire(const stdfs::path& folder, int waitMillis) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    int error = 0;
+    OutputFolderLock l;
+    l.lock_ = platform::fs::HostLock::take(folder, true, waitMillis, error);
+    if (error == EWOULDBLOCK)
+        return vb::makeError(vb::err::PermissionDenied,
+                             "another run is writing into " + folder.string() +
+                                 "; wait until it has finished, or choose another output folder");
+    if (error != 0)
         return vb::makeError(vb::err::PathNotFound,
-                             "cannot open the output folder " + folder.string() + ": " + std::strerror(errno));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMillis);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) break;  // a file system without locks: not shared
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd);
-            return vb::makeError(vb::err::PermissionDenied,
-                                 "another run is writing into " + folder.string() +
-                                     "; wait until it has finished, or choose another output folder");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return OutputFolderLock(fd);
+                             "cannot open the output folder " + folder.string() + ": " + std::strerror(error));
+    return l;
 }
 
 }  // namespace run

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/access/SourceLayout.h"
+#include "platform/fs/HostIo.h"
 #include "vb/Result.h"
 
 namespace run {
@@ -44,21 +45,13 @@ std::string ReplaceRefusal(const std::vector<std::string>& files);
 // written into the folder, and the lock goes with the process.
 class OutputFolderLock {
 public:
-    OutputFolderLock() = default;
-    OutputFolderLock(OutputFolderLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-    OutputFolderLock& operator=(OutputFolderLock&& o) noexcept;
-    OutputFolderLock(const OutputFolderLock&) = delete;
-    OutputFolderLock& operator=(const OutputFolderLock&) = delete;
-    ~OutputFolderLock();
-
     // Takes the lock on an existing folder, waiting up to waitMillis for another run to end;
     // fails with "another run is writing into X; ...".
     static vb::Result<OutputFolderLock> acquire(const std::filesystem::path& folder, int waitMillis = 0);
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return lock_.held(); }
 
 private:
-    explicit OutputFolderLock(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    platform::fs::HostLock lock_;
 };
 
 }  // namespace run

@@ -45,8 +45,9 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     vb::setCodePageByName(setup.codePage);
     a->fs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(setup.codePage));
     auto& fs = *a->fs_;
-    if (auto st = fs.addMount({setup.outputFolder, setup.outputHost, false, "the output folder"}); !st)
+    if (auto st = fs.addMount({setup.outputFolder, setup.outputHost, false}); !st)
         return vb::makeError(st.error().number, "cannot use the output folder: " + st.error().description);
+    fs.describeMount(setup.outputFolder, "the output folder");
     a->addinHome_ = setup.addinHome.empty() ? platform::fs::FileSystem::defaultAddinHome() : setup.addinHome;
     const stdfs::path& home = a->addinHome_;
     if (auto st = fs.addMount({platform::fs::AddinFolder, home, false}); !st)
