@@ -338,6 +338,13 @@ TEST(UpdateCheck, AddressRules) {
     EXPECT_EQ(CheckForUpdates(c.env).outcome, UpdateOutcome::NoAddress);
     EXPECT_EQ(c.server.requests(), 0);
     EXPECT_EQ(c.lastMessage(), "No update address is configured (PORTAVEX_UPDATE_URL or the UpdateURL registry value)");
+    // Nobody listens at the address: message 401 with the cause.
+    c.env.address = "http://127.0.0.1:1/list";
+    UpdateResult unreachable = CheckForUpdates(c.env);
+    EXPECT_EQ(unreachable.outcome, UpdateOutcome::ListFailed);
+    EXPECT_EQ(c.lastMessage().rfind("Couldn't open update web page.", 0), 0u);
+    EXPECT_NE(c.lastMessage().find("The cause: the server cannot be reached"), std::string::npos) << c.lastMessage();
+    c.env.address.clear();
     // The registry value, then the environment variable, name the address.
     std::string v = "https://updates.example/ProductVersions.ini.htm";
     c.registry.SetRegValue(platform::registry::kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "UpdateURL", v,

@@ -90,6 +90,7 @@ TEST_F(CompanionFaults, AFullDiskUnderTheAddinFolderIsNamedAsSuch) {
     // fail with SQLITE_FULL at the same call.
     pvtest::SmallDisk disk(folder_ / "disk", 4096);
     const std::filesystem::path home = disk.dir() / "home";
+    if (!disk.real()) pvtest::SqliteFullVfs::instance();  // in place before any file is opened
     ASSERT_TRUE(engine::InstallCompanionDatabases(home.string(), "").ok());
     auto full = [&] {
         if (disk.real())
