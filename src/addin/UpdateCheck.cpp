@@ -148,7 +148,7 @@ vb::Result<std::uint64_t> parseSetupSize(const std::string& text) {
     unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
     if (errno == ERANGE || n > kMaxSetupBytes)
         return vb::makeError(kContentFault, "the list announces a setup program of " + shown +
-                                                               " bytes; more than 1 GiB is refused");
+                                                " bytes; more than 1 GiB is refused");
     if (n == 0) return vb::makeError(kContentFault, "the list's FileSize is 0");
     return static_cast<std::uint64_t>(n);
 }
@@ -186,7 +186,8 @@ public:
     // "cannot write X: no space left on the device".
     std::string failure() const {
         const bool full = error_ == ENOSPC || error_ == EDQUOT;
-        return "cannot write " + path_.string() + ": " + (full ? "no space left on the device" : std::strerror(error_));
+        return "cannot write " + path_.string() + ": " +
+               (full ? "no space left on the device" : std::strerror(error_));
     }
 
 private:
@@ -211,12 +212,14 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
         }
         result.outcome = o;
         result.detail = e.description;
-        const bool reaching = o == UpdateOutcome::ListFailed &&
-                              (e.number == platform::net::err::Unreachable || e.number == platform::net::err::Status ||
-                               e.number == platform::net::err::Transfer || e.number == platform::net::err::BadAddress);
-        std::string text = o == UpdateOutcome::NoAddress ? std::string(kNoUpdateAddress)
-                           : reaching ? std::string(resources::string(401)) + "\r\n\r\nThe cause: " + e.description + "."
-                                      : "The update check failed: " + e.description + ".";
+        const bool reaching =
+            o == UpdateOutcome::ListFailed &&
+            (e.number == platform::net::err::Unreachable || e.number == platform::net::err::Status ||
+             e.number == platform::net::err::Transfer || e.number == platform::net::err::BadAddress);
+        std::string text =
+            o == UpdateOutcome::NoAddress ? std::string(kNoUpdateAddress)
+            : reaching ? std::string(resources::string(401)) + "\r\n\r\nThe cause: " + e.description + "."
+                       : "The update check failed: " + e.description + ".";
         show(ui, text, MsgKind::Information);
         return result;
     };
@@ -262,8 +265,8 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
     if (dateText.empty() || !listDate)
         return failed(UpdateOutcome::ListFailed, "the list has no readable ProductDate");
     std::string installedText = env.installedProductDate ? *env.installedProductDate
-                                : env.registry         ? InstalledProductDate(*env.registry)
-                                                       : std::string();
+                                : env.registry           ? InstalledProductDate(*env.registry)
+                                                         : std::string();
     double installed = vb::Val(installedText);
     if (!(installed < *listDate)) {
         result.outcome = UpdateOutcome::Latest;
@@ -290,9 +293,9 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
     stdfs::create_directories(folder, ec);
     auto space = stdfs::space(folder, ec);
     if (!ec && space.available < size)
-        return failed(UpdateOutcome::DownloadFailed, "the setup program has " + std::to_string(size) +
-                                                         " bytes, and the cache folder " + folder.string() +
-                                                         " has only " + std::to_string(space.available) + " bytes free");
+        return failed(UpdateOutcome::DownloadFailed,
+                      "the setup program has " + std::to_string(size) + " bytes, and the cache folder " +
+                          folder.string() + " has only " + std::to_string(space.available) + " bytes free");
     const stdfs::path target = folder / SafeDownloadName(remote);
     const stdfs::path part = folder / (target.filename().string() + ".part");
     if (ui) {
@@ -331,13 +334,13 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
     if (ui) ui->progressEnd();
     if (got && position != size)
         got = vb::makeError(kContentFault, "the download has " + std::to_string(position) +
-                                                              " bytes, the list announced " +
-                                                              std::to_string(size));
+                                               " bytes, the list announced " + std::to_string(size));
     if (!got) {
         stdfs::remove(part, ec);
         vb::Error e = got.error();
         if (e.number == platform::net::err::TooLarge)
-            e.description = "the server sent more than the " + std::to_string(size) + " bytes the list announced";
+            e.description =
+                "the server sent more than the " + std::to_string(size) + " bytes the list announced";
         return fail(UpdateOutcome::DownloadFailed, e);
     }
     stdfs::remove(target, ec);

@@ -3,10 +3,9 @@
 // end the check within a tenth of a second, leaving no part file behind: exit 130 / 143.
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <atomic>
 #include <csignal>
-
-#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "addin/UpdateCheck.h"
@@ -63,14 +62,16 @@ int runUpdateCheck(int argc, char** argv) {
     struct sigaction sa {};
     sa.sa_handler = onStopSignal;
     sigemptyset(&sa.sa_mask);
-    struct sigaction oldInt {}, oldTerm {};
+    struct sigaction oldInt {
+    }, oldTerm{};
     ::sigaction(SIGINT, &sa, &oldInt);
     ::sigaction(SIGTERM, &sa, &oldTerm);
     addin::UpdateResult r = addin::CheckForUpdates(env);
     ::sigaction(SIGINT, &oldInt, nullptr);
     ::sigaction(SIGTERM, &oldTerm, nullptr);
     if (gSignal != 0) {
-        if (r.outcome == addin::UpdateOutcome::Cancelled) std::cerr << "portavex: update check interrupted; nothing was kept\n";
+        if (r.outcome == addin::UpdateOutcome::Cancelled)
+            std::cerr << "portavex: update check interrupted; nothing was kept\n";
         return 128 + gSignal;
     }
     switch (r.outcome) {

@@ -24,10 +24,10 @@ public:
     struct Answer {
         int status = 200;
         std::string body;
-        long declaredLength = -1;  // Content-Length sent; -1: the body's
-        bool hang = false;         // read the request, then say nothing
-        bool endless = false;      // no length, and a body that runs until the client stops
-        bool holdAfterBody = false;  // the body sent, the connection kept open and silent
+        long declaredLength = -1;      // Content-Length sent; -1: the body's
+        bool hang = false;             // read the request, then say nothing
+        bool endless = false;          // no length, and a body that runs until the client stops
+        bool holdAfterBody = false;    // the body sent, the connection kept open and silent
         std::function<void()> before;  // runs before the answer is sent
     };
     std::map<std::string, Answer> answers;

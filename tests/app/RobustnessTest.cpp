@@ -26,7 +26,8 @@ protected:
     std::string examples() const { return std::string(PV_SOURCE_DIR) + "/examples"; }
     // The update check with a private cache and short time-outs.
     std::string updateEnv() const {
-        return "HOME=" + pvtest::quote(dir_.string()) + " XDG_CACHE_HOME=" + pvtest::quote((dir_ / "cache").string()) +
+        return "HOME=" + pvtest::quote(dir_.string()) +
+               " XDG_CACHE_HOME=" + pvtest::quote((dir_ / "cache").string()) +
                " PORTAVEX_UPDATE_LIST_TIMEOUT_MS=400 PORTAVEX_UPDATE_STALL_MS=400";
     }
     std::vector<std::string> cacheFiles() const {
@@ -77,7 +78,8 @@ TEST_F(Robustness, OptionValuesThatCannotBeUsedAreRefusedByName) {
         {{"convert", examples(), "--out", out, "--db-name", ""}, 2, "--db-name: empty value"},
         {{"convert", examples(), "--out", out, "--yes", "--no-new-project", "--project",
           (dir_ / "random.vbp").string()},
-         1, "random.vbp: not a VB6 project file"},
+         1,
+         "random.vbp: not a VB6 project file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -87,7 +89,8 @@ TEST_F(Robustness, OptionValuesThatCannotBeUsedAreRefusedByName) {
     }
     // The window's options as the command line's (a build without the window says so).
     for (const auto& [option, value, message] :
-         {std::tuple{"--codepage", "FOO", "code page"}, std::tuple{"--connect-mode", "abc", "the connect mode is 0 to 3"},
+         {std::tuple{"--codepage", "FOO", "code page"},
+          std::tuple{"--connect-mode", "abc", "the connect mode is 0 to 3"},
           std::tuple{"--connect-mode", "99", "the connect mode is 0 to 3"},
           std::tuple{"--codepage", "", "--codepage: empty value"}}) {
         SCOPED_TRACE(std::string(option) + " " + value);
@@ -103,7 +106,8 @@ TEST_F(Robustness, ALinkInTheOutputFolderIsNamedAsALink) {
     fs::create_directories(dir_ / "elsewhere");
     fs::create_symlink(dir_ / "elsewhere", dir_ / "out" / "frmCustomers.frm");
     RunResult r = run({"convert", examples(), "--out", (dir_ / "out").string(), "--yes"});
-    const std::string named = (dir_ / "out" / "frmCustomers.frm").string() + " is a link that leads out of the output folder";
+    const std::string named =
+        (dir_ / "out" / "frmCustomers.frm").string() + " is a link that leads out of the output folder";
     EXPECT_TRUE(contains(r.out, named)) << r.out;
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"), named));
     EXPECT_FALSE(contains(readFile(dir_ / "out" / "portavex.log"), "Path not found"));
@@ -128,7 +132,8 @@ TEST_F(Robustness, AFullDiskUnderTheAddinFolderIsNamedWithoutAdviceToDelete) {
         RunResult r = run({"convert", examples(), "--out", (dir_ / "b").string(), "--yes", "--quiet"}, home);
         disk.unfill();
         EXPECT_EQ(r.status, 1);
-        EXPECT_TRUE(contains(r.err, "no space left on the device under the add-in folder " + (dir_ / "home").string()))
+        EXPECT_TRUE(contains(
+            r.err, "no space left on the device under the add-in folder " + (dir_ / "home").string()))
             << r.err;
         EXPECT_FALSE(contains(r.err, "delete it")) << r.err;
         EXPECT_FALSE(contains(r.err, "C:\\")) << r.err;

@@ -74,12 +74,15 @@ TEST_F(CompanionFaults, EachFaultIsNamedByItsCause) {
         if (!*c.message) {
             EXPECT_TRUE(st.ok()) << st.error().description;
             EXPECT_FALSE(std::filesystem::exists(hostFile("Portavex.mdb-journal")));
-            EXPECT_EQ(pvtest::SqlCount(hostFile("Portavex.mdb"), "SELECT count(*) FROM sqlite_master WHERE name='zz'"), 0);
+            EXPECT_EQ(pvtest::SqlCount(hostFile("Portavex.mdb"),
+                                       "SELECT count(*) FROM sqlite_master WHERE name='zz'"),
+                      0);
             EXPECT_FALSE(dao::sqliteDamage(hostFile("Portavex.mdb")));
             continue;
         }
         ASSERT_FALSE(st.ok());
-        EXPECT_THAT(st.error().description, HasSubstr("the work database " + hostFile("Portavex.mdb") + " " + c.message));
+        EXPECT_THAT(st.error().description,
+                    HasSubstr("the work database " + hostFile("Portavex.mdb") + " " + c.message));
         EXPECT_EQ(st.error().description.find("delete it") != std::string::npos, c.deleteAdvice)
             << st.error().description;
     }
@@ -136,8 +139,9 @@ TEST_F(CompanionFaults, ALogFailureAdvisesDeletingOnlyADamagedFile) {
     engine::ConversionSession s;
     s.AddinFolder = folder_.string();
     engine::NoteLogDbFailure(s, "tblLog could not be written: Could not update; currently locked.");
-    EXPECT_EQ(s.run.FailureCause, "the log database " + hostFile("porta.mdb") +
-                                      " cannot be used (tblLog could not be written: Could not update; currently locked.)");
+    EXPECT_EQ(s.run.FailureCause,
+              "the log database " + hostFile("porta.mdb") +
+                  " cannot be used (tblLog could not be written: Could not update; currently locked.)");
     engine::ConversionSession d;
     d.AddinFolder = folder_.string();
     {

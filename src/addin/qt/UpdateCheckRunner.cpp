@@ -105,12 +105,14 @@ bool UpdateCheckRunner::start(UpdateEnv env) {
     workerUi_ = std::make_unique<WorkerUi>(*this);
     env.ui = workerUi_.get();
     // The registry is read here, on the window's thread; the worker leaves it alone.
-    if (env.registry && !env.installedProductDate) env.installedProductDate = InstalledProductDate(*env.registry);
+    if (env.registry && !env.installedProductDate)
+        env.installedProductDate = InstalledProductDate(*env.registry);
     env.registry = nullptr;
     running_ = true;
     worker_ = std::thread([this, env] {
         UpdateResult r = CheckForUpdates(env);
-        QMetaObject::invokeMethod(this, [this, r] { finished(r); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, r] { finished(r); }, Qt::QueuedConnection);
     });
     return true;
 }

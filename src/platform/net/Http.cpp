@@ -156,17 +156,21 @@ vb::Result<long> get(const Request& request, const std::function<bool(std::strin
     curl_multi_cleanup(multi);
     if (t.cancelled) return vb::makeError(err::Cancelled, "cancelled");
     if (timedOut)
-        return vb::makeError(err::Transfer, "no complete answer from the server within " + seconds(request.timeoutMillis));
-    if (stalled) return vb::makeError(err::Transfer, "the server sent nothing for " + seconds(request.stallMillis));
+        return vb::makeError(err::Transfer,
+                             "no complete answer from the server within " + seconds(request.timeoutMillis));
+    if (stalled)
+        return vb::makeError(err::Transfer, "the server sent nothing for " + seconds(request.stallMillis));
     if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
-        return vb::makeError(err::TooLarge, "the answer is larger than " + std::to_string(request.maxBytes) + " bytes");
+        return vb::makeError(err::TooLarge,
+                             "the answer is larger than " + std::to_string(request.maxBytes) + " bytes");
     if (t.refused) return vb::makeError(err::Refused, "the received data could not be kept");
     if (rc == CURLE_HTTP_RETURNED_ERROR)
         return vb::makeError(err::Status, "the server answered " + std::to_string(status));
-    if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_COULDNT_RESOLVE_PROXY ||
-        (rc == CURLE_OPERATION_TIMEDOUT && status == 0))
-        return vb::makeError(err::Unreachable, "the server cannot be reached: " +
-                                                   std::string(errorText[0] ? errorText : curl_easy_strerror(rc)));
+    if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST ||
+        rc == CURLE_COULDNT_RESOLVE_PROXY || (rc == CURLE_OPERATION_TIMEDOUT && status == 0))
+        return vb::makeError(err::Unreachable,
+                             "the server cannot be reached: " +
+                                 std::string(errorText[0] ? errorText : curl_easy_strerror(rc)));
     if (rc != CURLE_OK)
         return vb::makeError(err::Transfer, std::string(errorText[0] ? errorText : curl_easy_strerror(rc)));
     if (status < 200 || status > 299)

@@ -22,13 +22,13 @@
 namespace platform::net {
 
 namespace err {
-inline constexpr int BadAddress = 1;  // not http(s), or plain http to another host
-inline constexpr int Transfer = 2;    // connection, time-out, truncated body, ...
-inline constexpr int Status = 3;      // an answer other than 2xx
-inline constexpr int TooLarge = 4;    // more bytes than the limit
-inline constexpr int Cancelled = 5;   // the cancel flag was set
-inline constexpr int Refused = 6;     // the receiver refused a chunk (its write failed)
-inline constexpr int Unreachable = 7; // no connection to the server
+inline constexpr int BadAddress = 1;   // not http(s), or plain http to another host
+inline constexpr int Transfer = 2;     // connection, time-out, truncated body, ...
+inline constexpr int Status = 3;       // an answer other than 2xx
+inline constexpr int TooLarge = 4;     // more bytes than the limit
+inline constexpr int Cancelled = 5;    // the cancel flag was set
+inline constexpr int Refused = 6;      // the receiver refused a chunk (its write failed)
+inline constexpr int Unreachable = 7;  // no connection to the server
 }  // namespace err
 
 struct Request {

@@ -24,7 +24,8 @@ public:
     SmallDisk(const std::filesystem::path& dir, std::size_t kilobytes) : dir_(dir) {
         std::filesystem::create_directories(dir_);
         const std::string opts = "size=" + std::to_string(kilobytes) + "k";
-        if (::geteuid() == 0 && ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, opts.c_str()) == 0) mounted_ = true;
+        if (::geteuid() == 0 && ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, opts.c_str()) == 0)
+            mounted_ = true;
     }
     ~SmallDisk() {
         if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
