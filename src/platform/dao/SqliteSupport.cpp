@@ -1,5 +1,6 @@
 #include "platform/dao/SqliteSupport.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -277,5 +278,7 @@ Field fieldFromDeclaredType(std::string name, std::string_view declared) {
     f.Size = 255;
     return f;
 }
+
+bool isNoSpaceErrno(int err) { return err == ENOSPC || err == EDQUOT; }
 
 }  // namespace platform::dao::sqlite

@@ -69,4 +69,7 @@ Field fieldFromDeclaredType(std::string name, std::string_view declared);
 // Text of a Variant (numbers in plain decimal, booleans "True"/"False").
 std::string variantText(const vb::Variant& v);
 
+// The errnos of a device that has no room left (ENOSPC, EDQUOT).
+bool isNoSpaceErrno(int err);
+
 }  // namespace platform::dao::sqlite
