@@ -3,6 +3,7 @@
 #       -> target pv_<folder with / as _>, linked with the libraries of the folders it uses
 #   tests/<folder>/*.cpp -> test binary test_<folder>, one CTest entry, linked with pv_<folder>
 #       and the libraries of TEST_USES (what its fixtures drive from above)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 set(PV_LIBRARIES "" CACHE INTERNAL "")
 set(PV_FOLDERS "" CACHE INTERNAL "")
 
@@ -23,6 +24,13 @@ endfunction()
 function(pv_library folder)
   cmake_parse_arguments(ARG "" "" "USES;TEST_USES;DEPS" ${ARGN})
   pv_target_name(${folder} tgt)
+  # A library uses only layers below its own (cmake/Layers.cmake), as its includes do.
+  foreach(used ${ARG_USES})
+    pv_layer_fault("${folder}" "${used}" use fault)
+    if(fault)
+      message(FATAL_ERROR "pv_library(${folder}): USES ${used}: ${fault}")
+    endif()
+  endforeach()
   pv_targets_of("${ARG_USES}" uses)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   if(srcs)
