@@ -58,6 +58,8 @@ struct ReportCase {
         env.addPicture = [](const access::Control& c) {
             return c.pictureData().empty() ? std::string() : "000C";
         };
+        // Marks what the code translator is given.
+        env.translateExpression = [](const std::string& e) -> std::optional<std::string> { return "<" + e + ">"; };
     }
     reports::ReportDesignerText build(const std::string& name) {
         return reports::BuildReportDesigner(env, *app->findReport(name), name);
@@ -93,12 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, ReportGolden,
     ::testing::Values(
         GoldenCase{"LabelsAndLines", {}, ""}, GoldenCase{"TextBoxFormats", {}, ""},
-        // Only =F([field]) and =Count(*) in the report header; an aggregate in a footer is left
-        // out rather than shown as one value; other computed footer boxes get start-up code.
-        GoldenCase{
-            "Functions",
-            {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}, {3, "txtTotal"}},
-            "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtNote\").Text =\"Printed for \" & [Customer]"},
+        // =F([field]) and =Count(*) in the report header and footer are report functions; two
+        // aggregates in one expression are left out; a computed footer box that reads a field has
+        // no row at the report's start: its expression stays a comment; one that reads none is
+        // a label whose caption the start-up code sets.
+        GoldenCase{"Functions",
+                   {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}},
+                   "\r\n'PORTA txtNote =\"Printed for \" & [Customer]"
+                   "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtStamp\").Caption = <UCase(\"total for \") & Forms!frmMain!txtUser & [Forms]![frmMain]![txtYear]>"},
         GoldenCase{"PageFields", {{2, "txtOther"}, {2, "txtAdded"}}, ""},
         GoldenCase{"Groups", {{2, "txtCalc"}, {1, "cboPick"}}, ""},
         GoldenCase{"CheckAndImage", {{5, "chkLoose"}, {5, "oleCalc"}}, ""}),
