@@ -289,7 +289,11 @@ bool writeRunTimeBox(ReportWriter& w, const platform::access::Control& c, const 
     VisibleLine(item, c);
     Line(item, "EndProperty");
     w.addItem(item);
-    const std::string expression(vb::TrimSpace(std::string_view(cs).substr(1)));
+    // Line breaks in an expression are blanks; the code holds it on one line.
+    std::string oneLine = cs;
+    for (char& ch : oneLine)
+        if (ch == '\r' || ch == '\n') ch = ' ';
+    const std::string expression(vb::TrimSpace(std::string_view(oneLine).substr(1)));
     std::optional<std::string> translated;
     if (!readsField(expression) && w.env.translateExpression) translated = w.env.translateExpression(expression);
     if (translated) {
@@ -297,10 +301,10 @@ bool writeRunTimeBox(ReportWriter& w, const platform::access::Control& c, const 
                                ").Caption = " + *translated;
         return true;
     }
-    w.ReportRunTimeCode += "\r\n'PORTA " + name + " " + cs;
+    w.ReportRunTimeCode += "\r\n'PORTA " + name + " " + oneLine;
     if (w.env.diagnostics)
         w.env.diagnostics->warning(w.ReportName, 0,
-                                   c.name() + ": the expression " + cs +
+                                   c.name() + ": the expression " + oneLine +
                                        (readsField(expression) ? " reads a field, which the report's start has no row for"
                                                                : " cannot be translated") +
                                        "; left as a comment in DataReport_Initialize");

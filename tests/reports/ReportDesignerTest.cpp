@@ -258,6 +258,7 @@ TEST(ReportDesigner, ComputedFooterBoxes) {
         {"=Untranslatable(1)", "'PORTA txtBox =Untranslatable(1)"},
         {"=Sum([A])+Sum([B])", ""},
         {"=Var([A])", ""},
+        {"=[A] +\\015\\012 1", "'PORTA txtBox =[A] +   1"},  // a line break, as the export writes it
     };
     for (const Row& r : rows) {
         const std::string text =
