@@ -138,6 +138,10 @@ struct FormCodeState {
     int FormCtlsPartial = 0;                // of those, the controls converted in part
     bool CurrentListKeyed = false;          // the list being filled keeps a hidden key per row
     std::string ReportInitCode;             // run-time code of the report being finished
+    // Calls of the report's event macros, by the DataReport procedure that makes them (its
+    // header, e.g. "Private Sub DataReport_Activate()"), and the call lines: written into the
+    // report's procedure of that name, or as that procedure when its code has none.
+    std::vector<std::pair<std::string, std::string>> ReportEventCalls;
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
 

@@ -376,6 +376,20 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
     EXPECT_EQ(report, (std::vector<std::string>{"Private Function DataReport_Open() as Integer", "End Function",
                                                 "Private Sub DataReport_Initialize()", "Me.Caption = \"R\"",
                                                 "If DataReport_Open() Then Unload Me", "End Sub"}));
+    // Event macro calls: into the report's own procedure of that name (Report_Close becomes
+    // DataReport_QueryClose), else in a procedure of their own.
+    auto [events, s7] = run({"Private Sub Report_Close()", "x = 1", "End Sub"},
+                            [](engine::FormCodeState& f) {
+                                f.ReportEventCalls = {
+                                    {"Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)",
+                                     "Call mcrClosed"},
+                                    {"Private Sub DataReport_Activate()", "Call mcrShown"}};
+                            },
+                            CodeKind::Report);
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)",
+                          "Call mcrClosed", "x = 1", "End Sub", "Private Sub DataReport_Activate()", "Call mcrShown",
+                          "End Sub"}));
 }
 
 TEST(PostProcessing, RecordsetsAndOptionGroups) {
