@@ -44,13 +44,17 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
          {},
          "CallByName GetFormFromName(\"Other\"), \"Filter\", VbLet, \"ID=1\""},
         {"DoCmd.OpenForm \"Orders\"", CodeKind::Module, {}, {}, nullptr},
+        // An empty where condition sets no filter; a form without records gets none.
+        {"DoCmd.OpenForm \"Orders\", acNormal, \"\", \"\", , acWindowNormal", CodeKind::Module, {}, {}, nullptr},
+        {"DoCmd.OpenForm \"Menu\", , , \"ID=1\"", CodeKind::Module, {}, {}, nullptr},
     };
     static const RulePipeline pipeline = MakeStandardPipeline();
     for (const Case& c : cases) {
         RecordingTranslationLog log;
         TranslationContext ctx;
         ctx.log = &log;
-        ctx.FormList = {"Orders", "Order Details"};
+        ctx.FormList = {"Orders", "Order Details", "Menu"};
+        ctx.FormHasNoRecords = [](const std::string& vbName) { return vbName == "Menu"; };
         ctx.FindFieldForm = [](const std::string& field, const std::string&) -> std::optional<std::string> {
             if (field == "ID" || field == "CustName") return std::string("Orders");
             return std::nullopt;
@@ -100,7 +104,8 @@ TEST(OpenFormTargets, FormArgumentsAreNamesOrExpressions) {
         RecordingTranslationLog log;
         TranslationContext ctx;
         ctx.log = &log;
-        ctx.FormList = {"Orders", "Order Details"};
+        ctx.FormList = {"Orders", "Order Details", "Menu"};
+        ctx.FormHasNoRecords = [](const std::string& vbName) { return vbName == "Menu"; };
         const std::string out = TranslateText("Sub Go()\r\n" + std::string(r.line) + "\r\nEnd Sub\r\n",
                                               CodeKind::Module, "M", pipeline, ctx);
         const std::size_t from = out.find("\r\n") + 2;
