@@ -220,14 +220,15 @@ private:
             appendOrExtend(std::string(kTimer), {line}, true);
             return;
         }
-        // A subform's timer runs on the host's timer; without one it cannot run.
-        if (!ctx_.file.findHostProcedure(hostName_, "Timer1_Timer") && ctx_.file.findLine("Begin VB.Timer Timer1") == 0) {
+        // A subform's timer runs on the timer control the layout gave it, at the subform's interval.
+        const std::string timerName = "tmr" + q_;
+        if (ctx_.file.findLine("Begin VB.Timer " + timerName) == 0) {
             ctx_.env.sink.warning(formName_, 0,
                                   "the subform's Timer event is not converted: the form " + hostName_ +
-                                      " has no timer");
+                                      " has no timer " + timerName);
             return;
         }
-        extendHost(kTimer, {line});
+        extendHost("Private Sub " + timerName + "_Timer()", {line});
     }
 
     // ---- the data control ----

@@ -154,6 +154,43 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     Vb6Check(out);
 }
 
+// Calculated controls, expression defaults, timers and renamed controls of a small export
+// (../calculated): the lines each becomes in the converted forms.
+TEST(ConvertedCode, CalculatedControlsTimersAndRenamedControls) {
+    const fs::path out = Convert(fs::path(PV_TEST_DIR) / "calculated", "calculated");
+    // A bound form: fields through its data control, the form's aggregate through the support
+    // routine, a domain function as it stands; what has no translation is a 'PORTA line.
+    const auto order = Lines(out / "Order.frm");
+    EXPECT_TRUE(HasLine(order, "    txtTotal.text = datOrder.Recordset!Price*datOrder.Recordset!Qty"));
+    EXPECT_TRUE(HasLine(order, "    txtSum.text = PortaAggregate(datOrder, \"Sum\", \"Qty\")"));
+    EXPECT_TRUE(HasLine(order, "    txtCustomer.text = DLookUp(\"Name\",\"Customers\",\"ID=\" & datOrder.Recordset!ID)"));
+    EXPECT_TRUE(HasLine(order, "    'PORTA txtOdd.text =Sum([Price]*[Qty])"));
+    const auto support = Lines(out / "PortaConversionCode.bas");
+    EXPECT_TRUE(HasText(support, "Public Function PortaAggregate(DataCtl As Object"));
+    EXPECT_TRUE(HasText(support, "Public Function DLookup("));
+    // An unbound form: the statements run when it loads; it has no data control and no filter.
+    const auto today = Lines(out / "Today.frm");
+    EXPECT_TRUE(HasLine(today, "    txtToday.text = Date"));
+    EXPECT_TRUE(HasLine(today, "    txtShown.text = Order![txtTotal]"));
+    EXPECT_FALSE(HasText(today, "datToday"));
+    EXPECT_FALSE(HasText(today, "RECORD_SOURCE"));
+    // Its Timer event without an interval: a timer of interval 0 that its code starts.
+    EXPECT_TRUE(HasLine(today, "   Begin VB.Timer Timer1"));
+    EXPECT_TRUE(HasLine(today, "      Interval = 0"));
+    EXPECT_TRUE(HasLine(today, "    Me.Timer1.Interval = 1000"));
+    // The button About, renamed beside the form About: its handler and its callers follow.
+    EXPECT_TRUE(HasLine(today, "Private Sub AboutA_Click()"));
+    EXPECT_TRUE(HasLine(today, "    AboutA_Click"));
+    // An inlined subform's timer: its own timer control at its own interval.
+    const auto host = Lines(out / "Host.frm");
+    EXPECT_TRUE(HasLine(host, "   Begin VB.Timer tmrTicker"));
+    EXPECT_TRUE(HasLine(host, "      Interval = 500"));
+    EXPECT_TRUE(HasLine(host, "Private Sub tmrTicker_Timer()"));
+    EXPECT_TRUE(HasLine(host, "    Call Ticker_SubForm_Timer"));
+    EXPECT_FALSE(HasText(host, "Timer1"));
+    Vb6Check(out);
+}
+
 TEST(ConvertedCode, NoDoCmdLeftInTheSampleApplication) {
     const fs::path out = Convert(fs::path(PV_SOURCE_DIR) / "examples", "examples");
     EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});

@@ -79,7 +79,7 @@ TEST_F(EventRules, AnEventProcedureWithoutItsProcedureIsNotCalled) {
     EXPECT_EQ(sink_.size(), 3u);
 }
 
-TEST_F(EventRules, ASubformTimerWithoutAHostTimerIsLogged) {
+TEST_F(EventRules, ASubformTimerWithoutItsTimerControlIsLogged) {
     addForm("Lines", exportForm({"OnTimer =\"=Tick()\""}, {}));
     addForm("Orders", exportForm({}, {{"Subform", "Name =\"sfrLines\"", "SourceObject =\"Lines\""}}));
     openForm("Orders");
@@ -91,13 +91,22 @@ TEST_F(EventRules, ASubformTimerWithoutAHostTimerIsLogged) {
     ASSERT_EQ(sink_.size(), 1u);
     EXPECT_NE(sink_.items()[0].message.find("no timer"), std::string::npos);
 
-    // With the host's timer control the subform's timer runs from its handler.
+    // The host's timer does not serve: the subform runs at its own interval, on its own timer.
     hints_.clear();
     writeFormFile("Orders", "Orders", {});
     ASSERT_TRUE(files_.writeAll(state_.CurrentOutputFile, "Begin VB.Timer Timer1\r\nEnd\r\n" + formFile()));
     hint(K::FormCode, {"Lines", "sfrLines"});
     replay("Orders");
-    EXPECT_NE(formFile().find("Private Sub Timer1_Timer()\r\nCall Tick()\r\nEnd Sub"), std::string::npos);
+    EXPECT_EQ(formFile().find("Timer1_Timer"), std::string::npos);
+    ASSERT_EQ(sink_.size(), 2u);
+    EXPECT_NE(sink_.items()[1].message.find("no timer tmrLines"), std::string::npos);
+
+    hints_.clear();
+    writeFormFile("Orders", "Orders", {});
+    ASSERT_TRUE(files_.writeAll(state_.CurrentOutputFile, "Begin VB.Timer tmrLines\r\nEnd\r\n" + formFile()));
+    hint(K::FormCode, {"Lines", "sfrLines"});
+    replay("Orders");
+    EXPECT_NE(formFile().find("Private Sub tmrLines_Timer()\r\nCall Tick()\r\nEnd Sub"), std::string::npos) << formFile();
 }
 
 TEST_F(EventRules, SubformsOfSubformsAreFoundAtAnyDepth) {
