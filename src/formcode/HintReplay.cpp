@@ -200,6 +200,19 @@ private:
         }
     }
 
+    // The form that holds a record's control: the open form, or the form its subform control
+    // shows; nullptr when neither can be read.
+    acc::Form* holderForm(const std::string& formName, const std::string& subformCtl) {
+        auto form = env_.access.forms(formName);
+        if (!form) return nullptr;
+        if (subformCtl.empty()) return *form;
+        acc::Form* holder = SubformForm(**form, subformCtl);
+        // A record that names the subform's own form is resolved through the host's control.
+        if (!holder && formName != formName_)
+            if (auto host = env_.access.forms(formName_)) holder = SubformForm(**host, subformCtl);
+        return holder;
+    }
+
     void controlRecord(const engine::HintRecord& r) {
         const ControlWriter* writer = nullptr;
         for (const auto& w : kControlWriters)
@@ -215,16 +228,9 @@ private:
             env_.sink.warning(formName_ + ".hnt", r.line, std::string(where) + " record of " + vbName + " skipped: " + why);
         };
         if (formName != formName_) openFormInDesign(formName);
-        auto form = env_.access.forms(formName);
-        if (!form) return skip("the form " + formName + " is not open");
-        acc::Form* holder = *form;
-        if (!subformCtl.empty()) {
-            holder = SubformForm(**form, subformCtl);
-            // A record that names the subform's own form is resolved through the host's control.
-            if (!holder && formName != formName_)
-                if (auto host = env_.access.forms(formName_)) holder = SubformForm(**host, subformCtl);
-            if (!holder) return skip("no subform control " + subformCtl + " on " + formName);
-        }
+        if (!env_.access.forms(formName)) return skip("the form " + formName + " is not open");
+        acc::Form* holder = holderForm(formName, subformCtl);
+        if (!holder) return skip("no subform control " + subformCtl + " on " + formName);
         auto ctl = holder->control(accessName);
         if (!ctl) return skip("no control " + accessName + " on " + holder->name());
         if (writer->controlType != 0 && (*ctl)->controlType() != writer->controlType) return skip("the control " + accessName + " is of another kind");
@@ -243,16 +249,8 @@ private:
         const std::string dataControl(vb::TrimSpace(a[2]));
         const std::string& target = a[3];
         const std::string& expression = a[4];
-        acc::Form* holder = nullptr;
         if (formName != formName_) openFormInDesign(formName);
-        if (auto form = env_.access.forms(formName)) {
-            holder = *form;
-            if (!subformCtl.empty()) {
-                holder = SubformForm(**form, subformCtl);
-                if (!holder && formName != formName_)
-                    if (auto host = env_.access.forms(formName_)) holder = SubformForm(**host, subformCtl);
-            }
-        }
+        acc::Form* holder = holderForm(formName, subformCtl);
         ExpressionNames names;
         names.DataControl = dataControl;
         names.Forms = env_.FormNames;

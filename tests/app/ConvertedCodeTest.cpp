@@ -154,9 +154,9 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     Vb6Check(out);
 }
 
-// Calculated controls, expression defaults, timers and renamed controls of a small export
-// (../calculated): the lines each becomes in the converted forms.
-TEST(ConvertedCode, CalculatedControlsTimersAndRenamedControls) {
+// Calculated controls, expression defaults, timers, form and control events and renamed controls
+// of a small export (../calculated): the lines each becomes in the converted forms.
+TEST(ConvertedCode, CalculatedControlsTimersEventsAndRenamedControls) {
     const fs::path out = Convert(fs::path(PV_TEST_DIR) / "calculated", "calculated");
     // A bound form: fields through its data control, the form's aggregate through the support
     // routine, a domain function as it stands; what has no translation is a 'PORTA line.
@@ -165,6 +165,14 @@ TEST(ConvertedCode, CalculatedControlsTimersAndRenamedControls) {
     EXPECT_TRUE(HasLine(order, "    txtSum.text = PortaAggregate(datOrder, \"Sum\", \"Qty\")"));
     EXPECT_TRUE(HasLine(order, "    txtCustomer.text = DLookUp(\"Name\",\"Customers\",\"ID=\" & datOrder.Recordset!ID)"));
     EXPECT_TRUE(HasLine(order, "    'PORTA txtOdd.text =Sum([Price]*[Qty])"));
+    // Dirty runs on the first change of a record and may cancel it; a tab control's Change runs
+    // from the tabbed dialog's Click; a rectangle's Click has no counterpart (logged).
+    EXPECT_TRUE(HasLine(order, "Private Function Form_Dirty() as Integer"));
+    EXPECT_TRUE(HasLine(order, "        Case adRsnFirstChange"));
+    EXPECT_TRUE(HasLine(order, "            If Form_Dirty Then"));
+    EXPECT_TRUE(HasLine(order, "Private Sub tabPages_Click(PreviousTab As Integer)"));
+    EXPECT_TRUE(HasLine(order, "    Call tabPages_Change"));
+    EXPECT_TRUE(HasText(Lines(out / "portavex.log"), "event Box1.OnClick not converted"));
     const auto support = Lines(out / "PortaConversionCode.bas");
     EXPECT_TRUE(HasText(support, "Public Function PortaAggregate(DataCtl As Object"));
     EXPECT_TRUE(HasText(support, "Public Function DLookup("));
