@@ -73,6 +73,26 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
     }
 }
 
+// Setting the filter or sort order of a form without records (through the form collection or
+// by the form's name) has nothing to set: the line is commented out and logged.
+TEST(OpenFormTargets, FilterOfAFormWithoutRecordsIsNotSet) {
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    RecordingTranslationLog log;
+    TranslationContext ctx;
+    ctx.log = &log;
+    ctx.FormList = {"Orders", "Menu"};
+    ctx.FormHasNoRecords = [](const std::string& vbName) { return vbName == "Menu"; };
+    const std::string out = TranslateText(
+        "Sub Go()\r\nForms!Menu.Filter = \"x\"\r\nMenu.OrderByOn = True\r\nOrders.Filter = \"ID=1\"\r\n"
+        "x = rs.Menu.Filter\r\nEnd Sub\r\n",
+        CodeKind::Module, "basGo", pipeline, ctx);
+    EXPECT_NE(out.find("\r\n'PORTA Menu.Filter = \"x\"\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n'PORTA Menu.OrderByOn = True\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\nOrders.Filter = \"ID=1\"\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\nx = rs.Menu.Filter\r\n"), std::string::npos) << out;
+    EXPECT_EQ(log.reportRows.size(), 2u);
+}
+
 }  // namespace
 }  // namespace translate
 
