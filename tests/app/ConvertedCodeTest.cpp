@@ -204,6 +204,15 @@ TEST(ConvertedCode, NoDoCmdLeftInTheSampleApplication) {
     EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
     // The sample's module opens frmCustomers with a where condition.
     EXPECT_TRUE(HasLine(Lines(out / "frmCustomers.frm"), "Property Let Filter(ByVal sNewFilter As String)"));
+    // The switchboard has no records: no filter, and AutoExec's empty where condition sets none.
+    const auto switchboard = Lines(out / "frmSwitchboard.frm");
+    EXPECT_FALSE(HasText(switchboard, "RECORD_SOURCE"));
+    EXPECT_FALSE(HasText(switchboard, "Filter"));
+    EXPECT_FALSE(HasText(Lines(out / "MacroCode.bas"), "CallByName frmSwitchboard"));
+    // The tab control's Change runs from the tabbed dialog's Click.
+    const auto customers = Lines(out / "frmCustomers.frm");
+    EXPECT_TRUE(HasLine(customers, "Private Sub tabDetails_Click(PreviousTab As Integer)"));
+    EXPECT_TRUE(HasLine(customers, "    Call tabDetails_Change"));
     Vb6Check(out);
 }
 
@@ -212,6 +221,8 @@ TEST(ConvertedCode, NoDoCmdLeftInTheCorpusApplication) {
     if (!fs::exists(source)) GTEST_SKIP() << "corpus absent";
     const fs::path out = Convert(source, "sportsadmin");
     EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
+    // The button About is AboutA beside the form About: the label's Click calls it by that name.
+    EXPECT_TRUE(HasLine(Lines(out / "Main_Menu.frm"), "    AboutA_Click"));
     Vb6Check(out);
 }
 
