@@ -78,11 +78,13 @@ enum SupportRoutine : int {
     kDVar = 18,
     kDVarP = 19,
     kDLookup = 20,
+    kPortaAggregate = 21,  // Sum, Avg, Min, Max, Count over a form's records
+    kPortaInList = 22,     // whether a standard or Forms 2.0 combo's text is one of its items
 };
-inline constexpr int kSupportFlagCount = 21;
+inline constexpr int kSupportFlagCount = 23;
 inline constexpr int kSupportTemplateBase = 700;
 
-// 21 Booleans, index 0 to 20; set by the code translator and the form code generator, never
+// 23 Booleans, index 0 to 22; set by the code translator and the form code generator, never
 // cleared during a run, read when the support module is finished.
 struct SupportCodeFlags {
     std::array<bool, kSupportFlagCount> flags{};

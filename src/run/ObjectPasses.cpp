@@ -51,7 +51,8 @@ FormPropertyUse propertiesOfCode(const FormCodeState& c) {
 }
 
 // The property procedures of a form whose code uses OpenArgs, Filter, FilterOn, OrderBy or
-// OrderByOn, added at the end of its code module with their declarations.
+// OrderByOn, added at the end of its code module with their declarations. An empty filter or
+// sort order adds no " Where " or " Order By " to the record source.
 void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m, const std::string& component) {
     const std::string D = "dat" + component;
     const std::string I = "    ", II = "        ";
@@ -66,21 +67,21 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
          {"Property Get OpenArgs() as string", "    OpenArgs=msOpenArgs", "End Property"}},
         {use.Filter, "Private msFilter as string",
          {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter",
-          I + D + ".RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter", I + D + ".Refresh", "End Property"},
+          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")", I + D + ".Refresh", "End Property"},
          {"Property Get Filter() as string", "    Filter = msFilter", "End Property"}},
         {use.FilterOn, "Private mbFilterOn As Boolean",
          {"Property Let FilterOn(bNewValue as boolean)", "    mbFilterOn=bNewValue", "    If bNewValue Then",
-          II + D + ".RecordSource = RECORD_SOURCE & \" Where \" & msFilter", II + D + ".Refresh", "    Else",
+          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, \"\")", II + D + ".Refresh", "    Else",
           II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
          {"Property Get FilterOn() as Boolean", "    FilterOn=mbFilterOn", "End Property"}},
         {use.OrderBy, "Private msOrderBy as string",
          {"Property Let OrderBy(ByVal sNewOrderBy As String)", "    msOrderBy=sNewOrderBy",
-          I + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & sNewOrderBy", I + D + ".Refresh",
+          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewOrderBy) > 0, \" Order By \" & sNewOrderBy, \"\")", I + D + ".Refresh",
           "End Property"},
          {"Property Get OrderBy() as string", "    OrderBy = msOrderBy", "End Property"}},
         {use.OrderByOn, "Private mbOrderByOn As Boolean",
          {"Property Let OrderByOn(bNewValue as boolean)", "    mbOrderByOn=bNewValue", "    If bNewValue Then",
-          II + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & msOrderBy", II + D + ".Refresh", "    Else",
+          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msOrderBy) > 0, \" Order By \" & msOrderBy, \"\")", II + D + ".Refresh", "    Else",
           II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
          {"Property Get OrderByOn() as Boolean", "    OrderByOn=mbOrderByOn", "End Property"}},
     };

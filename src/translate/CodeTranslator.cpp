@@ -21,6 +21,7 @@
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
+#include "vb/Conversions.h"
 #include "vb/Text.h"
 
 namespace translate {
@@ -232,6 +233,19 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
     ctx.log = &log;
     LoadContext(ctx, session, options);
     if (kind == CodeKind::Form) LoadFieldTable(ctx, session);
+    if (session.AccessApp) {
+        engine::ConversionSession* s = &session;
+        ctx.FormHasNoRecords = [s](const std::string& vbName) {
+            for (const auto& name : s->FormList) {
+                if (name.empty() || !EqualsNoCase(s->FormVbNames.vbName(name), vbName)) continue;
+                const platform::access::Form* form = s->AccessApp->findForm(name);
+                if (!form) return false;
+                auto source = form->prop("RecordSource");
+                return source && TrimBlanks(vb::textOf(*source)).empty();
+            }
+            return false;
+        };
+    }
     if (session.WorkDb) {
         std::shared_ptr<platform::dao::Database> db = session.WorkDb;
         ctx.QueryType = [db](const std::string& query) -> std::optional<int> {

@@ -674,6 +674,11 @@ TEST(Meaning, DataControlRecordsets) {
             {"Me.Bookmark = b", {"'PORTA Me.Bookmark = b"}, 1, ""},
             {"Set rs = Me.RecordsetClone", {"'PORTA Set rs = Me.RecordsetClone"}, 1, ""},
             {"x = Me.Freight", {"x = Me.Freight"}, 0, ""},
+            // no data control to filter or sort: the form gets no Filter or OrderBy property
+            {"Me.Filter = \"ID=1\"", {"'PORTA Me.Filter = \"ID=1\""}, 1, ""},
+            {"Me.FilterOn = True", {"'PORTA Me.FilterOn = True"}, 1, ""},
+            {"Me.OrderBy = \"Name\"", {"'PORTA Me.OrderBy = \"Name\""}, 1, ""},
+            {"Me.OrderByOn = True", {"'PORTA Me.OrderByOn = True"}, 1, ""},
         },
         unbound);
     // On an ADO data control's recordset the DAO-only members are marked.
