@@ -247,7 +247,7 @@ bool WriteRptImage(ReportWriter& w, const platform::access::Control& c) {
     if (w.env.addPicture) {
         const std::string offset = w.env.addPicture(c);
         if (!offset.empty())
-            Line(item, "Picture = " + Quoted(engine::MakeIdentifier(w.ReportName) + ".dsx") + ":" + offset);
+            Line(item, "Picture = " + Quoted(w.FileBase + ".dsx") + ":" + offset);
     }
     Line(item, "EndProperty");
     w.addItem(item);

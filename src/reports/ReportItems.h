@@ -20,6 +20,7 @@ struct ReportWriter {
     const ReportConversionEnv& env;
     const platform::access::Form& report;
     std::string ReportName;   // the Access name
+    std::string FileBase;     // of the designer's files: engine::ReportFileBase
     std::string CommandName;  // the report's command; empty without a record source
     bool Grouped = false;
     int SectionNumber = 0;    // the designer section being written, from 0

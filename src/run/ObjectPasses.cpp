@@ -279,7 +279,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
     for (int i = 1; i <= upperBound(s.ReportList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.ReportList[static_cast<std::size_t>(i)];
-        const std::string id = MakeIdentifier(name);
+        const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
         (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
         s.code.ReportInitCode = c.ConvertReport(s, name);
         s.code.CurrentOutputFile = out + id + ".dsr";
