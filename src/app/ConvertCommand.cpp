@@ -289,6 +289,11 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         o << "  not converted: " << leftOut.size() << (leftOut.size() == 1 ? " object\n" : " objects\n");
         for (const auto& l : leftOut) o << "    " << l << "\n";
     }
+    if (!s.run.LeftFromEarlierRun.empty()) {
+        o << "  left from an earlier run (not converted this time, kept):";
+        for (const auto& f : s.run.LeftFromEarlierRun) o << " " << utf8(engine::FileNameFromPath(f));
+        o << "\n";
+    }
     if (!s.run.ControlsNotWritten.empty()) {
         int total = 0;
         for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;

@@ -47,6 +47,7 @@ enum class HintKeyword {
     LabelCaptionFromCode,
     RenameCFormProgID,
     AddImageEntry,  // read and passed over; no writer produces it
+    SubformButton,  // the button that shows a subform too large to inline: its name, the form's VB name
 };
 
 struct HintKeywordInfo {

@@ -448,3 +448,61 @@ TEST_F(Reliability, AnObjectFolderThatCannotBeListedEndsTheRunNamingIt) {
     EXPECT_TRUE(contains(r.err, "cannot read the folder " + forms.string() + ": Permission denied")) << r.err;
     EXPECT_FALSE(contains(r.out, "Converted")) << r.out;
 }
+
+namespace {
+
+// A form of `boxes` text boxes (bound to F0, F1, ... when `recordSource` is given) and the
+// subform controls given as (control name, form name).
+std::string boxesForm(int boxes, const std::string& recordSource,
+                      const std::vector<std::pair<std::string, std::string>>& subforms = {}) {
+    std::string s = "Version =20\r\nBegin Form\r\n    DefaultView =0\r\n    Width =8000\r\n";
+    if (!recordSource.empty()) s += "    RecordSource =\"" + recordSource + "\"\r\n";
+    s += "    Begin\r\n        Begin Section\r\n            Height =9000\r\n            Name =\"Detail\"\r\n"
+         "            Begin\r\n";
+    for (int i = 0; i < boxes; ++i) {
+        s += "                Begin TextBox\r\n                    Left =100\r\n                    Top =" +
+             std::to_string(100 + i * 20) + "\r\n                    Width =500\r\n                    Height =255\r\n"
+             "                    Name =\"t" + std::to_string(i) + "\"\r\n";
+        if (!recordSource.empty()) s += "                    ControlSource =\"F" + std::to_string(i) + "\"\r\n";
+        s += "                End\r\n";
+    }
+    for (const auto& [ctl, form] : subforms)
+        s += "                Begin Subform\r\n                    Left =200\r\n                    Top =6000\r\n"
+             "                    Width =5000\r\n                    Height =2000\r\n                    Name =\"" + ctl +
+             "\"\r\n                    SourceObject =\"Form." + form + "\"\r\n                End\r\n";
+    return s + "            End\r\n        End\r\n    End\r\nEnd\r\n";
+}
+
+}  // namespace
+
+TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
+    // 60 boxes and a subform of 200: the subform is its own form, reached by a button. 300 boxes
+    // of its own (no labels to fold): the form is refused and leaves no file.
+    std::ofstream(app() / "forms" / "frmHost.bas", std::ios::binary) << boxesForm(60, "", {{"ctlBig", "sfrmBig"}});
+    std::ofstream(app() / "forms" / "sfrmBig.bas", std::ios::binary) << boxesForm(200, "Orders");
+    std::ofstream(app() / "forms" / "frmHuge.bas", std::ios::binary) << boxesForm(300, "");
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--forms", "frmHost,frmHuge"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string vbp = readFile(dir_ / "out" / "app.vbp");
+    EXPECT_TRUE(contains(vbp, "Form=frmHost.frm\r\n")) << vbp;
+    EXPECT_TRUE(contains(vbp, "Form=sfrmBig.frm\r\n")) << vbp;  // not chosen, shown by the button
+    EXPECT_FALSE(contains(vbp, "frmHuge")) << vbp;
+    std::string host = readFile(dir_ / "out" / "frmHost.frm");
+    EXPECT_TRUE(contains(host, "Begin VB.CommandButton ctlBig\r\n")) << host;
+    EXPECT_TRUE(contains(host, "Private Sub ctlBig_Click()\r\n")) << host;
+    EXPECT_TRUE(contains(host, "    sfrmBig.Show\r\n")) << host;
+    EXPECT_FALSE(contains(host, "Begin VB.TextBox t199\r\n"));
+    EXPECT_TRUE(contains(r.out, "\"frmHuge\": it holds more controls than a form can take")) << r.out;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "frmHuge.frm"));
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "frmHuge.frx"));
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
+                         "subform \"ctlBig\" would take the form past 254 control names"));
+
+    // A second run that no longer converts the host (its file damaged) lists the host's old file.
+    std::ofstream(app() / "forms" / "frmHost.bas", std::ios::binary) << "Version =20\r\nBegin Form\r\n";
+    RunResult again =
+        run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--forms", "frmHuge"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(contains(again.out, "left from an earlier run (not converted this time, kept): frmHost.frm")) << again.out;
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "frmHost.frm"));
+}
