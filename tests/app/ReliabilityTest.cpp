@@ -113,7 +113,8 @@ TEST_F(Reliability, DamagedBytesAreNamedAndNeverEndTheRun) {
          bom + "Option Compare Database\r\nPublic Sub Z()\r\n    MsgBox \"r\xE9sum\xE9\"\r\nEnd Sub\r\n",
          "basCp.bas:3: warning: bytes that are not UTF-8 in a file that starts with a UTF-8 BOM; read in code page "
          "1252"},
-        {"modules/basTwo.bas", bom + "Option Compare Database\r\n" + bom + "Public Sub X()\r\nEnd Sub\r\n", ""},
+        {"modules/basTwo.bas", bom + "Option Compare Database\r\n" + bom + "Public Sub X()\r\nEnd Sub\r\n",
+         "basTwo.bas:2: note: a byte-order mark (U+FEFF) inside the file was dropped"},
         {"forms/frmBad.bas", utf16, "frmBad.bas:1: error: no \"Begin Form\" block"},
     };
     for (const Case& c : cases) std::ofstream(app() / c.file, std::ios::binary) << c.bytes;

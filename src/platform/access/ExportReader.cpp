@@ -1,5 +1,6 @@
 #include "platform/access/ExportReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -181,10 +182,13 @@ std::string joinSurrogatePairs(std::string_view s) {
     return out;
 }
 
-// Drops every U+FEFF (a byte-order mark inside the text: exported files joined).
-void dropByteOrderMarks(std::string& utf8) {
+// Drops every U+FEFF (a byte-order mark inside the text: exported files joined), naming the
+// first line that held one.
+void dropByteOrderMarks(std::string& utf8, const std::string& file, vb::DiagnosticSink& sink) {
     std::size_t at = utf8.find("\xEF\xBB\xBF");
     if (at == std::string::npos) return;
+    const int line = 1 + static_cast<int>(std::count(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    sink.note(file, line, "a byte-order mark (U+FEFF) inside the file was dropped");
     std::string out;
     out.reserve(utf8.size());
     std::size_t from = 0;
@@ -292,7 +296,7 @@ std::string decodeExportBytes(std::string_view raw, const std::string& codePage,
     } else {
         return std::string(raw);  // code-page bytes already
     }
-    dropByteOrderMarks(utf8);
+    dropByteOrderMarks(utf8, file, sink);
     std::string out;
     bool iconvOk = true;
     std::size_t replaced = utf8ToCodePage(utf8, codePageIconvName(codePage), out, iconvOk, lost);
