@@ -1,7 +1,6 @@
 #include "addin/MainDialog.h"
 
 #include "engine/CFormNames.h"
-
 #include "engine/Options.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"

@@ -114,8 +114,10 @@ std::string databaseNameProblem(const std::string& name) {
     if (name.find_first_not_of(". ") == std::string::npos)
         return "--db-name '" + name + "' is not a file name";
     for (char c : name)
-        if (std::string_view("\"\\/:*?<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32)
-            return std::string("--db-name '") + name + "' holds '" + c + "', which a Windows file name cannot";
+        if (std::string_view("\"\\/:*?<>|").find(c) != std::string_view::npos ||
+            static_cast<unsigned char>(c) < 32)
+            return std::string("--db-name '") + name + "' holds '" + c +
+                   "', which a Windows file name cannot";
     return "";
 }
 

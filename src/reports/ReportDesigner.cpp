@@ -204,7 +204,8 @@ std::string ConvertReport(const ReportConversionEnv& env, const std::string& rep
     if (auto report = env.app->reports(reportName)) designer = BuildReportDesigner(env, **report, reportName);
     (void)doCmd.close(platform::access::obj::Report, reportName, platform::access::save::No);
     if (!designer.text.empty()) {
-        const std::string path = env.OutputFolder + engine::ReportFileBase(reportName, env.DesignerName) + ".dsr";
+        const std::string path =
+            env.OutputFolder + engine::ReportFileBase(reportName, env.DesignerName) + ".dsr";
         if (env.fs->exists(path)) (void)env.fs->kill(path);
         if (auto st = env.fs->writeAll(path, designer.text + "\r\n"); !st && env.diagnostics)
             env.diagnostics->error(path, 0, "cannot write the report designer: " + st.error().description);

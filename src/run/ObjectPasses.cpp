@@ -185,7 +185,8 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
         if (!added(s.options.OutputFolder + id + ".frm")) vbNames.push_back(id);
     }
     for (const auto& p : s.AccessApp->problems())
-        if (p.skipped && p.objectType == platform::access::obj::Form) vbNames.push_back(FormVbNameBase(p.name));
+        if (p.skipped && p.objectType == platform::access::obj::Form)
+            vbNames.push_back(FormVbNameBase(p.name));
     for (const auto& id : vbNames)
         for (const char* ext : {".frm", ".frx"}) {
             const std::string f = s.options.OutputFolder + id + ext;

@@ -66,8 +66,9 @@ std::size_t ReportReplacedCharacters(const platform::access::AccessApp& app, con
         for (const auto& p : l.places) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", codePointOf(p.character));
-            sink.warning(l.file, p.line,
-                         "\"" + p.character + "\" (" + code + ") is not in code page " + cp + "; written as \"?\"");
+            sink.warning(
+                l.file, p.line,
+                "\"" + p.character + "\" (" + code + ") is not in code page " + cp + "; written as \"?\"");
             ++n;
         }
     return n;

@@ -85,11 +85,13 @@ TEST_F(Reliability, CharactersNoCodePageHoldsAreWrittenAsQuestionMarksEachPlaceL
     std::ofstream(form, std::ios::binary) << text;
     RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(contains(r.out, "2 characters are not in code page 1252 and were written as \"?\" (see portavex.log)"))
+    EXPECT_TRUE(contains(
+        r.out, "2 characters are not in code page 1252 and were written as \"?\" (see portavex.log)"))
         << r.out;
     std::string log = readFile(dir_ / "out" / "portavex.log");
-    EXPECT_TRUE(contains(log, "Customers.bas:19: warning: \"\xE2\x96\xB2\" (U+25B2) is not in code page 1252; "
-                              "written as \"?\""))
+    EXPECT_TRUE(contains(log,
+                         "Customers.bas:19: warning: \"\xE2\x96\xB2\" (U+25B2) is not in code page 1252; "
+                         "written as \"?\""))
         << log;
     EXPECT_TRUE(contains(log, "(U+1F600) is not in code page 1252")) << log;
     std::string frm = readFile(dir_ / "out" / "Customers.frm");
@@ -111,7 +113,8 @@ TEST_F(Reliability, DamagedBytesAreNamedAndNeverEndTheRun) {
     const Case cases[] = {
         {"modules/basCp.bas",
          bom + "Option Compare Database\r\nPublic Sub Z()\r\n    MsgBox \"r\xE9sum\xE9\"\r\nEnd Sub\r\n",
-         "basCp.bas:3: warning: bytes that are not UTF-8 in a file that starts with a UTF-8 BOM; read in code page "
+         "basCp.bas:3: warning: bytes that are not UTF-8 in a file that starts with a UTF-8 BOM; read in "
+         "code page "
          "1252"},
         {"modules/basTwo.bas", bom + "Option Compare Database\r\n" + bom + "Public Sub X()\r\nEnd Sub\r\n",
          "basTwo.bas:2: note: a byte-order mark (U+FEFF) inside the file was dropped"},
@@ -411,8 +414,10 @@ TEST_F(Reliability, NamesTakenFromTheSourceMakeAProjectVb6Loads) {
     EXPECT_TRUE(contains(vbp, "\r\nName=\"Sales_2024\"\r\n")) << vbp;
     EXPECT_TRUE(contains(vbp, "Designer=rptEnvironment_2.dsr\r\n")) << vbp;
     EXPECT_TRUE(contains(vbp, "Designer=rptEnvironment.dsr\r\n")) << vbp;
-    EXPECT_TRUE(contains(readFile(dir_ / "out" / "rptEnvironment_2.dsr"), "Bindings = \"rptEnvironment_2.dsx\""));
-    EXPECT_TRUE(contains(readFile(dir_ / "out" / "rptEnvironment.dsr"), "{C0E45035-5775-11D0-B388-00A0C9055D8E} rptEnvironment\r\n"));
+    EXPECT_TRUE(
+        contains(readFile(dir_ / "out" / "rptEnvironment_2.dsr"), "Bindings = \"rptEnvironment_2.dsx\""));
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "rptEnvironment.dsr"),
+                         "{C0E45035-5775-11D0-B388-00A0C9055D8E} rptEnvironment\r\n"));
 
     struct Case {
         const char* dbName;
@@ -426,7 +431,8 @@ TEST_F(Reliability, NamesTakenFromTheSourceMakeAProjectVb6Loads) {
         {"", "--db-name: empty value"},
     };
     for (const Case& c : cases) {
-        RunResult bad = run({"convert", fixture(), "--out", (dir_ / "bad").string(), "--yes", "--db-name", c.dbName});
+        RunResult bad =
+            run({"convert", fixture(), "--out", (dir_ / "bad").string(), "--yes", "--db-name", c.dbName});
         EXPECT_EQ(bad.status, 2) << c.dbName;
         EXPECT_TRUE(contains(bad.err, c.message)) << bad.err;
         EXPECT_FALSE(fs::exists(dir_ / "bad")) << c.dbName;
@@ -440,7 +446,8 @@ TEST_F(Reliability, AnObjectFolderThatCannotBeListedEndsTheRunNamingIt) {
     fs::path forms = app() / "forms";
     fs::permissions(dir_, fs::perms::all);
     for (const auto& e : fs::recursive_directory_iterator(dir_))
-        fs::permissions(e.path(), e.is_directory() ? fs::perms::all : fs::perms::owner_all | fs::perms::others_read);
+        fs::permissions(e.path(),
+                        e.is_directory() ? fs::perms::all : fs::perms::owner_all | fs::perms::others_read);
     fs::permissions(forms, fs::perms::none);
     RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"},
                       root ? "setpriv --reuid=65534 --regid=65534 --clear-groups env" : "");
@@ -462,15 +469,20 @@ std::string boxesForm(int boxes, const std::string& recordSource,
          "            Begin\r\n";
     for (int i = 0; i < boxes; ++i) {
         s += "                Begin TextBox\r\n                    Left =100\r\n                    Top =" +
-             std::to_string(100 + i * 20) + "\r\n                    Width =500\r\n                    Height =255\r\n"
-             "                    Name =\"t" + std::to_string(i) + "\"\r\n";
-        if (!recordSource.empty()) s += "                    ControlSource =\"F" + std::to_string(i) + "\"\r\n";
+             std::to_string(100 + i * 20) +
+             "\r\n                    Width =500\r\n                    Height =255\r\n"
+             "                    Name =\"t" +
+             std::to_string(i) + "\"\r\n";
+        if (!recordSource.empty())
+            s += "                    ControlSource =\"F" + std::to_string(i) + "\"\r\n";
         s += "                End\r\n";
     }
     for (const auto& [ctl, form] : subforms)
-        s += "                Begin Subform\r\n                    Left =200\r\n                    Top =6000\r\n"
-             "                    Width =5000\r\n                    Height =2000\r\n                    Name =\"" + ctl +
-             "\"\r\n                    SourceObject =\"Form." + form + "\"\r\n                End\r\n";
+        s += "                Begin Subform\r\n                    Left =200\r\n                    Top "
+             "=6000\r\n"
+             "                    Width =5000\r\n                    Height =2000\r\n                    "
+             "Name =\"" +
+             ctl + "\"\r\n                    SourceObject =\"Form." + form + "\"\r\n                End\r\n";
     return s + "            End\r\n        End\r\n    End\r\nEnd\r\n";
 }
 
@@ -479,10 +491,12 @@ std::string boxesForm(int boxes, const std::string& recordSource,
 TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
     // 60 boxes and a subform of 200: the subform is its own form, reached by a button. 300 boxes
     // of its own (no labels to fold): the form is refused and leaves no file.
-    std::ofstream(app() / "forms" / "frmHost.bas", std::ios::binary) << boxesForm(60, "", {{"ctlBig", "sfrmBig"}});
+    std::ofstream(app() / "forms" / "frmHost.bas", std::ios::binary)
+        << boxesForm(60, "", {{"ctlBig", "sfrmBig"}});
     std::ofstream(app() / "forms" / "sfrmBig.bas", std::ios::binary) << boxesForm(200, "Orders");
     std::ofstream(app() / "forms" / "frmHuge.bas", std::ios::binary) << boxesForm(300, "");
-    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--forms", "frmHost,frmHuge"});
+    RunResult r = run(
+        {"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--forms", "frmHost,frmHuge"});
     ASSERT_EQ(r.status, 0) << r.err;
     std::string vbp = readFile(dir_ / "out" / "app.vbp");
     EXPECT_TRUE(contains(vbp, "Form=frmHost.frm\r\n")) << vbp;
@@ -504,6 +518,7 @@ TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
     RunResult again =
         run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--forms", "frmHuge"});
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_TRUE(contains(again.out, "left from an earlier run (not converted this time, kept): frmHost.frm")) << again.out;
+    EXPECT_TRUE(contains(again.out, "left from an earlier run (not converted this time, kept): frmHost.frm"))
+        << again.out;
     EXPECT_TRUE(fs::exists(dir_ / "out" / "frmHost.frm"));
 }

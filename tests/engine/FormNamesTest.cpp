@@ -79,8 +79,12 @@ TEST(FormNames, ProjectAndReportFileNamesAreValidAndOwnTheirFiles) {
         const char* project;
     };
     const Case projects[] = {
-        {"Sales 2024", "Sales_2024"}, {"my-app", "my_app"}, {"v1.2", "v1_2"},
-        {"2024", "a2024"},            {"Orders", "Orders"}, {"x234567890123456789012345678901234", "x23456789012345678901234567890"},
+        {"Sales 2024", "Sales_2024"},
+        {"my-app", "my_app"},
+        {"v1.2", "v1_2"},
+        {"2024", "a2024"},
+        {"Orders", "Orders"},
+        {"x234567890123456789012345678901234", "x23456789012345678901234567890"},
     };
     for (const Case& c : projects) EXPECT_EQ(ProjectName(c.dbBaseName), c.project) << c.dbBaseName;
 

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/CFormNames.h"
-#include "platform/access/ControlKinds.h"
 #include "engine/SubformQueries.h"
 #include "forms/controls/ControlFrame.h"
 #include "forms/layout/ControlNaming.h"
@@ -11,6 +10,7 @@
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormText.h"
 #include "forms/layout/PagedDetail.h"
+#include "platform/access/ControlKinds.h"
 #include "reports/DataFormat.h"
 
 namespace forms::layout {
@@ -263,12 +263,12 @@ int ownNames(const DesignObject& c) {
     auto type = LongProp(&c, "ControlType");
     if (!type) return 1;
     switch (*type) {
-    case platform::access::ctl::OptionGroup:  // the frame around the buttons and the group
-    case platform::access::ctl::ListBox:      // a list or combo box and its own data control
-    case platform::access::ctl::ComboBox:
-        return 2;
-    default:
-        return 1;
+        case platform::access::ctl::OptionGroup:  // the frame around the buttons and the group
+        case platform::access::ctl::ListBox:      // a list or combo box and its own data control
+        case platform::access::ctl::ComboBox:
+            return 2;
+        default:
+            return 1;
     }
 }
 
@@ -510,7 +510,8 @@ void ConvertSubform(LayoutContext& ctx, const std::string& formName) {
         return;
     }
     if (kind == SubformKind::Inline && st.SubformsLeftOut.count(ctl) > 0) {
-        notWritten(ctx, "subform \"" + ctlName + "\" not converted: the form's own controls leave no room for it " +
+        notWritten(ctx, "subform \"" + ctlName +
+                            "\" not converted: the form's own controls leave no room for it " +
                             "within 254 control names");
     } else if (kind == SubformKind::Inline && st.SubformsAsButtons.count(ctl) > 0) {
         writeSubformButton(ctx, *source, **shown);

@@ -37,7 +37,7 @@ struct OpenOptions {
 
 // Text of one file that the code page could not hold: each place became "?".
 struct LostText {
-    std::string file;                             // host path
+    std::string file;                           // host path
     std::vector<LostCharacters::Place> places;  // in file order
 };
 
@@ -178,7 +178,8 @@ private:
     explicit AccessApp(std::string codePage);
     // Adds a built object; false (with a diagnostic) when the name is taken.
     bool adopt(int objectType, std::string name, std::string_view bytes, std::string file, vb::DiagnosticSink& sink);
-    bool adoptRead(int objectType, std::string name, std::string_view bytes, std::string file, vb::DiagnosticSink& sink);
+    bool adoptRead(int objectType, std::string name, std::string_view bytes, std::string file,
+                   vb::DiagnosticSink& sink);
     void sortProject();
     // decodeExportBytes in the application's code page, keeping what it could not hold.
     std::string decode(std::string_view bytes, const std::string& file, vb::DiagnosticSink& sink);

@@ -169,8 +169,8 @@ std::string joinSurrogatePairs(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        if (i + 5 < s.size() && byte(i) == 0xED && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xAF && cont(i + 2) &&
-            byte(i + 3) == 0xED && byte(i + 4) >= 0xB0 && byte(i + 4) <= 0xBF && cont(i + 5)) {
+        if (i + 5 < s.size() && byte(i) == 0xED && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xAF &&
+            cont(i + 2) && byte(i + 3) == 0xED && byte(i + 4) >= 0xB0 && byte(i + 4) <= 0xBF && cont(i + 5)) {
             std::uint32_t hi = 0xD000 | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
             std::uint32_t lo = 0xD000 | ((byte(i + 4) & 0x3F) << 6) | (byte(i + 5) & 0x3F);
             appendUtf8(out, 0x10000 + ((hi - 0xD800) << 10) + (lo - 0xDC00));
@@ -187,7 +187,8 @@ std::string joinSurrogatePairs(std::string_view s) {
 void dropByteOrderMarks(std::string& utf8, const std::string& file, vb::DiagnosticSink& sink) {
     std::size_t at = utf8.find("\xEF\xBB\xBF");
     if (at == std::string::npos) return;
-    const int line = 1 + static_cast<int>(std::count(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    const int line =
+        1 + static_cast<int>(std::count(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
     sink.note(file, line, "a byte-order mark (U+FEFF) inside the file was dropped");
     std::string out;
     out.reserve(utf8.size());
@@ -218,8 +219,10 @@ std::string repairUtf8(std::string_view s, const std::string& codePage, const st
             continue;
         }
         if (lastNamed != line) {
-            sink.warning(file, line, "bytes that are not UTF-8 in a file that starts with a UTF-8 BOM; read in code page " +
-                                         shortName);
+            sink.warning(
+                file, line,
+                "bytes that are not UTF-8 in a file that starts with a UTF-8 BOM; read in code page " +
+                    shortName);
             lastNamed = line;
         }
         auto ch = cp.toUtf8(s.substr(i, 1));
@@ -243,9 +246,9 @@ std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std
             if (in[counted] == '\n') ++line;
         lost->places.push_back({line, std::string(ch)});
     };
-    auto converted = platform::fs::convertEncoding(in, "UTF-8", codePage, &replaced, [&](std::string_view ch) {
-        keep(static_cast<std::size_t>(ch.data() - in.data()), ch);
-    });
+    auto converted = platform::fs::convertEncoding(
+        in, "UTF-8", codePage, &replaced,
+        [&](std::string_view ch) { keep(static_cast<std::size_t>(ch.data() - in.data()), ch); });
     iconvOk = converted.ok();
     if (iconvOk) {
         out = std::move(*converted);

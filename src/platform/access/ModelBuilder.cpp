@@ -114,7 +114,8 @@ bool declareCutShort(std::string_view t) {
     if (close == std::string_view::npos) return true;
     std::string_view rest = t.substr(close + 1);
     while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+        rest.remove_suffix(1);
     if (rest.empty()) return false;
     if (foldCase(firstWord(rest)) != "as") return true;
     return firstWord(afterWord(rest)).empty();

@@ -420,13 +420,15 @@ TEST(InlinedSubform, AHostStaysWithinVb6sNamesAndSubformsThatDoNotFitBecomeButto
                                           "Height =255", "Name =\"txt" + std::to_string(i) + "\""});
         for (std::size_t s = 0; s < c.subformBoxes.size(); ++s) {
             const std::string form = "sfrm" + std::to_string(s);
-            controls += block("Subform", {"Left =200", "Top =" + std::to_string(3000 + 2000 * s), "Width =4000",
-                                          "Height =1500", "Name =\"ctl" + std::to_string(s) + "\"",
-                                          "SourceObject =\"Form." + form + "\""});
+            controls +=
+                block("Subform",
+                      {"Left =200", "Top =" + std::to_string(3000 + 2000 * s), "Width =4000", "Height =1500",
+                       "Name =\"ctl" + std::to_string(s) + "\"", "SourceObject =\"Form." + form + "\""});
             std::string boxes;
             for (int i = 0; i < c.subformBoxes[s]; ++i)
                 boxes += textBox(form + "f" + std::to_string(i), 100, 100 + i * 10, i);
-            run.add(form, formText({"DefaultView =0", "Width =4000", "RecordSource =\"Orders\""}, detail(1500, boxes)));
+            run.add(form, formText({"DefaultView =0", "Width =4000", "RecordSource =\"Orders\""},
+                                   detail(1500, boxes)));
         }
         run.add("Host", formText({"DefaultView =0", "Width =7000"}, detail(9000, controls)));
         const std::string frm = run.convert("Host");
@@ -437,11 +439,12 @@ TEST(InlinedSubform, AHostStaysWithinVb6sNamesAndSubformsThatDoNotFitBecomeButto
         for (std::size_t s = 0; s < c.subformBoxes.size(); ++s) {
             const std::string ctl = "ctl" + std::to_string(s), form = "sfrm" + std::to_string(s);
             EXPECT_EQ(has(frm, "Begin VB.TextBox " + form + "f0\r\n"), c.inlined[s]) << ctl;
-            EXPECT_EQ(has(frm, "Begin VB.CommandButton " + ctl + "\r\nCaption = \"" + ctl + "\"\r\n"), !c.inlined[s])
+            EXPECT_EQ(has(frm, "Begin VB.CommandButton " + ctl + "\r\nCaption = \"" + ctl + "\"\r\n"),
+                      !c.inlined[s])
                 << ctl;
             EXPECT_EQ(has(hints, "SubformButton\r\n" + ctl + "\r\n" + form + "\r\n"), !c.inlined[s]) << ctl;
-            EXPECT_EQ(run.logged("subform \"" + ctl + "\" would take the form past 254 control names: " + form +
-                                 " is its own form, shown by the button " + ctl),
+            EXPECT_EQ(run.logged("subform \"" + ctl + "\" would take the form past 254 control names: " +
+                                 form + " is its own form, shown by the button " + ctl),
                       !c.inlined[s]);
             if (!c.inlined[s]) shown.push_back(form);
         }
@@ -454,14 +457,16 @@ TEST(InlinedSubform, AHostStaysWithinVb6sNamesAndSubformsThatDoNotFitBecomeButto
     for (int i = 0; i < 254; ++i)
         controls += block("TextBox", {"Left =100", "Top =" + std::to_string(100 + i * 10), "Width =500",
                                       "Height =255", "Name =\"txt" + std::to_string(i) + "\""});
-    controls += block("Subform", {"Left =200", "Top =3000", "Width =4000", "Height =1500", "Name =\"ctlFull\"",
-                                  "SourceObject =\"Form.sfrmFull\""});
-    run.add("sfrmFull", formText({"DefaultView =0", "RecordSource =\"Orders\""}, detail(1500, textBox("a", 0, 0, 0))));
+    controls += block("Subform", {"Left =200", "Top =3000", "Width =4000", "Height =1500",
+                                  "Name =\"ctlFull\"", "SourceObject =\"Form.sfrmFull\""});
+    run.add("sfrmFull",
+            formText({"DefaultView =0", "RecordSource =\"Orders\""}, detail(1500, textBox("a", 0, 0, 0))));
     run.add("Host", formText({"DefaultView =0", "Width =7000"}, detail(9000, controls)));
     const std::string frm = run.convert("Host");
     EXPECT_EQ(CountControlNames(frm), 254);
     EXPECT_FALSE(has(run.hints("Host"), "TooManyControls\r\n"));
-    EXPECT_TRUE(run.logged("subform \"ctlFull\" not converted: the form's own controls leave no room for it"));
+    EXPECT_TRUE(
+        run.logged("subform \"ctlFull\" not converted: the form's own controls leave no room for it"));
     EXPECT_EQ(run.state.ControlsNotWritten, 1);
 }
 
@@ -474,14 +479,18 @@ TEST(FormFile, NamesAreCountedAsVb6CountsThem) {
     const Case cases[] = {
         {"the form itself is no control", "Begin VB.Form F\r\nEnd\r\n", 0},
         {"nested controls and properties",
-         "Begin VB.Form F\r\n   Begin VB.Frame Section\r\n      Index = 1\r\n      Begin VB.Label a\r\n      End\r\n"
-         "   End\r\n   Begin MSAdodcLib.Adodc datF\r\n      BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}\r\n"
+         "Begin VB.Form F\r\n   Begin VB.Frame Section\r\n      Index = 1\r\n      Begin VB.Label a\r\n      "
+         "End\r\n"
+         "   End\r\n   Begin MSAdodcLib.Adodc datF\r\n      BeginProperty Font "
+         "{0BE35203-8F91-11CE-9DE3-00AA004BB851}\r\n"
          "      EndProperty\r\n   End\r\nEnd\r\n",
          3},
         {"a control array counts once, without regard to case",
-         "Begin VB.Form F\r\nBegin VB.Label lbl\r\nIndex = 0\r\nEnd\r\nBegin VB.Label LBL\r\nIndex = 1\r\nEnd\r\nEnd\r\n", 1},
-        {"a class given by its GUID", "Begin VB.Form F\r\nBegin {C932BA88-4374-101B-A56C-00AA003668DC} mskA\r\nEnd\r\nEnd\r\n",
+         "Begin VB.Form F\r\nBegin VB.Label lbl\r\nIndex = 0\r\nEnd\r\nBegin VB.Label LBL\r\nIndex = "
+         "1\r\nEnd\r\nEnd\r\n",
          1},
+        {"a class given by its GUID",
+         "Begin VB.Form F\r\nBegin {C932BA88-4374-101B-A56C-00AA003668DC} mskA\r\nEnd\r\nEnd\r\n", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(CountControlNames(c.text), c.names) << c.what;
 }

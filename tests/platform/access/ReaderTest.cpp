@@ -120,20 +120,39 @@ TEST(Reader, DecodingKeepsEachPlaceTheCodePageLacksAndReadsDamagedBytesInTheCode
     const std::string bom = "\xEF\xBB\xBF";
     const std::string cesu = "\xED\xA0\xBD\xED\xB8\x80";  // U+1F600 as two 3-byte surrogate sequences
     const std::vector<DecodeCase> cases = {
-        {"a character beyond U+FFFF in surrogate sequences is one character", bom + "a\r\nb" + cesu + "c\r\n",
-         "a\r\nb?c\r\n", {{2, "\xF0\x9F\x98\x80"}}, {}},
-        {"the same without BOM", "a \xE2\x96\xB2\r\nb" + cesu + "\r\n", "a ?\r\nb?\r\n",
-         {{1, "\xE2\x96\xB2"}, {2, "\xF0\x9F\x98\x80"}}, {}},
-        {"a lone surrogate sequence is no character: the file is code-page bytes", "a\xED\xA0\xBDz",
-         "a\xED\xA0\xBDz", {}, {}},
-        {"a second BOM inside the file is dropped", bom + "x\r\n" + bom + "y\r\n", "x\r\ny\r\n", {},
+        {"a character beyond U+FFFF in surrogate sequences is one character",
+         bom + "a\r\nb" + cesu + "c\r\n",
+         "a\r\nb?c\r\n",
+         {{2, "\xF0\x9F\x98\x80"}},
+         {}},
+        {"the same without BOM",
+         "a \xE2\x96\xB2\r\nb" + cesu + "\r\n",
+         "a ?\r\nb?\r\n",
+         {{1, "\xE2\x96\xB2"}, {2, "\xF0\x9F\x98\x80"}},
+         {}},
+        {"a lone surrogate sequence is no character: the file is code-page bytes",
+         "a\xED\xA0\xBDz",
+         "a\xED\xA0\xBDz",
+         {},
+         {}},
+        {"a second BOM inside the file is dropped",
+         bom + "x\r\n" + bom + "y\r\n",
+         "x\r\ny\r\n",
+         {},
          {{2, "a byte-order mark (U+FEFF) inside the file was dropped"}}},
         {"bytes that are not UTF-8 after a UTF-8 BOM are code-page bytes, named by line",
-         bom + "ok \xC3\xA9\r\nMsgBox \"r\xE9sum\xE9\"\r\n\x81\r\n", "ok \xE9\r\nMsgBox \"r\xE9sum\xE9\"\r\n?\r\n", {},
+         bom + "ok \xC3\xA9\r\nMsgBox \"r\xE9sum\xE9\"\r\n\x81\r\n",
+         "ok \xE9\r\nMsgBox \"r\xE9sum\xE9\"\r\n?\r\n",
+         {},
          {{2, "bytes that are not UTF-8 in a file that starts with a UTF-8 BOM; read in code page 1252"},
           {3, "bytes that are not UTF-8"}}},
-        {"UTF-16 with BOM: lines counted", std::string("\xFF\xFE" "a\0\r\0\n\0\xB2\x25", 10), "a\r\n?",
-         {{2, "\xE2\x96\xB2"}}, {}},
+        {"UTF-16 with BOM: lines counted",
+         std::string("\xFF\xFE"
+                     "a\0\r\0\n\0\xB2\x25",
+                     10),
+         "a\r\n?",
+         {{2, "\xE2\x96\xB2"}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,8 +175,9 @@ TEST(Reader, AFileLeftOutLeavesNoCharactersForTheCodePageCheck) {
     auto app = AccessApp::empty();
     vb::CollectingSink sink;
     // Read: its two characters are kept. Rejected (no form block): its characters are forgotten.
-    ASSERT_TRUE(app->addObject(obj::Module, "basA", "Attribute VB_Name = \"basA\"\r\n' \xE2\x96\xB2\xE2\x96\xBC\r\n",
-                               "basA.bas", sink));
+    ASSERT_TRUE(app->addObject(obj::Module, "basA",
+                               "Attribute VB_Name = \"basA\"\r\n' \xE2\x96\xB2\xE2\x96\xBC\r\n", "basA.bas",
+                               sink));
     EXPECT_FALSE(app->addObject(obj::Form, "frmBad", "\xE8\xA1\xA8\xE8\xA1\xA8\r\n", "frmBad.bas", sink));
     ASSERT_EQ(app->lostText().size(), 1u);
     EXPECT_EQ(app->lostText()[0].file, "basA.bas");
@@ -295,13 +315,15 @@ TEST(Reader, AModuleCutShortOrEmptyIsLeftOutNamingTheLine) {
         {"inside #If", "#If VBA7 Then\r\nDim x\r\n", 1, "#If of line 1"},
         {"inside a Type", "Private Type T\r\n    a As _\r\n      Long\r\n", 1, "Type of line 1"},
         {"inside an Enum", "Public Enum E\r\n    One = 1\r\n", 1, "Enum of line 1"},
-        {"inside a Declare, after its parameters", "Option Explicit\r\nPrivate Declare Function T Lib \"kernel32\" () A",
-         2, "Declare of line 2"},
+        {"inside a Declare, after its parameters",
+         "Option Explicit\r\nPrivate Declare Function T Lib \"kernel32\" () A", 2, "Declare of line 2"},
         {"inside a Declare, in its library name", "Declare Sub S Lib \"ker", 1, "Declare of line 1"},
         {"inside a Declare's parameters", "Declare Sub S Lib \"k\" (ByVal a As Long, _\r\n  ByVal b", 1,
          "Declare of line 1"},
         {"after a line continuation", "Dim a As _\r\n", 1, "continued statement of line 1"},
-        {"complete Declares", "Declare Sub S Lib \"k\" (ByVal a As Long)\r\nDeclare Function F Lib \"k\" Alias \"G\" () As Long", 0, ""},
+        {"complete Declares",
+         "Declare Sub S Lib \"k\" (ByVal a As Long)\r\nDeclare Function F Lib \"k\" Alias \"G\" () As Long",
+         0, ""},
         {"empty", "\r\n  \r\n", 1, "empty file"},
     };
     for (const auto& c : cases) {

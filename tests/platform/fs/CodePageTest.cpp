@@ -103,10 +103,12 @@ TEST(CodePage, OnlySingleByteAsciiCodePagesAreUsableAndLostTextNamesItsCodePage)
         // One entry per place: nine Cyrillic letters and a sort arrow are 90 % Cyrillic; eight are not.
         {{"\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96",
           "\xD1\x8F", "\xE2\x96\xB2"},
-         1251, "Cyrillic"},
+         1251,
+         "Cyrillic"},
         {{"\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD1\x8F",
           "\xE2\x96\xB2"},
-         0, ""},
+         0,
+         ""},
         {{"\xE2\x96\xB2", "\xE2\x96\xBC"}, 0, ""},  // sort arrows: in no Windows code page
     };
     for (const Lost& l : lost) {
