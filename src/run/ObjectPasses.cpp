@@ -228,6 +228,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) (void)s.fs->kill(frx);
         FormResult form = c.ConvertForm(s, name);
         s.code.ControlRenames = std::move(form.controlRenames);
+        s.code.LaidOutForms = std::move(form.laidOutForms);
         s.code.CurrentOutputFile = out + id + ".frm";
         if (!form.written) {
             leaveOut(s, name, "form not converted", "no form file was written");

@@ -114,6 +114,8 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         st.SubformCtlName.clear();
         st.SubformChain.assign(1, formName);
         st.FormDataControl.clear();
+        st.LaidOutForms.assign(1, engine::LaidOutForm{formName, "", {}, ""});
+        st.NamingForm = 0;
     }
     st.NoSectionFrames = isSubform;
     if (!st.CurrentForm) return;
@@ -155,6 +157,7 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         // The form's data control keeps its name: the controls written later make theirs unique.
         st.FormDataControl = RegisterControlName(st, engine::DataControlNameOf(args.Name));
         AddBlockToBody(ctx, ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args));
+        if (!st.LaidOutForms.empty()) st.LaidOutForms.front().DataControl = st.FormDataControl;
     }
 
     if (hasPageBreaks) WritePagedDetailBlock(ctx, form, tops);

@@ -209,6 +209,17 @@ TEST(InlinedSubform, ShiftedByItsControlWithItsOwnDataControl) {
     ASSERT_EQ(run.services.links.size(), 1u);
     EXPECT_EQ(run.services.links[0].FormName, "Orders");
     EXPECT_EQ(run.services.links[0].ParentRecordSource, "Orders");
+    // The subform's code follows the rename of its OrderID; its Parent is Orders.
+    ASSERT_EQ(run.state.LaidOutForms.size(), 2u);
+    EXPECT_EQ(run.state.LaidOutForms[0].Form, "Orders");
+    EXPECT_EQ(run.state.LaidOutForms[0].Parent, "");
+    EXPECT_EQ(run.state.LaidOutForms[0].DataControl, "datOrders");
+    EXPECT_TRUE(run.state.LaidOutForms[0].Renames.empty());
+    EXPECT_EQ(run.state.LaidOutForms[1].Form, "Lines");
+    EXPECT_EQ(run.state.LaidOutForms[1].Parent, "Orders");
+    EXPECT_EQ(run.state.LaidOutForms[1].DataControl, "datLines");
+    EXPECT_EQ(run.state.LaidOutForms[1].Renames,
+              (std::vector<std::pair<std::string, std::string>>{{"OrderID", "OrderIDA"}}));
 }
 
 TEST(InlinedSubform, SameFormTwiceWithoutLinksAndShowingItself) {
@@ -236,6 +247,12 @@ TEST(InlinedSubform, SameFormTwiceWithoutLinksAndShowingItself) {
     EXPECT_TRUE(run.logged("subform \"sfA\" has no link fields"));
     EXPECT_TRUE(run.logged("subform \"sfSelf\" not converted: form \"Host\" shows itself"));
     EXPECT_EQ(run.state.ControlsNotWritten, 1);
+    // The form file holds Note's code once, for its first place: the second place's BodyA is
+    // not Note's Body there.
+    ASSERT_EQ(run.state.LaidOutForms.size(), 2u);
+    EXPECT_EQ(run.state.LaidOutForms[1].Form, "Note");
+    EXPECT_EQ(run.state.LaidOutForms[1].DataControl, "datNote");
+    EXPECT_TRUE(run.state.LaidOutForms[1].Renames.empty());
 }
 
 TEST(InlinedSubform, NestingIsBounded) {
