@@ -56,14 +56,16 @@ public:
     }
 
 private:
-    // A field of the holding form's record source that is no control on the form: read from its
-    // data control, as the form's own code reads such a field.
+    // A field of the holding form's record source that is no control on the form: the control
+    // bound to it, else read from its data control, as the form's own code reads such a field.
     static std::optional<std::string> parentField(LineStep& step, const engine::LaidOutForm& holder,
                                                   const std::string& member) {
         const auto& ctx = step.context();
-        if (holder.DataControl.empty() || !ctx.FindFieldForm) return std::nullopt;
         for (const auto& c : step.state().LayoutControls)
             if (EqualsNoCase(c.name, member)) return std::nullopt;
+        for (const auto& [field, control] : holder.Bound)
+            if (EqualsNoCase(field, member)) return "Me." + control;
+        if (holder.DataControl.empty() || !ctx.FindFieldForm) return std::nullopt;
         const auto owner = ctx.FindFieldForm(member, holder.Form);
         if (!owner || !EqualsNoCase(*owner, holder.Form)) return std::nullopt;
         return holder.DataControl + ".Recordset.Fields(\"" + member + "\")";

@@ -24,7 +24,8 @@ namespace translate {
 const engine::LaidOutForm* FindLaidOutForm(const std::vector<engine::LaidOutForm>& forms, std::string_view form);
 
 // How a member X that the holding form reaches through Parent is read when X is not one of its
-// controls: the reference to its record-source field (its data control's field X), or nothing.
+// renamed controls: the reference to its record-source field X (the control bound to it, its
+// data control's field), or nothing (Me.X).
 using ParentFieldRead =
     std::function<std::optional<std::string>(const engine::LaidOutForm& holder, const std::string& member)>;
 

@@ -43,9 +43,9 @@ namespace {
 // A host frmHead (its Colour kept the name, its Date became DateA) holding fsubLine (its Colour
 // became ColourA), which holds fsubPart (its Note became NoteA).
 const std::vector<engine::LaidOutForm> kForms{
-    {"frmHead", "", {{"Date", "DateA"}}, "datfrmHead"},
-    {"fsubLine", "frmHead", {{"Colour", "ColourA"}, {"Line Total", "Line_TotalA"}}, "datfsubLine"},
-    {"fsubPart", "fsubLine", {{"Note", "NoteA"}}, ""},
+    {"frmHead", "", {{"Date", "DateA"}}, "datfrmHead", {{"Sex", "SexFld"}}},
+    {"fsubLine", "frmHead", {{"Colour", "ColourA"}, {"Line Total", "Line_TotalA"}}, "datfsubLine", {}},
+    {"fsubPart", "fsubLine", {{"Note", "NoteA"}}, "", {}},
 };
 
 }  // namespace
@@ -99,13 +99,16 @@ TEST(InlinedFormCode, TranslatedInTheirBlocks) {
         "'PORTA Form Code for frmHead\r\nPrivate Sub Date_Click()\r\nx = Me.Date + Me.Parent!ID\r\nEnd Sub\r\n"
         "'PORTA End Form Code for frmHead\r\n"
         "'PORTA Form Code for fsubLine\r\nPrivate Sub Colour_DblClick(Cancel As Integer)\r\n"
-        "If Me.Colour = Me.Parent!Colour Then Me.Parent!Date = Date\r\nEnd Sub\r\n'PORTA End Form Code for fsubLine\r\n";
+        "If Me.Colour = Me.Parent!Colour Then Me.Parent!Date = Date\r\ns = Me.Parent.Sex & Me.Parent.Caption\r\n"
+        "End Sub\r\n'PORTA End Form Code for fsubLine\r\n";
     static const RulePipeline pipeline = MakeStandardPipeline();
     const std::string out = TranslateText(input, CodeKind::Form, "frmHead", pipeline, ctx);
     EXPECT_NE(out.find("Private Sub DateA_Click()\r\n'PORTA x = Me.Date + Me.Parent!ID\r\nEnd Sub"), std::string::npos)
         << out;
     EXPECT_NE(out.find("Private Sub ColourA_DblClick()\r\n"
-                       "If Me.ColourA = Me.Colour Then Me.DateA = Date\r\nEnd Sub"),
+                       "If Me.ColourA = Me.Colour Then Me.DateA = Date\r\n"
+                       // The holder's field Sex through the control bound to it; Caption is the form's.
+                       "s = Me.SexFld & Me.Caption\r\nEnd Sub"),
               std::string::npos)
         << out;
     ASSERT_EQ(log.reportRows.size(), 1u);

@@ -114,7 +114,7 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         st.SubformCtlName.clear();
         st.SubformChain.assign(1, formName);
         st.FormDataControl.clear();
-        st.LaidOutForms.assign(1, engine::LaidOutForm{formName, "", {}, ""});
+        st.LaidOutForms.assign(1, engine::LaidOutForm{formName, "", {}, "", {}});
         st.NamingForm = 0;
     }
     st.NoSectionFrames = isSubform;

@@ -125,7 +125,7 @@ std::string inlineSubform(LayoutContext& ctx, const std::string& sourceName, con
     st.NamingForm = -1;
     if (!headerFooterOnly && st.OutputCodeForms.insert(vb::UCase(sourceName)).second) {
         engine::AddHint(st.HintBuffer, engine::HintKeyword::OutputCode, {sourceName, true});
-        st.LaidOutForms.push_back(engine::LaidOutForm{sourceName, st.SubformParentName, {}, ""});
+        st.LaidOutForms.push_back(engine::LaidOutForm{sourceName, st.SubformParentName, {}, "", {}});
         st.NamingForm = static_cast<int>(st.LaidOutForms.size()) - 1;
     }
 

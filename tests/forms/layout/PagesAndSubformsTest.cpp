@@ -220,6 +220,11 @@ TEST(InlinedSubform, ShiftedByItsControlWithItsOwnDataControl) {
     EXPECT_EQ(run.state.LaidOutForms[1].DataControl, "datLines");
     EXPECT_EQ(run.state.LaidOutForms[1].Renames,
               (std::vector<std::pair<std::string, std::string>>{{"OrderID", "OrderIDA"}}));
+    // The fields the controls show, under the controls' names.
+    EXPECT_EQ(run.state.LaidOutForms[0].Bound,
+              (std::vector<std::pair<std::string, std::string>>{{"OrderID", "OrderID"}}));
+    EXPECT_EQ(run.state.LaidOutForms[1].Bound,
+              (std::vector<std::pair<std::string, std::string>>{{"Quantity", "Quantity"}, {"OrderID", "OrderIDA"}}));
 }
 
 TEST(InlinedSubform, SameFormTwiceWithoutLinksAndShowingItself) {
