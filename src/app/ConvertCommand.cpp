@@ -139,6 +139,7 @@ private:
     std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
     stdfs::path home_;
+    run::OutputFolderLock outputLock_;
     // The output folder alone, for the log: written through the file layer even when the run
     // ends before it is assembled.
     std::unique_ptr<platform::fs::FileSystem> logFs_;
@@ -167,6 +168,10 @@ void Converter::prepareFolders() {
     if (ec || !stdfs::is_directory(outHost_))
         throw Failure{"cannot create the output folder " + outHost_.string() +
                       (ec ? ": " + ec.message() : "")};
+    // One run at a time writes into the folder; the other run's log is left alone.
+    auto locked = run::OutputFolderLock::acquire(outHost_);
+    if (!locked) throw Failure{locked.error().description, false};
+    outputLock_ = std::move(*locked);
     logFs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
     // A folder name Windows would refuse ("a:b") or the code page cannot spell gives a neutral one.
     outWin_ = args_.targetPath.empty() ? logFs_->defaultTargetPath(outHost_) : args_.targetPath;
@@ -175,6 +180,7 @@ void Converter::prepareFolders() {
         logFs_.reset();
         throw Failure{"cannot use the output folder " + outHost_.string() + ": " + st.error().description};
     }
+    logFs_->describeMount(outWin_, "the output folder");
     // The folder must take new files: a file of a name of its own is made and removed again.
     if (auto st = logFs_->probeWritable(outWin_); !st) {
         std::string why = writeFailure("the output folder " + outHost_.string() + " cannot be written to");
@@ -378,6 +384,7 @@ int Converter::convert() {
     setup.outputFolder = outWin_;
     setup.project = args_.project;
     setup.addinHome = home_;
+    setup.outputLocked = outputLock_.held();
     auto assembled = run::RunAssembly::assemble(setup, sink_);
     if (!assembled) throw Failure{assembled.error().description};
     assembly_ = std::move(*assembled);
@@ -482,7 +489,10 @@ int runConvert(int argc, char** argv) {
     cli.get_formatter()->column_width(34);
     cli.add_option("SOURCE", a.source, "export folder, or .mdb/.adp whose export folder lies beside it")
         ->required();
-    cli.add_option("--out", a.out, "output folder (default: Porta beside the source)");
+    // A value given empty ("--out \"\"") is refused rather than taken for the default.
+    const CLI::Validator nonEmpty([](std::string& v) { return v.empty() ? std::string("empty value") : std::string(); },
+                                  "", "non-empty");
+    cli.add_option("--out", a.out, "output folder (default: Porta beside the source)")->check(nonEmpty);
     cli.add_option("--list-type", a.listType,
                    "list boxes become: greentree, sheridan2, sheridan3, listora, listview")
         ->capture_default_str()
@@ -542,14 +552,14 @@ int runConvert(int argc, char** argv) {
         ->capture_default_str();
     cli.add_flag("--settings", a.settings,
                  "start from the saved settings instead of the design values (default: off)");
-    cli.add_option("--project", a.project, "an existing .vbp to load before converting (default: none)");
+    cli.add_option("--project", a.project, "an existing .vbp to load before converting (default: none)")->check(nonEmpty);
     cli.add_option(
         "--target-path", a.targetPath,
-        "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)");
-    cli.add_option("--codepage", a.codepage, "the application's ANSI code page")->capture_default_str();
+        "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)")->check(nonEmpty);
+    cli.add_option("--codepage", a.codepage, "the application's ANSI code page")->capture_default_str()->check(nonEmpty);
     cli.add_option("--db-name", a.dbName,
-                   "database name of an export folder (default: from the folder's name)");
-    cli.add_option("--export", a.exportDir, "export folder of an .mdb/.adp (default: found beside it)");
+                   "database name of an export folder (default: from the folder's name)")->check(nonEmpty);
+    cli.add_option("--export", a.exportDir, "export folder of an .mdb/.adp (default: found beside it)")->check(nonEmpty);
     auto* yes =
         cli.add_flag("--yes", a.yes, "answer Yes to every question (default: the answer that loses no data)");
     auto* no = cli.add_flag("--no", a.no, "answer No to every question");
