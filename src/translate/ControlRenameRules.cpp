@@ -112,6 +112,10 @@ std::string RenameControlReferences(std::string_view s, const ControlRenames& re
                     i = close + 1;
                     continue;
                 }
+                // Another object's member (Forms![Host]![Date]) stays as it is, name and all.
+                out.append(s.substr(i, close + 1 - i));
+                i = close + 1;
+                continue;
             }
             out += c;
             ++i;

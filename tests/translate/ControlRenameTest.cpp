@@ -27,6 +27,7 @@ TEST(ControlRenames, ReferencesAndEventHeadersFollowTheNewName) {
         {"rs!Date = Now 'Me!Date", "rs!Date = Now 'Me!Date"},  // another object's member, a comment
         {"x = frmMe.Date", "x = frmMe.Date"},
         {"Me.Event = \"*\"", "Me.EventA = \"*\""},
+        {"x = Forms![Main]![Utilities] & [Main Form]!Event", "x = Forms![Main]![Utilities] & [Main Form]!Event"},
     };
     for (const Row& r : rows) EXPECT_EQ(RenameControlReferences(r.in, renames), r.out) << r.in;
     EXPECT_EQ(RenameEventHeader("Private Sub Date_AfterUpdate()", renames),
@@ -67,6 +68,8 @@ TEST(InlinedFormCode, OwnControlsFollowTheirNamesAndParentIsTheHoldingForm) {
         {"s = \"Me.Parent!Colour\" & Colour", "s = \"Me.Parent!Colour\" & ColourA"},
         // A control named Parent, and another object's Parent, are not the form's.
         {"x = Me!Parent + rs.Parent.Name", "x = Me!Parent + rs.Parent.Name"},
+        // The host reached by its name: its own control.
+        {"Call F(Forms![frmHead]![Colour])", "Call F(Forms![frmHead]![Colour])"},
         // A field of the holder's record source that is no control.
         {"If Me.Parent!Age > 10 Then", "If datfrmHead.Recordset.Fields(\"Age\") > 10 Then"},
     };
