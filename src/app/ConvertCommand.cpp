@@ -106,6 +106,21 @@ std::vector<std::string> splitNames(const std::string& text) {
     return out;
 }
 
+// Why a --db-name cannot name the database's file in the output folder ("" when it can): it
+// becomes <name>.vbp, <name>.mdb and the project's paths, so it must be a Windows file name
+// that is not only dots.
+std::string databaseNameProblem(const std::string& name) {
+    if (name.empty()) return "--db-name: empty value";
+    if (name.find_first_not_of(". ") == std::string::npos)
+        return "--db-name '" + name + "' is not a file name";
+    for (char c : name)
+        if (std::string_view("\"\\/:*?<>|").find(c) != std::string_view::npos ||
+            static_cast<unsigned char>(c) < 32)
+            return std::string("--db-name '") + name + "' holds '" + c +
+                   "', which a Windows file name cannot";
+    return "";
+}
+
 // The program's own error: printed, logged, exit status 1.
 struct Failure {
     std::string message;
@@ -133,6 +148,7 @@ private:
 
     Args args_;
     stdfs::path outHost_;
+    bool madeOutputFolder_ = false;
     std::string outWin_;
     platform::fs::FileSystem& fs() const { return assembly_->fs(); }
     vb::CollectingSink sink_;
@@ -164,6 +180,7 @@ void Converter::prepareFolders() {
             throw Failure{clash};
     }
 
+    madeOutputFolder_ = !stdfs::exists(outHost_, ec);
     stdfs::create_directories(outHost_, ec);
     if (ec || !stdfs::is_directory(outHost_))
         throw Failure{"cannot create the output folder " + outHost_.string() +
@@ -280,6 +297,11 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         o << "  not converted: " << leftOut.size() << (leftOut.size() == 1 ? " object\n" : " objects\n");
         for (const auto& l : leftOut) o << "    " << l << "\n";
     }
+    if (!s.run.LeftFromEarlierRun.empty()) {
+        o << "  left from an earlier run (not converted this time, kept):";
+        for (const auto& f : s.run.LeftFromEarlierRun) o << " " << utf8(engine::FileNameFromPath(f));
+        o << "\n";
+    }
     if (!s.run.ControlsNotWritten.empty()) {
         int total = 0;
         for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
@@ -310,6 +332,8 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         auto host = fs().hostPath(r);
         o << "  analysis: " << (host ? host->string() : r) << "\n";
     }
+    if (std::size_t n = assembly_->replacedCharacters(); n > 0)
+        o << "  " << run::ReplacedCharactersLine(n, args_.codepage) << "\n";
     o << "  diagnostics: " << sink_.size() << ", in " << (outHost_ / "portavex.log").string() << "\n";
 }
 
@@ -386,7 +410,17 @@ int Converter::convert() {
     setup.addinHome = home_;
     setup.outputLocked = outputLock_.held();
     auto assembled = run::RunAssembly::assemble(setup, sink_);
-    if (!assembled) throw Failure{assembled.error().description};
+    if (!assembled) {
+        // A code page that is wrong for the text is refused before anything is written: no log,
+        // and no output folder the run made for itself.
+        const bool wrongCodePage = assembled.error().number == run::kWrongCodePageError;
+        if (wrongCodePage && madeOutputFolder_) {
+            std::error_code ec;
+            logFs_.reset();
+            stdfs::remove(outHost_, ec);  // only when empty
+        }
+        throw Failure{assembled.error().description, !wrongCodePage};
+    }
     assembly_ = std::move(*assembled);
     auto& registry = assembly_->registry();
 
@@ -580,6 +614,12 @@ int runConvert(int argc, char** argv) {
     if (std::string why = platform::fs::CodePage(a.codepage).unusableReason(); !why.empty()) {
         std::cerr << "portavex: " << why << "\n";
         return 2;
+    }
+    if (a.isGiven("--db-name")) {
+        if (std::string why = databaseNameProblem(a.dbName); !why.empty()) {
+            std::cerr << "portavex: " << why << "\n";
+            return 2;
+        }
     }
     try {
         Converter conv(a);

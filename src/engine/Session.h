@@ -219,6 +219,8 @@ struct RunState {
         std::string reason;  // why it was not converted
     };
     std::vector<LeftOut> NotConverted;  // objects the run could not convert
+    // Windows paths of files an earlier run wrote for forms this run did not convert.
+    std::vector<std::string> LeftFromEarlierRun;
     // Forms with controls that could not be written (each logged), and how many.
     std::vector<std::pair<std::string, int>> ControlsNotWritten;
     long CodeLines = 0;

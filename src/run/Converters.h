@@ -31,6 +31,8 @@ struct FormResult {
     int partialControlCount = 0;  // of those, the ones converted in part
     // Controls renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> controlRenames;
+    // Subforms too large to inline, shown by a button instead: their forms must be converted too.
+    std::vector<std::string> formsShownByButtons;
     // The form and its inlined subforms, with their renamed controls.
     std::vector<engine::LaidOutForm> laidOutForms;
 };

@@ -155,7 +155,10 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         hasPageBreaks = st.PageBreakTops.size() > 1;
     }
 
-    if (!isSubform) writeFormProperties(ctx, form, tops, hasPageBreaks);
+    if (!isSubform) {
+        writeFormProperties(ctx, form, tops, hasPageBreaks);
+        PlanSubformFit(ctx, form);
+    }
 
     engine::AddHint(st.HintBuffer, engine::HintKeyword::FormCode, {formName, st.SubformCtlName});
 
@@ -197,6 +200,9 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         }
     }
     writeTimer(ctx, form, "Timer1");
+    // What VB6 counts: the names of the form file, with the data controls, frames, timer and tab
+    // dialogs added here and the controls of every inlined subform.
+    st.ControlCount = CountControlNames(ComposeFormFile(st));
     engine::AddHint(st.HintBuffer, engine::HintKeyword::CtlCounts, {st.ControlCount, st.PartialControlCount});
     if (st.ControlCount > MaxControlNames) engine::AddHint(st.HintBuffer, engine::HintKeyword::TooManyControls, {formName});
     WriteFrmHeader(ctx, true);
