@@ -145,6 +145,9 @@ struct FormCodeState {
     std::vector<std::pair<std::string, std::string>> ReportEventCalls;
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
+    // The forms whose code the form file holds, outermost first: each one's code block follows
+    // its own renames, and an inlined form's Parent is the form holding it.
+    std::vector<LaidOutForm> LaidOutForms;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -160,6 +163,7 @@ struct FormCodeState {
         LabelCaptionCode.clear();
         FormCtlCount = FormCtlsPartial = 0;
         ControlRenames.clear();
+        LaidOutForms.clear();
     }
 };
 

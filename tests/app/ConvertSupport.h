@@ -15,8 +15,8 @@ namespace pvtest {
 // The exit status of the conversion, -1 when it did not exit.
 inline int convert(const std::string& source, const std::filesystem::path& out) {
     std::filesystem::remove_all(out);
-    // The add-in folder too: its log database would otherwise keep the rows of an earlier run.
     const std::filesystem::path home = out.string() + "-home";
+    // The log database keeps report rows of earlier runs: a fresh add-in folder for each run.
     std::filesystem::remove_all(home);
     std::string cmd = "PORTAVEX_HOME='" + home.string() + "' " + std::string(PV_PORTAVEX_EXE) + " convert '" +
                       source + "' --out '" + out.string() + "' >/dev/null 2>&1";

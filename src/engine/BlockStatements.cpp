@@ -1,8 +1,8 @@
-#include "translate/BlockStatements.h"
+#include "engine/BlockStatements.h"
 
 #include "engine/VbaLexer.h"
 
-namespace translate {
+namespace engine {
 
 namespace vba = engine::vba;
 
@@ -43,4 +43,4 @@ BlockStatement ClassifyBlockStatement(std::string_view s) {
     return b;
 }
 
-}  // namespace translate
+}  // namespace engine
