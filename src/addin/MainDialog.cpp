@@ -256,9 +256,11 @@ void MainDialog::saveSettings() {
     registry_.SetRegValue(kLocalMachine, kSettingsKey, "ControlDefaults", s, false);
 }
 
-void MainDialog::closeSession() {
+void MainDialog::closeSession(SettingsOnClose settings) {
     registry_.DeleteRegKey(kLocalMachine, kMenuAddinKey);
-    if (SettingsChanged) {
+    if (settings == SettingsOnClose::Save) {
+        saveSettings();
+    } else if (settings == SettingsOnClose::Ask && SettingsChanged) {
         if (ui_.message(box(str(15), MsgKind::Question, MsgButtons::YesNo, MsgAnswer::No)) == MsgAnswer::Yes)
             saveSettings();
     }
@@ -297,12 +299,13 @@ bool MainDialog::openSource() {
             ? opener_(txtMDB, sec)
             : vb::Result<SourceCatalogInfo>(vb::makeError(vb::err::CannotOpenDatabase, "no source reader"));
     if (!cat) {
-        if (adp) {
-            ui_.message(box(str(40), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
-        } else {
-            ui_.message(box(str(20), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
-            txtMDB.clear();
-            txtPath.clear();
+        // The reader's own reason says what is wrong ("neither an export folder nor an .mdb or
+        // .adp file"); both fields stay as typed so that a slip can be mended. The lists no
+        // longer describe a source.
+        std::string why = cat.error().description;
+        if (why.empty()) why = str(adp ? 40 : 20);
+        ui_.message(box(why, MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
+        if (!adp) {
             lstForms.clear();
             lstModules.clear();
             lstReports.clear();
@@ -324,6 +327,10 @@ bool MainDialog::openSource() {
     txtADOConnect = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + fileName;
 
     // Recent files: the chosen path moves to the front.
+    if (!recordRecentFiles) {
+        ui_.busy(false);
+        return true;
+    }
     std::string last[5];
     for (int k = 1; k <= 4; ++k)
         registry_.GetRegValue(kLocalMachine, kSettingsKey, "LastFile" + std::to_string(k), last[k], false);
@@ -419,8 +426,10 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     s.supportFlags.clear();
     o.UseADO = true;
     // The project is named after the database less its real extension (".mdb", ".adp", or one
-    // of another length), not less a fixed four characters.
-    std::string file = engine::FileNameFromPath(sourceDbPath_);
+    // of another length), not less a fixed four characters; the database as the run sees it
+    // names it, so an export folder ".../sportsadmin/Source" gives "sportsadmin.vbp" in the
+    // window as on the command line.
+    std::string file = engine::FileNameFromPath(sourcePath);
     auto slash = file.find_last_of('/');
     if (slash != std::string::npos) file = file.substr(slash + 1);
     auto dot = file.find_last_of('.');

@@ -73,6 +73,10 @@ struct SecurityInfo {
 using SourceOpener =
     std::function<vb::Result<SourceCatalogInfo>(const std::string& path, const SecurityInfo& security)>;
 
+// What the session close does with changed settings: asks (the window), saves them or keeps
+// the saved ones (the command line, as --save-settings says).
+enum class SettingsOnClose { Ask, Save, Keep };
+
 // Why the Translate command stopped before the run.
 enum class TranslateOutcome { Ran, NoOutputPath, FolderNotCreated, NothingToConvert, SetupFailed };
 
@@ -109,6 +113,9 @@ public:
 
     // ---- dialog state ----
     bool SettingsChanged = false;
+    // A source opened is put first among the recent files (the window's); the command line
+    // leaves them alone.
+    bool recordRecentFiles = true;
     bool GreenTreeRegistered = false;
     bool SheridanRegistered = false;
     bool FormLoaded = false;
@@ -186,8 +193,8 @@ public:
     };
     TranslateOutcome translate(const TranslateEnv& env);
 
-    // The session close: remove the menu add-in key, ask to save changed settings.
-    void closeSession();
+    // The session close: remove the menu add-in key; changed settings as `settings` says.
+    void closeSession(SettingsOnClose settings = SettingsOnClose::Ask);
 
 private:
     platform::registry::Registry& registry_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "app/Commands.h"
 #include "app/ListCommand.h"
 #ifdef PV_HAVE_GUI
@@ -20,6 +21,7 @@ void printUsage(std::ostream& out) {
            "  gui [--connect-mode N]                 the window with the conversion dialog (Qt)\n"
            "  update-check [--yes]                   check for a newer version (--yes downloads it)\n"
            "  help                                   show this text\n"
+           "  --version                              show the version and the commit\n"
            "\n"
            "portavex <command> --help lists the command's options.\n";
 }
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
     std::string cmd = argv[1];
     if (cmd == "help" || cmd == "--help" || cmd == "-h") {
         printUsage(std::cout);
+        return 0;
+    }
+    if (cmd == "--version" || cmd == "version") {
+        std::cout << "portavex " << PV_VERSION << " (commit " << PV_COMMIT << ")\n";
         return 0;
     }
     if (cmd == "list") return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);

@@ -68,6 +68,19 @@ std::string tableHtml(platform::dao::Database& db, const ReportDesign& d) {
 
 }  // namespace
 
+const std::vector<AnalysisReportTitle>& ShippedAnalysisReports() {
+    static const std::vector<AnalysisReportTitle> titles = {{"rptModuleStatistics", "Module statistics"},
+                                                            {"rptUntranslatedCode", "Untranslated code"},
+                                                            {"rptReportConversion", "Report conversion"}};
+    return titles;
+}
+
+std::string AnalysisReportCaption(const std::string& name) {
+    for (const auto& t : ShippedAnalysisReports())
+        if (name == t.name) return t.caption;
+    return {};
+}
+
 std::vector<std::string> AnalysisReportNames(ConversionSession& s) {
     std::vector<std::string> names;
     if (!EnsureLogDb(s)) return names;

@@ -89,6 +89,15 @@ std::string SupportTemplate(int i);
 // The name a form has on its own (before it is made unique in the run).
 std::string FormCaseTarget(const std::string& accessName);
 
+// The analysis reports the program ships, by name, with the title a user reads.
+struct AnalysisReportTitle {
+    const char* name;     // "rptModuleStatistics"
+    const char* caption;  // "Module statistics"
+};
+const std::vector<AnalysisReportTitle>& ShippedAnalysisReports();
+// The title of a shipped report; empty for a name the program does not ship.
+std::string AnalysisReportCaption(const std::string& name);
+
 // The analysis reports of the log database, in container order.
 std::vector<std::string> AnalysisReportNames(ConversionSession& s);
 // Renders one report as an HTML page in OutputFolder & "analysis\"; returns its Windows path.

@@ -153,11 +153,16 @@ TEST(MainDialog, SourceSelectionAndRecentFiles) {
     EXPECT_EQ(get(1), "D:\\db\\x.mdb\\x.mdb");
     EXPECT_EQ(get(2), "C:\\c.mdb");
     EXPECT_EQ(get(3), "C:\\b.mdb");
-    // A database that cannot be opened: message 20, the choice emptied.
+    // A database that cannot be opened: the reader's reason, both fields kept as typed.
     EXPECT_FALSE(f.dlg.chooseSource("C:\\Bad.mdb"));
-    EXPECT_EQ(f.dlg.txtMDB, "");
+    EXPECT_EQ(f.dlg.txtMDB, "C:\\Bad.mdb");
+    EXPECT_EQ(f.dlg.txtPath, "C:\\Porta");
     EXPECT_EQ(f.dlg.lstForms.count(), 0);
-    EXPECT_EQ(f.ui.messages.back().text.substr(0, 31), "Invalid database file selected.");
+    EXPECT_EQ(f.ui.messages.back().text, "Unrecognized database format");
+    EXPECT_EQ(get(1), "D:\\db\\x.mdb\\x.mdb");
+    // The command line leaves the recent files alone.
+    f.dlg.recordRecentFiles = false;
+    ASSERT_TRUE(f.dlg.chooseSource("C:\\b.mdb"));
     EXPECT_EQ(get(1), "D:\\db\\x.mdb\\x.mdb");
 }
 

@@ -308,7 +308,8 @@ int RunGui(int argc, char** argv) {
         } else if (a == "--help" || a == "-h") {
             std::cout
                 << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
-                   "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion dialog.\n"
+                   "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion\n"
+                   "dialog.\n"
                    "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
                    "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n";
             return 0;
@@ -320,6 +321,15 @@ int RunGui(int argc, char** argv) {
     if (mode < 0 || mode > 3) {
         std::cerr << "portavex gui: the connect mode is 0 to 3\n";
         return 2;
+    }
+    // Without a display Qt would abort; the user is told in one line what to do instead.
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        std::cerr << "portavex: no display: set DISPLAY or use `portavex convert`\n";
+        return 1;
     }
     int qargc = 1;
     char* qargv[] = {argv[0], nullptr};
