@@ -269,15 +269,26 @@ void MainDialog::closeSession(SettingsOnClose settings) {
 // ---------------------------------------------------------------------------- source selection
 
 std::string MainDialog::proposedOutputFolder(const std::string& path) {
-    // Cut at the last separator: a folder named like the file ("D:\x.mdb\x.mdb") keeps its place.
-    auto cut = path.find_last_of("\\/");
-    return (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + "Porta";
+    // Cut at the last separator: a folder named like the file ("D:\x.mdb\x.mdb") keeps its place;
+    // an export folder given as "D:\db\Source\" is the folder "Source".
+    std::string p = path;
+    while (p.size() > 1 && (p.back() == '\\' || p.back() == '/')) p.pop_back();
+    auto cut = p.find_last_of("\\/");
+    return (cut == std::string::npos ? std::string() : p.substr(0, cut + 1)) + "Porta";
 }
 
 bool MainDialog::chooseSource(const std::string& path) {
     txtMDB = path;
-    txtPath = proposedOutputFolder(path);
+    txtPath = proposedPath_ = proposedOutputFolder(path);
     return openSource();
+}
+
+bool MainDialog::sourceTyped(const std::string& path) {
+    txtMDB = path;
+    const bool propose = txtPath.empty() || txtPath == proposedPath_;
+    if (!openSource()) return false;
+    if (propose) txtPath = proposedPath_ = proposedOutputFolder(path);
+    return true;
 }
 
 bool MainDialog::openRecent(int entry) {

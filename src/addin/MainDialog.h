@@ -158,13 +158,17 @@ public:
     // txtMDB_LostFocus: opens txtMDB, fills the lists, proposes the connect string, updates the
     // recent files. False when the source could not be opened (the message has been shown).
     bool openSource();
-    // cmdOpen after a file was picked: the proposed output folder, then openSource().
+    // cmdOpen after a file or an export folder was picked: the proposed output folder, then
+    // openSource().
     bool chooseSource(const std::string& path);
+    // txtMDB typed and left: openSource(); the output folder is proposed as for a pick when it is
+    // empty or still the one proposed for an earlier source (a folder the user typed stays).
+    bool sourceTyped(const std::string& path);
     // A recent-database entry (0 to 3) chosen from the menu: its path, the proposed output
     // folder, then openSource(). False for a hidden or disabled entry.
     bool openRecent(int entry);
-    // The output folder proposed for a database path: its folder (cut at the last "\" or "/")
-    // followed by "Porta".
+    // The output folder proposed for a database path or an export folder: the folder holding it
+    // (cut at the last "\" or "/", a final separator ignored) followed by "Porta".
     static std::string proposedOutputFolder(const std::string& path);
     // The source catalogue of the last successful open.
     const std::string& sourceDbPath() const { return sourceDbPath_; }
@@ -202,6 +206,7 @@ private:
     SourceOpener opener_;
     std::function<bool()> logDbExists_;
     std::string sourceDbPath_;
+    std::string proposedPath_;  // the output folder last proposed
     bool isADP_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "addin/MainDialog.h"
+#include "addin/ReplaceConsent.h"
 #include "addin/RunSummary.h"
 #include "app/Commands.h"
 #include "app/HelpText.h"
@@ -278,23 +279,10 @@ std::string Converter::writeFailure(const std::string& fallback) const {
 // Files an earlier conversion left that this run would replace: replaced only with consent.
 void Converter::confirmReplacing(const addin::MainDialog& dlg) {
     if (!args_.project.empty()) return;  // into an existing project the run asks per object
-    run::PlannedOutput plan;
-    for (const auto* l : {&dlg.lstForms, &dlg.lstModules}) {
-        auto& into = l == &dlg.lstForms ? plan.forms : plan.modules;
-        for (int i = 0; i < l->count(); ++i)
-            if (l->selected[static_cast<std::size_t>(i)])
-                into.push_back(l->items[static_cast<std::size_t>(i)]);
-    }
-    const auto& app = *assembly_->app();
-    plan.dbBaseName = stdfs::path(utf8(app.databaseName())).stem().string();
-    plan.workingCopy = !app.mdbPath().empty();
-    plan.mdbFileName = stdfs::path(app.mdbPath()).filename().string();
-    auto files = run::EarlierConversionFiles(outHost_, plan);
+    auto files = addin::FilesToReplace(dlg, *assembly_->app(), outHost_);
     if (files.empty() || args_.yes) return;
     if (!args_.no && ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO)) {
-        std::cerr << files.size() << (files.size() == 1 ? " file" : " files")
-                  << " of an earlier conversion in " << outHost_.string()
-                  << " would be replaced. Replace them? [y/N] " << std::flush;
+        std::cerr << addin::ReplaceQuestion(files.size(), outHost_).text << " [y/N] " << std::flush;
         std::string answer;
         std::getline(std::cin, answer);
         if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) return;

@@ -262,6 +262,10 @@ int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::
         };
         QTimer::singleShot(20, accept);
         d->startTranslation();
+        // The result page: what the run did, and where it went.
+        d->resize(d->width() + 160, d->height() + 40);
+        ok = save(d, dir / "result.png") && ok;
+        d->tsMain->setCurrentIndex(0);
         auto* tree = host.window().projectExplorer;
         if (tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0)
             tree->setCurrentItem(tree->topLevelItem(0)->child(0));
@@ -274,7 +278,7 @@ int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::
     ok = save(d->ui().progress(), dir / "progress.png") && ok;
     d->ui().progressEnd();
     ReportsDialog* r = d->ui().reports();
-    r->fill({"Module Statistics", "Untranslated Code", "Report Conversion"});
+    r->fill({"rptModuleStatistics", "rptUntranslatedCode", "rptReportConversion"});
     r->lstReports->item(0)->setSelected(true);
     r->show();
     ok = save(r, dir / "report-selection.png") && ok;
