@@ -123,7 +123,7 @@ std::vector<std::string> LogHeaderLines(const LogHeader& header) {
 }
 
 std::string RunLogText(const LogHeader& header, const std::vector<std::string>& transcript,
-                       const std::vector<vb::Diagnostic>& diagnostics) {
+                       const std::vector<vb::Diagnostic>& diagnostics, const platform::fs::FileSystem* hostName) {
     std::string text;
     for (const auto& l : LogHeaderLines(header)) text += l + "\n";
     for (const auto& t : transcript) text += t + "\n";
@@ -132,7 +132,11 @@ std::string RunLogText(const LogHeader& header, const std::vector<std::string>& 
     std::map<std::string, int> seen;
     for (const auto& d : diagnostics) {
         vb::Diagnostic named = d;
-        if (named.file.empty()) named.file = "conversion";
+        if (named.file.empty()) {
+            named.file = "conversion";
+        } else if (hostName && named.file.size() > 2 && named.file[1] == ':' && named.file[2] == '\\') {
+            if (auto host = hostName->hostPath(named.file)) named.file = host->string();
+        }
         std::string line = vb::formatDiagnostic(named);
         if (seen[line]++ == 0) order.push_back(line);
     }

@@ -262,7 +262,7 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
 // old log replaced in one step.
 vb::Status Converter::writeLog() {
     std::string text = addin::RunLogText({args_.source, outHost_.string(), args_.commandLine}, transcript_,
-                                         sink_.items());
+                                         sink_.items(), assembly_ ? &assembly_->fs() : nullptr);
     const std::string path = outWin_ + "portavex.log";
     if (!logFs_) return vb::makeError(vb::err::PathNotFound, "Path not found");
     if (auto st = logFs_->writeAll(path, text); !st) return st;

@@ -785,7 +785,7 @@ void MainDialogWidget::convert() {
         LogHeader header{fromCodePage(model_->sourceDbPath()).toStdString(), resultFolder_.string(),
                          "the window's settings " + model_->controlDefaults()};
         std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
-        log << RunLogText(header, {}, sink_->items());
+        log << RunLogText(header, {}, sink_->items(), &assembly_->fs());
     }
     RunSummaryInput in{session_.get(), &services.converters, assembly_->app().get(), &assembly_->fs(),
                        resultFolder_, sink_->size()};
