@@ -309,10 +309,17 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     // Stages 26 to 30: the analysis reports chosen are written as HTML pages.
     if (!s.cancelled() && s.ui) {
         std::vector<std::string> chosen = s.ui->chooseReports(AnalysisReportNames(s));
+        std::vector<std::string> written;
         for (const auto& r : chosen) {
-            if (auto path = PrintAnalysisReport(s, r)) s.run.AnalysisReports.push_back(*path);
-            else warn(s, r, "analysis report not written: " + path.error().description);
+            if (auto path = PrintAnalysisReport(s, r)) {
+                s.run.AnalysisReports.push_back(*path);
+                written.push_back(r);
+            } else {
+                warn(s, r, "analysis report not written: " + path.error().description);
+            }
         }
+        if (!written.empty())
+            if (auto st = WriteAnalysisIndex(s, written); !st) warn(s, "index.html", "analysis index not written");
     }
 
     // Stage 31.

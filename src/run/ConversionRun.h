@@ -102,6 +102,8 @@ std::string AnalysisReportCaption(const std::string& name);
 std::vector<std::string> AnalysisReportNames(ConversionSession& s);
 // Renders one report as an HTML page in OutputFolder & "analysis\"; returns its Windows path.
 vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::string& reportName);
+// The index page "analysis\index.html" linking the pages of the reports named; its Windows path.
+vb::Result<std::string> WriteAnalysisIndex(ConversionSession& s, const std::vector<std::string>& reportNames);
 
 // Quotes doubled, line breaks as VB concatenations: a text safe inside a generated "..." literal.
 std::string VbStringLiteral(const std::string& text);

@@ -171,3 +171,40 @@ TEST_F(CommandLine, InterruptsEndWith130And143) {
         EXPECT_TRUE(contains(seen, "portavex: interrupted: ")) << seen;
     }
 }
+
+// The analysis pages in words: an index linking them, titles and column heads a user reads, the
+// totals first, a legend of every reason code, and each code line with its place in the file as
+// written.
+TEST_F(CommandLine, AnalysisPagesInWordsWithAnIndex) {
+    const fs::path out = dir_ / "Sample";
+    RunResult r = run({"convert", std::string(PV_SOURCE_DIR) + "/examples", "--out", out.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string index = readFile(out / "analysis" / "index.html");
+    for (const char* link : {"<a href=\"rptModuleStatistics.html\">Module statistics</a>",
+                             "<a href=\"rptUntranslatedCode.html\">Untranslated code</a>",
+                             "<a href=\"rptReportConversion.html\">Report conversion</a>"})
+        EXPECT_TRUE(contains(index, link)) << link << "\n" << index;
+    EXPECT_TRUE(contains(index, "Conversion of examples into " + out.string())) << index;
+
+    const std::string stats = readFile(out / "analysis" / "rptModuleStatistics.html");
+    EXPECT_TRUE(contains(stats, "<h1>Module statistics</h1>")) << stats;
+    EXPECT_TRUE(contains(stats, "<th>Lines possibly converted</th>")) << stats;
+    EXPECT_LT(stats.find("Totals over"), stats.find("<h3>Rows</h3>")) << stats;
+
+    const std::string code = readFile(out / "analysis" / "rptUntranslatedCode.html");
+    for (int reason : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+        EXPECT_TRUE(contains(code, "<tr><td>" + std::to_string(reason) + "</td><td>")) << reason;
+    // Each row names the written file and the line there, which carries the Access line after
+    // the 'PORTA marker.
+    const std::string head = "<tr><td>basOrders</td><td>basOrders.bas</td><td>";
+    auto at = code.find(head);
+    ASSERT_NE(at, std::string::npos) << code;
+    int line = std::atoi(code.c_str() + at + head.size());
+    ASSERT_GT(line, 0);
+    auto written = lines(readFile(out / "basOrders.bas"));
+    ASSERT_LE(static_cast<std::size_t>(line), written.size());
+    EXPECT_TRUE(contains(written[static_cast<std::size_t>(line - 1)], "'PORTA")) << written[line - 1];
+
+    const std::string parts = readFile(out / "analysis" / "rptReportConversion.html");
+    EXPECT_TRUE(contains(parts, "<td>4</td><td>a subreport</td>")) << parts;
+}
