@@ -13,7 +13,8 @@ std::vector<std::string> FilesToReplace(const MainDialog& dialog, const platform
     for (const auto* l : {&dialog.lstForms, &dialog.lstModules}) {
         auto& into = l == &dialog.lstForms ? plan.forms : plan.modules;
         for (int i = 0; i < l->count(); ++i)
-            if (l->selected[static_cast<std::size_t>(i)]) into.push_back(l->items[static_cast<std::size_t>(i)]);
+            if (l->selected[static_cast<std::size_t>(i)])
+                into.push_back(l->items[static_cast<std::size_t>(i)]);
     }
     auto name = platform::fs::CodePage(app.codePage()).toUtf8(app.databaseName());
     plan.dbBaseName = std::filesystem::path(name ? *name : app.databaseName()).stem().string();

@@ -44,7 +44,8 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
         return n;
     };
     o.push_back("Converted " + u(s.settings.DbBaseName) + " into " + in.outputHost.string());
-    o.push_back("  project:  " + u(s.settings.ProjectFileName) + " (" + std::to_string(s.run.ComponentsAdded) +
+    o.push_back("  project:  " + u(s.settings.ProjectFileName) + " (" +
+                std::to_string(s.run.ComponentsAdded) +
                 " components added: " + std::to_string(count(".frm")) + " forms, " +
                 std::to_string(count(".bas")) + " modules, " + std::to_string(count(".dsr")) + " designers)");
     o.push_back("  chosen:   " + std::to_string(engine::upperBound(s.FormList)) + " forms, " +
@@ -52,8 +53,8 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
                 std::to_string(engine::upperBound(s.ModuleList)) + " modules");
     long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
     o.push_back("  code:     " + std::to_string(translated < 0 ? 0 : translated) + " lines translated, " +
-                std::to_string(s.run.LinesDoubtful) + " doubtful, " + std::to_string(s.run.LinesNotTranslated) +
-                " not translated");
+                std::to_string(s.run.LinesDoubtful) + " doubtful, " +
+                std::to_string(s.run.LinesNotTranslated) + " not translated");
     // Every object left out, with its reason: what the source could not give, then what the
     // run could not convert.
     std::vector<std::string> leftOut;
@@ -123,7 +124,8 @@ std::vector<std::string> LogHeaderLines(const LogHeader& header) {
 }
 
 std::string RunLogText(const LogHeader& header, const std::vector<std::string>& transcript,
-                       const std::vector<vb::Diagnostic>& diagnostics, const platform::fs::FileSystem* hostName) {
+                       const std::vector<vb::Diagnostic>& diagnostics,
+                       const platform::fs::FileSystem* hostName) {
     std::string text;
     for (const auto& l : LogHeaderLines(header)) text += l + "\n";
     for (const auto& t : transcript) text += t + "\n";

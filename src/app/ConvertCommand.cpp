@@ -504,8 +504,8 @@ int runConvert(int argc, char** argv) {
                  "start from the window's saved settings instead of the design values");
     cli.add_flag("--save-settings", a.saveSettings, "save the options of this run as the window's settings");
     cli.add_option("--project", a.project,
-                   "an existing .vbp to load before converting; with --forms it keeps the project's other "
-                   "components (default: none)")
+                   "an existing .vbp to load; with --no-new-project the run converts into it and keeps "
+                   "its other components, the way to convert a few objects again (default: none)")
         ->type_name("FILE");
     cli.add_option(
         "--target-path", a.targetPath,

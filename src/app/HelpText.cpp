@@ -52,7 +52,8 @@ std::string HelpText(const CLI::App& cli, const std::string& intro, const std::s
             left.clear();
         }
         left.resize(kColumn, ' ');
-        for (std::size_t i = 0; i < desc.size(); ++i) out += (i == 0 ? left : std::string(kColumn, ' ')) + desc[i] + "\n";
+        for (std::size_t i = 0; i < desc.size(); ++i)
+            out += (i == 0 ? left : std::string(kColumn, ' ')) + desc[i] + "\n";
         if (desc.empty()) out += left + "\n";
     }
     return out;

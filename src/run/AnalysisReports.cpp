@@ -64,7 +64,8 @@ const std::map<int, const char*>& reasonWords() {
         {2, "a statement rewritten into one of another form (Quit, a page of a paged form)"},
         {4, "a control converted only in part (a custom control, an object frame)"},
         {5, "cancelling an event: Cancel = True"},
-        {6, "closing, minimising or moving the active form, running a saved query, refreshing a data control"},
+        {6,
+         "closing, minimising or moving the active form, running a saved query, refreshing a data control"},
         {7, "possibly converted: the translation, then the Access line as a comment"},
         {8, "list-fill function codes (LB_ and acLB constants)"},
         {9, "refers to a report (Reports!, .ActiveReport)"},
@@ -99,7 +100,8 @@ struct ReportDesign {
 // Which log table a report shows, by its name.
 std::vector<ReportDesign> designFor(const std::string& report) {
     const ReportDesign stats{Kind::Statistics, "tblStats", "Module statistics"};
-    const ReportDesign code{Kind::CodeLines, "tblReportOutput", "Code lines not translated or possibly converted"};
+    const ReportDesign code{Kind::CodeLines, "tblReportOutput",
+                            "Code lines not translated or possibly converted"};
     const ReportDesign parts{Kind::ReportParts, "tblLog", "Report parts not carried over"};
     if (contains(report, "statistic")) return {stats};
     if (contains(report, "untranslated") || contains(report, "code")) return {code};
@@ -212,8 +214,8 @@ std::string tableHtml(ConversionSession& s, const ReportDesign& d) {
         std::vector<long> sums(names.size(), 0);
         for (const auto& r : rows)
             for (std::size_t i = 1; i < r.size(); ++i) sums[i] += std::atol(r[i].c_str());
-        out += "<p><b>Totals over " + std::to_string(rows.size()) + (rows.size() == 1 ? " module" : " modules") +
-               ":</b> ";
+        out += "<p><b>Totals over " + std::to_string(rows.size()) +
+               (rows.size() == 1 ? " module" : " modules") + ":</b> ";
         for (std::size_t i = 1; i < names.size(); ++i) {
             auto w = columnWords().find(names[i]);
             out += (i > 1 ? ", " : "") + html(w == columnWords().end() ? names[i] : w->second) + " " +
@@ -246,8 +248,8 @@ std::string tableHtml(ConversionSession& s, const ReportDesign& d) {
         for (std::size_t i = 0; i < r.size(); ++i) {
             out += cell(r[i]);
             if (placed && static_cast<int>(i) == moduleColumn) {
-                auto [file, line] =
-                    written.find(r[i], codeLineColumn >= 0 ? r[static_cast<std::size_t>(codeLineColumn)] : "");
+                auto [file, line] = written.find(
+                    r[i], codeLineColumn >= 0 ? r[static_cast<std::size_t>(codeLineColumn)] : "");
                 out += cell(file) + "<td>" + (line > 0 ? std::to_string(line) : std::string()) + "</td>";
             }
         }
@@ -271,8 +273,8 @@ std::string runHtml(ConversionSession& s) {
     if (::gmtime_r(&now, &tm)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", &tm);
     return "<p>Conversion of " + html(s.settings.DbBaseName) + " into " + html(host(s.options.OutputFolder)) +
            ", " + when + ": " + std::to_string(upperBound(s.FormList)) + " forms, " +
-           std::to_string(upperBound(s.ReportList)) + " reports, " + std::to_string(upperBound(s.ModuleList)) +
-           " modules chosen.</p>\n";
+           std::to_string(upperBound(s.ReportList)) + " reports, " +
+           std::to_string(upperBound(s.ModuleList)) + " modules chosen.</p>\n";
 }
 
 std::string pageStart(const std::string& title) {
@@ -283,7 +285,8 @@ std::string pageStart(const std::string& title) {
            html(title) + "</h1>\n";
 }
 
-vb::Result<std::string> writePage(ConversionSession& s, const std::string& fileName, const std::string& page) {
+vb::Result<std::string> writePage(ConversionSession& s, const std::string& fileName,
+                                  const std::string& page) {
     std::string folder = s.options.OutputFolder + "analysis";
     if (auto st = s.fs->mkDir(folder); !st && !s.fs->folderExists(folder)) return st.error();
     std::string path = folder + "\\" + fileName;
@@ -325,15 +328,17 @@ vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::str
     return writePage(s, SafeFileName(reportName) + ".html", page);
 }
 
-vb::Result<std::string> WriteAnalysisIndex(ConversionSession& s, const std::vector<std::string>& reportNames) {
+vb::Result<std::string> WriteAnalysisIndex(ConversionSession& s,
+                                           const std::vector<std::string>& reportNames) {
     std::string page = pageStart("Conversion analysis") + runHtml(s) + "<ul>\n";
     for (const auto& n : reportNames) {
         std::string caption = AnalysisReportCaption(n);
         page += "<li><a href=\"" + html(SafeFileName(n)) + ".html\">" + html(caption.empty() ? n : caption) +
                 "</a></li>\n";
     }
-    page += "</ul>\n<p>Lines that were not translated are written as comments that begin <code>'PORTA</code> "
-            "in the files listed on the untranslated-code page.</p>\n</body></html>\n";
+    page +=
+        "</ul>\n<p>Lines that were not translated are written as comments that begin <code>'PORTA</code> "
+        "in the files listed on the untranslated-code page.</p>\n</body></html>\n";
     return writePage(s, "index.html", page);
 }
 

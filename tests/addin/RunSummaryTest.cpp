@@ -17,13 +17,14 @@ TEST(RunLog, HeaderNamedLinesAndFoldedRepeats) {
         {vb::Severity::Warning, "rptSales", 0, "txtTotal left out of the report"},
         {vb::Severity::Warning, "rptSales", 0, "txtTotal left out of the report"},
     };
-    std::string log = RunLogText({"/data/Shop/Source", "/tmp/out", "--yes"}, {"question: Replace? [Yes]"}, d, &fs);
+    std::string log =
+        RunLogText({"/data/Shop/Source", "/tmp/out", "--yes"}, {"question: Replace? [Yes]"}, d, &fs);
     EXPECT_EQ(log.rfind("Portavex ", 0), 0u) << log;
-    for (const char* line : {"\nsource:  /data/Shop/Source\n", "\noutput:  /tmp/out\n", "\noptions: --yes\n",
-                             "\nquestion: Replace? [Yes]\n",
-                             "\nrptSales: warning: txtTotal left out of the report (3 times)\n",
-                             "\n/tmp/out/Shop_queries.sql: note: 3 saved queries written here\n",
-                             "\nconversion: warning: project not saved\n"})
+    for (const char* line :
+         {"\nsource:  /data/Shop/Source\n", "\noutput:  /tmp/out\n", "\noptions: --yes\n",
+          "\nquestion: Replace? [Yes]\n", "\nrptSales: warning: txtTotal left out of the report (3 times)\n",
+          "\n/tmp/out/Shop_queries.sql: note: 3 saved queries written here\n",
+          "\nconversion: warning: project not saved\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(log.find("txtTotal"), log.rfind("txtTotal")) << log;
     EXPECT_LT(log.find("rptSales: warning"), log.find("Shop_queries.sql")) << log;  // first-seen order

@@ -69,7 +69,8 @@ TEST_F(CommandLine, TheSummaryAloneGoesToStandardOutput) {
     // The log opens with a header that says which run it describes.
     std::string log = readFile(out / "portavex.log");
     EXPECT_EQ(log.rfind("Portavex ", 0), 0u) << log;
-    for (const std::string& part : std::vector<std::string>{"source:  " + fixture(), "output:  " + out.string(), "options: "})
+    for (const std::string& part :
+         std::vector<std::string>{"source:  " + fixture(), "output:  " + out.string(), "options: "})
         EXPECT_TRUE(contains(log, part)) << part << "\n" << log;
 }
 
@@ -78,7 +79,8 @@ TEST_F(CommandLine, UsageErrorsAndNoneForAnalysisAndReports) {
     RunResult bad = run({"convert", fixture(), "--out", out, "--analysis", "rptModuleStatistics,Totals"});
     EXPECT_EQ(bad.status, 2) << bad.err;
     EXPECT_TRUE(contains(bad.err, "no analysis page named \"Totals\"")) << bad.err;
-    EXPECT_TRUE(contains(bad.err, "rptModuleStatistics, rptUntranslatedCode, rptReportConversion")) << bad.err;
+    EXPECT_TRUE(contains(bad.err, "rptModuleStatistics, rptUntranslatedCode, rptReportConversion"))
+        << bad.err;
     EXPECT_FALSE(fs::exists(out));
 
     RunResult none = run({"convert", fixture(), "--out", out, "--reports", "none", "--analysis", "none"});

@@ -240,6 +240,8 @@ int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::
     if (!source.empty()) {
         d->model().chooseSource(toCodePage(QString::fromStdString(source)));
         d->model().lstForms.selectAll();
+        d->model().lstModules.selectAll();
+        d->model().lstReports.selectAll();
         d->loadDialog();  // the widgets show the model, the source among the recent files
         d->show();
     }
@@ -255,10 +257,12 @@ int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::
         d->model().txtPath = toCodePage(QString::fromStdString((host.addinHome() / "Screenshot").string()));
         std::function<void()> accept = [&] {
             ReportsDialog* r = d->ui().reports();
-            if (r->isVisible())
+            if (r->isVisible()) {
+                r->lstReports->selectAll();
                 r->accept();
-            else
+            } else {
                 QTimer::singleShot(20, accept);
+            }
         };
         QTimer::singleShot(20, accept);
         d->startTranslation();
