@@ -81,14 +81,15 @@ HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent) {
     });
 }
 
-void HostWindow::showEnvironment(const platform::ide::VBInstance* vbe) {
+void HostWindow::showEnvironment(const platform::ide::VBInstance* vbe,
+                                 std::function<std::string(const std::string&)> hostName) {
     shown_ = vbe;
     projectExplorer->clear();
     codeWindow->clear();
     if (!vbe) return;
     for (const auto& p : vbe->projects()) {
-        auto* top =
-            new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), fromCodePage(p->FileName())});
+        QString file = hostName ? QString::fromStdString(hostName(p->FileName())) : fromCodePage(p->FileName());
+        auto* top = new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), file});
         for (const auto& c : p->components())
             new QTreeWidgetItem(top, {fromCodePage(c->Name()), typeName(c->Type())});
         top->setExpanded(true);
@@ -156,7 +157,8 @@ void GuiHost::showDialog() {
         env.closeConnection = [this] { connect_->CloseConnection(); };
         env.ranInto = [this](std::shared_ptr<platform::ide::VBInstance> vbe) {
             lastRun_ = std::move(vbe);
-            window_->showEnvironment(lastRun_.get());
+            window_->showEnvironment(lastRun_.get(),
+                                     [this](const std::string& p) { return dialog_ ? dialog_->hostName(p) : p; });
         };
         env.checkForUpdates = [this] {
             UpdateEnv u;

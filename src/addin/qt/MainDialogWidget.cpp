@@ -771,7 +771,21 @@ MainDialog::Prepared MainDialogWidget::prepareRun(const std::string& outputFolde
     assembly_->attach(*session_, *ui_);
     session_->run.cancelFlag = &ui_->cancelFlag();
     resultFolder_ = setup.outputHost;
+    resultFolderWin_ = setup.outputFolder;
     return {assembly_->vbe().get(), setup.outputFolder, assembly_->sourcePath()};
+}
+
+std::string MainDialogWidget::hostName(const std::string& windowsPath) const {
+    const std::string& root = resultFolderWin_;
+    if (root.empty() || windowsPath.size() < root.size() ||
+        !std::equal(root.begin(), root.end(), windowsPath.begin(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                std::tolower(static_cast<unsigned char>(b)); }))
+        return fromCodePage(windowsPath).toStdString();
+    std::string rest = fromCodePage(windowsPath.substr(root.size())).toStdString();
+    for (char& c : rest)
+        if (c == '\\') c = '/';
+    return (resultFolder_ / rest).string();
 }
 
 void MainDialogWidget::convert() {

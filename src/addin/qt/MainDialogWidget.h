@@ -78,6 +78,9 @@ public:
     std::function<QString(bool folder)> pickSource;
     // Opens a folder or a page with the desktop's opener unless replaced (tests).
     std::function<void(const QString& path)> openPath;
+    // The host's path of a Windows path in the last run's output folder (UTF-8); others as
+    // they are.
+    std::string hostName(const std::string& windowsPath) const;
     // The result page's text, one line each (empty before the first run).
     const std::vector<std::string>& resultLines() const { return resultLines_; }
 
@@ -138,6 +141,7 @@ private:
     // The result of the last run.
     std::vector<std::string> resultLines_;
     std::filesystem::path resultFolder_;
+    std::string resultFolderWin_;  // the same folder as the run named it
     std::vector<std::filesystem::path> resultPages_;
     // Page 1's widgets at the design size, moved and grown from there when the dialog grows.
     QWidget* page1_ = nullptr;

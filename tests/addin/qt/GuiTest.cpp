@@ -306,6 +306,7 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "examples");
     EXPECT_EQ(tree->topLevelItem(1)->text(0), "examples_CF");
+    EXPECT_EQ(tree->topLevelItem(0)->text(1).toStdString(), (out / "examples.vbp").string());  // the host's path
     ASSERT_GT(tree->topLevelItem(0)->childCount(), 3);
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_FALSE(host.window().codeWindow->toPlainText().isEmpty());
