@@ -16,12 +16,12 @@ void printUsage(std::ostream& out) {
     out << "Usage: portavex <command> [options]\n"
            "\n"
            "Commands:\n"
-           "  convert SOURCE [--out DIR] [options]   convert an Access application to a VB6 project\n"
-           "  list SOURCE [--json]                   list the objects of an Access application\n"
-           "  gui [--connect-mode N]                 the window with the conversion dialog (Qt)\n"
-           "  update-check [--yes]                   check for a newer version (--yes downloads it)\n"
-           "  help                                   show this text\n"
-           "  --version                              show the version and the commit\n"
+           "  convert SOURCE [--out DIR] [options]  convert an Access application to VB6\n"
+           "  list SOURCE [--json]                  list what an Access application holds\n"
+           "  gui [--connect-mode N]                the window with the conversion dialog\n"
+           "  update-check [--yes]                  check for a newer version\n"
+           "  help                                  show this text\n"
+           "  --version                             show the version and the commit\n"
            "\n"
            "portavex <command> --help lists the command's options.\n";
 }

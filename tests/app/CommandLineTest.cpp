@@ -39,9 +39,9 @@ TEST_F(CommandLine, VersionAndHelpOfEveryCommandWithin80Columns) {
     EXPECT_EQ(v.out.rfind("portavex ", 0), 0u) << v.out;
     EXPECT_TRUE(contains(v.out, "(commit ")) << v.out;
 
-    for (const char* command : {"convert", "list", "update-check", "gui"}) {
+    for (const char* command : {"help", "convert", "list", "update-check", "gui"}) {
         SCOPED_TRACE(command);
-        RunResult r = run({command, "--help"});
+        RunResult r = std::string(command) == "help" ? run({"help"}) : run({command, "--help"});
         if (std::string(command) == "gui" && contains(r.err, "no Qt window")) continue;
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_FALSE(r.out.empty());
