@@ -148,6 +148,9 @@ public:
     // Tells whether the log database lies in the add-in folder; unset counts as present (the
     // line-editing library is built in and always present).
     void setLogDatabaseCheck(std::function<bool()> exists) { logDbExists_ = std::move(exists); }
+    // The choices of the controls in words, for the log of a run started from the window
+    // ("list boxes Microsoft ListView unbound, combo boxes Microsoft Forms 2.0 bound, MDI, ...").
+    std::string choicesText() const;
     // The 15-character settings string of the current controls.
     std::string controlDefaults() const;
     void applyControlDefaults(const std::string& text);

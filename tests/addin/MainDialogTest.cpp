@@ -84,6 +84,10 @@ TEST(MainDialog, DesignValuesAndSavedSettings) {
     EXPECT_FALSE(f.dlg.SettingsChanged);
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.dlg.controlDefaults(), "104031001111111");
+    EXPECT_EQ(f.dlg.choicesText(),
+              "list boxes Microsoft ListView unbound, combo boxes Microsoft Forms 2.0 bound, MDI, standard "
+              "controls, date pickers, no option sets, macros, new project, relative paths, security checking "
+              "off");
 
     // Saved settings are used only when asked for.
     std::string saved = "004130011000010";

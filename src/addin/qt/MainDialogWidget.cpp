@@ -797,7 +797,7 @@ void MainDialogWidget::convert() {
     const stdfs::path logHost = resultFolder_ / "portavex.log";
     {
         LogHeader header{fromCodePage(model_->sourceDbPath()).toStdString(), resultFolder_.string(),
-                         "the window's settings " + model_->controlDefaults()};
+                         model_->choicesText()};
         std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
         log << RunLogText(header, {}, sink_->items(), &assembly_->fs());
     }

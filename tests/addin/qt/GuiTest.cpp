@@ -299,6 +299,11 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].toStdString(), out.string());
     EXPECT_TRUE(opened[1].startsWith(QString::fromStdString((out / "analysis").string()))) << opened[1].toStdString();
+    // The log says which run it describes.
+    std::ifstream logFile(out / "portavex.log");
+    std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(log.rfind("Portavex ", 0), 0u) << log;
+    EXPECT_NE(log.find("\noptions: list boxes Microsoft ListView unbound"), std::string::npos) << log;
     // The report selection showed the reports' titles.
     EXPECT_TRUE(offered.contains("Module statistics")) << offered.join(", ").toStdString();
     auto* tree = host.window().projectExplorer;
