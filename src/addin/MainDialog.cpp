@@ -207,15 +207,17 @@ bool MainDialog::load(bool restoreSettings) {
 
 std::string MainDialog::choicesText() const {
     auto item = [](const std::vector<std::string>& items, int i) {
-        return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)] : std::string("none");
+        return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)]
+                                                            : std::string("none");
     };
     std::string t = "list boxes " + item(kListboxTypes, lstListboxType) +
                     (optListboxModeBound ? " bound" : " unbound") + ", combo boxes " +
                     item(kComboBoxTypes, lstComboBoxType) + (optCBOModeBound ? " bound" : " unbound");
-    for (auto [box, words] : {std::pair{chkMDI, "MDI"}, std::pair{chkStandardVB, "standard controls"},
-                              std::pair{chkDTPicker, "date pickers"}, std::pair{chkSSOption, "option sets"},
-                              std::pair{chkConvertMacros, "macros"}, std::pair{chkCreateProject, "new project"},
-                              std::pair{chkRelativePaths, "relative paths"}})
+    for (auto [box, words] :
+         {std::pair{chkMDI, "MDI"}, std::pair{chkStandardVB, "standard controls"},
+          std::pair{chkDTPicker, "date pickers"}, std::pair{chkSSOption, "option sets"},
+          std::pair{chkConvertMacros, "macros"}, std::pair{chkCreateProject, "new project"},
+          std::pair{chkRelativePaths, "relative paths"}})
         t += std::string(", ") + (box == kChecked ? "" : "no ") + words;
     return t + (chkSecurity == kChecked ? ", security checking off" : ", security checking on");
 }

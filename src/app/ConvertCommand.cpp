@@ -50,7 +50,6 @@ extern "C" void onInterrupt(int sig) {
     gInterrupted.store(true);
 }
 
-
 struct Args {
     std::string source;
     std::string out;
@@ -101,7 +100,8 @@ int indexOf(const std::vector<std::pair<std::string, int>>& table, const std::st
 // The names --analysis takes, comma-separated.
 std::string analysisNames() {
     std::string names;
-    for (const auto& r : run::ShippedAnalysisReports()) names += (names.empty() ? "" : ", ") + std::string(r.name);
+    for (const auto& r : run::ShippedAnalysisReports())
+        names += (names.empty() ? "" : ", ") + std::string(r.name);
     return names;
 }
 
@@ -360,6 +360,13 @@ int Converter::convert() {
     if (!args_.adoConnect.empty()) dlg.txtADOConnect = args_.adoConnect;
     selectObjects(dlg);
     confirmReplacing(dlg);
+    // A few objects converted into the folder of a whole earlier conversion: the new project
+    // lists only these, so the summary tells how to keep the others.
+    std::error_code ec;
+    const std::string vbp = stdfs::path(utf8(assembly_->app()->databaseName())).stem().string() + ".vbp";
+    const bool partOfEarlier = args_.project.empty() &&
+                               (args_.formsGiven || args_.reportsGiven || args_.modulesGiven) &&
+                               stdfs::exists(outHost_ / vbp, ec);
 
     run::RunServices services = assembly_->services();
     // The question whether to save changed settings is the window's: the command line saves
@@ -415,7 +422,13 @@ int Converter::convert() {
                   << "; see " << logName << "\n";
         return 1;
     }
-    if (!args_.quiet) printSummary(session, services.converters);
+    if (!args_.quiet) {
+        printSummary(session, services.converters);
+        if (partOfEarlier)
+            std::cout << "  note: " << vbp << " now lists only this run's objects; to convert a few objects "
+                      << "again and keep the others, use --project " << (outHost_ / vbp).string()
+                      << " --no-new-project\n";
+    }
     return 0;
 }
 
@@ -432,8 +445,9 @@ int runConvert(int argc, char** argv) {
     cli.add_option("SOURCE", a.source, "export folder, or .mdb/.adp whose export folder lies beside it")
         ->required();
     cli.add_option("--out", a.out, "output folder (default: Porta beside the source)")->type_name("DIR");
-    cli.add_option("--list-type", a.listType,
-                   "list boxes become: greentree, sheridan2, sheridan3, listora, listview (default: listview)")
+    cli.add_option(
+           "--list-type", a.listType,
+           "list boxes become: greentree, sheridan2, sheridan3, listora, listview (default: listview)")
         ->type_name("FAMILY")
         ->check(CLI::IsMember({"greentree", "sheridan2", "sheridan3", "listora", "listview"}));
     cli.add_option("--combo-type", a.comboType,
@@ -441,7 +455,8 @@ int runConvert(int argc, char** argv) {
         ->type_name("FAMILY")
         ->check(CLI::IsMember({"greentree", "sheridan2", "sheridan3", "forms2"}));
     // Each pair of flags says which of the two is the default.
-    cli.add_flag("--list-bound,!--list-unbound", a.listBound, "list boxes bound or not (default: --list-unbound)");
+    cli.add_flag("--list-bound,!--list-unbound", a.listBound,
+                 "list boxes bound or not (default: --list-unbound)");
     cli.add_flag("--combo-bound,!--combo-unbound", a.comboBound,
                  "combo boxes bound or not (default: --combo-bound)");
     cli.add_flag("--mdi,!--no-mdi", a.mdi, "an MDI project with an MDI parent form (default: --mdi)");
@@ -464,8 +479,7 @@ int runConvert(int argc, char** argv) {
                    "workgroup file (.mdw) as a Windows path; turns security checking on")
         ->type_name("FILE");
     cli.add_option("--user", a.user, "user name for a secured database (default: Admin)")->type_name("NAME");
-    cli.add_option("--password-file", a.passwordFile,
-                   "file whose first line is the password (default: none)")
+    cli.add_option("--password-file", a.passwordFile, "file whose first line is the password (default: none)")
         ->type_name("FILE");
     cli.add_option("--password-env", a.passwordEnv,
                    "environment variable that holds the password (default: PORTAVEX_PASSWORD)")
@@ -508,8 +522,8 @@ int runConvert(int argc, char** argv) {
                    "its other components, the way to convert a few objects again (default: none)")
         ->type_name("FILE");
     cli.add_option(
-        "--target-path", a.targetPath,
-        "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)")
+           "--target-path", a.targetPath,
+           "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)")
         ->type_name("PATH");
     cli.add_option("--codepage", a.codepage, "the application's ANSI code page, such as 1251 (default: 1252)")
         ->type_name("NAME");

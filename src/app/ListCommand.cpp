@@ -23,8 +23,9 @@ struct ListOptions {
     pa::OpenOptions open;
 };
 
-const char* usage = "usage: portavex list SOURCE [--json] [--codepage N] [--export DIR]\n"
-                    "                     [--db-name NAME]\n";
+const char* usage =
+    "usage: portavex list SOURCE [--json] [--codepage N] [--export DIR]\n"
+    "                     [--db-name NAME]\n";
 const char* help =
     "Lists the forms, reports, macros, modules, tables and queries of an Access\n"
     "application, and what could not be read.\n"
@@ -35,7 +36,7 @@ const char* help =
     "  --codepage N     the application's ANSI code page (default: WINDOWS-1252)\n"
     "  --export DIR     export folder of an .mdb/.adp (default: found beside it)\n"
     "  --db-name NAME   database name of an export folder (default: the folder's)\n"
-"  -h, --help       show this text\n";
+    "  -h, --help       show this text\n";
 
 const char* viewName(int view) {
     switch (view) {

@@ -25,7 +25,8 @@ int runUpdateCheck(int argc, char** argv) {
     CLI::App cli{intro, "portavex update-check"};
     cli.set_help_flag("-h,--help", "show this text");
     cli.add_flag("--yes", yes, "download a newer version (default: only report it)");
-    cli.add_option("--url", url, "address of the update list (default: the configured one)")->type_name("URL");
+    cli.add_option("--url", url, "address of the update list (default: the configured one)")
+        ->type_name("URL");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -319,7 +319,8 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
             }
         }
         if (!written.empty())
-            if (auto st = WriteAnalysisIndex(s, written); !st) warn(s, "index.html", "analysis index not written");
+            if (auto st = WriteAnalysisIndex(s, written); !st)
+                warn(s, "index.html", "analysis index not written");
     }
 
     // Stage 31.

@@ -84,10 +84,11 @@ TEST(MainDialog, DesignValuesAndSavedSettings) {
     EXPECT_FALSE(f.dlg.SettingsChanged);
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.dlg.controlDefaults(), "104031001111111");
-    EXPECT_EQ(f.dlg.choicesText(),
-              "list boxes Microsoft ListView unbound, combo boxes Microsoft Forms 2.0 bound, MDI, standard "
-              "controls, date pickers, no option sets, macros, new project, relative paths, security checking "
-              "off");
+    EXPECT_EQ(
+        f.dlg.choicesText(),
+        "list boxes Microsoft ListView unbound, combo boxes Microsoft Forms 2.0 bound, MDI, standard "
+        "controls, date pickers, no option sets, macros, new project, relative paths, security checking "
+        "off");
 
     // Saved settings are used only when asked for.
     std::string saved = "004130011000010";
@@ -338,10 +339,10 @@ TEST(MainDialog, TypedSourcesProposeTheOutputFolderAndNameTheProjectAsTheRunDoes
         const char* typed;
         const char* outputAfter;
     };
-    for (const Case& c : {Case{"", "/data/Shop/Source/", "/data/Shop/Porta"},
-                          Case{"/data/Shop/Porta", "/data/Sales/Source", "/data/Sales/Porta"},
-                          Case{"/my/own/folder", "/data/Shop/Source", "/my/own/folder"},
-                          Case{"", "/data/Bad", ""}}) {
+    for (const Case& c :
+         {Case{"", "/data/Shop/Source/", "/data/Shop/Porta"},
+          Case{"/data/Shop/Porta", "/data/Sales/Source", "/data/Sales/Porta"},
+          Case{"/my/own/folder", "/data/Shop/Source", "/my/own/folder"}, Case{"", "/data/Bad", ""}}) {
         SCOPED_TRACE(c.typed);
         f.dlg.txtPath = c.outputBefore;
         f.dlg.sourceTyped(c.typed);

@@ -210,3 +210,16 @@ TEST_F(CommandLine, AnalysisPagesInWordsWithAnIndex) {
     const std::string parts = readFile(out / "analysis" / "rptReportConversion.html");
     EXPECT_TRUE(contains(parts, "<td>4</td><td>a subreport</td>")) << parts;
 }
+
+// A few objects converted again into the folder of a whole conversion: the summary says how to
+// keep the project's other components.
+TEST_F(CommandLine, AFewObjectsIntoAnEarlierConversionPointToProject) {
+    const fs::path out = dir_ / "Shop";
+    ASSERT_EQ(run({"convert", fixture(), "--out", out.string(), "--quiet"}).status, 0);
+    RunResult r = run({"convert", fixture(), "--out", out.string(), "--forms", "Orders", "--yes"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "  note: Shop.vbp now lists only this run's objects;")) << r.out;
+    EXPECT_TRUE(contains(r.out, "--project " + (out / "Shop.vbp").string() + " --no-new-project")) << r.out;
+    RunResult whole = run({"convert", fixture(), "--out", out.string(), "--yes"});
+    EXPECT_FALSE(contains(whole.out, "note:")) << whole.out;
+}

@@ -178,7 +178,8 @@ void ReportsDialog::fill(const std::vector<std::string>& names) {
 std::vector<std::string> ReportsDialog::selectedNames() const {
     std::vector<std::string> out;
     for (int i = 0; i < lstReports->count(); ++i)
-        if (lstReports->item(i)->isSelected()) out.push_back(lstReports->item(i)->data(Qt::UserRole).toByteArray().toStdString());
+        if (lstReports->item(i)->isSelected())
+            out.push_back(lstReports->item(i)->data(Qt::UserRole).toByteArray().toStdString());
     return out;
 }
 

@@ -88,7 +88,8 @@ void HostWindow::showEnvironment(const platform::ide::VBInstance* vbe,
     codeWindow->clear();
     if (!vbe) return;
     for (const auto& p : vbe->projects()) {
-        QString file = hostName ? QString::fromStdString(hostName(p->FileName())) : fromCodePage(p->FileName());
+        QString file =
+            hostName ? QString::fromStdString(hostName(p->FileName())) : fromCodePage(p->FileName());
         auto* top = new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), file});
         for (const auto& c : p->components())
             new QTreeWidgetItem(top, {fromCodePage(c->Name()), typeName(c->Type())});
@@ -157,8 +158,8 @@ void GuiHost::showDialog() {
         env.closeConnection = [this] { connect_->CloseConnection(); };
         env.ranInto = [this](std::shared_ptr<platform::ide::VBInstance> vbe) {
             lastRun_ = std::move(vbe);
-            window_->showEnvironment(lastRun_.get(),
-                                     [this](const std::string& p) { return dialog_ ? dialog_->hostName(p) : p; });
+            window_->showEnvironment(
+                lastRun_.get(), [this](const std::string& p) { return dialog_ ? dialog_->hostName(p) : p; });
         };
         env.checkForUpdates = [this] {
             UpdateEnv u;
@@ -316,12 +317,11 @@ int RunGui(int argc, char** argv) {
         } else if (a == "--codepage" && i + 1 < argc) {
             options.codePage = argv[++i];
         } else if (a == "--help" || a == "-h") {
-            std::cout
-                << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
-                   "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion\n"
-                   "dialog.\n"
-                   "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
-                   "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n";
+            std::cout << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
+                         "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion\n"
+                         "dialog.\n"
+                         "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
+                         "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n";
             return 0;
         } else {
             std::cerr << "portavex gui: unknown option '" << a << "'\n";

@@ -6,22 +6,22 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFontDatabase>
-#include <QHBoxLayout>
-#include <QPlainTextEdit>
-#include <QUrl>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 #include <fstream>
@@ -113,7 +113,8 @@ MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
     buildResultPage();
     loadCaptions();
     pickSource = [this](bool folder) {
-        if (folder) return QFileDialog::getExistingDirectory(this, "Locate the Access Export Folder to Convert");
+        if (folder)
+            return QFileDialog::getExistingDirectory(this, "Locate the Access Export Folder to Convert");
         return QFileDialog::getOpenFileName(this, "Locate Access Database to Convert", QString(),
                                             "Access Databases (*.mdb *.adp)");
     };
@@ -121,8 +122,10 @@ MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
     // The design size is the smallest; page 1's widgets grow from their design places.
     page1_ = p1;
     page1Base_ = p1->minimumSize();
-    for (QWidget* w : p1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) base_[w] = w->geometry();
-    for (QWidget* w : {static_cast<QWidget*>(txtMDB), static_cast<QWidget*>(txtPath), static_cast<QWidget*>(cmdOpen)})
+    for (QWidget* w : p1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        base_[w] = w->geometry();
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtMDB), static_cast<QWidget*>(txtPath), static_cast<QWidget*>(cmdOpen)})
         base_[w] = w->geometry();
     p1->installEventFilter(this);
     setMinimumSize(sizeHint());
@@ -778,9 +781,9 @@ MainDialog::Prepared MainDialogWidget::prepareRun(const std::string& outputFolde
 std::string MainDialogWidget::hostName(const std::string& windowsPath) const {
     const std::string& root = resultFolderWin_;
     if (root.empty() || windowsPath.size() < root.size() ||
-        !std::equal(root.begin(), root.end(), windowsPath.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                std::tolower(static_cast<unsigned char>(b)); }))
+        !std::equal(root.begin(), root.end(), windowsPath.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        }))
         return fromCodePage(windowsPath).toStdString();
     std::string rest = fromCodePage(windowsPath.substr(root.size())).toStdString();
     for (char& c : rest)
@@ -801,8 +804,8 @@ void MainDialogWidget::convert() {
         std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
         log << RunLogText(header, {}, sink_->items(), &assembly_->fs());
     }
-    RunSummaryInput in{session_.get(), &services.converters, assembly_->app().get(), &assembly_->fs(),
-                       resultFolder_, sink_->size()};
+    RunSummaryInput in{session_.get(),   &services.converters, assembly_->app().get(),
+                       &assembly_->fs(), resultFolder_,        sink_->size()};
     resultPages_ = AnalysisPages(in);
     const auto& r = session_->run;
     if (session_->cancelled()) {
@@ -812,8 +815,9 @@ void MainDialogWidget::convert() {
                             " objects written; the project file was left unchanged.",
                         "  log: " + logHost.string()};
     } else if (r.Failed) {
-        resultLines_ = {"The conversion did not complete" + (r.FailureCause.empty() ? "" : ": " + r.FailureCause),
-                        "  log: " + logHost.string()};
+        resultLines_ = {
+            "The conversion did not complete" + (r.FailureCause.empty() ? "" : ": " + r.FailureCause),
+            "  log: " + logHost.string()};
     } else {
         resultLines_ = RunSummary(in);
     }

@@ -287,9 +287,10 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     EXPECT_TRUE(d->isVisible());
     ASSERT_EQ(d->tsMain->currentWidget(), d->grpResult);
     const QString result = d->txtResult->toPlainText();
-    EXPECT_TRUE(result.startsWith(QString::fromStdString("Converted examples into " + out.string()))) << result.toStdString();
-    for (const char* part : {"  project:  examples.vbp", "examples_CF.vbp must be compiled in VB6", "  analysis: ",
-                             "portavex.log"})
+    EXPECT_TRUE(result.startsWith(QString::fromStdString("Converted examples into " + out.string())))
+        << result.toStdString();
+    for (const char* part : {"  project:  examples.vbp", "examples_CF.vbp must be compiled in VB6",
+                             "  analysis: ", "portavex.log"})
         EXPECT_TRUE(result.contains(part)) << part << "\n" << result.toStdString();
     EXPECT_FALSE(result.contains("C:\\")) << result.toStdString();
     QStringList opened;
@@ -298,7 +299,8 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     click(d->cmdOpenAnalysis);
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].toStdString(), out.string());
-    EXPECT_TRUE(opened[1].startsWith(QString::fromStdString((out / "analysis").string()))) << opened[1].toStdString();
+    EXPECT_TRUE(opened[1].startsWith(QString::fromStdString((out / "analysis").string())))
+        << opened[1].toStdString();
     // The log says which run it describes.
     std::ifstream logFile(out / "portavex.log");
     std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
@@ -311,7 +313,8 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "examples");
     EXPECT_EQ(tree->topLevelItem(1)->text(0), "examples_CF");
-    EXPECT_EQ(tree->topLevelItem(0)->text(1).toStdString(), (out / "examples.vbp").string());  // the host's path
+    EXPECT_EQ(tree->topLevelItem(0)->text(1).toStdString(),
+              (out / "examples.vbp").string());  // the host's path
     ASSERT_GT(tree->topLevelItem(0)->childCount(), 3);
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_FALSE(host.window().codeWindow->toPlainText().isEmpty());

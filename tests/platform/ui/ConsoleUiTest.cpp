@@ -57,11 +57,11 @@ TEST(ConsoleUi, PlainLinesAtMostOnceASecondCountingObjects) {
     o.clock = [&t] { return t; };
     ConsoleUi ui(out, o);
     ui.progressStart(8, "Converting...");
-    ui.progressUpdate(3, "frmOrders");     // a form: three units, one object
+    ui.progressUpdate(3, "frmOrders");  // a form: three units, one object
     t += milliseconds(400);
-    ui.progressUpdate(4, "basMain");       // within the second: no line
+    ui.progressUpdate(4, "basMain");  // within the second: no line
     t += milliseconds(700);
-    ui.progressUpdate(5, "rptSales");      // past the second
+    ui.progressUpdate(5, "rptSales");  // past the second
     t += milliseconds(10);
     ui.progressUpdate(8, "frmCustomers");  // the last object
     t += seconds(61);
