@@ -153,6 +153,7 @@ private:
     std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
     stdfs::path home_;
+    run::OutputFolderLock outputLock_;
     // The output folder alone, for the log: written through the file layer even when the run
     // ends before it is assembled.
     std::unique_ptr<platform::fs::FileSystem> logFs_;
@@ -181,6 +182,10 @@ void Converter::prepareFolders() {
     if (ec || !stdfs::is_directory(outHost_))
         throw Failure{"cannot create the output folder " + outHost_.string() +
                       (ec ? ": " + ec.message() : "")};
+    // One run at a time writes into the folder; the other run's log is left alone.
+    auto locked = run::OutputFolderLock::acquire(outHost_);
+    if (!locked) throw Failure{locked.error().description, false};
+    outputLock_ = std::move(*locked);
     logFs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
     // A folder name Windows would refuse ("a:b") or the code page cannot spell gives a neutral one.
     outWin_ = args_.targetPath.empty() ? logFs_->defaultTargetPath(outHost_) : args_.targetPath;
@@ -189,6 +194,7 @@ void Converter::prepareFolders() {
         logFs_.reset();
         throw Failure{"cannot use the output folder " + outHost_.string() + ": " + st.error().description};
     }
+    logFs_->describeMount(outWin_, "the output folder");
     // The folder must take new files: a file of a name of its own is made and removed again.
     if (auto st = logFs_->probeWritable(outWin_); !st) {
         std::string why = writeFailure("the output folder " + outHost_.string() + " cannot be written to");
@@ -315,6 +321,7 @@ int Converter::convert() {
     setup.outputFolder = outWin_;
     setup.project = args_.project;
     setup.addinHome = home_;
+    setup.outputLocked = outputLock_.held();
     auto assembled = run::RunAssembly::assemble(setup, sink_);
     if (!assembled) throw Failure{assembled.error().description};
     assembly_ = std::move(*assembled);
@@ -444,7 +451,12 @@ int runConvert(int argc, char** argv) {
     cli.set_help_flag("-h,--help", "show this text");
     cli.add_option("SOURCE", a.source, "export folder, or .mdb/.adp whose export folder lies beside it")
         ->required();
-    cli.add_option("--out", a.out, "output folder (default: Porta beside the source)")->type_name("DIR");
+    // A value given empty ("--out \"\"") is refused rather than taken for the default.
+    const CLI::Validator nonEmpty(
+        [](std::string& v) { return v.empty() ? std::string("empty value") : std::string(); }, "", "non-empty");
+    cli.add_option("--out", a.out, "output folder (default: Porta beside the source)")
+        ->type_name("DIR")
+        ->check(nonEmpty);
     cli.add_option(
            "--list-type", a.listType,
            "list boxes become: greentree, sheridan2, sheridan3, listora, listview (default: listview)")
@@ -520,18 +532,23 @@ int runConvert(int argc, char** argv) {
     cli.add_option("--project", a.project,
                    "an existing .vbp to load; with --no-new-project the run converts into it and keeps "
                    "its other components, the way to convert a few objects again (default: none)")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(nonEmpty);
     cli.add_option(
            "--target-path", a.targetPath,
            "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)")
-        ->type_name("PATH");
+        ->type_name("PATH")
+        ->check(nonEmpty);
     cli.add_option("--codepage", a.codepage, "the application's ANSI code page, such as 1251 (default: 1252)")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->check(nonEmpty);
     cli.add_option("--db-name", a.dbName,
                    "database name of an export folder (default: from the folder's name)")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->check(nonEmpty);
     cli.add_option("--export", a.exportDir, "export folder of an .mdb/.adp (default: found beside it)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(nonEmpty);
     auto* yes =
         cli.add_flag("--yes", a.yes, "answer Yes to every question (default: the answer that loses no data)");
     auto* no = cli.add_flag("--no", a.no, "answer No to every question");

@@ -230,7 +230,10 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         s.code.ControlRenames = std::move(form.controlRenames);
         s.code.CurrentOutputFile = out + id + ".frm";
         if (!form.written) {
-            leaveOut(s, name, "form not converted", "no form file was written");
+            // A link planted under the form's file name is named as such.
+            std::string why = "no form file was written";
+            if (auto host = s.fs->hostPath(s.code.CurrentOutputFile); !host) why += ": " + host.error().description;
+            leaveOut(s, name, "form not converted", why);
         }
         c.WriteClassModule(s, name, kCodeForm);
         c.ProcessFormHints(s, name);

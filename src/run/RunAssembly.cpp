@@ -47,6 +47,7 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     auto& fs = *a->fs_;
     if (auto st = fs.addMount({setup.outputFolder, setup.outputHost, false}); !st)
         return vb::makeError(st.error().number, "cannot use the output folder: " + st.error().description);
+    fs.describeMount(setup.outputFolder, "the output folder");
     a->addinHome_ = setup.addinHome.empty() ? platform::fs::FileSystem::defaultAddinHome() : setup.addinHome;
     const stdfs::path& home = a->addinHome_;
     if (auto st = fs.addMount({platform::fs::AddinFolder, home, false}); !st)
@@ -54,14 +55,23 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
                        "cannot use the add-in folder " + home.string() + ": " + st.error().description);
     (void)fs.addTempMount();
 
+    // One run at a time writes into an output folder; its lock is taken before the add-in
+    // folder's, always in that order.
+    if (!setup.outputLocked) {
+        auto held = OutputFolderLock::acquire(setup.outputHost);
+        if (!held) return held.error();
+        a->outputLock_ = std::move(*held);
+    }
     // Program start: the add-in folder's files, before the dialog model loads. The folder's lock
     // comes first, so two first runs never install into one folder at once.
     auto lock = engine::AddinFolderLock::acquire(home.string(), setup.lockWaitMillis);
     if (!lock) return lock.error();
     a->lock_ = std::move(*lock);
-    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
+    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st) {
+        if (st.errorNumber() == platform::dao::errc::DiskFull) return st.error();  // names the folder
         return vb::makeError(st.error().number,
                        "cannot install the add-in files in " + home.string() + ": " + st.error().description);
+    }
     a->registry_ = std::make_unique<platform::registry::Registry>((home / "registry.ini").string());
 
     // The source, as Access would open it, and its folder read only under "C:\Source\": the

@@ -21,6 +21,7 @@
 
 #include "engine/CompanionDatabases.h"
 #include "run/ConversionRun.h"
+#include "run/OutputFolder.h"
 #include "vb/Diagnostics.h"
 #include "vb/Result.h"
 
@@ -51,6 +52,7 @@ struct RunSetup {
     std::filesystem::path addinHome;   // empty: FileSystem::defaultAddinHome()
     std::string project;               // an existing .vbp to convert into (host path), optional
     int lockWaitMillis = 60000;        // how long to wait for another run's lock on the add-in folder
+    bool outputLocked = false;         // the caller holds the output folder's lock (OutputFolderLock)
 };
 
 // Text is never turned into "?" silently: for each file whose characters the code page lacks,
@@ -84,6 +86,7 @@ public:
 private:
     RunAssembly() = default;
 
+    OutputFolderLock outputLock_;
     engine::AddinFolderLock lock_;
     std::unique_ptr<platform::fs::FileSystem> fs_;
     std::unique_ptr<platform::registry::Registry> registry_;
