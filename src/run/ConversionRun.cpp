@@ -142,9 +142,10 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         s.WorkDb.reset();
     }
 
-    // Stage 3: the log database; the two per-run tables emptied.
+    // Stage 3: the log database; the per-run tables emptied. The report parts of earlier runs go
+    // too: the analysis pages describe this run alone.
     if (EnsureLogDb(s)) {
-        for (const char* q : {"qryRptOutputDel", "qryStatsDel"}) {
+        for (const char* q : {"qryRptOutputDel", "qryStatsDel", "DELETE tblLog.* FROM tblLog;"}) {
             if (auto st = s.LogDb->Execute(q); !st)
                 warn(s, LogDbPath(s.AddinFolder), st.error().description);
             else if (std::string_view(q) == "qryStatsDel")

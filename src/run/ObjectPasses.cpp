@@ -51,7 +51,8 @@ FormPropertyUse propertiesOfCode(const FormCodeState& c) {
 }
 
 // The property procedures of a form whose code uses OpenArgs, Filter, FilterOn, OrderBy or
-// OrderByOn, added at the end of its code module with their declarations.
+// OrderByOn, added at the end of its code module with their declarations. An empty filter or
+// sort order adds no " Where " or " Order By " to the record source.
 void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m, const std::string& component) {
     const std::string D = "dat" + component;
     const std::string I = "    ", II = "        ";
@@ -66,21 +67,21 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
          {"Property Get OpenArgs() as string", "    OpenArgs=msOpenArgs", "End Property"}},
         {use.Filter, "Private msFilter as string",
          {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter",
-          I + D + ".RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter", I + D + ".Refresh", "End Property"},
+          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")", I + D + ".Refresh", "End Property"},
          {"Property Get Filter() as string", "    Filter = msFilter", "End Property"}},
         {use.FilterOn, "Private mbFilterOn As Boolean",
          {"Property Let FilterOn(bNewValue as boolean)", "    mbFilterOn=bNewValue", "    If bNewValue Then",
-          II + D + ".RecordSource = RECORD_SOURCE & \" Where \" & msFilter", II + D + ".Refresh", "    Else",
+          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, \"\")", II + D + ".Refresh", "    Else",
           II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
          {"Property Get FilterOn() as Boolean", "    FilterOn=mbFilterOn", "End Property"}},
         {use.OrderBy, "Private msOrderBy as string",
          {"Property Let OrderBy(ByVal sNewOrderBy As String)", "    msOrderBy=sNewOrderBy",
-          I + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & sNewOrderBy", I + D + ".Refresh",
+          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewOrderBy) > 0, \" Order By \" & sNewOrderBy, \"\")", I + D + ".Refresh",
           "End Property"},
          {"Property Get OrderBy() as string", "    OrderBy = msOrderBy", "End Property"}},
         {use.OrderByOn, "Private mbOrderByOn As Boolean",
          {"Property Let OrderByOn(bNewValue as boolean)", "    mbOrderByOn=bNewValue", "    If bNewValue Then",
-          II + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & msOrderBy", II + D + ".Refresh", "    Else",
+          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msOrderBy) > 0, \" Order By \" & msOrderBy, \"\")", II + D + ".Refresh", "    Else",
           II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
          {"Property Get OrderByOn() as Boolean", "    OrderByOn=mbOrderByOn", "End Property"}},
     };
@@ -275,6 +276,57 @@ void FormsPass(ConversionSession& s, const Converters& c) {
     s.code.FormLoadStatements.clear();
 }
 
+// The report's event properties: a macro (or a function expression) of OnOpen, OnClose,
+// OnActivate and OnDeactivate is called from the DataReport event that stands for it; an event a
+// DataReport has not (OnNoData, OnPage, a section's OnFormat, OnPrint, OnRetreat) is logged.
+static void reportEventCalls(ConversionSession& s, const Converters& c, const std::string& name) {
+    s.code.ReportEventCalls.clear();
+    const platform::access::Form* report = s.AccessApp ? s.AccessApp->findReport(name) : nullptr;
+    if (!report) return;
+    auto valueOf = [](const platform::access::AccessObject& o, std::string_view property) {
+        auto v = o.prop(property);
+        return v ? std::string(vb::Trim(vb::textOf(*v))) : std::string();
+    };
+    auto callOf = [&](const std::string& value, const char* property) -> std::string {
+        if (value[0] == '=') return "Call " + value.substr(1);
+        std::string proc = value;
+        const bool formContext = c.ConvertMacroCalls ? c.ConvertMacroCalls(s, proc) : false;
+        if (formContext) warn(s, name, "the macro " + value + " of " + property +
+                                           " works on the calling form; the report calls it without one");
+        return "Call " + proc;
+    };
+    struct Counterpart {
+        const char* property;
+        const char* header;  // empty: DataReport_Initialize
+    };
+    for (const Counterpart& e : {Counterpart{"OnOpen", ""},
+                                 Counterpart{"OnClose", "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)"},
+                                 Counterpart{"OnActivate", "Private Sub DataReport_Activate()"},
+                                 Counterpart{"OnDeactivate", "Private Sub DataReport_Deactivate()"}}) {
+        const std::string value = valueOf(*report, e.property);
+        if (value.empty() || value == "[Event Procedure]") continue;
+        const std::string call = callOf(value, e.property);
+        if (*e.header == '\0')
+            s.code.ReportInitCode += "\r\n" + call;
+        else
+            s.code.ReportEventCalls.emplace_back(e.header, call);
+    }
+    auto leftOutEvent = [&](const std::string& where, const char* property, const std::string& value) {
+        warn(s, name, "report event " + where + property + " (" + value +
+                          ") left out: a DataReport has no such event, so it never runs");
+    };
+    for (const char* property : {"OnNoData", "OnPage"})
+        if (const std::string value = valueOf(*report, property); !value.empty()) leftOutEvent("", property, value);
+    for (int n = 0; n <= 24; ++n) {
+        auto section = report->section(n);
+        if (!section) continue;
+        const std::string sectionName = valueOf(**section, "Name");
+        for (const char* property : {"OnFormat", "OnPrint", "OnRetreat"})
+            if (const std::string value = valueOf(**section, property); !value.empty())
+                leftOutEvent("of section " + sectionName + ": ", property, value);
+    }
+}
+
 void ReportsPass(ConversionSession& s, const Converters& c) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
@@ -285,6 +337,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         const std::string id = MakeIdentifier(name);
         (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
         s.code.ReportInitCode = c.ConvertReport(s, name);
+        reportEventCalls(s, c, name);
         s.code.CurrentOutputFile = out + id + ".dsr";
         if (!s.fs->exists(s.code.CurrentOutputFile)) {
             leaveOut(s, name, "report not converted", "no designer was written");

@@ -209,6 +209,14 @@ TEST_F(CommandLine, AnalysisPagesInWordsWithAnIndex) {
 
     const std::string parts = readFile(out / "analysis" / "rptReportConversion.html");
     EXPECT_TRUE(contains(parts, "<td>4</td><td>a subreport</td>")) << parts;
+
+    // A second run describes itself alone: no row of the first is left on its pages.
+    RunResult again = run({"convert", std::string(PV_SOURCE_DIR) + "/examples", "--out", out.string(), "--yes"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    const std::string partsAgain = readFile(out / "analysis" / "rptReportConversion.html");
+    const std::string row = "<td>rptOrdersByCustomer</td><td>Report.srptOrderLines</td>";
+    EXPECT_EQ(partsAgain.find(row), partsAgain.rfind(row)) << partsAgain;
+    EXPECT_EQ(readFile(out / "analysis" / "rptUntranslatedCode.html").size(), code.size());
 }
 
 // A few objects converted again into the folder of a whole conversion: the summary says how to

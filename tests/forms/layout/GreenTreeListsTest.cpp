@@ -181,8 +181,8 @@ TEST(GreenTreeLists, WidthsNamesAndOneLinePerProperty) {
     EXPECT_TRUE(has(comboBlock, "ComboStyle = 2\r\n"));
     EXPECT_FALSE(has(comboBlock, "Text ="));
     const std::string hints = run.hints("Orders");
-    EXPECT_TRUE(has(hints, "FLS\r\ncboShip.Text =Date()\r\n"));
-    EXPECT_TRUE(has(hints, "AddDataCtlEntry\r\ndatOrders\r\ncboShip.Text =[A]+1\r\n"));
+    EXPECT_TRUE(has(hints, "CalcExpr\r\nOrders\r\n\r\n\r\ncboShip.Text\r\nDate()\r\n"));
+    EXPECT_TRUE(has(hints, "CalcExpr\r\nOrders\r\n\r\ndatOrders\r\ncboShip.Text\r\n[A]+1\r\n"));
 }
 
 TEST(GreenTreeLists, LongPassThroughTagIsSetWhenTheFormLoads) {
