@@ -10,6 +10,7 @@
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
 #include "run/Converters.h"
+#include "run/RunAssembly.h"
 
 namespace addin {
 namespace {
@@ -76,6 +77,11 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
                     (leftOut.size() == 1 ? " object" : " objects"));
         for (const auto& l : leftOut) o.push_back("    " + l);
     }
+    if (!s.run.LeftFromEarlierRun.empty()) {
+        std::string line = "  left from an earlier run (not converted this time, kept):";
+        for (const auto& f : s.run.LeftFromEarlierRun) line += " " + u(engine::FileNameFromPath(f));
+        o.push_back(line);
+    }
     if (!s.run.ControlsNotWritten.empty()) {
         int total = 0;
         for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
@@ -105,6 +111,8 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
         o.push_back("  user controls: " + u(engine::FileNameFromPath(p)) +
                     " must be compiled in VB6 before its repeaters show rows");
     for (const auto& page : AnalysisPages(in)) o.push_back("  analysis: " + page.string());
+    if (in.replacedCharacters > 0)
+        o.push_back("  " + run::ReplacedCharactersLine(in.replacedCharacters, in.codePage));
     o.push_back("  diagnostics: " + std::to_string(in.diagnostics) + ", in " +
                 (in.outputHost / "portavex.log").string());
     return o;

@@ -120,6 +120,21 @@ std::vector<std::string> splitNames(const std::string& text) {
     return out;
 }
 
+// Why a --db-name cannot name the database's file in the output folder ("" when it can): it
+// becomes <name>.vbp, <name>.mdb and the project's paths, so it must be a Windows file name
+// that is not only dots.
+std::string databaseNameProblem(const std::string& name) {
+    if (name.empty()) return "--db-name: empty value";
+    if (name.find_first_not_of(". ") == std::string::npos)
+        return "--db-name '" + name + "' is not a file name";
+    for (char c : name)
+        if (std::string_view("\"\\/:*?<>|").find(c) != std::string_view::npos ||
+            static_cast<unsigned char>(c) < 32)
+            return std::string("--db-name '") + name + "' holds '" + c +
+                   "', which a Windows file name cannot";
+    return "";
+}
+
 // The program's own error: printed, logged, exit status 1.
 struct Failure {
     std::string message;
@@ -147,6 +162,7 @@ private:
 
     Args args_;
     stdfs::path outHost_;
+    bool madeOutputFolder_ = false;
     std::string outWin_;
     platform::fs::FileSystem& fs() const { return assembly_->fs(); }
     vb::CollectingSink sink_;
@@ -178,6 +194,7 @@ void Converter::prepareFolders() {
             throw Failure{clash};
     }
 
+    madeOutputFolder_ = !stdfs::exists(outHost_, ec);
     stdfs::create_directories(outHost_, ec);
     if (ec || !stdfs::is_directory(outHost_))
         throw Failure{"cannot create the output folder " + outHost_.string() +
@@ -261,6 +278,8 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
 
 void Converter::printSummary(const engine::ConversionSession& s, const run::Converters& c) {
     addin::RunSummaryInput in{&s, &c, assembly_->app().get(), &fs(), outHost_, sink_.size()};
+    in.replacedCharacters = assembly_->replacedCharacters();
+    in.codePage = args_.codepage;
     for (const auto& line : addin::RunSummary(in)) std::cout << line << "\n";
 }
 
@@ -323,7 +342,17 @@ int Converter::convert() {
     setup.addinHome = home_;
     setup.outputLocked = outputLock_.held();
     auto assembled = run::RunAssembly::assemble(setup, sink_);
-    if (!assembled) throw Failure{assembled.error().description};
+    if (!assembled) {
+        // A code page that is wrong for the text is refused before anything is written: no log,
+        // and no output folder the run made for itself.
+        const bool wrongCodePage = assembled.error().number == run::kWrongCodePageError;
+        if (wrongCodePage && madeOutputFolder_) {
+            std::error_code ec;
+            logFs_.reset();
+            stdfs::remove(outHost_, ec);  // only when empty
+        }
+        throw Failure{assembled.error().description, !wrongCodePage};
+    }
     assembly_ = std::move(*assembled);
     auto& registry = assembly_->registry();
 
@@ -579,6 +608,12 @@ int runConvert(int argc, char** argv) {
     if (std::string why = platform::fs::CodePage(a.codepage).unusableReason(); !why.empty()) {
         std::cerr << "portavex: " << why << "\n";
         return 2;
+    }
+    if (a.isGiven("--db-name")) {
+        if (std::string why = databaseNameProblem(a.dbName); !why.empty()) {
+            std::cerr << "portavex: " << why << "\n";
+            return 2;
+        }
     }
     try {
         Converter conv(a);

@@ -17,16 +17,34 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 inline constexpr std::size_t kMaxVbName = 40;
 
+// A form laid out into a form file (the form itself or a subform inlined into it): its Access
+// name, the Access name of the form that holds its subform control ("" for the form itself), its
+// controls whose name on the generated form differs from their own (Access name, VB name), its
+// data control as written ("" when it has none), and its controls bound to a field of its record
+// source (field, VB name; the first control of each field).
+struct LaidOutForm {
+    std::string Form;
+    std::string Parent;
+    std::vector<std::pair<std::string, std::string>> Renames;
+    std::string DataControl;
+    std::vector<std::pair<std::string, std::string>> Bound;
+};
+
 // The name a form gets on its own: MakeIdentifier of the Access name cut to 40 characters; a name
 // that does not start with a letter gets an "a" in front ("2nd Form" -> "a2nd_Form",
 // "_frmB" -> "afrmB", "###" -> "a"). The test is on the Access name's first character.
 std::string FormVbNameBase(std::string_view accessName);
+
+// The base of a report's designer files (.dsr, .dsx): MakeIdentifier of its Access name, or its
+// designer name when that was made unique (a report named like a run component or another report).
+std::string ReportFileBase(std::string_view accessName, std::string_view designerName);
 
 // "dat" & the form's VB name, cut to 40 characters.
 std::string DataControlNameOf(std::string_view vbName);

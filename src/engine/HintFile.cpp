@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // In the order in which the reader compares them.
-constexpr std::array<HintKeywordInfo, 25> kKeywords{{
+constexpr std::array<HintKeywordInfo, 26> kKeywords{{
     {HintKeyword::AddDataCtlEntry, "AddDataCtlEntry", 2},
     {HintKeyword::AddListboxEntry, "AddListboxEntry", 5},
     {HintKeyword::ListBoxCode, "ListBoxCode", 4},
@@ -36,6 +36,7 @@ constexpr std::array<HintKeywordInfo, 25> kKeywords{{
     {HintKeyword::LabelCaptionFromCode, "LabelCaptionFromCode", 2},
     {HintKeyword::RenameCFormProgID, "RenameCFormProgID", 2},
     {HintKeyword::CalcExpr, "CalcExpr", 5},
+    {HintKeyword::SubformButton, "SubformButton", 2},
 }};
 
 constexpr std::string_view kLineEnd = "\r\n";

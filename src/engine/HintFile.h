@@ -51,6 +51,7 @@ enum class HintKeyword {
     // expression DefaultValue): form name, subform control name, data control ("" for
     // Form_Load), the VB target ("txtTotal.text"), the expression without its "=".
     CalcExpr,
+    SubformButton,  // the button that shows a subform too large to inline: its name, the form's VB name
 };
 
 struct HintKeywordInfo {

@@ -146,6 +146,9 @@ struct FormCodeState {
     std::vector<std::pair<std::string, std::string>> ReportEventCalls;
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
+    // The forms whose code the form file holds, outermost first: each one's code block follows
+    // its own renames, and an inlined form's Parent is the form holding it.
+    std::vector<LaidOutForm> LaidOutForms;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -161,6 +164,7 @@ struct FormCodeState {
         LabelCaptionCode.clear();
         FormCtlCount = FormCtlsPartial = 0;
         ControlRenames.clear();
+        LaidOutForms.clear();
     }
 };
 
@@ -215,6 +219,8 @@ struct RunState {
         std::string reason;  // why it was not converted
     };
     std::vector<LeftOut> NotConverted;  // objects the run could not convert
+    // Windows paths of files an earlier run wrote for forms this run did not convert.
+    std::vector<std::string> LeftFromEarlierRun;
     // Forms with controls that could not be written (each logged), and how many.
     std::vector<std::pair<std::string, int>> ControlsNotWritten;
     long CodeLines = 0;

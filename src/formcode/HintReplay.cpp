@@ -194,6 +194,11 @@ private:
         }
         case HintKeyword::AddImageEntry:
             break;
+        case HintKeyword::SubformButton: {
+            const std::string handler = a[0] + "_Click";
+            file_.addHandlerStatement(handler, "Private Sub " + handler + "()", "", a[1] + ".Show");
+            break;
+        }
         default:
             controlRecord(r);
             break;

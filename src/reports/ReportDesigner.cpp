@@ -97,6 +97,7 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
     const ReportSource source = ReadReportSource(report);
     ReportWriter w(env, report);
     w.ReportName = reportName;
+    w.FileBase = engine::ReportFileBase(reportName, env.DesignerName);
     if (!source.RecordSource.empty()) {
         w.CommandName = env.commands ? env.commands->commandName(reportName) : std::string();
         if (w.CommandName.empty()) w.CommandName = BaseCommandName(reportName, source);
@@ -108,7 +109,7 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         w.Levels = ReportGroupingLevels(report, source, w.CommandName, fieldNames ? &*fieldNames : nullptr);
     }
 
-    const std::string id = engine::MakeIdentifier(reportName);
+    const std::string& id = w.FileBase;
     std::string text = "VERSION 5.00";
     Line(text, "Begin {78E93846-85FD-11D0-8487-00A0C90DC8A9} " +
                    (env.DesignerName.empty() ? engine::FormVbNameBase(reportName) : env.DesignerName));
@@ -223,7 +224,8 @@ std::string ConvertReport(const ReportConversionEnv& env, const std::string& rep
     if (auto report = env.app->reports(reportName)) designer = BuildReportDesigner(env, **report, reportName);
     (void)doCmd.close(platform::access::obj::Report, reportName, platform::access::save::No);
     if (!designer.text.empty()) {
-        const std::string path = env.OutputFolder + engine::MakeIdentifier(reportName) + ".dsr";
+        const std::string path =
+            env.OutputFolder + engine::ReportFileBase(reportName, env.DesignerName) + ".dsr";
         if (env.fs->exists(path)) (void)env.fs->kill(path);
         if (auto st = env.fs->writeAll(path, designer.text + "\r\n"); !st && env.diagnostics)
             env.diagnostics->error(path, 0, "cannot write the report designer: " + st.error().description);

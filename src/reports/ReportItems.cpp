@@ -262,8 +262,7 @@ bool WriteRptImage(ReportWriter& w, const platform::access::Control& c) {
     if (auto v = numberProp(c, "SizeMode")) Line(item, "SizeMode = " + std::to_string(*v));
     if (w.env.addPicture) {
         const std::string offset = w.env.addPicture(c);
-        if (!offset.empty())
-            Line(item, "Picture = " + Quoted(engine::MakeIdentifier(w.ReportName) + ".dsx") + ":" + offset);
+        if (!offset.empty()) Line(item, "Picture = " + Quoted(w.FileBase + ".dsx") + ":" + offset);
     }
     Line(item, "EndProperty");
     w.addItem(item);

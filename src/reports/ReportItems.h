@@ -22,6 +22,7 @@ struct ReportWriter {
     const ReportConversionEnv& env;
     const platform::access::Form& report;
     std::string ReportName;   // the Access name
+    std::string FileBase;     // of the designer's files: engine::ReportFileBase
     std::string CommandName;  // the report's command; empty without a record source
     bool Grouped = false;
     std::vector<GroupingLevel> Levels;  // the command's grouping levels, outermost first

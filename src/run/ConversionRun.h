@@ -74,6 +74,10 @@ void ModulesPass(ConversionSession& s, const Converters& c);
 // After the passes: the converted forms that translated code opens with open arguments or a
 // where condition get the OpenArgs or Filter property (and RECORD_SOURCE) when they lack it.
 void AddTargetFormProperties(ConversionSession& s);
+// After the passes: the .frm and .frx files in the output folder, written by an earlier run, of
+// the forms this run did not convert (chosen forms left out, and forms the source could not
+// give), in s.run.LeftFromEarlierRun; they are kept, never passed off as this run's.
+void ListFilesLeftFromEarlierRun(ConversionSession& s);
 
 // Adds a file to the target project; the component becomes CurrentComponent. Files are flushed
 // to the host first.

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FormNames.h"
+
 namespace engine {
 struct ConversionSession;
 }
@@ -29,6 +31,10 @@ struct FormResult {
     int partialControlCount = 0;  // of those, the ones converted in part
     // Controls renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> controlRenames;
+    // Subforms too large to inline, shown by a button instead: their forms must be converted too.
+    std::vector<std::string> formsShownByButtons;
+    // The form and its inlined subforms, with their renamed controls.
+    std::vector<engine::LaidOutForm> laidOutForms;
 };
 
 struct Converters {

@@ -173,6 +173,28 @@ void AddTargetFormProperties(ConversionSession& s) {
     }
 }
 
+void ListFilesLeftFromEarlierRun(ConversionSession& s) {
+    if (!s.fs || !s.AccessApp) return;
+    auto added = [&](const std::string& path) {
+        for (const auto& f : s.run.FilesAdded)
+            if (vb::equalsNoCase(f, path)) return true;
+        return false;
+    };
+    std::vector<std::string> vbNames;
+    for (int i = 1; i <= upperBound(s.FormList); ++i) {
+        const std::string id = s.FormVbNames.vbName(s.FormList[static_cast<std::size_t>(i)]);
+        if (!added(s.options.OutputFolder + id + ".frm")) vbNames.push_back(id);
+    }
+    for (const auto& p : s.AccessApp->problems())
+        if (p.skipped && p.objectType == platform::access::obj::Form)
+            vbNames.push_back(FormVbNameBase(p.name));
+    for (const auto& id : vbNames)
+        for (const char* ext : {".frm", ".frx"}) {
+            const std::string f = s.options.OutputFolder + id + ext;
+            if (!s.fs->writtenByRun(f) && s.fs->exists(f)) s.run.LeftFromEarlierRun.push_back(f);
+        }
+}
+
 bool AddToProject(ConversionSession& s, const std::string& winPath) {
     if (s.fs) {
         s.fs->closeAll();
@@ -229,6 +251,17 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) (void)s.fs->kill(frx);
         FormResult form = c.ConvertForm(s, name);
         s.code.ControlRenames = std::move(form.controlRenames);
+        s.code.LaidOutForms = std::move(form.laidOutForms);
+        // A subform shown by a button is a form of the project: converted after the others
+        // when it was not chosen (appending keeps every earlier form's name).
+        for (const auto& shown : form.formsShownByButtons) {
+            bool listed = false;
+            for (int k = 1; k <= upperBound(s.FormList); ++k)
+                if (vb::equalsNoCase(s.FormList[static_cast<std::size_t>(k)], shown)) listed = true;
+            if (listed) continue;
+            s.FormList.push_back(shown);
+            NameForms(s);
+        }
         s.code.CurrentOutputFile = out + id + ".frm";
         if (!form.written) {
             // A link planted under the form's file name is named as such.
@@ -244,7 +277,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         ModuleStats stats;
         stats.CtlCount = s.code.FormCtlCount;
         stats.CtlsPartiallyConverted = s.code.FormCtlsPartial;
-        WriteModuleStats(s, name, stats);
+        WriteModuleStats(s, id, stats);  // one row per form: the code's row has the VB name too
         s.code.FormCtlCount = s.code.FormCtlsPartial = 0;
         s.fs->closeAll();
 
@@ -265,6 +298,11 @@ void FormsPass(ConversionSession& s, const Converters& c) {
             c.ProcessDeclarationsSection(s);
         } else if (s.code.FormRefused != 0) {
             leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
+        }
+        // A form that is not converted leaves none of this run's files behind.
+        if (s.code.FormRefused != 0 || !form.written) {
+            for (const std::string& f : {s.code.CurrentOutputFile, frx})
+                if (s.fs->writtenByRun(f) && s.fs->exists(f)) (void)s.fs->kill(f);
         }
         (void)doCmd.close(obj::Form, name, save::Prompt);
         (void)s.fs->flushAll();
@@ -334,7 +372,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
     for (int i = 1; i <= upperBound(s.ReportList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.ReportList[static_cast<std::size_t>(i)];
-        const std::string id = MakeIdentifier(name);
+        const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
         (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
         s.code.ReportInitCode = c.ConvertReport(s, name);
         reportEventCalls(s, c, name);

@@ -34,7 +34,8 @@ std::string addReportPicture(ConversionSession& s, const std::string& reportName
     const vb::Bytes data = c.pictureData();
     if (data.empty()) return {};
     FsContainerFiles files(*s.fs);
-    const std::string container = s.options.OutputFolder + MakeIdentifier(reportName) + ".dsx";
+    const std::string container =
+        s.options.OutputFolder + ReportFileBase(reportName, s.ReportVbNames.vbName(reportName)) + ".dsx";
     auto offset = StorePicture(files, container, ContainerFamily::Report, data);
     if (!offset) {
         if (s.diagnostics)

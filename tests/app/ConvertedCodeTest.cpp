@@ -35,6 +35,11 @@ ProcessRun Run(const std::string& cmd) {
     return r;
 }
 
+// The same, where a test body hides Run.
+ProcessRun RunShell(const std::string& cmd) {
+    return Run(cmd);
+}
+
 // Converts an export folder into a fresh output folder, with an add-in folder of its own.
 fs::path Convert(const fs::path& source, const std::string& name) {
     const fs::path root = fs::path(PV_BINARY_DIR) / "test-output" / "converted-code" / name;
@@ -241,6 +246,12 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
         EXPECT_TRUE(HasLine(lines, std::string("Begin VB.Form ") + c.name));
         EXPECT_TRUE(HasLine(lines, std::string("Attribute VB_Name = \"") + c.name + "\""));
     }
+    // One statistics row per form, under its VB name: the controls and the code together.
+    const ProcessRun stats =
+        RunShell("sqlite3 '" + (out.parent_path() / "home" / "porta.mdb").string() +
+                 "' \"SELECT ModuleName || ' ' || (CtlCount > 0) || ' ' || (TotalLines > 0) FROM tblStats "
+                 "WHERE ModuleName LIKE '%frmB' OR ModuleName LIKE '%2nd%' ORDER BY ModuleName\"");
+    EXPECT_EQ(stats.out, "a2nd_Form 1 1\nafrmB 1 1\nfrmB 1 1\n");
     EXPECT_TRUE(HasText(Lines(out / "afrmB.frm"), "underscore B"));
     EXPECT_TRUE(HasText(Lines(out / "frmB.frm"), "plain B"));
     const auto support = Lines(out / "PortaConversionCode.bas");

@@ -804,8 +804,17 @@ void MainDialogWidget::convert() {
         std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
         log << RunLogText(header, {}, sink_->items(), &assembly_->fs());
     }
+    // Characters written as "?" are said here too, not only in the log.
+    if (std::size_t n = assembly_->replacedCharacters(); n > 0 && !session_->cancelled()) {
+        platform::ui::MessageBox b;
+        b.text = run::ReplacedCharactersLine(n, env_.codePage);
+        b.title = "Portavex";
+        ui_->message(b);
+    }
     RunSummaryInput in{session_.get(),   &services.converters, assembly_->app().get(),
                        &assembly_->fs(), resultFolder_,        sink_->size()};
+    in.replacedCharacters = assembly_->replacedCharacters();
+    in.codePage = env_.codePage;
     resultPages_ = AnalysisPages(in);
     const auto& r = session_->run;
     if (session_->cancelled()) {

@@ -99,6 +99,11 @@ struct FormLayoutState {
     std::unordered_map<std::string, std::pair<std::size_t, std::string>> FallbackCursors;
     std::unordered_set<std::string> FormNameKeys;     // upper-cased VB names of the run's forms
     ControlRenameList ControlRenames;
+    // The form and the subforms inlined into it whose code the form file holds, each with its
+    // renamed controls; the entry the controls being named belong to (-1: none, e.g. a subform
+    // inlined a second time, whose code stands once, for its first place).
+    std::vector<engine::LaidOutForm> LaidOutForms;
+    int NamingForm = -1;
     std::vector<std::string> TabControlNames;
 
     // The paged detail ("SSTab1"): the number of controls listed on each page so far.
@@ -125,6 +130,13 @@ struct FormLayoutState {
     std::vector<std::string> SubformChain;
     // Source forms whose code was already asked for ("OutputCode"), without regard to case.
     std::set<std::string> OutputCodeForms;
+    // Subform controls of the form whose controls would take it past 254 names if inlined: each
+    // becomes a command button that shows its form, converted on its own.
+    std::set<const DesignObject*> SubformsAsButtons;
+    // Those for which not even a button is left room: they are not written (and said so).
+    std::set<const DesignObject*> SubformsLeftOut;
+    // The source forms those buttons show, in order.
+    std::vector<std::string> FormsShownByButtons;
 
     const FormDesign* CurrentForm = nullptr;
     const DesignObject* CurrentControl = nullptr;

@@ -9,6 +9,7 @@
 #include "forms/FormFixtures.h"
 #include "forms/layout/AccessDesign.h"
 #include "forms/layout/FormFile.h"
+#include "forms/layout/Subforms.h"
 #include "platform/access/AccessApp.h"
 
 using namespace forms::layout;
@@ -209,6 +210,22 @@ TEST(InlinedSubform, ShiftedByItsControlWithItsOwnDataControl) {
     ASSERT_EQ(run.services.links.size(), 1u);
     EXPECT_EQ(run.services.links[0].FormName, "Orders");
     EXPECT_EQ(run.services.links[0].ParentRecordSource, "Orders");
+    // The subform's code follows the rename of its OrderID; its Parent is Orders.
+    ASSERT_EQ(run.state.LaidOutForms.size(), 2u);
+    EXPECT_EQ(run.state.LaidOutForms[0].Form, "Orders");
+    EXPECT_EQ(run.state.LaidOutForms[0].Parent, "");
+    EXPECT_EQ(run.state.LaidOutForms[0].DataControl, "datOrders");
+    EXPECT_TRUE(run.state.LaidOutForms[0].Renames.empty());
+    EXPECT_EQ(run.state.LaidOutForms[1].Form, "Lines");
+    EXPECT_EQ(run.state.LaidOutForms[1].Parent, "Orders");
+    EXPECT_EQ(run.state.LaidOutForms[1].DataControl, "datLines");
+    EXPECT_EQ(run.state.LaidOutForms[1].Renames,
+              (std::vector<std::pair<std::string, std::string>>{{"OrderID", "OrderIDA"}}));
+    // The fields the controls show, under the controls' names.
+    EXPECT_EQ(run.state.LaidOutForms[0].Bound,
+              (std::vector<std::pair<std::string, std::string>>{{"OrderID", "OrderID"}}));
+    EXPECT_EQ(run.state.LaidOutForms[1].Bound,
+              (std::vector<std::pair<std::string, std::string>>{{"Quantity", "Quantity"}, {"OrderID", "OrderIDA"}}));
 }
 
 TEST(InlinedSubform, SameFormTwiceWithoutLinksAndShowingItself) {
@@ -236,6 +253,12 @@ TEST(InlinedSubform, SameFormTwiceWithoutLinksAndShowingItself) {
     EXPECT_TRUE(run.logged("subform \"sfA\" has no link fields"));
     EXPECT_TRUE(run.logged("subform \"sfSelf\" not converted: form \"Host\" shows itself"));
     EXPECT_EQ(run.state.ControlsNotWritten, 1);
+    // The form file holds Note's code once, for its first place: the second place's BodyA is
+    // not Note's Body there.
+    ASSERT_EQ(run.state.LaidOutForms.size(), 2u);
+    EXPECT_EQ(run.state.LaidOutForms[1].Form, "Note");
+    EXPECT_EQ(run.state.LaidOutForms[1].DataControl, "datNote");
+    EXPECT_TRUE(run.state.LaidOutForms[1].Renames.empty());
 }
 
 TEST(InlinedSubform, NestingIsBounded) {
@@ -308,6 +331,43 @@ TEST(Repeater, ReadOnlyContinuousSubform) {
     // The repeater binding record: C6 FA 01 00 03 00 00 00, the length, the data control's name.
     const std::string frx = run.services.files["C:\\Out\\Orders.frx"];
     EXPECT_EQ(frx, std::string("\xC6\xFA\x01\x00\x03\x00\x00\x00\x0A", 9) + "datHistory");
+}
+
+// The repeated subform's footer stands at the bottom of the subform control's area, below the
+// repeater, not at the top of the shown form's own footer (which lies on the repeated rows).
+TEST(Repeater, FooterAtTheBottomOfTheSubformArea) {
+    FormRun run;
+    run.add("Orders", formText({"DefaultView =0", "Width =7000", "RecordSource =\"Orders\""},
+                               block("FormHeader", {"Height =1000", "Name =\"FormHeader\""}, {}, 2) +
+                                   detail(5000, block("Subform", {"Left =500", "Top =300", "Width =6000",
+                                                                  "Height =3000", "TabIndex =0",
+                                                                  "Name =\"sfrHistory\"",
+                                                                  "SourceObject =\"Form.History\""}))));
+    const std::string box = "Left =0\r\n                    Top =100\r\n                    Width =900\r\n"
+                            "                    Height =300\r\n                    Name =";
+    run.add("History",
+            formText({"DefaultView =1", "AllowAdditions = NotDefault", "AllowDeletions = NotDefault",
+                      "AllowEdits = NotDefault", "RecordSource =\"History\""},
+                     block("FormHeader", {"Height =400", "Name =\"FormHeader\""},
+                           block("Label", {box + "\"lblTop\"", "Caption =\"Top\""}, {}, 4), 2) +
+                         detail(400, textBox("Amount", 0, 0, 0)) +
+                         block("FormFooter", {"Height =500", "Name =\"FormFooter\""},
+                               textBox("Total", 2000, 100, 1) +
+                                   block("Rectangle", {box + "\"boxTotal\""}, {}, 4),
+                               2)));
+    const std::string frm = run.convert("Orders");
+    // The control stands 300 into the detail (1000 down): its area runs from 1300 to 4300.
+    EXPECT_TRUE(has(frm, "Top = 1700\r\nHeight = 2100\r\n")) << frm;  // the repeater
+    const auto label = frm.find("Begin VB.Label lblTop\r\n");  // the header: 1300 + 100
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_NE(frm.find("Top = 1400\r\n", label), std::string::npos);
+    // The footer's controls: 4300 - 500 + 100, its rectangle too.
+    const auto total = frm.find("Begin VB.TextBox Total\r\n");
+    ASSERT_NE(total, std::string::npos);
+    EXPECT_NE(frm.find("Top = 3900\r\n", total), std::string::npos);
+    const auto rect = frm.find("boxTotal\r\n");
+    ASSERT_NE(rect, std::string::npos);
+    EXPECT_NE(frm.find("Top = 3900\r\n", rect), std::string::npos);
 }
 
 TEST(Repeater, BindsOnlyThePropertiesOfTheUserControl) {
@@ -391,4 +451,105 @@ TEST(DatasheetGrid, SheridanClassFollowsTheLibrary) {
     EXPECT_TRUE(has(frm, "Begin SSDataWidgets_B_OLEDB.SSOleDBGrid grdLines"));
     EXPECT_TRUE(has(frm, "\"ssdw3bo.ocx\""));
     EXPECT_FALSE(has(frm, "SSDATB32.OCX"));
+}
+
+TEST(InlinedSubform, AHostStaysWithinVb6sNamesAndSubformsThatDoNotFitBecomeButtons) {
+    // Each case: the host's own unbound text boxes, and its subforms' bound text boxes (each
+    // subform has a data control of its own when inlined).
+    struct Case {
+        const char* what;
+        int hostBoxes;
+        std::vector<int> subformBoxes;
+        std::vector<bool> inlined;  // per subform: inlined, or a button
+        int names;                  // of the written form
+    };
+    const Case cases[] = {
+        {"a large subform beside a small host", 60, {200}, {false}, 61},
+        {"two small subforms that just fit", 250, {1, 1}, {true, true}, 254},
+        {"the second of two does not fit", 250, {1, 2}, {true, false}, 253},
+        {"a host with room for a button only", 253, {1}, {false}, 254},
+        {"a subform that fits with room to spare", 10, {20}, {true}, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormRun run;
+        std::string controls;
+        for (int i = 0; i < c.hostBoxes; ++i)
+            controls += block("TextBox", {"Left =100", "Top =" + std::to_string(100 + i * 10), "Width =500",
+                                          "Height =255", "Name =\"txt" + std::to_string(i) + "\""});
+        for (std::size_t s = 0; s < c.subformBoxes.size(); ++s) {
+            const std::string form = "sfrm" + std::to_string(s);
+            controls +=
+                block("Subform",
+                      {"Left =200", "Top =" + std::to_string(3000 + 2000 * s), "Width =4000", "Height =1500",
+                       "Name =\"ctl" + std::to_string(s) + "\"", "SourceObject =\"Form." + form + "\""});
+            std::string boxes;
+            for (int i = 0; i < c.subformBoxes[s]; ++i)
+                boxes += textBox(form + "f" + std::to_string(i), 100, 100 + i * 10, i);
+            run.add(form, formText({"DefaultView =0", "Width =4000", "RecordSource =\"Orders\""},
+                                   detail(1500, boxes)));
+        }
+        run.add("Host", formText({"DefaultView =0", "Width =7000"}, detail(9000, controls)));
+        const std::string frm = run.convert("Host");
+        EXPECT_EQ(CountControlNames(frm), c.names);
+        EXPECT_EQ(run.state.ControlCount, c.names);
+        const std::string hints = run.hints("Host");
+        std::vector<std::string> shown;
+        for (std::size_t s = 0; s < c.subformBoxes.size(); ++s) {
+            const std::string ctl = "ctl" + std::to_string(s), form = "sfrm" + std::to_string(s);
+            EXPECT_EQ(has(frm, "Begin VB.TextBox " + form + "f0\r\n"), c.inlined[s]) << ctl;
+            EXPECT_EQ(has(frm, "Begin VB.CommandButton " + ctl + "\r\nCaption = \"" + ctl + "\"\r\n"),
+                      !c.inlined[s])
+                << ctl;
+            EXPECT_EQ(has(hints, "SubformButton\r\n" + ctl + "\r\n" + form + "\r\n"), !c.inlined[s]) << ctl;
+            EXPECT_EQ(run.logged("subform \"" + ctl + "\" would take the form past 254 control names: " +
+                                 form + " is its own form, shown by the button " + ctl),
+                      !c.inlined[s]);
+            if (!c.inlined[s]) shown.push_back(form);
+        }
+        EXPECT_EQ(run.state.FormsShownByButtons, shown);
+        EXPECT_FALSE(has(hints, "TooManyControls\r\n"));
+    }
+    // No room for a button either: the subform is left out, never the host.
+    FormRun run;
+    std::string controls;
+    for (int i = 0; i < 254; ++i)
+        controls += block("TextBox", {"Left =100", "Top =" + std::to_string(100 + i * 10), "Width =500",
+                                      "Height =255", "Name =\"txt" + std::to_string(i) + "\""});
+    controls += block("Subform", {"Left =200", "Top =3000", "Width =4000", "Height =1500",
+                                  "Name =\"ctlFull\"", "SourceObject =\"Form.sfrmFull\""});
+    run.add("sfrmFull",
+            formText({"DefaultView =0", "RecordSource =\"Orders\""}, detail(1500, textBox("a", 0, 0, 0))));
+    run.add("Host", formText({"DefaultView =0", "Width =7000"}, detail(9000, controls)));
+    const std::string frm = run.convert("Host");
+    EXPECT_EQ(CountControlNames(frm), 254);
+    EXPECT_FALSE(has(run.hints("Host"), "TooManyControls\r\n"));
+    EXPECT_TRUE(
+        run.logged("subform \"ctlFull\" not converted: the form's own controls leave no room for it"));
+    EXPECT_EQ(run.state.ControlsNotWritten, 1);
+}
+
+TEST(FormFile, NamesAreCountedAsVb6CountsThem) {
+    struct Case {
+        const char* what;
+        const char* text;
+        int names;
+    };
+    const Case cases[] = {
+        {"the form itself is no control", "Begin VB.Form F\r\nEnd\r\n", 0},
+        {"nested controls and properties",
+         "Begin VB.Form F\r\n   Begin VB.Frame Section\r\n      Index = 1\r\n      Begin VB.Label a\r\n      "
+         "End\r\n"
+         "   End\r\n   Begin MSAdodcLib.Adodc datF\r\n      BeginProperty Font "
+         "{0BE35203-8F91-11CE-9DE3-00AA004BB851}\r\n"
+         "      EndProperty\r\n   End\r\nEnd\r\n",
+         3},
+        {"a control array counts once, without regard to case",
+         "Begin VB.Form F\r\nBegin VB.Label lbl\r\nIndex = 0\r\nEnd\r\nBegin VB.Label LBL\r\nIndex = "
+         "1\r\nEnd\r\nEnd\r\n",
+         1},
+        {"a class given by its GUID",
+         "Begin VB.Form F\r\nBegin {C932BA88-4374-101B-A56C-00AA003668DC} mskA\r\nEnd\r\nEnd\r\n", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CountControlNames(c.text), c.names) << c.what;
 }
