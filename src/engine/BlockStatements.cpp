@@ -4,8 +4,6 @@
 
 namespace engine {
 
-namespace vba = engine::vba;
-
 BlockStatement ClassifyBlockStatement(std::string_view s) {
     BlockStatement b;
     if (s.empty()) return b;
