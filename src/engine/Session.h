@@ -140,6 +140,14 @@ struct FormCodeState {
     std::string ReportInitCode;             // run-time code of the report being finished
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
+    // The Access form's controls and named sections, as its code can name them (Me.X): kind
+    // ("TextBox", "Chart", "Subform", "Section", ...) and, for a subform control, the form shown.
+    struct AccessControl {
+        std::string name;
+        std::string kind;
+        std::string sourceObject;
+    };
+    std::vector<AccessControl> AccessControls;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -155,6 +163,7 @@ struct FormCodeState {
         LabelCaptionCode.clear();
         FormCtlCount = FormCtlsPartial = 0;
         ControlRenames.clear();
+        AccessControls.clear();
     }
 };
 

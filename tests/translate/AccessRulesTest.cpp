@@ -659,7 +659,8 @@ TEST(Meaning, DataControlRecordsets) {
         {
             {"Me.Bookmark = b", {"'PORTA Me.Bookmark = b"}, 1, ""},
             {"Set rs = Me.RecordsetClone", {"'PORTA Set rs = Me.RecordsetClone"}, 1, ""},
-            {"x = Me.Freight", {"x = Me.Freight"}, 0, ""},
+            // No data control carries it here: the read cannot compile, so it is left out.
+            {"x = Me.Freight", {"'PORTA x = Me.Freight   ' Me.Freight: no control or field of this form"}, 1, ""},
         },
         unbound);
     // On an ADO data control's recordset the DAO-only members are marked.
