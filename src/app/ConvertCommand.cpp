@@ -297,6 +297,14 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         for (const auto& m : missing) o << " " << m << (&m == &missing.back() ? "" : ",");
         o << "\n";
     }
+    if (!s.run.MissingProcedures.empty()) {
+        o << "  calls of procedures that are not in the source:";
+        for (std::size_t i = 0; i < s.run.MissingProcedures.size(); ++i) {
+            const auto& [name, count] = s.run.MissingProcedures[i];
+            o << (i == 0 ? " " : ", ") << utf8(name) << " (" << count << (count == 1 ? " place)" : " places)");
+        }
+        o << "\n";
+    }
     for (const auto& p : s.run.ControlProjects)
         o << "  user controls: " << utf8(engine::FileNameFromPath(p))
           << " must be compiled in VB6 before its repeaters show rows\n";

@@ -230,6 +230,8 @@ struct RunState {
     std::vector<std::string> FilterTargets;
     std::vector<std::string> AnalysisReports;  // Windows paths of the analysis pages written
     std::vector<std::string> ControlProjects;  // user-control projects created (Windows paths), not compiled
+    // Procedures the code calls that no module of the source declares, with their number of calls.
+    std::vector<std::pair<std::string, int>> MissingProcedures;
 };
 
 // The objects and state of a conversion session.

@@ -74,6 +74,9 @@ void ModulesPass(ConversionSession& s, const Converters& c);
 // After the passes: the converted forms that translated code opens with open arguments or a
 // where condition get the OpenArgs or Filter property (and RECORD_SOURCE) when they lack it.
 void AddTargetFormProperties(ConversionSession& s);
+// Once every component is in the project: a Private procedure another module calls becomes
+// Public; calls of procedures no module declares are listed in the run's MissingProcedures.
+void CheckProcedureCalls(ConversionSession& s);
 
 // Adds a file to the target project; the component becomes CurrentComponent. Files are flushed
 // to the host first.

@@ -126,7 +126,8 @@ void WriteSupportModule(ConversionSession& s) {
             }
         const std::string& startup = s.run.SavedStartupForm;
         if (!startup.empty() && startup != "(none)") {
-            main += "    " + MakeIdentifier(startup) + ".Show\r\n";
+            // The form is shown by the name it has in the project ("~RunMe" is aRunMe).
+            main += "    " + s.FormVbNames.vbName(startup) + ".Show\r\n";
             if (s.WorkDb && s.WorkDb->SetProperty("StartupForm", vb::Variant(startup)))
                 s.run.StartupFormChanged = false;
         }
