@@ -278,11 +278,12 @@ private:
                 if (dotName(j) && EqualsNoCase(text(j + 1), "Form") && member(j + 2)) x = j + 3;
                 else if (sym(j, '!') && member(j)) x = j + 1;
                 if (x != 0) {
-                    std::string inner(text(x));
+                    const std::string written(text(x));
+                    std::string inner = written;
                     if (toks_.list[x].kind == vba::Tok::Bracket)
                         inner = engine::MakeIdentifier(inner.substr(1, inner.size() > 2 ? inner.size() - 2 : 0));
                     if (LayoutControl(st_, inner)) return replace(k, x, "Me." + inner);
-                    return replace(k, x, subData + ".Recordset!" + inner);
+                    return replace(k, x, subData + ".Recordset!" + written);
                 }
                 return leaveOut(a.name + ": the subform is inlined, its controls stand on this form");
             }
@@ -397,6 +398,15 @@ public:
 };
 
 }  // namespace
+
+std::string RewriteAccessMembers(std::string_view text, TranslationState& st, TranslationContext& ctx) {
+    std::string line(text);
+    std::vector<std::string> before;
+    std::vector<std::string> noWith;
+    LineStep step(st, ctx, line, before);
+    LineRewrite(step, noWith, true).run();
+    return line;
+}
 
 bool NeedsStatementOfItsOwn(std::string_view statement) {
     const std::string_view s = TrimBlanks(statement);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "translate/RuleStage.h"
@@ -22,6 +23,10 @@ std::unique_ptr<RuleStage> MakeAccessMemberStage();
 // FollowHyperlink, SetHiddenAttribute, Quit with arguments): qualified, so the Application and
 // DoCmd rules see them. Every kind of code.
 std::unique_ptr<RuleStage> MakeAccessGlobalStage();
+
+// The same rewrite on an expression that another rule carries into a line of its own (an
+// OpenForm's where condition): references are rewritten, nothing is commented out.
+std::string RewriteAccessMembers(std::string_view text, TranslationState& st, TranslationContext& ctx);
 
 // Whether a statement of a single-line If is translated into statements of its own (an
 // assignment of Me.Dirty, Me.Undo): the If is then written as a block.
