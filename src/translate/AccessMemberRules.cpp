@@ -298,12 +298,8 @@ private:
         const bool requery = EqualsNoCase(member, "Requery");
         const auto own = ClassMembers(c.vbClass);
         if (!own) {
-            if (!requery) return;
-            if (ContainsNoCase(c.vbClass, "DataCombo") || ContainsNoCase(c.vbClass, "DataList"))
-                return replace(m, m, "ReFill");
-            if (LayoutControl(st_, "dat" + c.name) && wholeStatement(first, m))
-                return replaceStatement("dat" + c.name + ".Refresh");
-            return;
+            if (requery) return refill(c, first, m, false);
+            return otherFamily(c, first, m);
         }
         if (HasMember(c.vbClass, *own, member)) return;
         const bool list = EqualsNoCase(c.vbClass, "VB.ListBox") || EqualsNoCase(c.vbClass, "VB.ComboBox");
@@ -311,12 +307,44 @@ private:
             if (list || EqualsNoCase(c.vbClass, "VB.TextBox")) return replace(m, m, "Text");
             if (EqualsNoCase(c.vbClass, "VB.Label")) return replace(m, m, "Caption");
         }
-        if (requery && list && wholeStatement(first, m)) {
+        if (requery && list) return refill(c, first, m, true);
+        leaveOut(c.name + "." + member + ": a " + c.vbClass + " has no member " + member);
+    }
+
+    // ctl.Requery: the list's fill statement, its data combo's ReFill or its own data control's
+    // Refresh. A standard list without any of them cannot be filled again.
+    void refill(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m, bool standard) {
+        if (ContainsNoCase(c.vbClass, "DataCombo") || ContainsNoCase(c.vbClass, "DataList"))
+            return replace(m, m, "ReFill");
+        if (wholeStatement(first, m)) {
             for (const auto& [listName, statement] : st_.FillStatements)
                 if (EqualsNoCase(listName, c.name)) return replaceStatement(statement);
             if (LayoutControl(st_, "dat" + c.name)) return replaceStatement("dat" + c.name + ".Refresh");
         }
-        leaveOut(c.name + "." + member + ": a " + c.vbClass + " has no member " + member);
+        if (standard || ContainsNoCase(c.vbClass, "ListView"))
+            leaveOut(c.name + ".Requery: the list is filled by no code of this form");
+    }
+
+    // The list members of the families that spell them otherwise: the ListView's selected item,
+    // the Sheridan lists' columns.
+    void otherFamily(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
+        const std::string member(text(m));
+        const bool column = EqualsNoCase(member, "Column") && sym(m + 1, '(') && m + 3 < n_ &&
+                            toks_.list[m + 2].kind == vba::Tok::Number && sym(m + 3, ')');
+        if (ContainsNoCase(c.vbClass, "ListView")) {
+            if (column) {
+                const std::string n(text(m + 2));
+                return replace(m, m + 3, n == "0" ? "SelectedItem.Text" : "SelectedItem.SubItems(" + n + ")");
+            }
+            if (EqualsNoCase(member, "ListIndex") && !(first == 0 && sym(m + 1, '='))) {
+                const std::string ref = line_.substr(toks_.list[first].pos, toks_.list[m].pos - toks_.list[first].pos);
+                return replace(first, m, "(" + ref + "SelectedItem.Index - 1)");
+            }
+            if (InList(member, {"ListIndex", "ItemsSelected", "Column", "Selected", "ListCount", "ItemData"}))
+                return leaveOut(c.name + "." + member + ": a ListView has no member " + member);
+        } else if (ContainsNoCase(c.vbClass, "SSDB") && column) {
+            return replace(m, m + 3, "Columns(" + std::string(text(m + 2)) + ").Text");
+        }
     }
 
     LineStep& step_;

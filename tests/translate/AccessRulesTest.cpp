@@ -726,7 +726,9 @@ TEST(AccessMembers, TableOfMembers) {
                     "End", "Begin VB.CheckBox chkDone", "End", "Begin MSDataListLib.DataCombo dcbCust", "End",
                     "Begin VB.ListBox lstOwn", "End", "Begin MSAdodcLib.Adodc datlstOwn", "End",
                     // The fill function the form code generator wrote for cboX.
-                    "Call AddItemsMS(\"SELECT ID FROM T\", me!cboX, \"Jet\")"};
+                    "Begin MSComctlLib.ListView lvwA", "End", "Begin SSDataWidgets_B.SSDBGrid grdA", "End",
+                    "Call AddItemsMS(\"SELECT ID FROM T\", me!cboX, \"Jet\")",
+                    "Call AddItemsLV(\"SELECT ID, Name FROM T\", me!lvwA, \"Jet\")"};
     const std::string none = "datOrders.Recordset.EditMode <> adEditNone";
     CheckRows(
         {
@@ -754,8 +756,14 @@ TEST(AccessMembers, TableOfMembers) {
             {"x = chkDone.Value + cboX.ListIndex", {"x = chkDone.Value + cboX.ListIndex"}, 0, ""},
             {"Me.cboX.Requery", {"Call AddItemsMS(\"SELECT ID FROM T\", me!cboX, \"Jet\")"}, 0, ""},
             {"lstOwn.Requery", {"datlstOwn.Refresh"}, 0, ""},
+            {"lvwA.Requery", {"Call AddItemsLV(\"SELECT ID, Name FROM T\", me!lvwA, \"Jet\")"}, 0, ""},
+            {"x = lvwA.Column(0) & lvwA.Column(2)", {"x = lvwA.SelectedItem.Text & lvwA.SelectedItem.SubItems(2)"}, 0, ""},
+            {"If Me.lvwA.ListIndex = 0 Then Beep", {"If (Me.lvwA.SelectedItem.Index - 1) = 0 Then Beep"}, 0, ""},
+            {"n = lvwA.ItemsSelected.Count",
+             {"'PORTA n = lvwA.ItemsSelected.Count   ' lvwA.ItemsSelected: a ListView has no member ItemsSelected"}, 1, ""},
+            {"x = grdA.Column(1)", {"x = grdA.Columns(1).Text"}, 0, ""},
             {"dcbCust.Requery", {"dcbCust.ReFill"}, 0, ""},
-            {"lstItems.Requery", {"'PORTA lstItems.Requery   ' lstItems.Requery: a VB.ListBox has no member Requery"}, 1, ""},
+            {"lstItems.Requery", {"'PORTA lstItems.Requery   ' lstItems.Requery: the list is filled by no code of this form"}, 1, ""},
             {"lblNote.HyperlinkAddress = s",
              {"'PORTA lblNote.HyperlinkAddress = s   ' lblNote.HyperlinkAddress: a VB.Label has no member HyperlinkAddress"},
              1, ""},
