@@ -63,6 +63,7 @@ struct TranslationState {
     // procedure of the text) sets db to another database, so its declaration stays; a
     // "Set db = <current database>" was blanked in the current procedure.
     bool DbOpensOther = false;
+    bool AnyDbOpensOther = false;  // some procedure of the text sets db to another database
     bool CurrentDbBlanked = false;
     // The current procedure has a Cancel parameter, or declares a local Cancel.
     bool CancelDeclared = false;

@@ -173,6 +173,7 @@ public:
         scanDatabaseUse(lines);
         ScanModuleNames(lines, st_);
         st_.DbOpensOther = anyOpensOther_;
+        st_.AnyDbOpensOther = anyOpensOther_;
         out_.reserve(lines.size() + 16);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             ++st_.TotalLines;

@@ -601,7 +601,9 @@ TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
          {"dim  rs As Recordset", "", "'PORTA db.Close ' done"}, 1},
         {{"Dim db As Database", "Set db = DBEngine(0)(0)", "Set rs = db.OpenRecordset(\"t\")"},
          {"", "", "Set rs = db.OpenRecordset(\"t\")"}, 0},
-        {{"db.Close"}, {"db.Close"}, 0},
+        // A db this code never sets is the shared one.
+        {{"db.Close"}, {"'PORTA db.Close"}, 1},
+        {{"Dim db As Database", "db.Close"}, {"", "'PORTA db.Close"}, 1},
         // Beside a local db for another file, the application's database is the support module's.
         {{"Dim db As Database", "Set db = ws.OpenDatabase(f)", "Set rs = CurrentDb.OpenRecordset(\"t\")",
           "DoCmd.RunSQL \"DELETE FROM t\""},
