@@ -198,6 +198,12 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     EXPECT_NE(text.str().find("  calls of procedures that are not in the source: LostCheck (1 place), LostHelper (1 place)\n"),
               std::string::npos)
         << text.str();
+    // The start-up form "~Start" is shown by its name in the project.
+    EXPECT_TRUE(HasLine(Lines(out / "PortaConversionCode.bas"), "    aStart.Show"));
+    // The types the code names bring their libraries in.
+    const auto project = Lines(out / "members.vbp");
+    EXPECT_TRUE(HasText(project, "Reference=*\\G{00000600-0000-0010-8000-00AA006D2EA4}#2.5#0#"));
+    EXPECT_TRUE(HasText(project, "Reference=*\\G{420B2830-E718-11CF-893D-00A0C9054228}#1.0#0#"));
     // What VB6 refuses is only the call of the procedure the source lacks.
     for (const std::string& e : Vb6LoadErrors(out))
         EXPECT_NE(e.find("[undefined-call] LostHelper"), std::string::npos) << e;
