@@ -80,7 +80,9 @@ const std::set<std::string>& AccessGlobals() {
         "dfirst", "dlast", "dstdev", "dstdevp", "dvar", "dvarp", "buildcriteria", "hyperlinkpart", "currentdb",
         "currentuser", "codedb", "createcontrol", "createform", "createreport", "createreportcontrol",
         "deletecontrol", "guidfromstring", "stringfromguid", "htmlencode", "plaintext", "currentdata",
-        "codedata", "menubar", "commandbars", "vbe"};
+        "codedata", "menubar", "commandbars", "vbe", "importxml", "exportxml", "run", "quit", "echo",
+        "followhyperlink", "refreshdatabasewindow", "sethiddenattribute", "gethiddenattribute", "setoption",
+        "getoption", "runcommand", "newcurrentdatabase", "opencurrentdatabase", "closecurrentdatabase"};
     return names;
 }
 
@@ -89,6 +91,22 @@ constexpr const char* kFormMethods[] = {"controls", "show", "hide", "move", "ref
                                         "point", "print", "textwidth", "textheight", "scalex", "scaley",
                                         "popupmenu", "zorder", "setfocus", "printform", "paintpicture", "cls",
                                         "validatecontrols", "scale"};
+
+// Words that begin statements other than calls.
+const std::set<std::string>& StatementWords() {
+    static const std::set<std::string> words = {
+        "attribute", "option", "implements", "event", "raiseevent", "wend", "next", "loop", "elseif",
+        "endif", "friend", "global", "enum", "type", "preserve", "doevents", "deftype", "defint", "deflng",
+        "defstr", "defbool", "defvar", "defdbl", "defsng", "defcur", "defdate", "defobj", "resume", "exit",
+        "end", "else", "select", "case", "with", "goto", "gosub", "return", "on", "stop", "beep", "randomize",
+        "erase", "reset", "dim", "redim", "set", "let", "if", "for", "do", "while", "static", "const",
+        "private", "public", "debug", "load", "unload", "print", "open", "close", "get", "put", "input",
+        "line", "write", "lock", "unlock", "seek", "kill", "name", "mkdir", "rmdir", "chdir", "chdrive",
+        "filecopy", "setattr", "sendkeys", "appactivate", "savesetting", "deletesetting", "savepicture",
+        "lset", "rset", "mid", "width", "error", "date", "time", "call", "me", "rem", "declare", "sub",
+        "function", "property", "each", "err"};
+    return words;
+}
 
 struct Procedure {
     platform::ide::VBComponent* component;
@@ -218,23 +236,35 @@ void CheckProcedureCalls(ConversionSession& s) {
     for (platform::ide::VBComponent* c : components) {
         const ModuleNames& own = names[c];
         bool inType = false;
+        bool continued = false, commentContinued = false;  // how the line before ended
         for (const std::string& raw : c->codeModule().lines()) {
             const std::string_view line = Trim(raw);
-            if (line.empty() || line[0] == '\'') continue;
+            const bool afterContinuation = continued;
+            const bool inComment = commentContinued;
+            const bool endsContinued = line.size() >= 2 && line.substr(line.size() - 2) == " _";
+            if (line.empty() || line[0] == '\'' || inComment) {
+                continued = commentContinued = endsContinued && !line.empty();
+                continue;
+            }
             const vba::Tokens toks = vba::Tokenize(line);
             const auto& k = toks.list;
+            continued = endsContinued;
+            commentContinued = endsContinued && !k.empty() && k.back().kind == vba::Tok::Comment;
             // Declarations call nothing; neither do the members of a Type.
             std::vector<std::string> declared;
             bool procedure = false, isPrivate = false;
             Declarations(line, toks, declared, procedure, isPrivate);
-            if (!k.empty() && vba::IsWord(line, k[0], "End") && k.size() > 1 && vba::IsWord(line, k[1], "Type")) {
+            if (!k.empty() && vba::IsWord(line, k[0], "End") && k.size() > 1 &&
+                (vba::IsWord(line, k[1], "Type") || vba::IsWord(line, k[1], "Enum"))) {
                 inType = false;
                 continue;
             }
             if (inType) continue;
             if (!declared.empty()) {
                 for (std::size_t i = 0; i < k.size(); ++i)
-                    if (vba::IsWord(line, k[i], "Type") && i + 2 == k.size()) inType = true;
+                    if ((vba::IsWord(line, k[i], "Type") || vba::IsWord(line, k[i], "Enum")) && i + 2 <= k.size() &&
+                        (i + 2 == k.size() || k[i + 2].kind == vba::Tok::Comment))
+                        inType = true;
                 if (!procedure) continue;
             }
             for (std::size_t i = 0; i < k.size(); ++i) {
@@ -242,7 +272,17 @@ void CheckProcedureCalls(ConversionSession& s) {
                 if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!'))) continue;
                 const bool called = i > 0 && vba::IsWord(line, k[i - 1], "Call");
                 const bool paren = i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '(') && k[i].end() == k[i + 1].pos;
-                if (!called && !paren) continue;
+                // A statement that is a call without Call: "Name" or "Name args" where a statement
+                // starts (the line's start, after ":", Then or Else).
+                const bool starts = (i == 0 && !afterContinuation) || (i > 0 && vba::IsSymbol(line, k[i - 1], ':')) || (i > 0 && vba::IsWord(line, k[i - 1], "Then")) ||
+                                    (i > 0 && vba::IsWord(line, k[i - 1], "Else"));
+                const bool statement = starts && !paren &&
+                                       (i + 1 >= k.size() || k[i + 1].kind == vba::Tok::Comment ||
+                                        (!vba::IsSymbol(line, k[i + 1], '=') && !vba::IsSymbol(line, k[i + 1], ':') &&
+                                         !vba::IsSymbol(line, k[i + 1], '.') && !vba::IsSymbol(line, k[i + 1], '!') &&
+                                         k[i + 1].kind != vba::Tok::Symbol) ||
+                                        vba::IsSymbol(line, k[i + 1], '-') || vba::IsSymbol(line, k[i + 1], '#'));
+                if (!called && !paren && !(statement && !StatementWords().count(Fold(k[i].text(line))))) continue;
                 if (i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '.')) continue;
                 const std::string f = Fold(k[i].text(line));
                 if (own.local.count(f) || BuiltIns().count(f) || (access && AccessGlobals().count(f))) continue;

@@ -373,21 +373,26 @@ public:
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
-        if (line.empty()) return true;
-        // A line the screen would comment out is rewritten only where that makes it code VB
-        // reads (Me.sub.Form!X, Me.Undo); what has no counterpart is left to the screen.
-        bool attribute = false;
-        const bool screened = ScreenLine(line, attribute) != 0;
-        LineRewrite(step, withTargets_, screened).run();
-        if (step.markedNotTranslated()) return true;
-        // The With target a later ".Member" refers to: a control, read with or without Me.
+        // The With target a later ".Member" refers to: a control, read with or without Me. A
+        // block is tracked whether or not its With line is translated.
         if (StartsWithNoCase(line, "With ")) {
             std::string target(TrimBlanks(std::string_view(line).substr(5, CommentStart(line) - 5)));
             if (StartsWithNoCase(target, "Me.")) target = target.substr(3);
             withTargets_.push_back(target);
         } else if (StartsWithNoCase(line, "End With") && !withTargets_.empty()) {
             withTargets_.pop_back();
+            return true;
         }
+        // Every reference this stage rewrites has a dot (Me.X, ctl.X, .X inside a With).
+        if (line.find('.') == std::string::npos) return true;
+        // A line the screen would comment out is rewritten only where that makes it code VB
+        // reads (Me.sub.Form!X, Me.Undo); what has no counterpart is left to the screen.
+        bool attribute = false;
+        const bool screened = ScreenLine(line, attribute) != 0;
+        // The With line's own references belong to the block outside it.
+        std::vector<std::string> outer(withTargets_.begin(),
+                                       StartsWithNoCase(line, "With ") ? withTargets_.end() - 1 : withTargets_.end());
+        LineRewrite(step, outer, screened).run();
         return true;
     }
 

@@ -195,7 +195,7 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     std::ifstream summary(out.parent_path() / "stdout.txt");
     std::stringstream text;
     text << summary.rdbuf();
-    EXPECT_NE(text.str().find("  calls of procedures that are not in the source: LostCheck (1 place), LostHelper (1 place)\n"),
+    EXPECT_NE(text.str().find("  calls of procedures that are not in the source: LostCheck (1 place), LostHelper (1 place), LostStatement (1 place)\n"),
               std::string::npos)
         << text.str();
     // The start-up form "~Start" is shown by its name in the project.
@@ -204,9 +204,11 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     const auto project = Lines(out / "members.vbp");
     EXPECT_TRUE(HasText(project, "Reference=*\\G{00000600-0000-0010-8000-00AA006D2EA4}#2.5#0#"));
     EXPECT_TRUE(HasText(project, "Reference=*\\G{420B2830-E718-11CF-893D-00A0C9054228}#1.0#0#"));
-    // What VB6 refuses is only the call of the procedure the source lacks.
+    // What VB6 refuses is only the calls of the procedures the source lacks.
     for (const std::string& e : Vb6LoadErrors(out))
-        EXPECT_NE(e.find("[undefined-call] LostHelper"), std::string::npos) << e;
+        EXPECT_TRUE(e.find("[undefined-call] Lost") != std::string::npos ||
+                    e.find("[undefined-call] statement calls Lost") != std::string::npos)
+            << e;
     Vb6Check(out);
 }
 
