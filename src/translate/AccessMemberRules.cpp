@@ -43,7 +43,23 @@ bool IsVbFormMember(std::string_view m) {
 bool IsLeftToLaterRules(std::string_view m) {
     return InList(m, {"Bookmark", "CurrentRecord", "RecordSource", "GoToPage", "OpenArgs", "Filter", "FilterOn",
                       "OrderBy", "OrderByOn", "TimerInterval", "Parent", "Section", "InsideHeight", "InsideWidth",
-                      "RecordsetClone", "Form"});
+                      "RecordsetClone", "Form", "Repaint", "HelpFile", "ControlTipText", "Object", "Attributes",
+                      "SourceTableName"});
+}
+
+// Properties and methods of an Access form that VB's form lacks and no rule translates: never a
+// record-source field.
+bool IsAccessFormMember(std::string_view m) {
+    return InList(m, {"AllowAdditions", "AllowEdits", "AllowDeletions", "AllowFilters", "AllowEditing",
+                      "AutoCenter", "AutoResize", "CloseButton", "CurrentSectionLeft", "CurrentSectionTop",
+                      "CurrentView", "Cycle", "DataEntry", "DefaultEditing", "DefaultView", "DividingLines",
+                      "FastLaserPrinting", "FilterOnLoad", "HasModule", "MenuBar", "MinMaxButtons", "Modal",
+                      "Module", "NavigationButtons", "ObjectPalette", "Painting", "PaintPalette", "PopUp",
+                      "PrtDevMode", "PrtDevNames", "PrtMip", "Recalc", "RecordLocks", "RecordSelectors",
+                      "ScrollBars", "SelHeight", "SelLeft", "SelTop", "SelWidth", "ShortcutMenu",
+                      "ShortcutMenuBar", "Toolbar", "ViewsAllowed", "WindowHeight", "WindowLeft", "WindowTop",
+                      "WindowWidth", "Dirty", "NewRecord", "Undo", "Application", "Properties", "Printer",
+                      "FetchDefaults", "OrderByOnLoad", "Moveable", "SplitFormOrientation"});
 }
 
 // Members every intrinsic control has (Timer and Line excepted, which the class lists give).
@@ -243,8 +259,7 @@ private:
             }
             return replace(k, k + 2, d + ".Refresh");  // Requery, Refresh
         }
-        if (InList(m, {"AllowAdditions", "AllowEdits", "AllowDeletions", "DataEntry", "MenuBar", "Painting",
-                       "AllowEditing", "DefaultEditing", "ObjectPalette", "Dirty", "NewRecord", "Undo"}))
+        if (!IsVbFormMember(m) && IsAccessFormMember(m))
             return leaveOut("Me." + m + ": an Access form property without a counterpart");
         if (!known_ || IsVbFormMember(m) || IsLeftToLaterRules(m) || Declared(st_, m)) return;
         if (const auto* a = AccessControl(ctx_, m)) return accessControl(k, *a);

@@ -751,6 +751,9 @@ TEST(AccessMembers, TableOfMembers) {
             // A field of the record source, named through the form, with no control of that name.
             {"x = Me!Qty", {"x = datOrders.Recordset!Qty"}, 0, ""},
             {"Me.Caption = s", {"Me.Caption = s"}, 0, ""},
+            // Access form properties are no fields; Repaint is VB's Refresh, by a later rule.
+            {"Me.Modal = True", {"'PORTA Me.Modal = True   ' Me.Modal: an Access form property without a counterpart"}, 1, ""},
+            {"Me.Repaint", {"Me.Refresh"}, 0, ""},
             {"x = Me.Work", {"x = Me.Work"}, 0, ""},
             {"txtA.Value = 1", {"txtA.Text = 1"}, 0, ""},
             {"x = Me!txtA.Value", {"x = Me.txtA.Text"}, 0, ""},
