@@ -222,11 +222,24 @@ void AddProjectReferences(ConversionSession& s) {
             if (isDao(p.Guid) || vb::equalsNoCase(p.Name, "DAO")) return true;
         return false;
     };
+    // Of two versions of one library (ADO 2.1 and 2.7 in the export's list, or the export's and
+    // the converter's), the newer stays.
+    auto replaceOlder = [&](const std::string& name, int major, int minor) {
+        for (const auto& p : refs.items()) {
+            if (name.empty() || !vb::equalsNoCase(p.Name, name)) continue;
+            if (p.Major > major || (p.Major == major && p.Minor >= minor)) return false;
+            const std::string older = p.Guid;
+            refs.remove(older);
+            return true;
+        }
+        return false;
+    };
     if (s.AccessApp) {
         for (const auto& r : s.AccessApp->references()) {
             bool present = false;
             for (const auto& p : refs.items())
                 if (vb::equalsNoCase(p.Guid, r.guid)) present = true;
+            if (!present && !isDao(r.guid)) replaceOlder(r.name, r.major, r.minor);
             if (present || hasLibrary(r.name) || (isDao(r.guid) && hasDao())) continue;
             if (refs.AddFromGuid(r.guid, r.major, r.minor))
                 refs.describe(r.guid, r.name, r.fullPath, r.description);
@@ -236,6 +249,7 @@ void AddProjectReferences(ConversionSession& s) {
         const platform::access::Reference dao = platform::access::knownLibrary(kDaoGuid, 5, 0);
         if (refs.AddFromGuid(kDaoGuid, 5, 0)) refs.describe(kDaoGuid, dao.name, dao.fullPath, dao.description);
     }
+    replaceOlder("ADODB", 2, 5);
     if (!hasLibrary("ADODB")) (void)refs.AddFromGuid(kAdoGuid, 2, 5);
     // A type the code names from a library the project does not reference (Dim c As
     // ADOX.Catalog, New Scripting.Dictionary) brings its library in.

@@ -204,6 +204,10 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     const auto project = Lines(out / "members.vbp");
     EXPECT_TRUE(HasText(project, "Reference=*\\G{00000600-0000-0010-8000-00AA006D2EA4}#2.5#0#"));
     EXPECT_TRUE(HasText(project, "Reference=*\\G{420B2830-E718-11CF-893D-00A0C9054228}#1.0#0#"));
+    // Of the export's ADO 2.1 and 2.8 and the converter's 2.5, only the newest is referenced.
+    EXPECT_TRUE(HasText(project, "Reference=*\\G{2A75196C-D9EB-4129-B803-931327F72D5C}#2.8#0#"));
+    EXPECT_FALSE(HasText(project, "{00000201-0000-0010-8000-00AA006D2EA4}"));
+    EXPECT_FALSE(HasText(project, "{00000205-0000-0010-8000-00AA006D2EA4}"));
     // What VB6 refuses is only the calls of the procedures the source lacks.
     for (const std::string& e : Vb6LoadErrors(out))
         EXPECT_TRUE(e.find("[undefined-call] Lost") != std::string::npos ||
