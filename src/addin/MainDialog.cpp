@@ -1,5 +1,6 @@
 #include "addin/MainDialog.h"
 
+#include "engine/CFormNames.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
@@ -439,7 +440,7 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
 
     if (newProjectWanted) {
         s.TargetProject = vbe->addProject(ProjectType::StdExe);
-        s.TargetProject->setName(s.settings.DbBaseName);
+        s.TargetProject->setName(engine::ProjectName(s.settings.DbBaseName));
         s.TargetProject->ExeName32 = s.settings.ExeName;
         // Saved once, at the end of the run: an interrupted run leaves an earlier project file
         // as it was.

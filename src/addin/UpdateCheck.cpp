@@ -1,8 +1,14 @@
 #include "addin/UpdateCheck.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "platform/net/Http.h"
 #include "platform/registry/Registry.h"
@@ -51,13 +57,14 @@ stdfs::path defaultCacheFolder() {
 
 }  // namespace
 
-std::string ReadIniValue(const stdfs::path& file, const std::string& section, const std::string& key) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::string line;
+std::string ReadIniText(std::string_view text, const std::string& section, const std::string& key) {
     bool inSection = false;
-    while (std::getline(in, line)) {
-        std::string t = trim(line);
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string t = trim(std::string(text.substr(pos, end - pos)));
+        pos = end + 1;
         if (t.empty() || t[0] == ';') continue;
         if (t[0] == '[') {
             auto close = t.find(']');
@@ -80,11 +87,39 @@ std::string ReadIniValue(const stdfs::path& file, const std::string& section, co
     return {};
 }
 
+std::string ReadIniValue(const stdfs::path& file, const std::string& section, const std::string& key) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ReadIniText(text.str(), section, key);
+}
+
+void TimeoutsFromEnvironment(UpdateEnv& env) {
+    auto millis = [](const char* name, long& into) {
+        const char* v = std::getenv(name);
+        if (!v || !*v) return;
+        char* end = nullptr;
+        errno = 0;
+        long n = std::strtol(v, &end, 10);
+        if (errno == 0 && end && !*end && n > 0) into = n;
+    };
+    millis("PORTAVEX_UPDATE_LIST_TIMEOUT_MS", env.timeoutMillis);
+    millis("PORTAVEX_UPDATE_LIST_TIMEOUT_MS", env.connectTimeoutMillis);
+    millis("PORTAVEX_UPDATE_STALL_MS", env.stallMillis);
+}
+
 std::string UpdateListAddress(platform::registry::Registry& registry) {
     if (const char* e = std::getenv("PORTAVEX_UPDATE_URL"); e && *e) return e;
     std::string v;
     registry.GetRegValue(platform::registry::kLocalMachine, kSettingsKey, "UpdateURL", v, true);
     return trim(v);
+}
+
+std::string InstalledProductDate(platform::registry::Registry& registry) {
+    std::string v;
+    registry.GetRegValue(platform::registry::kLocalMachine, kSettingsKey, "ProductDate", v, false);
+    return v;
 }
 
 std::string SafeDownloadName(const std::string& url) {
@@ -99,19 +134,102 @@ std::string SafeDownloadName(const std::string& url) {
     return out.empty() || onlyMarks ? "portavex-setup" : out;
 }
 
+namespace {
+
+// The error number of a list or download whose content is wrong (as against one not reached).
+constexpr int kContentFault = 100;
+
+// The setup program's size from the list: decimal digits only, at most kMaxSetupBytes.
+vb::Result<std::uint64_t> parseSetupSize(const std::string& text) {
+    const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return vb::makeError(kContentFault, "the list's FileSize \"" + shown + "\" is not a number of bytes");
+    errno = 0;
+    unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || n > kMaxSetupBytes)
+        return vb::makeError(kContentFault, "the list announces a setup program of " + shown +
+                                                " bytes; more than 1 GiB is refused");
+    if (n == 0) return vb::makeError(kContentFault, "the list's FileSize is 0");
+    return static_cast<std::uint64_t>(n);
+}
+
+// Writes the download into its part file, keeping the errno of a failed write.
+class PartFile {
+public:
+    PartFile(stdfs::path path, const UpdateEnv& env) : path_(std::move(path)), env_(env) {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd_ < 0) error_ = errno;
+    }
+    ~PartFile() { close(); }
+    bool write(std::string_view bytes) {
+        if (fd_ < 0) return false;
+        if (int injected = env_.writeFault ? env_.writeFault(path_) : 0) {
+            error_ = injected;
+            return false;
+        }
+        while (!bytes.empty()) {
+            ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                error_ = n < 0 ? errno : EIO;
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    void close() {
+        if (fd_ >= 0 && ::close(fd_) != 0 && error_ == 0) error_ = errno;
+        fd_ = -1;
+    }
+    int error() const { return error_; }
+    // "cannot write X: no space left on the device".
+    std::string failure() const {
+        const bool full = error_ == ENOSPC || error_ == EDQUOT;
+        return "cannot write " + path_.string() + ": " +
+               (full ? "no space left on the device" : std::strerror(error_));
+    }
+
+private:
+    stdfs::path path_;
+    const UpdateEnv& env_;
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+}  // namespace
+
 UpdateResult CheckForUpdates(const UpdateEnv& env) {
     UpdateResult result;
     platform::ui::HostUi* ui = env.ui;
-    const std::string failed = std::string(resources::string(401));
-    auto fail = [&](UpdateOutcome o, std::string detail) {
+    auto cancelled = [&] { return env.cancel && env.cancel->load(); };
+    // Each failure shows its cause; one of reaching the list also shows message 401.
+    auto fail = [&](UpdateOutcome o, const vb::Error& e) {
+        if (e.number == platform::net::err::Cancelled || cancelled()) {
+            result.outcome = UpdateOutcome::Cancelled;
+            result.detail = "cancelled";
+            return result;
+        }
         result.outcome = o;
-        result.detail = std::move(detail);
-        show(ui, failed, MsgKind::Information);
+        result.detail = e.description;
+        const bool reaching =
+            o == UpdateOutcome::ListFailed &&
+            (e.number == platform::net::err::Unreachable || e.number == platform::net::err::Status ||
+             e.number == platform::net::err::Transfer || e.number == platform::net::err::BadAddress);
+        std::string text =
+            o == UpdateOutcome::NoAddress ? std::string(kNoUpdateAddress)
+            : reaching ? std::string(resources::string(401)) + "\r\n\r\nThe cause: " + e.description + "."
+                       : "The update check failed: " + e.description + ".";
+        show(ui, text, MsgKind::Information);
         return result;
+    };
+    // A failure of the list's or the download's content (number kContentFault).
+    auto failed = [&](UpdateOutcome o, std::string detail, int number = kContentFault) {
+        return fail(o, vb::Error{number, std::move(detail)});
     };
     std::string address =
         env.address.empty() && env.registry ? UpdateListAddress(*env.registry) : env.address;
-    if (address.empty()) return fail(UpdateOutcome::NoAddress, "no update address is configured");
+    if (address.empty()) return failed(UpdateOutcome::NoAddress, "no update address is configured");
 
     if (ui) ui->busy(true);
     struct BusyEnd {
@@ -121,21 +239,9 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
         }
     } busyEnd{ui};
 
-    // The list, saved beside the add-in for the time of the check.
-    const stdfs::path listFile = env.addinFolder / "productupdates.ini";
-    struct ListCleanUp {
-        stdfs::path file;
-        ~ListCleanUp() {
-            std::error_code ec;
-            stdfs::remove(file, ec);
-        }
-    } cleanUp{listFile};
+    // The list, read in memory.
+    std::string list;
     {
-        std::error_code ec;
-        stdfs::create_directories(env.addinFolder, ec);
-        stdfs::remove(listFile, ec);
-        std::ofstream out(listFile, std::ios::binary | std::ios::trunc);
-        if (!out) return fail(UpdateOutcome::ListFailed, "cannot write " + listFile.string());
         platform::net::Request req;
         req.url = address;
         req.connectTimeoutMillis = env.connectTimeoutMillis;
@@ -143,47 +249,53 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
         req.maxBytes = 64 * 1024;  // a list is a few lines
         req.cancel = env.cancel;
         auto got = platform::net::get(req, [&](std::string_view chunk) {
-            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-            return static_cast<bool>(out);
+            list.append(chunk);
+            return true;
         });
-        out.close();
-        if (!got) return fail(UpdateOutcome::ListFailed, got.error().description);
-        if (!out) return fail(UpdateOutcome::ListFailed, "cannot write " + listFile.string());
+        if (!got) {
+            vb::Error e = got.error();
+            if (e.number == platform::net::err::TooLarge) e.description = "the list is larger than 64 KB";
+            return fail(UpdateOutcome::ListFailed, e);
+        }
     }
 
     // A list without a readable date, address or size is not an answer.
-    std::string dateText = ReadIniValue(listFile, kSection, "ProductDate");
+    std::string dateText = ReadIniText(list, kSection, "ProductDate");
     auto listDate = vb::parseDateUS(dateText);
     if (dateText.empty() || !listDate)
-        return fail(UpdateOutcome::ListFailed, "the list has no readable ProductDate");
-    std::string installedText;
-    if (env.registry)
-        env.registry->GetRegValue(platform::registry::kLocalMachine, kSettingsKey, "ProductDate",
-                                  installedText, false);
+        return failed(UpdateOutcome::ListFailed, "the list has no readable ProductDate");
+    std::string installedText = env.installedProductDate ? *env.installedProductDate
+                                : env.registry           ? InstalledProductDate(*env.registry)
+                                                         : std::string();
     double installed = vb::Val(installedText);
     if (!(installed < *listDate)) {
         result.outcome = UpdateOutcome::Latest;
         show(ui, std::string(resources::string(406)), MsgKind::Information);
         return result;
     }
-    std::string sizeText = trim(ReadIniValue(listFile, kSection, "FileSize"));
-    std::string remote = trim(ReadIniValue(listFile, kSection, "URLName"));
-    char* end = nullptr;
-    unsigned long long size = sizeText.empty() ? 0 : std::strtoull(sizeText.c_str(), &end, 10);
-    if (sizeText.empty() || !end || *end || size == 0 || sizeText[0] == '-')
-        return fail(UpdateOutcome::ListFailed, "the list has no readable FileSize");
-    if (remote.empty()) return fail(UpdateOutcome::ListFailed, "the list has no URLName");
+    std::string sizeText = trim(ReadIniText(list, kSection, "FileSize"));
+    std::string remote = trim(ReadIniText(list, kSection, "URLName"));
+    auto parsed = parseSetupSize(sizeText);
+    if (!parsed) return fail(UpdateOutcome::ListFailed, parsed.error());
+    const std::uint64_t size = *parsed;
+    if (remote.empty()) return failed(UpdateOutcome::ListFailed, "the list has no URLName");
 
     if (show(ui, std::string(resources::string(402)), MsgKind::Question, MsgButtons::YesNo, MsgAnswer::No) !=
         MsgAnswer::Yes) {
         result.outcome = UpdateOutcome::Declined;
         return result;
     }
+    if (cancelled()) return failed(UpdateOutcome::Cancelled, "cancelled", platform::net::err::Cancelled);
 
     // The download: into a part file, renamed once it is complete and of the announced size.
     stdfs::path folder = env.cacheFolder.empty() ? defaultCacheFolder() : env.cacheFolder;
     std::error_code ec;
     stdfs::create_directories(folder, ec);
+    auto space = stdfs::space(folder, ec);
+    if (!ec && space.available < size)
+        return failed(UpdateOutcome::DownloadFailed,
+                      "the setup program has " + std::to_string(size) + " bytes, and the cache folder " +
+                          folder.string() + " has only " + std::to_string(space.available) + " bytes free");
     const stdfs::path target = folder / SafeDownloadName(remote);
     const stdfs::path part = folder / (target.filename().string() + ".part");
     if (ui) {
@@ -193,45 +305,49 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
     vb::Result<long> got = vb::makeError(platform::net::err::Transfer, "not started");
     std::uint64_t position = 0;
     {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (out) {
+        PartFile out(part, env);
+        if (out.error() == 0) {
             platform::net::Request req;
             req.url = remote;
             req.connectTimeoutMillis = env.connectTimeoutMillis;
-            req.timeoutMillis = env.timeoutMillis;
+            req.timeoutMillis = 0;  // bounded by the size and the stall time-out
+            req.stallMillis = env.stallMillis;
             req.maxBytes = size;
             req.cancel = env.cancel;
             got = platform::net::get(req, [&](std::string_view chunk) {
-                out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+                if (!out.write(chunk)) return false;
                 position += chunk.size();
                 if (ui) {
                     double pct =
                         vb::roundHalfEven(static_cast<double>(position) / static_cast<double>(size) * 100);
                     ui->progressUpdate(static_cast<int>(pct > 100 ? 100 : pct), "");
                 }
-                return static_cast<bool>(out);
+                return true;
             });
             out.close();
-            if (got && !out)
-                got = vb::makeError(platform::net::err::Transfer, "cannot write " + part.string());
+            if ((got || got.error().number == platform::net::err::Refused) && out.error() != 0)
+                got = vb::makeError(platform::net::err::Refused, out.failure());
         } else {
-            got = vb::makeError(platform::net::err::Transfer, "cannot write " + part.string());
+            got = vb::makeError(platform::net::err::Refused, out.failure());
         }
     }
     if (ui) ui->progressEnd();
     if (got && position != size)
-        got = vb::makeError(platform::net::err::Transfer, "the download has " + std::to_string(position) +
-                                                              " bytes, the list announced " +
-                                                              std::to_string(size));
+        got = vb::makeError(kContentFault, "the download has " + std::to_string(position) +
+                                               " bytes, the list announced " + std::to_string(size));
     if (!got) {
         stdfs::remove(part, ec);
-        return fail(UpdateOutcome::DownloadFailed, got.error().description);
+        vb::Error e = got.error();
+        if (e.number == platform::net::err::TooLarge)
+            e.description =
+                "the server sent more than the " + std::to_string(size) + " bytes the list announced";
+        return fail(UpdateOutcome::DownloadFailed, e);
     }
     stdfs::remove(target, ec);
     stdfs::rename(part, target, ec);
     if (ec) {
         stdfs::remove(part, ec);
-        return fail(UpdateOutcome::DownloadFailed, "cannot save " + target.string());
+        return failed(UpdateOutcome::DownloadFailed, "cannot save " + target.string());
     }
     result.outcome = UpdateOutcome::Downloaded;
     result.saved = target;

@@ -106,6 +106,21 @@ std::vector<std::string> splitNames(const std::string& text) {
     return out;
 }
 
+// Why a --db-name cannot name the database's file in the output folder ("" when it can): it
+// becomes <name>.vbp, <name>.mdb and the project's paths, so it must be a Windows file name
+// that is not only dots.
+std::string databaseNameProblem(const std::string& name) {
+    if (name.empty()) return "--db-name: empty value";
+    if (name.find_first_not_of(". ") == std::string::npos)
+        return "--db-name '" + name + "' is not a file name";
+    for (char c : name)
+        if (std::string_view("\"\\/:*?<>|").find(c) != std::string_view::npos ||
+            static_cast<unsigned char>(c) < 32)
+            return std::string("--db-name '") + name + "' holds '" + c +
+                   "', which a Windows file name cannot";
+    return "";
+}
+
 // The program's own error: printed, logged, exit status 1.
 struct Failure {
     std::string message;
@@ -133,12 +148,14 @@ private:
 
     Args args_;
     stdfs::path outHost_;
+    bool madeOutputFolder_ = false;
     std::string outWin_;
     platform::fs::FileSystem& fs() const { return assembly_->fs(); }
     vb::CollectingSink sink_;
     std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
     stdfs::path home_;
+    run::OutputFolderLock outputLock_;
     // The output folder alone, for the log: written through the file layer even when the run
     // ends before it is assembled.
     std::unique_ptr<platform::fs::FileSystem> logFs_;
@@ -163,10 +180,15 @@ void Converter::prepareFolders() {
             throw Failure{clash};
     }
 
+    madeOutputFolder_ = !stdfs::exists(outHost_, ec);
     stdfs::create_directories(outHost_, ec);
     if (ec || !stdfs::is_directory(outHost_))
         throw Failure{"cannot create the output folder " + outHost_.string() +
                       (ec ? ": " + ec.message() : "")};
+    // One run at a time writes into the folder; the other run's log is left alone.
+    auto locked = run::OutputFolderLock::acquire(outHost_);
+    if (!locked) throw Failure{locked.error().description, false};
+    outputLock_ = std::move(*locked);
     logFs_ = std::make_unique<platform::fs::FileSystem>(platform::fs::CodePage(args_.codepage));
     // A folder name Windows would refuse ("a:b") or the code page cannot spell gives a neutral one.
     outWin_ = args_.targetPath.empty() ? logFs_->defaultTargetPath(outHost_) : args_.targetPath;
@@ -175,6 +197,7 @@ void Converter::prepareFolders() {
         logFs_.reset();
         throw Failure{"cannot use the output folder " + outHost_.string() + ": " + st.error().description};
     }
+    logFs_->describeMount(outWin_, "the output folder");
     // The folder must take new files: a file of a name of its own is made and removed again.
     if (auto st = logFs_->probeWritable(outWin_); !st) {
         std::string why = writeFailure("the output folder " + outHost_.string() + " cannot be written to");
@@ -274,6 +297,11 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         o << "  not converted: " << leftOut.size() << (leftOut.size() == 1 ? " object\n" : " objects\n");
         for (const auto& l : leftOut) o << "    " << l << "\n";
     }
+    if (!s.run.LeftFromEarlierRun.empty()) {
+        o << "  left from an earlier run (not converted this time, kept):";
+        for (const auto& f : s.run.LeftFromEarlierRun) o << " " << utf8(engine::FileNameFromPath(f));
+        o << "\n";
+    }
     if (!s.run.ControlsNotWritten.empty()) {
         int total = 0;
         for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
@@ -312,6 +340,8 @@ void Converter::printSummary(const engine::ConversionSession& s, const run::Conv
         auto host = fs().hostPath(r);
         o << "  analysis: " << (host ? host->string() : r) << "\n";
     }
+    if (std::size_t n = assembly_->replacedCharacters(); n > 0)
+        o << "  " << run::ReplacedCharactersLine(n, args_.codepage) << "\n";
     o << "  diagnostics: " << sink_.size() << ", in " << (outHost_ / "portavex.log").string() << "\n";
 }
 
@@ -386,8 +416,19 @@ int Converter::convert() {
     setup.outputFolder = outWin_;
     setup.project = args_.project;
     setup.addinHome = home_;
+    setup.outputLocked = outputLock_.held();
     auto assembled = run::RunAssembly::assemble(setup, sink_);
-    if (!assembled) throw Failure{assembled.error().description};
+    if (!assembled) {
+        // A code page that is wrong for the text is refused before anything is written: no log,
+        // and no output folder the run made for itself.
+        const bool wrongCodePage = assembled.error().number == run::kWrongCodePageError;
+        if (wrongCodePage && madeOutputFolder_) {
+            std::error_code ec;
+            logFs_.reset();
+            stdfs::remove(outHost_, ec);  // only when empty
+        }
+        throw Failure{assembled.error().description, !wrongCodePage};
+    }
     assembly_ = std::move(*assembled);
     auto& registry = assembly_->registry();
 
@@ -490,7 +531,10 @@ int runConvert(int argc, char** argv) {
     cli.get_formatter()->column_width(34);
     cli.add_option("SOURCE", a.source, "export folder, or .mdb/.adp whose export folder lies beside it")
         ->required();
-    cli.add_option("--out", a.out, "output folder (default: Porta beside the source)");
+    // A value given empty ("--out \"\"") is refused rather than taken for the default.
+    const CLI::Validator nonEmpty([](std::string& v) { return v.empty() ? std::string("empty value") : std::string(); },
+                                  "", "non-empty");
+    cli.add_option("--out", a.out, "output folder (default: Porta beside the source)")->check(nonEmpty);
     cli.add_option("--list-type", a.listType,
                    "list boxes become: greentree, sheridan2, sheridan3, listora, listview")
         ->capture_default_str()
@@ -550,14 +594,14 @@ int runConvert(int argc, char** argv) {
         ->capture_default_str();
     cli.add_flag("--settings", a.settings,
                  "start from the saved settings instead of the design values (default: off)");
-    cli.add_option("--project", a.project, "an existing .vbp to load before converting (default: none)");
+    cli.add_option("--project", a.project, "an existing .vbp to load before converting (default: none)")->check(nonEmpty);
     cli.add_option(
         "--target-path", a.targetPath,
-        "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)");
-    cli.add_option("--codepage", a.codepage, "the application's ANSI code page")->capture_default_str();
+        "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)")->check(nonEmpty);
+    cli.add_option("--codepage", a.codepage, "the application's ANSI code page")->capture_default_str()->check(nonEmpty);
     cli.add_option("--db-name", a.dbName,
-                   "database name of an export folder (default: from the folder's name)");
-    cli.add_option("--export", a.exportDir, "export folder of an .mdb/.adp (default: found beside it)");
+                   "database name of an export folder (default: from the folder's name)")->check(nonEmpty);
+    cli.add_option("--export", a.exportDir, "export folder of an .mdb/.adp (default: found beside it)")->check(nonEmpty);
     auto* yes =
         cli.add_flag("--yes", a.yes, "answer Yes to every question (default: the answer that loses no data)");
     auto* no = cli.add_flag("--no", a.no, "answer No to every question");
@@ -578,6 +622,12 @@ int runConvert(int argc, char** argv) {
     if (std::string why = platform::fs::CodePage(a.codepage).unusableReason(); !why.empty()) {
         std::cerr << "portavex: " << why << "\n";
         return 2;
+    }
+    if (a.isGiven("--db-name")) {
+        if (std::string why = databaseNameProblem(a.dbName); !why.empty()) {
+            std::cerr << "portavex: " << why << "\n";
+            return 2;
+        }
     }
     try {
         Converter conv(a);

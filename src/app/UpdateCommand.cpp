@@ -1,8 +1,11 @@
 // portavex update-check [--yes] [--url ADDRESS]: the Help menu's update check without the
-// window. Without --yes the question whether to download is answered No.
+// window. Without --yes the question whether to download is answered No. SIGINT and SIGTERM
+// end the check within a tenth of a second, leaving no part file behind: exit 130 / 143.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
 #include <iostream>
 
 #include "addin/UpdateCheck.h"
@@ -13,6 +16,15 @@
 #include "platform/ui/ConsoleUi.h"
 
 namespace app {
+
+namespace {
+std::atomic<bool> gStop{false};
+volatile std::sig_atomic_t gSignal = 0;
+extern "C" void onStopSignal(int sig) {
+    gSignal = sig;
+    gStop.store(true);
+}
+}  // namespace
 
 int runUpdateCheck(int argc, char** argv) {
     bool yes = false;
@@ -45,7 +57,23 @@ int runUpdateCheck(int argc, char** argv) {
     env.ui = &ui;
     env.addinFolder = home;
     env.address = url;
+    env.cancel = &gStop;
+    addin::TimeoutsFromEnvironment(env);
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    struct sigaction oldInt {
+    }, oldTerm{};
+    ::sigaction(SIGINT, &sa, &oldInt);
+    ::sigaction(SIGTERM, &sa, &oldTerm);
     addin::UpdateResult r = addin::CheckForUpdates(env);
+    ::sigaction(SIGINT, &oldInt, nullptr);
+    ::sigaction(SIGTERM, &oldTerm, nullptr);
+    if (gSignal != 0) {
+        if (r.outcome == addin::UpdateOutcome::Cancelled)
+            std::cerr << "portavex: update check interrupted; nothing was kept\n";
+        return 128 + gSignal;
+    }
     switch (r.outcome) {
         case addin::UpdateOutcome::Latest:
         case addin::UpdateOutcome::Declined:

@@ -36,9 +36,15 @@ bool IsCFormReservedName(std::string_view name) {
     return false;
 }
 
-std::string CFormProjectName(std::string_view dbBaseName) {
+std::string ProjectName(std::string_view dbBaseName) {
     std::string base = MakeIdentifier(dbBaseName);
     if (!StartsWithLetter(base)) base = "a" + base;
+    if (base.size() > kMaxProjectName) base.resize(kMaxProjectName);
+    return base;
+}
+
+std::string CFormProjectName(std::string_view dbBaseName) {
+    std::string base = ProjectName(dbBaseName);
     if (base.size() > kMaxProjectName - 3) base.resize(kMaxProjectName - 3);
     return base + "_CF";
 }

@@ -15,6 +15,11 @@
 
 namespace engine {
 
+// The main project's Name, an identifier: MakeIdentifier(DbBaseName) ("Sales 2024" gives
+// "Sales_2024"), with an "a" in front when it does not start with a letter, at most 30 characters.
+// The project's file keeps the database's name.
+std::string ProjectName(std::string_view dbBaseName);
+
 // The user-control project of a database: MakeIdentifier(DbBaseName) & "_CF". A base that does
 // not start with a letter gets an "a" in front; a long base is cut so that the project name keeps
 // 30 characters, leaving room in the 39 characters of a ProgID for the class name.

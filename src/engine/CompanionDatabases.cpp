@@ -1,15 +1,11 @@
 #include "engine/CompanionDatabases.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <chrono>
+#include <cerrno>
 #include <filesystem>
-#include <thread>
 
 #include "platform/dao/Dao.h"
 #include "platform/dao/SqliteDatabase.h"
+#include "platform/fs/FileSystem.h"
 #include "vb/Diagnostics.h"
 
 namespace engine {
@@ -29,11 +25,30 @@ std::string LogDbPath(const std::string& addinFolder) { return join(addinFolder,
 std::string WorkDbPath(const std::string& addinFolder) { return join(addinFolder, kWorkDbFileName); }
 std::string LogDbConnect(const std::string& addinFolder) { return ";DATABASE=" + LogDbPath(addinFolder); }
 
-void NoteLogDbFailure(ConversionSession& session, const std::string& why) {
+std::string NoSpaceUnderAddinFolder(const std::string& hostFolder) {
+    return "no space left on the device under the add-in folder " + hostFolder;
+}
+
+void NoteLogDbFailure(ConversionSession& session, const std::string& why, int errorNumber) {
     session.run.Failed = true;
-    if (session.run.FailureCause.empty())
-        session.run.FailureCause = "the log database " + LogDbPath(session.AddinFolder) +
-                                   " cannot be used (" + why + "); delete it to have it rebuilt";
+    if (!session.run.FailureCause.empty()) return;
+    // Named by where the file is on this machine, not by the Windows path the run uses.
+    std::string file = LogDbPath(session.AddinFolder);
+    std::string folder = session.AddinFolder;
+    if (session.fs) {
+        if (auto h = session.fs->hostPath(file)) file = h->string();
+        if (auto h = session.fs->hostPath(session.AddinFolder)) folder = h->string();
+    }
+    if (errorNumber == platform::dao::errc::DiskFull) {
+        session.run.FailureCause = NoSpaceUnderAddinFolder(folder);
+        return;
+    }
+    // Deleting the file loses its contents: advised only when the file is damaged indeed.
+    if (auto damage = platform::dao::sqliteDamage(file))
+        session.run.FailureCause =
+            "the log database " + file + " is damaged (" + *damage + "); delete it to have it rebuilt";
+    else
+        session.run.FailureCause = "the log database " + file + " cannot be used (" + why + ")";
 }
 
 bool EnsureLogDb(ConversionSession& session) {
@@ -43,7 +58,7 @@ bool EnsureLogDb(ConversionSession& session) {
     if (!db) {
         if (session.diagnostics)
             session.diagnostics->error(path, 0, "the log database cannot be opened: " + db.error().description);
-        NoteLogDbFailure(session, db.error().description);
+        NoteLogDbFailure(session, db.error().description, db.error().number);
         return false;
     }
     session.LogDb = *db;
@@ -71,51 +86,51 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
                     (void)platform::dao::fillSqliteTableWhenEmpty(c.path, "mtm_tblActions", MacroMappingSeed());
                 continue;
             }
-            if (check.state == platform::dao::SchemaState::Damaged)
+            using platform::dao::SchemaState;
+            if (check.state == SchemaState::Unusable && check.noSpace)
+                return vb::Error{platform::dao::errc::DiskFull, NoSpaceUnderAddinFolder(hostFolder)};
+            if (check.state == SchemaState::Unusable && check.folder)
+                return vb::Error{platform::dao::errc::CannotOpenFile,
+                                 std::string("the ") + c.what + " " + c.path +
+                                     " is a folder; a database file belongs there: move the folder away"};
+            if (check.state == SchemaState::Unusable)
+                return vb::Error{platform::dao::errc::CannotOpenFile,
+                                 std::string("the ") + c.what + " " + c.path + " cannot be read (" +
+                                     check.reason + ")"};
+            if (check.state == SchemaState::Damaged)
                 return vb::Error{platform::dao::errc::CannotOpenFile,
                                  std::string("the ") + c.what + " " + c.path + " is damaged (" +
                                      check.reason + "); delete it to have it rebuilt"};
+            if (check.state == SchemaState::Incomplete)
+                return vb::Error{platform::dao::errc::CannotOpenFile,
+                                 std::string("the ") + c.what + " " + c.path + " is not a complete " + c.what +
+                                     " (" + check.reason + "); delete it to have it rebuilt"};
             // Nothing in it (a creation cut short): made afresh.
             std::filesystem::remove(c.path, ec);
         }
         if (auto s = platform::dao::createSqliteDatabase(c.path, c.seed); !s) {
             if (s.errorNumber() == platform::dao::errc::DatabaseExists) continue;  // made meanwhile
+            if (s.errorNumber() == platform::dao::errc::DiskFull)
+                return vb::Error{platform::dao::errc::DiskFull, NoSpaceUnderAddinFolder(hostFolder)};
             return s;
         }
     }
     return {};
 }
 
-AddinFolderLock& AddinFolderLock::operator=(AddinFolderLock&& o) noexcept {
-    if (this != &o) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = o.fd_;
-        o.fd_ = -1;
-    }
-    return *this;
-}
-
-AddinFolderLock::~AddinFolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the flock
-}
-
 vb::Result<AddinFolderLock> AddinFolderLock::acquire(const std::string& hostFolder, int waitMillis) {
     std::error_code ec;
     std::filesystem::create_directories(hostFolder, ec);
     const std::string path = (std::filesystem::path(hostFolder) / ".portavex.lock").string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return vb::Error{platform::dao::errc::CannotOpenFile, "Cannot create the lock file " + path + "."};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMillis);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd);
-            return vb::Error{platform::dao::errc::CouldNotLock,
-                             "Another Portavex run is using the add-in folder " + hostFolder +
-                                 " and its companion databases. Wait until it has finished, then try again."};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return AddinFolderLock(fd);
+    int error = 0;
+    AddinFolderLock l;
+    l.lock_ = platform::fs::HostLock::take(path, false, waitMillis, error);
+    if (error == EWOULDBLOCK)
+        return vb::Error{platform::dao::errc::CouldNotLock,
+                         "Another Portavex run is using the add-in folder " + hostFolder +
+                             " and its companion databases. Wait until it has finished, then try again."};
+    if (error != 0) return vb::Error{platform::dao::errc::CannotOpenFile, "Cannot create the lock file " + path + "."};
+    return l;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Session.h"
+#include "platform/fs/HostIo.h"
 #include "vb/Result.h"
 
 namespace engine {
@@ -24,13 +25,19 @@ std::string LogDbConnect(const std::string& addinFolder);
 // Opens the session's LogDb when it is not open. False (with a diagnostic naming the file and
 // the reason) when it cannot be opened.
 bool EnsureLogDb(ConversionSession& session);
-// A read or write of the log database failed: the run fails, and its message names the file.
-void NoteLogDbFailure(ConversionSession& session, const std::string& why);
+// A read or write of the log database failed: the run fails, and its message names the file
+// by its host path: "no space left on the device under the add-in folder X" for DAO's error
+// 3026; "... is damaged (...); delete it to have it rebuilt" only when the integrity check finds
+// faults; else "... cannot be used (why)".
+void NoteLogDbFailure(ConversionSession& session, const std::string& why, int errorNumber = 0);
+// "no space left on the device under the add-in folder X".
+std::string NoSpaceUnderAddinFolder(const std::string& hostFolder);
 
 // Program start: creates whichever of the two databases is missing in the host folder, from
 // the seeds. An existing file that holds no tables (empty, or a creation cut short) is made
-// afresh; one that is not a database or lacks some of the seed's tables is left as it is and
-// the call fails naming it ("delete it to have it rebuilt"). A complete work database whose
+// afresh; one that is damaged or lacks some of the seed's tables is left as it is and the call
+// fails naming it ("delete it to have it rebuilt"); one that cannot be read for another cause (no
+// space left, a folder of that name) fails naming that cause, without the advice. A complete work database whose
 // macro-mapping table "mtm_tblActions" is empty (installed before the mapping rows shipped) gets
 // the rows of the three mapping tables. Call it holding the AddinFolderLock. The work
 // database's links get the connect text `logDbConnect`.
@@ -45,21 +52,13 @@ const std::string& MacroMappingSeed();  // the rows of mtm_tblActions, mtm_tblAc
 // flock, released when the object goes or the process ends).
 class AddinFolderLock {
 public:
-    AddinFolderLock() = default;
-    AddinFolderLock(AddinFolderLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
-    AddinFolderLock& operator=(AddinFolderLock&& o) noexcept;
-    AddinFolderLock(const AddinFolderLock&) = delete;
-    AddinFolderLock& operator=(const AddinFolderLock&) = delete;
-    ~AddinFolderLock();
-
     // Takes the lock, waiting up to waitMillis for another run to finish; fails with a message
     // that says another run holds the folder.
     static vb::Result<AddinFolderLock> acquire(const std::string& hostFolder, int waitMillis);
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return lock_.held(); }
 
 private:
-    explicit AddinFolderLock(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    platform::fs::HostLock lock_;
 };
 
 }  // namespace engine

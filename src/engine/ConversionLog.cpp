@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/dao/Dao.h"
+#include "platform/fs/FileSystem.h"
 #include "platform/ui/HostUi.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
@@ -37,9 +38,14 @@ struct Steps {
 };
 
 void reportFailure(ConversionSession& session, const char* what, const vb::Error& e) {
-    if (session.diagnostics)
-        session.diagnostics->warning(LogDbPath(session.AddinFolder), 0, std::string(what) + " could not be written: " + e.description);
-    NoteLogDbFailure(session, std::string(what) + " could not be written: " + e.description);
+    if (session.diagnostics) {
+        // Named where the file is on this machine.
+        std::string file = LogDbPath(session.AddinFolder);
+        if (session.fs)
+            if (auto h = session.fs->hostPath(file)) file = h->string();
+        session.diagnostics->warning(file, 0, std::string(what) + " could not be written: " + e.description);
+    }
+    NoteLogDbFailure(session, std::string(what) + " could not be written: " + e.description, e.number);
 }
 
 void appendRow(ConversionSession& session, const char* table,

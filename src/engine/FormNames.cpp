@@ -55,6 +55,12 @@ FormNames::FormNames(std::span<const std::string> accessNames, std::span<const s
     }
 }
 
+std::string ReportFileBase(std::string_view accessName, std::string_view designerName) {
+    if (designerName.empty() || vb::equalsNoCase(designerName, FormVbNameBase(accessName)))
+        return MakeIdentifier(accessName);
+    return std::string(designerName);
+}
+
 bool IsReservedComponentName(std::string_view name) {
     for (auto r : kReservedDeviceNames)
         if (vb::equalsNoCase(r, name)) return true;

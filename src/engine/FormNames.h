@@ -28,6 +28,10 @@ inline constexpr std::size_t kMaxVbName = 40;
 // "_frmB" -> "afrmB", "###" -> "a"). The test is on the Access name's first character.
 std::string FormVbNameBase(std::string_view accessName);
 
+// The base of a report's designer files (.dsr, .dsx): MakeIdentifier of its Access name, or its
+// designer name when that was made unique (a report named like a run component or another report).
+std::string ReportFileBase(std::string_view accessName, std::string_view designerName);
+
 // "dat" & the form's VB name, cut to 40 characters.
 std::string DataControlNameOf(std::string_view vbName);
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // In the order in which the reader compares them.
-constexpr std::array<HintKeywordInfo, 24> kKeywords{{
+constexpr std::array<HintKeywordInfo, 26> kKeywords{{
     {HintKeyword::AddDataCtlEntry, "AddDataCtlEntry", 2},
     {HintKeyword::AddListboxEntry, "AddListboxEntry", 5},
     {HintKeyword::ListBoxCode, "ListBoxCode", 4},
@@ -35,6 +35,8 @@ constexpr std::array<HintKeywordInfo, 24> kKeywords{{
     {HintKeyword::FormImage, "FormImage", 2},
     {HintKeyword::LabelCaptionFromCode, "LabelCaptionFromCode", 2},
     {HintKeyword::RenameCFormProgID, "RenameCFormProgID", 2},
+    {HintKeyword::CalcExpr, "CalcExpr", 5},
+    {HintKeyword::SubformButton, "SubformButton", 2},
 }};
 
 constexpr std::string_view kLineEnd = "\r\n";

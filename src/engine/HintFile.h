@@ -47,6 +47,11 @@ enum class HintKeyword {
     LabelCaptionFromCode,
     RenameCFormProgID,
     AddImageEntry,  // read and passed over; no writer produces it
+    // A control's value set from an Access expression (a calculated ControlSource or an
+    // expression DefaultValue): form name, subform control name, data control ("" for
+    // Form_Load), the VB target ("txtTotal.text"), the expression without its "=".
+    CalcExpr,
+    SubformButton,  // the button that shows a subform too large to inline: its name, the form's VB name
 };
 
 struct HintKeywordInfo {

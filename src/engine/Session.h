@@ -78,11 +78,13 @@ enum SupportRoutine : int {
     kDVar = 18,
     kDVarP = 19,
     kDLookup = 20,
+    kPortaAggregate = 21,  // Sum, Avg, Min, Max, Count over a form's records
+    kPortaInList = 22,     // whether a standard or Forms 2.0 combo's text is one of its items
 };
-inline constexpr int kSupportFlagCount = 21;
+inline constexpr int kSupportFlagCount = 23;
 inline constexpr int kSupportTemplateBase = 700;
 
-// 21 Booleans, index 0 to 20; set by the code translator and the form code generator, never
+// 23 Booleans, index 0 to 22; set by the code translator and the form code generator, never
 // cleared during a run, read when the support module is finished.
 struct SupportCodeFlags {
     std::array<bool, kSupportFlagCount> flags{};
@@ -138,6 +140,10 @@ struct FormCodeState {
     int FormCtlsPartial = 0;                // of those, the controls converted in part
     bool CurrentListKeyed = false;          // the list being filled keeps a hidden key per row
     std::string ReportInitCode;             // run-time code of the report being finished
+    // Calls of the report's event macros, by the DataReport procedure that makes them (its
+    // header, e.g. "Private Sub DataReport_Activate()"), and the call lines: written into the
+    // report's procedure of that name, or as that procedure when its code has none.
+    std::vector<std::pair<std::string, std::string>> ReportEventCalls;
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
     // The Access form's controls and named sections, as its code can name them (Me.X): kind
@@ -218,6 +224,8 @@ struct RunState {
         std::string reason;  // why it was not converted
     };
     std::vector<LeftOut> NotConverted;  // objects the run could not convert
+    // Windows paths of files an earlier run wrote for forms this run did not convert.
+    std::vector<std::string> LeftFromEarlierRun;
     // Forms with controls that could not be written (each logged), and how many.
     std::vector<std::pair<std::string, int>> ControlsNotWritten;
     long CodeLines = 0;

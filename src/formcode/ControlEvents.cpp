@@ -255,16 +255,20 @@ void WriteComboBoxEvents(WriterContext& ctx, const ControlRecord& rec, int kind)
     if (!ctx.env.options.IsVB5) w.beforeUpdateToValidate();
     w.plain("OnChange", "_Change()");
     w.gotFocusWithEnter();
-    // The Sheridan combo tells whether the typed text is in its list: NotInList runs on leaving it.
+    // NotInList runs on leaving the combo when its text is not one of its items: the Sheridan
+    // combo tells so itself, the standard and Forms 2.0 combos through the support routine.
     EventValue n = w.read("OnNotInList");
-    if (kind == 2 && n.set()) {
+    const bool itemTest = kind == 2 || kind == 3 || kind == 5;
+    if (itemTest && n.set()) {
         std::string call = n.isProcedure() ? (w.ownProcedure("_NotInList") ? "Call " + vb + "_NotInList(" + vb + ".Text, 0)" : "")
                                            : CallLine(ctx, n);
         if (!call.empty()) {
             w.lostFocusWithExit({}, false);
-            const std::string block = joinLines({"If Not " + vb + ".IsItemInList Then", call, "End If"});
+            const std::string test = kind == 2 ? "If Not " + vb + ".IsItemInList Then" : "If Not PortaInList(" + vb + ") Then";
+            if (kind != 2) ctx.supportFlags[engine::kPortaInList] = true;
+            const std::string block = joinLines({test, call, "End If"});
             if (!w.insertInto("Private Sub " + vb + "_LostFocus()", block, true))
-                w.newHandler("Private Sub " + vb + "_LostFocus()", {"If Not " + vb + ".IsItemInList Then", call, "End If"}, true);
+                w.newHandler("Private Sub " + vb + "_LostFocus()", {test, call, "End If"}, true);
             return;
         }
     }

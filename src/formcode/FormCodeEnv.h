@@ -44,6 +44,8 @@ struct ReportOutputRow {
 
 // ReasonID of a generated handler whose header already stood in the form file.
 inline constexpr long kReasonDuplicateHeader = 11;
+// ReasonID of a line left untranslated.
+inline constexpr long kReasonNotTranslated = 2;
 
 // What the macro converter answers for an event property that names a macro.
 struct MacroCall {

@@ -12,7 +12,9 @@
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
+#include "platform/access/ControlKinds.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace formcode {
 
@@ -62,6 +64,8 @@ public:
         timer();
         dataControlEvents();
         current();
+        tabChanges();
+        eventsWithoutCounterpart();
     }
 
 private:
@@ -220,14 +224,15 @@ private:
             appendOrExtend(std::string(kTimer), {line}, true);
             return;
         }
-        // A subform's timer runs on the host's timer; without one it cannot run.
-        if (!ctx_.file.findHostProcedure(hostName_, "Timer1_Timer") && ctx_.file.findLine("Begin VB.Timer Timer1") == 0) {
+        // A subform's timer runs on the timer control the layout gave it, at the subform's interval.
+        const std::string timerName = "tmr" + q_;
+        if (ctx_.file.findLine("Begin VB.Timer " + timerName) == 0) {
             ctx_.env.sink.warning(formName_, 0,
                                   "the subform's Timer event is not converted: the form " + hostName_ +
-                                      " has no timer");
+                                      " has no timer " + timerName);
             return;
         }
-        extendHost(kTimer, {line});
+        extendHost("Private Sub " + timerName + "_Timer()", {line});
     }
 
     // ---- the data control ----
@@ -255,6 +260,7 @@ private:
             {"AfterInsert", "AfterInsert", false, "", "()"},
             {"AfterDelConfirm", "AfterDelConfirm", false, "(0)", "(0)"},
             {"AfterUpdate", "AfterUpdate", false, "", "()"},
+            {"OnDirty", "Dirty", true, "()", "()"},
         };
         for (const Row& r : rows) {
             if (r.property != property) continue;
@@ -326,7 +332,7 @@ private:
 
     void willChangeRecord() {
         if (!read("OnDelete").set() && !read("BeforeDelConfirm").set() && !read("BeforeInsert").set() &&
-            !read("BeforeUpdate").set())
+            !read("BeforeUpdate").set() && !read("OnDirty").set())
             return;
         selectHandler("Private Sub " + dat_ +
                           "_WillChangeRecord(ByVal adReason As ADODB.EventReasonEnum, ByVal cRecords As Long, "
@@ -334,7 +340,9 @@ private:
                       "adReason",
                       {{"adRsnAddNew", eventLines("BeforeInsert")},
                        {"adRsnDelete", joined(eventLines("OnDelete"), eventLines("BeforeDelConfirm"))},
-                       {"adRsnUpdate", eventLines("BeforeUpdate")}});
+                       {"adRsnUpdate", eventLines("BeforeUpdate")},
+                       // Dirty: the first change of the current record
+                       {"adRsnFirstChange", eventLines("OnDirty")}});
     }
 
     void recordChangeComplete() {
@@ -350,6 +358,8 @@ private:
     }
 
     void validate() {
+        // The Data control tells of no first change of a record.
+        if (read("OnDirty").set()) notConverted(form_.name(), "OnDirty", "the Data control has no event for it");
         bool any = false;
         for (auto p : {"BeforeInsert", "AfterInsert", "BeforeUpdate", "AfterUpdate", "OnDelete", "BeforeDelConfirm",
                        "AfterDelConfirm"})
@@ -380,6 +390,53 @@ private:
                                           "adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset20)"
                                         : "()";
         ctx_.file.append({"Private Sub " + name + params, line, "End sub"});
+    }
+
+    // ---- controls whose events the form's writer converts ----
+
+    std::string vbNameOf(const std::string& accessName) const {
+        for (const auto& [from, to] : ctx_.state.ControlRenames)
+            if (vb::equalsNoCase(from, accessName)) return to;
+        return engine::MakeIdentifier(accessName);
+    }
+
+    // A tab control's Change runs from the tabbed dialog's Click, which tells the tab it comes
+    // from; the form's own Change procedure stays as it is for the code that calls it.
+    void tabChanges() {
+        for (const platform::access::Control* c : form_.controls()) {
+            if (c->controlType() != platform::access::ctl::TabCtl) continue;
+            EventValue v = ReadEvent(*c, "OnChange");
+            if (!v.set()) continue;
+            const std::string code = engine::MakeIdentifier(c->name());
+            std::string line;
+            if (v.isCall()) line = CallLine(ctx_, v);
+            else if (ownProcedure(code + "_Change")) line = "Call " + code + "_Change";
+            if (line.empty()) continue;
+            const std::string header = "Private Sub " + vbNameOf(c->name()) + "_Click(PreviousTab As Integer)";
+            if (sub_) extendHost(header, {line});
+            else appendOrExtend(header, {line}, true);
+        }
+    }
+
+    // Controls that become a VB control without events (a rectangle, a line, a page break): what
+    // their event properties name never runs, and the log says so.
+    void eventsWithoutCounterpart() {
+        static constexpr std::string_view kEvents[] = {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"};
+        for (const platform::access::Control* c : form_.controls()) {
+            const int kind = c->controlType();
+            if (kind != platform::access::ctl::Rectangle && kind != platform::access::ctl::Line &&
+                kind != platform::access::ctl::PageBreak)
+                continue;
+            for (std::string_view p : kEvents)
+                if (ReadEvent(*c, p).set()) notConverted(c->name(), p, "the Visual Basic control has no such event");
+        }
+    }
+
+    void notConverted(const std::string& object, std::string_view property, const std::string& why) {
+        const std::string what = object + "." + std::string(property);
+        ctx_.env.sink.warning(formName_, 0, "event " + what + " not converted: " + why);
+        if (ctx_.env.services.AddReportOutput)
+            ctx_.env.services.AddReportOutput({formName_, kReasonNotTranslated, what, 0, "", ""});
     }
 
     WriterContext& ctx_;

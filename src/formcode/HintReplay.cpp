@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "engine/CFormNames.h"
+#include "engine/FormNames.h"
 #include "engine/HintFile.h"
 #include "engine/TextHelpers.h"
+#include "formcode/ControlExpressions.h"
 #include "formcode/FormCodeWriters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -133,6 +135,9 @@ private:
             file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")", h.onErrorLine, a[1]);
             break;
         }
+        case HintKeyword::CalcExpr:
+            calculatedValue(r);
+            break;
         case HintKeyword::AddListboxEntry:
             state_.CurrentListKeyed = asBoolean(a[4]);
             WriteInitializeListBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
@@ -189,10 +194,28 @@ private:
         }
         case HintKeyword::AddImageEntry:
             break;
+        case HintKeyword::SubformButton: {
+            const std::string handler = a[0] + "_Click";
+            file_.addHandlerStatement(handler, "Private Sub " + handler + "()", "", a[1] + ".Show");
+            break;
+        }
         default:
             controlRecord(r);
             break;
         }
+    }
+
+    // The form that holds a record's control: the open form, or the form its subform control
+    // shows; nullptr when neither can be read.
+    acc::Form* holderForm(const std::string& formName, const std::string& subformCtl) {
+        auto form = env_.access.forms(formName);
+        if (!form) return nullptr;
+        if (subformCtl.empty()) return *form;
+        acc::Form* holder = SubformForm(**form, subformCtl);
+        // A record that names the subform's own form is resolved through the host's control.
+        if (!holder && formName != formName_)
+            if (auto host = env_.access.forms(formName_)) holder = SubformForm(**host, subformCtl);
+        return holder;
     }
 
     void controlRecord(const engine::HintRecord& r) {
@@ -210,22 +233,69 @@ private:
             env_.sink.warning(formName_ + ".hnt", r.line, std::string(where) + " record of " + vbName + " skipped: " + why);
         };
         if (formName != formName_) openFormInDesign(formName);
-        auto form = env_.access.forms(formName);
-        if (!form) return skip("the form " + formName + " is not open");
-        acc::Form* holder = *form;
-        if (!subformCtl.empty()) {
-            holder = SubformForm(**form, subformCtl);
-            // A record that names the subform's own form is resolved through the host's control.
-            if (!holder && formName != formName_)
-                if (auto host = env_.access.forms(formName_)) holder = SubformForm(**host, subformCtl);
-            if (!holder) return skip("no subform control " + subformCtl + " on " + formName);
-        }
+        if (!env_.access.forms(formName)) return skip("the form " + formName + " is not open");
+        acc::Form* holder = holderForm(formName, subformCtl);
+        if (!holder) return skip("no subform control " + subformCtl + " on " + formName);
         auto ctl = holder->control(accessName);
         if (!ctl) return skip("no control " + accessName + " on " + holder->name());
         if (writer->controlType != 0 && (*ctl)->controlType() != writer->controlType) return skip("the control " + accessName + " is of another kind");
         ControlRecord rec{formName, vbName, subformCtl.empty() ? formName : holder->name(), **ctl};
         if (r.keyword == HintKeyword::ComboBoxCode) WriteComboBoxEvents(ctx_, rec, asInteger(a[3]));
         else writer->write(ctx_, rec);
+    }
+
+    // A control's value from an Access expression: on every record in the data control's
+    // record-changed handler, or once in Form_Load; what has no translation is left there as a
+    // 'PORTA line and logged.
+    void calculatedValue(const engine::HintRecord& r) {
+        const auto& a = r.arguments;
+        const std::string& formName = a[0];
+        const std::string& subformCtl = a[1];
+        const std::string dataControl(vb::TrimSpace(a[2]));
+        const std::string& target = a[3];
+        const std::string& expression = a[4];
+        if (formName != formName_) openFormInDesign(formName);
+        acc::Form* holder = holderForm(formName, subformCtl);
+        ExpressionNames names;
+        names.DataControl = dataControl;
+        names.Forms = env_.FormNames;
+        names.ControlName = [&](std::string_view accessName) -> std::optional<std::string> {
+            if (!holder) return std::nullopt;
+            auto c = holder->control(std::string(accessName));
+            if (!c) return std::nullopt;
+            const std::string name = (*c)->name();
+            for (const auto& [from, to] : state_.ControlRenames)
+                if (vb::equalsNoCase(from, name)) return to;
+            return engine::MakeIdentifier(name);
+        };
+        const TranslatedExpression t = TranslateControlExpression(expression, names);
+        std::string statement;
+        if (t.Translated) {
+            statement = target + " = " + t.Code;
+            if (t.UsesAggregate) flags_[engine::kPortaAggregate] = true;
+            for (const auto& f : t.DomainFunctions) {
+                static constexpr std::pair<std::string_view, int> kFlags[] = {
+                    {"DSum", engine::kDSum},   {"DCount", engine::kDCount},   {"DAvg", engine::kDAvg},
+                    {"DFirst", engine::kDFirst}, {"DLast", engine::kDLast},   {"DMin", engine::kDMin},
+                    {"DMax", engine::kDMax},   {"DStDev", engine::kDStDev},   {"DStDevP", engine::kDStDevP},
+                    {"DVar", engine::kDVar},   {"DVarP", engine::kDVarP},     {"DLookup", engine::kDLookup}};
+                for (const auto& [fn, flag] : kFlags)
+                    if (vb::equalsNoCase(fn, f)) flags_[flag] = true;
+            }
+        } else {
+            const std::string access = target + " =" + expression;
+            statement = "'PORTA " + access;
+            env_.sink.warning(formName_ + ".hnt", r.line, "expression of " + target + " not translated (" + t.Reason + "): =" + expression);
+            if (env_.services.AddReportOutput)
+                env_.services.AddReportOutput({formName_, kReasonNotTranslated, access, 0, "", ""});
+        }
+        if (dataControl.empty()) {
+            state_.FormLoadStatements += "\r\n" + statement;
+            return;
+        }
+        const auto h = platform::lineedit::DataCtlEntryHandler(env_.options.UseADO);
+        const std::string name = dataControl + "_" + std::string(h.event);
+        file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")", h.onErrorLine, statement);
     }
 
     void continuousSubform(const std::string& formName, const std::string& subformCtl, int line) {

@@ -34,24 +34,6 @@ std::string bracketed(const std::string& name) {
     return "[" + name + "]";
 }
 
-// The fields of a saved query, or else of a table, of that name.
-vb::Result<std::vector<dao::Field>> sourceFields(const dao::Database& db, std::string_view name) {
-    if (auto q = db.QueryDefs(name)) {
-        if (!q->fieldsKnown()) return q->FieldsError;
-        return q->Fields;
-    }
-    auto t = db.TableDefs(name);
-    if (!t) return t.error();
-    return t->Fields;
-}
-
-// The fields the record source returns: a saved query's or table's, or an SQL statement's.
-vb::Result<std::vector<dao::Field>> recordSourceFields(const dao::Database& db, const ReportSource& src) {
-    if (!src.isStatement()) return sourceFields(db, src.RecordSource);
-    return dao::resolveSelectFields(src.RecordSource,
-                                    [&db](std::string_view name) { return sourceFields(db, name); });
-}
-
 std::string orderList(const ReportSource& src) {
     std::string list;
     for (const ReportLevel& l : src.Levels) {
@@ -128,12 +110,77 @@ std::optional<std::string> saveStatement(const DataEnvironmentEnv& env, const st
     return std::nullopt;
 }
 
-// One recordset block; false when the report has no record source (no block).
-bool recordsetBlock(const DataEnvironmentEnv& env, std::string& text, const std::string& reportName,
+std::string directionOf(bool descending) {
+    return descending ? " DESC" : " ASC";
+}
+
+// The text of grouping level k (from 0): one row per group, its keys and the first row's values
+// of the fields its sections show.
+std::string GroupingText(const ReportSource& src, const std::vector<GroupingLevel>& levels, std::size_t k) {
+    const GroupingLevel& g = levels[k];
+    std::string select, groupBy, orderBy;
+    for (const std::string& key : g.Keys) {
+        select += (select.empty() ? "" : ", ") + bracketed(key);
+        groupBy += (groupBy.empty() ? "" : ", ") + bracketed(key);
+    }
+    for (const auto& f : g.Firsts) select += ", First(" + bracketed(f.Source) + ") As " + bracketed(f.Name);
+    for (std::size_t j = 0; j <= k; ++j)
+        orderBy += (orderBy.empty() ? "" : ", ") + bracketed(levels[j].Field) + directionOf(levels[j].Descending);
+    const std::string from =
+        src.isStatement() ? "(" + withoutTrailingSemicolon(src.RecordSource) + ")" : bracketed(src.RecordSource);
+    return Quoted(oneLine("Select " + select + " From " + from + " Group By " + groupBy + " Order By " + orderBy));
+}
+
+struct CommandBlock {
+    std::string name;
+    std::string text;  // quoted
+    bool textCommand = true;
+    std::string parent;                    // the parent command, empty for a top command
+    std::vector<std::string> relations;    // fields shared with the parent
+    std::vector<std::pair<std::string, const dao::Field*>> fields;  // name, type (nullptr: unknown)
+};
+
+void commandBlock(std::string& text, const CommandBlock& c, int number, int& dispatch) {
+    Line(text, "BeginProperty Recordset" + std::to_string(number));
+    Line(text, "CommandName = " + Quoted(c.name));
+    Line(text, "CommDispId = " + std::to_string(1000 + dispatch));
+    dispatch += 2;
+    Line(text, "RsDispId = " + std::to_string(1000 + dispatch));
+    dispatch += 2;
+    Line(text, "CommandText = " + c.text);
+    Line(text, c.textCommand ? "CommandType = 1" : "CommandType = 2");
+    Line(text, "ActiveConnectionName = \"Connection1\"");
+    if (!c.parent.empty()) {
+        Line(text, "RelateToParent = -1");
+        Line(text, "ParentCommandName = " + Quoted(c.parent));
+    }
+    Line(text, "IsRSReturning = -1");
+    Line(text, "NumFields = " + std::to_string(c.fields.size()));
+    for (std::size_t j = 0; j < c.fields.size(); ++j)
+        fieldBlock(text, "Field", static_cast<int>(j + 1), c.fields[j].first, c.fields[j].second);
+    Line(text, "NumGroups = 0");
+    Line(text, "ParamCount = 0");
+    Line(text, "RelationCount = " + std::to_string(c.relations.size()));
+    for (std::size_t j = 0; j < c.relations.size(); ++j) {
+        Line(text, "BeginProperty Relation" + std::to_string(j + 1));
+        Line(text, "ParentField = " + Quoted(c.relations[j]));
+        Line(text, "ChildField = " + Quoted(c.relations[j]));
+        Line(text, "ParentType = 0");
+        Line(text, "ChildType = 0");
+        Line(text, "EndProperty");
+    }
+    Line(text, "AggregateCount = 0");
+    Line(text, "EndProperty");
+}
+
+// The recordset blocks of one report: for a grouped report one per grouping level, outermost
+// first, each the child of the one before, then the report's own command innermost; else the
+// report's command alone. The number of blocks written (none without a record source).
+int recordsetBlocks(const DataEnvironmentEnv& env, std::string& text, const std::string& reportName,
                     const platform::access::Form& report, int number, int& dispatch) {
     ReportSource src = ReadReportSource(report);
     const ReportSource original = src;  // the fields are those the record source returns
-    if (src.RecordSource.empty()) return false;
+    if (src.RecordSource.empty()) return 0;
     std::string command = env.commands ? env.commands->commandName(reportName) : std::string();
     if (command.empty()) command = BaseCommandName(reportName, src);
     std::string commandText = CommandText(src);
@@ -142,51 +189,55 @@ bool recordsetBlock(const DataEnvironmentEnv& env, std::string& text, const std:
             src.RecordSource = *query;
             commandText = CommandText(src);
         }
-    const bool grouped = src.grouped();
-
-    Line(text, "BeginProperty Recordset" + std::to_string(number));
-    Line(text, "CommandName = " + Quoted(command));
-    Line(text, "CommDispId = " + std::to_string(1000 + dispatch));
-    dispatch += 2;
-    Line(text, "RsDispId = " + std::to_string(1000 + dispatch));
-    dispatch += 2;
-    Line(text, "CommandText = " + commandText);
-    if (grouped) {
-        Line(text, "Grouping = -1");
-        Line(text, "GroupingName = " + Quoted(command + std::string(kGroupingSuffix)));
-    }
-    Line(text, src.isStatement() || !src.Levels.empty() ? "CommandType = 1" : "CommandType = 2");
-    Line(text, "ActiveConnectionName = \"Connection1\"");
-    Line(text, "IsRSReturning = -1");
 
     std::vector<dao::Field> fields;
+    bool fieldsKnown = false;
     if (env.workDb) {
-        auto found = recordSourceFields(*env.workDb, original);
-        if (found)
+        auto found = RecordSourceFields(*env.workDb, original);
+        if (found) {
             fields = std::move(*found);
-        else
+            fieldsKnown = true;
+        } else {
             warn(env, reportName,
                  (original.isStatement() ? std::string("fields of the record source's statement")
                                          : "fields of the record source " + original.RecordSource) +
                      " not listed: " + found.error().description);
+        }
     }
-    Line(text, "NumFields = " + std::to_string(fields.size()));
-    for (std::size_t j = 0; j < fields.size(); ++j)
-        fieldBlock(text, "Field", static_cast<int>(j + 1), fields[j].Name, &fields[j]);
+    std::optional<std::vector<std::string>> names;
+    if (fieldsKnown) names = KnownFieldNames(*env.workDb, original);
+    const std::vector<GroupingLevel> levels = ReportGroupingLevels(report, original, command, names ? &*names : nullptr);
+    auto typeOf = [&fields](const std::string& name) -> const dao::Field* {
+        for (const auto& f : fields)
+            if (vb::equalsNoCase(f.Name, name)) return &f;
+        return nullptr;
+    };
 
-    int groups = 0;
-    for (const ReportLevel& l : src.Levels)
-        if (l.groups()) ++groups;
-    Line(text, "NumGroups = " + std::to_string(groups));
-    int k = 0;
-    for (const ReportLevel& l : src.Levels) {
-        if (!l.groups()) continue;
-        auto f = dao::findField(fields, l.ControlSource);
-        fieldBlock(text, "Grouping", ++k, l.ControlSource, f ? &*f : nullptr);
+    std::vector<CommandBlock> blocks;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        CommandBlock b;
+        b.name = levels[k].Command;
+        b.text = GroupingText(src, levels, k);
+        if (k > 0) {
+            b.parent = levels[k - 1].Command;
+            b.relations = levels[k - 1].Keys;
+        }
+        for (const auto& key : levels[k].Keys) b.fields.emplace_back(key, typeOf(key));
+        for (const auto& f : levels[k].Firsts) b.fields.emplace_back(f.Name, typeOf(f.Source));
+        blocks.push_back(std::move(b));
     }
-    for (const char* l : {"ParamCount = 0", "RelationCount = 0", "AggregateCount = 0", "EndProperty"})
-        Line(text, l);
-    return true;
+    CommandBlock detail;
+    detail.name = command;
+    detail.text = commandText;
+    detail.textCommand = src.isStatement() || !src.Levels.empty();
+    if (!levels.empty()) {
+        detail.parent = levels.back().Command;
+        detail.relations = levels.back().Keys;
+    }
+    for (const auto& f : fields) detail.fields.emplace_back(f.Name, &f);
+    blocks.push_back(std::move(detail));
+    for (const CommandBlock& b : blocks) commandBlock(text, b, number++, dispatch);
+    return static_cast<int>(blocks.size());
 }
 
 }  // namespace
@@ -262,7 +313,7 @@ std::string DataEnvironmentText(const DataEnvironmentEnv& env) {
                 continue;
             }
             if (auto report = env.app->reports(name))
-                if (recordsetBlock(env, blocks, name, **report, count + 1, dispatch)) ++count;
+                count += recordsetBlocks(env, blocks, name, **report, count + 1, dispatch);
             (void)doCmd.close(platform::access::obj::Report, name, platform::access::save::No);
         }
         doCmd.echo(true);

@@ -6,8 +6,10 @@
 // "Select * From [source] Order By [field] ASC, ..." (CommandType 1); an SQL statement is a text
 // command as it stands, or "Select * From (statement) Order By ..." when the report has levels.
 // The command lists the fields its source returns (name, ADO type, precision and size, from the
-// working copy) and, for a grouped report, a grouping named command & "_Grouping" over its
-// grouping fields.
+// working copy). A grouped report's command is the innermost of a hierarchy: one command per
+// grouping level before it, outermost first ("Select [L1], ..., First([F]) As [FirstOfF] From
+// source Group By ... Order By ..."), each a child of the one before (RelateToParent, with a
+// relation on every outer group field), and the report's command a child of the last.
 #pragma once
 
 #include <cstdint>

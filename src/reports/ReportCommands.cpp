@@ -5,12 +5,60 @@
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
+#include "platform/dao/SelectListResolver.h"
 #include "vb/Conversions.h"
 #include "vb/Text.h"
 
 namespace reports {
 
 namespace {
+
+namespace dao = platform::dao;
+namespace ctl = platform::access::ctl;
+
+// The fields of a saved query, or else of a table, of that name.
+vb::Result<std::vector<dao::Field>> sourceFields(const dao::Database& db, std::string_view name) {
+    if (auto q = db.QueryDefs(name)) {
+        if (!q->fieldsKnown()) return q->FieldsError;
+        return q->Fields;
+    }
+    auto t = db.TableDefs(name);
+    if (!t) return t.error();
+    return t->Fields;
+}
+
+// A field name without the brackets around it.
+std::string_view unbracketed(std::string_view name) {
+    name = vb::TrimSpace(name);
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']' &&
+        name.find(']') == name.size() - 1)
+        return name.substr(1, name.size() - 2);
+    return name;
+}
+
+// A source that names one field (an expression, or a qualified or bracketed name inside a longer
+// text, is none).
+bool isFieldName(std::string_view name) {
+    return !name.empty() && name.find_first_of("[]\"&+-*/()!.,=<>") == std::string_view::npos;
+}
+
+bool containsNoCase(const std::vector<std::string>& names, std::string_view name) {
+    for (const auto& n : names)
+        if (vb::equalsNoCase(n, name)) return true;
+    return false;
+}
+
+// A control that shows a field of the record source: a text box, check box or object frame whose
+// ControlSource is not an expression.
+std::optional<std::string> boundField(const platform::access::Control& c) {
+    const int type = c.controlType();
+    if (type != ctl::TextBox && type != ctl::CheckBox && type != ctl::BoundObjectFrame) return std::nullopt;
+    auto cs = c.prop("ControlSource");
+    if (!cs) return std::nullopt;
+    const std::string source = vb::textOf(*cs);
+    if (source.empty() || source[0] == '=') return std::nullopt;
+    return std::string(unbracketed(source));  // may be no field name: it then gets no field
+}
 
 bool flagOf(const platform::access::AccessObject& o, std::string_view name) {
     auto v = o.prop(name);
@@ -58,6 +106,78 @@ ReportSource ReadReportSource(const platform::access::Form& report) {
     return src;
 }
 
+vb::Result<std::vector<dao::Field>> RecordSourceFields(const dao::Database& db, const ReportSource& src) {
+    if (!src.isStatement()) return sourceFields(db, src.RecordSource);
+    return dao::resolveSelectFields(src.RecordSource,
+                                    [&db](std::string_view name) { return sourceFields(db, name); });
+}
+
+std::optional<std::vector<std::string>> KnownFieldNames(const dao::Database& db, const ReportSource& src) {
+    auto fields = RecordSourceFields(db, src);
+    if (!fields) return std::nullopt;
+    std::vector<std::string> names;
+    for (const auto& f : *fields) {
+        // "Expr1000", ...: a column named by the engine, maybe one whose source could not be read.
+        const std::string& n = f.Name;
+        if (n.size() > 4 && vb::equalsNoCase(n.substr(0, 4), "Expr") &&
+            n.find_first_not_of("0123456789", 4) == std::string::npos)
+            return std::nullopt;
+        names.push_back(n);
+    }
+    return names;
+}
+
+std::optional<std::string> GroupingLevel::fieldFor(std::string_view source) const {
+    source = unbracketed(source);
+    for (const auto& k : Keys)
+        if (vb::equalsNoCase(k, source)) return k;
+    for (const auto& f : Firsts)
+        if (vb::equalsNoCase(f.Source, source)) return f.Name;
+    return std::nullopt;
+}
+
+std::string GroupingCommandName(std::string_view command, int k) {
+    std::string name = std::string(command) + std::string(kGroupingSuffix);
+    if (k > 1) name += std::to_string(k);
+    return name;
+}
+
+std::vector<GroupingLevel> ReportGroupingLevels(const platform::access::Form& report, const ReportSource& src,
+                                                const std::string& command,
+                                                const std::vector<std::string>* sourceFields) {
+    std::vector<GroupingLevel> levels;
+    std::vector<std::string> keys;
+    for (const ReportLevel& l : src.Levels) {
+        if (!l.groups()) continue;
+        GroupingLevel g;
+        g.AccessLevel = l.index;
+        g.Command = GroupingCommandName(command, static_cast<int>(levels.size()) + 1);
+        g.Field = std::string(unbracketed(l.ControlSource));
+        g.Descending = l.Descending;
+        if (!containsNoCase(keys, g.Field)) keys.push_back(g.Field);
+        g.Keys = keys;
+        // The fields the level's sections show besides its keys hold the group's first row.
+        const int header = 5 + 2 * l.index, footer = header + 1;
+        for (const platform::access::Control* c : report.controls()) {
+            if (c->sectionNumber() != header && c->sectionNumber() != footer) continue;
+            auto field = boundField(*c);
+            if (!field || !isFieldName(*field) || g.fieldFor(*field)) continue;
+            if (sourceFields && !containsNoCase(*sourceFields, *field)) continue;
+            std::string name = "FirstOf" + *field;
+            for (int n = 2; containsNoCase(g.Keys, name) || [&] {
+                     for (const auto& f : g.Firsts)
+                         if (vb::equalsNoCase(f.Name, name)) return true;
+                     return false;
+                 }();
+                 ++n)
+                name = "FirstOf" + *field + std::to_string(n);
+            g.Firsts.push_back({name, *field});
+        }
+        levels.push_back(std::move(g));
+    }
+    return levels;
+}
+
 std::string BaseCommandName(std::string_view reportName, const ReportSource& source) {
     if (source.RecordSource.empty()) return {};
     return engine::MakeIdentifier(source.isStatement() ? reportName : std::string_view(source.RecordSource));
@@ -76,7 +196,6 @@ ReportCommandPlan PlanReportCommands(const platform::access::AccessApp& app,
                                      const std::vector<std::string>& reportNames) {
     ReportCommandPlan plan;
     std::set<std::string> taken;  // folded command and grouping names
-    const std::string suffix(kGroupingSuffix);
     for (const auto& name : reportNames) {
         if (name.empty()) continue;
         const platform::access::Form* report = app.findReport(name);
@@ -84,16 +203,22 @@ ReportCommandPlan PlanReportCommands(const platform::access::AccessApp& app,
         const ReportSource src = ReadReportSource(*report);
         const std::string base = BaseCommandName(name, src);
         if (base.empty()) continue;
-        const bool grouped = src.grouped();
+        int groups = 0;
+        for (const ReportLevel& l : src.Levels)
+            if (l.groups()) ++groups;
+        auto names = [groups](const std::string& command) {
+            std::vector<std::string> all{vb::LCase(command)};
+            for (int k = 1; k <= groups; ++k) all.push_back(vb::LCase(GroupingCommandName(command, k)));
+            return all;
+        };
         std::string command = base;
         for (int n = 2;; ++n) {
-            const bool free =
-                !taken.count(vb::LCase(command)) && !(grouped && taken.count(vb::LCase(command + suffix)));
+            bool free = true;
+            for (const auto& taken_name : names(command)) free = free && !taken.count(taken_name);
             if (free) break;
             command = base + "_" + std::to_string(n);
         }
-        taken.insert(vb::LCase(command));
-        if (grouped) taken.insert(vb::LCase(command + suffix));
+        for (auto& used : names(command)) taken.insert(std::move(used));
         plan.set(name, command);
     }
     return plan;

@@ -10,12 +10,25 @@
 // expression beginning with "=") and it has a group header or a group footer; only the first
 // nine levels can group, as the designer holds no sections for a tenth. A report groups when one
 // of its levels groups; its designer is then bound to the command's grouping ("_Grouping").
+//
+// A grouped report reads a hierarchy of commands, one per grouping level and the detail innermost:
+//   <cmd>_Grouping      the first grouping level's field (and the fields its sections show)
+//   <cmd>_Grouping2     the second level's, child of the first, related on the outer fields
+//   ...
+//   <cmd>               the report's rows, child of the last grouping level
+// A control of a group header or footer reads its level's command: the level's group field (or
+// an outer one), or a field the level adds for it holding the group's first row's value
+// ("FirstOf" & the field, as Access names a First() column).
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/dao/Dao.h"
+#include "vb/Result.h"
 
 namespace platform::access {
 class Form;
@@ -50,6 +63,43 @@ struct ReportSource {
     bool grouped() const;
 };
 
+// A grouping level of a report's command hierarchy.
+struct GroupingLevel {
+    struct Added {
+        std::string Name;    // the level's field
+        std::string Source;  // the record source's field whose first row it holds
+    };
+    int AccessLevel = 0;    // the Access group level (its sections)
+    std::string Command;    // "<cmd>_Grouping", "<cmd>_Grouping2", ...
+    std::string Field;      // the group field
+    bool Descending = false;
+    std::vector<std::string> Keys;  // the group fields of this level and the outer ones, each once
+    std::vector<Added> Firsts;
+
+    // The level's field that shows `source` (a field of the record source, brackets allowed);
+    // nullopt when the level has none for it.
+    std::optional<std::string> fieldFor(std::string_view source) const;
+};
+
+// The name of grouping level k, counted from 1.
+std::string GroupingCommandName(std::string_view command, int k);
+
+// The grouping levels, outermost first, of a report whose command is `command`. `sourceFields`,
+// when known, lists the record source's fields: a control bound to another name gets no field.
+std::vector<GroupingLevel> ReportGroupingLevels(const platform::access::Form& report, const ReportSource& src,
+                                                const std::string& command,
+                                                const std::vector<std::string>* sourceFields);
+
+// The fields the record source returns (a saved query's or table's, or an SQL statement's), from
+// the working copy.
+vb::Result<std::vector<platform::dao::Field>> RecordSourceFields(const platform::dao::Database& db,
+                                                                 const ReportSource& src);
+
+// The names of the record source's fields, when they are known for sure: nullopt when they
+// cannot be listed or a column has a name the engine makes up ("Expr1000"), which tells
+// nothing of the fields behind it.
+std::optional<std::vector<std::string>> KnownFieldNames(const platform::dao::Database& db, const ReportSource& src);
+
 // Reads the record source and levels of a report (failed reads give an empty source or end the
 // levels).
 ReportSource ReadReportSource(const platform::access::Form& report);
@@ -71,7 +121,7 @@ private:
 };
 
 // One command per report of `reportNames` (in order) that has a record source; a name already
-// given (with or without "_Grouping") gets "_2", "_3", ... appended.
+// given (alone or with its grouping levels' suffixes) gets "_2", "_3", ... appended.
 ReportCommandPlan PlanReportCommands(const platform::access::AccessApp& app,
                                      const std::vector<std::string>& reportNames);
 

@@ -97,13 +97,19 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
     const ReportSource source = ReadReportSource(report);
     ReportWriter w(env, report);
     w.ReportName = reportName;
+    w.FileBase = engine::ReportFileBase(reportName, env.DesignerName);
     if (!source.RecordSource.empty()) {
         w.CommandName = env.commands ? env.commands->commandName(reportName) : std::string();
         if (w.CommandName.empty()) w.CommandName = BaseCommandName(reportName, source);
     }
     w.Grouped = source.grouped();
+    if (w.Grouped && !w.CommandName.empty()) {
+        std::optional<std::vector<std::string>> fieldNames;
+        if (env.workDb) fieldNames = KnownFieldNames(*env.workDb, source);
+        w.Levels = ReportGroupingLevels(report, source, w.CommandName, fieldNames ? &*fieldNames : nullptr);
+    }
 
-    const std::string id = engine::MakeIdentifier(reportName);
+    const std::string& id = w.FileBase;
     std::string text = "VERSION 5.00";
     Line(text, "Begin {78E93846-85FD-11D0-8487-00A0C90DC8A9} " +
                    (env.DesignerName.empty() ? engine::FormVbNameBase(reportName) : env.DesignerName));
@@ -120,17 +126,28 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         if (auto n = vb::CLng(*width)) Line(text, "ReportWidth = " + std::to_string(*n));
     marginLines(text, report);
     if (!w.CommandName.empty())
-        Line(text, "DataMember = " +
-                       Quoted(w.Grouped ? w.CommandName + std::string(kGroupingSuffix) : w.CommandName));
+        Line(text, "DataMember = " + Quoted(w.Levels.empty() ? w.CommandName : w.Levels.front().Command));
 
     // Which slots get a block: the sections the report has, and the missing half of a group's
     // header and footer pair.
     std::array<bool, kSlots> present{};
     std::array<bool, kSlots> synthesized{};
-    for (int s = 0; s < kSlots; ++s)
-        present[static_cast<std::size_t>(s)] = static_cast<bool>(report.section(kSectionOrder[s]));
+    // A group's sections are those of a grouping level: a level grouping on an expression has
+    // no level in the command, so its sections and their controls are left out.
+    auto groupsAt = [&source](int level) {
+        for (const ReportLevel& l : source.Levels)
+            if (l.index == level) return l.groups();
+        return false;
+    };
+    auto groupSlotLevel = [](int s) { return s >= 2 && s <= 10 ? s - 2 : s >= 12 && s <= 20 ? 20 - s : -1; };
+    for (int s = 0; s < kSlots; ++s) {
+        const int level = groupSlotLevel(s);
+        present[static_cast<std::size_t>(s)] =
+            static_cast<bool>(report.section(kSectionOrder[s])) && (level < 0 || groupsAt(level));
+    }
     for (const ReportLevel& l : source.Levels) {
         if (l.index >= kMaxGroupLevels) break;
+        if (!l.groups()) continue;
         if (l.Footer && !l.Header) synthesized[static_cast<std::size_t>(l.index + 2)] = true;
         if (l.Header && !l.Footer) synthesized[static_cast<std::size_t>(20 - l.index)] = true;
     }
@@ -182,9 +199,13 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         Line(text, "EndProperty");
         ++w.SectionNumber;
     }
-    // Controls of sections the designer cannot hold (a tenth group level's header and footer).
-    for (const platform::access::Control* c : report.controls())
-        if (!hasSlot(c->sectionNumber())) w.log(kIssueUnsupportedControl, c->name());
+    // Controls of sections the designer cannot hold (a tenth group level's header and footer, a
+    // level grouping on an expression).
+    for (const platform::access::Control* c : report.controls()) {
+        const int section = c->sectionNumber();
+        const bool heldGroup = section < 5 || groupsAt((section - 5) / 2);
+        if (!hasSlot(section) || !heldGroup) w.log(kIssueUnsupportedControl, c->name());
+    }
     Line(text, "End");
     return {std::move(text), std::move(w.ReportRunTimeCode)};
 }
@@ -203,7 +224,8 @@ std::string ConvertReport(const ReportConversionEnv& env, const std::string& rep
     if (auto report = env.app->reports(reportName)) designer = BuildReportDesigner(env, **report, reportName);
     (void)doCmd.close(platform::access::obj::Report, reportName, platform::access::save::No);
     if (!designer.text.empty()) {
-        const std::string path = env.OutputFolder + engine::MakeIdentifier(reportName) + ".dsr";
+        const std::string path =
+            env.OutputFolder + engine::ReportFileBase(reportName, env.DesignerName) + ".dsr";
         if (env.fs->exists(path)) (void)env.fs->kill(path);
         if (auto st = env.fs->writeAll(path, designer.text + "\r\n"); !st && env.diagnostics)
             env.diagnostics->error(path, 0, "cannot write the report designer: " + st.error().description);

@@ -19,14 +19,24 @@
 // bindings), which "Bindings = ...:0000" names; the report's pictures are appended after it, so
 // the first is at offset 000C.
 //
-// tblLog ErrorIDs: 1 a control no writer handles, 2 a computed text box that cannot be shown
-// (detail, page sections, group headers; a page or date box that is not a plain chain of texts
-// and page codes), 3 an aggregate that cannot be a report function, 4 a subreport, 5 a check box
-// or object frame that is unbound or bound to an expression.
+// A grouped report's designer reads the top of its command's hierarchy (ReportCommands.h); the
+// k-th group header and footer pair is grouping level k, and a bound control there reads that
+// level's command. Report functions (Sum, Avg, Min, Max, StDev, Count of one field, Count(*)) in
+// the report header and footer and in group footers read the detail command; the section sets
+// the rows they total. Another computed box of a report or group footer is a label whose caption
+// the start-up code sets from the translated expression (a comment when it reads a field).
+//
+// tblLog ErrorIDs: 1 a control no writer handles (also in the sections of a level grouping on an
+// expression), 2 a computed text box that cannot be shown (detail, page sections, group headers;
+// a page or date box that is not a plain chain of texts and page codes) or a group section's
+// control bound to a field its level cannot show, 3 an aggregate that cannot be a report
+// function, 4 a subreport, 5 a check box or object frame that is unbound or bound to an
+// expression.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +47,9 @@ class Form;
 }  // namespace platform::access
 namespace platform::fs {
 class FileSystem;
+}
+namespace platform::dao {
+class Database;
 }
 namespace vb {
 class DiagnosticSink;
@@ -69,11 +82,17 @@ struct ReportConversionEnv {
     platform::fs::FileSystem* fs = nullptr;
     // The planned command names; without a plan a report's command is its base name.
     const ReportCommandPlan* commands = nullptr;
+    // The working copy, for the fields a grouped report's record source returns; without it
+    // every field a group section shows is taken to be one.
+    const platform::dao::Database* workDb = nullptr;
     // One tblLog row for a control left out of the designer (ControlDeleted True).
     std::function<void(std::int16_t errorId, const std::string& report, const std::string& location)>
         logIssue;
     // Appends the control's picture to the report's .dsx; the entry's offset text, or "".
     std::function<std::string(const platform::access::Control& control)> addPicture;
+    // A computed box's Access expression (without "=") translated for the report's code; nullopt
+    // when it cannot be. Without it such a box's code is a comment.
+    std::function<std::optional<std::string>(const std::string& expression)> translateExpression;
     vb::DiagnosticSink* diagnostics = nullptr;
 };
 

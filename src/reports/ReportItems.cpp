@@ -23,10 +23,21 @@ std::string ReportWriter::itemName(const platform::access::Control& c) {
     return name;
 }
 
-std::string ReportWriter::dataMember() const {
-    if (CommandName.empty()) return {};
-    const bool groupHeader = AccessSection >= 5 && AccessSection % 2 == 1;
-    return groupHeader && Grouped ? CommandName + std::string(kGroupingSuffix) : CommandName;
+const GroupingLevel* ReportWriter::sectionLevel() const {
+    if (AccessSection < 5) return nullptr;
+    const int level = (AccessSection - 5) / 2;
+    for (const GroupingLevel& g : Levels)
+        if (g.AccessLevel == level) return &g;
+    return nullptr;
+}
+
+std::optional<ReportWriter::Binding> ReportWriter::bind(const std::string& field) const {
+    if (CommandName.empty()) return Binding{};
+    const GroupingLevel* level = sectionLevel();
+    if (!level) return Binding{CommandName, field};
+    auto levelField = level->fieldFor(field);
+    if (!levelField) return std::nullopt;
+    return Binding{level->Command, *levelField};
 }
 
 std::optional<std::string> textProp(const platform::access::Control& c, std::string_view name) {
@@ -207,10 +218,15 @@ bool writeFieldItem(ReportWriter& w, const platform::access::Control& c, int for
         w.log(kIssueUnboundField, c.name());
         return false;
     }
-    std::string item = ItemStart(w.SectionItemNumber, 4);
     // Bound like a text box, so a field of a grouped report's detail is found in its command.
-    if (std::string member = w.dataMember(); !member.empty()) Line(item, "DataMember =" + Quoted(member));
-    Line(item, "DataField =" + Quoted(cs));
+    auto binding = w.bind(cs);
+    if (!binding) {
+        w.log(kIssueComputedTextBox, c.name());
+        return false;
+    }
+    std::string item = ItemStart(w.SectionItemNumber, 4);
+    if (!binding->member.empty()) Line(item, "DataMember =" + Quoted(binding->member));
+    Line(item, "DataField =" + Quoted(binding->member.empty() ? cs : binding->field));
     Line(item, "_Version = 393216");
     Line(item, "Name = " + Quoted(w.itemName(c)));
     BorderLine(item, c);
@@ -246,8 +262,7 @@ bool WriteRptImage(ReportWriter& w, const platform::access::Control& c) {
     if (auto v = numberProp(c, "SizeMode")) Line(item, "SizeMode = " + std::to_string(*v));
     if (w.env.addPicture) {
         const std::string offset = w.env.addPicture(c);
-        if (!offset.empty())
-            Line(item, "Picture = " + Quoted(engine::MakeIdentifier(w.ReportName) + ".dsx") + ":" + offset);
+        if (!offset.empty()) Line(item, "Picture = " + Quoted(w.FileBase + ".dsx") + ":" + offset);
     }
     Line(item, "EndProperty");
     w.addItem(item);

@@ -9,7 +9,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
 
 namespace reports {
@@ -20,8 +22,10 @@ struct ReportWriter {
     const ReportConversionEnv& env;
     const platform::access::Form& report;
     std::string ReportName;   // the Access name
+    std::string FileBase;     // of the designer's files: engine::ReportFileBase
     std::string CommandName;  // the report's command; empty without a record source
     bool Grouped = false;
+    std::vector<GroupingLevel> Levels;  // the command's grouping levels, outermost first
     int SectionNumber = 0;    // the designer section being written, from 0
     int AccessSection = 0;    // its Access section number
     std::string SectionName;  // its designer name
@@ -34,9 +38,16 @@ struct ReportWriter {
     // MakeIdentifier of the control's name, made unique in the report.
     std::string itemName(const platform::access::Control& c);
     void addItem(const std::string& itemText) { SectionItemText += "\r\n" + itemText; }
-    // The command a bound item of the current section reads: the grouping in a group header of
-    // a grouped report, else the report's command; empty without a record source.
-    std::string dataMember() const;
+    // The grouping level whose header or footer is the current section; nullptr elsewhere.
+    const GroupingLevel* sectionLevel() const;
+    // What an item of the current section bound to `field` reads: in a group section its level's
+    // command and the level's field for it (nullopt when the level has none), elsewhere the
+    // report's command (empty without a record source) and the field as it stands.
+    struct Binding {
+        std::string member;
+        std::string field;
+    };
+    std::optional<Binding> bind(const std::string& field) const;
 };
 
 // Reads of one control; nullopt when the read fails.

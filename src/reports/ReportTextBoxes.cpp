@@ -9,6 +9,7 @@
 #include "reports/DataFormat.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportItems.h"
+#include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
 namespace reports {
@@ -209,19 +210,104 @@ bool writePageFunction(ReportWriter& w, const platform::access::Control& c, cons
     return WriteLabelItem(w, c, caption);
 }
 
-bool writeFunction(ReportWriter& w, const platform::access::Control& c, const std::string& cs) {
-    auto f = reportFunction(cs);
-    if (!f) {
-        w.log(kIssueAggregate, c.name());
-        return false;
-    }
+bool writeFunction(ReportWriter& w, const platform::access::Control& c, const ReportFunction& f) {
     std::string item = ItemStart(w.SectionItemNumber, 13, kFunctionItemClass);
-    Line(item, "FunctionType = " + std::to_string(f->type));
-    if (f->field) Line(item, "DataField =" + Quoted(*f->field));
-    // The function reads the report's own command, never its grouping.
+    Line(item, "FunctionType = " + std::to_string(f.type));
+    if (f.field) Line(item, "DataField =" + Quoted(*f.field));
+    // The function reads the report's rows, the detail command; the section it sits in sets the
+    // rows it totals.
     if (!w.CommandName.empty()) Line(item, "DataMember =" + Quoted(w.CommandName));
     commonLines(item, c, w.itemName(c));
     w.addItem(item);
+    return true;
+}
+
+bool isExpressionKeyword(std::string_view word) {
+    for (const char* k : {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Like", "Is", "Null", "True", "False",
+                          "Between", "In", "Nothing", "Empty"})
+        if (vb::equalsNoCase(word, k)) return true;
+    return false;
+}
+
+// The expression reads a field or a control of the report: a name in brackets or a bare name
+// that is no function, keyword or part of a Forms!... or Reports!... reference.
+bool readsField(std::string_view e) {
+    bool quoted = false, dated = false;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const char ch = e[i];
+        if (ch == '"' && !dated) {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted) continue;
+        if (ch == '#') {
+            dated = !dated;
+            continue;
+        }
+        if (dated) continue;
+        std::string name;
+        std::size_t end = i;
+        if (ch == '[') {
+            end = e.find(']', i);
+            if (end == std::string_view::npos) return true;
+            name = std::string(e.substr(i + 1, end - i - 1));
+            ++end;
+        } else if (engine::isLetter(static_cast<unsigned char>(ch)) || static_cast<unsigned char>(ch) > 128) {
+            while (end < e.size() && identChar(static_cast<unsigned char>(e[end]))) ++end;
+            name = std::string(e.substr(i, end - i));
+            if (i > 0 && identChar(static_cast<unsigned char>(e[i - 1]))) {  // inside a number like 1E5
+                i = end - 1;
+                continue;
+            }
+        } else {
+            continue;
+        }
+        const bool member = i > 0 && (e[i - 1] == '!' || e[i - 1] == '.');
+        std::size_t next = end;
+        while (next < e.size() && e[next] == ' ') ++next;
+        const bool call = ch != '[' && next < e.size() && e[next] == '(';
+        const bool chainHead = next < e.size() && (e[next] == '!' || e[next] == '.') &&
+                               (vb::equalsNoCase(name, "Forms") || vb::equalsNoCase(name, "Reports"));
+        if (!member && !call && !chainHead && !(ch != '[' && isExpressionKeyword(name))) return true;
+        i = end - 1;
+    }
+    return false;
+}
+
+// A computed box of a report or group footer: a label whose caption the report's start-up code
+// sets, when the expression reads no field (the start has no row to read); else the label stays
+// empty and the code holds the expression as a comment.
+bool writeRunTimeBox(ReportWriter& w, const platform::access::Control& c, const std::string& cs) {
+    const std::string name = w.itemName(c);
+    std::string item = ItemStart(w.SectionItemNumber, 3);
+    Line(item, "_Version = 393216");
+    Line(item, "Name = " + Quoted(name));
+    BorderLine(item, c);
+    AlignmentLine(item, c);
+    PositionLines(item, c);
+    ColourAndFontLines(item, c);
+    VisibleLine(item, c);
+    Line(item, "EndProperty");
+    w.addItem(item);
+    // Line breaks in an expression are blanks; the code holds it on one line.
+    std::string oneLine = cs;
+    for (char& ch : oneLine)
+        if (ch == '\r' || ch == '\n') ch = ' ';
+    const std::string expression(vb::TrimSpace(std::string_view(oneLine).substr(1)));
+    std::optional<std::string> translated;
+    if (!readsField(expression) && w.env.translateExpression) translated = w.env.translateExpression(expression);
+    if (translated) {
+        w.ReportRunTimeCode += "\r\nMe.Sections(" + Quoted(w.SectionName) + ").Controls(" + Quoted(name) +
+                               ").Caption = " + *translated;
+        return true;
+    }
+    w.ReportRunTimeCode += "\r\n'PORTA " + name + " " + oneLine;
+    if (w.env.diagnostics)
+        w.env.diagnostics->warning(w.ReportName, 0,
+                                   c.name() + ": the expression " + oneLine +
+                                       (readsField(expression) ? " reads a field, which the report's start has no row for"
+                                                               : " cannot be translated") +
+                                       "; left as a comment in DataReport_Initialize");
     return true;
 }
 
@@ -236,25 +322,25 @@ bool WriteRptTextBox(ReportWriter& w, const platform::access::Control& c) {
             w.log(kIssueComputedTextBox, c.name());
             return false;
         }
-        if (section == 1) return writeFunction(w, c, cs);
-        // Report and group footers: a computed box gets its text when the report starts; an
-        // aggregate would show one value computed there, not the total, so it is left out.
-        if (holdsAggregate(cs)) {
+        // The report header, the report footer and the group footers: a report function totals
+        // the rows of its section.
+        if (auto f = reportFunction(cs)) return writeFunction(w, c, *f);
+        if (section == 1 || holdsAggregate(cs)) {
             w.log(kIssueAggregate, c.name());
             return false;
         }
-        std::string item = ItemStart(w.SectionItemNumber, 4);
-        const std::string name = w.itemName(c);
-        commonLines(item, c, name);
-        w.ReportRunTimeCode +=
-            "\r\nMe.Sections(" + Quoted(w.SectionName) + ").Controls(" + Quoted(name) + ").Text " + cs;
-        w.addItem(item);
-        return true;
+        return writeRunTimeBox(w, c, cs);
     }
     std::string item = ItemStart(w.SectionItemNumber, 4);
     if (!cs.empty()) {
-        if (std::string member = w.dataMember(); !member.empty()) Line(item, "DataMember =" + Quoted(member));
-        Line(item, "DataField =" + Quoted(cs));
+        // A group section shows its level's fields only.
+        auto binding = w.bind(cs);
+        if (!binding) {
+            w.log(kIssueComputedTextBox, c.name());
+            return false;
+        }
+        if (!binding->member.empty()) Line(item, "DataMember =" + Quoted(binding->member));
+        Line(item, "DataField =" + Quoted(binding->member.empty() ? cs : binding->field));
     }
     commonLines(item, c, w.itemName(c));
     w.addItem(item);

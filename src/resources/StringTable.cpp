@@ -118,7 +118,7 @@ const std::vector<StringEntry>& builtinStrings() {
         // Update check
         {400, "Couldn't open internet browser. Check your internet connection settings, and try again."},
         {401,
-         "Couldn't open update web page. Verify your that you can connect to the Internet. If you are "
+         "Couldn't open update web page. Verify that you can connect to the Internet. If you are "
          "currently connected, please contact Tessaloft by email at support@tessaloft.example for "
          "information resolving this problem."},
         {402, "There is a newer version of Portavex 4.7 available. Do you want to download it now?"},

@@ -274,6 +274,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     ReportsPass(s, c);
     ModulesPass(s, c);
     if (!s.cancelled()) AddTargetFormProperties(s);
+    if (!s.cancelled()) ListFilesLeftFromEarlierRun(s);
 
     if (!s.cancelled()) {
         // Stages 18 to 20: support module, MDI parent, references.

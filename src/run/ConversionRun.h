@@ -77,6 +77,10 @@ void AddTargetFormProperties(ConversionSession& s);
 // Once every component is in the project: a Private procedure another module calls becomes
 // Public; calls of procedures no module declares are listed in the run's MissingProcedures.
 void CheckProcedureCalls(ConversionSession& s);
+// After the passes: the .frm and .frx files in the output folder, written by an earlier run, of
+// the forms this run did not convert (chosen forms left out, and forms the source could not
+// give), in s.run.LeftFromEarlierRun; they are kept, never passed off as this run's.
+void ListFilesLeftFromEarlierRun(ConversionSession& s);
 
 // Adds a file to the target project; the component becomes CurrentComponent. Files are flushed
 // to the host first.

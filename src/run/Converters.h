@@ -29,6 +29,8 @@ struct FormResult {
     int partialControlCount = 0;  // of those, the ones converted in part
     // Controls renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> controlRenames;
+    // Subforms too large to inline, shown by a button instead: their forms must be converted too.
+    std::vector<std::string> formsShownByButtons;
 };
 
 struct Converters {

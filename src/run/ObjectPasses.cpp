@@ -53,7 +53,8 @@ FormPropertyUse propertiesOfCode(const FormCodeState& c) {
 }
 
 // The property procedures of a form whose code uses OpenArgs, Filter, FilterOn, OrderBy or
-// OrderByOn, added at the end of its code module with their declarations.
+// OrderByOn, added at the end of its code module with their declarations. An empty filter or
+// sort order adds no " Where " or " Order By " to the record source.
 void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m, const std::string& component) {
     const std::string D = "dat" + component;
     const std::string I = "    ", II = "        ";
@@ -68,21 +69,21 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
          {"Property Get OpenArgs() as string", "    OpenArgs=msOpenArgs", "End Property"}},
         {use.Filter, "Private msFilter as string",
          {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter",
-          I + D + ".RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter", I + D + ".Refresh", "End Property"},
+          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")", I + D + ".Refresh", "End Property"},
          {"Property Get Filter() as string", "    Filter = msFilter", "End Property"}},
         {use.FilterOn, "Private mbFilterOn As Boolean",
          {"Property Let FilterOn(bNewValue as boolean)", "    mbFilterOn=bNewValue", "    If bNewValue Then",
-          II + D + ".RecordSource = RECORD_SOURCE & \" Where \" & msFilter", II + D + ".Refresh", "    Else",
+          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, \"\")", II + D + ".Refresh", "    Else",
           II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
          {"Property Get FilterOn() as Boolean", "    FilterOn=mbFilterOn", "End Property"}},
         {use.OrderBy, "Private msOrderBy as string",
          {"Property Let OrderBy(ByVal sNewOrderBy As String)", "    msOrderBy=sNewOrderBy",
-          I + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & sNewOrderBy", I + D + ".Refresh",
+          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewOrderBy) > 0, \" Order By \" & sNewOrderBy, \"\")", I + D + ".Refresh",
           "End Property"},
          {"Property Get OrderBy() as string", "    OrderBy = msOrderBy", "End Property"}},
         {use.OrderByOn, "Private mbOrderByOn As Boolean",
          {"Property Let OrderByOn(bNewValue as boolean)", "    mbOrderByOn=bNewValue", "    If bNewValue Then",
-          II + D + ".RecordSource = RECORD_SOURCE & \" Order By \" & msOrderBy", II + D + ".Refresh", "    Else",
+          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msOrderBy) > 0, \" Order By \" & msOrderBy, \"\")", II + D + ".Refresh", "    Else",
           II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
          {"Property Get OrderByOn() as Boolean", "    OrderByOn=mbOrderByOn", "End Property"}},
     };
@@ -174,6 +175,28 @@ void AddTargetFormProperties(ConversionSession& s) {
     }
 }
 
+void ListFilesLeftFromEarlierRun(ConversionSession& s) {
+    if (!s.fs || !s.AccessApp) return;
+    auto added = [&](const std::string& path) {
+        for (const auto& f : s.run.FilesAdded)
+            if (vb::equalsNoCase(f, path)) return true;
+        return false;
+    };
+    std::vector<std::string> vbNames;
+    for (int i = 1; i <= upperBound(s.FormList); ++i) {
+        const std::string id = s.FormVbNames.vbName(s.FormList[static_cast<std::size_t>(i)]);
+        if (!added(s.options.OutputFolder + id + ".frm")) vbNames.push_back(id);
+    }
+    for (const auto& p : s.AccessApp->problems())
+        if (p.skipped && p.objectType == platform::access::obj::Form)
+            vbNames.push_back(FormVbNameBase(p.name));
+    for (const auto& id : vbNames)
+        for (const char* ext : {".frm", ".frx"}) {
+            const std::string f = s.options.OutputFolder + id + ext;
+            if (!s.fs->writtenByRun(f) && s.fs->exists(f)) s.run.LeftFromEarlierRun.push_back(f);
+        }
+}
+
 bool AddToProject(ConversionSession& s, const std::string& winPath) {
     if (s.fs) {
         s.fs->closeAll();
@@ -260,9 +283,22 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         FormResult form = c.ConvertForm(s, name);
         s.code.ControlRenames = std::move(form.controlRenames);
         s.code.AccessControls = accessControlsOf(s, name);
+        // A subform shown by a button is a form of the project: converted after the others
+        // when it was not chosen (appending keeps every earlier form's name).
+        for (const auto& shown : form.formsShownByButtons) {
+            bool listed = false;
+            for (int k = 1; k <= upperBound(s.FormList); ++k)
+                if (vb::equalsNoCase(s.FormList[static_cast<std::size_t>(k)], shown)) listed = true;
+            if (listed) continue;
+            s.FormList.push_back(shown);
+            NameForms(s);
+        }
         s.code.CurrentOutputFile = out + id + ".frm";
         if (!form.written) {
-            leaveOut(s, name, "form not converted", "no form file was written");
+            // A link planted under the form's file name is named as such.
+            std::string why = "no form file was written";
+            if (auto host = s.fs->hostPath(s.code.CurrentOutputFile); !host) why += ": " + host.error().description;
+            leaveOut(s, name, "form not converted", why);
         }
         c.WriteClassModule(s, name, kCodeForm);
         c.ProcessFormHints(s, name);
@@ -272,7 +308,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         ModuleStats stats;
         stats.CtlCount = s.code.FormCtlCount;
         stats.CtlsPartiallyConverted = s.code.FormCtlsPartial;
-        WriteModuleStats(s, name, stats);
+        WriteModuleStats(s, id, stats);  // one row per form: the code's row has the VB name too
         s.code.FormCtlCount = s.code.FormCtlsPartial = 0;
         s.fs->closeAll();
 
@@ -294,6 +330,11 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         } else if (s.code.FormRefused != 0) {
             leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
         }
+        // A form that is not converted leaves none of this run's files behind.
+        if (s.code.FormRefused != 0 || !form.written) {
+            for (const std::string& f : {s.code.CurrentOutputFile, frx})
+                if (s.fs->writtenByRun(f) && s.fs->exists(f)) (void)s.fs->kill(f);
+        }
         (void)doCmd.close(obj::Form, name, save::Prompt);
         (void)s.fs->flushAll();
         ++s.run.ObjectsDone;
@@ -304,6 +345,57 @@ void FormsPass(ConversionSession& s, const Converters& c) {
     s.code.FormLoadStatements.clear();
 }
 
+// The report's event properties: a macro (or a function expression) of OnOpen, OnClose,
+// OnActivate and OnDeactivate is called from the DataReport event that stands for it; an event a
+// DataReport has not (OnNoData, OnPage, a section's OnFormat, OnPrint, OnRetreat) is logged.
+static void reportEventCalls(ConversionSession& s, const Converters& c, const std::string& name) {
+    s.code.ReportEventCalls.clear();
+    const platform::access::Form* report = s.AccessApp ? s.AccessApp->findReport(name) : nullptr;
+    if (!report) return;
+    auto valueOf = [](const platform::access::AccessObject& o, std::string_view property) {
+        auto v = o.prop(property);
+        return v ? std::string(vb::Trim(vb::textOf(*v))) : std::string();
+    };
+    auto callOf = [&](const std::string& value, const char* property) -> std::string {
+        if (value[0] == '=') return "Call " + value.substr(1);
+        std::string proc = value;
+        const bool formContext = c.ConvertMacroCalls ? c.ConvertMacroCalls(s, proc) : false;
+        if (formContext) warn(s, name, "the macro " + value + " of " + property +
+                                           " works on the calling form; the report calls it without one");
+        return "Call " + proc;
+    };
+    struct Counterpart {
+        const char* property;
+        const char* header;  // empty: DataReport_Initialize
+    };
+    for (const Counterpart& e : {Counterpart{"OnOpen", ""},
+                                 Counterpart{"OnClose", "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)"},
+                                 Counterpart{"OnActivate", "Private Sub DataReport_Activate()"},
+                                 Counterpart{"OnDeactivate", "Private Sub DataReport_Deactivate()"}}) {
+        const std::string value = valueOf(*report, e.property);
+        if (value.empty() || value == "[Event Procedure]") continue;
+        const std::string call = callOf(value, e.property);
+        if (*e.header == '\0')
+            s.code.ReportInitCode += "\r\n" + call;
+        else
+            s.code.ReportEventCalls.emplace_back(e.header, call);
+    }
+    auto leftOutEvent = [&](const std::string& where, const char* property, const std::string& value) {
+        warn(s, name, "report event " + where + property + " (" + value +
+                          ") left out: a DataReport has no such event, so it never runs");
+    };
+    for (const char* property : {"OnNoData", "OnPage"})
+        if (const std::string value = valueOf(*report, property); !value.empty()) leftOutEvent("", property, value);
+    for (int n = 0; n <= 24; ++n) {
+        auto section = report->section(n);
+        if (!section) continue;
+        const std::string sectionName = valueOf(**section, "Name");
+        for (const char* property : {"OnFormat", "OnPrint", "OnRetreat"})
+            if (const std::string value = valueOf(**section, property); !value.empty())
+                leftOutEvent("of section " + sectionName + ": ", property, value);
+    }
+}
+
 void ReportsPass(ConversionSession& s, const Converters& c) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
@@ -311,9 +403,10 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
     for (int i = 1; i <= upperBound(s.ReportList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.ReportList[static_cast<std::size_t>(i)];
-        const std::string id = MakeIdentifier(name);
+        const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
         (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
         s.code.ReportInitCode = c.ConvertReport(s, name);
+        reportEventCalls(s, c, name);
         s.code.CurrentOutputFile = out + id + ".dsr";
         if (!s.fs->exists(s.code.CurrentOutputFile)) {
             leaveOut(s, name, "report not converted", "no designer was written");

@@ -1,6 +1,8 @@
 #include "run/OutputFolder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <system_error>
 
@@ -92,6 +94,20 @@ std::string ReplaceRefusal(const std::vector<std::string>& files) {
                     " of an earlier conversion would be replaced; `--yes` replaces them (";
     for (std::size_t i = 0; i < files.size() && i < 5; ++i) m += (i ? ", " : "") + files[i];
     return m + (files.size() > 5 ? ", ...)" : ")");
+}
+
+vb::Result<OutputFolderLock> OutputFolderLock::acquire(const stdfs::path& folder, int waitMillis) {
+    int error = 0;
+    OutputFolderLock l;
+    l.lock_ = platform::fs::HostLock::take(folder, true, waitMillis, error);
+    if (error == EWOULDBLOCK)
+        return vb::makeError(vb::err::PermissionDenied,
+                             "another run is writing into " + folder.string() +
+                                 "; wait until it has finished, or choose another output folder");
+    if (error != 0)
+        return vb::makeError(vb::err::PathNotFound,
+                             "cannot open the output folder " + folder.string() + ": " + std::strerror(error));
+    return l;
 }
 
 }  // namespace run

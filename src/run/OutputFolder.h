@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/access/SourceLayout.h"
+#include "platform/fs/HostIo.h"
+#include "vb/Result.h"
 
 namespace run {
 
@@ -37,5 +39,19 @@ std::vector<std::string> EarlierConversionFiles(const std::filesystem::path& out
 // "N files of an earlier conversion would be replaced; `--yes` replaces them" and the first few
 // names.
 std::string ReplaceRefusal(const std::vector<std::string>& files);
+
+// A lock on the output folder for the length of a run, so two runs (of one application or of
+// two) never write into one folder at once. It is a flock on the folder itself: nothing is
+// written into the folder, and the lock goes with the process.
+class OutputFolderLock {
+public:
+    // Takes the lock on an existing folder, waiting up to waitMillis for another run to end;
+    // fails with "another run is writing into X; ...".
+    static vb::Result<OutputFolderLock> acquire(const std::filesystem::path& folder, int waitMillis = 0);
+    bool held() const { return lock_.held(); }
+
+private:
+    platform::fs::HostLock lock_;
+};
 
 }  // namespace run

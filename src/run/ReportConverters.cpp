@@ -13,6 +13,7 @@
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
 #include "run/Converters.h"
+#include "translate/CodeTranslator.h"
 #include "vb/Diagnostics.h"
 
 namespace run {
@@ -33,7 +34,8 @@ std::string addReportPicture(ConversionSession& s, const std::string& reportName
     const vb::Bytes data = c.pictureData();
     if (data.empty()) return {};
     FsContainerFiles files(*s.fs);
-    const std::string container = s.options.OutputFolder + MakeIdentifier(reportName) + ".dsx";
+    const std::string container =
+        s.options.OutputFolder + ReportFileBase(reportName, s.ReportVbNames.vbName(reportName)) + ".dsx";
     auto offset = StorePicture(files, container, ContainerFamily::Report, data);
     if (!offset) {
         if (s.diagnostics)
@@ -49,7 +51,7 @@ const char* issueText(std::int16_t id) {
         case reports::kIssueUnsupportedControl:
             return "a kind of control the report designer has not";
         case reports::kIssueComputedTextBox:
-            return "a computed text box the report designer cannot show there";
+            return "a computed text box the report designer cannot show there, or a field its group section cannot show";
         case reports::kIssueAggregate:
             return "an aggregate that is not a report function";
         case reports::kIssueSubreport:
@@ -81,7 +83,11 @@ void BindReportConverters(Converters& c) {
         env.app = s.AccessApp.get();
         env.fs = s.fs;
         env.commands = plan.get();
+        env.workDb = s.WorkDb.get();
         env.diagnostics = s.diagnostics;
+        env.translateExpression = [&s](const std::string& expression) {
+            return translate::TranslateExpression(s, s.options, expression);
+        };
         env.logIssue = [&s](std::int16_t id, const std::string& report, const std::string& location) {
             AddLogEntry(s, id, report, location, true);
             if (s.diagnostics)

@@ -1,11 +1,14 @@
 #include "run/RunAssembly.h"
 
+#include <cstdio>
+
 #include "engine/AddinInstallation.h"
 #include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/SourceLayout.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/WorkingCopyDatabase.h"
+#include "platform/fs/CodePage.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/FsFileStore.h"
 #include "platform/ide/Vbe.h"
@@ -21,21 +24,59 @@ namespace stdfs = std::filesystem;
 constexpr const char* kSourceRoot = "C:\\Source\\";
 constexpr const char* kProjectRoot = "C:\\Project\\";
 
+// The code point of one UTF-8 character (the bytes as they are when not well formed).
+unsigned codePointOf(std::string_view ch) {
+    auto b = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(ch[i])); };
+    std::size_t n = platform::fs::utf8SequenceLength(ch, 0);
+    if (n == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    if (n == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    if (n == 4) return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+    return ch.empty() ? 0 : b(0);
+}
+
 }  // namespace
 
 std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage) {
-    std::string message;
+    std::vector<std::string> characters;
+    for (const auto& l : app.lostText())
+        for (const auto& p : l.places) characters.push_back(p.character);
+    auto suggestion = platform::fs::CodePage::holding(characters);
+    if (!suggestion) return "";
+    // The code page itself is wrong: each file named (the first ten), with the one that holds the text.
     platform::fs::CodePage cp(codePage);
-    for (const auto& l : app.lostText()) {
+    std::string message;
+    constexpr std::size_t kNamed = 10;
+    const auto& lost = app.lostText();
+    for (std::size_t i = 0; i < lost.size() && i < kNamed; ++i) {
         if (!message.empty()) message += "\n";
-        message += std::to_string(l.count) + " characters of " + stdfs::path(l.file).filename().string() +
-                   " are not in code page " + cp.shortName();
-        if (auto s = platform::fs::CodePage::holding(l.samples))
-            message += "; the text is " + s->script + ": use --codepage " + std::to_string(s->windowsCodePage);
-        else
-            message += "; no single-byte Windows code page holds them all";
+        message += std::to_string(lost[i].places.size()) + " characters of " +
+                   stdfs::path(lost[i].file).filename().string() + " are not in code page " + cp.shortName() +
+                   "; the text is " + suggestion->script + ": use --codepage " +
+                   std::to_string(suggestion->windowsCodePage);
     }
+    if (lost.size() > kNamed) message += "\nand " + std::to_string(lost.size() - kNamed) + " more files";
     return message;
+}
+
+std::size_t ReportReplacedCharacters(const platform::access::AccessApp& app, const std::string& codePage,
+                                     vb::DiagnosticSink& sink) {
+    const std::string cp = platform::fs::CodePage(codePage).shortName();
+    std::size_t n = 0;
+    for (const auto& l : app.lostText())
+        for (const auto& p : l.places) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", codePointOf(p.character));
+            sink.warning(
+                l.file, p.line,
+                "\"" + p.character + "\" (" + code + ") is not in code page " + cp + "; written as \"?\"");
+            ++n;
+        }
+    return n;
+}
+
+std::string ReplacedCharactersLine(std::size_t count, const std::string& codePage) {
+    return std::to_string(count) + " characters are not in code page " +
+           platform::fs::CodePage(codePage).shortName() + " and were written as \"?\" (see portavex.log)";
 }
 
 vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& setup, vb::DiagnosticSink& sink) {
@@ -47,6 +88,7 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     auto& fs = *a->fs_;
     if (auto st = fs.addMount({setup.outputFolder, setup.outputHost, false}); !st)
         return vb::makeError(st.error().number, "cannot use the output folder: " + st.error().description);
+    fs.describeMount(setup.outputFolder, "the output folder");
     a->addinHome_ = setup.addinHome.empty() ? platform::fs::FileSystem::defaultAddinHome() : setup.addinHome;
     const stdfs::path& home = a->addinHome_;
     if (auto st = fs.addMount({platform::fs::AddinFolder, home, false}); !st)
@@ -54,14 +96,23 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
                        "cannot use the add-in folder " + home.string() + ": " + st.error().description);
     (void)fs.addTempMount();
 
+    // One run at a time writes into an output folder; its lock is taken before the add-in
+    // folder's, always in that order.
+    if (!setup.outputLocked) {
+        auto held = OutputFolderLock::acquire(setup.outputHost);
+        if (!held) return held.error();
+        a->outputLock_ = std::move(*held);
+    }
     // Program start: the add-in folder's files, before the dialog model loads. The folder's lock
     // comes first, so two first runs never install into one folder at once.
     auto lock = engine::AddinFolderLock::acquire(home.string(), setup.lockWaitMillis);
     if (!lock) return lock.error();
     a->lock_ = std::move(*lock);
-    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
+    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st) {
+        if (st.errorNumber() == platform::dao::errc::DiskFull) return st.error();  // names the folder
         return vb::makeError(st.error().number,
                        "cannot install the add-in files in " + home.string() + ": " + st.error().description);
+    }
     a->registry_ = std::make_unique<platform::registry::Registry>((home / "registry.ini").string());
 
     // The source, as Access would open it, and its folder read only under "C:\Source\": the
@@ -73,7 +124,8 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     a->app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
     const auto& app = *a->app_;
     if (std::string lost = LostTextMessage(app, setup.codePage); !lost.empty())
-        return vb::makeError(vb::err::InvalidProcedureCall, lost);
+        return vb::makeError(kWrongCodePageError, lost);
+    a->replacedCharacters_ = ReportReplacedCharacters(app, setup.codePage, sink);
     stdfs::path folder = !app.mdbPath().empty() ? stdfs::absolute(app.mdbPath()).parent_path()
                                                 : stdfs::absolute(app.exportFolder()).parent_path();
     if (auto st = fs.addMount({kSourceRoot, folder, true}); !st)

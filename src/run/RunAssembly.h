@@ -21,6 +21,7 @@
 
 #include "engine/CompanionDatabases.h"
 #include "run/ConversionRun.h"
+#include "run/OutputFolder.h"
 #include "vb/Diagnostics.h"
 #include "vb/Result.h"
 
@@ -51,12 +52,23 @@ struct RunSetup {
     std::filesystem::path addinHome;   // empty: FileSystem::defaultAddinHome()
     std::string project;               // an existing .vbp to convert into (host path), optional
     int lockWaitMillis = 60000;        // how long to wait for another run's lock on the add-in folder
+    bool outputLocked = false;         // the caller holds the output folder's lock (OutputFolderLock)
 };
 
-// Text is never turned into "?" silently: for each file whose characters the code page lacks,
-// "71924 characters of modStrings.bas are not in code page 1252; the text is Cyrillic: use
-// --codepage 1251" (one line each); empty when the code page held everything.
+// Text the code page lacks ends the run only when the code page itself is wrong: when another
+// single-byte Windows code page holds at least 90 % of those characters (one per place), one line
+// per file (the first ten), "71924 characters of modStrings.bas are not in code page 1252; the
+// text is Cyrillic: use --codepage 1251"; otherwise empty.
 std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage);
+// The error number assemble() ends with for that message; nothing has been written then.
+inline constexpr int kWrongCodePageError = vb::err::InvalidProcedureCall;
+// Otherwise each place is a warning with file and line ("\"▲\" (U+25B2) is not in code page
+// 1252; written as \"?\""); returns how many.
+std::size_t ReportReplacedCharacters(const platform::access::AccessApp& app, const std::string& codePage,
+                                     vb::DiagnosticSink& sink);
+// The summary's line: "3 characters are not in code page 1252 and were written as "?" (see
+// portavex.log)".
+std::string ReplacedCharactersLine(std::size_t count, const std::string& codePage);
 
 class RunAssembly {
 public:
@@ -73,6 +85,8 @@ public:
     // The Windows path of the source database (under "C:\Source\").
     const std::string& sourcePath() const { return sourcePath_; }
     const std::filesystem::path& addinHome() const { return addinHome_; }
+    // Characters of the source the code page lacks, written as "?" (each place reported).
+    std::size_t replacedCharacters() const { return replacedCharacters_; }
 
     // Gives the session the file system, the host UI, the diagnostics sink, the add-in folder and
     // the VB6 environment.
@@ -84,6 +98,7 @@ public:
 private:
     RunAssembly() = default;
 
+    OutputFolderLock outputLock_;
     engine::AddinFolderLock lock_;
     std::unique_ptr<platform::fs::FileSystem> fs_;
     std::unique_ptr<platform::registry::Registry> registry_;
@@ -94,6 +109,7 @@ private:
     vb::DiagnosticSink* sink_ = nullptr;
     std::string sourcePath_;
     std::filesystem::path addinHome_;
+    std::size_t replacedCharacters_ = 0;
 };
 
 }  // namespace run

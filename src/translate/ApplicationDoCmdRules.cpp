@@ -247,6 +247,8 @@ private:
         if (args.size() >= 4) where = std::string(TrimBlanks(args[3]));
         if (std::size_t at = FindNoCase(line, "wherecondition:="); at != npos)
             where = std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + 16))[0]));
+        // An empty text ("") sets no filter: Access opens the form with all its records.
+        if (where == "\"\"") where.clear();
         const bool modal = ContainsNoCase(line, "windowmode:=3") || ContainsNoCase(line, "acdialog") ||
                            ContainsNoCase(line, "a_dialog");
         // The view and window mode, by position or by name.
@@ -271,6 +273,11 @@ private:
             *text = RewriteForVb6Syntax(RewriteFormReferences(*text, forms));
         }
         const std::string r = FormExpression(args[0], forms);
+        // A form without records has no filter to set: the where condition is dropped, and logged.
+        if (!where.empty() && step.context().FormHasNoRecords && step.context().FormHasNoRecords(r)) {
+            step.report(2, "");
+            where.clear();
+        }
         const std::size_t comma = line.find(',');
         const std::string logged = Cut(line, 17, comma >= 1 ? comma - 1 : 0) + ".Show" + suffix;
         // The target is loaded first when it gets a filter or open arguments; both are handed over

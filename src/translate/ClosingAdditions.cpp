@@ -32,6 +32,18 @@ void PictureBlock(LineStep& step) {
     }
 }
 
+// The macro calls of a report event procedure the report's code has, after its header.
+void reportEventCalls(LineStep& step, std::string_view written) {
+    const std::string name = SubName(written);
+    if (name.empty()) return;
+    TranslationState& st = step.state();
+    for (const auto& [header, calls] : step.context().form.ReportEventCalls) {
+        if (!EqualsNoCase(SubName(header), name)) continue;
+        st.ReportEventProceduresSeen.push_back(name);
+        step.writeBefore(calls);
+    }
+}
+
 class ClosingAdditionsStage : public RuleStage {
 public:
     std::string_view name() const override { return "closing additions"; }
@@ -39,6 +51,10 @@ public:
     void afterWrite(LineStep& step, std::string_view written) override {
         // Only a procedure header named exactly Form_Load or Form_Activate receives the calls.
         TranslationState& st = step.state();
+        if (st.Kind == CodeKind::Report) {
+            reportEventCalls(step, written);
+            return;
+        }
         if (st.Kind != CodeKind::Form) return;
         const std::string name = SubName(written);
         if (name.empty()) return;
@@ -96,6 +112,16 @@ public:
             step.writeBefore("End Sub");
             ++st.SubCount;
         }
+        if (st.Kind == CodeKind::Report)
+            for (const auto& [header, calls] : f.ReportEventCalls) {
+                bool seen = false;
+                for (const auto& done : st.ReportEventProceduresSeen) seen = seen || EqualsNoCase(done, SubName(header));
+                if (seen) continue;
+                counted(header, 3);
+                step.writeBefore(calls);
+                step.writeBefore("End Sub");
+                ++st.SubCount;
+            }
         if (st.Kind == CodeKind::Report && (!f.ReportInitCode.empty() || st.FormLoadSeen)) {
             counted("Private Sub DataReport_Initialize()", 3);
             step.writeBefore(f.ReportInitCode);

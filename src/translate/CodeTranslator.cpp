@@ -21,6 +21,7 @@
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
+#include "vb/Conversions.h"
 #include "vb/Text.h"
 
 namespace translate {
@@ -232,6 +233,19 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
     ctx.log = &log;
     LoadContext(ctx, session, options);
     if (kind == CodeKind::Form) LoadFieldTable(ctx, session);
+    if (session.AccessApp) {
+        engine::ConversionSession* s = &session;
+        ctx.FormHasNoRecords = [s](const std::string& vbName) {
+            for (const auto& name : s->FormList) {
+                if (name.empty() || !EqualsNoCase(s->FormVbNames.vbName(name), vbName)) continue;
+                const platform::access::Form* form = s->AccessApp->findForm(name);
+                if (!form) return false;
+                auto source = form->prop("RecordSource");
+                return source && TrimBlanks(vb::textOf(*source)).empty();
+            }
+            return false;
+        };
+    }
     if (session.WorkDb) {
         std::shared_ptr<platform::dao::Database> db = session.WorkDb;
         ctx.QueryType = [db](const std::string& query) -> std::optional<int> {
@@ -250,6 +264,29 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
     const std::string text = TranslateText(*input, kind, base, pipeline, ctx);
     (void)files.writeAll(output, text);
     StoreContext(ctx, session);
+}
+
+std::optional<std::string> TranslateExpression(engine::ConversionSession& session,
+                                               const engine::ConversionOptions& options,
+                                               const std::string& expression) {
+    // The expression as the right side of an assignment in a procedure of its own; the rules'
+    // report rows and statistics stay out of the run's tables.
+    static constexpr std::string_view kTarget = "PortaExpressionValue = ";
+    TranslationContext ctx;
+    LoadContext(ctx, session, options);
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    const std::string text = TranslateText("Private Sub PortaExpression()\r\n" + std::string(kTarget) + expression +
+                                               "\r\nEnd Sub\r\n",
+                                           CodeKind::Module, "PortaExpression", pipeline, ctx);
+    const std::size_t at = text.find(kTarget);
+    if (at == std::string::npos || (at >= kMarker.size() && text.compare(at - kMarker.size(), kMarker.size(), kMarker) == 0))
+        return std::nullopt;
+    std::size_t end = text.find("\r\n", at);
+    std::string translated = text.substr(at + kTarget.size(), end == std::string::npos ? std::string::npos : end - at - kTarget.size());
+    // A note the rules append after the line is not part of the expression.
+    translated = translated.substr(0, translated.find('\t'));
+    session.supportFlags = ctx.SupportCodeFlags;
+    return translated;
 }
 
 void ProcessDeclarationsSection(engine::ConversionSession& session) {

@@ -2,10 +2,12 @@
 //   WriteClassModule            an object's Access code into the form file, the report designer
 //                               file or the module's intermediate text file;
 //   TranslateCode               an intermediate file into the translated .frm, .bas or .dsr;
-//   ProcessDeclarationsSection  declaration blocks of the last added component moved into place.
+//   ProcessDeclarationsSection  declaration blocks of the last added component moved into place;
+//   TranslateExpression         a computed control's expression, for code that sets its value.
 // The run passes its session, the file layer and the conversion options.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,6 +33,13 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
 // overwritten: the run takes the final name from Name.
 void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem& files,
                    const engine::ConversionOptions& options, std::string& Name, int Kind);
+
+// An Access expression of a computed control (without its leading "="), translated by the rules
+// the session's code goes through; nullopt when they leave it untranslated. The support routines
+// it needs are added to the session's flags.
+std::optional<std::string> TranslateExpression(engine::ConversionSession& session,
+                                               const engine::ConversionOptions& options,
+                                               const std::string& expression);
 
 // Works on session.CurrentComponent's code module.
 void ProcessDeclarationsSection(engine::ConversionSession& session);

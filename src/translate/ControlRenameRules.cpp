@@ -1,5 +1,7 @@
 #include "translate/ControlRenameRules.h"
 
+#include <optional>
+
 #include "engine/TextHelpers.h"
 #include "translate/LineText.h"
 #include "vb/Keywords.h"
@@ -14,6 +16,19 @@ const std::string* renamed(const ControlRenames& renames, std::string_view name)
     for (const auto& [from, to] : renames)
         if (EqualsNoCase(from, name) || EqualsNoCase(engine::MakeIdentifier(from), name)) return &to;
     return nullptr;
+}
+
+// A call of a renamed control's event procedure ("About_Click" of the control About, now AboutA):
+// the procedure's new name, as RenameEventHeader gives its header.
+std::optional<std::string> renamedProcedure(const ControlRenames& renames, std::string_view word) {
+    for (const auto& [from, to] : renames) {
+        const std::string prefix = engine::MakeIdentifier(from) + "_";
+        if (word.size() <= prefix.size() || !StartsWithNoCase(word, prefix)) continue;
+        const std::string_view event = word.substr(prefix.size());
+        if (event.find('_') != npos) continue;
+        return to + "_" + std::string(event);
+    }
+    return std::nullopt;
 }
 
 bool identChar(char c) {
@@ -90,7 +105,9 @@ std::string RenameControlReferences(std::string_view s, const ControlRenames& re
             // anything but Me is another object's.
             const bool candidate = onMe || (!afterMember && !vb::isReservedWord(word));
             const std::string* to = candidate ? renamed(renames, word) : nullptr;
-            out += to ? std::string_view(*to) : word;
+            std::optional<std::string> procedure;
+            if (!to && candidate) procedure = renamedProcedure(renames, word);
+            out += to ? std::string_view(*to) : procedure ? std::string_view(*procedure) : word;
             i = end;
             continue;
         }

@@ -15,7 +15,7 @@ std::string RewriteEventHeader(std::string& line, const std::string& routine, bo
     if (us == std::string::npos) return {};
     const std::string event = name.substr(us + 1);
     if (EqualsNoCase(event, "Open") || EqualsNoCase(event, "Exit") || EqualsNoCase(event, "BeforeInsert") ||
-        EqualsNoCase(event, "Delete") || EndsWithNoCase(name, "Form_BeforeUpdate")) {
+        EqualsNoCase(event, "Delete") || EndsWithNoCase(name, "Form_BeforeUpdate") || EndsWithNoCase(name, "Form_Dirty")) {
         line = "Private Function " + name + "() as Integer";
         return name;
     }

@@ -89,7 +89,10 @@ private:
             auto tail = [&](std::size_t n) { return after + n <= line.size() ? line.substr(after + n) : std::string(); };
             const bool record = EqualsNoCase(m, "Bookmark") || EqualsNoCase(m, "CurrentRecord") ||
                                 EqualsNoCase(m, "RecordSource");
-            if (record && !HasDataControl(step.state(), data)) {
+            // Filter and OrderBy work on the data control too: a form without one has neither.
+            const bool filter = EqualsNoCase(m, "Filter") || EqualsNoCase(m, "FilterOn") ||
+                                EqualsNoCase(m, "OrderBy") || EqualsNoCase(m, "OrderByOn");
+            if ((record || filter) && !HasDataControl(step.state(), data)) {
                 step.markNotTranslated(1);
                 return false;
             }

@@ -129,6 +129,24 @@ constexpr std::string_view kSysCmdWithoutTranslation[] = {
     "SYSCMD_CLEARHELPTOPIC",
 };
 
+// "frmMenu.Filter = ..." where frmMenu is a converted form without records: the form has no
+// Filter, FilterOn, OrderBy or OrderByOn property to set.
+bool SetsFilterOfFormWithoutRecords(std::string_view line, const TranslationContext& ctx) {
+    namespace vba = engine::vba;
+    if (!ctx.FormHasNoRecords || (!ContainsNoCase(line, ".Filter") && !ContainsNoCase(line, ".OrderBy"))) return false;
+    const vba::Tokens toks = vba::Tokenize(line);
+    const auto& t = toks.list;
+    for (std::size_t k = 0; k + 2 < t.size(); ++k) {
+        if (t[k].kind != vba::Tok::Name || !vba::IsSymbol(line, t[k + 1], '.') || t[k + 2].kind != vba::Tok::Name) continue;
+        if (k > 0 && (vba::IsSymbol(line, t[k - 1], '.') || vba::IsSymbol(line, t[k - 1], '!'))) continue;
+        bool member = false;
+        for (std::string_view m : {"Filter", "FilterOn", "OrderBy", "OrderByOn"})
+            member = member || vba::IsWord(line, t[k + 2], m);
+        if (member && ctx.FormHasNoRecords(std::string(t[k].text(line)))) return true;
+    }
+    return false;
+}
+
 // Lines whose "()" are part of a declaration: arrays, procedure and event declarations.
 bool KeepsEmptyParentheses(std::string_view line, bool inType) {
     if (inType) return true;
@@ -163,6 +181,10 @@ public:
             if (ContainsNoCase(line, fn)) ctx.SupportCodeFlags[static_cast<std::size_t>(flag)] = true;
 
         line = RewriteFormReferences(line, ctx.FormVbNames());
+        if (SetsFilterOfFormWithoutRecords(line, ctx)) {
+            step.markNotTranslated(2);
+            return true;
+        }
 
         // Type blocks: their members keep "()".
         const bool typeEnd = StartsWithNoCase(TrimBlanks(line), "End Type");

@@ -45,6 +45,8 @@ struct TranslationState {
     // Closing additions: a Form_Load (report: DataReport_Open) and a Form_Activate were seen.
     bool FormLoadSeen = false;
     bool FormActivateSeen = false;
+    // The report's event procedures that received their macro calls (ReportEventCalls).
+    std::vector<std::string> ReportEventProceduresSeen;
     // The current procedure already declares the counter of a repeated macro call.
     bool RunMacroCounterDeclared = false;
     // The line lies inside a Type ... End Type block.

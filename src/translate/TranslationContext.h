@@ -45,6 +45,9 @@ struct TranslationContext {
     // Form field lookup: the form (behind "dat") whose data control carries a field; the
     // preferred form is tried first.
     std::function<std::optional<std::string>(const std::string& field, const std::string& preferredForm)> FindFieldForm;
+    // Whether the converted form of this VB name has no record source (so no data control to
+    // filter); false for any name that is no form of the run.
+    std::function<bool(const std::string& vbFormName)> FormHasNoRecords;
     // Type of a saved query of the working copy, when it has one of that name.
     std::function<std::optional<int>(const std::string& queryName)> QueryType;
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "addin/TestHttpServer.h"
 #include "addin/UpdateCheck.h"
+#include "platform/fs/SmallDisk.h"
 #include "platform/net/Http.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/HostUi.h"
@@ -27,85 +30,6 @@ namespace stdfs = std::filesystem;
 using platform::ui::MsgAnswer;
 
 namespace {
-
-// A tiny HTTP/1.0 server: one answer per path, or a connection that is never answered.
-class TestServer {
-public:
-    struct Answer {
-        int status = 200;
-        std::string body;
-        long declaredLength = -1;  // Content-Length sent; -1: the body's
-        bool hang = false;         // read the request, then say nothing
-    };
-    std::map<std::string, Answer> answers;
-
-    TestServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 16);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-    }
-    void start() {
-        thread_ = std::thread([this] { loop(); });
-    }
-    ~TestServer() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        for (int c : held_) ::close(c);
-        ::close(fd_);
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int requests() const { return requests_.load(); }
-
-private:
-    void loop() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            ++requests_;
-            std::string req;
-            char buf[2048];
-            while (req.find("\r\n\r\n") == std::string::npos) {
-                pollfd q{c, POLLIN, 0};
-                if (::poll(&q, 1, 1000) <= 0) break;
-                ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                req.append(buf, static_cast<std::size_t>(n));
-            }
-            std::string path = req.substr(4, req.find(' ', 4) - 4);
-            auto it = answers.find(path);
-            Answer a = it == answers.end() ? Answer{404, "not here"} : it->second;
-            if (a.hang) {
-                held_.push_back(c);
-                continue;
-            }
-            long length = a.declaredLength >= 0 ? a.declaredLength : static_cast<long>(a.body.size());
-            std::string head = "HTTP/1.0 " + std::to_string(a.status) +
-                               " X\r\nContent-Length: " + std::to_string(length) +
-                               "\r\nConnection: close\r\n\r\n";
-            std::string all = head + a.body;
-            ::send(c, all.data(), all.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> requests_{0};
-    std::vector<int> held_;
-};
 
 class AnsweringUi : public platform::ui::RecordingUi {
 public:
@@ -123,7 +47,7 @@ std::string list(const std::string& date, const std::string& url, const std::str
 }
 
 struct Check {
-    TestServer server;
+    pvtest::TestServer server;
     platform::registry::Registry registry;
     AnsweringUi ui;
     stdfs::path root;
@@ -179,87 +103,215 @@ TEST(UpdateCheck, NewerListDownloadsTheSetupIntoTheCacheAndNeverRunsIt) {
 }
 
 TEST(UpdateCheck, OutcomesThatDownloadNothing) {
+    // Each failure shows its cause; one of reaching the list shows message 401 before it.
     struct Case {
         const char* what;
         std::function<void(Check&)> serve;
         UpdateOutcome outcome;
         const char* message;  // start of the last message
+        const char* cause;    // in the last message and in the result's detail
         MsgAnswer answer = MsgAnswer::Yes;
     };
-    const std::string failed = "Couldn't open update web page.";
+    const char* unreached = "Couldn't open update web page. Verify that you can connect";
+    const char* failed = "The update check failed: ";
     const std::vector<Case> cases = {
         {"same date",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("1/1/2018", c.server.url("/s.exe"), "2500")};
          },
-         UpdateOutcome::Latest, "The latest version of your product is currently installed."},
+         UpdateOutcome::Latest, "The latest version of your product is currently installed.", ""},
         {"declined",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("2019-03-15", c.server.url("/s.exe"), "2500")};
          },
-         UpdateOutcome::Declined, "There is a newer version", MsgAnswer::No},
+         UpdateOutcome::Declined, "There is a newer version", "", MsgAnswer::No},
         {"garbage list",
          [](Check& c) {
              c.server.answers["/list"] = {200, "<html>\x01\x02 not a list"};
          },
-         UpdateOutcome::ListFailed, failed.c_str()},
+         UpdateOutcome::ListFailed, failed, "the list has no readable ProductDate"},
         {"unreadable date",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("soon", c.server.url("/s.exe"), "2500")};
          },
-         UpdateOutcome::ListFailed, failed.c_str()},
+         UpdateOutcome::ListFailed, failed, "the list has no readable ProductDate"},
         {"no size",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "")};
          },
-         UpdateOutcome::ListFailed, failed.c_str()},
-        {"list 404", [](Check&) {}, UpdateOutcome::ListFailed, failed.c_str()},
+         UpdateOutcome::ListFailed, failed, "the list's FileSize \"\" is not a number of bytes"},
+        {"size not a number",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "25e2")};
+         },
+         UpdateOutcome::ListFailed, failed, "the list's FileSize \"25e2\" is not a number of bytes"},
+        {"size of 30 nines",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), std::string(30, '9'))};
+         },
+         UpdateOutcome::ListFailed, failed, "more than 1 GiB is refused"},
+        {"size just above 1 GiB",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "1073741825")};
+         },
+         UpdateOutcome::ListFailed, failed, "setup program of 1073741825 bytes; more than 1 GiB is refused"},
+        {"list 404", [](Check&) {}, UpdateOutcome::ListFailed, unreached, "the server answered 404"},
         {"list 500 with a list body",
          [](Check& c) {
              c.server.answers["/list"] = {500, list("3/15/2019", c.server.url("/s.exe"), "2500")};
          },
-         UpdateOutcome::ListFailed, failed.c_str()},
+         UpdateOutcome::ListFailed, unreached, "the server answered 500"},
+        {"list larger than 64 KB",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, std::string(70000, ';')};
+         },
+         UpdateOutcome::ListFailed, failed, "the list is larger than 64 KB"},
         {"truncated download",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "2500")};
              c.server.answers["/s.exe"] = {200, kSetup.substr(0, 1000), 2500};
          },
-         UpdateOutcome::DownloadFailed, failed.c_str()},
+         UpdateOutcome::DownloadFailed, failed, "transfer closed"},
         {"smaller than announced",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "2500")};
              c.server.answers["/s.exe"] = {200, kSetup.substr(0, 2000)};
          },
-         UpdateOutcome::DownloadFailed, failed.c_str()},
+         UpdateOutcome::DownloadFailed, failed, "the download has 2000 bytes, the list announced 2500"},
         {"larger than announced",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "2500")};
              c.server.answers["/s.exe"] = {200, kSetup + kSetup};
          },
-         UpdateOutcome::DownloadFailed, failed.c_str()},
+         UpdateOutcome::DownloadFailed, failed, "the server sent more than the 2500 bytes the list announced"},
+        {"endless download",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "200000")};
+             pvtest::TestServer::Answer endless;
+             endless.endless = true;
+             c.server.answers["/s.exe"] = endless;
+         },
+         UpdateOutcome::DownloadFailed, failed, "the server sent more than the 200000 bytes the list announced"},
         {"download 404",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/gone.exe"), "2500")};
          },
-         UpdateOutcome::DownloadFailed, failed.c_str()},
+         UpdateOutcome::DownloadFailed, failed, "the server answered 404"},
         {"server never answers",
          [](Check& c) {
              c.server.answers["/list"] = {200, "", -1, true};
          },
-         UpdateOutcome::ListFailed, failed.c_str()},
+         UpdateOutcome::ListFailed, unreached, "no complete answer from the server within 300 ms"},
+        {"download stalls",
+         [](Check& c) {
+             c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "2500")};
+             pvtest::TestServer::Answer stall{200, kSetup.substr(0, 1000), 2500};
+             stall.holdAfterBody = true;
+             c.server.answers["/s.exe"] = stall;
+         },
+         UpdateOutcome::DownloadFailed, failed, "the server sent nothing for 300 ms"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Check c;
         c.ui.answer = k.answer;
-        c.env.timeoutMillis = 500;  // the silent server gives up in half a second
+        c.env.timeoutMillis = 300;  // the silent server gives up in a third of a second
+        c.env.stallMillis = 300;
         k.serve(c);
         UpdateResult r = c.run("/list");
         EXPECT_EQ(r.outcome, k.outcome) << r.detail;
         EXPECT_EQ(c.lastMessage().substr(0, std::string(k.message).size()), k.message);
+        EXPECT_NE(c.lastMessage().find(k.cause), std::string::npos) << c.lastMessage();
+        EXPECT_NE(r.detail.find(k.cause), std::string::npos) << r.detail;
         EXPECT_TRUE(c.cacheFiles().empty());  // no partial file left
         EXPECT_FALSE(stdfs::exists(c.env.addinFolder / "productupdates.ini"));
         for (const auto& m : c.ui.messages) EXPECT_EQ(m.text.find("You should close"), std::string::npos);
+    }
+}
+
+TEST(UpdateCheck, ChecksAtOnceReadTheListEachInMemory) {
+    // Six checks in one add-in folder at once: none trips over another's list.
+    pvtest::TestServer server;
+    server.answers["/list"] = {200, list("1/1/2018", server.url("/s.exe"), "2500")};
+    server.start();
+    const stdfs::path home = stdfs::temp_directory_path() / ("pv_update_many_" + std::to_string(::getpid()));
+    std::vector<UpdateOutcome> outcomes(6, UpdateOutcome::ListFailed);
+    std::vector<std::thread> checks;
+    for (std::size_t i = 0; i < outcomes.size(); ++i)
+        checks.emplace_back([&, i] {
+            UpdateEnv env;
+            env.addinFolder = home;
+            env.cacheFolder = home / "cache";
+            env.address = server.url("/list");
+            env.installedProductDate = "43101";
+            outcomes[i] = CheckForUpdates(env).outcome;
+        });
+    for (auto& t : checks) t.join();
+    for (UpdateOutcome o : outcomes) EXPECT_EQ(o, UpdateOutcome::Latest);
+    EXPECT_FALSE(stdfs::exists(home / "productupdates.ini"));
+    stdfs::remove_all(home);
+}
+
+TEST(UpdateCheck, CancelEndsTheCheckAndLeavesNothing) {
+    // Cancelled while the list is awaited from a silent server, and while the download stalls.
+    for (bool duringDownload : {false, true}) {
+        SCOPED_TRACE(duringDownload);
+        Check c;
+        std::atomic<bool> cancel{false};
+        c.env.cancel = &cancel;
+        c.env.timeoutMillis = 60000;  // only the cancel can end it in time
+        c.env.stallMillis = 60000;
+        if (duringDownload) {
+            c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "2500")};
+            pvtest::TestServer::Answer stall{200, kSetup.substr(0, 1000), 2500};
+            stall.holdAfterBody = true;
+            c.server.answers["/s.exe"] = stall;
+        } else {
+            c.server.answers["/list"] = {200, "", -1, true};
+        }
+        std::thread stopper([&] {
+            while (c.server.requests() < (duringDownload ? 2 : 1)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            cancel = true;
+        });
+        UpdateResult r = c.run("/list");
+        stopper.join();
+        EXPECT_EQ(r.outcome, UpdateOutcome::Cancelled) << r.detail;
+        EXPECT_TRUE(c.cacheFiles().empty());
+        EXPECT_EQ(c.lastMessage().find("failed"), std::string::npos) << c.lastMessage();
+    }
+}
+
+TEST(UpdateCheck, AFullCacheFolderIsNamedNotCancelled) {
+    // A real small file system when the test may mount one (filled as the download starts),
+    // else the file layer's fault hook fails the part file's writes with ENOSPC.
+    Check c;
+    pvtest::SmallDisk disk(stdfs::temp_directory_path() / ("pv_update_disk_" + std::to_string(::getpid())), 1024);
+    c.env.cacheFolder = disk.dir() / "cache";
+    const std::string size = "600000";
+    c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), size)};
+    pvtest::TestServer::Answer setup{200, std::string(600000, 's')};
+    if (disk.real())
+        setup.before = [&] { disk.fill(0); };
+    else
+        c.env.writeFault = [](const stdfs::path&) { return ENOSPC; };
+    c.server.answers["/s.exe"] = setup;
+    UpdateResult r = c.run("/list");
+    disk.unfill();
+    EXPECT_EQ(r.outcome, UpdateOutcome::DownloadFailed);
+    const std::string part = (c.env.cacheFolder / "s.exe.part").string();
+    EXPECT_EQ(r.detail, "cannot write " + part + ": no space left on the device");
+    EXPECT_EQ(c.lastMessage(), "The update check failed: cannot write " + part + ": no space left on the device.");
+    EXPECT_TRUE(c.cacheFiles().empty());
+    if (disk.real()) {
+        // A size above the free space is refused before anything is fetched.
+        const int before = c.server.requests();
+        c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "2000000")};
+        UpdateResult b = CheckForUpdates(c.env);
+        EXPECT_EQ(b.outcome, UpdateOutcome::DownloadFailed);
+        EXPECT_NE(b.detail.find("the setup program has 2000000 bytes, and the cache folder"), std::string::npos)
+            << b.detail;
+        EXPECT_EQ(c.server.requests(), before + 1);  // the list only
     }
 }
 
@@ -285,7 +337,14 @@ TEST(UpdateCheck, AddressRules) {
     c.server.start();
     EXPECT_EQ(CheckForUpdates(c.env).outcome, UpdateOutcome::NoAddress);
     EXPECT_EQ(c.server.requests(), 0);
-    EXPECT_EQ(c.lastMessage().substr(0, 30), "Couldn't open update web page.");
+    EXPECT_EQ(c.lastMessage(), "No update address is configured (PORTAVEX_UPDATE_URL or the UpdateURL registry value)");
+    // Nobody listens at the address: message 401 with the cause.
+    c.env.address = "http://127.0.0.1:1/list";
+    UpdateResult unreachable = CheckForUpdates(c.env);
+    EXPECT_EQ(unreachable.outcome, UpdateOutcome::ListFailed);
+    EXPECT_EQ(c.lastMessage().rfind("Couldn't open update web page.", 0), 0u);
+    EXPECT_NE(c.lastMessage().find("The cause: the server cannot be reached"), std::string::npos) << c.lastMessage();
+    c.env.address.clear();
     // The registry value, then the environment variable, name the address.
     std::string v = "https://updates.example/ProductVersions.ini.htm";
     c.registry.SetRegValue(platform::registry::kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "UpdateURL", v,

@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <map>
 #include <set>
+#include <vector>
 #include <sstream>
 #include <string>
 
 #include "app/ConvertSupport.h"
 #include "platform/dao/Dao.h"
+#include "translate/GoldenSupport.h"
 #include "vb/Conversions.h"
 
 namespace {
@@ -33,8 +36,10 @@ std::set<std::string> matches(const std::string& text, const char* pattern) {
 
 // Checks every report designer of a converted project; returns how many there are.
 int checkDesigners(const fs::path& out) {
-    const std::string vbp =
-        read(out / (out.filename().string() == "convert-reports-sample" ? "examples.vbp" : "sportsadmin.vbp"));
+    std::string vbp;
+    for (const auto& e : fs::directory_iterator(out))
+        if (e.path().extension() == ".vbp" && e.path().stem().string().find("_CF") == std::string::npos)
+            vbp = read(e.path());
     const std::string environment = read(out / "rptEnvironment.dsr");
     EXPECT_NE(vbp.find("\r\nDesigner=rptEnvironment.dsr\r\n"), std::string::npos);
     std::set<std::string> commands = matches(environment, "CommandName = \"([^\"]*)\"");
@@ -67,6 +72,121 @@ int checkDesigners(const fs::path& out) {
     return designers;
 }
 
+// One command of rptEnvironment.dsr: its name, its parent's, its fields.
+struct Command {
+    std::string parent;
+    std::set<std::string> fields;
+};
+
+// The commands of the Data Environment by name.
+std::map<std::string, Command> environmentCommands(const std::string& environment) {
+    std::map<std::string, Command> commands;
+    std::size_t at = 0;
+    while ((at = environment.find("BeginProperty Recordset", at)) != std::string::npos) {
+        const std::size_t end = environment.find("AggregateCount", at);
+        const std::string block = environment.substr(at, end - at);
+        const std::string name = *matches(block, "\n *CommandName = \"([^\"]*)\"").begin();
+        const auto parent = matches(block, "ParentCommandName = \"([^\"]*)\"");
+        commands[name].parent = parent.empty() ? "" : *parent.begin();
+        commands[name].fields = matches(block.substr(0, block.find("NumGroups")), "\n *Name = \"([^\"]*)\"");
+        // Columns the engine named itself hide which fields the source has: the list says nothing.
+        for (const auto& f : commands[name].fields)
+            if (std::regex_match(f, std::regex("Expr[0-9]+"))) {
+                commands[name].fields.clear();
+                break;
+            }
+        at = end;
+    }
+    return commands;
+}
+
+// Each group header and footer pair of a designer is a level of its command's hierarchy, from
+// its DataMember down to the detail command; a bound item of a section reads that section's
+// level and one of its fields, a report function the detail command.
+void checkGroupLevels(const fs::path& out) {
+    const auto commands = environmentCommands(read(out / "rptEnvironment.dsr"));
+    for (const auto& e : fs::directory_iterator(out)) {
+        if (e.path().extension() != ".dsr" || e.path().filename() == "rptEnvironment.dsr") continue;
+        const std::string file = e.path().filename().string();
+        const std::string dsr = read(e.path());
+        const std::string designer = dsr.substr(0, dsr.find("\r\nAttribute VB_Name"));
+        // The report's own DataMember (an item's has no blank before its value).
+        const std::size_t at = designer.find("DataMember = \"");
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + std::string("DataMember = \"").size();
+        // The levels, outermost first: from the designer's DataMember down the chain of children;
+        // the last is the detail command.
+        std::vector<std::string> levels;
+        std::string detail = designer.substr(from, designer.find('"', from) - from);
+        for (bool found = true; found;) {
+            found = false;
+            for (const auto& [name, c] : commands)
+                if (c.parent == detail) {
+                    levels.push_back(detail);
+                    detail = name;
+                    found = true;
+                    break;
+                }
+        }
+        ASSERT_TRUE(commands.count(detail)) << file;
+        // Sections in designer order: a group header opens the next level, a group footer
+        // closes the innermost open one. An item's binding lines come before its "_Version".
+        std::size_t headerCount = 0;
+        std::vector<std::string> stack;
+        std::string member;  // the level of the section being read; empty for page and report sections
+        struct Item {
+            bool open = false, function = false;
+            std::string member, field;
+        } it;
+        auto value = [](const std::string& line) {
+            const std::size_t q = line.find('"');
+            return q == std::string::npos ? std::string() : line.substr(q + 1, line.rfind('"') - q - 1);
+        };
+        std::istringstream lines(designer);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            line = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+            if (line.rfind("SectionCode", 0) == 0) {
+                const int code = std::stoi(line.substr(line.find('=') + 1));
+                if (code == 3) {
+                    ASSERT_LT(headerCount, levels.size()) << file << ": more group headers than levels";
+                    stack.push_back(levels[headerCount++]);
+                    member = stack.back();
+                } else if (code == 5) {
+                    ASSERT_FALSE(stack.empty()) << file << ": a group footer without its header";
+                    member = stack.back();
+                    stack.pop_back();
+                } else {
+                    member = code == 4 ? detail : "";
+                }
+            } else if (line.rfind("ItemType", 0) == 0) {
+                it = Item{true};
+            } else if (it.open && line.rfind("FunctionType", 0) == 0) {
+                it.function = true;
+            } else if (it.open && line.rfind("DataMember", 0) == 0) {
+                it.member = value(line);
+            } else if (it.open && line.rfind("DataField", 0) == 0) {
+                it.field = value(line);
+            } else if (it.open && line.rfind("_Version", 0) == 0) {
+                it.open = false;
+                if (it.member.empty()) continue;
+                if (it.function) {  // a report function reads the detail
+                    EXPECT_EQ(it.member, detail) << file;
+                    continue;
+                }
+                if (member.empty()) continue;
+                EXPECT_EQ(it.member, member) << file << ": item bound outside its section's level";
+                // A command whose record source could not be listed has no fields to check against.
+                const auto& fields = commands.at(it.member).fields;
+                EXPECT_TRUE(fields.empty() || fields.count(it.field))
+                    << file << ": " << it.field << " is no field of " << it.member;
+            }
+        }
+        EXPECT_EQ(headerCount, levels.size()) << file << ": group pairs and grouping levels differ";
+        EXPECT_TRUE(stack.empty()) << file;
+    }
+}
+
 // The tblLog rows of controls left out of the designers.
 int deletedControls(const fs::path& out) {
     auto log = platform::dao::DefaultDBEngine().OpenDatabase(
@@ -96,7 +216,11 @@ TEST(ConvertReports, SampleApplication) {
     const int deleted = deletedControls(out);
     EXPECT_GT(deleted, 0);
     const std::string page = read(out / "analysis" / "rptReportConversion.html");
-    EXPECT_NE(page.find("<td>rptOrdersByCustomer</td><td>txtFreightTotal</td><td>True</td>"),
+    EXPECT_NE(page.find("<td>rptOrdersByCustomer</td><td>Report.srptOrderLines</td><td>True</td>"),
+              std::string::npos);
+    // The report footer's total is a report function, no longer left out.
+    EXPECT_EQ(page.find("<td>txtFreightTotal</td>"), std::string::npos);
+    EXPECT_NE(read(out / "rptOrdersByCustomer.dsr").find("FunctionType = 0\r\n         DataField =\"Freight\""),
               std::string::npos);
 }
 
@@ -107,4 +231,56 @@ TEST(ConvertReports, SportsAdmin) {
     ASSERT_EQ(convert(source, out), 0);
     EXPECT_EQ(checkDesigners(out), 42);
     EXPECT_GT(deletedControls(out), 0);
+    checkGroupLevels(out);
+    // The report's OnClose macro runs when the report closes; report events a DataReport has
+    // not are named in the log.
+    const std::string list = read(out / "Competitor_List.dsr");
+    EXPECT_NE(list.find("Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)\r\n"
+                        "    Call ReportPopup_Update\r\n"),
+              std::string::npos);
+    const std::string log = read(out / "portavex.log");
+    EXPECT_NE(log.find("Program of Events-3 Col: warning: report event OnNoData ([Event Procedure]) left out"),
+              std::string::npos);
+}
+
+// A report grouped on Region (header), then Site (header and footer), sorted on RowDate: one
+// command per grouping level, Region outside Site, the rows innermost; totals in the Site and
+// report footers; the report's macros called from its DataReport events.
+TEST(ConvertReports, GroupLevelsTotalsAndEvents) {
+    const fs::path out = fs::path(PV_BINARY_DIR) / "convert-reports-rows";
+    ASSERT_EQ(convert(std::string(PV_TEST_DIR) + "/fixtures/Rows.src", out), 0);
+    EXPECT_EQ(checkDesigners(out), 1);
+    checkGroupLevels(out);
+    translate::testing::ExpectGolden(fs::path(PV_TEST_DIR) / "golden" / "rptEnvironment.dsr",
+                                     read(out / "rptEnvironment.dsr"));
+    const std::string dsr = read(out / "rptRows.dsr");
+    auto item = [&dsr](const std::string& name) {
+        const std::size_t at = dsr.find("Name = \"" + name + "\"");
+        if (at == std::string::npos) return std::string();
+        return dsr.substr(dsr.rfind("ItemType", at), at - dsr.rfind("ItemType", at));
+    };
+    EXPECT_NE(dsr.find("\r\n   DataMember = \"qryRows_Grouping\"\r\n"), std::string::npos);
+    EXPECT_NE(item("txtRegion").find("DataMember =\"qryRows_Grouping\"\r\n         DataField =\"Region\""),
+              std::string::npos);
+    // A field that is no group field shows the group's first row; one the source has not is left out.
+    EXPECT_NE(item("txtFirstDate").find("DataField =\"FirstOfRowDate\""), std::string::npos);
+    EXPECT_EQ(item("txtMissing"), "");
+    EXPECT_NE(item("txtSiteQty").find("FunctionType = 0\r\n         DataField =\"Qty\"\r\n         DataMember =\"qryRows\""),
+              std::string::npos);
+    EXPECT_NE(item("txtSiteRows").find("FunctionType = 4\r\n         DataMember =\"qryRows\""), std::string::npos);
+    EXPECT_EQ(item("txtSiteVar"), "");
+    EXPECT_NE(item("txtTotalQty").find("FunctionType = 0\r\n         DataField =\"Qty\""), std::string::npos);
+    // Start-up code: a computed box that reads no field gets its caption; one that reads a field
+    // stays a comment; the OnOpen macro is called; OnClose has its procedure.
+    for (const char* line :
+         {"    'PORTA txtSiteNote =[Site] & \" done\"\r\n",
+          "    Me.Sections(\"ReportFooter\").Controls(\"txtPrinted\").Caption = UCase(\"total\") & Space(2)\r\n",
+          "    Call mcrRowsOpened\r\nEnd Sub", "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)\r\n    Call mcrRowsClosed\r\nEnd Sub"})
+        EXPECT_NE(dsr.find(line), std::string::npos) << line;
+    const std::string log = read(out / "portavex.log");
+    for (const char* line : {"rptRows: warning: report event OnNoData ([Event Procedure]) left out",
+                             "rptRows: warning: report event OnPage (mcrRowsClosed) left out",
+                             "rptRows: warning: report event of section SiteHeader: OnFormat ([Event Procedure]) left out",
+                             "rptRows: warning: txtSiteNote: the expression =[Site] & \" done\" reads a field"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
 }

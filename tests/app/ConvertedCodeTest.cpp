@@ -35,6 +35,11 @@ ProcessRun Run(const std::string& cmd) {
     return r;
 }
 
+// The same, where a test body hides Run.
+ProcessRun RunShell(const std::string& cmd) {
+    return Run(cmd);
+}
+
 // Converts an export folder into a fresh output folder, with an add-in folder of its own.
 fs::path Convert(const fs::path& source, const std::string& name, const std::string& options = "") {
     const fs::path root = fs::path(PV_BINARY_DIR) / "test-output" / "converted-code" / name;
@@ -216,11 +221,65 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     Vb6Check(out);
 }
 
+// Calculated controls, expression defaults, timers, form and control events and renamed controls
+// of a small export (../calculated): the lines each becomes in the converted forms.
+TEST(ConvertedCode, CalculatedControlsTimersEventsAndRenamedControls) {
+    const fs::path out = Convert(fs::path(PV_TEST_DIR) / "calculated", "calculated");
+    // A bound form: fields through its data control, the form's aggregate through the support
+    // routine, a domain function as it stands; what has no translation is a 'PORTA line.
+    const auto order = Lines(out / "Order.frm");
+    EXPECT_TRUE(HasLine(order, "    txtTotal.text = datOrder.Recordset!Price*datOrder.Recordset!Qty"));
+    EXPECT_TRUE(HasLine(order, "    txtSum.text = PortaAggregate(datOrder, \"Sum\", \"Qty\")"));
+    EXPECT_TRUE(HasLine(order, "    txtCustomer.text = DLookUp(\"Name\",\"Customers\",\"ID=\" & datOrder.Recordset!ID)"));
+    EXPECT_TRUE(HasLine(order, "    'PORTA txtOdd.text =Sum([Price]*[Qty])"));
+    // Dirty runs on the first change of a record and may cancel it; a tab control's Change runs
+    // from the tabbed dialog's Click; a rectangle's Click has no counterpart (logged).
+    EXPECT_TRUE(HasLine(order, "Private Function Form_Dirty() as Integer"));
+    EXPECT_TRUE(HasLine(order, "        Case adRsnFirstChange"));
+    EXPECT_TRUE(HasLine(order, "            If Form_Dirty Then"));
+    EXPECT_TRUE(HasLine(order, "Private Sub tabPages_Click(PreviousTab As Integer)"));
+    EXPECT_TRUE(HasLine(order, "    Call tabPages_Change"));
+    EXPECT_TRUE(HasText(Lines(out / "portavex.log"), "event Box1.OnClick not converted"));
+    const auto support = Lines(out / "PortaConversionCode.bas");
+    EXPECT_TRUE(HasText(support, "Public Function PortaAggregate(DataCtl As Object"));
+    EXPECT_TRUE(HasText(support, "Public Function DLookup("));
+    // An unbound form: the statements run when it loads; it has no data control and no filter.
+    const auto today = Lines(out / "Today.frm");
+    EXPECT_TRUE(HasLine(today, "    txtToday.text = Date"));
+    EXPECT_TRUE(HasLine(today, "    txtShown.text = Order![txtTotal]"));
+    EXPECT_FALSE(HasText(today, "datToday"));
+    EXPECT_FALSE(HasText(today, "RECORD_SOURCE"));
+    // Its Timer event without an interval: a timer of interval 0 that its code starts.
+    EXPECT_TRUE(HasLine(today, "   Begin VB.Timer Timer1"));
+    EXPECT_TRUE(HasLine(today, "      Interval = 0"));
+    EXPECT_TRUE(HasLine(today, "    Me.Timer1.Interval = 1000"));
+    // The button About, renamed beside the form About: its handler and its callers follow.
+    EXPECT_TRUE(HasLine(today, "Private Sub AboutA_Click()"));
+    EXPECT_TRUE(HasLine(today, "    AboutA_Click"));
+    // An inlined subform's timer: its own timer control at its own interval.
+    const auto host = Lines(out / "Host.frm");
+    EXPECT_TRUE(HasLine(host, "   Begin VB.Timer tmrTicker"));
+    EXPECT_TRUE(HasLine(host, "      Interval = 500"));
+    EXPECT_TRUE(HasLine(host, "Private Sub tmrTicker_Timer()"));
+    EXPECT_TRUE(HasLine(host, "    Call Ticker_SubForm_Timer"));
+    EXPECT_FALSE(HasText(host, "Timer1"));
+    Vb6Check(out);
+}
+
 TEST(ConvertedCode, NoDoCmdLeftInTheSampleApplication) {
     const fs::path out = Convert(fs::path(PV_SOURCE_DIR) / "examples", "examples");
     EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
     // The sample's module opens frmCustomers with a where condition.
     EXPECT_TRUE(HasLine(Lines(out / "frmCustomers.frm"), "Property Let Filter(ByVal sNewFilter As String)"));
+    // The switchboard has no records: no filter, and AutoExec's empty where condition sets none.
+    const auto switchboard = Lines(out / "frmSwitchboard.frm");
+    EXPECT_FALSE(HasText(switchboard, "RECORD_SOURCE"));
+    EXPECT_FALSE(HasText(switchboard, "Filter"));
+    EXPECT_FALSE(HasText(Lines(out / "MacroCode.bas"), "CallByName frmSwitchboard"));
+    // The tab control's Change runs from the tabbed dialog's Click.
+    const auto customers = Lines(out / "frmCustomers.frm");
+    EXPECT_TRUE(HasLine(customers, "Private Sub tabDetails_Click(PreviousTab As Integer)"));
+    EXPECT_TRUE(HasLine(customers, "    Call tabDetails_Change"));
     Vb6Check(out);
 }
 
@@ -229,6 +288,8 @@ TEST(ConvertedCode, NoDoCmdLeftInTheCorpusApplication) {
     if (!fs::exists(source)) GTEST_SKIP() << "corpus absent";
     const fs::path out = Convert(source, "sportsadmin");
     EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
+    // The button About is AboutA beside the form About: the label's Click calls it by that name.
+    EXPECT_TRUE(HasLine(Lines(out / "Main_Menu.frm"), "    AboutA_Click"));
     Vb6Check(out);
 }
 
@@ -247,6 +308,12 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
         EXPECT_TRUE(HasLine(lines, std::string("Begin VB.Form ") + c.name));
         EXPECT_TRUE(HasLine(lines, std::string("Attribute VB_Name = \"") + c.name + "\""));
     }
+    // One statistics row per form, under its VB name: the controls and the code together.
+    const ProcessRun stats =
+        RunShell("sqlite3 '" + (out.parent_path() / "home" / "porta.mdb").string() +
+                 "' \"SELECT ModuleName || ' ' || (CtlCount > 0) || ' ' || (TotalLines > 0) FROM tblStats "
+                 "WHERE ModuleName LIKE '%frmB' OR ModuleName LIKE '%2nd%' ORDER BY ModuleName\"");
+    EXPECT_EQ(stats.out, "a2nd_Form 1 1\nafrmB 1 1\nfrmB 1 1\n");
     EXPECT_TRUE(HasText(Lines(out / "afrmB.frm"), "underscore B"));
     EXPECT_TRUE(HasText(Lines(out / "frmB.frm"), "plain B"));
     const auto support = Lines(out / "PortaConversionCode.bas");
@@ -257,7 +324,7 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     const auto second = Lines(out / "a2nd_Form.frm");
     EXPECT_TRUE(HasText(second, "Begin MSAdodcLib.Adodc data2nd_Form"));
     EXPECT_TRUE(HasText(second, "DataSource =\"data2nd_Form\""));
-    EXPECT_TRUE(HasLine(second, "    data2nd_Form.RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter"));
+    EXPECT_TRUE(HasLine(second, "    data2nd_Form.RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")"));
     EXPECT_TRUE(HasLine(second, "    afrmB.Caption = \"x\""));
     // A control named like a keyword is renamed, and its code follows.
     EXPECT_TRUE(HasText(second, "Begin VB.TextBox DateA"));

@@ -64,10 +64,72 @@ TEST_F(Reliability, TextTheCodePageLacksEndsTheRunNamingTheCodePageThatHoldsIt) 
                          "--codepage 1251"))
         << r.err;
     EXPECT_FALSE(contains(r.out, "Converted"));
+    EXPECT_FALSE(fs::exists(dir_ / "out")) << "written before the refusal";
     RunResult ok = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet",
                         "--codepage", "1251"});
     ASSERT_EQ(ok.status, 0) << ok.err;
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "basRu.bas"), "\"\xCF\xF0\xE8\xE2\xE5\xF2\""));
+}
+
+TEST_F(Reliability, CharactersNoCodePageHoldsAreWrittenAsQuestionMarksEachPlaceLogged) {
+    // A sort arrow in a label caption and U+1F600, written by the export as two 3-byte surrogate
+    // sequences, in a button caption: no Windows code page holds them, so the run converts.
+    fs::path form = app() / "forms" / "Customers.bas";
+    std::string text = readFile(form);
+    text.replace(text.rfind("Caption =\"Customers\""), 20, "Caption =\"Sort \xE2\x96\xB2\"");
+    text.replace(text.find("            End\r\n        End\r\n    End\r\nEnd"), 0,
+                 "                Begin CommandButton\r\n                    Top =500\r\n"
+                 "                    Width =900\r\n                    Height =300\r\n"
+                 "                    Name =\"cmdSmile\"\r\n"
+                 "                    Caption =\"Hi \xED\xA0\xBD\xED\xB8\x80\"\r\n                End\r\n");
+    std::ofstream(form, std::ios::binary) << text;
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(
+        r.out, "2 characters are not in code page 1252 and were written as \"?\" (see portavex.log)"))
+        << r.out;
+    std::string log = readFile(dir_ / "out" / "portavex.log");
+    EXPECT_TRUE(contains(log,
+                         "Customers.bas:19: warning: \"\xE2\x96\xB2\" (U+25B2) is not in code page 1252; "
+                         "written as \"?\""))
+        << log;
+    EXPECT_TRUE(contains(log, "(U+1F600) is not in code page 1252")) << log;
+    std::string frm = readFile(dir_ / "out" / "Customers.frm");
+    EXPECT_TRUE(contains(frm, "\"Sort ?\"")) << frm;
+    EXPECT_TRUE(contains(frm, "\"Hi ?\"")) << frm;
+}
+
+TEST_F(Reliability, DamagedBytesAreNamedAndNeverEndTheRun) {
+    // Each is one damaged file among sound ones: named in the log, never counted as text the code
+    // page lacks.
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* logged;  // in portavex.log
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    std::string utf16 = "\xFE\xFF";  // says big-endian, holds little-endian
+    for (char c : readFile(app() / "forms" / "Orders.bas")) utf16 += std::string{c, '\0'};
+    const Case cases[] = {
+        {"modules/basCp.bas",
+         bom + "Option Compare Database\r\nPublic Sub Z()\r\n    MsgBox \"r\xE9sum\xE9\"\r\nEnd Sub\r\n",
+         "basCp.bas:3: warning: bytes that are not UTF-8 in a file that starts with a UTF-8 BOM; read in "
+         "code page "
+         "1252"},
+        {"modules/basTwo.bas", bom + "Option Compare Database\r\n" + bom + "Public Sub X()\r\nEnd Sub\r\n",
+         "basTwo.bas:2: note: a byte-order mark (U+FEFF) inside the file was dropped"},
+        {"forms/frmBad.bas", utf16, "frmBad.bas:1: error: no \"Begin Form\" block"},
+    };
+    for (const Case& c : cases) std::ofstream(app() / c.file, std::ios::binary) << c.bytes;
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contains(r.out, "not in code page")) << r.out;
+    EXPECT_TRUE(contains(r.out, "form \"frmBad\": no \"Begin Form\" block (frmBad.bas:1)")) << r.out;
+    std::string log = readFile(dir_ / "out" / "portavex.log");
+    for (const Case& c : cases)
+        if (*c.logged) EXPECT_TRUE(contains(log, c.logged)) << c.file << "\n" << log;
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "basCp.bas"), "\"r\xE9sum\xE9\""));
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "basTwo.bas"), "\r\nPublic Sub X()"));
 }
 
 TEST_F(Reliability, TheRussianCorpusConvertsOnlyWithItsCodePage) {
@@ -338,4 +400,125 @@ TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
                          "cut.mdb: warning: the database is damaged (cut short)"));
+}
+
+TEST_F(Reliability, NamesTakenFromTheSourceMakeAProjectVb6Loads) {
+    // A folder name that is no identifier names the files, not the project.
+    fs::path sales = dir_ / "Sales 2024";
+    fs::copy(fixture(), sales, fs::copy_options::recursive);
+    // A report named like the Data Environment keeps its own designer file.
+    fs::copy_file(sales / "reports" / "Sales.bas", sales / "reports" / "rptEnvironment.bas");
+    RunResult r = run({"convert", sales.string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string vbp = readFile(dir_ / "out" / "Sales 2024.vbp");
+    EXPECT_TRUE(contains(vbp, "\r\nName=\"Sales_2024\"\r\n")) << vbp;
+    EXPECT_TRUE(contains(vbp, "Designer=rptEnvironment_2.dsr\r\n")) << vbp;
+    EXPECT_TRUE(contains(vbp, "Designer=rptEnvironment.dsr\r\n")) << vbp;
+    EXPECT_TRUE(
+        contains(readFile(dir_ / "out" / "rptEnvironment_2.dsr"), "Bindings = \"rptEnvironment_2.dsx\""));
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "rptEnvironment.dsr"),
+                         "{C0E45035-5775-11D0-B388-00A0C9055D8E} rptEnvironment\r\n"));
+
+    struct Case {
+        const char* dbName;
+        const char* message;
+    };
+    const Case cases[] = {
+        {".", "--db-name '.' is not a file name"},
+        {"..", "--db-name '..' is not a file name"},
+        {"q\"x", "--db-name 'q\"x' holds '\"', which a Windows file name cannot"},
+        {"a/b", "holds '/'"},
+        {"", "--db-name: empty value"},
+    };
+    for (const Case& c : cases) {
+        RunResult bad =
+            run({"convert", fixture(), "--out", (dir_ / "bad").string(), "--yes", "--db-name", c.dbName});
+        EXPECT_EQ(bad.status, 2) << c.dbName;
+        EXPECT_TRUE(contains(bad.err, c.message)) << bad.err;
+        EXPECT_FALSE(fs::exists(dir_ / "bad")) << c.dbName;
+    }
+}
+
+TEST_F(Reliability, AnObjectFolderThatCannotBeListedEndsTheRunNamingIt) {
+    // Permissions bind only a user other than root: as root the run is made as "nobody".
+    const bool root = ::geteuid() == 0;
+    if (root && std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "setpriv missing";
+    fs::path forms = app() / "forms";
+    fs::permissions(dir_, fs::perms::all);
+    for (const auto& e : fs::recursive_directory_iterator(dir_))
+        fs::permissions(e.path(),
+                        e.is_directory() ? fs::perms::all : fs::perms::owner_all | fs::perms::others_read);
+    fs::permissions(forms, fs::perms::none);
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"},
+                      root ? "setpriv --reuid=65534 --regid=65534 --clear-groups env" : "");
+    fs::permissions(forms, fs::perms::owner_all);
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_TRUE(contains(r.err, "cannot read the folder " + forms.string() + ": Permission denied")) << r.err;
+    EXPECT_FALSE(contains(r.out, "Converted")) << r.out;
+}
+
+namespace {
+
+// A form of `boxes` text boxes (bound to F0, F1, ... when `recordSource` is given) and the
+// subform controls given as (control name, form name).
+std::string boxesForm(int boxes, const std::string& recordSource,
+                      const std::vector<std::pair<std::string, std::string>>& subforms = {}) {
+    std::string s = "Version =20\r\nBegin Form\r\n    DefaultView =0\r\n    Width =8000\r\n";
+    if (!recordSource.empty()) s += "    RecordSource =\"" + recordSource + "\"\r\n";
+    s += "    Begin\r\n        Begin Section\r\n            Height =9000\r\n            Name =\"Detail\"\r\n"
+         "            Begin\r\n";
+    for (int i = 0; i < boxes; ++i) {
+        s += "                Begin TextBox\r\n                    Left =100\r\n                    Top =" +
+             std::to_string(100 + i * 20) +
+             "\r\n                    Width =500\r\n                    Height =255\r\n"
+             "                    Name =\"t" +
+             std::to_string(i) + "\"\r\n";
+        if (!recordSource.empty())
+            s += "                    ControlSource =\"F" + std::to_string(i) + "\"\r\n";
+        s += "                End\r\n";
+    }
+    for (const auto& [ctl, form] : subforms)
+        s += "                Begin Subform\r\n                    Left =200\r\n                    Top "
+             "=6000\r\n"
+             "                    Width =5000\r\n                    Height =2000\r\n                    "
+             "Name =\"" +
+             ctl + "\"\r\n                    SourceObject =\"Form." + form + "\"\r\n                End\r\n";
+    return s + "            End\r\n        End\r\n    End\r\nEnd\r\n";
+}
+
+}  // namespace
+
+TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
+    // 60 boxes and a subform of 200: the subform is its own form, reached by a button. 300 boxes
+    // of its own (no labels to fold): the form is refused and leaves no file.
+    std::ofstream(app() / "forms" / "frmHost.bas", std::ios::binary)
+        << boxesForm(60, "", {{"ctlBig", "sfrmBig"}});
+    std::ofstream(app() / "forms" / "sfrmBig.bas", std::ios::binary) << boxesForm(200, "Orders");
+    std::ofstream(app() / "forms" / "frmHuge.bas", std::ios::binary) << boxesForm(300, "");
+    RunResult r = run(
+        {"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--forms", "frmHost,frmHuge"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string vbp = readFile(dir_ / "out" / "app.vbp");
+    EXPECT_TRUE(contains(vbp, "Form=frmHost.frm\r\n")) << vbp;
+    EXPECT_TRUE(contains(vbp, "Form=sfrmBig.frm\r\n")) << vbp;  // not chosen, shown by the button
+    EXPECT_FALSE(contains(vbp, "frmHuge")) << vbp;
+    std::string host = readFile(dir_ / "out" / "frmHost.frm");
+    EXPECT_TRUE(contains(host, "Begin VB.CommandButton ctlBig\r\n")) << host;
+    EXPECT_TRUE(contains(host, "Private Sub ctlBig_Click()\r\n")) << host;
+    EXPECT_TRUE(contains(host, "    sfrmBig.Show\r\n")) << host;
+    EXPECT_FALSE(contains(host, "Begin VB.TextBox t199\r\n"));
+    EXPECT_TRUE(contains(r.out, "\"frmHuge\": it holds more controls than a form can take")) << r.out;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "frmHuge.frm"));
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "frmHuge.frx"));
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
+                         "subform \"ctlBig\" would take the form past 254 control names"));
+
+    // A second run that no longer converts the host (its file damaged) lists the host's old file.
+    std::ofstream(app() / "forms" / "frmHost.bas", std::ios::binary) << "Version =20\r\nBegin Form\r\n";
+    RunResult again =
+        run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--forms", "frmHuge"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(contains(again.out, "left from an earlier run (not converted this time, kept): frmHost.frm"))
+        << again.out;
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "frmHost.frm"));
 }

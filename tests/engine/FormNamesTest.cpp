@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CFormNames.h"
 #include "engine/FormNames.h"
 
 using namespace engine;
@@ -70,4 +71,34 @@ TEST(FormNames, NoFormOrModuleTakesADeviceNameOrAGeneratedComponentsName) {
         EXPECT_TRUE(IsReservedComponentName(reserved)) << reserved;
     for (const char* free : {"CONSOLE", "COM10", "Orders", ""})
         EXPECT_FALSE(IsReservedComponentName(free)) << free;
+}
+
+TEST(FormNames, ProjectAndReportFileNamesAreValidAndOwnTheirFiles) {
+    struct Case {
+        const char* dbBaseName;
+        const char* project;
+    };
+    const Case projects[] = {
+        {"Sales 2024", "Sales_2024"},
+        {"my-app", "my_app"},
+        {"v1.2", "v1_2"},
+        {"2024", "a2024"},
+        {"Orders", "Orders"},
+        {"x234567890123456789012345678901234", "x23456789012345678901234567890"},
+    };
+    for (const Case& c : projects) EXPECT_EQ(ProjectName(c.dbBaseName), c.project) << c.dbBaseName;
+
+    // Files keep MakeIdentifier of the Access name unless the designer was renamed to be unique.
+    struct FileCase {
+        const char* access;
+        const char* designer;
+        const char* file;
+    };
+    const FileCase files[] = {
+        {"rptOrders", "rptOrders", "rptOrders"},
+        {"2024 Sales", "a2024_Sales", "2024_Sales"},
+        {"rptEnvironment", "rptEnvironment_2", "rptEnvironment_2"},
+        {"rptX", "", "rptX"},
+    };
+    for (const FileCase& c : files) EXPECT_EQ(ReportFileBase(c.access, c.designer), c.file) << c.access;
 }

@@ -8,7 +8,8 @@ using namespace engine;
 
 TEST(HintFile, KeywordTableIsComplete) {
     const auto keywords = HintKeywords();
-    EXPECT_EQ(keywords.size(), 24u);
+    // Every keyword of the enumeration has its row, once.
+    EXPECT_EQ(keywords.size(), static_cast<std::size_t>(HintKeyword::SubformButton) + 1);
     std::set<std::string_view> texts;
     for (const auto& k : keywords) {
         texts.insert(k.text);
@@ -16,7 +17,7 @@ TEST(HintFile, KeywordTableIsComplete) {
         EXPECT_EQ(hintKeywordInfo(k.keyword).text, k.text);
         EXPECT_EQ(findHintKeyword(k.text), k.keyword);
     }
-    EXPECT_EQ(texts.size(), 24u);
+    EXPECT_EQ(texts.size(), keywords.size());
     EXPECT_EQ(hintKeywordInfo(HintKeyword::AddToReport).argumentCount, 6);
     EXPECT_EQ(hintKeywordInfo(HintKeyword::ComboBoxCode).argumentCount, 5);
     EXPECT_EQ(hintKeywordInfo(HintKeyword::AddImageEntry).argumentCount, 3);

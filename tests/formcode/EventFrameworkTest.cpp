@@ -79,7 +79,7 @@ TEST_F(EventRules, AnEventProcedureWithoutItsProcedureIsNotCalled) {
     EXPECT_EQ(sink_.size(), 3u);
 }
 
-TEST_F(EventRules, ASubformTimerWithoutAHostTimerIsLogged) {
+TEST_F(EventRules, ASubformTimerWithoutItsTimerControlIsLogged) {
     addForm("Lines", exportForm({"OnTimer =\"=Tick()\""}, {}));
     addForm("Orders", exportForm({}, {{"Subform", "Name =\"sfrLines\"", "SourceObject =\"Lines\""}}));
     openForm("Orders");
@@ -91,13 +91,66 @@ TEST_F(EventRules, ASubformTimerWithoutAHostTimerIsLogged) {
     ASSERT_EQ(sink_.size(), 1u);
     EXPECT_NE(sink_.items()[0].message.find("no timer"), std::string::npos);
 
-    // With the host's timer control the subform's timer runs from its handler.
+    // The host's timer does not serve: the subform runs at its own interval, on its own timer.
     hints_.clear();
     writeFormFile("Orders", "Orders", {});
     ASSERT_TRUE(files_.writeAll(state_.CurrentOutputFile, "Begin VB.Timer Timer1\r\nEnd\r\n" + formFile()));
     hint(K::FormCode, {"Lines", "sfrLines"});
     replay("Orders");
-    EXPECT_NE(formFile().find("Private Sub Timer1_Timer()\r\nCall Tick()\r\nEnd Sub"), std::string::npos);
+    EXPECT_EQ(formFile().find("Timer1_Timer"), std::string::npos);
+    ASSERT_EQ(sink_.size(), 2u);
+    EXPECT_NE(sink_.items()[1].message.find("no timer tmrLines"), std::string::npos);
+
+    hints_.clear();
+    writeFormFile("Orders", "Orders", {});
+    ASSERT_TRUE(files_.writeAll(state_.CurrentOutputFile, "Begin VB.Timer tmrLines\r\nEnd\r\n" + formFile()));
+    hint(K::FormCode, {"Lines", "sfrLines"});
+    replay("Orders");
+    EXPECT_NE(formFile().find("Private Sub tmrLines_Timer()\r\nCall Tick()\r\nEnd Sub"), std::string::npos) << formFile();
+}
+
+// Form and control events that the form's writer converts from the Access form itself: Dirty
+// (ADO only), a tab control's Change through the tabbed dialog's Click (a renamed tab by its VB
+// name), and events of controls that have none in VB, which are logged.
+class FormWriterEvents : public ReplayFixture {
+protected:
+    std::string convert(bool ado) {
+        options_.UseADO = ado;
+        addForm("Orders", exportForm({"RecordSource =\"Orders\"", "OnDirty =\"[Event Procedure]\""},
+                                     {{"Tab", "Name =\"Date\"", "OnChange =\"[Event Procedure]\""},
+                                      {"Tab", "Name =\"tabMore\"", "OnChange =\"=Moved()\""},
+                                      {"Rectangle", "Name =\"Box1\"", "OnClick =\"[Event Procedure]\"",
+                                       "OnMouseUp =\"=Up()\""}}));
+        openForm("Orders");
+        state_.ControlRenames = {{"Date", "DateA"}};
+        writeFormFile("Orders", "Orders",
+                      {"Private Sub Form_Dirty(Cancel As Integer)", "End Sub", "Private Sub Date_Change()", "End Sub"});
+        hint(K::FormCode, {"Orders", ""});
+        replay("Orders");
+        const std::string f = formFile();
+        EXPECT_NE(f.find("Private Sub DateA_Click(PreviousTab As Integer)\r\nCall Date_Change\r\nEnd Sub"), std::string::npos) << f;
+        EXPECT_NE(f.find("Private Sub tabMore_Click(PreviousTab As Integer)\r\nCall Moved()\r\nEnd Sub"), std::string::npos) << f;
+        return f;
+    }
+    std::vector<std::string> logged() const {
+        std::vector<std::string> lines;
+        for (const auto& r : rows_) lines.push_back(r.CodeLine);
+        return lines;
+    }
+};
+
+TEST_F(FormWriterEvents, WithAdoDirtyRunsOnTheFirstChangeOfARecord) {
+    const std::string f = convert(true);
+    EXPECT_NE(f.find("Case adRsnFirstChange\r\nIf Form_Dirty() Then\r\nadStatus = adStatusCancel\r\nExit Sub\r\nEnd If"),
+              std::string::npos)
+        << f;
+    EXPECT_EQ(logged(), (std::vector<std::string>{"Box1.OnClick", "Box1.OnMouseUp"}));
+}
+
+TEST_F(FormWriterEvents, WithDaoDirtyIsLoggedAsNotConverted) {
+    const std::string f = convert(false);
+    EXPECT_EQ(f.find("Form_Dirty()"), std::string::npos) << f;
+    EXPECT_EQ(logged(), (std::vector<std::string>{"Orders.OnDirty", "Box1.OnClick", "Box1.OnMouseUp"}));
 }
 
 TEST_F(EventRules, SubformsOfSubformsAreFoundAtAnyDepth) {

@@ -58,6 +58,8 @@ struct ReportCase {
         env.addPicture = [](const access::Control& c) {
             return c.pictureData().empty() ? std::string() : "000C";
         };
+        // Marks what the code translator is given.
+        env.translateExpression = [](const std::string& e) -> std::optional<std::string> { return "<" + e + ">"; };
     }
     reports::ReportDesignerText build(const std::string& name) {
         return reports::BuildReportDesigner(env, *app->findReport(name), name);
@@ -93,12 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, ReportGolden,
     ::testing::Values(
         GoldenCase{"LabelsAndLines", {}, ""}, GoldenCase{"TextBoxFormats", {}, ""},
-        // Only =F([field]) and =Count(*) in the report header; an aggregate in a footer is left
-        // out rather than shown as one value; other computed footer boxes get start-up code.
-        GoldenCase{
-            "Functions",
-            {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}, {3, "txtTotal"}},
-            "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtNote\").Text =\"Printed for \" & [Customer]"},
+        // =F([field]) and =Count(*) in the report header and footer are report functions; two
+        // aggregates in one expression are left out; a computed footer box that reads a field has
+        // no row at the report's start: its expression stays a comment; one that reads none is
+        // a label whose caption the start-up code sets.
+        GoldenCase{"Functions",
+                   {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}},
+                   "\r\n'PORTA txtNote =\"Printed for \" & [Customer]"
+                   "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtStamp\").Caption = <UCase(\"total for \") & Forms!frmMain!txtUser & [Forms]![frmMain]![txtYear]>"},
         GoldenCase{"PageFields", {{2, "txtOther"}, {2, "txtAdded"}}, ""},
         GoldenCase{"Groups", {{2, "txtCalc"}, {1, "cboPick"}}, ""},
         GoldenCase{"CheckAndImage", {{5, "chkLoose"}, {5, "oleCalc"}}, ""}),
@@ -149,8 +153,16 @@ TEST(ReportDesigner, DataMemberFollowsTheCommandPlan) {
     EXPECT_EQ(plan.commandName("Other"), "qryOrders");
     EXPECT_EQ(plan.commandName("groups"), "qryOrders_2");
     rc.env.commands = &plan;
+    // Every grouping level's command is taken: a source named like the second one is renamed.
+    std::string second = text;
+    second.replace(second.find("RecordSource =\"qryOrders\""), 25, "RecordSource =\"qryOrders_Grouping2\"");
+    ASSERT_TRUE(rc.app->addObject(access::obj::Report, "Second", second, "Second.bas", rc.sink).ok());
+    EXPECT_EQ(reports::PlanReportCommands(*rc.app, {"Groups", "Second"}).commandName("Second"),
+              "qryOrders_Grouping2_2");
     const auto designer = rc.build("Groups");
     EXPECT_NE(designer.text.find("\r\nDataMember = \"qryOrders_2_Grouping\"\r\n"), std::string::npos);
+    EXPECT_NE(designer.text.find("\r\nDataMember =\"qryOrders_2_Grouping2\"\r\nDataField =\"OrderID\""),
+              std::string::npos);
     EXPECT_NE(designer.text.find("\r\nDataMember =\"qryOrders_2\"\r\nDataField =\"Buyer\""),
               std::string::npos);
 }
@@ -218,6 +230,53 @@ TEST(ReportDesigner, DesignerNameIsAVbName) {
               std::string::npos);
     rc.env.DesignerName = "Orders_2";
     EXPECT_NE(rc.build("2nd Report").text.find("} Orders_2\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A computed box of the report footer: an expression that reads no field (texts, functions,
+// form and report references, dates) is handed to the code translator and sets the box's
+// caption; one that reads a field (bracketed or bare) stays a comment; one the translator cannot
+// take stays a comment too; several aggregates are left out.
+TEST(ReportDesigner, ComputedFooterBoxes) {
+    struct Row {
+        const char* source;  // the ControlSource as the export writes it
+        const char* code;    // the start-up line; "" when the box is left out
+    };
+    const Row rows[] = {
+        {"=\\\"Total \\\" & \\\"[Qty]\\\"", "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <\"Total \" & \"[Qty]\">"},
+        {"=Nz(Null,0) + Len(\\\"a\\\")", "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <Nz(Null,0) + Len(\"a\")>"},
+        {"=Forms!frmMain!txtUser", "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <Forms!frmMain!txtUser>"},
+        {"=[Reports]![rptA].[txtB] Like \\\"x*\\\"",
+         "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <[Reports]![rptA].[txtB] Like \"x*\">"},
+        {"=#1/2/2000# + 1E5", "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <#1/2/2000# + 1E5>"},
+        {"=[Qty]*2", "'PORTA txtBox =[Qty]*2"},
+        {"=Qty + 1", "'PORTA txtBox =Qty + 1"},
+        {"=Format([Placed],\\\"yyyy\\\")", "'PORTA txtBox =Format([Placed],\"yyyy\")"},
+        {"=Untranslatable(1)", "'PORTA txtBox =Untranslatable(1)"},
+        {"=Sum([A])+Sum([B])", ""},
+        {"=Var([A])", ""},
+        {"=[A] +\\015\\012 1", "'PORTA txtBox =[A] +   1"},  // a line break, as the export writes it
+    };
+    for (const Row& r : rows) {
+        const std::string text =
+            "Version =20\r\nBegin Report\r\n    RecordSource =\"T\"\r\n    Begin\r\n"
+            "        Begin Section\r\n            Height =300\r\n            Name =\"Detail\"\r\n        End\r\n"
+            "        Begin FormFooter\r\n            Height =300\r\n            Name =\"ReportFooter\"\r\n"
+            "            Begin\r\n                Begin TextBox\r\n                    Name =\"txtBox\"\r\n"
+            "                    ControlSource =\"" +
+            std::string(r.source) + "\"\r\n                End\r\n            End\r\n        End\r\n    End\r\nEnd\r\n";
+        ReportCase rc("Footer", text);
+        rc.env.translateExpression = [](const std::string& e) -> std::optional<std::string> {
+            if (e.rfind("Untranslatable", 0) == 0) return std::nullopt;
+            return "<" + e + ">";
+        };
+        const auto designer = rc.build("Footer");
+        EXPECT_EQ(designer.runTimeCode, std::string(r.code).empty() ? "" : "\r\n" + std::string(r.code)) << r.source;
+        EXPECT_EQ(rc.log.empty(), !std::string(r.code).empty()) << r.source;
+    }
 }
 
 }  // namespace

@@ -155,11 +155,11 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
          {"Const RECORD_SOURCE as string= \"Select * From [Orders]\"\r\n", "Private msFilter as string\r\n",
           "Private mbFilterOn As Boolean\r\n",
           "\r\n\r\nProperty Let Filter(ByVal sNewFilter As String)\r\n    msFilter=sNewFilter\r\n"
-          "    datOrders.RecordSource = RECORD_SOURCE & \" Where \" & sNewFilter\r\n    datOrders.Refresh\r\n"
+          "    datOrders.RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")\r\n    datOrders.Refresh\r\n"
           "End Property\r\n",
           "Property Let FilterOn(bNewValue as boolean)\r\n    mbFilterOn=bNewValue\r\n    If bNewValue "
           "Then\r\n"
-          "        datOrders.RecordSource = RECORD_SOURCE & \" Where \" & msFilter\r\n"})
+          "        datOrders.RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, \"\")\r\n"})
         EXPECT_TRUE(contains(orders, line)) << line << "\n---\n" << orders;
     EXPECT_FALSE(contains(orders, "OrderBy"));
 

@@ -376,6 +376,20 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
     EXPECT_EQ(report, (std::vector<std::string>{"Private Function DataReport_Open() as Integer", "End Function",
                                                 "Private Sub DataReport_Initialize()", "Me.Caption = \"R\"",
                                                 "If DataReport_Open() Then Unload Me", "End Sub"}));
+    // Event macro calls: into the report's own procedure of that name (Report_Close becomes
+    // DataReport_QueryClose), else in a procedure of their own.
+    auto [events, s7] = run({"Private Sub Report_Close()", "x = 1", "End Sub"},
+                            [](engine::FormCodeState& f) {
+                                f.ReportEventCalls = {
+                                    {"Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)",
+                                     "Call mcrClosed"},
+                                    {"Private Sub DataReport_Activate()", "Call mcrShown"}};
+                            },
+                            CodeKind::Report);
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)",
+                          "Call mcrClosed", "x = 1", "End Sub", "Private Sub DataReport_Activate()", "Call mcrShown",
+                          "End Sub"}));
 }
 
 TEST(PostProcessing, RecordsetsAndOptionGroups) {
@@ -663,6 +677,11 @@ TEST(Meaning, DataControlRecordsets) {
             {"Set rs = Me.RecordsetClone", {"'PORTA Set rs = Me.RecordsetClone"}, 1, ""},
             // No data control carries it here: the read cannot compile, so it is left out.
             {"x = Me.Freight", {"'PORTA x = Me.Freight   ' Me.Freight: no control or field of this form"}, 1, ""},
+            // no data control to filter or sort: the form gets no Filter or OrderBy property
+            {"Me.Filter = \"ID=1\"", {"'PORTA Me.Filter = \"ID=1\""}, 1, ""},
+            {"Me.FilterOn = True", {"'PORTA Me.FilterOn = True"}, 1, ""},
+            {"Me.OrderBy = \"Name\"", {"'PORTA Me.OrderBy = \"Name\""}, 1, ""},
+            {"Me.OrderByOn = True", {"'PORTA Me.OrderByOn = True"}, 1, ""},
         },
         unbound);
     // On an ADO data control's recordset the DAO-only members are marked.

@@ -5,7 +5,7 @@
 using namespace translate;
 
 TEST(ControlRenames, ReferencesAndEventHeadersFollowTheNewName) {
-    const ControlRenames renames{{"Date", "DateA"}, {"Utilities", "UtilitiesA"}, {"Event", "EventA"}};
+    const ControlRenames renames{{"Date", "DateA"}, {"Utilities", "UtilitiesA"}, {"Event", "EventA"}, {"About", "AboutA"}};
     struct Row {
         const char* in;
         const char* out;
@@ -20,6 +20,13 @@ TEST(ControlRenames, ReferencesAndEventHeadersFollowTheNewName) {
         {"rs!Date = Now 'Me!Date", "rs!Date = Now 'Me!Date"},  // another object's member, a comment
         {"x = frmMe.Date", "x = frmMe.Date"},
         {"Me.Event = \"*\"", "Me.EventA = \"*\""},
+        // calls of a renamed control's event procedures follow the renamed headers
+        {"About_Click", "AboutA_Click"},
+        {"Call About_Click", "Call AboutA_Click"},
+        {"Call Me.about_Click()", "Call Me.AboutA_Click()"},
+        {"x = frm.About_Click", "x = frm.About_Click"},   // another object's member
+        {"Call Event__DblClick", "Call Event__DblClick"},  // the handler of "Event#", not of Event
+        {"Call About_Box_Show", "Call About_Box_Show"},    // not an event procedure's name
     };
     for (const Row& r : rows) EXPECT_EQ(RenameControlReferences(r.in, renames), r.out) << r.in;
     EXPECT_EQ(RenameEventHeader("Private Sub Date_AfterUpdate()", renames),

@@ -44,13 +44,17 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
          {},
          "CallByName GetFormFromName(\"Other\"), \"Filter\", VbLet, \"ID=1\""},
         {"DoCmd.OpenForm \"Orders\"", CodeKind::Module, {}, {}, nullptr},
+        // An empty where condition sets no filter; a form without records gets none.
+        {"DoCmd.OpenForm \"Orders\", acNormal, \"\", \"\", , acWindowNormal", CodeKind::Module, {}, {}, nullptr},
+        {"DoCmd.OpenForm \"Menu\", , , \"ID=1\"", CodeKind::Module, {}, {}, nullptr},
     };
     static const RulePipeline pipeline = MakeStandardPipeline();
     for (const Case& c : cases) {
         RecordingTranslationLog log;
         TranslationContext ctx;
         ctx.log = &log;
-        ctx.FormList = {"Orders", "Order Details"};
+        ctx.FormList = {"Orders", "Order Details", "Menu"};
+        ctx.FormHasNoRecords = [](const std::string& vbName) { return vbName == "Menu"; };
         ctx.FindFieldForm = [](const std::string& field, const std::string&) -> std::optional<std::string> {
             if (field == "ID" || field == "CustName") return std::string("Orders");
             return std::nullopt;
@@ -67,6 +71,26 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
         else
             EXPECT_EQ(out.find("CallByName"), std::string::npos) << out;
     }
+}
+
+// Setting the filter or sort order of a form without records (through the form collection or
+// by the form's name) has nothing to set: the line is commented out and logged.
+TEST(OpenFormTargets, FilterOfAFormWithoutRecordsIsNotSet) {
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    RecordingTranslationLog log;
+    TranslationContext ctx;
+    ctx.log = &log;
+    ctx.FormList = {"Orders", "Menu"};
+    ctx.FormHasNoRecords = [](const std::string& vbName) { return vbName == "Menu"; };
+    const std::string out = TranslateText(
+        "Sub Go()\r\nForms!Menu.Filter = \"x\"\r\nMenu.OrderByOn = True\r\nOrders.Filter = \"ID=1\"\r\n"
+        "x = rs.Menu.Filter\r\nEnd Sub\r\n",
+        CodeKind::Module, "basGo", pipeline, ctx);
+    EXPECT_NE(out.find("\r\n'PORTA Menu.Filter = \"x\"\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n'PORTA Menu.OrderByOn = True\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\nOrders.Filter = \"ID=1\"\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\nx = rs.Menu.Filter\r\n"), std::string::npos) << out;
+    EXPECT_EQ(log.reportRows.size(), 2u);
 }
 
 }  // namespace
@@ -100,7 +124,8 @@ TEST(OpenFormTargets, FormArgumentsAreNamesOrExpressions) {
         RecordingTranslationLog log;
         TranslationContext ctx;
         ctx.log = &log;
-        ctx.FormList = {"Orders", "Order Details"};
+        ctx.FormList = {"Orders", "Order Details", "Menu"};
+        ctx.FormHasNoRecords = [](const std::string& vbName) { return vbName == "Menu"; };
         const std::string out = TranslateText("Sub Go()\r\n" + std::string(r.line) + "\r\nEnd Sub\r\n",
                                               CodeKind::Module, "M", pipeline, ctx);
         const std::size_t from = out.find("\r\n") + 2;

@@ -98,12 +98,17 @@ TEST(TranslationDriver, CancelKeepsItsValue) {
     Outcome m = Translate(Lines({"Private Sub Form_BeforeUpdate(Cancel As Integer)", "Cancel = 1", "If x Then Cancel = False",
                                  "If y Then Cancel = Fn() Else Cancel = -1", "DoCmd.CancelEvent", "s = \"Cancel = 1\"",
                                  "End Sub", "Sub txt_BeforeUpdate(Cancel As Integer)", "Cancel = Not ok", "End Sub",
-                                 "Sub cmd_Click()", "Dim Cancel As Boolean", "Cancel = True", "End Sub"}));
+                                 "Sub cmd_Click()", "Dim Cancel As Boolean", "Cancel = True", "End Sub",
+                                 "Private Sub Form_Dirty(Cancel As Integer)", "If x Then Cancel = True", "End Sub",
+                                 "Private Sub txt_Dirty(Cancel As Integer)", "End Sub"}));
     EXPECT_EQ(m.out, Lines({"Private Function Form_BeforeUpdate() as Integer", "Form_BeforeUpdate = 1",
                             "If x Then Form_BeforeUpdate = False", "If y Then Form_BeforeUpdate = Fn Else Form_BeforeUpdate = -1",
                             "Form_BeforeUpdate = True\t'PORTA DoCmd.CancelEvent", "s = \"Cancel = 1\"", "End Function",
                             "Sub txt_BeforeUpdate(Cancel As Integer)", "Cancel = Not ok", "End Sub", "Sub cmd_Click()",
-                            "Dim Cancel As Boolean", "Cancel = True", "End Sub"}));
+                            "Dim Cancel As Boolean", "Cancel = True", "End Sub",
+                            // the form's Dirty may cancel the change (a control's Dirty is no form event)
+                            "Private Function Form_Dirty() as Integer", "If x Then Form_Dirty = True", "End Function",
+                            "Private Sub txt_Dirty(Cancel As Integer)", "End Sub"}));
 }
 
 TEST(TranslationDriver, EventHeaders) {

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
@@ -21,8 +22,11 @@
 #include "addin/qt/Dialogs.h"
 #include "addin/qt/MainDialogWidget.h"
 #include "addin/qt/QtHostUi.h"
+#include "addin/qt/UpdateCheckRunner.h"
 #include "engine/AddinInstallation.h"
 #include "engine/CompanionDatabases.h"
+#include "platform/access/ExportReader.h"
+#include "platform/fs/CodePage.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "platform/registry/Registry.h"
@@ -128,6 +132,7 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
 }
 
 GuiHost::~GuiHost() {
+    updates_.reset();
     dialog_.reset();
 }
 
@@ -142,6 +147,7 @@ void GuiHost::connect(ConnectMode mode) {
 void GuiHost::disconnect() {
     if (!connected_) return;
     connect_->OnDisconnection();
+    updates_.reset();
     dialog_.reset();
     connected_ = false;
     rebuildAddinsMenu();
@@ -159,12 +165,17 @@ void GuiHost::showDialog() {
             window_->showEnvironment(lastRun_.get());
         };
         env.checkForUpdates = [this] {
+            // Off the window's thread, with a Cancel button; one check at a time.
+            if (updates_ && updates_->running()) {
+                if (updates_->progress()) updates_->progress()->raise();
+                return;
+            }
+            updates_ = std::make_unique<UpdateCheckRunner>(dialog_.get(), dialog_->ui());
             UpdateEnv u;
             u.registry = registry_.get();
-            u.ui = &dialog_->ui();
             u.addinFolder = options_.addinHome;
-            u.cancel = &dialog_->ui().cancelFlag();
-            (void)CheckForUpdates(u);
+            TimeoutsFromEnvironment(u);
+            updates_->start(u);
         };
         dialog_ = std::make_unique<MainDialogWidget>(env);
     }
@@ -298,7 +309,13 @@ int RunGui(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--connect-mode" && i + 1 < argc) {
-            mode = std::atoi(argv[++i]);
+            // Digits only: "abc" is refused as "99" is, never read as 0.
+            std::string v = argv[++i];
+            if (v.empty() || v.size() > 3 || v.find_first_not_of("0123456789") != std::string::npos) {
+                std::cerr << "portavex gui: the connect mode is 0 to 3\n";
+                return 2;
+            }
+            mode = std::stoi(v);
         } else if (a == "--screenshots" && i + 1 < argc) {
             screenshots = argv[++i];
         } else if (a == "--source" && i + 1 < argc) {
@@ -319,6 +336,16 @@ int RunGui(int argc, char** argv) {
     }
     if (mode < 0 || mode > 3) {
         std::cerr << "portavex gui: the connect mode is 0 to 3\n";
+        return 2;
+    }
+    // The code page as `convert` takes it: "1251" is Windows-1251; an unknown one is refused.
+    if (options.codePage.empty()) {
+        std::cerr << "portavex gui: --codepage: empty value\n";
+        return 2;
+    }
+    options.codePage = platform::access::codePageIconvName(options.codePage);
+    if (std::string why = platform::fs::CodePage(options.codePage).unusableReason(); !why.empty()) {
+        std::cerr << "portavex gui: " << why << "\n";
         return 2;
     }
     int qargc = 1;

@@ -30,6 +30,7 @@ class Registry;
 namespace addin::qt {
 
 class MainDialogWidget;
+class UpdateCheckRunner;
 
 class HostWindow : public QMainWindow {
 public:
@@ -68,6 +69,8 @@ public:
     MainDialogWidget* dialog() { return dialog_.get(); }
     // Clicks "Portavex" on the Add-Ins menu; false when the menu has no such entry.
     bool clickAddinCommand();
+    // The update check of Help > Check for Updates; null before the first.
+    UpdateCheckRunner* updateCheck() { return updates_.get(); }
 
 private:
     void rebuildAddinsMenu();
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<HostWindow> window_;
     std::unique_ptr<Connect> connect_;
     std::unique_ptr<MainDialogWidget> dialog_;
+    std::unique_ptr<UpdateCheckRunner> updates_;  // goes before the dialog whose UI it uses
     bool connected_ = false;
 };
 

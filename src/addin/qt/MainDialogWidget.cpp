@@ -682,6 +682,13 @@ void MainDialogWidget::convert() {
             for (const auto& d : sink_->items()) log << vb::formatDiagnostic(d) << "\n";
         }
     }
+    // Characters written as "?" are said here too, not only in the log.
+    if (std::size_t n = assembly_->replacedCharacters(); n > 0 && !session_->cancelled()) {
+        platform::ui::MessageBox b;
+        b.text = run::ReplacedCharactersLine(n, env_.codePage);
+        b.title = "Portavex";
+        ui_->message(b);
+    }
     if (session_->cancelled()) {
         platform::ui::MessageBox b;
         b.text = "The conversion was interrupted; the project file was not rewritten.";

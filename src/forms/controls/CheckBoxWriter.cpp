@@ -22,7 +22,7 @@ void WriteCheckBox(LayoutContext& ctx) {
     auto defaultValue = TextProp(c, "DefaultValue");
     if (defaultValue && !defaultValue->empty()) {
         if ((*defaultValue)[0] == '=') {
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Value " + *defaultValue});
+            AddExpressionRecord(ctx, "Value", defaultValue->substr(1), false);
         } else if (auto v = vb::CBool(vb::Variant(*defaultValue))) {
             AddLine(b, *v ? "Value = 1" : "Value = 0");
         }

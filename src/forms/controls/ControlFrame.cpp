@@ -131,7 +131,7 @@ void AddComboDefault(LayoutContext& ctx, std::string& block) {
     auto def = TextProp(st.CurrentControl, "DefaultValue");
     if (!def || def->empty()) return;
     if ((*def)[0] == '=') {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
+        AddExpressionRecord(ctx, "Text", def->substr(1), false);
         return;
     }
     std::string text;
@@ -181,12 +181,20 @@ void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valuePr
     auto source = TextProp(ctx.state.CurrentControl, "ControlSource");
     if (!source || source->empty()) return;
     if ((*source)[0] == '=') {
-        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {FormDataControlName(ctx),
-                                 ctx.state.gdefControlName + "." + std::string(valueProperty) + " " + *source});
+        AddExpressionRecord(ctx, valueProperty, source->substr(1), true);
         return;
     }
     AddLine(block, "DataSource =" + Quoted(FormDataControlName(ctx)));
     AddLine(block, "DataField =" + Quoted(*source));
+}
+
+void AddExpressionRecord(LayoutContext& ctx, std::string_view property, std::string_view expression,
+                         bool onEveryRecord) {
+    auto& st = ctx.state;
+    const std::string data = onEveryRecord ? st.FormDataControl : std::string();
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::CalcExpr,
+                    {st.CurrentFormName, st.SubformCtlName, data, st.gdefControlName + "." + std::string(property),
+                     std::string(expression)});
 }
 
 void AddEventRecord(LayoutContext& ctx, engine::HintKeyword keyword) {

@@ -49,8 +49,8 @@ void AddAlignmentLine(LayoutContext& ctx, std::string& block);
 void AddToolTipLine(LayoutContext& ctx, std::string& block);
 void AddTagLine(LayoutContext& ctx, std::string& block);
 
-// The default value of a combo: an expression becomes a Form_Load statement (an "FLS" record of
-// `gdefControlName` + ".Text " + DefaultValue), a value the "Text" line without its quotes.
+// The default value of a combo: an expression is set when the form loads (AddExpressionRecord),
+// a value is the "Text" line without its quotes.
 void AddComboDefault(LayoutContext& ctx, std::string& block);
 
 // The Tag line of a list or combo of the DataList and Data Widgets families, naming the saved
@@ -67,13 +67,19 @@ std::string RegisterOwnDataControl(LayoutContext& ctx);
 std::string OwnDataControlBlock(LayoutContext& ctx, const std::string& dataName);
 
 // The binding of a control to the form's data control from its ControlSource: DataSource and
-// DataField lines for a field; for an expression ("=...") the "AddDataCtlEntry" record with
-// `gdefControlName` + "." + property + " " + ControlSource instead; nothing when empty.
+// DataField lines for a field; for an expression ("=...") a calculated value instead
+// (AddExpressionRecord, on every record); nothing when empty.
 void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty);
 
 // The data control of the form holding the control: as it was written, else "dat" +
 // MakeIdentifier(CurrentForm.Name).
 std::string FormDataControlName(LayoutContext& ctx);
+
+// The "CalcExpr" record that sets `gdefControlName` + "." + property from an Access expression
+// (given without its "="): on every record of the form's data control when `onEveryRecord` and
+// the form has one, else once when the form loads. The form code stage translates it.
+void AddExpressionRecord(LayoutContext& ctx, std::string_view property, std::string_view expression,
+                         bool onEveryRecord);
 
 // Per-control event record: keyword, CurrentFormName, the control's Access Name,
 // gdefControlName, SubformCtlName.

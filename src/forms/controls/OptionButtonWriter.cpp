@@ -47,7 +47,7 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Value " + *def});
+            AddExpressionRecord(ctx, "Value", def->substr(1), false);
         } else if (auto v = vb::CBool(vb::Variant(*def))) {
             AddLine(b, *v ? "Value = -1" : "Value = 0");
         }

@@ -58,8 +58,7 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     // loads, never written as a design-time value the picker would refuse.
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty() && def->find_first_of("\r\n") == std::string::npos) {
-        const std::string expression = (*def)[0] == '=' ? *def : "= " + *def;
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Value " + expression});
+        AddExpressionRecord(ctx, "Value", (*def)[0] == '=' ? def->substr(1) : *def, false);
     }
 }
 
@@ -81,7 +80,7 @@ void textBox(LayoutContext& ctx, std::string& b) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + ".Text " + *def});
+            AddExpressionRecord(ctx, "Text", def->substr(1), false);
         } else {
             AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
         }

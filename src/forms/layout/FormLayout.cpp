@@ -86,6 +86,25 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     }
 }
 
+// A VB timer for the form's Timer event: written when the form has a timer interval or runs code
+// on its timer (Interval 0 then, so that code that sets the interval has a control to reach).
+void writeTimer(LayoutContext& ctx, const FormDesign& form, const std::string& name) {
+    auto& st = ctx.state;
+    auto timer = LongProp(&form, "TimerInterval");
+    const std::int32_t interval = timer ? std::max<std::int32_t>(*timer, 0) : 0;
+    if (interval == 0 && textOr(TextProp(&form, "OnTimer")).empty()) return;
+    AddLine(st.FormBodyText, "Begin VB.Timer " + name);
+    AddLine(st.FormBodyText, "Left = 0");
+    AddLine(st.FormBodyText, "Top = 0");
+    // A VB timer counts to 65,535 milliseconds; a longer Access interval is cut and said.
+    constexpr std::int32_t kMaxInterval = 65535;
+    if (interval > kMaxInterval)
+        Report(ctx, vb::Severity::Warning, &form,
+               "timer interval of " + vb::numberText(std::int64_t{interval}) + " ms written as 65535 ms (the most a VB timer takes)");
+    AddLine(st.FormBodyText, "Interval = " + vb::numberText(std::int64_t{std::min(interval, kMaxInterval)}));
+    AddLine(st.FormBodyText, "End");
+}
+
 }  // namespace
 
 std::int64_t ClientHeight(const FormLayoutState& st, const SectionTops& tops, bool paged) {
@@ -129,7 +148,10 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         hasPageBreaks = st.PageBreakTops.size() > 1;
     }
 
-    if (!isSubform) writeFormProperties(ctx, form, tops, hasPageBreaks);
+    if (!isSubform) {
+        writeFormProperties(ctx, form, tops, hasPageBreaks);
+        PlanSubformFit(ctx, form);
+    }
 
     engine::AddHint(st.HintBuffer, engine::HintKeyword::FormCode, {formName, st.SubformCtlName});
 
@@ -156,7 +178,12 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     ConvertTabControls(ctx, formName, tops, headerFooterOnly);
     DispatchControls(ctx, formName, tops, headerFooterOnly);
 
-    if (isSubform) return;
+    if (isSubform) {
+        // An inlined subform's timer runs on a timer control of its own, at its own interval.
+        if (!headerFooterOnly && !textOr(TextProp(&form, "OnTimer")).empty())
+            writeTimer(ctx, form, RegisterControlName(st, "tmr" + FormVbName(ctx, textOr(TextProp(&form, "Name")))));
+        return;
+    }
     if (hasPageBreaks) ClosePagedDetail(ctx);
     for (std::size_t n = 1; n <= 4; ++n) {
         if (!st.SectionFrameText[n].empty()) {
@@ -164,19 +191,10 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
             break;
         }
     }
-    auto timer = LongProp(&form, "TimerInterval");
-    if (timer && *timer > 0) {
-        AddLine(st.FormBodyText, "Begin VB.Timer Timer1");
-        AddLine(st.FormBodyText, "Left = 0");
-        AddLine(st.FormBodyText, "Top = 0");
-        // A VB timer counts to 65,535 milliseconds; a longer Access interval is cut and said.
-        constexpr std::int32_t kMaxInterval = 65535;
-        if (*timer > kMaxInterval)
-            Report(ctx, vb::Severity::Warning, &form,
-                   "timer interval of " + vb::numberText(std::int64_t{*timer}) + " ms written as 65535 ms (the most a VB timer takes)");
-        AddLine(st.FormBodyText, "Interval = " + vb::numberText(std::int64_t{std::min(*timer, kMaxInterval)}));
-        AddLine(st.FormBodyText, "End");
-    }
+    writeTimer(ctx, form, "Timer1");
+    // What VB6 counts: the names of the form file, with the data controls, frames, timer and tab
+    // dialogs added here and the controls of every inlined subform.
+    st.ControlCount = CountControlNames(ComposeFormFile(st));
     engine::AddHint(st.HintBuffer, engine::HintKeyword::CtlCounts, {st.ControlCount, st.PartialControlCount});
     if (st.ControlCount > MaxControlNames) engine::AddHint(st.HintBuffer, engine::HintKeyword::TooManyControls, {formName});
     WriteFrmHeader(ctx, true);

@@ -125,6 +125,13 @@ struct FormLayoutState {
     std::vector<std::string> SubformChain;
     // Source forms whose code was already asked for ("OutputCode"), without regard to case.
     std::set<std::string> OutputCodeForms;
+    // Subform controls of the form whose controls would take it past 254 names if inlined: each
+    // becomes a command button that shows its form, converted on its own.
+    std::set<const DesignObject*> SubformsAsButtons;
+    // Those for which not even a button is left room: they are not written (and said so).
+    std::set<const DesignObject*> SubformsLeftOut;
+    // The source forms those buttons show, in order.
+    std::vector<std::string> FormsShownByButtons;
 
     const FormDesign* CurrentForm = nullptr;
     const DesignObject* CurrentControl = nullptr;

@@ -1,5 +1,7 @@
 #include "forms/layout/Subforms.h"
 
+#include <set>
+
 #include "engine/CFormNames.h"
 #include "engine/SubformQueries.h"
 #include "forms/controls/ControlFrame.h"
@@ -8,6 +10,7 @@
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormText.h"
 #include "forms/layout/PagedDetail.h"
+#include "platform/access/ControlKinds.h"
 #include "reports/DataFormat.h"
 
 namespace forms::layout {
@@ -218,6 +221,138 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
 
 }  // namespace
 
+namespace {
+
+// A subform that does not fit on its host: a command button in its place, captioned with the
+// subform control's name, whose Click shows the form, converted on its own.
+void writeSubformButton(LayoutContext& ctx, const std::string& sourceName, const FormDesign& shown) {
+    auto& st = ctx.state;
+    const DesignObject* ctl = st.CurrentControl;
+    const std::string ctlName = textOr(TextProp(ctl, "Name"));
+    const std::string name = SubformControlName(ctx, shown, "cmd");
+    SetTabPageOffset(ctx);
+    std::string b = "Begin VB.CommandButton " + name;
+    AddLine(b, "Caption = " + Quoted(ctlName));
+    controls::AddNumberLine(ctx, b, "Height = ", "Height");
+    controls::AddLeftLine(ctx, b);
+    controls::AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
+    controls::AddTopLine(ctx, b);
+    controls::AddNumberLine(ctx, b, "Width = ", "Width");
+    AddLine(b, "End");
+    AddCtlToOutput(ctx, b);
+    const std::string formVb = FormVbName(ctx, sourceName);
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::SubformButton, {name, formVb});
+    st.FormsShownByButtons.push_back(sourceName);
+    Report(ctx, vb::Severity::Warning, ctl,
+           "subform \"" + ctlName + "\" would take the form past 254 control names: " + formVb +
+               " is its own form, shown by the button " + name);
+}
+
+int subformKindCost(const DesignObject& ctl, std::size_t depth) {
+    auto shown = ctl.subform();
+    if (!shown || !*shown || depth > MaxSubformDepth) return 1;
+    // A grid and its data control; a repeater, its data control and its form's header and
+    // footer; an inlined form's controls and data control.
+    const SubformKind kind = ChooseSubformKind(ctl, **shown);
+    if (kind == SubformKind::Grid) return 2;
+    return InlinedNameEstimate(**shown, depth + 1) + (kind == SubformKind::Repeater ? 1 : 0);
+}
+
+// The names one control of a form writes, its subforms aside.
+int ownNames(const DesignObject& c) {
+    auto type = LongProp(&c, "ControlType");
+    if (!type) return 1;
+    switch (*type) {
+        case platform::access::ctl::OptionGroup:  // the frame around the buttons and the group
+        case platform::access::ctl::ListBox:      // a list or combo box and its own data control
+        case platform::access::ctl::ComboBox:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace
+
+int InlinedNameEstimate(const FormDesign& shown, std::size_t depth) {
+    int n = 1;  // its data control
+    for (std::size_t i = 0; i < shown.controlCount(); ++i) {
+        const DesignObject& c = shown.control(i);
+        auto type = LongProp(&c, "ControlType");
+        n += type && *type == platform::access::ctl::Subform ? subformKindCost(c, depth) : ownNames(c);
+    }
+    return n;
+}
+
+int CountControlNames(std::string_view text) {
+    std::set<std::string> names;
+    bool first = true;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+        if (line.size() < 7 || line.substr(0, 6) != "Begin ") continue;
+        std::string_view rest = line.substr(6);
+        std::size_t space = rest.find(' ');
+        if (space == std::string_view::npos) continue;
+        std::string_view cls = rest.substr(0, space);
+        if (cls.find('.') == std::string_view::npos && cls.front() != '{') continue;
+        if (first) {  // the form itself
+            first = false;
+            continue;
+        }
+        names.insert(vb::UCase(rest.substr(space + 1)));
+    }
+    return static_cast<int>(names.size());
+}
+
+void PlanSubformFit(LayoutContext& ctx, const FormDesign& form) {
+    auto& st = ctx.state;
+    st.SubformsAsButtons.clear();
+    st.SubformsLeftOut.clear();
+    // The form's own names: its data control, timer, section frames, a paged detail's tab
+    // dialog, and its controls.
+    auto recordSource = TextProp(&form, "RecordSource");
+    auto timer = LongProp(&form, "TimerInterval");
+    int used = (recordSource && !recordSource->empty() ? 1 : 0) + (timer && *timer > 0 ? 1 : 0);
+    bool sectionFrames = false, paged = false;
+    std::vector<const DesignObject*> subforms;
+    for (std::size_t i = 0; i < form.controlCount(); ++i) {
+        const DesignObject& c = form.control(i);
+        auto type = LongProp(&c, "ControlType");
+        auto section = LongProp(&c, "Section");
+        if (section && *section > 0) sectionFrames = true;
+        if (type && *type == platform::access::ctl::PageBreak) paged = true;
+        if (type && *type == platform::access::ctl::Subform) {
+            subforms.push_back(&c);
+            continue;
+        }
+        used += ownNames(c);
+    }
+    used += (sectionFrames ? 1 : 0) + (paged ? 1 : 0);
+    for (const DesignObject* c : subforms) {
+        auto shown = c->subform();
+        const bool inlined = shown && *shown && ChooseSubformKind(*c, **shown) == SubformKind::Inline;
+        const int cost = subformKindCost(*c, 0);
+        if (inlined && used + cost > MaxControlNames) {
+            // The host is never dropped for its subforms: without room for a button either,
+            // the subform is left out.
+            if (used + 1 > MaxControlNames) {
+                st.SubformsLeftOut.insert(c);
+                continue;
+            }
+            st.SubformsAsButtons.insert(c);
+            used += 1;
+        } else {
+            used += cost;
+        }
+    }
+}
+
 std::string SubformControlName(LayoutContext& ctx, const FormDesign& shown, const std::string& prefix) {
     auto& st = ctx.state;
     std::string raw = textOr(TextProp(st.CurrentControl, "Name"));
@@ -374,7 +509,13 @@ void ConvertSubform(LayoutContext& ctx, const std::string& formName) {
                             std::to_string(MaxSubformDepth) + " levels");
         return;
     }
-    if (kind == SubformKind::Repeater) {
+    if (kind == SubformKind::Inline && st.SubformsLeftOut.count(ctl) > 0) {
+        notWritten(ctx, "subform \"" + ctlName +
+                            "\" not converted: the form's own controls leave no room for it " +
+                            "within 254 control names");
+    } else if (kind == SubformKind::Inline && st.SubformsAsButtons.count(ctl) > 0) {
+        writeSubformButton(ctx, *source, **shown);
+    } else if (kind == SubformKind::Repeater) {
         writeRepeater(ctx, *source, **shown);
     } else {
         (void)inlineSubform(ctx, *source, **shown, false);

@@ -23,6 +23,19 @@ enum class SubformKind { Skipped, Inline, Repeater, Grid };
 // form that allows no change a repeater, every other form is inlined.
 SubformKind ChooseSubformKind(const DesignObject& ctl, const FormDesign& shown);
 
+// Decides, before a main form is laid out, which of its inlined subforms fit: the names the form
+// writes of its own (every control that is not a subform, an option group's frame, a list's own
+// data control, its data control, timer, section frames and tab dialogs) and those of its
+// subforms in Controls order stay within 254; a subform that would pass it is put in
+// `state.SubformsAsButtons`. The counts are upper bounds, so a form that fits is never refused.
+void PlanSubformFit(LayoutContext& ctx, const FormDesign& form);
+// The names `shown` adds to a form that inlines it (an upper bound): each control, an option
+// group's frame, a list's data control, its own data control, and its subforms' names.
+int InlinedNameEstimate(const FormDesign& shown, std::size_t depth = 0);
+// The names of the controls a form file holds (its "Begin" lines, the form's own excepted; a
+// control array counts once): what VB6 counts against its limit of 254.
+int CountControlNames(std::string_view formText);
+
 // The subform control `state.CurrentControl` of the form being laid out (`formName`).
 void ConvertSubform(LayoutContext& ctx, const std::string& formName);
 

@@ -58,6 +58,16 @@ std::unique_ptr<AccessApp> AccessApp::empty(std::string codePage) {
 
 bool AccessApp::adopt(int objectType, std::string name, std::string_view bytes, std::string file,
                       vb::DiagnosticSink& sink) {
+    // What a file that is left out could not hold is never written: it is forgotten with it.
+    const std::size_t lostBefore = lostText_.size();
+    const std::string label = file;
+    if (adoptRead(objectType, std::move(name), bytes, std::move(file), sink)) return true;
+    if (lostText_.size() > lostBefore && lostText_.back().file == label) lostText_.pop_back();
+    return false;
+}
+
+bool AccessApp::adoptRead(int objectType, std::string name, std::string_view bytes, std::string file,
+                          vb::DiagnosticSink& sink) {
     // The name as code-page bytes (host file names are UTF-8).
     // A name's characters the code page lacks are the naming rules' concern, not a text loss.
     name = decodeExportBytes(name, codePage_, file, sink);
@@ -140,8 +150,11 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
     app->databaseName_ = layout->databaseName;
     for (const auto& folder : layout->objectFolders) {
         std::error_code ec;
-        if (fs::directory_iterator probe(folder.path, ec); ec)
-            sink.error(folder.path.string(), 0, "cannot read the folder: " + ec.message());
+        // An object folder that cannot be listed would silently convert without its objects.
+        if (fs::directory_iterator probe(folder.path, ec); ec) {
+            return vb::makeError(vb::err::CannotOpenDatabase,
+                                 "cannot read the folder " + folder.path.string() + ": " + ec.message());
+        }
         for (const auto& file : objectFilesOf(folder.path)) {
             std::string label = file.string();
             // Only regular files inside the export are read: a FIFO or device never blocks the
@@ -178,12 +191,11 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
 std::string AccessApp::decode(std::string_view bytes, const std::string& file, vb::DiagnosticSink& sink) {
     LostCharacters lost;
     std::string text = decodeExportBytes(bytes, codePage_, file, sink, &lost);
-    if (lost.count > 0) {
-        if (!lostText_.empty() && lostText_.back().file == file) {  // the name, then the text
-            lostText_.back().count += lost.count;
-            for (auto& c : lost.samples) lostText_.back().samples.push_back(std::move(c));
+    if (!lost.places.empty()) {
+        if (!lostText_.empty() && lostText_.back().file == file) {
+            for (auto& p : lost.places) lostText_.back().places.push_back(std::move(p));
         } else {
-            lostText_.push_back({file, lost.count, std::move(lost.samples)});
+            lostText_.push_back({file, std::move(lost.places)});
         }
     }
     return text;

@@ -22,6 +22,7 @@
 
 #include "platform/access/AccessObjects.h"
 #include "platform/access/ControlKinds.h"
+#include "platform/access/ExportReader.h"
 #include "vb/Diagnostics.h"
 #include "vb/Result.h"
 
@@ -34,14 +35,13 @@ struct OpenOptions {
     std::string codePage = "WINDOWS-1252";  // iconv name, or a number such as "1251"
 };
 
-// An object that could not be read (skipped), or read with a defect.
-// Text of one file that the code page could not hold: its characters became "?".
+// Text of one file that the code page could not hold: each place became "?".
 struct LostText {
-    std::string file;  // host path
-    std::size_t count = 0;
-    std::vector<std::string> samples;  // some of the characters (UTF-8)
+    std::string file;                           // host path
+    std::vector<LostCharacters::Place> places;  // in file order
 };
 
+// An object that could not be read (skipped), or read with a defect.
 struct ReadProblem {
     int objectType = obj::Form;  // obj::Form, Report, Macro, Module
     std::string name;
@@ -115,8 +115,9 @@ public:
     AccessApp(const AccessApp&) = delete;
     AccessApp& operator=(const AccessApp&) = delete;
 
-    // Opens an application. Fails with 7866 when the source is missing or holds no export
-    // folder; objects that cannot be read are reported to the sink and skipped.
+    // Opens an application. Fails with 7866 when the source is missing, holds no export folder,
+    // or has an object folder ("forms", ...) that cannot be listed; objects that cannot be read
+    // are reported to the sink and skipped.
     static vb::Result<std::unique_ptr<AccessApp>> open(const OpenOptions& options, vb::DiagnosticSink& sink);
     // An application without objects (tests add them with addObject).
     static std::unique_ptr<AccessApp> empty(std::string codePage = "WINDOWS-1252");
@@ -162,7 +163,8 @@ public:
 
     // ---- the source ----
     const std::vector<ReadProblem>& problems() const { return problems_; }
-    // The files whose characters the code page lacks, in reading order.
+    // The files whose characters the code page lacks, in reading order: only files whose object
+    // was read (a file left out writes nothing).
     const std::vector<LostText>& lostText() const { return lostText_; }
     const std::string& codePage() const { return codePage_; }
     const std::string& exportFolder() const { return exportFolder_; }  // host path, "" when built in memory
@@ -176,6 +178,8 @@ private:
     explicit AccessApp(std::string codePage);
     // Adds a built object; false (with a diagnostic) when the name is taken.
     bool adopt(int objectType, std::string name, std::string_view bytes, std::string file, vb::DiagnosticSink& sink);
+    bool adoptRead(int objectType, std::string name, std::string_view bytes, std::string file,
+                   vb::DiagnosticSink& sink);
     void sortProject();
     // decodeExportBytes in the application's code page, keeping what it could not hold.
     std::string decode(std::string_view bytes, const std::string& file, vb::DiagnosticSink& sink);

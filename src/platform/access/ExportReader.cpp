@@ -1,5 +1,6 @@
 #include "platform/access/ExportReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -130,6 +131,15 @@ std::size_t utf8SeqLen(std::string_view s, std::size_t i) {
     return platform::fs::utf8SequenceLength(s, i);
 }
 
+bool validUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = utf8SeqLen(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
 bool looksUtf8(std::string_view s) {
     bool nonAscii = false;
     for (std::size_t i = 0; i < s.size();) {
@@ -150,20 +160,95 @@ bool looksUtf16Le(std::string_view s) {
     return true;
 }
 
-// UTF-8 to the code page; characters the code page lacks become '?'. Returns the number of them.
-// Keeps a character that became "?" (distinct, the first 64).
-void keepLost(LostCharacters* lost, std::string_view ch) {
-    if (!lost || lost->samples.size() >= 64) return;
-    for (const auto& s : lost->samples)
-        if (s == ch) return;
-    lost->samples.emplace_back(ch);
+// A character beyond U+FFFF written as two 3-byte surrogate sequences (ED A0-AF xx ED B0-BF xx)
+// becomes its 4-byte UTF-8 form; a lone surrogate sequence is left as it is (not UTF-8).
+std::string joinSurrogatePairs(std::string_view s) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    auto cont = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    if (s.find('\xED') == std::string_view::npos) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (i + 5 < s.size() && byte(i) == 0xED && byte(i + 1) >= 0xA0 && byte(i + 1) <= 0xAF &&
+            cont(i + 2) && byte(i + 3) == 0xED && byte(i + 4) >= 0xB0 && byte(i + 4) <= 0xBF && cont(i + 5)) {
+            std::uint32_t hi = 0xD000 | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
+            std::uint32_t lo = 0xD000 | ((byte(i + 4) & 0x3F) << 6) | (byte(i + 5) & 0x3F);
+            appendUtf8(out, 0x10000 + ((hi - 0xD800) << 10) + (lo - 0xDC00));
+            i += 6;
+        } else {
+            out.push_back(s[i++]);
+        }
+    }
+    return out;
 }
 
+// Drops every U+FEFF (a byte-order mark inside the text: exported files joined), naming the
+// first line that held one.
+void dropByteOrderMarks(std::string& utf8, const std::string& file, vb::DiagnosticSink& sink) {
+    std::size_t at = utf8.find("\xEF\xBB\xBF");
+    if (at == std::string::npos) return;
+    const int line =
+        1 + static_cast<int>(std::count(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    sink.note(file, line, "a byte-order mark (U+FEFF) inside the file was dropped");
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = utf8.find("\xEF\xBB\xBF", from)) {
+        out.append(utf8, from, at - from);
+        from = at + 3;
+    }
+    out.append(utf8, from, std::string::npos);
+    utf8 = std::move(out);
+}
+
+// Bytes that are not UTF-8 are read as the code page's characters (a byte the code page leaves
+// undefined as "?"); each line that holds some is named once.
+std::string repairUtf8(std::string_view s, const std::string& codePage, const std::string& file,
+                       vb::DiagnosticSink& sink) {
+    std::string out;
+    out.reserve(s.size());
+    int line = 1, lastNamed = 0;
+    const platform::fs::CodePage cp(codePage);
+    const std::string shortName = cp.shortName();
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = utf8SeqLen(s, i);
+        if (n > 0) {
+            if (s[i] == '\n') ++line;
+            out.append(s.substr(i, n));
+            i += n;
+            continue;
+        }
+        if (lastNamed != line) {
+            sink.warning(
+                file, line,
+                "bytes that are not UTF-8 in a file that starts with a UTF-8 BOM; read in code page " +
+                    shortName);
+            lastNamed = line;
+        }
+        auto ch = cp.toUtf8(s.substr(i, 1));
+        out += ch ? *ch : std::string("?");
+        ++i;
+    }
+    return out;
+}
+
+// UTF-8 to the code page; characters the code page lacks become '?', each place kept in `lost`.
+// Returns the number of them.
 std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std::string& out, bool& iconvOk,
                            LostCharacters* lost) {
     std::size_t replaced = 0;
-    auto converted = platform::fs::convertEncoding(in, "UTF-8", codePage, &replaced,
-                                                   [lost](std::string_view ch) { keepLost(lost, ch); });
+    // The places come in order: lines are counted from the last one.
+    std::size_t counted = 0;
+    int line = 1;
+    auto keep = [&](std::size_t at, std::string_view ch) {
+        if (!lost) return;
+        for (; counted < at && counted < in.size(); ++counted)
+            if (in[counted] == '\n') ++line;
+        lost->places.push_back({line, std::string(ch)});
+    };
+    auto converted = platform::fs::convertEncoding(
+        in, "UTF-8", codePage, &replaced,
+        [&](std::string_view ch) { keep(static_cast<std::size_t>(ch.data() - in.data()), ch); });
     iconvOk = converted.ok();
     if (iconvOk) {
         out = std::move(*converted);
@@ -176,7 +261,7 @@ std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std
         std::size_t n = utf8SeqLen(in, i);
         if (n == 1) out.push_back(in[i]);
         else {
-            keepLost(lost, in.substr(i, n ? n : 1));
+            keep(i, in.substr(i, n ? n : 1));
             out.push_back('?');
             ++replaced;
         }
@@ -205,21 +290,22 @@ std::string decodeExportBytes(std::string_view raw, const std::string& codePage,
     } else if (starts("\xFE\xFF")) {
         utf8 = utf16ToUtf8(raw.substr(2), true);
     } else if (starts("\xEF\xBB\xBF")) {
-        utf8 = std::string(raw.substr(3));
+        utf8 = joinSurrogatePairs(raw.substr(3));
+        if (!validUtf8(utf8)) utf8 = repairUtf8(utf8, codePageIconvName(codePage), file, sink);
     } else if (looksUtf16Le(raw)) {
         utf8 = utf16ToUtf8(raw, false);
-    } else if (looksUtf8(raw)) {
-        utf8 = std::string(raw);
+    } else if (std::string joined = joinSurrogatePairs(raw); looksUtf8(joined)) {
+        utf8 = std::move(joined);
     } else {
         return std::string(raw);  // code-page bytes already
     }
+    dropByteOrderMarks(utf8, file, sink);
     std::string out;
     bool iconvOk = true;
     std::size_t replaced = utf8ToCodePage(utf8, codePageIconvName(codePage), out, iconvOk, lost);
-    if (lost) lost->count += replaced;
     if (!iconvOk)
         sink.warning(file, 0, "unknown code page '" + codePage + "': characters outside ASCII read as '?'");
-    else if (replaced > 0)
+    else if (replaced > 0 && !lost)
         sink.warning(file, 0, std::to_string(replaced) + " character(s) not in code page " + codePage +
                                   " read as '?'");
     return out;

@@ -83,12 +83,18 @@ struct ExportDocument {
 
 // The text of a file as code-page bytes: a UTF-16 (LE/BE) or UTF-8 BOM decides the encoding;
 // without BOM, text that is valid UTF-8 with at least one non-ASCII character is read as UTF-8,
-// anything else is taken as code-page bytes already. A character the code page cannot hold
-// becomes "?" (one diagnostic per file). `codePage` is an iconv name ("WINDOWS-1252").
-// `lost`, when given, receives the characters that became "?".
+// anything else is taken as code-page bytes already. A character beyond U+FFFF that an export
+// wrote as two 3-byte surrogate sequences is one character; U+FEFF inside the text is dropped.
+// Bytes that are not UTF-8 in a file that starts with a UTF-8 BOM are read in the code page, with
+// a warning naming each line. A character the code page cannot hold becomes "?": without `lost`
+// one diagnostic per file says so; with `lost` each place is kept there for the caller to report.
+// `codePage` is an iconv name ("WINDOWS-1252").
 struct LostCharacters {
-    std::size_t count = 0;
-    std::vector<std::string> samples;  // distinct characters (UTF-8), the first 64
+    struct Place {
+        int line = 0;           // 1-based line of the file
+        std::string character;  // UTF-8
+    };
+    std::vector<Place> places;
 };
 std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
                               vb::DiagnosticSink& sink, LostCharacters* lost = nullptr);

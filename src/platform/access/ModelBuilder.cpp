@@ -86,6 +86,41 @@ std::vector<std::string_view> statementsOf(std::string_view line) {
     return out;
 }
 
+// A Declare statement that stops before its end: its parameter list is not closed, or what
+// follows it is not "As" and a type ("... Lib "kernel32" () A").
+bool declareCutShort(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    std::string w = foldCase(firstWord(t));
+    for (const char* scope : {"public", "private"})
+        if (w == scope) {
+            t = afterWord(t);
+            w = foldCase(firstWord(t));
+            break;
+        }
+    if (w != "declare") return false;
+    int depth = 0;
+    bool quoted = false, opened = false;
+    std::size_t close = std::string_view::npos;
+    for (std::size_t i = 0; i < t.size() && close == std::string_view::npos; ++i) {
+        if (t[i] == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (t[i] == '(') {
+            ++depth;
+            opened = true;
+        } else if (t[i] == ')' && --depth == 0 && opened) {
+            close = i;
+        }
+    }
+    if (close == std::string_view::npos) return true;
+    std::string_view rest = t.substr(close + 1);
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+        rest.remove_suffix(1);
+    if (rest.empty()) return false;
+    if (foldCase(firstWord(rest)) != "as") return true;
+    return firstWord(afterWord(rest)).empty();
+}
+
 // A block of a module's code left open at the end of the file (a procedure, #If, Type or Enum):
 // the module was cut short. Line continuations are joined; comments are passed over.
 std::optional<OpenBlock> openBlockAtEnd(const std::vector<std::string>& lines) {
@@ -126,6 +161,9 @@ std::optional<OpenBlock> openBlockAtEnd(const std::vector<std::string>& lines) {
             open.push_back({w == "type" ? "Type" : "Enum", joinedStart});
         }
     };
+    // The last statement of the file, to see whether it is a Declare cut short.
+    std::string last;
+    int lastLine = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view raw = lines[i];
         if (joined.empty()) joinedStart = static_cast<int>(i) + 1;
@@ -134,9 +172,21 @@ std::optional<OpenBlock> openBlockAtEnd(const std::vector<std::string>& lines) {
             continue;
         }
         joined.append(raw);
-        for (std::string_view st : statementsOf(joined)) statement(st);
+        for (std::string_view st : statementsOf(joined)) {
+            statement(st);
+            if (st.find_first_not_of(" \t") != std::string_view::npos) {
+                last = std::string(st);
+                lastLine = joinedStart;
+            }
+        }
         joined.clear();
     }
+    if (!joined.empty())
+        return OpenBlock{joinedStart, "the file ends inside the continued statement of line " +
+                                          std::to_string(joinedStart) + " (cut short); module left out"};
+    if (open.empty() && declareCutShort(last))
+        return OpenBlock{lastLine, "the file ends inside the Declare of line " + std::to_string(lastLine) +
+                                       " (cut short); module left out"};
     if (open.empty()) return std::nullopt;
     const Open& o = open.back();
     return OpenBlock{o.line, "the file ends inside the " + o.kind + " of line " + std::to_string(o.line) +

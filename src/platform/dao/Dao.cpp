@@ -44,6 +44,8 @@ std::string errorText(int number, std::string_view name) {
     case errc::SyntaxErrorInCriteria: return "Syntax error in expression '" + n + "'.";
     case errc::InputTableNotFound: return "Cannot find the input table or query '" + n + "'.";
     case errc::ReadOnly: return "Cannot update. Database or object is read-only.";
+    case errc::DiskFull: return "Not enough space on disk.";
+    case errc::DiskOrNetworkError: return "Disk or network error." + (n.empty() ? std::string() : " (" + n + ")");
     case errc::NoIndex: return "'" + n + "' isn't an index in this table.";
     case errc::SyntaxErrorInFrom: return "Syntax error in FROM clause.";
     case errc::FieldTooSmall: return "The field is too small to accept the amount of data you attempted to add.";

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -589,14 +590,15 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
         Statement probe(raw, "SELECT count(*) FROM main.sqlite_master");
         const int prc = probe.ok() ? probe.step() : probe.prepareCode();
         if (prc == SQLITE_NOTADB || prc == SQLITE_CORRUPT) return conn->fail(errc::UnrecognizedFormat, name);
+        if (prc == SQLITE_FULL || prc == SQLITE_IOERR) return conn->failSqlite(prc);
         if (prc != SQLITE_ROW) return conn->fail(errc::CannotOpenFile, name);
     }
     if (!readOnly) {
         // A file that cannot be written, or that another process holds locked, is refused here
         // rather than failing half-way through a run.
         if (sqlite3_db_readonly(raw, "main") == 1) return conn->fail(errc::CannotOpenFile, name);
-        if (sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return conn->fail(errc::CannotOpenFile, name);
+        if (const int brc = sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); brc != SQLITE_OK)
+            return brc == SQLITE_FULL || brc == SQLITE_IOERR ? conn->failSqlite(brc) : conn->fail(errc::CannotOpenFile, name);
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
         // The log writers commit one row at a time, so a commit must not wait for the disk.
         // With a write-ahead log and no syncing, every commit is still whole once it is handed
@@ -634,9 +636,11 @@ Status createSqliteDatabase(const std::string& hostPath, const std::string& scri
         nullptr, nullptr, &msg);
     std::string text = msg ? msg : "";
     sqlite3_free(msg);
+    const bool noSpace = rc == SQLITE_FULL || (rc == SQLITE_IOERR && isNoSpaceErrno(sqlite3_system_errno(raw)));
     db.reset();
     if (rc != SQLITE_OK) {
         std::filesystem::remove(temp, ec);
+        if (noSpace) return daoError(errc::DiskFull);
         return vb::Error{errc::CannotOpenFile, "Cannot create '" + hostPath + "': " + text};
     }
     // Moved into place only when complete, and never over a file that appeared meanwhile: a hard
@@ -645,10 +649,59 @@ Status createSqliteDatabase(const std::string& hostPath, const std::string& scri
     const int err = errno;
     std::filesystem::remove(temp, ec);
     if (!placed)
-        return err == EEXIST ? daoError(errc::DatabaseExists, hostPath)
-                             : daoError(errc::NotValidPath, hostPath);
+        return err == EEXIST         ? daoError(errc::DatabaseExists, hostPath)
+               : isNoSpaceErrno(err) ? daoError(errc::DiskFull)
+                                     : daoError(errc::NotValidPath, hostPath);
     return {};
 }
+
+namespace {
+
+// "disk I/O error (No space left on device)": SQLite's text for a code, with the system's
+// reason when a system call failed.
+std::string sqliteReason(sqlite3* db, int rc) {
+    std::string text = sqlite3_errstr(rc);
+    const int sys = db ? sqlite3_system_errno(db) : 0;
+    if (sys != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN)) text += std::string(" (") + std::strerror(sys) + ")";
+    return text;
+}
+
+// What `PRAGMA integrity_check` finds wrong ("" when it finds the file sound); nullopt when the
+// check itself could not run for another reason than damage (busy, no space, ...).
+std::optional<std::string> integrityFindings(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(20)", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) return std::string(sqlite3_errstr(rc));
+        return std::nullopt;
+    }
+    std::string found;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const char* line = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        std::string l = line ? line : "";
+        if (l == "ok") continue;
+        if (found.empty()) found = l;  // the first finding names the damage
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) return std::string(sqlite3_errstr(rc));
+        return std::nullopt;
+    }
+    return found;
+}
+
+SchemaCheck unusable(sqlite3* db, int rc) {
+    SchemaCheck c{SchemaState::Unusable, sqliteReason(db, rc)};
+    const int sys = db ? sqlite3_system_errno(db) : 0;
+    c.noSpace = (rc & 0xff) == SQLITE_FULL || ((rc & 0xff) == SQLITE_IOERR && isNoSpaceErrno(sys));
+    if ((rc & 0xff) == SQLITE_READONLY)
+        c.reason = "a journal left by an interrupted run must be rolled back, and the file or its folder "
+                   "cannot be written";
+    return c;
+}
+
+}  // namespace
 
 SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& script) {
     // The tables the script makes, learnt by running it on an empty database in memory.
@@ -657,7 +710,10 @@ SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& sc
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type IN ('table','view')", -1,
                                     &st, nullptr);
-        if (rc != SQLITE_OK) return rc;
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return rc;
+        }
         while ((rc = sqlite3_step(st)) == SQLITE_ROW)
             out.insert(vb::LCase(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
         sqlite3_finalize(st);
@@ -672,21 +728,55 @@ SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& sc
         tablesOf(raw, expected);
     }
     std::error_code ec;
+    if (std::filesystem::is_directory(hostPath, ec)) {
+        SchemaCheck c{SchemaState::Unusable, "it is a folder, not a database file"};
+        c.folder = true;
+        return c;
+    }
     if (std::filesystem::file_size(hostPath, ec) == 0 && !ec)
         return {SchemaState::Empty, "the file is empty"};
+    // Opened for writing where it can be: a journal left by a run that was killed is rolled back
+    // by the first read, which a read-only connection cannot do.
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(hostPath.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(hostPath.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        if (raw) sqlite3_close(raw);
+        raw = nullptr;
+        rc = sqlite3_open_v2(hostPath.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    }
     ConnectionPtr db(raw);
-    if (rc != SQLITE_OK) return {SchemaState::Damaged, raw ? sqlite3_errmsg(raw) : "cannot be opened"};
+    if (rc != SQLITE_OK) return unusable(raw, rc);
+    sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs * 8);
     std::set<std::string> have;
-    if (int r = tablesOf(raw, have); r != SQLITE_OK) return {SchemaState::Damaged, sqlite3_errstr(r)};
+    if (int r = tablesOf(raw, have); r != SQLITE_OK) {
+        if ((r & 0xff) == SQLITE_NOTADB) return {SchemaState::Damaged, "it is not a SQLite database"};
+        if ((r & 0xff) != SQLITE_CORRUPT) return unusable(raw, r);
+        auto found = integrityFindings(raw);
+        return {SchemaState::Damaged, found && !found->empty() ? *found : sqlite3_errstr(r)};
+    }
     if (have.empty()) return {SchemaState::Empty, "it holds no tables"};
     std::string missing;
     for (const auto& t : expected)
         if (!have.count(t)) missing += (missing.empty() ? "" : ", ") + t;
-    if (!missing.empty()) return {SchemaState::Damaged, "tables missing: " + missing};
-    return {SchemaState::Complete, {}};
+    if (missing.empty()) return {SchemaState::Complete, {}};
+    // Tables missing from a sound file: another database under this name, or one made by an
+    // older version. Damaged only when the integrity check says so.
+    if (auto found = integrityFindings(raw); found && !found->empty()) return {SchemaState::Damaged, *found};
+    return {SchemaState::Incomplete, "tables missing: " + missing};
+}
+
+std::optional<std::string> sqliteDamage(const std::string& hostPath) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(hostPath, ec)) return std::nullopt;
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(hostPath.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    ConnectionPtr db(raw);
+    if (rc != SQLITE_OK) return std::nullopt;
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs * 8);
+    auto found = integrityFindings(raw);
+    if (!found || found->empty()) return std::nullopt;
+    return found;
 }
 
 Result<bool> fillSqliteTableWhenEmpty(const std::string& hostPath, const std::string& table,

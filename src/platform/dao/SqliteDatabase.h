@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/dao/Dao.h"
@@ -38,14 +39,23 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
 Status createSqliteDatabase(const std::string& hostPath, const std::string& script);
 
 // Whether an existing SQLite file holds the tables a creation script makes: Complete; Empty (no
-// bytes, or no tables at all: it can be made afresh); Damaged (not a database, or some tables
-// missing), with the reason.
-enum class SchemaState { Complete, Empty, Damaged };
+// bytes, or no tables at all: it can be made afresh); Damaged (not a SQLite database, or
+// `PRAGMA integrity_check` finds faults); Incomplete (a sound file that lacks some of the
+// tables); Unusable (it could not be read: no space left on the device, a folder of that name,
+// no permission, ...), each with the reason. The file is opened for writing when it can be, so a
+// journal left by a killed run is rolled back rather than taken for damage.
+enum class SchemaState { Complete, Empty, Damaged, Incomplete, Unusable };
 struct SchemaCheck {
     SchemaState state = SchemaState::Complete;
     std::string reason;
+    bool noSpace = false;  // Unusable: the device has no room left (SQLITE_FULL, or ENOSPC)
+    bool folder = false;   // Unusable: a folder stands where the file should be
 };
 SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& script);
+
+// The first fault `PRAGMA integrity_check` finds in a SQLite file; nullopt when it finds none
+// or cannot tell (the file is missing, busy, ...).
+std::optional<std::string> sqliteDamage(const std::string& hostPath);
 
 // Runs a script of SQL statements on an existing database when `table` holds no rows: true when
 // it ran, false when the table already had rows (nothing changes). The test and the script are

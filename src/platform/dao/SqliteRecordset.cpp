@@ -2,6 +2,8 @@
 
 #include "platform/dao/Criteria.h"
 
+#include <cstring>
+
 namespace platform::dao::sqlite {
 
 vb::Error Connection::fail(int number, std::string_view what) {
@@ -25,6 +27,14 @@ vb::Error Connection::failSqlite(int rc, std::string_view what) {
     case SQLITE_CORRUPT: return fail(errc::UnrecognizedFormat, name);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM: return fail(errc::CannotOpenFile, name);
+    case SQLITE_FULL:
+    case SQLITE_IOERR: {
+        // A write the device refused: "disk full" also when SQLite reports it as an I/O error
+        // (a journal or shared-memory file that could not grow).
+        const int sys = db ? sqlite3_system_errno(db.get()) : 0;
+        if ((rc & 0xff) == SQLITE_FULL || isNoSpaceErrno(sys)) return fail(errc::DiskFull);
+        return fail(errc::DiskOrNetworkError, sys ? std::strerror(sys) : "");
+    }
     default: {
         std::string text = db ? sqlite3_errmsg(db.get()) : "database closed";
         return fail(vb::Error{errc::SyntaxErrorInExpression, std::string(what) + ": " + text});

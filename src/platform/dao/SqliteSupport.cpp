@@ -1,5 +1,6 @@
 #include "platform/dao/SqliteSupport.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -286,5 +287,7 @@ std::int16_t typeFromStorage(int sqliteType) {
     default: return dbText;
     }
 }
+
+bool isNoSpaceErrno(int err) { return err == ENOSPC || err == EDQUOT; }
 
 }  // namespace platform::dao::sqlite

@@ -71,4 +71,7 @@ std::int16_t typeFromStorage(int sqliteType);
 // Text of a Variant (numbers in plain decimal, booleans "True"/"False").
 std::string variantText(const vb::Variant& v);
 
+// The errnos of a device that has no room left (ENOSPC, EDQUOT).
+bool isNoSpaceErrno(int err);
+
 }  // namespace platform::dao::sqlite

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <vector>
 
 #include "vb/Text.h"
@@ -25,6 +26,13 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
     std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
     if (n == 0 || i + n > s.size()) return 0;
     if (n == 2 && c < 0xC2) return 0;
+    // No overlong forms, no surrogates (U+D800-DFFF), nothing past U+10FFFF: what iconv refuses.
+    if (n > 1) {
+        auto c1 = static_cast<unsigned char>(s[i + 1]);
+        if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) || (c == 0xF0 && c1 < 0x90) ||
+            (c == 0xF4 && c1 >= 0x90) || c > 0xF4)
+            return 0;
+    }
     for (std::size_t k = 1; k < n; ++k)
         if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
     return n;
@@ -140,15 +148,14 @@ std::optional<CodePage::Suggestion> CodePage::holding(const std::vector<std::str
         {1258, "Vietnamese"},       {874, "Thai"},
     };
     if (characters.empty()) return std::nullopt;
+    std::map<std::string, std::size_t> counts;
+    for (const auto& ch : characters) ++counts[ch];
     for (const Candidate& c : kCandidates) {
         CodePage cp(c.number == 874 ? "WINDOWS-874" : "WINDOWS-" + std::to_string(c.number));
-        bool all = true;
-        for (const auto& ch : characters)
-            if (!cp.fromUtf8(ch)) {
-                all = false;
-                break;
-            }
-        if (all) return Suggestion{c.number, c.script};
+        std::size_t held = 0;
+        for (const auto& [ch, n] : counts)
+            if (cp.fromUtf8(ch)) held += n;
+        if (held * 10 >= characters.size() * 9) return Suggestion{c.number, c.script};
     }
     return std::nullopt;
 }

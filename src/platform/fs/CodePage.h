@@ -22,7 +22,8 @@ vb::Result<std::string> convertEncoding(std::string_view text, const std::string
                                         const std::function<void(std::string_view)>& onReplaced = {});
 // Whether iconv knows the encoding.
 bool knownEncoding(const std::string& name);
-// The length of the well-formed UTF-8 sequence at s[i] (1 to 4), 0 when there is none.
+// The length of the well-formed UTF-8 sequence at s[i] (1 to 4), 0 when there is none (also
+// for overlong forms, surrogates and code points past U+10FFFF).
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
 
 class CodePage {
@@ -40,8 +41,9 @@ public:
     // How the user names it: "1251" for WINDOWS-1251 or CP1251, else the name as given.
     std::string shortName() const;
 
-    // The Windows ANSI code page that holds every one of the characters (UTF-8, one each), with
-    // the script it is for ("Cyrillic", 1251); none when no single one holds them all.
+    // The Windows ANSI code page that holds at least 90 % of the characters (UTF-8, one entry
+    // per place, so a character counts as often as it occurs), with the script it is for
+    // ("Cyrillic", 1251); none when no single one does.
     struct Suggestion {
         int windowsCodePage = 0;
         std::string script;

@@ -150,6 +150,7 @@ std::string FileSystem::defaultTargetPath(const stdfs::path& outDir) const {
 
 vb::Status FileSystem::addRunMounts(const RunMounts& m) {
     if (vb::Status s = addMount({m.outputFolder, m.outputHost, false}); !s) return s;
+    describeMount(m.outputFolder, "the output folder");
     if (vb::Status s = addMount({AddinFolder, m.addinHome.empty() ? defaultAddinHome() : m.addinHome, false});
         !s)
         return s;
@@ -161,6 +162,16 @@ vb::Status FileSystem::addRunMounts(const RunMounts& m) {
         if (!t) return t.error();
     }
     return {};
+}
+
+void FileSystem::describeMount(std::string_view windowsRoot, std::string description) {
+    const std::vector<std::string> root = splitWin(windowsRoot);
+    for (std::size_t i = 0; i < mounts_.size(); ++i) {
+        std::vector<std::string> other = splitWin(mounts_[i].windowsRoot);
+        bool same = other.size() == root.size();
+        for (std::size_t k = 0; same && k < root.size(); ++k) same = codePage_.equalNoCase(root[k], other[k]);
+        if (same) mountDescriptions_[i] = description;
+    }
 }
 
 vb::Status FileSystem::addMount(Mount m) {
@@ -277,7 +288,13 @@ vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
     stdfs::path root = realPath(mounts_[r.mount].hostRoot, ec);
     if (ec) return vbError(vb::err::PathNotFound);
     stdfs::path rel = real.lexically_relative(root);
-    if (rel.empty() || *rel.begin() == "..") return vbError(vb::err::PathNotFound);
+    if (rel.empty() || *rel.begin() == "..") {
+        auto named = mountDescriptions_.find(r.mount);
+        return vb::makeError(vb::err::PathNotFound,
+                             p.string() + " is a link that leads out of " +
+                                 (named != mountDescriptions_.end() ? named->second
+                                                                    : "the folder " + mounts_[r.mount].hostRoot.string()));
+    }
     return p;
 }
 

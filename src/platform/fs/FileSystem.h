@@ -107,6 +107,9 @@ public:
     vb::Status addRunMounts(const RunMounts& m);
     // Adds a mount. The host directory is created when missing. Longer roots win over shorter ones.
     vb::Status addMount(Mount m);
+    // How messages name the mount at `windowsRoot` ("the output folder"); unnamed ones are named
+    // by their host folder.
+    void describeMount(std::string_view windowsRoot, std::string description);
     // Mounts TempFolder on a fresh host directory under the system temp folder, removed again
     // when this FileSystem is destroyed. Returns that host directory.
     vb::Result<std::filesystem::path> addTempMount();
@@ -239,6 +242,7 @@ private:
     std::filesystem::path realPath(const std::filesystem::path& p, std::error_code& ec) const;
     std::map<int, std::unique_ptr<Handle>> handles_;
     std::function<int(const std::filesystem::path&)> faultInjector_;
+    std::map<std::size_t, std::string> mountDescriptions_;  // by mount index
     HostWriteFault hostWriteFault_;
     mutable std::optional<HostFailure> firstFailure_;  // kept by const look-ups too
     std::vector<std::filesystem::path> protected_;     // canonical host paths

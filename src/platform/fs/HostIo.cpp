@@ -1,14 +1,17 @@
 #include "platform/fs/HostIo.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <thread>
 
 namespace platform::fs {
 
@@ -191,6 +194,41 @@ vb::Result<std::string> readFirstLine(const stdfs::path& file, std::size_t maxBy
     }
     ::close(*fd);
     return line;
+}
+
+HostLock& HostLock::operator=(HostLock&& o) noexcept {
+    if (this != &o) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = o.fd_;
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+HostLock::~HostLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the flock
+}
+
+HostLock HostLock::take(const stdfs::path& path, bool folder, int waitMillis, int& error) {
+    error = 0;
+    const int fd = folder ? ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                          : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno;
+        return {};
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMillis);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // A file system without locks shares nothing between runs: nothing to wait for.
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            error = EWOULDBLOCK;
+            return {};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return HostLock(fd);
 }
 
 }  // namespace platform::fs

@@ -69,6 +69,27 @@ vb::Result<std::string> readRegularFile(const std::filesystem::path& file,
 // `maxBytes`; a longer first line fails.
 vb::Result<std::string> readFirstLine(const std::filesystem::path& file, std::size_t maxBytes);
 
+// An exclusive flock held for the life of the object; the system drops it when the process
+// ends, however it ends. Of a file (created when missing) or of a folder itself.
+class HostLock {
+public:
+    HostLock() = default;
+    HostLock(HostLock&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    HostLock& operator=(HostLock&& o) noexcept;
+    HostLock(const HostLock&) = delete;
+    HostLock& operator=(const HostLock&) = delete;
+    ~HostLock();
+
+    // Takes the lock, waiting up to waitMillis while another holds it. On failure the lock is
+    // not held and `error` is the errno (EWOULDBLOCK: another still holds it).
+    static HostLock take(const std::filesystem::path& path, bool folder, int waitMillis, int& error);
+    bool held() const { return fd_ >= 0; }
+
+private:
+    explicit HostLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
 // True when `path` (after following links) is `folder` or lies inside it. Both need not exist.
 bool isInsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
 

@@ -286,6 +286,9 @@ vb::Status VBProject::SaveAs(const std::string& winPath) {
     return {};
 }
 
+// VB's "Invalid file format".
+constexpr int kInvalidFileFormat = 321;
+
 vb::Result<std::shared_ptr<VBProject>> VBProject::load(const std::string& winPath, FileStore* files) {
     auto text = files->readFile(winPath);
     if (!text) return text.error();
@@ -294,6 +297,18 @@ vb::Result<std::shared_ptr<VBProject>> VBProject::load(const std::string& winPat
     if (auto dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
     ProjectType type = ProjectType::StdExe;
     std::vector<std::string> lines = splitCodeLines(*text);
+    // VB6 writes the project's type before anything else; a file without it (or with binary
+    // bytes) is not a project file, whatever its name.
+    bool typed = false;
+    for (const auto& l : lines) {
+        std::string t = trim(l);
+        if (t.rfind("\xEF\xBB\xBF", 0) == 0) t = t.substr(3);
+        if (t.empty()) continue;
+        if (t.front() == '[') break;
+        if (t.rfind("Type=", 0) == 0) typed = true;
+    }
+    if (!typed || text->find('\0') != std::string::npos)
+        return vb::makeError(kInvalidFileFormat, "not a VB6 project file");
     for (const auto& l : lines) {
         std::string t = trim(l);
         if (t.rfind("Type=", 0) == 0) {

@@ -1,7 +1,11 @@
 // The Qt window driven through Qt Test on the offscreen platform: the add-in's connect modes,
 // the Add-Ins menu, the main dialog bound to its model, a conversion of the sample application
 // with its progress and report-selection dialogs, and the saved settings.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -27,6 +32,7 @@
 #include "addin/qt/HostWindow.h"
 #include "addin/qt/MainDialogWidget.h"
 #include "addin/qt/QtHostUi.h"
+#include "addin/qt/UpdateCheckRunner.h"
 #include "platform/ide/Vbe.h"
 #include "platform/registry/Registry.h"
 
@@ -223,11 +229,13 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     autoAnswer(d);
     EXPECT_EQ(d->mnuMain[4]->text(), "(no files)");
     EXPECT_FALSE(d->mnuMain[4]->isEnabled());
-    // Help > Check for Updates without an address: message 401, and the dialog is usable again.
+    // Help > Check for Updates without an address: the message says so, and the dialog is
+    // usable again.
     unsetenv("PORTAVEX_UPDATE_URL");
     d->mnuCheckUpdates->trigger();
     ASSERT_EQ(d->ui().messages.size(), 1u);
-    EXPECT_EQ(d->ui().messages[0].text.substr(0, 30), "Couldn't open update web page.");
+    EXPECT_EQ(d->ui().messages[0].text,
+              "No update address is configured (PORTAVEX_UPDATE_URL or the UpdateURL registry value)");
     EXPECT_TRUE(d->cmdTranslate->isEnabled());
     d->ui().messages.clear();
 
@@ -357,4 +365,59 @@ TEST(Gui, SettingsSavedAndRestored) {
     EXPECT_FALSE(d->chkMDI->isChecked());
     EXPECT_TRUE(d->optCBOModeUnbound->isChecked());
     EXPECT_FALSE(d->model().SettingsChanged);
+}
+
+TEST(Gui, TheUpdateCheckRunsBesideTheWindowAndCancelEndsIt) {
+    app();
+    // A silent server: the connection is accepted by the system and never answered.
+    int server = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(server, 4), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(server, reinterpret_cast<sockaddr*>(&a), &len);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/list";
+    setenv("PORTAVEX_UPDATE_URL", url.c_str(), 1);
+
+    GuiHost host({freshFolder("update"), "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    autoAnswer(d);
+    d->mnuCheckUpdates->trigger();  // returns at once
+    ASSERT_TRUE(host.updateCheck());
+    UpdateCheckRunner* check = host.updateCheck();
+    EXPECT_TRUE(check->running());
+    ASSERT_TRUE(check->progress());
+    EXPECT_TRUE(check->progress()->isVisible());
+    EXPECT_EQ(check->progress()->labelText().toStdString(), "Checking for updates...");
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : check->progress()->findChildren<QPushButton*>())
+        if (b->text() == "Cancel") cancel = b;
+    ASSERT_TRUE(cancel);
+
+    // The window answers meanwhile: its events run and its widgets take input.
+    bool timerRan = false;
+    QTimer::singleShot(50, [&] { timerRan = true; });
+    QTest::qWait(300);
+    EXPECT_TRUE(timerRan);
+    EXPECT_TRUE(check->running());
+    d->txtPath->clear();
+    QTest::keyClicks(d->txtPath, "typed");
+    EXPECT_EQ(d->txtPath->text().toStdString(), "typed");
+    // A second click while it runs starts no second check.
+    d->mnuCheckUpdates->trigger();
+    EXPECT_EQ(host.updateCheck(), check);
+
+    // Cancel ends it within a second, with no message and nothing kept.
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!check->running(), 1000);
+    ASSERT_TRUE(check->result());
+    EXPECT_EQ(check->result()->outcome, UpdateOutcome::Cancelled);
+    EXPECT_TRUE(d->ui().messages.empty());
+    EXPECT_FALSE(check->progress()->isVisible());
+    unsetenv("PORTAVEX_UPDATE_URL");
+    ::close(server);
 }

@@ -24,6 +24,7 @@ struct Bench {
         options.UseADO = options.RelativePaths = options.IsMDI = options.UseDTPicker = false;
         ctx.state.CurrentForm = &form;
         ctx.state.CurrentFormName = "Orders";
+        ctx.state.FormDataControl = "datOrders";  // the bound form's data control, as the layout writes it
     }
     // Writes one control and returns what reached the form body (without the leading CR LF).
     std::string write(MemObject& ctl, void (*writer)(LayoutContext&)) {

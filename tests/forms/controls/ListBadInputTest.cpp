@@ -133,7 +133,7 @@ TEST(ListBadInput, ExpressionSourcesAreNotBound) {
     combo.set("ControlType", 111).set("ControlSource", "=[First] & [Last]");
     const std::string block = b.write(combo, forms::controls::WriteFormsComboBox);
     EXPECT_FALSE(has(block, "DataField") || has(block, "DataSource"));
-    EXPECT_TRUE(has(b.hints(), "AddDataCtlEntry\r\ndatOrders\r\nlstOdd.Text =[First] & [Last]\r\n"));
+    EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\ndatOrders\r\nlstOdd.Text\r\n[First] & [Last]\r\n"));
 }
 
 TEST(GroupBadInput, MembersOutsideTheGroupAreReported) {

@@ -124,14 +124,14 @@ TEST(StdListComboWriter, ListComboAndDataCombo) {
     b.ctx.state.CurrentListKeyed = true;
     expectGolden("data_combo.txt", b.write(combo, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); }));
     EXPECT_EQ(b.services.files["C:\\Out\\Orders.frx"].size(), 9u + 14);
-    EXPECT_TRUE(has(b.hints(), "FLS\r\ncboCustomer.Text =1\r\n"));
+    EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ncboCustomer.Text\r\n1\r\n"));
 
     auto& plain = b.form.add(111, "cboPlain");
     plain.set("ColumnCount", 3).set("ControlSource", "=[A]+[B]").set("DefaultValue", "\"x\"");
     block = b.write(plain, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); });
     EXPECT_TRUE(has(block, "Begin VB.ComboBox cboPlain\r\nText = \"x\"\r\n"));
     EXPECT_FALSE(has(block, "DataSource"));
-    EXPECT_TRUE(has(b.hints(), "AddDataCtlEntry\r\ndatOrders\r\ncboPlain.value =[A]+[B]\r\n"));
+    EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\ndatOrders\r\ncboPlain.value\r\n[A]+[B]\r\n"));
 }
 
 TEST(ImageWriter, BitmapGoesToFrx) {

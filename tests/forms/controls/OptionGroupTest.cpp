@@ -158,7 +158,7 @@ TEST(OptionButtonWriter, LabelAndToggle) {
     toggle.set("Caption", "On\r\nOff").set("DefaultValue", "=[X]");
     const std::string toggleBlock = b.writeWith(toggle, write);
     EXPECT_TRUE(has(toggleBlock, "Caption =  \"On Off\"\r\nForeColor= &H80000012&\r\nWidth = 1000\r\nHeight = 300\r\nStyle = 1\r\nEnd")) << toggleBlock;
-    EXPECT_TRUE(has(b.hints(), "FLS\r\ntgl.Value =[X]\r\n"));
+    EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ntgl.Value\r\n[X]\r\n"));
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(CheckBoxWriter, DefaultValuesAndBinding) {
             EXPECT_TRUE(has(block, c.valueLine)) << c.defaultValue;
         }
         EXPECT_FALSE(has(block, "DataSource"));
-        EXPECT_TRUE(has(b.hints(), "AddDataCtlEntry\r\ndatOrders\r\nchk.value =[Total]>0\r\n"));
+        EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\ndatOrders\r\nchk.value\r\n[Total]>0\r\n"));
     }
     Bench b;
     auto& group = b.form.add(107, "grp");
@@ -123,7 +123,7 @@ TEST(CheckBoxWriter, DefaultValuesAndBinding) {
     EXPECT_TRUE(b.write(inGroup, WriteCheckBox).empty());
     EXPECT_EQ(b.ctx.state.ControlCount, 0);
     b.write(b.form.add(106, "chkFls").set("DefaultValue", "=Date()>#1/1/2000#"), WriteCheckBox);
-    EXPECT_TRUE(has(b.hints(), "FLS\r\nchkFls.Value =Date()>#1/1/2000#\r\n"));
+    EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\nchkFls.Value\r\nDate()>#1/1/2000#\r\n"));
 }
 
 TEST(TextBoxWriter, Golden) {
@@ -134,7 +134,7 @@ TEST(TextBoxWriter, Golden) {
     t.set("BorderStyle", 0).set("Format", "Currency");
     expectGolden("textbox.txt", b.write(t, WriteTextBox));
     EXPECT_EQ(b.hints(),
-              "AddDataCtlEntry\r\ndatOrders\r\ntxtPrice.text =[Price]*[Qty]\r\n"
+              "CalcExpr\r\nOrders\r\n\r\ndatOrders\r\ntxtPrice.text\r\n[Price]*[Qty]\r\n"
               "TextBoxCode\r\nOrders\r\ntxtPrice\r\ntxtPrice\r\n\r\n");
 }
 
@@ -160,11 +160,11 @@ TEST(TextBoxWriter, DatePickerChoice) {
                                    "DataSource =\"datOrders\"\r\nDataField =\"OrderDate\"\r\n"))
                 << c.format;
             EXPECT_TRUE(has(block, c.formatLine)) << c.format;
-            EXPECT_TRUE(has(b.hints(), "FLS\r\ntxtWhen.Value =Date()\r\n"));
+            EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ntxtWhen.Value\r\nDate()\r\n"));
             EXPECT_EQ(b.ctx.state.ObjectReferences.size(), 1u);
         } else {
             EXPECT_TRUE(has(block, "Begin VB.TextBox txtWhen\r\n")) << c.format;
-            EXPECT_TRUE(has(b.hints(), "FLS\r\ntxtWhen.Text =Date()\r\n"));
+            EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ntxtWhen.Text\r\nDate()\r\n"));
         }
     }
 }

@@ -125,7 +125,8 @@ TEST(GreenTreeLists, FamilyByBindingAndRowSource) {
             EXPECT_TRUE(has(frm, "Top = 500\r\nWidth = 1215\r\nVisible = 0\r\n")) << what;
             EXPECT_TRUE(has(run.services.files["C:\\Out\\Orders.frx"], "datShipper")) << what;
         }
-        EXPECT_EQ(run.state.ControlCount, 1) << what;
+        // The form's names: its data control, the list, and the list's own data control.
+        EXPECT_EQ(run.state.ControlCount, own ? 3 : 2) << what;
 
         // Its records, as for every family: the rows filled by code unless its data control does it.
         const std::string hints = run.hints("Orders");
@@ -181,8 +182,8 @@ TEST(GreenTreeLists, WidthsNamesAndOneLinePerProperty) {
     EXPECT_TRUE(has(comboBlock, "ComboStyle = 2\r\n"));
     EXPECT_FALSE(has(comboBlock, "Text ="));
     const std::string hints = run.hints("Orders");
-    EXPECT_TRUE(has(hints, "FLS\r\ncboShip.Text =Date()\r\n"));
-    EXPECT_TRUE(has(hints, "AddDataCtlEntry\r\ndatOrders\r\ncboShip.Text =[A]+1\r\n"));
+    EXPECT_TRUE(has(hints, "CalcExpr\r\nOrders\r\n\r\n\r\ncboShip.Text\r\nDate()\r\n"));
+    EXPECT_TRUE(has(hints, "CalcExpr\r\nOrders\r\n\r\ndatOrders\r\ncboShip.Text\r\n[A]+1\r\n"));
 }
 
 TEST(GreenTreeLists, LongPassThroughTagIsSetWhenTheFormLoads) {

@@ -9,6 +9,7 @@
 #include "forms/FormFixtures.h"
 #include "forms/layout/AccessDesign.h"
 #include "forms/layout/FormFile.h"
+#include "forms/layout/Subforms.h"
 #include "platform/access/AccessApp.h"
 
 using namespace forms::layout;
@@ -391,4 +392,105 @@ TEST(DatasheetGrid, SheridanClassFollowsTheLibrary) {
     EXPECT_TRUE(has(frm, "Begin SSDataWidgets_B_OLEDB.SSOleDBGrid grdLines"));
     EXPECT_TRUE(has(frm, "\"ssdw3bo.ocx\""));
     EXPECT_FALSE(has(frm, "SSDATB32.OCX"));
+}
+
+TEST(InlinedSubform, AHostStaysWithinVb6sNamesAndSubformsThatDoNotFitBecomeButtons) {
+    // Each case: the host's own unbound text boxes, and its subforms' bound text boxes (each
+    // subform has a data control of its own when inlined).
+    struct Case {
+        const char* what;
+        int hostBoxes;
+        std::vector<int> subformBoxes;
+        std::vector<bool> inlined;  // per subform: inlined, or a button
+        int names;                  // of the written form
+    };
+    const Case cases[] = {
+        {"a large subform beside a small host", 60, {200}, {false}, 61},
+        {"two small subforms that just fit", 250, {1, 1}, {true, true}, 254},
+        {"the second of two does not fit", 250, {1, 2}, {true, false}, 253},
+        {"a host with room for a button only", 253, {1}, {false}, 254},
+        {"a subform that fits with room to spare", 10, {20}, {true}, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormRun run;
+        std::string controls;
+        for (int i = 0; i < c.hostBoxes; ++i)
+            controls += block("TextBox", {"Left =100", "Top =" + std::to_string(100 + i * 10), "Width =500",
+                                          "Height =255", "Name =\"txt" + std::to_string(i) + "\""});
+        for (std::size_t s = 0; s < c.subformBoxes.size(); ++s) {
+            const std::string form = "sfrm" + std::to_string(s);
+            controls +=
+                block("Subform",
+                      {"Left =200", "Top =" + std::to_string(3000 + 2000 * s), "Width =4000", "Height =1500",
+                       "Name =\"ctl" + std::to_string(s) + "\"", "SourceObject =\"Form." + form + "\""});
+            std::string boxes;
+            for (int i = 0; i < c.subformBoxes[s]; ++i)
+                boxes += textBox(form + "f" + std::to_string(i), 100, 100 + i * 10, i);
+            run.add(form, formText({"DefaultView =0", "Width =4000", "RecordSource =\"Orders\""},
+                                   detail(1500, boxes)));
+        }
+        run.add("Host", formText({"DefaultView =0", "Width =7000"}, detail(9000, controls)));
+        const std::string frm = run.convert("Host");
+        EXPECT_EQ(CountControlNames(frm), c.names);
+        EXPECT_EQ(run.state.ControlCount, c.names);
+        const std::string hints = run.hints("Host");
+        std::vector<std::string> shown;
+        for (std::size_t s = 0; s < c.subformBoxes.size(); ++s) {
+            const std::string ctl = "ctl" + std::to_string(s), form = "sfrm" + std::to_string(s);
+            EXPECT_EQ(has(frm, "Begin VB.TextBox " + form + "f0\r\n"), c.inlined[s]) << ctl;
+            EXPECT_EQ(has(frm, "Begin VB.CommandButton " + ctl + "\r\nCaption = \"" + ctl + "\"\r\n"),
+                      !c.inlined[s])
+                << ctl;
+            EXPECT_EQ(has(hints, "SubformButton\r\n" + ctl + "\r\n" + form + "\r\n"), !c.inlined[s]) << ctl;
+            EXPECT_EQ(run.logged("subform \"" + ctl + "\" would take the form past 254 control names: " +
+                                 form + " is its own form, shown by the button " + ctl),
+                      !c.inlined[s]);
+            if (!c.inlined[s]) shown.push_back(form);
+        }
+        EXPECT_EQ(run.state.FormsShownByButtons, shown);
+        EXPECT_FALSE(has(hints, "TooManyControls\r\n"));
+    }
+    // No room for a button either: the subform is left out, never the host.
+    FormRun run;
+    std::string controls;
+    for (int i = 0; i < 254; ++i)
+        controls += block("TextBox", {"Left =100", "Top =" + std::to_string(100 + i * 10), "Width =500",
+                                      "Height =255", "Name =\"txt" + std::to_string(i) + "\""});
+    controls += block("Subform", {"Left =200", "Top =3000", "Width =4000", "Height =1500",
+                                  "Name =\"ctlFull\"", "SourceObject =\"Form.sfrmFull\""});
+    run.add("sfrmFull",
+            formText({"DefaultView =0", "RecordSource =\"Orders\""}, detail(1500, textBox("a", 0, 0, 0))));
+    run.add("Host", formText({"DefaultView =0", "Width =7000"}, detail(9000, controls)));
+    const std::string frm = run.convert("Host");
+    EXPECT_EQ(CountControlNames(frm), 254);
+    EXPECT_FALSE(has(run.hints("Host"), "TooManyControls\r\n"));
+    EXPECT_TRUE(
+        run.logged("subform \"ctlFull\" not converted: the form's own controls leave no room for it"));
+    EXPECT_EQ(run.state.ControlsNotWritten, 1);
+}
+
+TEST(FormFile, NamesAreCountedAsVb6CountsThem) {
+    struct Case {
+        const char* what;
+        const char* text;
+        int names;
+    };
+    const Case cases[] = {
+        {"the form itself is no control", "Begin VB.Form F\r\nEnd\r\n", 0},
+        {"nested controls and properties",
+         "Begin VB.Form F\r\n   Begin VB.Frame Section\r\n      Index = 1\r\n      Begin VB.Label a\r\n      "
+         "End\r\n"
+         "   End\r\n   Begin MSAdodcLib.Adodc datF\r\n      BeginProperty Font "
+         "{0BE35203-8F91-11CE-9DE3-00AA004BB851}\r\n"
+         "      EndProperty\r\n   End\r\nEnd\r\n",
+         3},
+        {"a control array counts once, without regard to case",
+         "Begin VB.Form F\r\nBegin VB.Label lbl\r\nIndex = 0\r\nEnd\r\nBegin VB.Label LBL\r\nIndex = "
+         "1\r\nEnd\r\nEnd\r\n",
+         1},
+        {"a class given by its GUID",
+         "Begin VB.Form F\r\nBegin {C932BA88-4374-101B-A56C-00AA003668DC} mskA\r\nEnd\r\nEnd\r\n", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CountControlNames(c.text), c.names) << c.what;
 }

@@ -203,7 +203,7 @@ TEST(SheridanLists, Golden) {
             .set("FontItalic", true)
             .set("ControlTipText", "Pick \"one\"\r\nor two");
         expectGolden("sheridan_combo_ado.frm", run.convert(form));
-        EXPECT_TRUE(has(run.file("Sheet.hnt"), "FLS\r\ncboPick.Text =Date()\r\n"));
+        EXPECT_TRUE(has(run.file("Sheet.hnt"), "CalcExpr\r\nSheet\r\n\r\n\r\ncboPick.Text\r\nDate()\r\n"));
     }
     {
         SheridanRun run;

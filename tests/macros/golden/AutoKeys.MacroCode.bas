@@ -28,8 +28,6 @@ End Function
 Function AutoKeys___O ()
     On Error GoTo AutoKeys___O_Err
 
-    Load GetFormFromName("Options")
-    CallByName GetFormFromName("Options"), "Filter", VbLet, ""
     GetFormFromName("Options").Show vbModal 	'PORTA DoCmd.OpenForm "Options", acNormal, "", "", , acDialog
 
 

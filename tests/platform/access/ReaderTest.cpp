@@ -109,6 +109,82 @@ TEST(Reader, CharactersOutsideTheCodePageBecomeQuestionMarksWithOneDiagnostic) {
     EXPECT_NE(sink.items()[0].message.find("1 character"), std::string::npos);
 }
 
+TEST(Reader, DecodingKeepsEachPlaceTheCodePageLacksAndReadsDamagedBytesInTheCodePage) {
+    struct DecodeCase {
+        const char* what;
+        std::string bytes;
+        std::string text;                                   // code-page bytes (1252)
+        std::vector<std::pair<int, std::string>> lost;      // line, character
+        std::vector<std::pair<int, std::string>> warnings;  // line, start of the message
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string cesu = "\xED\xA0\xBD\xED\xB8\x80";  // U+1F600 as two 3-byte surrogate sequences
+    const std::vector<DecodeCase> cases = {
+        {"a character beyond U+FFFF in surrogate sequences is one character",
+         bom + "a\r\nb" + cesu + "c\r\n",
+         "a\r\nb?c\r\n",
+         {{2, "\xF0\x9F\x98\x80"}},
+         {}},
+        {"the same without BOM",
+         "a \xE2\x96\xB2\r\nb" + cesu + "\r\n",
+         "a ?\r\nb?\r\n",
+         {{1, "\xE2\x96\xB2"}, {2, "\xF0\x9F\x98\x80"}},
+         {}},
+        {"a lone surrogate sequence is no character: the file is code-page bytes",
+         "a\xED\xA0\xBDz",
+         "a\xED\xA0\xBDz",
+         {},
+         {}},
+        {"a second BOM inside the file is dropped",
+         bom + "x\r\n" + bom + "y\r\n",
+         "x\r\ny\r\n",
+         {},
+         {{2, "a byte-order mark (U+FEFF) inside the file was dropped"}}},
+        {"bytes that are not UTF-8 after a UTF-8 BOM are code-page bytes, named by line",
+         bom + "ok \xC3\xA9\r\nMsgBox \"r\xE9sum\xE9\"\r\n\x81\r\n",
+         "ok \xE9\r\nMsgBox \"r\xE9sum\xE9\"\r\n?\r\n",
+         {},
+         {{2, "bytes that are not UTF-8 in a file that starts with a UTF-8 BOM; read in code page 1252"},
+          {3, "bytes that are not UTF-8"}}},
+        {"UTF-16 with BOM: lines counted",
+         std::string("\xFF\xFE"
+                     "a\0\r\0\n\0\xB2\x25",
+                     10),
+         "a\r\n?",
+         {{2, "\xE2\x96\xB2"}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::CollectingSink sink;
+        LostCharacters lost;
+        EXPECT_EQ(decodeExportBytes(c.bytes, "WINDOWS-1252", "f.bas", sink, &lost), c.text);
+        std::vector<std::pair<int, std::string>> places;
+        for (const auto& p : lost.places) places.emplace_back(p.line, p.character);
+        EXPECT_EQ(places, c.lost);
+        auto items = sink.items();
+        ASSERT_EQ(items.size(), c.warnings.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i].line, c.warnings[i].first);
+            EXPECT_EQ(items[i].message.rfind(c.warnings[i].second, 0), 0u) << items[i].message;
+        }
+    }
+}
+
+TEST(Reader, AFileLeftOutLeavesNoCharactersForTheCodePageCheck) {
+    auto app = AccessApp::empty();
+    vb::CollectingSink sink;
+    // Read: its two characters are kept. Rejected (no form block): its characters are forgotten.
+    ASSERT_TRUE(app->addObject(obj::Module, "basA",
+                               "Attribute VB_Name = \"basA\"\r\n' \xE2\x96\xB2\xE2\x96\xBC\r\n", "basA.bas",
+                               sink));
+    EXPECT_FALSE(app->addObject(obj::Form, "frmBad", "\xE8\xA1\xA8\xE8\xA1\xA8\r\n", "frmBad.bas", sink));
+    ASSERT_EQ(app->lostText().size(), 1u);
+    EXPECT_EQ(app->lostText()[0].file, "basA.bas");
+    EXPECT_EQ(app->lostText()[0].places.size(), 2u);
+    EXPECT_EQ(app->lostText()[0].places[1].line, 2);
+}
+
 struct BadCase {
     const char* what;
     std::string bytes;
@@ -239,6 +315,15 @@ TEST(Reader, AModuleCutShortOrEmptyIsLeftOutNamingTheLine) {
         {"inside #If", "#If VBA7 Then\r\nDim x\r\n", 1, "#If of line 1"},
         {"inside a Type", "Private Type T\r\n    a As _\r\n      Long\r\n", 1, "Type of line 1"},
         {"inside an Enum", "Public Enum E\r\n    One = 1\r\n", 1, "Enum of line 1"},
+        {"inside a Declare, after its parameters",
+         "Option Explicit\r\nPrivate Declare Function T Lib \"kernel32\" () A", 2, "Declare of line 2"},
+        {"inside a Declare, in its library name", "Declare Sub S Lib \"ker", 1, "Declare of line 1"},
+        {"inside a Declare's parameters", "Declare Sub S Lib \"k\" (ByVal a As Long, _\r\n  ByVal b", 1,
+         "Declare of line 1"},
+        {"after a line continuation", "Dim a As _\r\n", 1, "continued statement of line 1"},
+        {"complete Declares",
+         "Declare Sub S Lib \"k\" (ByVal a As Long)\r\nDeclare Function F Lib \"k\" Alias \"G\" () As Long",
+         0, ""},
         {"empty", "\r\n  \r\n", 1, "empty file"},
     };
     for (const auto& c : cases) {

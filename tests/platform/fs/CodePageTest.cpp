@@ -99,7 +99,17 @@ TEST(CodePage, OnlySingleByteAsciiCodePagesAreUsableAndLostTextNamesItsCodePage)
         {{"\xC5\x81", "\xC5\xBB"}, 1250, "Central European"},  // Ł Ż
         {{"\xD7\x90"}, 1255, "Hebrew"},
         {{"\xE8\xA1\xA8"}, 0, ""},          // 表
-        {{"\xD0\x96", "\xCE\xA9"}, 0, ""},  // two scripts
+        {{"\xD0\x96", "\xCE\xA9"}, 0, ""},  // two scripts, half each
+        // One entry per place: nine Cyrillic letters and a sort arrow are 90 % Cyrillic; eight are not.
+        {{"\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96",
+          "\xD1\x8F", "\xE2\x96\xB2"},
+         1251,
+         "Cyrillic"},
+        {{"\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD1\x8F",
+          "\xE2\x96\xB2"},
+         0,
+         ""},
+        {{"\xE2\x96\xB2", "\xE2\x96\xBC"}, 0, ""},  // sort arrows: in no Windows code page
     };
     for (const Lost& l : lost) {
         auto s = fs::CodePage::holding(l.chars);

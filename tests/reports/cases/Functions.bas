@@ -82,6 +82,11 @@ Begin Report
                     Name ="txtNote"
                     ControlSource ="=\"Printed for \" & [Customer]"
                 End
+                Begin TextBox
+                    Left =3000
+                    Name ="txtStamp"
+                    ControlSource ="=UCase(\"total for \") & Forms!frmMain!txtUser & [Forms]![frmMain]![txtYear]"
+                End
             End
         End
     End

@@ -1,0 +1,210 @@
+// Runs side by side, full disks, odd option values and a hostile update server, against the
+// portavex binary: each ends with its cause named, and nothing half-done is kept.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "CommandRun.h"
+#include "addin/TestHttpServer.h"
+#include "platform/fs/SmallDisk.h"
+
+namespace fs = std::filesystem;
+using pvtest::contains;
+using pvtest::readFile;
+using pvtest::RunResult;
+
+namespace {
+
+class Robustness : public pvtest::CommandTest {
+protected:
+    std::string examples() const { return std::string(PV_SOURCE_DIR) + "/examples"; }
+    // The update check with a private cache and short time-outs.
+    std::string updateEnv() const {
+        return "HOME=" + pvtest::quote(dir_.string()) +
+               " XDG_CACHE_HOME=" + pvtest::quote((dir_ / "cache").string()) +
+               " PORTAVEX_UPDATE_LIST_TIMEOUT_MS=400 PORTAVEX_UPDATE_STALL_MS=400";
+    }
+    std::vector<std::string> cacheFiles() const {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(dir_ / "cache", ec))
+            if (!e.is_directory()) out.push_back(e.path().filename());
+        return out;
+    }
+};
+
+std::string updateList(const std::string& size, const std::string& url) {
+    return "[Portavex45]\r\nProductDate=12/31/2099\r\nFileSize=" + size + "\r\nURLName=" + url + "\r\n";
+}
+
+}  // namespace
+
+TEST_F(Robustness, ASecondRunIntoAFolderAnotherRunWritesIsRefused) {
+    fs::create_directories(dir_ / "out");
+    std::ofstream(dir_ / "out" / "portavex.log") << "the other run's log";
+    // The other run holds the folder's lock.
+    int held = ::open((dir_ / "out").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    RunResult r = run({"convert", examples(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "another run is writing into " + (dir_ / "out").string())) << r.err;
+    EXPECT_EQ(readFile(dir_ / "out" / "portavex.log"), "the other run's log");
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "examples.vbp"));
+    ::close(held);
+    // Once it has ended, the folder is free.
+    RunResult after = run({"convert", examples(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
+    EXPECT_EQ(after.status, 0) << after.err;
+}
+
+TEST_F(Robustness, OptionValuesThatCannotBeUsedAreRefusedByName) {
+    const std::string out = (dir_ / "out").string();
+    std::ofstream(dir_ / "random.vbp", std::ios::binary) << std::string("\x7f\x01\xfe garbage\0Type", 17);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"convert", examples(), "--out", ""}, 2, "--out: empty value"},
+        {{"convert", examples(), "--out", out, "--codepage", ""}, 2, "--codepage: empty value"},
+        {{"convert", examples(), "--out", out, "--project", ""}, 2, "--project: empty value"},
+        {{"convert", examples(), "--out", out, "--db-name", ""}, 2, "--db-name: empty value"},
+        {{"convert", examples(), "--out", out, "--yes", "--no-new-project", "--project",
+          (dir_ / "random.vbp").string()},
+         1,
+         "random.vbp: not a VB6 project file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        RunResult r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+    }
+    // The window's options as the command line's (a build without the window says so).
+    for (const auto& [option, value, message] :
+         {std::tuple{"--codepage", "FOO", "code page"},
+          std::tuple{"--connect-mode", "abc", "the connect mode is 0 to 3"},
+          std::tuple{"--connect-mode", "99", "the connect mode is 0 to 3"},
+          std::tuple{"--codepage", "", "--codepage: empty value"}}) {
+        SCOPED_TRACE(std::string(option) + " " + value);
+        RunResult r = run({"gui", option, value}, "QT_QPA_PLATFORM=offscreen");
+        if (contains(r.err, "no Qt window")) continue;
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(contains(r.err, message)) << r.err;
+    }
+}
+
+TEST_F(Robustness, ALinkInTheOutputFolderIsNamedAsALink) {
+    fs::create_directories(dir_ / "out");
+    fs::create_directories(dir_ / "elsewhere");
+    fs::create_symlink(dir_ / "elsewhere", dir_ / "out" / "frmCustomers.frm");
+    RunResult r = run({"convert", examples(), "--out", (dir_ / "out").string(), "--yes"});
+    const std::string named =
+        (dir_ / "out" / "frmCustomers.frm").string() + " is a link that leads out of the output folder";
+    EXPECT_TRUE(contains(r.out, named)) << r.out;
+    EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"), named));
+    EXPECT_FALSE(contains(readFile(dir_ / "out" / "portavex.log"), "Path not found"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
+}
+
+TEST_F(Robustness, AFullDiskUnderTheAddinFolderIsNamedWithoutAdviceToDelete) {
+    // Only on a real small file system (root with the right to mount); the same calls are shown
+    // failing by injection in the engine's tests.
+    pvtest::SmallDisk disk(dir_ / "disk", 4096);
+    if (!disk.real()) GTEST_SKIP() << "no small file system can be mounted here";
+    // The add-in folder the runs get (dir_/home) leads onto the small disk.
+    fs::remove_all(dir_ / "home");
+    fs::create_directories(disk.dir() / "home");
+    fs::create_directory_symlink(disk.dir() / "home", dir_ / "home");
+    const std::string home;
+    RunResult first = run({"convert", examples(), "--out", (dir_ / "a").string(), "--yes", "--quiet"}, home);
+    ASSERT_EQ(first.status, 0) << first.err;
+    for (std::size_t left : {64u, 16u, 0u}) {
+        SCOPED_TRACE(left);
+        disk.fill(left);
+        RunResult r = run({"convert", examples(), "--out", (dir_ / "b").string(), "--yes", "--quiet"}, home);
+        disk.unfill();
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(contains(
+            r.err, "no space left on the device under the add-in folder " + (dir_ / "home").string()))
+            << r.err;
+        EXPECT_FALSE(contains(r.err, "delete it")) << r.err;
+        EXPECT_FALSE(contains(r.err, "C:\\")) << r.err;
+        EXPECT_FALSE(contains(r.err, "INSERT")) << r.err;
+    }
+    RunResult again = run({"convert", examples(), "--out", (dir_ / "c").string(), "--yes", "--quiet"}, home);
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(Robustness, AHostileUpdateServerIsRefusedOrBounded) {
+    pvtest::TestServer server;
+    server.answers["/nines"] = {200, updateList(std::string(30, '9'), server.url("/setup.exe"))};
+    server.answers["/endless"] = {200, updateList("3000000", server.url("/setup.exe"))};
+    pvtest::TestServer::Answer endless;
+    endless.endless = true;
+    server.answers["/setup.exe"] = endless;
+    server.answers["/silent"] = {200, "", -1, true};
+    server.answers["/stall"] = {200, updateList("2500", server.url("/stalled.exe"))};
+    pvtest::TestServer::Answer stalled{200, std::string(1000, 's'), 2500};
+    stalled.holdAfterBody = true;
+    server.answers["/stalled.exe"] = stalled;
+    server.start();
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    for (const Case& c : {Case{"/nines", "more than 1 GiB is refused"},
+                          Case{"/endless", "the server sent more than the 3000000 bytes the list announced"},
+                          Case{"/silent", "no complete answer from the server within 400 ms"},
+                          Case{"/stall", "the server sent nothing for 400 ms"}}) {
+        SCOPED_TRACE(c.path);
+        RunResult r = run({"update-check", "--yes", "--url", server.url(c.path)}, updateEnv());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+        EXPECT_TRUE(cacheFiles().empty());
+        EXPECT_FALSE(fs::exists(dir_ / "home" / "productupdates.ini"));
+    }
+}
+
+TEST_F(Robustness, SignalsDuringTheUpdateDownloadLeaveNothing) {
+    pvtest::TestServer server;
+    server.answers["/list"] = {200, updateList("2500", server.url("/stalled.exe"))};
+    pvtest::TestServer::Answer stalled{200, std::string(1000, 's'), 2500};
+    stalled.holdAfterBody = true;
+    server.answers["/stalled.exe"] = stalled;
+    server.start();
+    for (int sig : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("HOME", dir_.c_str(), 1);
+            ::setenv("XDG_CACHE_HOME", (dir_ / "cache").c_str(), 1);
+            ::setenv("PORTAVEX_HOME", (dir_ / "home").c_str(), 1);
+            int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            const std::string url = server.url("/list");
+            ::execl(PV_PORTAVEX_EXE, PV_PORTAVEX_EXE, "update-check", "--yes", "--url", url.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Signalled once the part file holds the first bytes.
+        const fs::path part = dir_ / "cache" / "portavex" / "stalled.exe.part";
+        for (int i = 0; i < 500 && !(fs::exists(part) && fs::file_size(part) > 0); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(fs::exists(part));
+        ::kill(child, sig);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
+        EXPECT_TRUE(cacheFiles().empty());
+    }
+}
