@@ -17,11 +17,25 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 inline constexpr std::size_t kMaxVbName = 40;
+
+// A form laid out into a form file (the form itself or a subform inlined into it): its Access
+// name, the Access name of the form that holds its subform control ("" for the form itself), its
+// controls whose name on the generated form differs from their own (Access name, VB name), its
+// data control as written ("" when it has none), and its controls bound to a field of its record
+// source (field, VB name; the first control of each field).
+struct LaidOutForm {
+    std::string Form;
+    std::string Parent;
+    std::vector<std::pair<std::string, std::string>> Renames;
+    std::string DataControl;
+    std::vector<std::pair<std::string, std::string>> Bound;
+};
 
 // The name a form gets on its own: MakeIdentifier of the Access name cut to 40 characters; a name
 // that does not start with a letter gets an "a" in front ("2nd Form" -> "a2nd_Form",

@@ -154,6 +154,9 @@ struct FormCodeState {
         std::string sourceObject;
     };
     std::vector<AccessControl> AccessControls;
+    // The forms whose code the form file holds, outermost first: each one's code block follows
+    // its own renames, and an inlined form's Parent is the form holding it.
+    std::vector<LaidOutForm> LaidOutForms;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -170,6 +173,7 @@ struct FormCodeState {
         FormCtlCount = FormCtlsPartial = 0;
         ControlRenames.clear();
         AccessControls.clear();
+        LaidOutForms.clear();
     }
 };
 

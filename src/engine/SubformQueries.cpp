@@ -6,6 +6,7 @@
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
+#include "vb/Text.h"
 
 namespace engine {
 
@@ -72,28 +73,44 @@ std::string BuildSubformSQL(dao::Database& WorkDb, const SubformLink& link) {
     const std::string childName = dao::isSelectStatement(link.RecordSource)
                                       ? makeQuery(WorkDb, "qrydat" + form + "1", link.RecordSource)
                                       : link.RecordSource;
-    const std::string masterName = dao::isSelectStatement(link.ParentRecordSource)
+    // Subform and parent over one table (or one statement): Jet refuses a table joined to
+    // itself, and the subform's rows are simply those whose link fields hold the parent's values.
+    const bool oneSource = vb::equalsNoCase(vb::TrimSpace(link.RecordSource), vb::TrimSpace(link.ParentRecordSource));
+    const std::string masterName = oneSource ? childName
+                                   : dao::isSelectStatement(link.ParentRecordSource)
                                        ? makeQuery(WorkDb, "qrydat" + form + "2", link.ParentRecordSource)
                                        : link.ParentRecordSource;
     const auto childFields = splitFields(link.LinkChildFields);
     const auto masterFields = splitFields(link.LinkMasterFields);
     const std::size_t pairs = std::max<std::size_t>(1, std::min(childFields.size(), masterFields.size()));
 
-    std::string join = "Select * from " + bracketed(childName) + " INNER JOIN " + bracketed(masterName) + " ON ";
-    for (std::size_t k = 0; k < pairs; ++k) {
-        if (k) join += " AND ";
-        join += bracketed(childName) + "." + bracketed(childFields[k]) + " = " + bracketed(masterName) + "." +
-                bracketed(masterFields[k]);
+    // Over a join only the subform's columns are selected: a column both sources have would
+    // otherwise come back as "Source.Column", and the subform's controls name the bare column.
+    std::string statement;
+    if (oneSource) {
+        statement = "Select * from " + bracketed(childName);
+    } else {
+        statement = "Select " + bracketed(childName) + ".* from " + bracketed(childName) + " INNER JOIN " +
+                    bracketed(masterName) + " ON ";
+        for (std::size_t k = 0; k < pairs; ++k) {
+            if (k) statement += " AND ";
+            statement += bracketed(childName) + "." + bracketed(childFields[k]) + " = " + bracketed(masterName) +
+                         "." + bracketed(masterFields[k]);
+        }
     }
-    (void)makeQuery(WorkDb, "qrydat" + form, join);
+    (void)makeQuery(WorkDb, "qrydat" + form, statement);
 
-    std::string result = ReplaceAll(ReplaceText(join, "\r\n", " "), "\"", "\"\"");
+    // The condition names the subform's link field when there is no join, the parent's when
+    // there is one; either way it compares with the parent data control's current value.
+    const std::string& whereSource = oneSource ? childName : masterName;
+    const auto& whereFields = oneSource ? childFields : masterFields;
+    std::string result = ReplaceAll(ReplaceText(statement, "\r\n", " "), "\"", "\"\"");
     for (std::size_t k = 0; k < pairs; ++k) {
         const int type = keyType(WorkDb, masterName, masterFields[k]);
         const std::string quote = (type == dao::dbDate || type == dao::dbText) ? "\"\"" : "";
         result += (k == 0 ? " Where " : " & \" AND ");
-        result += inLiteral(bracketed(masterName) + "." + bracketed(masterFields[k])) + "=" + quote + "\" & dat" + form +
-                  ".Recordset.Fields(\"" + inLiteral(masterFields[k]) + "\")";
+        result += inLiteral(bracketed(whereSource) + "." + bracketed(whereFields[k])) + "=" + quote + "\" & dat" +
+                  form + ".Recordset.Fields(\"" + inLiteral(masterFields[k]) + "\")";
         if (!quote.empty()) result += " & " + quote + quote;
     }
     return result;

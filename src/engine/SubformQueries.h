@@ -24,11 +24,13 @@ struct SubformLink {
     std::string LinkMasterFields;
 };
 
-// The statement fragment: the join of the subform's rows with the parent's, restricted to the
-// parent data control's current key values; text and date keys are quoted. Link fields with
-// several names give one condition per pair; "]" in a name is doubled inside brackets and a
-// double quote doubled inside the generated string literal. A query name that is already taken
-// by a different statement (a second subform of the same form) gets a "_2", "_3", ... suffix.
+// The statement fragment: the subform's columns of the join of its rows with the parent's,
+// restricted to the parent data control's current key values (when both show one table or one
+// statement, its rows whose link fields hold those values, without a join); text and date keys
+// are quoted. Link fields with several names give one condition per pair; "]" in a name is
+// doubled inside brackets and a double quote doubled inside the generated string literal. A
+// query name that is already taken by a different statement (a second subform of the same form)
+// gets a "_2", "_3", ... suffix.
 std::string BuildSubformSQL(platform::dao::Database& WorkDb, const SubformLink& link);
 
 // Reads the link from Access: the parent is AccessApp's open form CurrentFormName.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/VbaLexer.h"
 #include "platform/lineedit/LineText.h"
+#include "translate/BlockStatements.h"
 #include "vb/Text.h"
 
 namespace formcode {
 
 namespace le = platform::lineedit;
+namespace vba = engine::vba;
 using le::detail::closesProcedure;
 using le::detail::opensProcedure;
 using le::detail::sameLine;
@@ -141,18 +144,74 @@ std::optional<CodeFile::Line> CodeFile::findHostProcedure(std::string_view host,
     return std::nullopt;
 }
 
-void CodeFile::insertIntoProcedure(Line header, std::string_view text, bool atTop) {
-    if (!loaded_) return;
-    Line at = std::next(header);
-    if (!atTop) {
-        for (Line it = std::next(header); it != lines_.end(); ++it) {
-            if (closesProcedure(*it)) {
-                at = it;
-                break;
-            }
-            if (opensProcedure(*it)) break;
+namespace {
+
+// The line leaves the procedure: an Exit Sub, Exit Function or Exit Property statement, on its
+// own, after a label or in a single-line If.
+bool exitsProcedure(std::string_view line) {
+    const auto toks = vba::Tokenize(line);
+    for (std::size_t i = 0; i + 1 < toks.list.size(); ++i) {
+        if (!vba::IsWord(line, toks.list[i], "Exit")) continue;
+        const auto& next = toks.list[i + 1];
+        if (vba::IsWord(line, next, "Sub") || vba::IsWord(line, next, "Function") || vba::IsWord(line, next, "Property"))
+            return true;
+    }
+    return false;
+}
+
+// The line is a label and nothing else ("Exit_Handler:").
+bool labelLine(std::string_view line) {
+    const auto toks = vba::Tokenize(line);
+    std::size_t n = toks.list.size();
+    if (n > 0 && toks.list.back().kind == vba::Tok::Comment) --n;
+    return n == 2 && toks.list[0].kind == vba::Tok::Name && vba::IsSymbol(line, toks.list[1], ':');
+}
+
+bool blankOrComment(std::string_view line) {
+    const std::string_view t = vb::TrimSpace(line);
+    return t.empty() || vba::CommentStart(t) == 0;
+}
+
+}  // namespace
+
+CodeFile::Line CodeFile::endOfRun(Line header) {
+    Line end = lines_.end();
+    for (Line it = std::next(header); it != lines_.end(); ++it) {
+        if (closesProcedure(*it)) {
+            end = it;
+            break;
+        }
+        if (opensProcedure(*it)) return std::next(header);
+    }
+    if (end == lines_.end()) return std::next(header);
+    // The first statement that leaves the procedure; inside a block, the block's first line.
+    int depth = 0;
+    Line statement = end;
+    for (Line it = std::next(header); it != end; ++it) {
+        if (depth == 0) statement = it;
+        if (exitsProcedure(*it)) {
+            end = statement;
+            break;
+        }
+        for (const std::string& s : vba::SplitStatements(vb::TrimSpace(*it))) {
+            const auto b = translate::ClassifyBlockStatement(s);
+            if (b.role == translate::BlockRole::Opens) ++depth;
+            else if (b.role == translate::BlockRole::Closes) depth = std::max(0, depth - b.closes);
         }
     }
+    // Above the exit label the error handler resumes at, so the lines run once.
+    Line at = end;
+    for (Line it = end; it != std::next(header);) {
+        --it;
+        if (labelLine(*it)) at = it;
+        else if (!blankOrComment(*it)) break;
+    }
+    return at;
+}
+
+void CodeFile::insertIntoProcedure(Line header, std::string_view text, bool atTop) {
+    if (!loaded_) return;
+    const Line at = atTop ? std::next(header) : endOfRun(header);
     auto body = handlerBodies_.end();
     if (!handlerBodies_.empty()) {
         body = handlerBodies_.find(folded(procedureName(*header)));

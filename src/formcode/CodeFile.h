@@ -59,8 +59,10 @@ public:
     std::optional<Line> findProcedure(std::string_view name);
     std::optional<Line> findProcedureInBlock(std::string_view blockForm, std::string_view name);
     std::optional<Line> findHostProcedure(std::string_view hostForm, std::string_view name);
-    // Inserts text (lines joined by CR LF) right under the header, or as the last lines of the
-    // procedure, before its End line.
+    // Inserts text (lines joined by CR LF) right under the header, or where the procedure's
+    // run ends: before its first Exit statement (before the block holding it, when it stands in
+    // one) and the labels right above it (an error handler's "Resume Exit_Handler" target), else
+    // before its End line.
     void insertIntoProcedure(Line header, std::string_view text, bool atTop);
     // Adds a statement the form runs on every move of a data control to another record: into
     // the Sub `handlerName` (the first anywhere), right under its error line, unless its body
@@ -88,6 +90,9 @@ public:
     static std::string procedureName(std::string_view line);
 
 private:
+    // Where lines added at the end of the procedure of `header` go (see insertIntoProcedure).
+    Line endOfRun(Line header);
+
     struct Header {
         Line line;
         long order = 0;      // position among the headers, in file order

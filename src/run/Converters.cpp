@@ -77,7 +77,7 @@ Converters defaultConverters() {
         forms::layout::FormLayoutState st = forms::layout::ConvertForm(name, s, s.options, *s.fs);
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
         return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount,
-                          std::move(st.ControlRenames), std::move(st.FormsShownByButtons)};
+                          std::move(st.ControlRenames), std::move(st.FormsShownByButtons), std::move(st.LaidOutForms)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {
         translate::WriteClassModule(s, *s.fs, s.options, name, kind);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FormNames.h"
+
 namespace engine {
 struct ConversionSession;
 }
@@ -31,6 +33,8 @@ struct FormResult {
     std::vector<std::pair<std::string, std::string>> controlRenames;
     // Subforms too large to inline, shown by a button instead: their forms must be converted too.
     std::vector<std::string> formsShownByButtons;
+    // The form and its inlined subforms, with their renamed controls.
+    std::vector<engine::LaidOutForm> laidOutForms;
 };
 
 struct Converters {

@@ -283,6 +283,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         FormResult form = c.ConvertForm(s, name);
         s.code.ControlRenames = std::move(form.controlRenames);
         s.code.AccessControls = accessControlsOf(s, name);
+        s.code.LaidOutForms = std::move(form.laidOutForms);
         // A subform shown by a button is a form of the project: converted after the others
         // when it was not chosen (appending keeps every earlier form's name).
         for (const auto& shown : form.formsShownByButtons) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/TextHelpers.h"
+#include "translate/InlinedFormRules.h"
 #include "translate/LineText.h"
 #include "vb/Keywords.h"
 
@@ -46,13 +47,48 @@ public:
     std::string_view name() const override { return "control renames"; }
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
     bool onCodeLine(LineStep& step) override {
+        // An inlined subform's code follows its own controls' names and reaches its Parent on Me.
+        if (const engine::LaidOutForm* inlined = inlinedForm(step)) {
+            step.line() = RenameInlinedReferences(step.line(), step.context().form.LaidOutForms, *inlined,
+                                                  [&](const engine::LaidOutForm& holder, const std::string& member) {
+                                                      return parentField(step, holder, member);
+                                                  });
+            return true;
+        }
+        // A form of its own has no Parent on a VB form.
+        if (ReadsParent(step.line())) {
+            step.markNotTranslated(1);
+            return true;
+        }
         const auto& renames = step.context().form.ControlRenames;
         if (!renames.empty()) step.line() = RenameControlReferences(step.line(), renames);
         return true;
     }
     void onHeader(LineStep& step, bool) override {
-        const auto& renames = step.context().form.ControlRenames;
+        const engine::LaidOutForm* inlined = inlinedForm(step);
+        const auto& renames = inlined ? inlined->Renames : step.context().form.ControlRenames;
         if (!renames.empty()) step.line() = RenameEventHeader(step.line(), renames);
+    }
+
+private:
+    // A field of the holding form's record source that is no control on the form: the control
+    // bound to it, else read from its data control, as the form's own code reads such a field.
+    static std::optional<std::string> parentField(LineStep& step, const engine::LaidOutForm& holder,
+                                                  const std::string& member) {
+        const auto& ctx = step.context();
+        for (const auto& c : step.state().LayoutControls)
+            if (EqualsNoCase(c.name, member)) return std::nullopt;
+        for (const auto& [field, control] : holder.Bound)
+            if (EqualsNoCase(field, member)) return "Me." + control;
+        if (holder.DataControl.empty() || !ctx.FindFieldForm) return std::nullopt;
+        const auto owner = ctx.FindFieldForm(member, holder.Form);
+        if (!owner || !EqualsNoCase(*owner, holder.Form)) return std::nullopt;
+        return holder.DataControl + ".Recordset.Fields(\"" + member + "\")";
+    }
+
+    static const engine::LaidOutForm* inlinedForm(LineStep& step) {
+        const auto* f = FindLaidOutForm(step.context().form.LaidOutForms, step.state().CodeBlockForm);
+        return f && !f->Parent.empty() ? f : nullptr;
     }
 };
 
@@ -91,6 +127,10 @@ std::string RenameControlReferences(std::string_view s, const ControlRenames& re
                     i = close + 1;
                     continue;
                 }
+                // Another object's member (Forms![Host]![Date]) stays as it is, name and all.
+                out.append(s.substr(i, close + 1 - i));
+                i = close + 1;
+                continue;
             }
             out += c;
             ++i;

@@ -30,6 +30,7 @@ struct TranslationState {
     CodeKind Kind = CodeKind::Module;
     std::string BaseName;            // module name of the report and statistics rows
     std::string CodeFormName;        // VB name of the form whose code is being translated
+    std::string CodeBlockForm;       // its Access name, as its code block's marker gives it
     std::string CurrentRoutine;      // header text of the procedure being translated
     std::string EventFunctionName;   // event procedure turned into a Function, else empty
     int LayoutBeginCount = 0;

@@ -276,9 +276,11 @@ private:
         static constexpr std::string_view kFormStart = "'PORTA Form Code for ";
         static constexpr std::string_view kFormEnd = "'PORTA End Form Code for ";
         if (StartsWithNoCase(line, kFormStart)) {
-            st_.CodeFormName = ctx_.FormVbNames().vbName(std::string_view(line).substr(kFormStart.size()));
+            st_.CodeBlockForm = line.substr(kFormStart.size());
+            st_.CodeFormName = ctx_.FormVbNames().vbName(st_.CodeBlockForm);
         } else if (StartsWithNoCase(line, kFormEnd)) {
             st_.CodeFormName = st_.BaseName;
+            st_.CodeBlockForm.clear();
         } else if (StartsWithNoCase(line, "Call AddItem")) {
             write(std::move(line), false);
             return;

@@ -134,4 +134,56 @@ TEST(ConvertForms, SportsAdmin) {
     ASSERT_EQ(convert(source, out), 0);
     EXPECT_EQ(formFiles(out), 74);
     checkFormCode(out);
+    // The footer of the repeated "Competitors Subform" stands below the repeater, at the bottom
+    // of the subform control: its top 2664 and height 3779, less the footer's 453, and TotFld's
+    // own 113.
+    const std::string competitors = read(out / "Competitors.frm");
+    const auto total = competitors.find("Begin VB.TextBox TotFld\r\n");
+    ASSERT_NE(total, std::string::npos);
+    EXPECT_EQ(competitors.find("Top = 6103\r\n", total), competitors.find("Top = ", total));
+    // No form's code reads a Parent VB's forms do not have.
+    for (const auto& e : fs::directory_iterator(out)) {
+        if (e.path().extension() != ".frm") continue;
+        std::istringstream in(read(e.path()));
+        for (std::string l; std::getline(in, l);) {
+            const std::string code = l.substr(0, l.find('\''));
+            EXPECT_EQ(lower(code).find("me.parent"), std::string::npos) << e.path().filename() << ": " << l;
+        }
+    }
+}
+
+// An inlined subform behaves as it did: its code follows its renamed controls and reaches its
+// Parent on the host, its Load runs where the host's Load ends, and its query selects its own
+// columns, so its controls bind to the bare column names.
+TEST(ConvertForms, InlinedSubformCodeAndQuery) {
+    const fs::path out = fs::path(PV_BINARY_DIR) / "convert-forms-subforms";
+    ASSERT_EQ(convert(std::string(PV_TEST_DIR) + "/subforms", out), 0);
+    checkFormCode(out);
+    const std::string head = read(out / "frmHead.frm");
+    EXPECT_NE(head.find("Private Sub ColourA_Validate(Cancel As Boolean)\r\n    If Me.ColourA = Me.ID Then\r\n"),
+              std::string::npos)
+        << head;
+    EXPECT_NE(head.find("    Me.Colour = \"Red\"\r\n    Call fsubLine_SubForm_Load\r\nExit_Handler:\r\n"),
+              std::string::npos)
+        << head;
+    EXPECT_NE(head.find("Begin VB.TextBox ColourA\r\n      DataSource =\"datfsubLine\"\r\n      DataField =\"Colour\"\r\n"),
+              std::string::npos);
+    EXPECT_NE(head.find("datfsubLine.RecordSource=\"Select [tblLine].* from [tblLine] INNER JOIN [tblHead] ON "
+                        "[tblLine].[Parent_ID] = [tblHead].[ID] Where [tblHead].[ID]=\" & "
+                        "datfrmHead.Recordset.Fields(\"ID\")\r\n"),
+              std::string::npos);
+    EXPECT_NE(read(out / "subforms_queries.sql")
+                  .find("Select [tblLine].* from [tblLine] INNER JOIN [tblHead] ON [tblLine].[Parent_ID] = [tblHead].[ID];"),
+              std::string::npos);
+    // Converted as a form of its own, the subform has no Parent: the test is commented out.
+    const std::string line = read(out / "fsubLine.frm");
+    EXPECT_NE(line.find("'PORTA If Me.Colour = Me.Parent!ID Then\r\n"), std::string::npos) << line;
+
+    // The sample's subforms over their parent's own table: no table joined to itself.
+    const fs::path sample = fs::path(PV_BINARY_DIR) / "convert-forms-sample-queries";
+    ASSERT_EQ(convert(std::string(PV_SOURCE_DIR) + "/examples", sample), 0);
+    const std::string queries = read(sample / "examples_queries.sql");
+    static const std::regex selfJoin(R"(\[([^\]]+)\] INNER JOIN \[\1\])", std::regex::icase);
+    EXPECT_FALSE(std::regex_search(queries, selfJoin)) << queries;
+    EXPECT_NE(queries.find("Select * from [Customers];"), std::string::npos) << queries;
 }

@@ -16,6 +16,8 @@ namespace pvtest {
 inline int convert(const std::string& source, const std::filesystem::path& out) {
     std::filesystem::remove_all(out);
     const std::filesystem::path home = out.string() + "-home";
+    // The log database keeps report rows of earlier runs: a fresh add-in folder for each run.
+    std::filesystem::remove_all(home);
     std::string cmd = "PORTAVEX_HOME='" + home.string() + "' " + std::string(PV_PORTAVEX_EXE) + " convert '" +
                       source + "' --out '" + out.string() + "' >/dev/null 2>&1";
     int st = std::system(cmd.c_str());

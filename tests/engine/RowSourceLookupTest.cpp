@@ -118,16 +118,24 @@ TEST(BuildSubformSQL, NumericAndTextKeysOverTables) {
     dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
     engine::SubformLink numeric{"frmOrders", "Orders", "Order Details", "OrderID", "OrderID"};
     EXPECT_EQ(engine::BuildSubformSQL(db, numeric),
-              "Select * from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = [Orders].[OrderID]"
-              " Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
+              "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
+              "[Orders].[OrderID] Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
     EXPECT_EQ(db.QueryDefs("qrydatfrmOrders1").errorNumber(), dao::errc::ItemNotFound);
     EXPECT_EQ(db.QueryDefs("qrydatfrmOrders2").errorNumber(), dao::errc::ItemNotFound);
     EXPECT_EQ(db.QueryDefs("qrydatfrmOrders")->SQL,
-              "Select * from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = [Orders].[OrderID]");
+              "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
+              "[Orders].[OrderID]");
+    // The columns both tables have come out under their bare names, as the subform's controls
+    // name them.
+    const auto join = db.QueryDefs("qrydatfrmOrders");
+    ASSERT_TRUE(join.ok());
+    std::vector<std::string> columns;
+    for (const auto& f : join->Fields) columns.push_back(f.Name);
+    EXPECT_EQ(columns, (std::vector<std::string>{"OrderID", "Qty", "Customer"}));
 
     engine::SubformLink text{"Customer Form", "Customers", "Orders", "Customer", "CustomerID"};
     EXPECT_EQ(engine::BuildSubformSQL(db, text),
-              "Select * from [Orders] INNER JOIN [Customers] ON [Orders].[Customer] = [Customers].[CustomerID]"
+              "Select [Orders].* from [Orders] INNER JOIN [Customers] ON [Orders].[Customer] = [Customers].[CustomerID]"
               " Where [Customers].[CustomerID]=\"\"\" & datCustomer_Form.Recordset.Fields(\"CustomerID\") & \"\"\"\"");
 }
 
@@ -136,25 +144,56 @@ TEST(BuildSubformSQL, SqlSourcesSecondSubformMultiFieldLinksAndBrackets) {
     engine::SubformLink first{"frmOrders", "select * from qryOrders", "SELECT * FROM [Order Details] WHERE Qty > 1",
                               "OrderID", "OrderID"};
     EXPECT_EQ(engine::BuildSubformSQL(db, first),
-              "Select * from [qrydatfrmOrders1] INNER JOIN [qrydatfrmOrders2] ON [qrydatfrmOrders1].[OrderID] = "
+              "Select [qrydatfrmOrders1].* from [qrydatfrmOrders1] INNER JOIN [qrydatfrmOrders2] ON "
+              "[qrydatfrmOrders1].[OrderID] = "
               "[qrydatfrmOrders2].[OrderID] Where [qrydatfrmOrders2].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
     engine::SubformLink second = first;
     second.RecordSource = "SELECT * FROM [Order Details] WHERE Qty > 5";
     const std::string sql = engine::BuildSubformSQL(db, second);
-    EXPECT_EQ(sql.rfind("Select * from [qrydatfrmOrders1_2] INNER JOIN [qrydatfrmOrders2] ON", 0), 0u) << sql;
+    EXPECT_EQ(sql.rfind("Select [qrydatfrmOrders1_2].* from [qrydatfrmOrders1_2] INNER JOIN [qrydatfrmOrders2] ON", 0), 0u) << sql;
     EXPECT_EQ(db.QueryDefs("qrydatfrmOrders1")->SQL, first.RecordSource);
     EXPECT_EQ(db.QueryDefs("qrydatfrmOrders1_2")->SQL, second.RecordSource);
     EXPECT_TRUE(db.QueryDefs("qrydatfrmOrders_2").ok());
 
     engine::SubformLink pair{"frmX", "Orders", "Order Details", "OrderID;Customer", "OrderID; Customer"};
     EXPECT_EQ(engine::BuildSubformSQL(db, pair),
-              "Select * from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = [Orders].[OrderID] AND "
+              "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
+              "[Orders].[OrderID] AND "
               "[Order Details].[Customer] = [Orders].[Customer] Where [Orders].[OrderID]=\" & "
               "datfrmX.Recordset.Fields(\"OrderID\") & \" AND [Orders].[Customer]=\"\"\" & "
               "datfrmX.Recordset.Fields(\"Customer\") & \"\"\"\"");
 
     engine::SubformLink odd{"frmY", "Odd]Name", "Orders", "OrderID", "OrderID"};
-    EXPECT_EQ(engine::BuildSubformSQL(db, odd).rfind("Select * from [Orders] INNER JOIN [Odd]]Name] ON", 0), 0u);
+    EXPECT_EQ(engine::BuildSubformSQL(db, odd).rfind("Select [Orders].* from [Orders] INNER JOIN [Odd]]Name] ON", 0), 0u);
+}
+
+// Subform and parent over one table or one statement: no table joined to itself (Jet refuses
+// it), the subform's link field compared with the parent's current value.
+TEST(BuildSubformSQL, OneSourceForSubformAndParent) {
+    dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
+    struct Case {
+        engine::SubformLink link;
+        const char* result;
+        const char* query;  // the definition "qrydat" & form
+    };
+    const Case cases[] = {
+        {{"frmA", "Customers", "customers", "CustomerID", "CustomerID"},
+         "Select * from [customers] Where [customers].[CustomerID]=\"\"\" & datfrmA.Recordset.Fields(\"CustomerID\") "
+         "& \"\"\"\"",
+         "Select * from [customers]"},
+        {{"frmB", "Orders", "Orders", "Customer", "Customer"},
+         "Select * from [Orders] Where [Orders].[Customer]=\"\"\" & datfrmB.Recordset.Fields(\"Customer\") & \"\"\"\"",
+         "Select * from [Orders]"},
+        {{"frmC", "SELECT * FROM Orders", "select * from Orders", "OrderID", "OrderID"},
+         "Select * from [qrydatfrmC1] Where [qrydatfrmC1].[OrderID]=\" & datfrmC.Recordset.Fields(\"OrderID\")",
+         "Select * from [qrydatfrmC1]"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::BuildSubformSQL(db, c.link), c.result) << c.link.FormName;
+        const std::string form = c.link.FormName;
+        EXPECT_EQ(db.QueryDefs("qrydat" + form)->SQL, c.query) << form;
+        EXPECT_EQ(db.QueryDefs("qrydat" + form + "2").errorNumber(), dao::errc::ItemNotFound) << form;
+    }
 }
 
 TEST(BuildSubformSQL, ReadsTheLinkFromAccess) {
@@ -167,8 +206,8 @@ TEST(BuildSubformSQL, ReadsTheLinkFromAccess) {
     session.WorkDb = std::make_shared<dao::WorkingCopyDatabase>("C:\\Out\\Shop.mdb", catalog());
     pa::Form* form = app->findForm("frmOrders");
     EXPECT_EQ(engine::BuildSubformSQL(session, "frmOrders", "Order Details", **form->control("sub")),
-              "Select * from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = [Orders].[OrderID]"
-              " Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
+              "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
+              "[Orders].[OrderID] Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
 }
 
 }  // namespace

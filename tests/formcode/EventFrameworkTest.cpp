@@ -164,5 +164,61 @@ TEST_F(EventRules, SubformsOfSubformsAreFoundAtAnyDepth) {
     EXPECT_NE(formFile().find("Private Sub cmdPart_Click()\r\nCall Part()\r\nEnd Sub"), std::string::npos);
 }
 
+// A subform's Load call joins the host's Form_Load where its run ends: before the first Exit
+// (before the block holding it) and the exit label above it, so an error handler's Resume does
+// not run it a second time; a host without Form_Load gets a new one.
+TEST_F(EventRules, ASubformsLoadCallGoesWhereTheHostsLoadEnds) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> body;  // the host's Form_Load between header and End Sub
+        std::vector<std::string> after;
+    };
+    const std::string call = "Call Lines_SubForm_Load()";
+    const Case cases[] = {
+        {"plain", {"x = 1"}, {"x = 1", call}},
+        {"error handler",
+         {"On Error GoTo Err_Handler", "x = 1", "Exit_Handler:", "    Exit Sub", "Err_Handler:", "MsgBox 1",
+          "Resume Exit_Handler"},
+         {"On Error GoTo Err_Handler", "x = 1", call, "Exit_Handler:", "    Exit Sub", "Err_Handler:", "MsgBox 1",
+          "Resume Exit_Handler"}},
+        {"label, comment and blank line above the exit",
+         {"x = 1", "Done: ' out", "' leave", "", "Exit Sub", "Oops:", "Resume Done"},
+         {"x = 1", call, "Done: ' out", "' leave", "", "Exit Sub", "Oops:", "Resume Done"}},
+        {"exit inside a block",
+         {"x = 1", "If x Then", "  For i = 1 To 2", "    Exit Sub", "  Next", "End If", "y = 2"},
+         {"x = 1", call, "If x Then", "  For i = 1 To 2", "    Exit Sub", "  Next", "End If", "y = 2"}},
+        {"single-line If and Exit For",
+         {"For i = 1 To 2: Exit For: Next", "If x Then Exit Sub ' early", "y = 2"},
+         {"For i = 1 To 2: Exit For: Next", call, "If x Then Exit Sub ' early", "y = 2"}},
+        {"Exit Sub in a comment or a string", {"' Exit Sub", "s = \"Exit Sub\""}, {"' Exit Sub", "s = \"Exit Sub\"", call}},
+    };
+    addForm("Lines", exportForm({"OnLoad =\"[Event Procedure]\""}, {}));
+    addForm("Orders", exportForm({}, {{"Subform", "Name =\"sfrLines\"", "SourceObject =\"Lines\""}}));
+    openForm("Orders");
+    auto expected = [](const std::vector<std::string>& body) {
+        std::string t = "Private Sub Form_Load()\r\n";
+        for (const auto& l : body) t += l + "\r\n";
+        return t + "End Sub\r\n";
+    };
+    for (const Case& c : cases) {
+        hints_.clear();
+        std::vector<std::string> code{"Private Sub Form_Load()"};
+        code.insert(code.end(), c.body.begin(), c.body.end());
+        code.emplace_back("End Sub");
+        writeFormFile("Orders", "Orders", code);
+        appendBlock("Lines", {"Private Sub Form_Load()", "End Sub"});
+        hint(K::FormCode, {"Lines", "sfrLines"});
+        replay("Orders");
+        EXPECT_NE(formFile().find(expected(c.after)), std::string::npos) << c.name << "\n" << formFile();
+    }
+    // Without a Form_Load of the host's, a new one calls it.
+    hints_.clear();
+    writeFormFile("Orders", "Orders", {});
+    appendBlock("Lines", {"Private Sub Form_Load()", "End Sub"});
+    hint(K::FormCode, {"Lines", "sfrLines"});
+    replay("Orders");
+    EXPECT_NE(formFile().find(expected({call})), std::string::npos) << formFile();
+}
+
 }  // namespace
 }  // namespace formcode::test

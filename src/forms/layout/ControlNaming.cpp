@@ -113,6 +113,38 @@ void record(FormLayoutState& st, const std::string& name) {
     st.UsedControlKeys.insert(key(name));
 }
 
+// The form's code follows a control that took a name other than its own.
+void noteRename(FormLayoutState& st, const std::string& accessName, const std::string& vbName) {
+    if (st.NamingForm < 0 || static_cast<std::size_t>(st.NamingForm) >= st.LaidOutForms.size()) return;
+    const std::string own = engine::MakeIdentifier(accessName).substr(0, MaxControlNameLength);
+    if (accessName.empty() || key(own) == key(vbName)) return;
+    auto& renames = st.LaidOutForms[static_cast<std::size_t>(st.NamingForm)].Renames;
+    for (auto& [from, to] : renames) {
+        if (key(from) != key(accessName)) continue;
+        to = vbName;  // named again (an option group's frame and buttons)
+        return;
+    }
+    renames.emplace_back(accessName, vbName);
+}
+
+// The field the current control shows, when it is bound to one, goes with its name: code that
+// reads the field through the form's Parent reads the control. A control named again moves its
+// entry along.
+void noteBinding(FormLayoutState& st, const std::string& formerName, const std::string& vbName) {
+    if (st.NamingForm < 0 || static_cast<std::size_t>(st.NamingForm) >= st.LaidOutForms.size()) return;
+    auto& bound = st.LaidOutForms[static_cast<std::size_t>(st.NamingForm)].Bound;
+    if (!formerName.empty()) {
+        for (auto& [field, name] : bound)
+            if (name == formerName) name = vbName;
+        return;
+    }
+    auto source = TextProp(st.CurrentControl, "ControlSource");
+    if (!source || source->empty() || source->front() == '=') return;
+    for (const auto& [field, name] : bound)
+        if (key(field) == key(*source)) return;
+    bound.emplace_back(*source, vbName);
+}
+
 }  // namespace
 
 std::string RegisterDerivedName(FormLayoutState& st, const std::string& wanted) {
@@ -149,6 +181,8 @@ std::string ReservePrefixedName(LayoutContext& ctx, std::string_view prefix) {
         st.gdefControlName = name;
         if (auto accessName = TextProp(st.CurrentControl, "Name"); accessName && !FindControlRename(st.ControlRenames, *accessName))
             st.ControlRenames.emplace_back(*accessName, name);
+        if (auto accessName = TextProp(st.CurrentControl, "Name")) noteRename(st, *accessName, name);
+        noteBinding(st, own, name);
     }
     const std::string derived = std::string(prefix) + name;
     record(st, derived);
@@ -167,6 +201,8 @@ void MakeCtlName(LayoutContext& ctx) {
         Report(ctx, vb::Severity::Note, st.CurrentControl, "control name \"" + raw + "\" cut to 40 characters");
     }
     st.gdefControlName = UniqueControlName(st, raw);
+    noteRename(st, raw, st.gdefControlName);
+    noteBinding(st, "", st.gdefControlName);
     // A control that VB refuses under its own name (a keyword, a form's name): its code
     // references follow the new name.
     const std::string own = cleaned.substr(0, MaxControlNameLength);

@@ -133,11 +133,18 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         st.SubformCtlName.clear();
         st.SubformChain.assign(1, formName);
         st.FormDataControl.clear();
+        st.LaidOutForms.assign(1, engine::LaidOutForm{formName, "", {}, "", {}});
+        st.NamingForm = 0;
     }
     st.NoSectionFrames = isSubform;
     if (!st.CurrentForm) return;
     const FormDesign& form = *st.CurrentForm;
-    const SectionTops tops = MeasureSections(form);
+    SectionTops tops = MeasureSections(form);
+    // A repeated subform lays out only its header and footer around the repeater: the footer
+    // sits at the bottom of the subform control's area (the control is still the current one).
+    if (isSubform && headerFooterOnly && st.CurrentControl)
+        if (auto height = LongProp(st.CurrentControl, "Height"))
+            tops.FormFooterTop = std::int64_t{*height} - sectionHeight(form, 2);
     if (!form.section(0)) Report(ctx, vb::Severity::Warning, &form, "form has no detail section");
 
     // Page breaks page a main form only; an inlined subform keeps the page of its subform control.
@@ -172,6 +179,7 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         // The form's data control keeps its name: the controls written later make theirs unique.
         st.FormDataControl = RegisterControlName(st, engine::DataControlNameOf(args.Name));
         AddBlockToBody(ctx, ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args));
+        if (!st.LaidOutForms.empty()) st.LaidOutForms.front().DataControl = st.FormDataControl;
     }
 
     if (hasPageBreaks) WritePagedDetailBlock(ctx, form, tops);

@@ -99,6 +99,11 @@ struct FormLayoutState {
     std::unordered_map<std::string, std::pair<std::size_t, std::string>> FallbackCursors;
     std::unordered_set<std::string> FormNameKeys;     // upper-cased VB names of the run's forms
     ControlRenameList ControlRenames;
+    // The form and the subforms inlined into it whose code the form file holds, each with its
+    // renamed controls; the entry the controls being named belong to (-1: none, e.g. a subform
+    // inlined a second time, whose code stands once, for its first place).
+    std::vector<engine::LaidOutForm> LaidOutForms;
+    int NamingForm = -1;
     std::vector<std::string> TabControlNames;
 
     // The paged detail ("SSTab1"): the number of controls listed on each page so far.

@@ -123,8 +123,13 @@ std::string inlineSubform(LayoutContext& ctx, const std::string& sourceName, con
     st.SubformCtlName = textOr(TextProp(ctl, "Name"));
     st.SubformParentForm = st.CurrentForm;
     st.ParentDataControl = st.FormDataControl;
+    // The renames of its controls go with its code, which the form file holds once.
+    const int namingForm = st.NamingForm;
+    st.NamingForm = -1;
     if (!headerFooterOnly && st.OutputCodeForms.insert(vb::UCase(sourceName)).second) {
         engine::AddHint(st.HintBuffer, engine::HintKeyword::OutputCode, {sourceName, true});
+        st.LaidOutForms.push_back(engine::LaidOutForm{sourceName, st.SubformParentName, {}, "", {}});
+        st.NamingForm = static_cast<int>(st.LaidOutForms.size()) - 1;
     }
 
     st.SubformChain.push_back(sourceName);
@@ -132,7 +137,9 @@ std::string inlineSubform(LayoutContext& ctx, const std::string& sourceName, con
     ConvertFormLayout(ctx, sourceName, true, 2, headerFooterOnly);
     st.SubformChain.pop_back();
     const std::string written = st.FormDataControl;
+    if (st.NamingForm >= 0) st.LaidOutForms[static_cast<std::size_t>(st.NamingForm)].DataControl = written;
     saved.restore(st);
+    st.NamingForm = namingForm;
     return written;
 }
 

@@ -210,6 +210,22 @@ TEST(InlinedSubform, ShiftedByItsControlWithItsOwnDataControl) {
     ASSERT_EQ(run.services.links.size(), 1u);
     EXPECT_EQ(run.services.links[0].FormName, "Orders");
     EXPECT_EQ(run.services.links[0].ParentRecordSource, "Orders");
+    // The subform's code follows the rename of its OrderID; its Parent is Orders.
+    ASSERT_EQ(run.state.LaidOutForms.size(), 2u);
+    EXPECT_EQ(run.state.LaidOutForms[0].Form, "Orders");
+    EXPECT_EQ(run.state.LaidOutForms[0].Parent, "");
+    EXPECT_EQ(run.state.LaidOutForms[0].DataControl, "datOrders");
+    EXPECT_TRUE(run.state.LaidOutForms[0].Renames.empty());
+    EXPECT_EQ(run.state.LaidOutForms[1].Form, "Lines");
+    EXPECT_EQ(run.state.LaidOutForms[1].Parent, "Orders");
+    EXPECT_EQ(run.state.LaidOutForms[1].DataControl, "datLines");
+    EXPECT_EQ(run.state.LaidOutForms[1].Renames,
+              (std::vector<std::pair<std::string, std::string>>{{"OrderID", "OrderIDA"}}));
+    // The fields the controls show, under the controls' names.
+    EXPECT_EQ(run.state.LaidOutForms[0].Bound,
+              (std::vector<std::pair<std::string, std::string>>{{"OrderID", "OrderID"}}));
+    EXPECT_EQ(run.state.LaidOutForms[1].Bound,
+              (std::vector<std::pair<std::string, std::string>>{{"Quantity", "Quantity"}, {"OrderID", "OrderIDA"}}));
 }
 
 TEST(InlinedSubform, SameFormTwiceWithoutLinksAndShowingItself) {
@@ -237,6 +253,12 @@ TEST(InlinedSubform, SameFormTwiceWithoutLinksAndShowingItself) {
     EXPECT_TRUE(run.logged("subform \"sfA\" has no link fields"));
     EXPECT_TRUE(run.logged("subform \"sfSelf\" not converted: form \"Host\" shows itself"));
     EXPECT_EQ(run.state.ControlsNotWritten, 1);
+    // The form file holds Note's code once, for its first place: the second place's BodyA is
+    // not Note's Body there.
+    ASSERT_EQ(run.state.LaidOutForms.size(), 2u);
+    EXPECT_EQ(run.state.LaidOutForms[1].Form, "Note");
+    EXPECT_EQ(run.state.LaidOutForms[1].DataControl, "datNote");
+    EXPECT_TRUE(run.state.LaidOutForms[1].Renames.empty());
 }
 
 TEST(InlinedSubform, NestingIsBounded) {
@@ -309,6 +331,43 @@ TEST(Repeater, ReadOnlyContinuousSubform) {
     // The repeater binding record: C6 FA 01 00 03 00 00 00, the length, the data control's name.
     const std::string frx = run.services.files["C:\\Out\\Orders.frx"];
     EXPECT_EQ(frx, std::string("\xC6\xFA\x01\x00\x03\x00\x00\x00\x0A", 9) + "datHistory");
+}
+
+// The repeated subform's footer stands at the bottom of the subform control's area, below the
+// repeater, not at the top of the shown form's own footer (which lies on the repeated rows).
+TEST(Repeater, FooterAtTheBottomOfTheSubformArea) {
+    FormRun run;
+    run.add("Orders", formText({"DefaultView =0", "Width =7000", "RecordSource =\"Orders\""},
+                               block("FormHeader", {"Height =1000", "Name =\"FormHeader\""}, {}, 2) +
+                                   detail(5000, block("Subform", {"Left =500", "Top =300", "Width =6000",
+                                                                  "Height =3000", "TabIndex =0",
+                                                                  "Name =\"sfrHistory\"",
+                                                                  "SourceObject =\"Form.History\""}))));
+    const std::string box = "Left =0\r\n                    Top =100\r\n                    Width =900\r\n"
+                            "                    Height =300\r\n                    Name =";
+    run.add("History",
+            formText({"DefaultView =1", "AllowAdditions = NotDefault", "AllowDeletions = NotDefault",
+                      "AllowEdits = NotDefault", "RecordSource =\"History\""},
+                     block("FormHeader", {"Height =400", "Name =\"FormHeader\""},
+                           block("Label", {box + "\"lblTop\"", "Caption =\"Top\""}, {}, 4), 2) +
+                         detail(400, textBox("Amount", 0, 0, 0)) +
+                         block("FormFooter", {"Height =500", "Name =\"FormFooter\""},
+                               textBox("Total", 2000, 100, 1) +
+                                   block("Rectangle", {box + "\"boxTotal\""}, {}, 4),
+                               2)));
+    const std::string frm = run.convert("Orders");
+    // The control stands 300 into the detail (1000 down): its area runs from 1300 to 4300.
+    EXPECT_TRUE(has(frm, "Top = 1700\r\nHeight = 2100\r\n")) << frm;  // the repeater
+    const auto label = frm.find("Begin VB.Label lblTop\r\n");  // the header: 1300 + 100
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_NE(frm.find("Top = 1400\r\n", label), std::string::npos);
+    // The footer's controls: 4300 - 500 + 100, its rectangle too.
+    const auto total = frm.find("Begin VB.TextBox Total\r\n");
+    ASSERT_NE(total, std::string::npos);
+    EXPECT_NE(frm.find("Top = 3900\r\n", total), std::string::npos);
+    const auto rect = frm.find("boxTotal\r\n");
+    ASSERT_NE(rect, std::string::npos);
+    EXPECT_NE(frm.find("Top = 3900\r\n", rect), std::string::npos);
 }
 
 TEST(Repeater, BindsOnlyThePropertiesOfTheUserControl) {

@@ -1,0 +1,4 @@
+CREATE TABLE [tblHead] (
+  [ID] LONG ,
+  [Colour] TEXT (50)
+)

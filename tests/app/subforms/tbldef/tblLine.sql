@@ -1,0 +1,5 @@
+CREATE TABLE [tblLine] (
+  [LineID] LONG ,
+  [Parent_ID] LONG ,
+  [Colour] TEXT (50)
+)
