@@ -1,29 +1,35 @@
 #!/usr/bin/env bash
-# Converts the bundled sample (examples/) with the release build and checks every generated
-# .bas, .frm, .ctl, .cls and .dsr file with the VB6 syntax checker. Usage:
+# Converts the bundled sample (examples/) with the release build and checks the generated
+# project's .bas, .frm, .ctl, .cls and .dsr files with the VB6 syntax checker. Usage:
 #   scripts/convert-sample.sh [OUTPUT_FOLDER]        (default: build/OrderEntry)
+# PORTAVEX names the program to run (default: build/src/app/portavex, built when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/OrderEntry}"
-[ -x build/src/app/portavex ] || scripts/build.sh release
+exe="${PORTAVEX:-build/src/app/portavex}"
+[ -x "$exe" ] || scripts/build.sh release
 export PORTAVEX_HOME="${PORTAVEX_HOME:-$PWD/build/portavex-home}"
-# Start from an empty folder, but never wipe a folder that holds something other than an
-# earlier conversion.
+# Nothing is ever deleted: a folder that holds an earlier conversion is converted into again
+# (the files the conversion writes are replaced, every other file stays); any other folder that
+# is not empty is refused.
+replace=()
 if [ -d "$out" ] && [ -n "$(ls -A "$out")" ]; then
   if ! ls "$out"/*.vbp >/dev/null 2>&1; then
     echo "$out is not empty and holds no VB6 project; choose another output folder" >&2
     exit 1
   fi
-  rm -rf "$out"
+  replace=(--yes)
 fi
-build/src/app/portavex convert examples --out "$out"
+"$exe" convert examples --out "$out" "${replace[@]}"
 test -f "$out/examples.vbp"
 checker=../shared/tools/vb6check
 if [ ! -x "$checker" ]; then
   echo "VB6 syntax checker not found at $checker; skipped" >&2
   exit 0
 fi
-mapfile -t files < <(find "$out" -maxdepth 1 -type f \( -name '*.bas' -o -name '*.frm' -o -name '*.ctl' -o -name '*.cls' -o -name '*.dsr' \))
+# The files the two projects list, not whatever else the folder holds.
+mapfile -t files < <(cat "$out/examples.vbp" "$out"/examples_CF.vbp 2>/dev/null | tr -d '\r' |
+  sed -n -e 's/^\(Form\|Designer\|UserControl\)=//p' -e 's/^\(Module\|Class\)=[^;]*; *//p' | sed "s|^|$out/|")
 "$checker" "${files[@]}"
 
 # What VB6 would refuse or complain about when it loads the project. The kinds below must not

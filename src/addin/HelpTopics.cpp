@@ -22,11 +22,14 @@ const std::vector<HelpTopic>& HelpTopics() {
          "The Access database (.mdb) or data project (.adp) to convert, or its export folder. Leaving the "
          "box "
          "opens the database and fills the lists of forms, modules and reports."},
-        {15, "Browse for the database", "Opens a file dialog to choose the Access database to convert."},
+        {15, "Browse for the database",
+         "Offers the two kinds of source: an export folder, or an Access database (.mdb) or data project "
+         "(.adp) file. The output folder is proposed beside the choice."},
         {22, "Output path",
          "The folder that receives the Visual Basic project. It is proposed as the folder \"Porta\" beside "
-         "the "
-         "database; a folder that does not exist is created, with its parents, when you agree."},
+         "the database or export folder, whether picked or typed; a folder you typed yourself stays. A "
+         "folder that does not exist is created, with its parents, when you agree, and files of an earlier "
+         "conversion in it are replaced only when you agree."},
         {26, "Forms",
          "The forms of the database. Select the forms to convert; Select All selects every form."},
         {27, "Modules", "The code modules of the database. Select the modules to convert."},
@@ -35,7 +38,9 @@ const std::vector<HelpTopic>& HelpTopics() {
          "Environment."},
         {31, "Start Translation",
          "Converts the selected forms, modules and reports into the output folder (F3). The progress dialog "
-         "shows the object being converted; closing it stops the run after the current object."},
+         "shows the object being converted; closing it stops the run after the current object. The Result "
+         "page then shows what was converted and what was not, with buttons that open the output folder "
+         "and the analysis pages."},
         {8, "Bound", "List or combo boxes are bound to the data control of their form."},
         {7, "Unbound", "List or combo boxes are filled by code when the form loads."},
         {11, "Create MDI Project", "The converted forms become children of an MDI parent form."},

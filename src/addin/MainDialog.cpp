@@ -206,6 +206,23 @@ bool MainDialog::load(bool restoreSettings) {
     return true;
 }
 
+std::string MainDialog::choicesText() const {
+    auto item = [](const std::vector<std::string>& items, int i) {
+        return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)]
+                                                            : std::string("none");
+    };
+    std::string t = "list boxes " + item(kListboxTypes, lstListboxType) +
+                    (optListboxModeBound ? " bound" : " unbound") + ", combo boxes " +
+                    item(kComboBoxTypes, lstComboBoxType) + (optCBOModeBound ? " bound" : " unbound");
+    for (auto [box, words] :
+         {std::pair{chkMDI, "MDI"}, std::pair{chkStandardVB, "standard controls"},
+          std::pair{chkDTPicker, "date pickers"}, std::pair{chkSSOption, "option sets"},
+          std::pair{chkConvertMacros, "macros"}, std::pair{chkCreateProject, "new project"},
+          std::pair{chkRelativePaths, "relative paths"}})
+        t += std::string(", ") + (box == kChecked ? "" : "no ") + words;
+    return t + (chkSecurity == kChecked ? ", security checking off" : ", security checking on");
+}
+
 std::string MainDialog::controlDefaults() const {
     auto bit = [](bool b) { return b ? '1' : '0'; };
     std::string s;
@@ -257,9 +274,11 @@ void MainDialog::saveSettings() {
     registry_.SetRegValue(kLocalMachine, kSettingsKey, "ControlDefaults", s, false);
 }
 
-void MainDialog::closeSession() {
+void MainDialog::closeSession(SettingsOnClose settings) {
     registry_.DeleteRegKey(kLocalMachine, kMenuAddinKey);
-    if (SettingsChanged) {
+    if (settings == SettingsOnClose::Save) {
+        saveSettings();
+    } else if (settings == SettingsOnClose::Ask && SettingsChanged) {
         if (ui_.message(box(str(15), MsgKind::Question, MsgButtons::YesNo, MsgAnswer::No)) == MsgAnswer::Yes)
             saveSettings();
     }
@@ -268,15 +287,26 @@ void MainDialog::closeSession() {
 // ---------------------------------------------------------------------------- source selection
 
 std::string MainDialog::proposedOutputFolder(const std::string& path) {
-    // Cut at the last separator: a folder named like the file ("D:\x.mdb\x.mdb") keeps its place.
-    auto cut = path.find_last_of("\\/");
-    return (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + "Porta";
+    // Cut at the last separator: a folder named like the file ("D:\x.mdb\x.mdb") keeps its place;
+    // an export folder given as "D:\db\Source\" is the folder "Source".
+    std::string p = path;
+    while (p.size() > 1 && (p.back() == '\\' || p.back() == '/')) p.pop_back();
+    auto cut = p.find_last_of("\\/");
+    return (cut == std::string::npos ? std::string() : p.substr(0, cut + 1)) + "Porta";
 }
 
 bool MainDialog::chooseSource(const std::string& path) {
     txtMDB = path;
-    txtPath = proposedOutputFolder(path);
+    txtPath = proposedPath_ = proposedOutputFolder(path);
     return openSource();
+}
+
+bool MainDialog::sourceTyped(const std::string& path) {
+    txtMDB = path;
+    const bool propose = txtPath.empty() || txtPath == proposedPath_;
+    if (!openSource()) return false;
+    if (propose) txtPath = proposedPath_ = proposedOutputFolder(path);
+    return true;
 }
 
 bool MainDialog::openRecent(int entry) {
@@ -298,12 +328,13 @@ bool MainDialog::openSource() {
             ? opener_(txtMDB, sec)
             : vb::Result<SourceCatalogInfo>(vb::makeError(vb::err::CannotOpenDatabase, "no source reader"));
     if (!cat) {
-        if (adp) {
-            ui_.message(box(str(40), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
-        } else {
-            ui_.message(box(str(20), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
-            txtMDB.clear();
-            txtPath.clear();
+        // The reader's own reason says what is wrong ("neither an export folder nor an .mdb or
+        // .adp file"); both fields stay as typed so that a slip can be mended. The lists no
+        // longer describe a source.
+        std::string why = cat.error().description;
+        if (why.empty()) why = str(adp ? 40 : 20);
+        ui_.message(box(why, MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
+        if (!adp) {
             lstForms.clear();
             lstModules.clear();
             lstReports.clear();
@@ -325,6 +356,10 @@ bool MainDialog::openSource() {
     txtADOConnect = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + fileName;
 
     // Recent files: the chosen path moves to the front.
+    if (!recordRecentFiles) {
+        ui_.busy(false);
+        return true;
+    }
     std::string last[5];
     for (int k = 1; k <= 4; ++k)
         registry_.GetRegValue(kLocalMachine, kSettingsKey, "LastFile" + std::to_string(k), last[k], false);
@@ -420,8 +455,10 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     s.supportFlags.clear();
     o.UseADO = true;
     // The project is named after the database less its real extension (".mdb", ".adp", or one
-    // of another length), not less a fixed four characters.
-    std::string file = engine::FileNameFromPath(sourceDbPath_);
+    // of another length), not less a fixed four characters; the database as the run sees it
+    // names it, so an export folder ".../sportsadmin/Source" gives "sportsadmin.vbp" in the
+    // window as on the command line.
+    std::string file = engine::FileNameFromPath(sourcePath);
     auto slash = file.find_last_of('/');
     if (slash != std::string::npos) file = file.substr(slash + 1);
     auto dot = file.find_last_of('.');

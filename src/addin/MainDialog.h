@@ -73,6 +73,10 @@ struct SecurityInfo {
 using SourceOpener =
     std::function<vb::Result<SourceCatalogInfo>(const std::string& path, const SecurityInfo& security)>;
 
+// What the session close does with changed settings: asks (the window), saves them or keeps
+// the saved ones (the command line, as --save-settings says).
+enum class SettingsOnClose { Ask, Save, Keep };
+
 // Why the Translate command stopped before the run.
 enum class TranslateOutcome { Ran, NoOutputPath, FolderNotCreated, NothingToConvert, SetupFailed };
 
@@ -109,6 +113,9 @@ public:
 
     // ---- dialog state ----
     bool SettingsChanged = false;
+    // A source opened is put first among the recent files (the window's); the command line
+    // leaves them alone.
+    bool recordRecentFiles = true;
     bool GreenTreeRegistered = false;
     bool SheridanRegistered = false;
     bool FormLoaded = false;
@@ -141,6 +148,9 @@ public:
     // Tells whether the log database lies in the add-in folder; unset counts as present (the
     // line-editing library is built in and always present).
     void setLogDatabaseCheck(std::function<bool()> exists) { logDbExists_ = std::move(exists); }
+    // The choices of the controls in words, for the log of a run started from the window
+    // ("list boxes Microsoft ListView unbound, combo boxes Microsoft Forms 2.0 bound, MDI, ...").
+    std::string choicesText() const;
     // The 15-character settings string of the current controls.
     std::string controlDefaults() const;
     void applyControlDefaults(const std::string& text);
@@ -151,13 +161,17 @@ public:
     // txtMDB_LostFocus: opens txtMDB, fills the lists, proposes the connect string, updates the
     // recent files. False when the source could not be opened (the message has been shown).
     bool openSource();
-    // cmdOpen after a file was picked: the proposed output folder, then openSource().
+    // cmdOpen after a file or an export folder was picked: the proposed output folder, then
+    // openSource().
     bool chooseSource(const std::string& path);
+    // txtMDB typed and left: openSource(); the output folder is proposed as for a pick when it is
+    // empty or still the one proposed for an earlier source (a folder the user typed stays).
+    bool sourceTyped(const std::string& path);
     // A recent-database entry (0 to 3) chosen from the menu: its path, the proposed output
     // folder, then openSource(). False for a hidden or disabled entry.
     bool openRecent(int entry);
-    // The output folder proposed for a database path: its folder (cut at the last "\" or "/")
-    // followed by "Porta".
+    // The output folder proposed for a database path or an export folder: the folder holding it
+    // (cut at the last "\" or "/", a final separator ignored) followed by "Porta".
     static std::string proposedOutputFolder(const std::string& path);
     // The source catalogue of the last successful open.
     const std::string& sourceDbPath() const { return sourceDbPath_; }
@@ -186,8 +200,8 @@ public:
     };
     TranslateOutcome translate(const TranslateEnv& env);
 
-    // The session close: remove the menu add-in key, ask to save changed settings.
-    void closeSession();
+    // The session close: remove the menu add-in key; changed settings as `settings` says.
+    void closeSession(SettingsOnClose settings = SettingsOnClose::Ask);
 
 private:
     platform::registry::Registry& registry_;
@@ -195,6 +209,7 @@ private:
     SourceOpener opener_;
     std::function<bool()> logDbExists_;
     std::string sourceDbPath_;
+    std::string proposedPath_;  // the output folder last proposed
     bool isADP_ = false;
 };
 

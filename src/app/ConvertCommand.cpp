@@ -12,7 +12,10 @@
 #include <sstream>
 
 #include "addin/MainDialog.h"
+#include "addin/ReplaceConsent.h"
+#include "addin/RunSummary.h"
 #include "app/Commands.h"
+#include "app/HelpText.h"
 #include "engine/AddinInstallation.h"
 #include "engine/CompanionDatabases.h"
 #include "engine/Session.h"
@@ -41,10 +44,11 @@ namespace {
 namespace stdfs = std::filesystem;
 
 std::atomic<bool> gInterrupted{false};
-extern "C" void onInterrupt(int) {
+std::atomic<int> gSignal{0};
+extern "C" void onInterrupt(int sig) {
+    gSignal.store(sig);
     gInterrupted.store(true);
 }
-
 
 struct Args {
     std::string source;
@@ -70,6 +74,8 @@ struct Args {
     bool formsGiven = false, reportsGiven = false, modulesGiven = false;
     std::string analysis = "all";
     bool settings = false;
+    bool saveSettings = false;
+    std::string commandLine;  // the options as given, for the log's header
     std::string project;
     std::string targetPath;
     std::string codepage = "WINDOWS-1252";
@@ -89,6 +95,14 @@ int indexOf(const std::vector<std::pair<std::string, int>>& table, const std::st
     for (const auto& [n, i] : table)
         if (n == name) return i;
     return -1;
+}
+
+// The names --analysis takes, comma-separated.
+std::string analysisNames() {
+    std::string names;
+    for (const auto& r : run::ShippedAnalysisReports())
+        names += (names.empty() ? "" : ", ") + std::string(r.name);
+    return names;
 }
 
 std::vector<std::string> splitNames(const std::string& text) {
@@ -263,94 +277,17 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
 }
 
 void Converter::printSummary(const engine::ConversionSession& s, const run::Converters& c) {
-    std::ostream& o = std::cout;
-    auto count = [&](const std::string& ext) {
-        int n = 0;
-        for (const auto& f : s.run.FilesAdded)
-            if (f.size() > ext.size() && f.compare(f.size() - ext.size(), ext.size(), ext) == 0) ++n;
-        return n;
-    };
-    o << "Converted " << utf8(s.settings.DbBaseName) << " into " << outHost_.string() << "\n";
-    o << "  project:  " << utf8(s.settings.ProjectFileName) << " (" << s.run.ComponentsAdded
-      << " components added: " << count(".frm") << " forms, " << count(".bas") << " modules, "
-      << count(".dsr") << " designers)\n";
-    o << "  chosen:   " << engine::upperBound(s.FormList) << " forms, " << engine::upperBound(s.ReportList)
-      << " reports, " << engine::upperBound(s.ModuleList) << " modules\n";
-    long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
-    o << "  code:     " << (translated < 0 ? 0 : translated) << " lines translated, " << s.run.LinesDoubtful
-      << " doubtful, " << s.run.LinesNotTranslated << " not translated\n";
-    // Every object left out, with its reason: what the source could not give, then what the
-    // run could not convert.
-    std::vector<std::string> leftOut;
-    for (const auto& p : assembly_->app()->problems()) {
-        if (!p.skipped) continue;
-        const char* kind = p.objectType == platform::access::obj::Report   ? "report"
-                           : p.objectType == platform::access::obj::Macro  ? "macro"
-                           : p.objectType == platform::access::obj::Module ? "module"
-                                                                           : "form";
-        leftOut.push_back(std::string(kind) + " \"" + utf8(p.name) + "\": " + utf8(p.reason) + " (" +
-                          stdfs::path(p.file).filename().string() +
-                          (p.line > 0 ? ":" + std::to_string(p.line) : "") + ")");
-    }
-    for (const auto& n : s.run.NotConverted) leftOut.push_back("\"" + utf8(n.name) + "\": " + n.reason);
-    if (!leftOut.empty()) {
-        o << "  not converted: " << leftOut.size() << (leftOut.size() == 1 ? " object\n" : " objects\n");
-        for (const auto& l : leftOut) o << "    " << l << "\n";
-    }
-    if (!s.run.LeftFromEarlierRun.empty()) {
-        o << "  left from an earlier run (not converted this time, kept):";
-        for (const auto& f : s.run.LeftFromEarlierRun) o << " " << utf8(engine::FileNameFromPath(f));
-        o << "\n";
-    }
-    if (!s.run.ControlsNotWritten.empty()) {
-        int total = 0;
-        for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
-        o << "  controls not written: " << total << " (see the log):";
-        std::size_t shown = 0;
-        for (const auto& [form, n] : s.run.ControlsNotWritten) {
-            if (++shown > 5) {
-                o << " ...";
-                break;
-            }
-            o << " \"" << utf8(form) << "\" " << n;
-        }
-        o << "\n";
-    }
-    std::vector<std::string> missing;
-    if (c.formCodeStandIn) missing.push_back("datasheet grid columns");
-    if (c.reportsStandIn) missing.push_back("reports");
-    if (c.macrosStandIn) missing.push_back("macros");
-    if (!missing.empty()) {
-        o << "  not converted yet by this version:";
-        for (const auto& m : missing) o << " " << m << (&m == &missing.back() ? "" : ",");
-        o << "\n";
-    }
-    if (!s.run.MissingProcedures.empty()) {
-        o << "  calls of procedures that are not in the source:";
-        for (std::size_t i = 0; i < s.run.MissingProcedures.size(); ++i) {
-            const auto& [name, count] = s.run.MissingProcedures[i];
-            o << (i == 0 ? " " : ", ") << utf8(name) << " (" << count << (count == 1 ? " place)" : " places)");
-        }
-        o << "\n";
-    }
-    for (const auto& p : s.run.ControlProjects)
-        o << "  user controls: " << utf8(engine::FileNameFromPath(p))
-          << " must be compiled in VB6 before its repeaters show rows\n";
-    for (const auto& r : s.run.AnalysisReports) {
-        auto host = fs().hostPath(r);
-        o << "  analysis: " << (host ? host->string() : r) << "\n";
-    }
-    if (std::size_t n = assembly_->replacedCharacters(); n > 0)
-        o << "  " << run::ReplacedCharactersLine(n, args_.codepage) << "\n";
-    o << "  diagnostics: " << sink_.size() << ", in " << (outHost_ / "portavex.log").string() << "\n";
+    addin::RunSummaryInput in{&s, &c, assembly_->app().get(), &fs(), outHost_, sink_.size()};
+    in.replacedCharacters = assembly_->replacedCharacters();
+    in.codePage = args_.codepage;
+    for (const auto& line : addin::RunSummary(in)) std::cout << line << "\n";
 }
 
 // The log goes through the file layer like every other file: no link out of the folder, the
 // old log replaced in one step.
 vb::Status Converter::writeLog() {
-    std::string text;
-    for (const auto& t : transcript_) text += t + "\n";
-    for (const auto& d : sink_.items()) text += vb::formatDiagnostic(d) + "\n";
+    std::string text = addin::RunLogText({args_.source, outHost_.string(), args_.commandLine}, transcript_,
+                                         sink_.items(), assembly_ ? &assembly_->fs() : nullptr);
     const std::string path = outWin_ + "portavex.log";
     if (!logFs_) return vb::makeError(vb::err::PathNotFound, "Path not found");
     if (auto st = logFs_->writeAll(path, text); !st) return st;
@@ -367,23 +304,10 @@ std::string Converter::writeFailure(const std::string& fallback) const {
 // Files an earlier conversion left that this run would replace: replaced only with consent.
 void Converter::confirmReplacing(const addin::MainDialog& dlg) {
     if (!args_.project.empty()) return;  // into an existing project the run asks per object
-    run::PlannedOutput plan;
-    for (const auto* l : {&dlg.lstForms, &dlg.lstModules}) {
-        auto& into = l == &dlg.lstForms ? plan.forms : plan.modules;
-        for (int i = 0; i < l->count(); ++i)
-            if (l->selected[static_cast<std::size_t>(i)])
-                into.push_back(l->items[static_cast<std::size_t>(i)]);
-    }
-    const auto& app = *assembly_->app();
-    plan.dbBaseName = stdfs::path(utf8(app.databaseName())).stem().string();
-    plan.workingCopy = !app.mdbPath().empty();
-    plan.mdbFileName = stdfs::path(app.mdbPath()).filename().string();
-    auto files = run::EarlierConversionFiles(outHost_, plan);
+    auto files = addin::FilesToReplace(dlg, *assembly_->app(), outHost_);
     if (files.empty() || args_.yes) return;
     if (!args_.no && ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO)) {
-        std::cerr << files.size() << (files.size() == 1 ? " file" : " files")
-                  << " of an earlier conversion in " << outHost_.string()
-                  << " would be replaced. Replace them? [y/N] " << std::flush;
+        std::cerr << addin::ReplaceQuestion(files.size(), outHost_).text << " [y/N] " << std::flush;
         std::string answer;
         std::getline(std::cin, answer);
         if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) return;
@@ -437,10 +361,11 @@ int Converter::convert() {
                  : args_.no ? platform::ui::AnswerPolicy::No
                             : platform::ui::AnswerPolicy::Default;
     uo.quiet = args_.quiet;
-    uo.terminal = !args_.quiet && ::isatty(STDOUT_FILENO);
     uo.words = {std::string(resources::string(228)), std::string(resources::string(234)),
                 std::string(resources::string(235)), std::string(resources::string(236))};
-    platform::ui::ConsoleUi ui(std::cout, uo);
+    uo.terminal = !args_.quiet && ::isatty(STDERR_FILENO);
+    // Progress and questions go to standard error: standard output holds the summary alone.
+    platform::ui::ConsoleUi ui(std::cerr, uo);
     ui.setTextDecoder([this](const std::string& t) { return utf8(t); });
     if (args_.analysis == "none")
         ui.setReportChoice({}, false);
@@ -452,6 +377,8 @@ int Converter::convert() {
     session.run.cancelFlag = &gInterrupted;
 
     addin::MainDialog dlg(registry, ui);
+    // The recent files are the window's: a command-line run's source paths are not put there.
+    dlg.recordRecentFiles = false;
     dlg.load(args_.settings);
     setControls(dlg);
     dlg.setSourceOpener(
@@ -469,9 +396,20 @@ int Converter::convert() {
     if (!args_.adoConnect.empty()) dlg.txtADOConnect = args_.adoConnect;
     selectObjects(dlg);
     confirmReplacing(dlg);
+    // A few objects converted into the folder of a whole earlier conversion: the new project
+    // lists only these, so the summary tells how to keep the others.
+    std::error_code ec;
+    const std::string vbp = stdfs::path(utf8(assembly_->app()->databaseName())).stem().string() + ".vbp";
+    const bool partOfEarlier = args_.project.empty() &&
+                               (args_.formsGiven || args_.reportsGiven || args_.modulesGiven) &&
+                               stdfs::exists(outHost_ / vbp, ec);
 
     run::RunServices services = assembly_->services();
-    services.closeSession = [&dlg](engine::ConversionSession&) { dlg.closeSession(); };
+    // The question whether to save changed settings is the window's: the command line saves
+    // them only when --save-settings says so.
+    services.closeSession = [this, &dlg](engine::ConversionSession&) {
+        dlg.closeSession(args_.saveSettings ? addin::SettingsOnClose::Save : addin::SettingsOnClose::Keep);
+    };
 
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
@@ -480,7 +418,11 @@ int Converter::convert() {
     env.session = &session;
     env.folderExists = [this](const std::string& p) { return fs().folderExists(p); };
     env.createFolder = [this](const std::string& p) { return static_cast<bool>(fs().mkDir(p)); };
-    env.convert = [&] { run::ConvertDatabase(session, services); };
+    env.convert = [&] {
+        ui.setObjectTotal(engine::upperBound(session.FormList) + engine::upperBound(session.ReportList) +
+                          engine::upperBound(session.ModuleList));
+        run::ConvertDatabase(session, services);
+    };
     addin::TranslateOutcome outcome = dlg.translate(env);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
@@ -498,7 +440,7 @@ int Converter::convert() {
                     engine::upperBound(session.ModuleList);
         std::cerr << "portavex: interrupted: " << session.run.ObjectsDone << " of " << total
                   << " objects written; the project file was left unchanged\n";
-        return 1;
+        return 128 + (gSignal.load() ? gSignal.load() : SIGINT);
     }
     // A failed write anywhere (a full disk, a name too long) fails the run, naming the cause.
     if (!flushed || !logged || writeFailure("") != "") {
@@ -516,7 +458,13 @@ int Converter::convert() {
                   << "; see " << logName << "\n";
         return 1;
     }
-    if (!args_.quiet) printSummary(session, services.converters);
+    if (!args_.quiet) {
+        printSummary(session, services.converters);
+        if (partOfEarlier)
+            std::cout << "  note: " << vbp << " now lists only this run's objects; to convert a few objects "
+                      << "again and keep the others, use --project " << (outHost_ / vbp).string()
+                      << " --no-new-project\n";
+    }
     return 0;
 }
 
@@ -524,50 +472,63 @@ int Converter::convert() {
 
 int runConvert(int argc, char** argv) {
     Args a;
-    CLI::App cli{
+    const std::string intro =
         "Converts an Access application (its text export, or an .mdb/.adp with its export beside it) "
-        "into a Visual Basic 6 project folder.",
-        "portavex convert"};
-    cli.get_formatter()->column_width(34);
+        "into a Visual Basic 6 project folder. The summary goes to standard output; progress, questions "
+        "and errors to standard error.";
+    CLI::App cli{intro, "portavex convert"};
+    cli.set_help_flag("-h,--help", "show this text");
     cli.add_option("SOURCE", a.source, "export folder, or .mdb/.adp whose export folder lies beside it")
         ->required();
     // A value given empty ("--out \"\"") is refused rather than taken for the default.
-    const CLI::Validator nonEmpty([](std::string& v) { return v.empty() ? std::string("empty value") : std::string(); },
-                                  "", "non-empty");
-    cli.add_option("--out", a.out, "output folder (default: Porta beside the source)")->check(nonEmpty);
-    cli.add_option("--list-type", a.listType,
-                   "list boxes become: greentree, sheridan2, sheridan3, listora, listview")
-        ->capture_default_str()
+    const CLI::Validator nonEmpty(
+        [](std::string& v) { return v.empty() ? std::string("empty value") : std::string(); }, "", "non-empty");
+    cli.add_option("--out", a.out, "output folder (default: Porta beside the source)")
+        ->type_name("DIR")
+        ->check(nonEmpty);
+    cli.add_option(
+           "--list-type", a.listType,
+           "list boxes become: greentree, sheridan2, sheridan3, listora, listview (default: listview)")
+        ->type_name("FAMILY")
         ->check(CLI::IsMember({"greentree", "sheridan2", "sheridan3", "listora", "listview"}));
-    cli.add_option("--combo-type", a.comboType, "combo boxes become: greentree, sheridan2, sheridan3, forms2")
-        ->capture_default_str()
+    cli.add_option("--combo-type", a.comboType,
+                   "combo boxes become: greentree, sheridan2, sheridan3, forms2 (default: forms2)")
+        ->type_name("FAMILY")
         ->check(CLI::IsMember({"greentree", "sheridan2", "sheridan3", "forms2"}));
-    cli.add_flag("--list-bound,!--list-unbound", a.listBound, "list boxes bound (default: unbound)");
-    cli.add_flag("--combo-bound,!--combo-unbound", a.comboBound, "combo boxes bound (default: bound)");
-    cli.add_flag("--mdi,!--no-mdi", a.mdi, "an MDI project with an MDI parent form (default: on)");
+    // Each pair of flags says which of the two is the default.
+    cli.add_flag("--list-bound,!--list-unbound", a.listBound,
+                 "list boxes bound or not (default: --list-unbound)");
+    cli.add_flag("--combo-bound,!--combo-unbound", a.comboBound,
+                 "combo boxes bound or not (default: --combo-bound)");
+    cli.add_flag("--mdi,!--no-mdi", a.mdi, "an MDI project with an MDI parent form (default: --mdi)");
     cli.add_flag("--relative-paths,!--no-relative-paths", a.relativePaths,
-                 "data controls use paths relative to the application (default: on)");
+                 "data controls use paths relative to the application (default: --relative-paths)");
     cli.add_flag("--standard-controls,!--no-standard-controls", a.standardControls,
-                 "standard list and combo boxes where possible (default: on)");
+                 "standard list and combo boxes where possible (default: --standard-controls)");
     cli.add_flag("--date-pickers,!--no-date-pickers", a.datePickers,
-                 "date-formatted text boxes become date pickers (default: on)");
+                 "date-formatted text boxes become date pickers (default: --date-pickers)");
     cli.add_flag("--option-sets,!--no-option-sets", a.optionSets,
-                 "option groups become Sheridan option sets (default: off)");
-    cli.add_flag("--macros,!--no-macros", a.macros, "convert the macros (default: on)");
+                 "option groups become Sheridan option sets (default: --no-option-sets)");
+    cli.add_flag("--macros,!--no-macros", a.macros, "convert the macros (default: --macros)");
     cli.add_flag("--new-project,!--no-new-project", a.newProject,
-                 "convert into a new project (default: on; off with --project converts into that project)");
+                 "convert into a new project; --no-new-project with --project converts into that one "
+                 "(default: --new-project)");
     cli.add_flag("--security-off,!--security-on", a.securityOff,
-                 "disable security checking: open without workgroup file and user (default: on)");
+                 "--security-off opens the database without workgroup file and user; --security-on "
+                 "with them (default: --security-off)");
     cli.add_option("--workgroup", a.workgroup,
-                   "workgroup file (.mdw) as a Windows path; turns security checking on");
-    cli.add_option("--user", a.user, "user name for a secured database")->capture_default_str();
-    cli.add_option("--password-file", a.passwordFile,
-                   "file whose first line is the password (default: none)");
-    cli.add_option("--password-env", a.passwordEnv, "environment variable that holds the password")
-        ->capture_default_str();
+                   "workgroup file (.mdw) as a Windows path; turns security checking on")
+        ->type_name("FILE");
+    cli.add_option("--user", a.user, "user name for a secured database (default: Admin)")->type_name("NAME");
+    cli.add_option("--password-file", a.passwordFile, "file whose first line is the password (default: none)")
+        ->type_name("FILE");
+    cli.add_option("--password-env", a.passwordEnv,
+                   "environment variable that holds the password (default: PORTAVEX_PASSWORD)")
+        ->type_name("VAR");
     cli.add_option("--ado-connect", a.adoConnect,
                    "ADO connect string of the converted project (default: Jet 4.0 on "
-                   "the database's file name)");
+                   "the database's file name)")
+        ->type_name("TEXT");
     auto* fo = cli.add_option_function<std::string>(
         "--forms",
         [&](const std::string& v) {
@@ -578,10 +539,10 @@ int runConvert(int argc, char** argv) {
     auto* ro = cli.add_option_function<std::string>(
         "--reports",
         [&](const std::string& v) {
-            a.reports = splitNames(v);
+            a.reports = v == "none" ? std::vector<std::string>{} : splitNames(v);
             a.reportsGiven = true;
         },
-        "reports to convert, comma-separated (default: all)");
+        "reports to convert, comma-separated, or none (default: all)");
     auto* mo = cli.add_option_function<std::string>(
         "--modules",
         [&](const std::string& v) {
@@ -589,34 +550,59 @@ int runConvert(int argc, char** argv) {
             a.modulesGiven = true;
         },
         "modules to convert, comma-separated (default: all)");
-    (void)fo, (void)ro, (void)mo;
-    cli.add_option("--analysis", a.analysis, "analysis reports to write: all, none, or names comma-separated")
-        ->capture_default_str();
+    for (CLI::Option* o : {fo, ro, mo}) o->type_name("NAMES");
+    cli.add_option("--analysis", a.analysis,
+                   "analysis pages to write: all, none, or names comma-separated (" + analysisNames() +
+                       ") (default: all)")
+        ->type_name("NAMES");
     cli.add_flag("--settings", a.settings,
-                 "start from the saved settings instead of the design values (default: off)");
-    cli.add_option("--project", a.project, "an existing .vbp to load before converting (default: none)")->check(nonEmpty);
+                 "start from the window's saved settings instead of the design values");
+    cli.add_flag("--save-settings", a.saveSettings, "save the options of this run as the window's settings");
+    cli.add_option("--project", a.project,
+                   "an existing .vbp to load; with --no-new-project the run converts into it and keeps "
+                   "its other components, the way to convert a few objects again (default: none)")
+        ->type_name("FILE")
+        ->check(nonEmpty);
     cli.add_option(
-        "--target-path", a.targetPath,
-        "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)")->check(nonEmpty);
-    cli.add_option("--codepage", a.codepage, "the application's ANSI code page")->capture_default_str()->check(nonEmpty);
+           "--target-path", a.targetPath,
+           "the output folder's Windows path in the generated project (default: C:\\<output folder name>\\)")
+        ->type_name("PATH")
+        ->check(nonEmpty);
+    cli.add_option("--codepage", a.codepage, "the application's ANSI code page, such as 1251 (default: 1252)")
+        ->type_name("NAME")
+        ->check(nonEmpty);
     cli.add_option("--db-name", a.dbName,
-                   "database name of an export folder (default: from the folder's name)")->check(nonEmpty);
-    cli.add_option("--export", a.exportDir, "export folder of an .mdb/.adp (default: found beside it)")->check(nonEmpty);
+                   "database name of an export folder (default: from the folder's name)")
+        ->type_name("NAME")
+        ->check(nonEmpty);
+    cli.add_option("--export", a.exportDir, "export folder of an .mdb/.adp (default: found beside it)")
+        ->type_name("DIR")
+        ->check(nonEmpty);
     auto* yes =
         cli.add_flag("--yes", a.yes, "answer Yes to every question (default: the answer that loses no data)");
     auto* no = cli.add_flag("--no", a.no, "answer No to every question");
     yes->excludes(no);
-    cli.add_flag("--quiet", a.quiet, "print only errors (default: off)");
+    cli.add_flag("--quiet", a.quiet, "print only errors");
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return cli.exit(e);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << HelpText(cli, intro, "portavex convert SOURCE [--out DIR] [options]");
+        return 0;
     } catch (const CLI::ParseError& e) {
         cli.exit(e);
         return 2;
     }
     for (const CLI::Option* o : cli.get_options())
         if (o->count() > 0 && !o->get_lnames().empty()) a.given.insert("--" + o->get_lnames().front());
+    for (int i = 1; i < argc; ++i) a.commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
+    if (a.analysis != "all" && a.analysis != "none") {
+        for (const auto& n : splitNames(a.analysis)) {
+            if (!run::AnalysisReportCaption(n).empty()) continue;
+            std::cerr << "portavex convert: no analysis page named \"" << n << "\"; the names are all, none, "
+                      << analysisNames() << "\n";
+            return 2;
+        }
+    }
     // The code page: "1251" is Windows-1251; it must be a single-byte code page that holds ASCII.
     a.codepage = platform::access::codePageIconvName(a.codepage);
     if (std::string why = platform::fs::CodePage(a.codepage).unusableReason(); !why.empty()) {

@@ -23,7 +23,20 @@ struct ListOptions {
     pa::OpenOptions open;
 };
 
-const char* usage = "usage: portavex list SOURCE [--json] [--codepage N] [--export DIR] [--db-name NAME]\n";
+const char* usage =
+    "usage: portavex list SOURCE [--json] [--codepage N] [--export DIR]\n"
+    "                     [--db-name NAME]\n";
+const char* help =
+    "Lists the forms, reports, macros, modules, tables and queries of an Access\n"
+    "application, and what could not be read.\n"
+    "\n"
+    "Options:\n"
+    "  SOURCE           export folder, or .mdb/.adp with its export folder beside it\n"
+    "  --json           the list as JSON\n"
+    "  --codepage N     the application's ANSI code page (default: WINDOWS-1252)\n"
+    "  --export DIR     export folder of an .mdb/.adp (default: found beside it)\n"
+    "  --db-name NAME   database name of an export folder (default: the folder's)\n"
+    "  -h, --help       show this text\n";
 
 const char* viewName(int view) {
     switch (view) {
@@ -293,6 +306,11 @@ bool parseArgs(const std::vector<std::string>& args, ListOptions& o, std::ostrea
 }  // namespace
 
 int runList(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") {
+            out << usage << "\n" << help;
+            return 0;
+        }
     ListOptions o;
     if (!parseArgs(args, o, err)) {
         err << usage;

@@ -10,6 +10,7 @@
 
 #include "addin/UpdateCheck.h"
 #include "app/Commands.h"
+#include "app/HelpText.h"
 #include "engine/AddinInstallation.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/registry/Registry.h"
@@ -29,17 +30,20 @@ extern "C" void onStopSignal(int sig) {
 int runUpdateCheck(int argc, char** argv) {
     bool yes = false;
     std::string url;
-    CLI::App cli{
+    const std::string intro =
         "Checks whether a newer version is available and, with --yes, downloads its setup program into "
         "the cache folder (it is never run). The update list's address is PORTAVEX_UPDATE_URL, else the "
-        "registry value UpdateURL under HKEY_LOCAL_MACHINE\\SOFTWARE\\Tessaloft\\Portavex.",
-        "portavex update-check"};
+        "registry value UpdateURL under HKEY_LOCAL_MACHINE\\SOFTWARE\\Tessaloft\\Portavex.";
+    CLI::App cli{intro, "portavex update-check"};
+    cli.set_help_flag("-h,--help", "show this text");
     cli.add_flag("--yes", yes, "download a newer version (default: only report it)");
-    cli.add_option("--url", url, "address of the update list (default: the configured one)");
+    cli.add_option("--url", url, "address of the update list (default: the configured one)")
+        ->type_name("URL");
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return cli.exit(e);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << HelpText(cli, intro, "portavex update-check [--yes] [--url URL]");
+        return 0;
     } catch (const CLI::ParseError& e) {
         cli.exit(e);
         return 2;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "app/Commands.h"
 #include "app/ListCommand.h"
 #ifdef PV_HAVE_GUI
@@ -15,11 +16,12 @@ void printUsage(std::ostream& out) {
     out << "Usage: portavex <command> [options]\n"
            "\n"
            "Commands:\n"
-           "  convert SOURCE [--out DIR] [options]   convert an Access application to a VB6 project\n"
-           "  list SOURCE [--json]                   list the objects of an Access application\n"
-           "  gui [--connect-mode N]                 the window with the conversion dialog (Qt)\n"
-           "  update-check [--yes]                   check for a newer version (--yes downloads it)\n"
-           "  help                                   show this text\n"
+           "  convert SOURCE [--out DIR] [options]  convert an Access application to VB6\n"
+           "  list SOURCE [--json]                  list what an Access application holds\n"
+           "  gui [--connect-mode N]                the window with the conversion dialog\n"
+           "  update-check [--yes]                  check for a newer version\n"
+           "  help                                  show this text\n"
+           "  --version                             show the version and the commit\n"
            "\n"
            "portavex <command> --help lists the command's options.\n";
 }
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
     std::string cmd = argv[1];
     if (cmd == "help" || cmd == "--help" || cmd == "-h") {
         printUsage(std::cout);
+        return 0;
+    }
+    if (cmd == "--version" || cmd == "version") {
+        std::cout << "portavex " << PV_VERSION << " (commit " << PV_COMMIT << ")\n";
         return 0;
     }
     if (cmd == "list") return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);

@@ -1,5 +1,11 @@
 // The conversion-analysis reports: the log database's "Reports" container names them; printing
-// one writes a self-contained HTML page with the rows of the log table it reports on.
+// one writes a self-contained HTML page with the rows of the log table it reports on, its totals
+// first, its columns and codes in words, and for each line of code the place it has in the file
+// as written. An index page links the pages of a run.
+
+#include <chrono>
+#include <ctime>
+#include <map>
 
 #include "engine/CompanionDatabases.h"
 #include "engine/Session.h"
@@ -24,49 +30,285 @@ bool contains(const std::string& text, const char* word) {
     return vb::InStr(text, word, vb::Compare::Text) != 0;
 }
 
+// Column heads in words, by the log tables' field names.
+const std::map<std::string, const char*>& columnWords() {
+    static const std::map<std::string, const char*> words = {
+        {"ModuleName", "Module"},
+        {"ReasonID", "Reason"},
+        {"CodeLine", "Access line"},
+        {"LineNumber", "Line in the Access module"},
+        {"TranslatedLine", "Written as"},
+        {"Routine", "Procedure"},
+        {"TotalLines", "Lines"},
+        {"CommentLines", "Comment lines"},
+        {"LinesNotTranslated", "Lines not translated"},
+        {"LinesPotentiallyConverted", "Lines possibly converted"},
+        {"BlankLines", "Blank lines"},
+        {"SubCount", "Subs"},
+        {"ProcCount", "Functions"},
+        {"CtlCount", "Controls"},
+        {"CtlsPartiallyConverted", "Controls converted in part"},
+        {"CodeLines", "Code lines"},
+        {"ErrorID", "Reason"},
+        {"Report", "Report"},
+        {"Location", "Part"},
+        {"ControlDeleted", "Control left out"},
+    };
+    return words;
+}
+
+// What the codes of tblReportOutput's ReasonID and tblLog's ErrorID mean.
+const std::map<int, const char*>& reasonWords() {
+    static const std::map<int, const char*> words = {
+        {1, "uses a member or statement that Visual Basic lacks: commented out"},
+        {2, "a statement rewritten into one of another form (Quit, a page of a paged form)"},
+        {4, "a control converted only in part (a custom control, an object frame)"},
+        {5, "cancelling an event: Cancel = True"},
+        {6,
+         "closing, minimising or moving the active form, running a saved query, refreshing a data control"},
+        {7, "possibly converted: the translation, then the Access line as a comment"},
+        {8, "list-fill function codes (LB_ and acLB constants)"},
+        {9, "refers to a report (Reports!, .ActiveReport)"},
+        {10, "a control of a kind the form converter does not convert"},
+        {11, "an event procedure whose header already stood in the form file"},
+        {12, "sets an event property (.OnClick and the other .On properties) or .ObjectPalette"},
+        {13, "a control of a continuous subform that the user control does not carry"},
+    };
+    return words;
+}
+
+const std::map<int, const char*>& errorWords() {
+    static const std::map<int, const char*> words = {
+        {1, "a control no DataReport item shows"},
+        {2, "a computed text box that cannot be shown in its section"},
+        {3, "an aggregate that is not a report function"},
+        {4, "a subreport"},
+        {5, "a check box or object frame that is unbound or bound to an expression"},
+        {6, "a report procedure not carried over"},
+    };
+    return words;
+}
+
+enum class Kind { Statistics, CodeLines, ReportParts };
+
 struct ReportDesign {
+    Kind kind;
     const char* table;
     const char* title;
 };
 
 // Which log table a report shows, by its name.
 std::vector<ReportDesign> designFor(const std::string& report) {
-    if (contains(report, "statistic")) return {{"tblStats", "Module statistics"}};
-    if (contains(report, "untranslated") || contains(report, "code"))
-        return {{"tblReportOutput", "Code lines not translated or translated with doubt"}};
-    if (contains(report, "report")) return {{"tblLog", "Report parts not carried over"}};
-    return {{"tblStats", "Module statistics"},
-            {"tblReportOutput", "Code lines not translated or translated with doubt"},
-            {"tblLog", "Report parts not carried over"}};
+    const ReportDesign stats{Kind::Statistics, "tblStats", "Module statistics"};
+    const ReportDesign code{Kind::CodeLines, "tblReportOutput",
+                            "Code lines not translated or possibly converted"};
+    const ReportDesign parts{Kind::ReportParts, "tblLog", "Report parts not carried over"};
+    if (contains(report, "statistic")) return {stats};
+    if (contains(report, "untranslated") || contains(report, "code")) return {code};
+    if (contains(report, "report")) return {parts};
+    return {stats, code, parts};
 }
 
-std::string tableHtml(platform::dao::Database& db, const ReportDesign& d) {
+using Row = std::vector<std::string>;
+
+// Where a module's code lines stand in the files as written: the file of the module's name and
+// the line that carries the Access line after the "'PORTA" marker, searched from the line after
+// the last one found, so repeated lines each find their own.
+class WrittenLines {
+public:
+    explicit WrittenLines(ConversionSession& s) : s_(s) {}
+    // The written file's name and the 1-based line, or an empty name.
+    std::pair<std::string, int> find(const std::string& module, const std::string& codeLine) {
+        File& f = file(module);
+        std::string wanted = vb::Trim(codeLine);
+        if (f.name.empty() || wanted.empty()) return {f.name, 0};
+        for (std::size_t pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = pass == 0 ? f.next : 0; i < (pass == 0 ? f.lines.size() : f.next); ++i) {
+                const std::string& l = f.lines[i];
+                auto marker = l.find("'PORTA");
+                if (marker == std::string::npos || l.find(wanted, marker) == std::string::npos) continue;
+                f.next = i + 1;
+                return {f.name, static_cast<int>(i + 1)};
+            }
+        }
+        return {f.name, 0};
+    }
+
+private:
+    struct File {
+        std::string name;
+        std::vector<std::string> lines;
+        std::size_t next = 0;
+    };
+    File& file(const std::string& module) {
+        auto it = files_.find(module);
+        if (it != files_.end()) return it->second;
+        File& f = files_[module];
+        const std::string base = s_.options.OutputFolder + MakeIdentifier(module);
+        for (const char* ext : {".bas", ".frm", ".cls", ".dsr", ".ctl"}) {
+            if (!s_.fs->exists(base + ext)) continue;
+            auto text = s_.fs->readAll(base + ext);
+            if (!text) continue;
+            f.name = MakeIdentifier(module) + ext;
+            std::string line;
+            for (char c : *text) {
+                if (c == '\n') {
+                    if (!line.empty() && line.back() == '\r') line.pop_back();
+                    f.lines.push_back(line);
+                    line.clear();
+                } else {
+                    line += c;
+                }
+            }
+            if (!line.empty()) f.lines.push_back(line);
+            break;
+        }
+        return f;
+    }
+    ConversionSession& s_;
+    std::map<std::string, File> files_;
+};
+
+std::string cell(const std::string& text) {
+    return "<td>" + html(text) + "</td>";
+}
+
+std::string legendHtml(const std::map<int, const char*>& words, const std::map<int, int>& counts) {
+    std::string out = "<h3>Reasons</h3>\n<table>\n<tr><th>Reason</th><th>Meaning</th><th>Rows</th></tr>\n";
+    for (const auto& [code, meaning] : words) {
+        auto it = counts.find(code);
+        out += "<tr><td>" + std::to_string(code) + "</td>" + cell(meaning) + "<td>" +
+               std::to_string(it == counts.end() ? 0 : it->second) + "</td></tr>\n";
+    }
+    return out + "</table>\n";
+}
+
+std::string tableHtml(ConversionSession& s, const ReportDesign& d) {
     std::string out = "<h2>" + html(d.title) + "</h2>\n";
-    auto rs = db.OpenRecordset(d.table, platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+    auto rs = s.LogDb->OpenRecordset(d.table, platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
     if (!rs)
         return out + "<p>The table " + html(d.table) + " could not be read: " + html(rs.error().description) +
                "</p>\n";
     const auto& fields = (*rs)->Fields();
-    out += "<table>\n<tr>";
-    for (const auto& f : fields) out += "<th>" + html(f.Name) + "</th>";
-    out += "</tr>\n";
-    int rows = 0;
+    std::vector<std::string> names;
+    for (const auto& f : fields) names.push_back(f.Name);
+    std::vector<Row> rows;
     while (!(*rs)->IsEOF()) {
-        out += "<tr>";
+        Row r;
         for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
             auto v = (*rs)->Value(i);
-            out += "<td>" + (v ? html(vb::textOf(*v)) : std::string()) + "</td>";
+            r.push_back(v ? vb::textOf(*v) : std::string());
         }
-        out += "</tr>\n";
-        ++rows;
+        rows.push_back(std::move(r));
         if (!(*rs)->MoveNext()) break;
     }
     (*rs)->Close();
-    out += "</table>\n<p>" + std::to_string(rows) + (rows == 1 ? " row" : " rows") + "</p>\n";
+    auto column = [&](const char* name) -> int {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return static_cast<int>(i);
+        return -1;
+    };
+
+    // Totals first.
+    if (d.kind == Kind::Statistics) {
+        std::vector<long> sums(names.size(), 0);
+        for (const auto& r : rows)
+            for (std::size_t i = 1; i < r.size(); ++i) sums[i] += std::atol(r[i].c_str());
+        out += "<p><b>Totals over " + std::to_string(rows.size()) +
+               (rows.size() == 1 ? " module" : " modules") + ":</b> ";
+        for (std::size_t i = 1; i < names.size(); ++i) {
+            auto w = columnWords().find(names[i]);
+            out += (i > 1 ? ", " : "") + html(w == columnWords().end() ? names[i] : w->second) + " " +
+                   std::to_string(sums[i]);
+        }
+        out += "</p>\n";
+    } else {
+        int codeColumn = column(d.kind == Kind::CodeLines ? "ReasonID" : "ErrorID");
+        std::map<int, int> counts;
+        for (const auto& r : rows)
+            if (codeColumn >= 0) ++counts[std::atoi(r[static_cast<std::size_t>(codeColumn)].c_str())];
+        out += "<p><b>Total: " + std::to_string(rows.size()) + (rows.size() == 1 ? " row" : " rows") +
+               "</b></p>\n";
+        out += legendHtml(d.kind == Kind::CodeLines ? reasonWords() : errorWords(), counts);
+    }
+
+    // Code lines also show the file as written and the line there.
+    const bool placed = d.kind == Kind::CodeLines;
+    WrittenLines written(s);
+    out += "<h3>Rows</h3>\n<table>\n<tr>";
+    for (const auto& n : names) {
+        auto w = columnWords().find(n);
+        out += "<th>" + html(w == columnWords().end() ? n : w->second) + "</th>";
+        if (placed && n == "ModuleName") out += "<th>Written file</th><th>Line there</th>";
+    }
+    out += "</tr>\n";
+    const int moduleColumn = column("ModuleName"), codeLineColumn = column("CodeLine");
+    for (const auto& r : rows) {
+        out += "<tr>";
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            out += cell(r[i]);
+            if (placed && static_cast<int>(i) == moduleColumn) {
+                auto [file, line] = written.find(
+                    r[i], codeLineColumn >= 0 ? r[static_cast<std::size_t>(codeLineColumn)] : "");
+                out += cell(file) + "<td>" + (line > 0 ? std::to_string(line) : std::string()) + "</td>";
+            }
+        }
+        out += "</tr>\n";
+    }
+    out += "</table>\n";
     return out;
 }
 
+// Which run a page describes: the database, where it came from and went, when, and what was
+// chosen.
+std::string runHtml(ConversionSession& s) {
+    auto host = [&](const std::string& win) {
+        auto h = s.fs ? s.fs->hostPath(win) : vb::Result<std::filesystem::path>(vb::makeError(0, ""));
+        auto u = s.fs ? s.fs->codePage().toUtf8(win) : vb::Result<std::string>(win);
+        return h ? h->string() : (u ? *u : win);
+    };
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char when[32] = "";
+    std::tm tm{};
+    if (::gmtime_r(&now, &tm)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", &tm);
+    return "<p>Conversion of " + html(s.settings.DbBaseName) + " into " + html(host(s.options.OutputFolder)) +
+           ", " + when + ": " + std::to_string(upperBound(s.FormList)) + " forms, " +
+           std::to_string(upperBound(s.ReportList)) + " reports, " +
+           std::to_string(upperBound(s.ModuleList)) + " modules chosen.</p>\n";
+}
+
+std::string pageStart(const std::string& title) {
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"windows-1252\">\n<title>" + html(title) +
+           "</title>\n<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
+           "th,td{border:1px solid #999;padding:2px 6px;text-align:left;vertical-align:top}"
+           "th{background:#eee}</style>\n</head><body>\n<h1>" +
+           html(title) + "</h1>\n";
+}
+
+vb::Result<std::string> writePage(ConversionSession& s, const std::string& fileName,
+                                  const std::string& page) {
+    std::string folder = s.options.OutputFolder + "analysis";
+    if (auto st = s.fs->mkDir(folder); !st && !s.fs->folderExists(folder)) return st.error();
+    std::string path = folder + "\\" + fileName;
+    if (auto st = s.fs->writeAll(path, page); !st) return st.error();
+    if (auto st = s.fs->flush(path); !st) return st.error();
+    return path;
+}
+
 }  // namespace
+
+const std::vector<AnalysisReportTitle>& ShippedAnalysisReports() {
+    static const std::vector<AnalysisReportTitle> titles = {{"rptModuleStatistics", "Module statistics"},
+                                                            {"rptUntranslatedCode", "Untranslated code"},
+                                                            {"rptReportConversion", "Report conversion"}};
+    return titles;
+}
+
+std::string AnalysisReportCaption(const std::string& name) {
+    for (const auto& t : ShippedAnalysisReports())
+        if (name == t.name) return t.caption;
+    return {};
+}
 
 std::vector<std::string> AnalysisReportNames(ConversionSession& s) {
     std::vector<std::string> names;
@@ -78,21 +320,26 @@ std::vector<std::string> AnalysisReportNames(ConversionSession& s) {
 
 vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::string& reportName) {
     if (!EnsureLogDb(s)) return vb::makeError(vb::err::CannotOpenDatabase, "the log database is not open");
-    std::string page =
-        "<!DOCTYPE html>\n<html><head><meta charset=\"windows-1252\">\n<title>" + html(reportName) +
-        "</title>\n<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
-        "th,td{border:1px solid #999;padding:2px 6px;text-align:left;vertical-align:top}"
-        "th{background:#eee}</style>\n</head><body>\n<h1>" +
-        html(reportName) + "</h1>\n<p>Conversion of " + html(s.settings.DbBaseName) + " into " +
-        html(s.options.OutputFolder) + "</p>\n";
-    for (const auto& d : designFor(reportName)) page += tableHtml(*s.LogDb, d);
+    std::string caption = AnalysisReportCaption(reportName);
+    std::string page = pageStart(caption.empty() ? reportName : caption) + runHtml(s) +
+                       "<p><a href=\"index.html\">All analysis pages</a></p>\n";
+    for (const auto& d : designFor(reportName)) page += tableHtml(s, d);
     page += "</body></html>\n";
-    std::string folder = s.options.OutputFolder + "analysis";
-    if (auto st = s.fs->mkDir(folder); !st && !s.fs->folderExists(folder)) return st.error();
-    std::string path = folder + "\\" + SafeFileName(reportName) + ".html";
-    if (auto st = s.fs->writeAll(path, page); !st) return st.error();
-    if (auto st = s.fs->flush(path); !st) return st.error();
-    return path;
+    return writePage(s, SafeFileName(reportName) + ".html", page);
+}
+
+vb::Result<std::string> WriteAnalysisIndex(ConversionSession& s,
+                                           const std::vector<std::string>& reportNames) {
+    std::string page = pageStart("Conversion analysis") + runHtml(s) + "<ul>\n";
+    for (const auto& n : reportNames) {
+        std::string caption = AnalysisReportCaption(n);
+        page += "<li><a href=\"" + html(SafeFileName(n)) + ".html\">" + html(caption.empty() ? n : caption) +
+                "</a></li>\n";
+    }
+    page +=
+        "</ul>\n<p>Lines that were not translated are written as comments that begin <code>'PORTA</code> "
+        "in the files listed on the untranslated-code page.</p>\n</body></html>\n";
+    return writePage(s, "index.html", page);
 }
 
 }  // namespace run

@@ -142,9 +142,10 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         s.WorkDb.reset();
     }
 
-    // Stage 3: the log database; the two per-run tables emptied.
+    // Stage 3: the log database; the per-run tables emptied. The report parts of earlier runs go
+    // too: the analysis pages describe this run alone.
     if (EnsureLogDb(s)) {
-        for (const char* q : {"qryRptOutputDel", "qryStatsDel"}) {
+        for (const char* q : {"qryRptOutputDel", "qryStatsDel", "DELETE tblLog.* FROM tblLog;"}) {
             if (auto st = s.LogDb->Execute(q); !st)
                 warn(s, LogDbPath(s.AddinFolder), st.error().description);
             else if (std::string_view(q) == "qryStatsDel")
@@ -311,10 +312,18 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     // Stages 26 to 30: the analysis reports chosen are written as HTML pages.
     if (!s.cancelled() && s.ui) {
         std::vector<std::string> chosen = s.ui->chooseReports(AnalysisReportNames(s));
+        std::vector<std::string> written;
         for (const auto& r : chosen) {
-            if (auto path = PrintAnalysisReport(s, r)) s.run.AnalysisReports.push_back(*path);
-            else warn(s, r, "analysis report not written: " + path.error().description);
+            if (auto path = PrintAnalysisReport(s, r)) {
+                s.run.AnalysisReports.push_back(*path);
+                written.push_back(r);
+            } else {
+                warn(s, r, "analysis report not written: " + path.error().description);
+            }
         }
+        if (!written.empty())
+            if (auto st = WriteAnalysisIndex(s, written); !st)
+                warn(s, "index.html", "analysis index not written");
     }
 
     // Stage 31.

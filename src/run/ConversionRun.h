@@ -96,10 +96,21 @@ std::string SupportTemplate(int i);
 // The name a form has on its own (before it is made unique in the run).
 std::string FormCaseTarget(const std::string& accessName);
 
+// The analysis reports the program ships, by name, with the title a user reads.
+struct AnalysisReportTitle {
+    const char* name;     // "rptModuleStatistics"
+    const char* caption;  // "Module statistics"
+};
+const std::vector<AnalysisReportTitle>& ShippedAnalysisReports();
+// The title of a shipped report; empty for a name the program does not ship.
+std::string AnalysisReportCaption(const std::string& name);
+
 // The analysis reports of the log database, in container order.
 std::vector<std::string> AnalysisReportNames(ConversionSession& s);
 // Renders one report as an HTML page in OutputFolder & "analysis\"; returns its Windows path.
 vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::string& reportName);
+// The index page "analysis\index.html" linking the pages of the reports named; its Windows path.
+vb::Result<std::string> WriteAnalysisIndex(ConversionSession& s, const std::vector<std::string>& reportNames);
 
 // Quotes doubled, line breaks as VB concatenations: a text safe inside a generated "..." literal.
 std::string VbStringLiteral(const std::string& text);

@@ -84,6 +84,11 @@ TEST(MainDialog, DesignValuesAndSavedSettings) {
     EXPECT_FALSE(f.dlg.SettingsChanged);
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(f.dlg.controlDefaults(), "104031001111111");
+    EXPECT_EQ(
+        f.dlg.choicesText(),
+        "list boxes Microsoft ListView unbound, combo boxes Microsoft Forms 2.0 bound, MDI, standard "
+        "controls, date pickers, no option sets, macros, new project, relative paths, security checking "
+        "off");
 
     // Saved settings are used only when asked for.
     std::string saved = "004130011000010";
@@ -153,11 +158,16 @@ TEST(MainDialog, SourceSelectionAndRecentFiles) {
     EXPECT_EQ(get(1), "D:\\db\\x.mdb\\x.mdb");
     EXPECT_EQ(get(2), "C:\\c.mdb");
     EXPECT_EQ(get(3), "C:\\b.mdb");
-    // A database that cannot be opened: message 20, the choice emptied.
+    // A database that cannot be opened: the reader's reason, both fields kept as typed.
     EXPECT_FALSE(f.dlg.chooseSource("C:\\Bad.mdb"));
-    EXPECT_EQ(f.dlg.txtMDB, "");
+    EXPECT_EQ(f.dlg.txtMDB, "C:\\Bad.mdb");
+    EXPECT_EQ(f.dlg.txtPath, "C:\\Porta");
     EXPECT_EQ(f.dlg.lstForms.count(), 0);
-    EXPECT_EQ(f.ui.messages.back().text.substr(0, 31), "Invalid database file selected.");
+    EXPECT_EQ(f.ui.messages.back().text, "Unrecognized database format");
+    EXPECT_EQ(get(1), "D:\\db\\x.mdb\\x.mdb");
+    // The command line leaves the recent files alone.
+    f.dlg.recordRecentFiles = false;
+    ASSERT_TRUE(f.dlg.chooseSource("C:\\b.mdb"));
     EXPECT_EQ(get(1), "D:\\db\\x.mdb\\x.mdb");
 }
 
@@ -268,11 +278,15 @@ TEST(MainDialog, RecentEntriesKeepTheirPlaces) {
         f.dlg.load(false);
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(f.dlg.recentMenu[k].visible, c.visible[k]) << k;
-            if (c.visible[k]) EXPECT_EQ(f.dlg.recentMenu[k].caption, c.captions[k]) << k;
+            if (c.visible[k]) {
+                EXPECT_EQ(f.dlg.recentMenu[k].caption, c.captions[k]) << k;
+            }
         }
         EXPECT_EQ(f.dlg.recentMenu[0].enabled, c.captions[0] != "(no files)");
         EXPECT_EQ(f.dlg.openRecent(2), c.visible[2]);
-        if (c.visible[2]) EXPECT_EQ(f.dlg.txtMDB, "C:\\c.mdb");
+        if (c.visible[2]) {
+            EXPECT_EQ(f.dlg.txtMDB, "C:\\c.mdb");
+        }
     }
 }
 
@@ -313,4 +327,36 @@ TEST(MainDialog, StartUpMendsSettingsMoveWorkgroupAndProjectName) {
     g.dlg.setLogDatabaseCheck([] { return false; });
     EXPECT_FALSE(g.dlg.load(false));
     EXPECT_EQ(g.ui.messages.back().text.substr(0, 34), "Required file porta.mdb not found.");
+}
+
+// A source typed in txtMDB proposes the output folder as a pick does, unless the user has typed
+// one; an export folder ".../Shop/Source" is named after the database the run sees, "Shop".
+TEST(MainDialog, TypedSourcesProposeTheOutputFolderAndNameTheProjectAsTheRunDoes) {
+    Fixture f;
+    f.dlg.load(false);
+    struct Case {
+        const char* outputBefore;  // txtPath before the source is typed
+        const char* typed;
+        const char* outputAfter;
+    };
+    for (const Case& c :
+         {Case{"", "/data/Shop/Source/", "/data/Shop/Porta"},
+          Case{"/data/Shop/Porta", "/data/Sales/Source", "/data/Sales/Porta"},
+          Case{"/my/own/folder", "/data/Shop/Source", "/my/own/folder"}, Case{"", "/data/Bad", ""}}) {
+        SCOPED_TRACE(c.typed);
+        f.dlg.txtPath = c.outputBefore;
+        f.dlg.sourceTyped(c.typed);
+        EXPECT_EQ(f.dlg.txtPath, c.outputAfter);
+        EXPECT_EQ(f.dlg.txtMDB, c.typed);
+    }
+    ASSERT_TRUE(f.dlg.sourceTyped("/data/Shop/Source"));
+    f.dlg.lstForms.selectAll();
+    f.dlg.txtPath = "C:\\Out";
+    MainDialog::TranslateEnv e = f.env();
+    e.prepare = [&](const std::string& folder) {
+        return MainDialog::Prepared{&f.vbe, folder, "C:\\Source\\Shop.mdb"};
+    };
+    ASSERT_EQ(f.dlg.translate(e), TranslateOutcome::Ran);
+    EXPECT_EQ(f.session.settings.ProjectFileName, "Shop.vbp");
+    EXPECT_EQ(f.session.settings.DbBaseName, "Shop");
 }

@@ -101,7 +101,7 @@ TEST_F(ConvertCommand, ConvertsIntoAnExistingProjectKeepingWhatTheUserDeclines) 
     RunResult r = run({"convert", fixture(), "--out", out.string(), "--project", (out / "Shop.vbp").string(),
                        "--no-new-project", "--forms", "Orders", "--modules", "", "--reports", ""});
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // every chosen object declined: nothing to convert
-    EXPECT_TRUE(contains(r.out, "The form \"Orders\" already exists in the project.")) << r.out;
+    EXPECT_TRUE(contains(r.err, "The form \"Orders\" already exists in the project.")) << r.err;
     EXPECT_TRUE(contains(r.err, "nothing to convert")) << r.err;
     EXPECT_EQ(readFile(out / "Orders.frm"), before);
     // With --yes the form is replaced in the same project.

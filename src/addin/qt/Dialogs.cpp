@@ -18,6 +18,7 @@
 #include "platform/fs/CodePage.h"
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
+#include "run/ConversionRun.h"
 
 namespace addin::qt {
 namespace {
@@ -162,7 +163,13 @@ ReportsDialog::ReportsDialog(QWidget* parent) : QDialog(parent) {
 
 void ReportsDialog::fill(const std::vector<std::string>& names) {
     lstReports->clear();
-    for (const auto& n : names) lstReports->addItem(fromCodePage(n));
+    // Each report shows its title; its name is what the run is given back.
+    for (const auto& n : names) {
+        std::string caption = run::AnalysisReportCaption(n);
+        auto* item = new QListWidgetItem(caption.empty() ? fromCodePage(n) : QString::fromStdString(caption));
+        item->setData(Qt::UserRole, QByteArray::fromStdString(n));
+        lstReports->addItem(item);
+    }
     lstReports->clearSelection();
     bCancel = false;
     centre(this);
@@ -171,7 +178,8 @@ void ReportsDialog::fill(const std::vector<std::string>& names) {
 std::vector<std::string> ReportsDialog::selectedNames() const {
     std::vector<std::string> out;
     for (int i = 0; i < lstReports->count(); ++i)
-        if (lstReports->item(i)->isSelected()) out.push_back(toCodePage(lstReports->item(i)->text()));
+        if (lstReports->item(i)->isSelected())
+            out.push_back(lstReports->item(i)->data(Qt::UserRole).toByteArray().toStdString());
     return out;
 }
 
@@ -217,8 +225,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     v->addStretch();
     v->addWidget(ok, 0, Qt::AlignRight);
     h->addLayout(v);
-    // The title keeps the text as stored, ampersand included.
-    setWindowTitle(str(107));
+    // A window title has no access key: the menu entry's "&About" reads "About Portavex" here.
+    setWindowTitle("About Portavex");
     QString credit = str(201);
     lblTranslation->setText(credit.startsWith('[') ? QString() : credit);
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });

@@ -85,14 +85,16 @@ HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent) {
     });
 }
 
-void HostWindow::showEnvironment(const platform::ide::VBInstance* vbe) {
+void HostWindow::showEnvironment(const platform::ide::VBInstance* vbe,
+                                 std::function<std::string(const std::string&)> hostName) {
     shown_ = vbe;
     projectExplorer->clear();
     codeWindow->clear();
     if (!vbe) return;
     for (const auto& p : vbe->projects()) {
-        auto* top =
-            new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), fromCodePage(p->FileName())});
+        QString file =
+            hostName ? QString::fromStdString(hostName(p->FileName())) : fromCodePage(p->FileName());
+        auto* top = new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), file});
         for (const auto& c : p->components())
             new QTreeWidgetItem(top, {fromCodePage(c->Name()), typeName(c->Type())});
         top->setExpanded(true);
@@ -162,7 +164,8 @@ void GuiHost::showDialog() {
         env.closeConnection = [this] { connect_->CloseConnection(); };
         env.ranInto = [this](std::shared_ptr<platform::ide::VBInstance> vbe) {
             lastRun_ = std::move(vbe);
-            window_->showEnvironment(lastRun_.get());
+            window_->showEnvironment(
+                lastRun_.get(), [this](const std::string& p) { return dialog_ ? dialog_->hostName(p) : p; });
         };
         env.checkForUpdates = [this] {
             // Off the window's thread, with a Cancel button; one check at a time.
@@ -251,6 +254,8 @@ int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::
     if (!source.empty()) {
         d->model().chooseSource(toCodePage(QString::fromStdString(source)));
         d->model().lstForms.selectAll();
+        d->model().lstModules.selectAll();
+        d->model().lstReports.selectAll();
         d->loadDialog();  // the widgets show the model, the source among the recent files
         d->show();
     }
@@ -266,13 +271,19 @@ int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::
         d->model().txtPath = toCodePage(QString::fromStdString((host.addinHome() / "Screenshot").string()));
         std::function<void()> accept = [&] {
             ReportsDialog* r = d->ui().reports();
-            if (r->isVisible())
+            if (r->isVisible()) {
+                r->lstReports->selectAll();
                 r->accept();
-            else
+            } else {
                 QTimer::singleShot(20, accept);
+            }
         };
         QTimer::singleShot(20, accept);
         d->startTranslation();
+        // The result page: what the run did, and where it went.
+        d->resize(d->width() + 160, d->height() + 40);
+        ok = save(d, dir / "result.png") && ok;
+        d->tsMain->setCurrentIndex(0);
         auto* tree = host.window().projectExplorer;
         if (tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0)
             tree->setCurrentItem(tree->topLevelItem(0)->child(0));
@@ -285,7 +296,7 @@ int TakeScreenshots(GuiHost& host, const std::filesystem::path& dir, const std::
     ok = save(d->ui().progress(), dir / "progress.png") && ok;
     d->ui().progressEnd();
     ReportsDialog* r = d->ui().reports();
-    r->fill({"Module Statistics", "Untranslated Code", "Report Conversion"});
+    r->fill({"rptModuleStatistics", "rptUntranslatedCode", "rptReportConversion"});
     r->lstReports->item(0)->setSelected(true);
     r->show();
     ok = save(r, dir / "report-selection.png") && ok;
@@ -323,11 +334,11 @@ int RunGui(int argc, char** argv) {
         } else if (a == "--codepage" && i + 1 < argc) {
             options.codePage = argv[++i];
         } else if (a == "--help" || a == "-h") {
-            std::cout
-                << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
-                   "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion dialog.\n"
-                   "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
-                   "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n";
+            std::cout << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
+                         "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion\n"
+                         "dialog.\n"
+                         "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
+                         "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n";
             return 0;
         } else {
             std::cerr << "portavex gui: unknown option '" << a << "'\n";
@@ -347,6 +358,15 @@ int RunGui(int argc, char** argv) {
     if (std::string why = platform::fs::CodePage(options.codePage).unusableReason(); !why.empty()) {
         std::cerr << "portavex gui: " << why << "\n";
         return 2;
+    }
+    // Without a display Qt would abort; the user is told in one line what to do instead.
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        std::cerr << "portavex: no display: set DISPLAY or use `portavex convert`\n";
+        return 1;
     }
     int qargc = 1;
     char* qargv[] = {argv[0], nullptr};

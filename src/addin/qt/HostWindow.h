@@ -11,7 +11,9 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "addin/Connect.h"
 
@@ -35,8 +37,10 @@ class UpdateCheckRunner;
 class HostWindow : public QMainWindow {
 public:
     explicit HostWindow(QWidget* parent = nullptr);
-    // Shows the projects of an environment (refreshed on every call).
-    void showEnvironment(const platform::ide::VBInstance* vbe);
+    // Shows the projects of an environment (refreshed on every call); `hostName` turns a
+    // project's Windows path into the host's.
+    void showEnvironment(const platform::ide::VBInstance* vbe,
+                         std::function<std::string(const std::string&)> hostName = {});
     QMenu* addinsMenu;
     QTreeWidget* projectExplorer;
     QPlainTextEdit* codeWindow;

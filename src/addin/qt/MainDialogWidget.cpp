@@ -5,23 +5,30 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 #include <fstream>
 
 #include "addin/HelpTopics.h"
+#include "addin/ReplaceConsent.h"
+#include "addin/RunSummary.h"
 #include "addin/qt/Dialogs.h"
 #include "addin/qt/QtHostUi.h"
 #include "engine/TextHelpers.h"
@@ -103,8 +110,108 @@ MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
     tsMain->addTab(p2, "List Controls");
     tsMain->addTab(p3, "Security Information");
     buildMenus();
+    buildResultPage();
     loadCaptions();
-    setFixedSize(sizeHint());
+    pickSource = [this](bool folder) {
+        if (folder)
+            return QFileDialog::getExistingDirectory(this, "Locate the Access Export Folder to Convert");
+        return QFileDialog::getOpenFileName(this, "Locate Access Database to Convert", QString(),
+                                            "Access Databases (*.mdb *.adp)");
+    };
+    openPath = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    // The design size is the smallest; page 1's widgets grow from their design places.
+    page1_ = p1;
+    page1Base_ = p1->minimumSize();
+    for (QWidget* w : p1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        base_[w] = w->geometry();
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtMDB), static_cast<QWidget*>(txtPath), static_cast<QWidget*>(cmdOpen)})
+        base_[w] = w->geometry();
+    p1->installEventFilter(this);
+    setMinimumSize(sizeHint());
+    resize(sizeHint());
+}
+
+bool MainDialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page1_ && event->type() == QEvent::Resize) layoutPage1();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainDialogWidget::layoutPage1() {
+    const int dw = std::max(0, page1_->width() - page1Base_.width());
+    const int dh = std::max(0, page1_->height() - page1Base_.height());
+    auto at = [&](QWidget* w, int dx, int dy, int grow, int growDown) {
+        auto it = base_.find(w);
+        if (it == base_.end()) return;
+        const QRect& r = it->second;
+        w->setGeometry(r.x() + dx, r.y() + dy, r.width() + grow, r.height() + growDown);
+    };
+    QWidget* frame = findChild<QWidget*>("Frame3");
+    at(frame, 0, 0, dw, 0);
+    at(txtMDB, 0, 0, dw, 0);
+    at(txtPath, 0, 0, dw, 0);
+    at(cmdOpen, dw, 0, 0, 0);
+    at(cmdTranslate, dw, 0, 0, 0);
+    // The three lists share the extra width and take all the extra height.
+    const int third = dw / 3;
+    struct Column {
+        QListWidget* list;
+        const char* label;
+        QPushButton* button;
+    };
+    const Column columns[] = {{lstForms, "label2_2", cmdSelForms},
+                              {lstModules, "label2_3", cmdSelMods},
+                              {lstReports, "label2_4", cmdSelRpts}};
+    for (int i = 0; i < 3; ++i) {
+        at(columns[i].list, i * third, 0, third, dh);
+        at(findChild<QWidget*>(columns[i].label), i * third, 0, 0, 0);
+        at(columns[i].button, i * third + third / 2, dh, 0, 0);
+    }
+}
+
+void MainDialogWidget::buildResultPage() {
+    grpResult = named(new QWidget(), "grpResult");
+    auto* v = new QVBoxLayout(grpResult);
+    txtResult = named(new QPlainTextEdit(grpResult), "txtResult");
+    txtResult->setReadOnly(true);
+    txtResult->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtResult->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    v->addWidget(txtResult);
+    auto* h = new QHBoxLayout();
+    cmdOpenOutput = named(new QPushButton("Open &Output Folder", grpResult), "cmdOpenOutput");
+    cmdOpenAnalysis = named(new QPushButton("Open &Analysis Pages", grpResult), "cmdOpenAnalysis");
+    h->addWidget(cmdOpenOutput);
+    h->addWidget(cmdOpenAnalysis);
+    h->addStretch();
+    v->addLayout(h);
+    connect(cmdOpenOutput, &QPushButton::clicked, this, [this] {
+        if (!resultFolder_.empty() && openPath) openPath(QString::fromStdString(resultFolder_.string()));
+    });
+    connect(cmdOpenAnalysis, &QPushButton::clicked, this, [this] {
+        if (resultPages_.empty() || !openPath) return;
+        // The index page links the others; without one, the first page.
+        std::error_code ec;
+        stdfs::path index = resultPages_.front().parent_path() / "index.html";
+        openPath(QString::fromStdString((stdfs::exists(index, ec) ? index : resultPages_.front()).string()));
+    });
+}
+
+void MainDialogWidget::showResult() {
+    QStringList text;
+    for (const auto& l : resultLines_) text << QString::fromStdString(l);
+    txtResult->setPlainText(text.join('\n'));
+    cmdOpenOutput->setEnabled(!resultFolder_.empty());
+    cmdOpenAnalysis->setEnabled(!resultPages_.empty());
+    if (tsMain->indexOf(grpResult) < 0) tsMain->addTab(grpResult, "R&esult");
+    tsMain->setCurrentWidget(grpResult);
+}
+
+void MainDialogWidget::pickAndOpen(bool folder) {
+    if (busy_ || !pickSource) return;
+    QString path = pickSource(folder);
+    if (path.isEmpty()) return;  // cancelled: nothing changes
+    model_->chooseSource(toCodePage(path));
+    refresh();
 }
 
 MainDialogWidget::~MainDialogWidget() = default;
@@ -169,13 +276,16 @@ void MainDialogWidget::buildPage1(QWidget* page) {
     });
     connect(txtPath, &QLineEdit::textEdited, this,
             [this](const QString& t) { model_->txtPath = toCodePage(t); });
-    connect(cmdOpen, &QPushButton::clicked, this, [this] {
-        if (busy_) return;
-        QString file = QFileDialog::getOpenFileName(this, "Locate Access Database to Convert", QString(),
-                                                    "Access Databases (*.mdb; *.adp)");
-        if (file.isEmpty()) return;  // cancelled: nothing changes
-        model_->chooseSource(toCodePage(file));
-        refresh();
+    // "..." offers both kinds of source: the export folder (the usual one) and the database file.
+    auto* openMenu = new QMenu(this);
+    actOpenFolder = openMenu->addAction("Export &Folder...");
+    actOpenFolder->setObjectName("actOpenFolder");
+    actOpenDatabase = openMenu->addAction("Access &Database (.mdb, .adp)...");
+    actOpenDatabase->setObjectName("actOpenDatabase");
+    connect(actOpenFolder, &QAction::triggered, this, [this] { pickAndOpen(true); });
+    connect(actOpenDatabase, &QAction::triggered, this, [this] { pickAndOpen(false); });
+    connect(cmdOpen, &QPushButton::clicked, this, [this, openMenu] {
+        if (!busy_) openMenu->popup(cmdOpen->mapToGlobal(QPoint(0, cmdOpen->height())));
     });
     connect(cmdTranslate, &QPushButton::clicked, this, [this] { startTranslation(); });
     for (auto [button, list] :
@@ -527,9 +637,7 @@ void MainDialogWidget::readLists() {
 
 void MainDialogWidget::openTyped() {
     if (busy_) return;
-    std::string typed = toCodePage(txtMDB->text());
-    model_->txtMDB = typed;
-    model_->openSource();
+    model_->sourceTyped(toCodePage(txtMDB->text()));
     refresh();
 }
 
@@ -606,7 +714,6 @@ void MainDialogWidget::startTranslation() {
     readLists();
     session_ = std::make_unique<engine::ConversionSession>();
     sink_ = std::make_unique<vb::CollectingSink>();
-    sessionClosedByRun_ = false;
     MainDialog::TranslateEnv env;
     env.session = session_.get();
     env.folderExists = [](const std::string& p) {
@@ -628,19 +735,13 @@ void MainDialogWidget::startTranslation() {
         auto vbe = assembly_ ? assembly_->vbe() : nullptr;
         assembly_.reset();  // the add-in folder's lock goes with it
         if (env_.ranInto && vbe) env_.ranInto(vbe);
+        showResult();
     } else {
         assembly_.reset();
     }
-    if (sessionClosedByRun_ || closePending_) {
+    if (closePending_) {
         closePending_ = false;
-        if (sessionClosedByRun_) {
-            if (env_.closeConnection)
-                env_.closeConnection();
-            else
-                unloadDialog();
-        } else {
-            closeSession();
-        }
+        closeSession();
     }
 }
 
@@ -661,26 +762,47 @@ MainDialog::Prepared MainDialogWidget::prepareRun(const std::string& outputFolde
         ui_->message(b);
         return {};
     }
+    // Files of an earlier conversion are replaced only when the user agrees; No ends the
+    // command before anything is written.
+    auto files = FilesToReplace(*model_, *(*assembled)->app(), setup.outputHost);
+    if (!files.empty()) {
+        platform::ui::MessageBox q = ReplaceQuestion(files.size(), setup.outputHost);
+        q.text = toCodePage(QString::fromStdString(q.text));
+        if (ui_->message(q) != platform::ui::MsgAnswer::Yes) return {};
+    }
     assembly_ = std::move(*assembled);
     assembly_->attach(*session_, *ui_);
     session_->run.cancelFlag = &ui_->cancelFlag();
+    resultFolder_ = setup.outputHost;
+    resultFolderWin_ = setup.outputFolder;
     return {assembly_->vbe().get(), setup.outputFolder, assembly_->sourcePath()};
+}
+
+std::string MainDialogWidget::hostName(const std::string& windowsPath) const {
+    const std::string& root = resultFolderWin_;
+    if (root.empty() || windowsPath.size() < root.size() ||
+        !std::equal(root.begin(), root.end(), windowsPath.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        }))
+        return fromCodePage(windowsPath).toStdString();
+    std::string rest = fromCodePage(windowsPath.substr(root.size())).toStdString();
+    for (char& c : rest)
+        if (c == '\\') c = '/';
+    return (resultFolder_ / rest).string();
 }
 
 void MainDialogWidget::convert() {
     run::RunServices services = assembly_->services();
-    services.closeSession = [this](engine::ConversionSession&) {
-        model_->closeSession();
-        sessionClosedByRun_ = true;
-    };
+    // The dialog stays open with the result; the session closes when the user closes it.
+    services.closeSession = [](engine::ConversionSession&) {};
     run::ConvertDatabase(*session_, services);
     (void)assembly_->fs().flushAll();
+    const stdfs::path logHost = resultFolder_ / "portavex.log";
     {
-        auto host = assembly_->fs().hostPath(session_->options.OutputFolder + "portavex.log");
-        if (host) {
-            std::ofstream log(*host, std::ios::binary | std::ios::trunc);
-            for (const auto& d : sink_->items()) log << vb::formatDiagnostic(d) << "\n";
-        }
+        LogHeader header{fromCodePage(model_->sourceDbPath()).toStdString(), resultFolder_.string(),
+                         model_->choicesText()};
+        std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
+        log << RunLogText(header, {}, sink_->items(), &assembly_->fs());
     }
     // Characters written as "?" are said here too, not only in the log.
     if (std::size_t n = assembly_->replacedCharacters(); n > 0 && !session_->cancelled()) {
@@ -689,11 +811,24 @@ void MainDialogWidget::convert() {
         b.title = "Portavex";
         ui_->message(b);
     }
+    RunSummaryInput in{session_.get(),   &services.converters, assembly_->app().get(),
+                       &assembly_->fs(), resultFolder_,        sink_->size()};
+    in.replacedCharacters = assembly_->replacedCharacters();
+    in.codePage = env_.codePage;
+    resultPages_ = AnalysisPages(in);
+    const auto& r = session_->run;
     if (session_->cancelled()) {
-        platform::ui::MessageBox b;
-        b.text = "The conversion was interrupted; the project file was not rewritten.";
-        b.title = "Portavex";
-        ui_->message(b);
+        int total = engine::upperBound(session_->FormList) + engine::upperBound(session_->ReportList) +
+                    engine::upperBound(session_->ModuleList);
+        resultLines_ = {"Interrupted: " + std::to_string(r.ObjectsDone) + " of " + std::to_string(total) +
+                            " objects written; the project file was left unchanged.",
+                        "  log: " + logHost.string()};
+    } else if (r.Failed) {
+        resultLines_ = {
+            "The conversion did not complete" + (r.FailureCause.empty() ? "" : ": " + r.FailureCause),
+            "  log: " + logHost.string()};
+    } else {
+        resultLines_ = RunSummary(in);
     }
 }
 

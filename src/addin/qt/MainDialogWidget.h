@@ -1,18 +1,24 @@
 // frmPorta1 in Qt: three pages on a tab strip, the menus, and the widgets bound to the headless
 // dialog model. Every rule is the model's: a widget event calls the model's handler and the
-// widgets are then refreshed from the model.
+// widgets are then refreshed from the model. After a run a fourth page, "Result", shows what
+// the command line prints, with buttons that open the output folder and the analysis pages; the
+// dialog stays open (the session close, with its question about the settings, comes when the
+// user closes it). The dialog can be resized: the object lists grow with it.
 #pragma once
 
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "addin/MainDialog.h"
 #include "engine/Session.h"
 #include "vb/Diagnostics.h"
 
 class QAction;
+class QPlainTextEdit;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -67,6 +73,17 @@ public:
     bool busy() const { return busy_; }
     const engine::ConversionSession* lastSession() const { return session_.get(); }
 
+    // Picks a source: an export folder (`folder`) or an .mdb/.adp file; empty when cancelled.
+    // Shows a file dialog unless replaced (tests).
+    std::function<QString(bool folder)> pickSource;
+    // Opens a folder or a page with the desktop's opener unless replaced (tests).
+    std::function<void(const QString& path)> openPath;
+    // The host's path of a Windows path in the last run's output folder (UTF-8); others as
+    // they are.
+    std::string hostName(const std::string& windowsPath) const;
+    // The result page's text, one line each (empty before the first run).
+    const std::vector<std::string>& resultLines() const { return resultLines_; }
+
     // Widgets by their design names (also their object names).
     QTabWidget* tsMain;
     QLineEdit *txtMDB, *txtPath, *txtMDW, *txtUser, *txtPassword, *txtADOConnect;
@@ -81,15 +98,26 @@ public:
     QMenu *mnu1, *mnu2;
     QAction* mnuMain[8];
     QAction *mnuHelpTopics, *mnuWhatsThis, *mnuCheckUpdates, *mnuAbout;
+    // cmdOpen's two entries: an export folder, an .mdb/.adp file.
+    QAction *actOpenFolder, *actOpenDatabase;
+    // The result page.
+    QWidget* grpResult;
+    QPlainTextEdit* txtResult;
+    QPushButton *cmdOpenOutput, *cmdOpenAnalysis;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPage1(QWidget* page);
     void buildPage2(QWidget* page);
     void buildPage3(QWidget* page);
     void buildMenus();
+    void buildResultPage();
+    void showResult();
+    void layoutPage1();
+    void pickAndOpen(bool folder);
     void loadCaptions();
     void refresh();
     void readLists();
@@ -110,7 +138,15 @@ private:
     bool busy_ = false;
     bool closePending_ = false;
     bool closingFromCode_ = false;
-    bool sessionClosedByRun_ = false;
+    // The result of the last run.
+    std::vector<std::string> resultLines_;
+    std::filesystem::path resultFolder_;
+    std::string resultFolderWin_;  // the same folder as the run named it
+    std::vector<std::filesystem::path> resultPages_;
+    // Page 1's widgets at the design size, moved and grown from there when the dialog grows.
+    QWidget* page1_ = nullptr;
+    QSize page1Base_;
+    std::map<QWidget*, QRect> base_;
 };
 
 }  // namespace addin::qt

@@ -44,7 +44,7 @@ std::string elapsedText(long seconds, const ElapsedWords& words) {
 }
 
 ConsoleUi::ConsoleUi(std::ostream& out, Options options) : out_(out), opt_(std::move(options)) {
-    start_ = std::chrono::steady_clock::now();
+    start_ = now();
 }
 
 MsgAnswer ConsoleUi::answerFor(const MessageBox& box) const {
@@ -73,18 +73,18 @@ MsgAnswer ConsoleUi::message(const MessageBox& box) {
 }
 
 void ConsoleUi::progressStart(int maximum, const std::string& caption) {
-    max_ = maximum;
+    max_ = opt_.objectTotal > 0 ? opt_.objectTotal : maximum;
     value_ = 0;
-    start_ = std::chrono::steady_clock::now();
+    start_ = now();
+    lineShown_ = false;
     if (opt_.quiet) return;
-    if (!opt_.terminal) out_ << text(caption) << " (" << maximum << ")\n";
+    if (!opt_.terminal) out_ << text(caption) << " (" << max_ << ")\n";
 }
 
 void ConsoleUi::drawBar(const std::string& objectName) {
     constexpr int width = 30;
     int filled = max_ > 0 ? std::clamp(value_ * width / max_, 0, width) : width;
-    long secs = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_).count());
+    long secs = static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(now() - start_).count());
     std::string name = text(objectName);
     if (name.size() > 30) name = name.substr(0, 27) + "...";
     out_ << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
@@ -95,13 +95,19 @@ void ConsoleUi::drawBar(const std::string& objectName) {
 }
 
 void ConsoleUi::progressUpdate(int value, const std::string& objectName) {
-    value_ = value;
+    value_ = opt_.objectTotal > 0 ? value_ + 1 : value;
     if (opt_.quiet) return;
     if (opt_.terminal) {
         drawBar(objectName);
-    } else if (!objectName.empty()) {
-        out_ << "[" << value_ << "/" << max_ << "] " << text(objectName) << "\n";
+        return;
     }
+    // A log or a pipe gets a line at most once a second, and the last object's always.
+    auto t = now();
+    bool last = max_ > 0 && value_ >= max_;
+    if (objectName.empty() || (lineShown_ && !last && t - lastLine_ < std::chrono::seconds(1))) return;
+    out_ << "[" << value_ << "/" << max_ << "] " << text(objectName) << "\n";
+    lastLine_ = t;
+    lineShown_ = true;
 }
 
 void ConsoleUi::progressEnd() {
@@ -110,8 +116,7 @@ void ConsoleUi::progressEnd() {
         out_ << "\n";
         barDrawn_ = false;
     }
-    long secs = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_).count());
+    long secs = static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(now() - start_).count());
     out_ << elapsedText(secs, opt_.words) << "\n";
 }
 

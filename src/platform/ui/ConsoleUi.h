@@ -33,6 +33,11 @@ public:
         bool quiet = false;     // no progress, messages only when they are errors
         bool terminal = false;  // draw a bar that rewrites one line
         ElapsedWords words;
+        // The counter counts objects: every progress update is one object done, out of
+        // `objectTotal` (the run's progress units are not shown). 0: the units as given.
+        int objectTotal = 0;
+        // The clock of the elapsed time and of the plain lines (tests give their own).
+        std::function<std::chrono::steady_clock::time_point()> clock;
     };
 
     ConsoleUi(std::ostream& out, Options options);
@@ -53,6 +58,8 @@ public:
         reportChoice_ = std::move(names);
         chooseAllReports_ = all;
     }
+    // The number of objects the counter counts up to (see Options::objectTotal).
+    void setObjectTotal(int total) { opt_.objectTotal = total; }
     // Every message shown, for the summary and the log.
     const std::vector<std::string>& transcript() const { return transcript_; }
 
@@ -70,7 +77,13 @@ private:
     int max_ = 0;
     int value_ = 0;
     bool barDrawn_ = false;
+    std::chrono::steady_clock::time_point now() const {
+        return opt_.clock ? opt_.clock() : std::chrono::steady_clock::now();
+    }
+
     std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point lastLine_;
+    bool lineShown_ = false;
 };
 
 }  // namespace platform::ui

@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "addin/Connect.h"
 #include "addin/qt/Dialogs.h"
@@ -287,25 +289,169 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     EXPECT_TRUE(stdfs::exists(out / "examples.vbp"));
     EXPECT_TRUE(stdfs::exists(out / "analysis"));
     EXPECT_FALSE(d->ui().reports()->bCancel);
-    // The run ends with the session close: the dialog is unloaded; the environment shows the
-    // project with its components and their code.
-    EXPECT_FALSE(d->isVisible());
-    EXPECT_FALSE(host.addin().FormDisplayed);
+    // The dialog stays with the result: what the command line prints, with the output folder
+    // and the analysis pages a click away. The environment shows the project with its
+    // components and their code.
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_EQ(d->tsMain->currentWidget(), d->grpResult);
+    const QString result = d->txtResult->toPlainText();
+    EXPECT_TRUE(result.startsWith(QString::fromStdString("Converted examples into " + out.string())))
+        << result.toStdString();
+    for (const char* part : {"  project:  examples.vbp", "examples_CF.vbp must be compiled in VB6",
+                             "  analysis: ", "portavex.log"})
+        EXPECT_TRUE(result.contains(part)) << part << "\n" << result.toStdString();
+    EXPECT_FALSE(result.contains("C:\\")) << result.toStdString();
+    QStringList opened;
+    d->openPath = [&](const QString& path) { opened << path; };
+    click(d->cmdOpenOutput);
+    click(d->cmdOpenAnalysis);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].toStdString(), out.string());
+    EXPECT_TRUE(opened[1].startsWith(QString::fromStdString((out / "analysis").string())))
+        << opened[1].toStdString();
+    // The log says which run it describes.
+    std::ifstream logFile(out / "portavex.log");
+    std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(log.rfind("Portavex ", 0), 0u) << log;
+    EXPECT_NE(log.find("\noptions: list boxes Microsoft ListView unbound"), std::string::npos) << log;
+    // The report selection showed the reports' titles.
+    EXPECT_TRUE(offered.contains("Module statistics")) << offered.join(", ").toStdString();
     auto* tree = host.window().projectExplorer;
     // Beside it, the user-control project of the sample's continuous subform.
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "examples");
     EXPECT_EQ(tree->topLevelItem(1)->text(0), "examples_CF");
+    EXPECT_EQ(tree->topLevelItem(0)->text(1).toStdString(),
+              (out / "examples.vbp").string());  // the host's path
     ASSERT_GT(tree->topLevelItem(0)->childCount(), 3);
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_FALSE(host.window().codeWindow->toPlainText().isEmpty());
 
-    // The next click loads the dialog anew: the database is the first recent entry.
+    // Exit closes the session; the next click loads the dialog anew: the database is the first
+    // recent entry.
+    d->mnuMain[2]->trigger();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(host.addin().FormDisplayed);
     ASSERT_TRUE(host.clickAddinCommand());
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->mnuMain[4]->text().toStdString(), "&1 " + std::string(PV_SOURCE_DIR) + "/examples");
     EXPECT_TRUE(d->mnuMain[4]->isEnabled());
     EXPECT_FALSE(d->mnuMain[5]->isVisible());
+}
+
+// The times of every file below `folder`: what a run that wrote nothing leaves as it was.
+static std::map<std::string, stdfs::file_time_type> filesBelow(const stdfs::path& folder) {
+    std::map<std::string, stdfs::file_time_type> files;
+    for (const auto& e : stdfs::recursive_directory_iterator(folder))
+        files[e.path().string()] = stdfs::last_write_time(e.path());
+    return files;
+}
+
+// A user's first steps: the export folder picked (a copy of the sample in ".../Shop/Source"),
+// the output folder proposed, a run named after the database, and a second run into the same
+// folder that asks before replacing anything: No writes nothing, Yes replaces.
+TEST(Gui, PickAnExportFolderAndAskBeforeReplacing) {
+    app();
+    stdfs::path shop = freshFolder("pick") / "Shop";
+    stdfs::create_directories(shop);
+    stdfs::copy(stdfs::path(PV_SOURCE_DIR) / "examples", shop / "Source", stdfs::copy_options::recursive);
+    GuiHost host({freshFolder("pick-home"), "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    std::vector<platform::ui::MsgAnswer> answers;  // what the next questions are answered
+    d->ui().answerer = [&](const platform::ui::MessageBox& b) -> std::optional<platform::ui::MsgAnswer> {
+        if (b.buttons == platform::ui::MsgButtons::YesNo && !answers.empty()) {
+            auto a = answers.front();
+            answers.erase(answers.begin());
+            return a;
+        }
+        return b.defaultAnswer;
+    };
+    std::function<void()> acceptReports = [&] {
+        ReportsDialog* r = d->ui().reports();
+        if (r->isVisible())
+            QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+        else
+            QTimer::singleShot(20, acceptReports);
+    };
+
+    // "..." offers the export folder.
+    bool askedForFolder = false;
+    d->pickSource = [&](bool folder) {
+        askedForFolder = folder;
+        return QString::fromStdString((shop / "Source").string());
+    };
+    d->actOpenFolder->trigger();
+    EXPECT_TRUE(askedForFolder);
+    EXPECT_EQ(d->txtMDB->text().toStdString(), (shop / "Source").string());
+    EXPECT_EQ(d->txtPath->text().toStdString(), (shop / "Porta").string());
+    ASSERT_GT(d->lstForms->count(), 0);
+    QTest::mouseClick(d->cmdSelForms, Qt::LeftButton);
+
+    answers = {platform::ui::MsgAnswer::Yes};  // create the output folder
+    QTimer::singleShot(20, acceptReports);
+    d->startTranslation();
+    EXPECT_TRUE(stdfs::exists(shop / "Porta" / "Shop.vbp"));  // named after the database
+    EXPECT_FALSE(stdfs::exists(shop / "Porta" / "Source.vbp"));
+
+    // A hand edit, then a second run into the same folder: the question, No the default.
+    std::ofstream(shop / "Porta" / "frmCustomers.frm", std::ios::app) << "' my edit\r\n";
+    auto before = filesBelow(shop / "Porta");
+    d->ui().messages.clear();
+    d->tsMain->setCurrentIndex(0);
+    d->startTranslation();
+    ASSERT_FALSE(d->ui().messages.empty());
+    const auto& q = d->ui().messages.back();
+    EXPECT_TRUE(q.text.find("files of an earlier conversion in " + (shop / "Porta").string() +
+                            " would be replaced. Replace them?") != std::string::npos)
+        << q.text;
+    EXPECT_EQ(q.defaultAnswer, platform::ui::MsgAnswer::No);
+    EXPECT_EQ(filesBelow(shop / "Porta"), before);  // nothing written, not even the log
+    EXPECT_NE(d->tsMain->currentWidget(), d->grpResult);
+
+    answers = {platform::ui::MsgAnswer::Yes};
+    QTimer::singleShot(20, acceptReports);
+    d->startTranslation();
+    EXPECT_EQ(d->tsMain->currentWidget(), d->grpResult);
+    std::ifstream in(shop / "Porta" / "frmCustomers.frm");
+    std::string frm((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(frm.find("' my edit"), std::string::npos);
+}
+
+// A source that is neither an export folder nor a database: the reader's reason, and both
+// fields stay as typed. The dialog grows, and its lists with it.
+TEST(Gui, ABadSourceKeepsTheFieldsAndTheDialogGrows) {
+    app();
+    stdfs::path folder = freshFolder("bad");
+    std::ofstream(folder / "notes.txt") << "not a database";
+    GuiHost host({freshFolder("bad-home"), "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    autoAnswer(d);
+    d->txtPath->setText("/tmp/my/output");
+    d->model().txtPath = "/tmp/my/output";
+    d->txtMDB->setFocus();
+    QTest::keyClicks(d->txtMDB, QString::fromStdString((folder / "notes.txt").string()));
+    QTest::keyClick(d->txtMDB, Qt::Key_Return);
+    ASSERT_FALSE(d->ui().messages.empty());
+    EXPECT_TRUE(d->ui().messages.back().text.find("neither an export folder nor an .mdb or .adp file") !=
+                std::string::npos)
+        << d->ui().messages.back().text;
+    EXPECT_EQ(d->txtMDB->text().toStdString(), (folder / "notes.txt").string());
+    EXPECT_EQ(d->txtPath->text(), "/tmp/my/output");
+
+    EXPECT_FALSE(d->minimumSize() == d->maximumSize());
+    const int listHeight = d->lstForms->height(), listWidth = d->lstReports->width();
+    d->resize(d->width() + 300, d->height() + 200);
+    QApplication::processEvents();
+    EXPECT_GE(d->lstForms->height(), listHeight + 150);
+    EXPECT_GE(d->lstReports->width(), listWidth + 80);
+    EXPECT_GT(d->cmdTranslate->x() + d->cmdTranslate->width(), d->lstReports->x());
+
+    AboutDialog about;
+    EXPECT_EQ(about.windowTitle(), "About Portavex");
 }
 
 TEST(Gui, ReportSelectionIsResetOnEveryShowAndTellsCancelFromOk) {

@@ -25,7 +25,9 @@ TEST(ConsoleUi, AnswersThatLoseNoDataUnlessTold) {
     for (auto c : {Case{AnswerPolicy::Default, MsgAnswer::No}, Case{AnswerPolicy::Yes, MsgAnswer::Yes},
                    Case{AnswerPolicy::No, MsgAnswer::No}}) {
         std::ostringstream out;
-        ConsoleUi ui(out, {c.policy, false, false, {}});
+        ConsoleUi::Options o;
+        o.answers = c.policy;
+        ConsoleUi ui(out, o);
         EXPECT_EQ(ui.message(save), c.expected);
         EXPECT_EQ(ui.message(info), MsgAnswer::Ok);
     }
@@ -42,4 +44,29 @@ TEST(ConsoleUi, PlainProgressLinesWhenNotATerminal) {
     ui.progressUpdate(3, "frmOrders");
     ui.progressEnd();
     EXPECT_EQ(out.str(), "Converting... (4)\n[3/4] frmOrders\nTime Elapsed: 0 minutes 0 seconds\n");
+}
+
+// Without a terminal an object's line is printed at most once a second (the last object's
+// always), and the counter counts objects, not the run's progress units.
+TEST(ConsoleUi, PlainLinesAtMostOnceASecondCountingObjects) {
+    using namespace std::chrono;
+    steady_clock::time_point t{};
+    std::ostringstream out;
+    ConsoleUi::Options o;
+    o.objectTotal = 4;
+    o.clock = [&t] { return t; };
+    ConsoleUi ui(out, o);
+    ui.progressStart(8, "Converting...");
+    ui.progressUpdate(3, "frmOrders");  // a form: three units, one object
+    t += milliseconds(400);
+    ui.progressUpdate(4, "basMain");  // within the second: no line
+    t += milliseconds(700);
+    ui.progressUpdate(5, "rptSales");  // past the second
+    t += milliseconds(10);
+    ui.progressUpdate(8, "frmCustomers");  // the last object
+    t += seconds(61);
+    ui.progressEnd();
+    EXPECT_EQ(out.str(),
+              "Converting... (4)\n[1/4] frmOrders\n[3/4] rptSales\n[4/4] frmCustomers\n"
+              "Time Elapsed: 1 minute 2 seconds\n");
 }

@@ -1,0 +1,37 @@
+#include "addin/ReplaceConsent.h"
+
+#include "addin/MainDialog.h"
+#include "platform/access/AccessApp.h"
+#include "platform/fs/CodePage.h"
+#include "run/OutputFolder.h"
+
+namespace addin {
+
+std::vector<std::string> FilesToReplace(const MainDialog& dialog, const platform::access::AccessApp& app,
+                                        const std::filesystem::path& outputHost) {
+    run::PlannedOutput plan;
+    for (const auto* l : {&dialog.lstForms, &dialog.lstModules}) {
+        auto& into = l == &dialog.lstForms ? plan.forms : plan.modules;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->selected[static_cast<std::size_t>(i)])
+                into.push_back(l->items[static_cast<std::size_t>(i)]);
+    }
+    auto name = platform::fs::CodePage(app.codePage()).toUtf8(app.databaseName());
+    plan.dbBaseName = std::filesystem::path(name ? *name : app.databaseName()).stem().string();
+    plan.workingCopy = !app.mdbPath().empty();
+    plan.mdbFileName = std::filesystem::path(app.mdbPath()).filename().string();
+    return run::EarlierConversionFiles(outputHost, plan);
+}
+
+platform::ui::MessageBox ReplaceQuestion(std::size_t files, const std::filesystem::path& outputHost) {
+    platform::ui::MessageBox b;
+    b.text = std::to_string(files) + (files == 1 ? " file" : " files") + " of an earlier conversion in " +
+             outputHost.string() + " would be replaced. Replace them?";
+    b.title = "Portavex";
+    b.kind = platform::ui::MsgKind::Question;
+    b.buttons = platform::ui::MsgButtons::YesNo;
+    b.defaultAnswer = platform::ui::MsgAnswer::No;
+    return b;
+}
+
+}  // namespace addin

@@ -1,0 +1,169 @@
+#include "addin/RunSummary.h"
+
+#include <chrono>
+#include <ctime>
+#include <map>
+
+#include "Version.h"
+#include "engine/Session.h"
+#include "engine/TextHelpers.h"
+#include "platform/access/AccessApp.h"
+#include "platform/fs/FileSystem.h"
+#include "run/Converters.h"
+#include "run/RunAssembly.h"
+
+namespace addin {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+std::string utf8(const platform::fs::FileSystem* fs, const std::string& bytes) {
+    if (!fs) return bytes;
+    auto r = fs->codePage().toUtf8(bytes);
+    return r ? *r : bytes;
+}
+
+}  // namespace
+
+std::vector<stdfs::path> AnalysisPages(const RunSummaryInput& in) {
+    std::vector<stdfs::path> pages;
+    for (const auto& r : in.session->run.AnalysisReports) {
+        auto host = in.fs ? in.fs->hostPath(r) : vb::Result<stdfs::path>(stdfs::path(r));
+        pages.push_back(host ? *host : stdfs::path(r));
+    }
+    return pages;
+}
+
+std::vector<std::string> RunSummary(const RunSummaryInput& in) {
+    const engine::ConversionSession& s = *in.session;
+    std::vector<std::string> o;
+    auto u = [&](const std::string& t) { return utf8(in.fs, t); };
+    auto count = [&](const std::string& ext) {
+        int n = 0;
+        for (const auto& f : s.run.FilesAdded)
+            if (f.size() > ext.size() && f.compare(f.size() - ext.size(), ext.size(), ext) == 0) ++n;
+        return n;
+    };
+    o.push_back("Converted " + u(s.settings.DbBaseName) + " into " + in.outputHost.string());
+    o.push_back("  project:  " + u(s.settings.ProjectFileName) + " (" +
+                std::to_string(s.run.ComponentsAdded) +
+                " components added: " + std::to_string(count(".frm")) + " forms, " +
+                std::to_string(count(".bas")) + " modules, " + std::to_string(count(".dsr")) + " designers)");
+    o.push_back("  chosen:   " + std::to_string(engine::upperBound(s.FormList)) + " forms, " +
+                std::to_string(engine::upperBound(s.ReportList)) + " reports, " +
+                std::to_string(engine::upperBound(s.ModuleList)) + " modules");
+    long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
+    o.push_back("  code:     " + std::to_string(translated < 0 ? 0 : translated) + " lines translated, " +
+                std::to_string(s.run.LinesDoubtful) + " doubtful, " +
+                std::to_string(s.run.LinesNotTranslated) + " not translated");
+    // Every object left out, with its reason: what the source could not give, then what the
+    // run could not convert.
+    std::vector<std::string> leftOut;
+    if (in.app) {
+        for (const auto& p : in.app->problems()) {
+            if (!p.skipped) continue;
+            const char* kind = p.objectType == platform::access::obj::Report   ? "report"
+                               : p.objectType == platform::access::obj::Macro  ? "macro"
+                               : p.objectType == platform::access::obj::Module ? "module"
+                                                                               : "form";
+            leftOut.push_back(std::string(kind) + " \"" + u(p.name) + "\": " + u(p.reason) + " (" +
+                              stdfs::path(p.file).filename().string() +
+                              (p.line > 0 ? ":" + std::to_string(p.line) : "") + ")");
+        }
+    }
+    for (const auto& n : s.run.NotConverted) leftOut.push_back("\"" + u(n.name) + "\": " + n.reason);
+    if (!leftOut.empty()) {
+        o.push_back("  not converted: " + std::to_string(leftOut.size()) +
+                    (leftOut.size() == 1 ? " object" : " objects"));
+        for (const auto& l : leftOut) o.push_back("    " + l);
+    }
+    if (!s.run.LeftFromEarlierRun.empty()) {
+        std::string line = "  left from an earlier run (not converted this time, kept):";
+        for (const auto& f : s.run.LeftFromEarlierRun) line += " " + u(engine::FileNameFromPath(f));
+        o.push_back(line);
+    }
+    if (!s.run.ControlsNotWritten.empty()) {
+        int total = 0;
+        for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
+        std::string line = "  controls not written: " + std::to_string(total) + " (see the log):";
+        std::size_t shown = 0;
+        for (const auto& [form, n] : s.run.ControlsNotWritten) {
+            if (++shown > 5) {
+                line += " ...";
+                break;
+            }
+            line += " \"" + u(form) + "\" " + std::to_string(n);
+        }
+        o.push_back(line);
+    }
+    if (in.converters) {
+        std::vector<std::string> missing;
+        if (in.converters->formCodeStandIn) missing.push_back("datasheet grid columns");
+        if (in.converters->reportsStandIn) missing.push_back("reports");
+        if (in.converters->macrosStandIn) missing.push_back("macros");
+        if (!missing.empty()) {
+            std::string line = "  not converted yet by this version:";
+            for (const auto& m : missing) line += " " + m + (&m == &missing.back() ? "" : ",");
+            o.push_back(line);
+        }
+    }
+    if (!s.run.MissingProcedures.empty()) {
+        std::string line = "  calls of procedures that are not in the source:";
+        for (std::size_t i = 0; i < s.run.MissingProcedures.size(); ++i) {
+            const auto& [name, count] = s.run.MissingProcedures[i];
+            line += (i == 0 ? " " : ", ") + u(name) + " (" + std::to_string(count) +
+                    (count == 1 ? " place)" : " places)");
+        }
+        o.push_back(line);
+    }
+    for (const auto& p : s.run.ControlProjects)
+        o.push_back("  user controls: " + u(engine::FileNameFromPath(p)) +
+                    " must be compiled in VB6 before its repeaters show rows");
+    for (const auto& page : AnalysisPages(in)) o.push_back("  analysis: " + page.string());
+    if (in.replacedCharacters > 0)
+        o.push_back("  " + run::ReplacedCharactersLine(in.replacedCharacters, in.codePage));
+    o.push_back("  diagnostics: " + std::to_string(in.diagnostics) + ", in " +
+                (in.outputHost / "portavex.log").string());
+    return o;
+}
+
+std::vector<std::string> LogHeaderLines(const LogHeader& header) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char when[32] = "";
+    std::tm tm{};
+    if (::gmtime_r(&now, &tm)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &tm);
+    return {std::string("Portavex ") + PV_VERSION + " (commit " + PV_COMMIT + ")",
+            std::string("time:    ") + when,
+            "source:  " + header.source,
+            "output:  " + header.output,
+            "options: " + (header.options.empty() ? std::string("(the defaults)") : header.options),
+            ""};
+}
+
+std::string RunLogText(const LogHeader& header, const std::vector<std::string>& transcript,
+                       const std::vector<vb::Diagnostic>& diagnostics,
+                       const platform::fs::FileSystem* hostName) {
+    std::string text;
+    for (const auto& l : LogHeaderLines(header)) text += l + "\n";
+    for (const auto& t : transcript) text += t + "\n";
+    // Identical lines once, in the order of their first occurrence, with their count.
+    std::vector<std::string> order;
+    std::map<std::string, int> seen;
+    for (const auto& d : diagnostics) {
+        vb::Diagnostic named = d;
+        if (named.file.empty()) {
+            named.file = "conversion";
+        } else if (hostName && named.file.size() > 2 && named.file[1] == ':' && named.file[2] == '\\') {
+            if (auto host = hostName->hostPath(named.file)) named.file = host->string();
+        }
+        std::string line = vb::formatDiagnostic(named);
+        if (seen[line]++ == 0) order.push_back(line);
+    }
+    for (const auto& line : order) {
+        int n = seen[line];
+        text += line + (n > 1 ? " (" + std::to_string(n) + " times)" : std::string()) + "\n";
+    }
+    return text;
+}
+
+}  // namespace addin

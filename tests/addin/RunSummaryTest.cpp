@@ -1,0 +1,31 @@
+// The log's text: a header that says which run it describes, every line naming its object (the
+// host's path for a file the run named by its Windows path), and repeated lines folded.
+#include <gtest/gtest.h>
+
+#include "addin/RunSummary.h"
+#include "platform/fs/FileSystem.h"
+
+using namespace addin;
+
+TEST(RunLog, HeaderNamedLinesAndFoldedRepeats) {
+    platform::fs::FileSystem fs{platform::fs::CodePage("WINDOWS-1252")};
+    ASSERT_TRUE(fs.addMount({"C:\\Out\\", "/tmp/out", false}));
+    std::vector<vb::Diagnostic> d = {
+        {vb::Severity::Warning, "rptSales", 0, "txtTotal left out of the report"},
+        {vb::Severity::Note, "C:\\Out\\Shop_queries.sql", 0, "3 saved queries written here"},
+        {vb::Severity::Warning, "", 0, "project not saved"},
+        {vb::Severity::Warning, "rptSales", 0, "txtTotal left out of the report"},
+        {vb::Severity::Warning, "rptSales", 0, "txtTotal left out of the report"},
+    };
+    std::string log =
+        RunLogText({"/data/Shop/Source", "/tmp/out", "--yes"}, {"question: Replace? [Yes]"}, d, &fs);
+    EXPECT_EQ(log.rfind("Portavex ", 0), 0u) << log;
+    for (const char* line :
+         {"\nsource:  /data/Shop/Source\n", "\noutput:  /tmp/out\n", "\noptions: --yes\n",
+          "\nquestion: Replace? [Yes]\n", "\nrptSales: warning: txtTotal left out of the report (3 times)\n",
+          "\n/tmp/out/Shop_queries.sql: note: 3 saved queries written here\n",
+          "\nconversion: warning: project not saved\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(log.find("txtTotal"), log.rfind("txtTotal")) << log;
+    EXPECT_LT(log.find("rptSales: warning"), log.find("Shop_queries.sql")) << log;  // first-seen order
+}

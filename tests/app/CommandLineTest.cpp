@@ -1,0 +1,233 @@
+// The command line as a user meets it: --version, --help of every command within 80 columns,
+// the summary alone on standard output, the exit statuses of usage errors and interrupts, and a
+// run that leaves the window's saved settings and recent files alone.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "CommandRun.h"
+#include "platform/registry/Registry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using CommandLine = pvtest::CommandTest;
+using platform::registry::kLocalMachine;
+using pvtest::contains;
+using pvtest::readFile;
+using pvtest::RunResult;
+
+constexpr const char* kSettingsKey = "SOFTWARE\\Tessaloft\\Portavex";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CommandLine, VersionAndHelpOfEveryCommandWithin80Columns) {
+    RunResult v = run({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out.rfind("portavex ", 0), 0u) << v.out;
+    EXPECT_TRUE(contains(v.out, "(commit ")) << v.out;
+
+    for (const char* command : {"help", "convert", "list", "update-check", "gui"}) {
+        SCOPED_TRACE(command);
+        RunResult r = std::string(command) == "help" ? run({"help"}) : run({command, "--help"});
+        if (std::string(command) == "gui" && contains(r.err, "no Qt window")) continue;
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_FALSE(r.out.empty());
+        EXPECT_FALSE(contains(r.out, "{false}")) << r.out;
+        for (const auto& l : lines(r.out)) EXPECT_LE(l.size(), 80u) << l;
+    }
+    // A pair of flags names its default.
+    RunResult c = run({"convert", "--help"});
+    EXPECT_TRUE(contains(c.out, "(default:\n                          --security-off)") ||
+                contains(c.out, "(default: --security-off)"))
+        << c.out;
+}
+
+TEST_F(CommandLine, TheSummaryAloneGoesToStandardOutput) {
+    fs::path out = dir_ / "Shop";
+    RunResult r = run({"convert", fixture(), "--out", out.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto summary = lines(r.out);
+    ASSERT_FALSE(summary.empty());
+    EXPECT_EQ(summary[0], "Converted Shop into " + out.string());
+    for (const auto& l : summary) EXPECT_EQ(l.rfind("  ", 0) == 0 || l == summary[0], true) << l;
+    // Progress counts objects, on standard error.
+    EXPECT_TRUE(contains(r.err, "Converting...")) << r.err;
+    EXPECT_FALSE(contains(r.out, "Converting...")) << r.out;
+    // The log opens with a header that says which run it describes.
+    std::string log = readFile(out / "portavex.log");
+    EXPECT_EQ(log.rfind("Portavex ", 0), 0u) << log;
+    for (const std::string& part :
+         std::vector<std::string>{"source:  " + fixture(), "output:  " + out.string(), "options: "})
+        EXPECT_TRUE(contains(log, part)) << part << "\n" << log;
+}
+
+TEST_F(CommandLine, UsageErrorsAndNoneForAnalysisAndReports) {
+    const std::string out = (dir_ / "out").string();
+    RunResult bad = run({"convert", fixture(), "--out", out, "--analysis", "rptModuleStatistics,Totals"});
+    EXPECT_EQ(bad.status, 2) << bad.err;
+    EXPECT_TRUE(contains(bad.err, "no analysis page named \"Totals\"")) << bad.err;
+    EXPECT_TRUE(contains(bad.err, "rptModuleStatistics, rptUntranslatedCode, rptReportConversion"))
+        << bad.err;
+    EXPECT_FALSE(fs::exists(out));
+
+    RunResult none = run({"convert", fixture(), "--out", out, "--reports", "none", "--analysis", "none"});
+    ASSERT_EQ(none.status, 0) << none.err;
+    EXPECT_TRUE(contains(none.out, "0 reports")) << none.out;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "analysis"));
+}
+
+// The window's saved settings and recent files are the window's: a command-line run neither
+// answers "Save session settings?" (not even with --yes) nor records its source; only
+// --save-settings saves the options it ran with.
+TEST_F(CommandLine, ARunLeavesTheWindowsSettingsAndRecentFilesAlone) {
+    const fs::path ini = dir_ / "home" / "registry.ini";
+    {
+        platform::registry::Registry reg(ini.string());
+        std::string defaults = "104031000111111", last = "/home/u/Orders.mdb";
+        reg.SetRegValue(kLocalMachine, kSettingsKey, "ControlDefaults", defaults, false);
+        reg.SetRegValue(kLocalMachine, kSettingsKey, "LastFile1", last, false);
+    }
+    auto value = [&](const char* name) {
+        platform::registry::Registry reg(ini.string());
+        std::string v;
+        reg.GetRegValue(kLocalMachine, kSettingsKey, name, v, true);
+        return v;
+    };
+    const fs::path out = dir_ / "Shop";
+    RunResult r = run({"convert", fixture(), "--out", out.string(), "--yes", "--no-mdi"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(value("ControlDefaults"), "104031000111111");
+    EXPECT_EQ(value("LastFile1"), "/home/u/Orders.mdb");
+    EXPECT_EQ(value("LastFile2"), "");
+    EXPECT_FALSE(contains(readFile(ini), "C:\\\\Source")) << readFile(ini);
+
+    RunResult s = run({"convert", fixture(), "--out", out.string(), "--yes", "--no-mdi", "--save-settings"});
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_EQ(value("ControlDefaults").substr(8, 1), "0");  // MDI off, as run
+    EXPECT_EQ(value("LastFile1"), "/home/u/Orders.mdb");
+}
+
+TEST_F(CommandLine, GuiWithoutADisplayTellsWhatToDo) {
+    RunResult r = run({"gui"}, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+    if (contains(r.err, "no Qt window")) GTEST_SKIP() << "built without the window";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "portavex: no display: set DISPLAY or use `portavex convert`\n");
+}
+
+// SIGINT and SIGTERM end a run with 128 + the signal, after the "interrupted" line. The signal
+// is sent while the run is stopped just after its first progress line, so it always arrives
+// during the conversion.
+TEST_F(CommandLine, InterruptsEndWith130And143) {
+    fs::path corpus = fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source";
+    std::string source = fs::exists(corpus) ? corpus.string() : std::string(PV_SOURCE_DIR) + "/examples";
+    for (int sig : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        fs::path out = dir_ / ("out" + std::to_string(sig));
+        int errPipe[2];
+        ASSERT_EQ(::pipe(errPipe), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::dup2(errPipe[1], 2);
+            ::close(errPipe[0]);
+            ::close(errPipe[1]);
+            std::freopen("/dev/null", "w", stdout);
+            ::setenv("PORTAVEX_HOME", (dir_ / "home").c_str(), 1);
+            ::execl(PV_PORTAVEX_EXE, "portavex", "convert", source.c_str(), "--out", out.c_str(), "--yes",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(errPipe[1]);
+        FILE* err = ::fdopen(errPipe[0], "r");
+        std::string seen;
+        char buf[4096];
+        bool signalled = false;
+        while (std::fgets(buf, sizeof buf, err)) {
+            seen += buf;
+            if (!signalled && std::string(buf).rfind("[1/", 0) == 0) {
+                ::kill(pid, SIGSTOP);
+                ::kill(pid, sig);
+                ::kill(pid, SIGCONT);
+                signalled = true;
+            }
+        }
+        std::fclose(err);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(signalled) << seen;
+        ASSERT_TRUE(WIFEXITED(status)) << seen;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + sig) << seen;
+        EXPECT_TRUE(contains(seen, "portavex: interrupted: ")) << seen;
+    }
+}
+
+// The analysis pages in words: an index linking them, titles and column heads a user reads, the
+// totals first, a legend of every reason code, and each code line with its place in the file as
+// written.
+TEST_F(CommandLine, AnalysisPagesInWordsWithAnIndex) {
+    const fs::path out = dir_ / "Sample";
+    RunResult r = run({"convert", std::string(PV_SOURCE_DIR) + "/examples", "--out", out.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string index = readFile(out / "analysis" / "index.html");
+    for (const char* link : {"<a href=\"rptModuleStatistics.html\">Module statistics</a>",
+                             "<a href=\"rptUntranslatedCode.html\">Untranslated code</a>",
+                             "<a href=\"rptReportConversion.html\">Report conversion</a>"})
+        EXPECT_TRUE(contains(index, link)) << link << "\n" << index;
+    EXPECT_TRUE(contains(index, "Conversion of examples into " + out.string())) << index;
+
+    const std::string stats = readFile(out / "analysis" / "rptModuleStatistics.html");
+    EXPECT_TRUE(contains(stats, "<h1>Module statistics</h1>")) << stats;
+    EXPECT_TRUE(contains(stats, "<th>Lines possibly converted</th>")) << stats;
+    EXPECT_LT(stats.find("Totals over"), stats.find("<h3>Rows</h3>")) << stats;
+
+    const std::string code = readFile(out / "analysis" / "rptUntranslatedCode.html");
+    for (int reason : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+        EXPECT_TRUE(contains(code, "<tr><td>" + std::to_string(reason) + "</td><td>")) << reason;
+    // Each row names the written file and the line there, which carries the Access line after
+    // the 'PORTA marker.
+    const std::string head = "<tr><td>basOrders</td><td>basOrders.bas</td><td>";
+    auto at = code.find(head);
+    ASSERT_NE(at, std::string::npos) << code;
+    int line = std::atoi(code.c_str() + at + head.size());
+    ASSERT_GT(line, 0);
+    auto written = lines(readFile(out / "basOrders.bas"));
+    ASSERT_LE(static_cast<std::size_t>(line), written.size());
+    EXPECT_TRUE(contains(written[static_cast<std::size_t>(line - 1)], "'PORTA")) << written[line - 1];
+
+    const std::string parts = readFile(out / "analysis" / "rptReportConversion.html");
+    EXPECT_TRUE(contains(parts, "<td>4</td><td>a subreport</td>")) << parts;
+
+    // A second run describes itself alone: no row of the first is left on its pages.
+    RunResult again = run({"convert", std::string(PV_SOURCE_DIR) + "/examples", "--out", out.string(), "--yes"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    const std::string partsAgain = readFile(out / "analysis" / "rptReportConversion.html");
+    const std::string row = "<td>rptOrdersByCustomer</td><td>Report.srptOrderLines</td>";
+    EXPECT_EQ(partsAgain.find(row), partsAgain.rfind(row)) << partsAgain;
+    EXPECT_EQ(readFile(out / "analysis" / "rptUntranslatedCode.html").size(), code.size());
+}
+
+// A few objects converted again into the folder of a whole conversion: the summary says how to
+// keep the project's other components.
+TEST_F(CommandLine, AFewObjectsIntoAnEarlierConversionPointToProject) {
+    const fs::path out = dir_ / "Shop";
+    ASSERT_EQ(run({"convert", fixture(), "--out", out.string(), "--quiet"}).status, 0);
+    RunResult r = run({"convert", fixture(), "--out", out.string(), "--forms", "Orders", "--yes"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "  note: Shop.vbp now lists only this run's objects;")) << r.out;
+    EXPECT_TRUE(contains(r.out, "--project " + (out / "Shop.vbp").string() + " --no-new-project")) << r.out;
+    RunResult whole = run({"convert", fixture(), "--out", out.string(), "--yes"});
+    EXPECT_FALSE(contains(whole.out, "note:")) << whole.out;
+}
