@@ -95,6 +95,15 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
         }
         o.push_back(line);
     }
+    if (!s.run.MissingProcedures.empty()) {
+        std::string line = "  calls of procedures that are not in the source:";
+        for (std::size_t i = 0; i < s.run.MissingProcedures.size(); ++i) {
+            const auto& [name, count] = s.run.MissingProcedures[i];
+            line += (i == 0 ? " " : ", ") + u(name) + " (" + std::to_string(count) +
+                    (count == 1 ? " place)" : " places)");
+        }
+        o.push_back(line);
+    }
     for (const auto& p : s.run.ControlProjects)
         o.push_back("  user controls: " + u(engine::FileNameFromPath(p)) +
                     " must be compiled in VB6 before its repeaters show rows");

@@ -145,6 +145,14 @@ struct FormCodeState {
     std::vector<std::pair<std::string, std::string>> ReportEventCalls;
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
+    // The Access form's controls and named sections, as its code can name them (Me.X): kind
+    // ("TextBox", "Chart", "Subform", "Section", ...) and, for a subform control, the form shown.
+    struct AccessControl {
+        std::string name;
+        std::string kind;
+        std::string sourceObject;
+    };
+    std::vector<AccessControl> AccessControls;
     // The forms whose code the form file holds, outermost first: each one's code block follows
     // its own renames, and an inlined form's Parent is the form holding it.
     std::vector<LaidOutForm> LaidOutForms;
@@ -163,6 +171,7 @@ struct FormCodeState {
         LabelCaptionCode.clear();
         FormCtlCount = FormCtlsPartial = 0;
         ControlRenames.clear();
+        AccessControls.clear();
         LaidOutForms.clear();
     }
 };
@@ -232,6 +241,8 @@ struct RunState {
     std::vector<std::string> FilterTargets;
     std::vector<std::string> AnalysisReports;  // Windows paths of the analysis pages written
     std::vector<std::string> ControlProjects;  // user-control projects created (Windows paths), not compiled
+    // Procedures the code calls that no module of the source declares, with their number of calls.
+    std::vector<std::pair<std::string, int>> MissingProcedures;
 };
 
 // The objects and state of a conversion session.

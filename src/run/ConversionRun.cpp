@@ -284,6 +284,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         AddConversionCodeModule(s);
         if (s.options.IsMDI) AddMDIParent(s);
         AddProjectReferences(s);
+        CheckProcedureCalls(s);
     }
 
     // Stages 21 to 24.

@@ -74,6 +74,9 @@ void ModulesPass(ConversionSession& s, const Converters& c);
 // After the passes: the converted forms that translated code opens with open arguments or a
 // where condition get the OpenArgs or Filter property (and RECORD_SOURCE) when they lack it.
 void AddTargetFormProperties(ConversionSession& s);
+// Once every component is in the project: a Private procedure another module calls becomes
+// Public; calls of procedures no module declares are listed in the run's MissingProcedures.
+void CheckProcedureCalls(ConversionSession& s);
 // After the passes: the .frm and .frx files in the output folder, written by an earlier run, of
 // the forms this run did not convert (chosen forms left out, and forms the source could not
 // give), in s.run.LeftFromEarlierRun; they are kept, never passed off as this run's.

@@ -2,6 +2,8 @@
 // pipeline: a first file, the object's code appended, an intermediate name, the translated
 // final file, the intermediate file deleted, re-indented, added to the project.
 
+#include <algorithm>
+
 #include "engine/ConversionLog.h"
 #include "engine/FileResults.h"
 #include "engine/Session.h"
@@ -232,6 +234,35 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
 }
 
+// The controls and named sections of an Access form, with those of the forms its subform
+// controls show (their code may be inlined into this form's file).
+static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(ConversionSession& s, const std::string& name) {
+    std::vector<engine::FormCodeState::AccessControl> list;
+    if (!s.AccessApp) return list;
+    auto form = s.AccessApp->forms(name);
+    if (!form) return list;
+    std::vector<const platform::access::Form*> forms{*form};
+    for (std::size_t f = 0; f < forms.size() && f < 8; ++f) {
+        for (int n = 0; n <= 4; ++n) {
+            auto section = forms[f]->section(n);
+            if (!section) continue;
+            if (auto v = (*section)->prop("Name"); v && !v->isNull()) list.push_back({v->str(), "Section", {}});
+        }
+        for (const platform::access::Control* c : forms[f]->controls()) {
+            auto v = c->prop("Name");
+            if (!v || v->isNull()) continue;
+            engine::FormCodeState::AccessControl entry{v->str(), c->kindName(), {}};
+            if (c->controlType() == 112) {
+                if (auto so = c->prop("SourceObject"); so && !so->isNull()) entry.sourceObject = so->str();
+                if (auto sub = c->form(); sub && std::find(forms.begin(), forms.end(), *sub) == forms.end())
+                    forms.push_back(*sub);
+            }
+            list.push_back(std::move(entry));
+        }
+    }
+    return list;
+}
+
 void NameForms(ConversionSession& s) { s.FormVbNames = RunFormNames(s.FormList); }
 
 void FormsPass(ConversionSession& s, const Converters& c) {
@@ -252,6 +283,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
         FormResult form = c.ConvertForm(s, name);
         s.code.ControlRenames = std::move(form.controlRenames);
+        s.code.AccessControls = accessControlsOf(s, name);
         s.code.LaidOutForms = std::move(form.laidOutForms);
         // A subform shown by a button is a form of the project: converted after the others
         // when it was not chosen (appending keeps every earlier form's name).

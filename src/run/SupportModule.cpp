@@ -5,6 +5,7 @@
 #include "engine/ObjectLists.h"
 #include "engine/FileResults.h"
 #include "engine/Session.h"
+#include "engine/VbaLexer.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/References.h"
@@ -126,7 +127,8 @@ void WriteSupportModule(ConversionSession& s) {
             }
         const std::string& startup = s.run.SavedStartupForm;
         if (!startup.empty() && startup != "(none)") {
-            main += "    " + MakeIdentifier(startup) + ".Show\r\n";
+            // The form is shown by the name it has in the project ("~RunMe" is aRunMe).
+            main += "    " + s.FormVbNames.vbName(startup) + ".Show\r\n";
             if (s.WorkDb && s.WorkDb->SetProperty("StartupForm", vb::Variant(startup)))
                 s.run.StartupFormChanged = false;
         }
@@ -187,6 +189,20 @@ void AddMDIParent(ConversionSession& s) {
     AddToProject(s, file);
 }
 
+// Whether a code line names a type of the library: "As Library.", "As New Library.",
+// "New Library." outside strings and comments.
+static bool NamesTypeOf(std::string_view line, std::string_view library) {
+    namespace vba = engine::vba;
+    if (vb::LCase(line).find(vb::LCase(library) + ".") == std::string::npos) return false;
+    const vba::Tokens toks = vba::Tokenize(line);
+    const auto& t = toks.list;
+    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+        if (!vba::IsWord(line, t[i], library) || !vba::IsSymbol(line, t[i + 1], '.')) continue;
+        if (vba::IsWord(line, t[i - 1], "As") || vba::IsWord(line, t[i - 1], "New")) return true;
+    }
+    return false;
+}
+
 void AddProjectReferences(ConversionSession& s) {
     if (!s.TargetProject) return;
     auto& refs = s.TargetProject->references();
@@ -207,11 +223,24 @@ void AddProjectReferences(ConversionSession& s) {
             if (isDao(p.Guid) || vb::equalsNoCase(p.Name, "DAO")) return true;
         return false;
     };
+    // Of two versions of one library (ADO 2.1 and 2.7 in the export's list, or the export's and
+    // the converter's), the newer stays.
+    auto replaceOlder = [&](const std::string& name, int major, int minor) {
+        for (const auto& p : refs.items()) {
+            if (name.empty() || !vb::equalsNoCase(p.Name, name)) continue;
+            if (p.Major > major || (p.Major == major && p.Minor >= minor)) return false;
+            const std::string older = p.Guid;
+            refs.remove(older);
+            return true;
+        }
+        return false;
+    };
     if (s.AccessApp) {
         for (const auto& r : s.AccessApp->references()) {
             bool present = false;
             for (const auto& p : refs.items())
                 if (vb::equalsNoCase(p.Guid, r.guid)) present = true;
+            if (!present && !isDao(r.guid)) replaceOlder(r.name, r.major, r.minor);
             if (present || hasLibrary(r.name) || (isDao(r.guid) && hasDao())) continue;
             if (refs.AddFromGuid(r.guid, r.major, r.minor))
                 refs.describe(r.guid, r.name, r.fullPath, r.description);
@@ -221,7 +250,34 @@ void AddProjectReferences(ConversionSession& s) {
         const platform::access::Reference dao = platform::access::knownLibrary(kDaoGuid, 5, 0);
         if (refs.AddFromGuid(kDaoGuid, 5, 0)) refs.describe(kDaoGuid, dao.name, dao.fullPath, dao.description);
     }
+    replaceOlder("ADODB", 2, 5);
     if (!hasLibrary("ADODB")) (void)refs.AddFromGuid(kAdoGuid, 2, 5);
+    // A type the code names from a library the project does not reference (Dim c As
+    // ADOX.Catalog, New Scripting.Dictionary) brings its library in.
+    struct TypeLibrary {
+        const char* name;
+        const char* guid;
+        int major, minor;
+    };
+    static constexpr TypeLibrary kTypeLibraries[] = {
+        {"ADOX", "{00000600-0000-0010-8000-00AA006D2EA4}", 2, 5},
+        {"Office", "{2DF8D04C-5BFA-101B-BDE5-00AA0044DE52}", 2, 1},
+        {"Scripting", "{420B2830-E718-11CF-893D-00A0C9054228}", 1, 0},
+    };
+    for (const TypeLibrary& lib : kTypeLibraries) {
+        if (hasLibrary(lib.name)) continue;
+        bool used = false;
+        for (const auto& c : s.TargetProject->components()) {
+            for (const std::string& line : c->codeModule().lines()) {
+                if (NamesTypeOf(line, lib.name)) {
+                    used = true;
+                    break;
+                }
+            }
+            if (used) break;
+        }
+        if (used) (void)refs.AddFromGuid(lib.guid, lib.major, lib.minor);
+    }
 }
 
 }  // namespace run

@@ -96,8 +96,10 @@ public:
             ++step.state().BlankLines;
             step.state().CurrentDbBlanked = true;
             return false;
-        } else if (step.state().CurrentDbBlanked && IsDbClose(line)) {
-            // db is the shared database here: the application must not close it.
+        } else if (IsDbClose(line) && (step.state().CurrentDbBlanked ||
+                                       (!step.state().DbOpensOther && !step.state().AnyDbOpensOther))) {
+            // db is the shared database here (set to the application's own, or to nothing else
+            // in this code): the application must not close it.
             step.markNotTranslated(6);
         } else if (line.find(".REQUERY") != npos && engine::vba::CodeMask(line).find(".REQUERY") != npos) {
             requery(step);

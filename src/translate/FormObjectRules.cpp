@@ -1,5 +1,6 @@
 #include "translate/FormObjectRules.h"
 
+#include "translate/AccessMemberRules.h"
 #include "translate/LineText.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
@@ -116,7 +117,7 @@ private:
             } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm && !IsLayoutControl(step.state(), m)) {
                 // A record-source field: the form being translated first, then any form.
                 if (auto owner = ctx.FindFieldForm(m, form); owner && HasDataControl(step.state(), engine::DataControlNameOf(*owner)))
-                    line = head + engine::DataControlNameOf(*owner) + ".recordset.Fields(\"" + m + "\")" + tail(m.size());
+                    line = line.substr(0, pos) + engine::DataControlNameOf(*owner) + ".Recordset!" + m + tail(m.size());
             }
         }
         return true;
@@ -284,7 +285,7 @@ std::unique_ptr<RuleStage> MakeFormObjectStage() { return std::make_unique<FormO
 std::unique_ptr<RuleStage> MakeRecordsetCloneStage() { return std::make_unique<RecordsetCloneStage>(); }
 
 std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st, TranslationContext& ctx) {
-    std::string line = NormaliseMemberNames(text);
+    std::string line = RewriteAccessMembers(NormaliseMemberNames(text), st, ctx);
     std::vector<std::string> before;
     LineStep step(st, ctx, line, before);
     FormObjectStage().onCodeLine(step);

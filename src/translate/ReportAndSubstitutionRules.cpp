@@ -39,6 +39,8 @@ const std::vector<Substitution>& PlainSubstitutions() {
         {".Repaint", ".Refresh", W::Always},
         {".ControlTipText", ".ToolTipText", W::Always},
         {" Form,", " Me,", W::NotDim},
+        // The form passed as the first argument: Call Refill(Form, 1).
+        {"(Form,", "(Me,", W::NotDim},
         {"[Forms]", "Forms", W::Always, true},
         {"Forms.", "Forms!", W::Always, true},
         {"ADODB.Recordset20)", "ADODB.Recordset)", W::Always},

@@ -58,10 +58,15 @@ struct TranslationState {
         std::string vbClass;
     };
     std::vector<LayoutControl> LayoutControls;
+    // Names the text itself declares (procedures, properties, module-level variables and
+    // constants), and the fill statement of each list the form fills by code (Call AddItems...).
+    std::vector<std::string> ModuleNames;
+    std::vector<std::pair<std::string, std::string>> FillStatements;  // list name, statement
     // The application's database db: the current procedure (or, in the declarations, some
     // procedure of the text) sets db to another database, so its declaration stays; a
     // "Set db = <current database>" was blanked in the current procedure.
     bool DbOpensOther = false;
+    bool AnyDbOpensOther = false;  // some procedure of the text sets db to another database
     bool CurrentDbBlanked = false;
     // The current procedure has a Cancel parameter, or declares a local Cancel.
     bool CancelDeclared = false;

@@ -1,6 +1,7 @@
 #include "translate/ControlRenameRules.h"
 #include "translate/StandardPipeline.h"
 
+#include "translate/AccessMemberRules.h"
 #include "translate/ApplicationDoCmdRules.h"
 #include "translate/ClosingAdditions.h"
 #include "translate/EventHeaderRules.h"
@@ -21,8 +22,12 @@ RulePipeline MakeStandardPipeline() {
     p.stages.push_back(MakeEventHeaderStage());
     // Me![X Y] and Me.[X] are read as the control names they are before any rule searches them.
     p.stages.push_back(MakeMemberNameStage());
+    p.stages.push_back(MakeAccessGlobalStage());
     p.stages.push_back(MakeApplicationDoCmdStage());
     p.stages.push_back(MakeRecordsetCloneStage());
+    // Access members of the form and of its controls, before the screen comments out what has
+    // no counterpart.
+    p.stages.push_back(MakeAccessMemberStage());
     p.stages.push_back(MakeKeywordScreenStage());
     p.stages.push_back(MakeFormObjectStage());
     p.stages.push_back(MakeReportProcedureStage());

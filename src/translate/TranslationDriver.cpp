@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "translate/AccessMemberRules.h"
 #include "translate/BlockStatements.h"
 #include "translate/ApplicationDoCmdRules.h"
 #include "translate/LineText.h"
@@ -97,6 +98,65 @@ bool EndsProcedure(std::string_view line) {
     return false;
 }
 
+// The name a declaration introduces: a procedure or property header, or a module-level Dim,
+// Private, Public, Global or Const (the first name of a list is enough to stand for the others
+// only when it is alone, so every name of the list is taken).
+void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationState& st) {
+    namespace vba = engine::vba;
+    bool inProcedure = false;
+    for (std::string_view raw : lines) {
+        const std::string_view t = TrimBlanks(raw);
+        if (t.empty() || t[0] == '\'') continue;
+        if (StartsWithNoCase(t, "Call AddItems")) {
+            // Call AddItemsMS("...", me!lstX, "Jet")
+            const std::size_t bang = FindNoCase(t, ", me!");
+            if (bang != npos) {
+                const std::string name = engine::LeadingIdentifier(t.substr(bang + 5)).value_or("");
+                if (!name.empty()) st.FillStatements.emplace_back(name, std::string(t));
+            }
+            continue;
+        }
+        const vba::Tokens toks = vba::Tokenize(t);
+        const auto& k = toks.list;
+        std::size_t i = 0;
+        auto word = [&](std::size_t at, std::string_view w) { return at < k.size() && vba::IsWord(t, k[at], w); };
+        while (word(i, "Public") || word(i, "Private") || word(i, "Friend") || word(i, "Static") || word(i, "Global"))
+            ++i;
+        if (word(i, "End") && (word(i + 1, "Sub") || word(i + 1, "Function") || word(i + 1, "Property"))) {
+            inProcedure = false;
+            continue;
+        }
+        if (word(i, "Sub") || word(i, "Function") || word(i, "Property")) {
+            std::size_t n = word(i, "Property") ? i + 2 : i + 1;
+            if (n < k.size() && k[n].kind == vba::Tok::Name) st.ModuleNames.emplace_back(k[n].text(t));
+            inProcedure = true;
+            continue;
+        }
+        if (inProcedure) continue;
+        if (word(i, "Declare") && (word(i + 1, "Sub") || word(i + 1, "Function")) && i + 2 < k.size()) {
+            st.ModuleNames.emplace_back(k[i + 2].text(t));
+            continue;
+        }
+        if (word(i, "Dim") || word(i, "Const") || word(i, "WithEvents")) ++i;
+        else if (i == 0) continue;
+        if (word(i, "WithEvents")) ++i;
+        // name [(...)] [As type] [= value], name ...
+        int depth = 0;
+        bool expectName = true;
+        for (; i < k.size(); ++i) {
+            if (vba::IsSymbol(t, k[i], '(')) ++depth;
+            else if (vba::IsSymbol(t, k[i], ')')) --depth;
+            else if (depth == 0 && vba::IsSymbol(t, k[i], ',')) expectName = true;
+            else if (expectName && k[i].kind == vba::Tok::Name) {
+                std::string_view n = k[i].text(t);
+                while (!n.empty() && std::string_view("%&!#@$").find(n.back()) != npos) n.remove_suffix(1);
+                st.ModuleNames.emplace_back(n);
+                expectName = false;
+            }
+        }
+    }
+}
+
 class Loop {
 public:
     Loop(CodeKind kind, const std::string& base, const RulePipeline& pipeline, TranslationContext& ctx)
@@ -111,7 +171,9 @@ public:
     std::string run(std::string_view input) {
         const auto lines = vb::SplitLines(input);
         scanDatabaseUse(lines);
+        ScanModuleNames(lines, st_);
         st_.DbOpensOther = anyOpensOther_;
+        st_.AnyDbOpensOther = anyOpensOther_;
         out_.reserve(lines.size() + 16);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             ++st_.TotalLines;
@@ -178,17 +240,23 @@ private:
         return false;
     }
 
-    // A single-line If whose branches hold a DoCmd action is written as a block, so each action
+    // A single-line If whose branches hold a DoCmd action (or, in a form, an Access member that
+    // becomes statements of its own) is written as a block, so each action
     // is translated as a statement of its own (its translation may take several lines).
     void translateStatement(std::string line) {
         engine::vba::SingleLineIf parts;
-        if (!ContainsNoCase(line, "DoCmd") || !engine::vba::SplitSingleLineIf(line, parts)) {
+        const bool candidate = ContainsNoCase(line, "DoCmd") ||
+                               (st_.Kind == CodeKind::Form && (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") ||
+                                                               ContainsNoCase(line, "Requery")));
+        if (!candidate || !engine::vba::SplitSingleLineIf(line, parts)) {
             translateCodeLine(std::move(line));
             return;
         }
         bool action = false;
         for (const auto* branch : {&parts.thenPart, &parts.elsePart})
-            for (const std::string& statement : *branch) action = action || StartsWithNoCase(statement, "DoCmd.");
+            for (const std::string& statement : *branch)
+                action = action || StartsWithNoCase(statement, "DoCmd.") ||
+                         (st_.Kind == CodeKind::Form && NeedsStatementOfItsOwn(statement));
         if (!action) {
             translateCodeLine(std::move(line));
             return;

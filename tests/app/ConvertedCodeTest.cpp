@@ -43,13 +43,13 @@ ProcessRun RunShell(const std::string& cmd) {
 }
 
 // Converts an export folder into a fresh output folder, with an add-in folder of its own.
-fs::path Convert(const fs::path& source, const std::string& name) {
+fs::path Convert(const fs::path& source, const std::string& name, const std::string& options = "") {
     const fs::path root = fs::path(PV_BINARY_DIR) / "test-output" / "converted-code" / name;
     fs::remove_all(root);
     fs::create_directories(root / "home");
     const ProcessRun r =
         Run("PORTAVEX_HOME='" + (root / "home").string() + "' '" + PV_PORTAVEX_EXE + "' convert '" +
-            source.string() + "' --out '" + (root / "out").string() + "' --yes");
+            source.string() + "' --out '" + (root / "out").string() + "' --yes " + options);
     EXPECT_EQ(r.status, 0) << r.out;
     std::ofstream(root / "stdout.txt", std::ios::binary) << r.out;  // the run's summary
     return root / "out";
@@ -131,7 +131,7 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     // lines do.
     EXPECT_TRUE(HasLine(
         customers,
-        "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.datCustomers.recordset.Fields(\"ID\")"));
+        "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & datCustomers.Recordset!ID"));
     EXPECT_TRUE(HasLine(customers, "    Orders.Show\t'PORTA DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID"));
     // The domain function stays a call; the support module carries the routine, and only it.
     EXPECT_TRUE(HasLine(customers, "    x = DLookup(\"Total\", \"Orders\", \"ID=1\")"));
@@ -158,6 +158,68 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     EXPECT_TRUE(HasLine(module, "    CallByName Orders2, \"Filter\", VbLet, \"ID=1\""));
 
     EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
+    Vb6Check(out);
+}
+
+// The errors vb6load reports on a converted folder, one per line; empty when the tool is absent.
+std::vector<std::string> Vb6LoadErrors(const fs::path& folder) {
+    const fs::path tool = fs::path(PV_CORPUS_DIR).parent_path() / "tools" / "vb6load";
+    if (!fs::exists(tool)) return {};
+    const ProcessRun r = Run("'" + tool.string() + "' '" + folder.string() + "'");
+    std::vector<std::string> errors;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);)
+        if (l.find(": error [") != std::string::npos) errors.push_back(l);
+    return errors;
+}
+
+TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
+    // The combos are filled by code, so a requery has a fill statement to repeat.
+    const fs::path out = Convert(fs::path(PV_TEST_DIR) / "members", "members", "--combo-unbound");
+    const auto bound = Lines(out / "frmBound.frm");
+    const std::string editing = "datfrmBound.Recordset.EditMode <> adEditNone";
+    for (const std::string line :
+         {"    If (" + editing + ") Then", "        If " + editing + " Then datfrmBound.Recordset.Update",
+          std::string("    datfrmBound.Refresh"), std::string("    If (datfrmBound.Recordset.EditMode = adEditAdd) Then Beep"),
+          std::string("    datfrmBound.Recordset.MoveFirst"),
+          std::string("    Call AddItemsMS(\"SELECT ID FROM tblOrder\", me!cboX, \"Jet\")"),
+          std::string("    txtA.Text = 1"), std::string("    'PORTA Me.Painting = False"),
+          std::string("    x = datfrmBound.Recordset!Qty"), std::string("    Call Refill(Me, 1)")})
+        EXPECT_TRUE(HasLine(bound, line)) << line;
+    // The same code on a form without a record source.
+    const auto unbound = Lines(out / "frmUnbound.frm");
+    for (const char* line :
+         {"    'PORTA If Me.Dirty Then   ' Me.Dirty: the form has no data control",
+          "    'PORTA Me.Dirty = False   ' Me.Dirty: the form has no data control", "    'PORTA End If",
+          "    'PORTA Me.Requery   ' Me.Requery: the form has no data control",
+          "    'PORTA If Me.NewRecord Then Beep   ' Me.NewRecord: the form has no data control",
+          "    'PORTA Me.Recordset.MoveFirst   ' Me.Recordset: the form has no data control",
+          "    'PORTA x = Me.Qty   ' Me.Qty: no control or field of this form", "    txtA.Text = 1",
+          "    Call Refill(Me, 1)"})
+        EXPECT_TRUE(HasLine(unbound, line)) << line;
+    // The Private procedure another module calls is Public; what the source lacks is named.
+    EXPECT_TRUE(HasLine(Lines(out / "modTidy.bas"), "Public Sub Tidy()"));
+    std::ifstream summary(out.parent_path() / "stdout.txt");
+    std::stringstream text;
+    text << summary.rdbuf();
+    EXPECT_NE(text.str().find("  calls of procedures that are not in the source: LostCheck (1 place), LostHelper (1 place), LostStatement (1 place)\n"),
+              std::string::npos)
+        << text.str();
+    // The start-up form "~Start" is shown by its name in the project.
+    EXPECT_TRUE(HasLine(Lines(out / "PortaConversionCode.bas"), "    aStart.Show"));
+    // The types the code names bring their libraries in.
+    const auto project = Lines(out / "members.vbp");
+    EXPECT_TRUE(HasText(project, "Reference=*\\G{00000600-0000-0010-8000-00AA006D2EA4}#2.5#0#"));
+    EXPECT_TRUE(HasText(project, "Reference=*\\G{420B2830-E718-11CF-893D-00A0C9054228}#1.0#0#"));
+    // Of the export's ADO 2.1 and 2.8 and the converter's 2.5, only the newest is referenced.
+    EXPECT_TRUE(HasText(project, "Reference=*\\G{2A75196C-D9EB-4129-B803-931327F72D5C}#2.8#0#"));
+    EXPECT_FALSE(HasText(project, "{00000201-0000-0010-8000-00AA006D2EA4}"));
+    EXPECT_FALSE(HasText(project, "{00000205-0000-0010-8000-00AA006D2EA4}"));
+    // What VB6 refuses is only the calls of the procedures the source lacks.
+    for (const std::string& e : Vb6LoadErrors(out))
+        EXPECT_TRUE(e.find("[undefined-call] Lost") != std::string::npos ||
+                    e.find("[undefined-call] statement calls Lost") != std::string::npos)
+            << e;
     Vb6Check(out);
 }
 

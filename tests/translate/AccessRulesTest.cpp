@@ -242,8 +242,8 @@ TEST(FormObjects, TableOfReferences) {
             {"Me.RecordSource = s", {"Me.datOrders.RecordSource = s"}, 0, ""},
             {"Orders.Bookmark = b", {"Orders.datOrders.recordset.Bookmark = b"}, 0, ""},
             {"x = tblOrders.Bookmark", {"x = tblOrders.Bookmark"}, 0, ""},
-            {"Me.Freight = 0", {"Me.datOrders.recordset.Fields(\"Freight\") = 0"}, 0, ""},
-            {"Me.Total = 0", {"Me.datInvoices.recordset.Fields(\"Total\") = 0"}, 0, ""},
+            {"Me.Freight = 0", {"datOrders.Recordset!Freight = 0"}, 0, ""},
+            {"Me.Total = 0", {"datInvoices.Recordset!Total = 0"}, 0, ""},
             {"Me.Caption = \"Me.Freight\"", {"Me.Caption = \"Me.Freight\""}, 0, ""},
             {"Me.GoToPage 3", {"Me.SSTab1.Tab =  3 - 1"}, 0, ""},
             {"If x Then Me.GoToPage 2", {"If x Then Me.SSTab1.Tab =  2 - 1"}, 0, ""},
@@ -477,7 +477,7 @@ TEST(CodeOnly, BracketsAndBangsFirst) {
             {"Me![X Y] = 1", {"Me.X_Y = 1"}, 0, ""},
             {"Call Plot(Me![Point Scale], 2)", {"Call Plot(Me.Point_Scale, 2)"}, 0, ""},
             {"x = Me![Point Scale] + Me!a", {"x = Me.Point_Scale + Me.a"}, 0, ""},
-            {"x = Me![Order Date]", {"x = Me.datOrders.recordset.Fields(\"Order_Date\")"}, 0, ""},
+            {"x = Me![Order Date]", {"x = datOrders.Recordset!Order_Date"}, 0, ""},
             {"s = \"Me![A B]\" ' Me![A B]", {"s = \"Me![A B]\" ' Me![A B]"}, 0, ""},
         },
         setup);
@@ -615,7 +615,9 @@ TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
          {"dim  rs As Recordset", "", "'PORTA db.Close ' done"}, 1},
         {{"Dim db As Database", "Set db = DBEngine(0)(0)", "Set rs = db.OpenRecordset(\"t\")"},
          {"", "", "Set rs = db.OpenRecordset(\"t\")"}, 0},
-        {{"db.Close"}, {"db.Close"}, 0},
+        // A db this code never sets is the shared one.
+        {{"db.Close"}, {"'PORTA db.Close"}, 1},
+        {{"Dim db As Database", "db.Close"}, {"", "'PORTA db.Close"}, 1},
         // Beside a local db for another file, the application's database is the support module's.
         {{"Dim db As Database", "Set db = ws.OpenDatabase(f)", "Set rs = CurrentDb.OpenRecordset(\"t\")",
           "DoCmd.RunSQL \"DELETE FROM t\""},
@@ -654,7 +656,7 @@ TEST(Meaning, TableDefsAndFieldLookups) {
     CheckRows(
         {
             {"Me.WhichGraph.Visible = False", {"Me.WhichGraph.Visible = False"}, 0, ""},
-            {"x = Me.Freight", {"x = Me.datOrders.recordset.Fields(\"Freight\")"}, 0, ""},
+            {"x = Me.Freight", {"x = datOrders.Recordset!Freight"}, 0, ""},
         },
         form);
 }
@@ -673,7 +675,8 @@ TEST(Meaning, DataControlRecordsets) {
         {
             {"Me.Bookmark = b", {"'PORTA Me.Bookmark = b"}, 1, ""},
             {"Set rs = Me.RecordsetClone", {"'PORTA Set rs = Me.RecordsetClone"}, 1, ""},
-            {"x = Me.Freight", {"x = Me.Freight"}, 0, ""},
+            // No data control carries it here: the read cannot compile, so it is left out.
+            {"x = Me.Freight", {"'PORTA x = Me.Freight   ' Me.Freight: no control or field of this form"}, 1, ""},
             // no data control to filter or sort: the form gets no Filter or OrderBy property
             {"Me.Filter = \"ID=1\"", {"'PORTA Me.Filter = \"ID=1\""}, 1, ""},
             {"Me.FilterOn = True", {"'PORTA Me.FilterOn = True"}, 1, ""},
@@ -732,6 +735,139 @@ TEST(AccessRules, OddLinesAreTranslatedOrMarked) {
             }
         }
     }
+}
+
+
+// Access members of the form and of its controls: what VB6 has the meaning of is written through
+// the form's data control or the control's own member; the rest is commented out with its reason.
+TEST(AccessMembers, TableOfMembers) {
+    RunSetup bound;
+    bound.layout = {"Begin MSAdodcLib.Adodc datOrders", "End", "Begin VB.TextBox txtA", "End",
+                    "Begin VB.ComboBox cboX", "End", "Begin VB.ListBox lstItems", "End", "Begin VB.Label lblNote",
+                    "End", "Begin VB.CheckBox chkDone", "End", "Begin MSDataListLib.DataCombo dcbCust", "End",
+                    "Begin VB.ListBox lstOwn", "End", "Begin MSAdodcLib.Adodc datlstOwn", "End",
+                    // The fill function the form code generator wrote for cboX.
+                    "Begin MSComctlLib.ListView lvwA", "End", "Begin SSDataWidgets_B.SSDBGrid grdA", "End",
+                    "Call AddItemsMS(\"SELECT ID FROM T\", me!cboX, \"Jet\")",
+                    "Call AddItemsLV(\"SELECT ID, Name FROM T\", me!lvwA, \"Jet\")"};
+    const std::string none = "datOrders.Recordset.EditMode <> adEditNone";
+    CheckRows(
+        {
+            {"If Me.Dirty Then Beep", {"If (" + none + ") Then Beep"}, 0, ""},
+            {"Me.Dirty = False", {"If " + none + " Then datOrders.Recordset.Update"}, 0, ""},
+            {"Me.Dirty = True",
+             {"'PORTA Me.Dirty = True   ' Me.Dirty: only saving the record (Me.Dirty = False) has a counterpart"}, 1, ""},
+            {"x = Me.NewRecord", {"x = (datOrders.Recordset.EditMode = adEditAdd)"}, 0, ""},
+            {"Me.Requery", {"datOrders.Refresh"}, 0, ""},
+            {"Me.Refresh", {"datOrders.Refresh"}, 0, ""},
+            {"Me.Undo", {"If " + none + " Then datOrders.Recordset.CancelUpdate"}, 0, ""},
+            {"Me.Recordset.MoveFirst", {"datOrders.Recordset.MoveFirst"}, 0, ""},
+            {"Set rs = Me.Recordset", {"Set rs = datOrders.Recordset"}, 0, ""},
+            {"x = Me.CurrentRecord", {"x = Me.datOrders.recordset.AbsolutePosition"}, 0, ""},
+            {"Me.Painting = False", {"'PORTA Me.Painting = False"}, 1, ""},
+            {"Me.painting = False",
+             {"'PORTA Me.painting = False   ' Me.painting: an Access form property without a counterpart"}, 1, ""},
+            // A field of the record source, named through the form, with no control of that name.
+            {"x = Me!Qty", {"x = datOrders.Recordset!Qty"}, 0, ""},
+            {"Me.Caption = s", {"Me.Caption = s"}, 0, ""},
+            // Access form properties are no fields; Repaint is VB's Refresh, by a later rule.
+            {"Me.Modal = True", {"'PORTA Me.Modal = True   ' Me.Modal: an Access form property without a counterpart"}, 1, ""},
+            {"Me.Repaint", {"Me.Refresh"}, 0, ""},
+            {"x = Me.Work", {"x = Me.Work"}, 0, ""},
+            {"txtA.Value = 1", {"txtA.Text = 1"}, 0, ""},
+            {"x = Me!txtA.Value", {"x = Me.txtA.Text"}, 0, ""},
+            {"lblNote.Value = s", {"lblNote.Caption = s"}, 0, ""},
+            {"x = chkDone.Value + cboX.ListIndex", {"x = chkDone.Value + cboX.ListIndex"}, 0, ""},
+            {"Me.cboX.Requery", {"Call AddItemsMS(\"SELECT ID FROM T\", me!cboX, \"Jet\")"}, 0, ""},
+            {"lstOwn.Requery", {"datlstOwn.Refresh"}, 0, ""},
+            {"lvwA.Requery", {"Call AddItemsLV(\"SELECT ID, Name FROM T\", me!lvwA, \"Jet\")"}, 0, ""},
+            {"x = lvwA.Column(0) & lvwA.Column(2)", {"x = lvwA.SelectedItem.Text & lvwA.SelectedItem.SubItems(2)"}, 0, ""},
+            {"If Me.lvwA.ListIndex = 0 Then Beep", {"If (Me.lvwA.SelectedItem.Index - 1) = 0 Then Beep"}, 0, ""},
+            {"n = lvwA.ItemsSelected.Count",
+             {"'PORTA n = lvwA.ItemsSelected.Count   ' lvwA.ItemsSelected: a ListView has no member ItemsSelected"}, 1, ""},
+            {"x = grdA.Column(1)", {"x = grdA.Columns(1).Text"}, 0, ""},
+            {"dcbCust.Requery", {"dcbCust.ReFill"}, 0, ""},
+            {"lstItems.Requery", {"'PORTA lstItems.Requery   ' lstItems.Requery: the list is filled by no code of this form"}, 1, ""},
+            {"lblNote.HyperlinkAddress = s",
+             {"'PORTA lblNote.HyperlinkAddress = s   ' lblNote.HyperlinkAddress: a VB.Label has no member HyperlinkAddress"},
+             1, ""},
+            {"x = txtA.Controls(0).Caption",
+             {"'PORTA x = txtA.Controls(0).Caption   ' txtA.Controls: a VB.TextBox has no member Controls"}, 1, ""},
+        },
+        bound);
+    // Inside a With block on a control, and a single-line If whose branch becomes a statement.
+    EXPECT_EQ(RunBody({"With Me.txtA", ".Value = 1", ".SetFocus", "End With"}, bound).lines,
+              (std::vector<std::string>{"With Me.txtA", ".Text = 1", ".SetFocus", "End With"}));
+    EXPECT_EQ(RunBody({"If Me.Dirty Then Me.Dirty = False"}, bound).lines,
+              (std::vector<std::string>{"If (" + none + ") Then", "If " + none + " Then datOrders.Recordset.Update",
+                                        "End If"}));
+
+    // A form without a data control: the record members have nothing to act on.
+    RunSetup unbound;
+    unbound.layout = {"Begin VB.TextBox txtA", "End", "Begin VB.CommandButton cmdGo", "End"};
+    CheckRows(
+        {
+            {"Me.Dirty = False", {"'PORTA Me.Dirty = False   ' Me.Dirty: the form has no data control"}, 1, ""},
+            {"Me.Requery", {"'PORTA Me.Requery   ' Me.Requery: the form has no data control"}, 1, ""},
+            {"x = Me.NewRecord", {"'PORTA x = Me.NewRecord   ' Me.NewRecord: the form has no data control"}, 1, ""},
+            {"Me.Recordset.MoveFirst",
+             {"'PORTA Me.Recordset.MoveFirst   ' Me.Recordset: the form has no data control"}, 1, ""},
+            {"Me.Undo", {"'PORTA Me.Undo"}, 1, ""},
+            {"x = Me!Qty", {"'PORTA x = Me.Qty   ' Me.Qty: no control or field of this form"}, 1, ""},
+            // VB's own form member.
+            {"Me.Refresh", {"Me.Refresh"}, 0, ""},
+            {"txtA.Value = 1", {"txtA.Text = 1"}, 0, ""},
+        },
+        unbound);
+}
+
+// References to what the Access form holds but the VB form does not: an inlined subform is
+// reached through its data control and its controls, a control left out comments its statement
+// out; Access globals written bare go through the rules of their qualified form.
+TEST(AccessMembers, TableOfReferences) {
+    RunSetup host;
+    host.formList = {"Orders", "Order Lines"};
+    host.layout = {"Begin MSAdodcLib.Adodc datOrders", "End", "Begin MSAdodcLib.Adodc datOrder_Lines", "End",
+                   "Begin VB.TextBox txtQty", "End"};
+    host.more = [](TranslationContext& ctx) {
+        ctx.form.AccessControls = {{"sfrLines", "Subform", "Order Lines"}, {"sfrGone", "Subform", "Gone"},
+                                   {"cht Sales", "Chart", ""}, {"Detail", "Section", ""}};
+    };
+    CheckRows(
+        {
+            {"Me.sfrLines.Requery", {"datOrder_Lines.Refresh"}, 0, ""},
+            {"x = Me.sfrLines.Form!txtQty", {"x = Me.txtQty"}, 0, ""},
+            {"x = Me!sfrLines!txtQty + 1", {"x = Me.txtQty + 1"}, 0, ""},
+            {"x = Me.sfrLines.Form![Unit Price]", {"x = datOrder_Lines.Recordset(\"Unit Price\")"}, 0, ""},
+            {"Me.sfrLines.Visible = False",
+             {"'PORTA Me.sfrLines.Visible = False   ' sfrLines: the subform is inlined, its controls stand on this form"},
+             1, ""},
+            // A subform shown by no data control of this form, a chart, a section: not on the VB form.
+            {"Me.sfrGone.Requery", {"'PORTA Me.sfrGone.Requery   ' sfrGone: the Access Subform is not on this form"}, 1, ""},
+            {"Me![cht Sales].Requery",
+             {"'PORTA Me.cht_Sales.Requery   ' cht Sales: the Access Chart is not on this form"}, 1, ""},
+            {"Me.Detail.Visible = False",
+             {"'PORTA Me.Detail.Visible = False   ' Detail: the Access Section is not on this form"}, 1, ""},
+            {"Call Refill(Form, 1)", {"Call Refill(Me, 1)"}, 0, ""},
+        },
+        host);
+
+    RunSetup module;
+    module.kind = CodeKind::Module;
+    CheckRows(
+        {
+            {"Echo False", {"'PORTA Application.Echo False"}, 2, ""},
+            {"RefreshDatabaseWindow", {"'PORTA Application.RefreshDatabaseWindow"}, 2, ""},
+            {"Call FollowHyperlink(s)", {"'PORTA Call Application.FollowHyperlink(s)"}, 2, ""},
+            {"RunCommand acCmdSaveRecord", {"'PORTA DoCmd.RunCommand acCmdSaveRecord"}, 2, ""},
+            {"Quit", {"End"}, 0, ""},
+            {"Quit acQuitSaveAll", {"'PORTA Application.Quit acQuitSaveAll"}, 2, ""},
+            {"x = SysCmd(acSysCmdClearStatus)", {"x = SysCmdVB(5)"}, 0, ""},
+            {"Echo = 1", {"Echo = 1"}, 0, ""},
+        },
+        module);
+    // A procedure of the module's own that bears the name is called as written.
+    EXPECT_EQ(RunBody({"Echo", "End Sub", "Sub Echo()"}, module).lines, (std::vector<std::string>{"Echo"}));
 }
 
 }  // namespace

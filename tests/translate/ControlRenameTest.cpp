@@ -105,7 +105,7 @@ TEST(InlinedFormCode, TranslatedInTheirBlocks) {
     ctx.form.ControlRenames = {{"Date", "DateA"}, {"Colour", "ColourA"}};
     const std::string input =
         "VERSION 5.00\r\nBegin VB.Form frmHead\r\n  Begin VB.TextBox Colour\r\n  End\r\n  Begin VB.TextBox ColourA\r\n"
-        "  End\r\nEnd\r\n"
+        "  End\r\n  Begin VB.TextBox DateA\r\n  End\r\n  Begin VB.TextBox SexFld\r\n  End\r\nEnd\r\n"
         "'PORTA Form Code for frmHead\r\nPrivate Sub Date_Click()\r\nx = Me.Date + Me.Parent!ID\r\nEnd Sub\r\n"
         "'PORTA End Form Code for frmHead\r\n"
         "'PORTA Form Code for fsubLine\r\nPrivate Sub Colour_DblClick(Cancel As Integer)\r\n"

@@ -115,6 +115,7 @@ const SubstitutionRow kRows[] = {
     {"Me.Repaint", ".Repaint", "Me.Refresh"},
     {"t.ControlTipText = s", ".ControlTipText", "t.ToolTipText = s"},
     {"Call f(x, Form, 1)", " Form,", "Call f(x, Me, 1)"},
+    {"Call Refill(Form, 1)", "(Form,", "Call Refill(Me, 1)"},
     {"x = [Forms]![A]", "[Forms]", "x = Forms![A]"},
     {"x = Forms.A.B", "Forms.", "x = Forms!A.B"},
     {"Set r = New ADODB.Recordset20)", "ADODB.Recordset20)", "Set r = New ADODB.Recordset)"},

@@ -97,6 +97,17 @@ vb::Status CodeModule::DeleteLines(int start, int count) {
     return {};
 }
 
+vb::Status CodeModule::ReplaceLine(int line, const std::string& code) {
+    if (line < 1 || line > CountOfLines())
+        return vb::makeError(vb::err::SubscriptOutOfRange, "Subscript out of range");
+    std::vector<std::string> add = splitCodeLines(code);
+    if (add.empty()) add.push_back("");
+    lines_.erase(lines_.begin() + (line - 1));
+    lines_.insert(lines_.begin() + (line - 1), add.begin(), add.end());
+    modified_ = true;
+    return {};
+}
+
 void CodeModule::AddFromString(const std::string& code) {
     int at = CountOfDeclarationLines() + 1;
     bool hasProc = false;

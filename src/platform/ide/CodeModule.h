@@ -33,6 +33,7 @@ public:
     // Inserts code (one or more lines) before line `line`; line CountOfLines()+1 appends.
     vb::Status InsertLines(int line, const std::string& code);
     vb::Status DeleteLines(int start, int count = 1);
+    vb::Status ReplaceLine(int line, const std::string& code);
     // Adds code in front of the first procedure (at the end when there is none).
     void AddFromString(const std::string& code);
 

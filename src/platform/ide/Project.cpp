@@ -124,6 +124,15 @@ vb::Status References::AddFromGuid(const std::string& guid, int major, int minor
     return {};
 }
 
+bool References::remove(const std::string& guid) {
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+        if (!vb::equalsNoCase(it->Guid, guid)) continue;
+        items_.erase(it);
+        return true;
+    }
+    return false;
+}
+
 void References::describe(const std::string& guid, const std::string& name, const std::string& path,
                           const std::string& description) {
     for (auto& r : items_) {

@@ -127,6 +127,8 @@ public:
     // Fails only when a reference with this GUID is already there.
     vb::Status AddFromGuid(const std::string& guid, int major, int minor);
     void add(Reference r) { items_.push_back(std::move(r)); }
+    // Removes the reference with this GUID (VB6's References.Remove); false when there is none.
+    bool remove(const std::string& guid);
     // Fills in the name, file and description of a reference where the known table had none.
     void describe(const std::string& guid, const std::string& name, const std::string& path,
                   const std::string& description);

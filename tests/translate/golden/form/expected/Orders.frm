@@ -61,7 +61,7 @@ End Sub
 Dim rsLines As Recordset
 'PORTA End Declarations Code for Order Details
 Private Function Form_BeforeUpdate() as Integer
-If Me.Dirty Then Form_BeforeUpdate = True
+'PORTA If Me.Dirty Then Form_BeforeUpdate = True   ' Me.Dirty: the form has no data control
 'PORTA Me.txtTotal.Format = "Currency"
 End Function
 'PORTA End Form Code for Order Details

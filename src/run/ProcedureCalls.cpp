@@ -1,0 +1,324 @@
+// Calls between the project's modules, once every component is in the project: a procedure a
+// standard module keeps Private that another module calls becomes Public, and a call of a
+// procedure that no module declares (the source lacks it, or has it only commented out) is
+// counted, so the run's summary can name what the user must bring over.
+#include <map>
+#include <set>
+
+#include "engine/Session.h"
+#include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
+#include "platform/ide/Vbe.h"
+#include "run/ConversionRun.h"
+#include "vb/Diagnostics.h"
+#include "vb/Text.h"
+
+namespace run {
+
+namespace {
+
+namespace vba = engine::vba;
+using platform::ide::ComponentType;
+
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
+    return t;
+}
+
+std::string Fold(std::string_view name) {
+    while (!name.empty() && std::string_view("%&!#@$").find(name.back()) != std::string_view::npos)
+        name.remove_suffix(1);
+    return vb::LCase(name);
+}
+
+// Functions and statements of VBA and VB6, and words that stand before "(" in code, that no
+// module declares.
+const std::set<std::string>& BuiltIns() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> s;
+        for (const char* n :
+             {"abs", "and", "appactivate", "array", "asc", "ascb", "ascw", "atn", "beep", "callbyname", "case",
+              "cbool", "cbyte", "ccur", "cdate", "cdbl", "cdec", "chdir", "chdrive", "choose", "chr", "chrb", "chrw",
+              "cint", "clng", "close", "command", "cos", "createobject", "csng", "cstr", "curdir", "cvar",
+              "cverr", "date", "dateadd", "datediff", "datepart", "dateserial", "datevalue", "day", "ddb",
+              "deletesetting", "dir", "doevents", "environ", "eof", "erase", "error", "exp", "fileattr",
+              "filecopy", "filedatetime", "filelen", "filter", "fix", "format", "formatcurrency",
+              "formatdatetime", "formatnumber", "formatpercent", "freefile", "fv", "get", "getallsettings",
+              "getattr", "getobject", "getsetting", "hex", "hour", "if", "iif", "imestatus", "input", "inputb",
+              "inputbox", "instr", "instrb", "instrrev", "int", "ipmt", "irr", "is", "isarray", "isdate",
+              "isempty", "iserror", "ismissing", "isnull", "isnumeric", "isobject", "join", "kill", "lbound",
+              "lcase", "left", "leftb", "len", "lenb", "like", "line", "loadpicture", "loadresdata",
+              "loadrespicture", "loadresstring", "loc", "lock", "lof", "log", "lset", "ltrim", "mid", "midb",
+              "minute", "mirr", "mkdir", "mod", "month", "monthname", "msgbox", "not", "now", "nper", "npv",
+              "oct", "open", "or", "xor", "eqv", "imp", "partition", "pmt", "ppmt", "print", "put", "pv", "qbcolor",
+              "randomize", "rate", "redim", "replace", "reset", "rgb", "right", "rightb", "rmdir", "rnd", "round",
+              "rset", "rtrim", "savepicture", "savesetting", "second", "seek", "sendkeys", "setattr", "sgn",
+              "shell", "sin", "sln", "space", "spc", "split", "sqr", "str", "strcomp", "strconv", "string",
+              "strreverse", "switch", "syd", "tab", "tan", "time", "timer", "timeserial", "timevalue", "trim",
+              "typename", "ubound", "ucase", "unlock", "until", "val", "vartype", "weekday", "weekdayname",
+              "while", "width", "write", "year", "to", "step", "then", "else", "elseif", "new", "set", "let",
+              "call", "as", "byval", "byref", "optional", "paramarray", "in", "each", "for", "do", "loop", "with",
+              "addressof", "typeof", "me", "debug", "err", "load", "unload", "stop", "end", "exit", "goto",
+              "gosub", "return", "on", "resume", "dim", "static", "private", "public", "const", "select",
+              "function", "sub", "property", "declare", "lib", "alias", "nothing", "true", "false", "null",
+              "empty", "vbcrlf", "screen", "app", "clipboard", "printer", "forms", "dbengine", "createworkspace",
+              "opendatabase", "compactdatabase", "repairdatabase", "registerdatabase", "sendmessage",
+              "isnothing", "rem", "cvdate", "strptr", "varptr", "objptr"}) {
+            s.insert(n);
+        }
+        return s;
+    }();
+    return names;
+}
+
+// The global functions and objects of the Access library, for a project that references it.
+const std::set<std::string>& AccessGlobals() {
+    static const std::set<std::string> names = {
+        "nz", "eval", "reports", "modules", "tempvars", "accesserror", "references", "currentproject",
+        "codeproject", "application", "docmd", "syscmd", "dlookup", "dcount", "dsum", "dmax", "dmin", "davg",
+        "dfirst", "dlast", "dstdev", "dstdevp", "dvar", "dvarp", "buildcriteria", "hyperlinkpart", "currentdb",
+        "currentuser", "codedb", "createcontrol", "createform", "createreport", "createreportcontrol",
+        "deletecontrol", "guidfromstring", "stringfromguid", "htmlencode", "plaintext", "currentdata",
+        "codedata", "menubar", "commandbars", "vbe", "importxml", "exportxml", "run", "quit", "echo",
+        "followhyperlink", "refreshdatabasewindow", "sethiddenattribute", "gethiddenattribute", "setoption",
+        "getoption", "runcommand", "newcurrentdatabase", "opencurrentdatabase", "closecurrentdatabase"};
+    return names;
+}
+
+// Members of VB6's Form object that its code may call without "Me.".
+constexpr const char* kFormMethods[] = {"controls", "show", "hide", "move", "refresh", "line", "circle", "pset",
+                                        "point", "print", "textwidth", "textheight", "scalex", "scaley",
+                                        "popupmenu", "zorder", "setfocus", "printform", "paintpicture", "cls",
+                                        "validatecontrols", "scale"};
+
+// Words that begin statements other than calls.
+const std::set<std::string>& StatementWords() {
+    static const std::set<std::string> words = {
+        "attribute", "option", "implements", "event", "raiseevent", "wend", "next", "loop", "elseif",
+        "endif", "friend", "global", "enum", "type", "preserve", "doevents", "deftype", "defint", "deflng",
+        "defstr", "defbool", "defvar", "defdbl", "defsng", "defcur", "defdate", "defobj", "resume", "exit",
+        "end", "else", "select", "case", "with", "goto", "gosub", "return", "on", "stop", "beep", "randomize",
+        "erase", "reset", "dim", "redim", "set", "let", "if", "for", "do", "while", "static", "const",
+        "private", "public", "debug", "load", "unload", "print", "open", "close", "get", "put", "input",
+        "line", "write", "lock", "unlock", "seek", "kill", "name", "mkdir", "rmdir", "chdir", "chdrive",
+        "filecopy", "setattr", "sendkeys", "appactivate", "savesetting", "deletesetting", "savepicture",
+        "lset", "rset", "mid", "width", "error", "date", "time", "call", "me", "rem", "declare", "sub",
+        "function", "property", "each", "err"};
+    return words;
+}
+
+struct Procedure {
+    platform::ide::VBComponent* component;
+    int line;  // 1-based
+    bool isPrivate;
+};
+
+struct ModuleNames {
+    std::set<std::string> local;  // every name the component declares or names as a control
+};
+
+
+// The names one code line declares: procedures (with their parameters), variables, constants,
+// Declare statements, Type and Enum names.
+void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<std::string>& out, bool& procedure,
+                  bool& isPrivate) {
+    const auto& k = toks.list;
+    procedure = false;
+    isPrivate = false;
+    std::size_t i = 0;
+    while (i < k.size() && (vba::IsWord(line, k[i], "Public") || vba::IsWord(line, k[i], "Private") ||
+                            vba::IsWord(line, k[i], "Friend") || vba::IsWord(line, k[i], "Static") ||
+                            vba::IsWord(line, k[i], "Global"))) {
+        if (vba::IsWord(line, k[i], "Private")) isPrivate = true;
+        ++i;
+    }
+    if (i >= k.size()) return;
+    if (vba::IsWord(line, k[i], "Declare")) {
+        for (++i; i < k.size() && !(vba::IsWord(line, k[i], "Sub") || vba::IsWord(line, k[i], "Function")); ++i) {}
+        if (i + 1 < k.size()) out.emplace_back(k[i + 1].text(line));
+        return;
+    }
+    if (vba::IsWord(line, k[i], "Sub") || vba::IsWord(line, k[i], "Function") || vba::IsWord(line, k[i], "Property")) {
+        const std::size_t n = vba::IsWord(line, k[i], "Property") ? i + 2 : i + 1;
+        if (n < k.size() && k[n].kind == vba::Tok::Name) {
+            out.emplace_back(k[n].text(line));
+            procedure = !vba::IsWord(line, k[i], "Property");
+        }
+        // Parameters: the names before "As", "," or ")" inside the list.
+        for (std::size_t p = n + 1; p < k.size(); ++p)
+            if (k[p].kind == vba::Tok::Name && p + 1 < k.size() &&
+                (vba::IsSymbol(line, k[p + 1], ',') || vba::IsSymbol(line, k[p + 1], ')') ||
+                 vba::IsSymbol(line, k[p + 1], '(') || vba::IsWord(line, k[p + 1], "As") ||
+                 vba::IsSymbol(line, k[p + 1], '=')))
+                out.emplace_back(k[p].text(line));
+        return;
+    }
+    if (vba::IsWord(line, k[i], "Type") || vba::IsWord(line, k[i], "Enum")) {
+        if (i + 1 < k.size()) out.emplace_back(k[i + 1].text(line));
+        return;
+    }
+    if (vba::IsWord(line, k[i], "Dim") || vba::IsWord(line, k[i], "ReDim") || vba::IsWord(line, k[i], "Const")) ++i;
+    else if (i == 0) return;
+    if (i < k.size() && (vba::IsWord(line, k[i], "Preserve") || vba::IsWord(line, k[i], "WithEvents"))) ++i;
+    int depth = 0;
+    bool expect = true;
+    for (; i < k.size(); ++i) {
+        if (vba::IsSymbol(line, k[i], '(')) ++depth;
+        else if (vba::IsSymbol(line, k[i], ')')) --depth;
+        else if (depth == 0 && vba::IsSymbol(line, k[i], ',')) expect = true;
+        else if (expect && k[i].kind == vba::Tok::Name) {
+            out.emplace_back(k[i].text(line));
+            expect = false;
+        }
+    }
+}
+
+bool IsCode(ComponentType t) {
+    return t == ComponentType::StdModule || t == ComponentType::ClassModule || t == ComponentType::VBForm ||
+           t == ComponentType::VBMDIForm || t == ComponentType::UserControl ||
+           t == ComponentType::ActiveXDesigner;
+}
+
+}  // namespace
+
+void CheckProcedureCalls(ConversionSession& s) {
+    s.run.MissingProcedures.clear();
+    if (!s.VBInstance) return;
+    auto project = s.TargetProject ? s.TargetProject : s.VBInstance->ActiveVBProject();
+    if (!project) return;
+
+    std::set<std::string> global;                         // visible from every module
+    std::map<std::string, std::vector<Procedure>> privates;  // Private procedures of standard modules
+    std::map<platform::ide::VBComponent*, ModuleNames> names;
+    std::vector<platform::ide::VBComponent*> components;
+    for (const auto& c : project->components()) {
+        if (!IsCode(c->Type())) continue;
+        components.push_back(c.get());
+        global.insert(Fold(c->Name()));
+        ModuleNames& own = names[c.get()];
+        if (c->Type() == ComponentType::VBForm || c->Type() == ComponentType::VBMDIForm ||
+            c->Type() == ComponentType::UserControl)
+            for (const char* m : kFormMethods) own.local.insert(m);
+        // The controls of a form, from its "Begin <class> <name>" lines.
+        const std::string file = c->fileText();
+        for (std::string_view l : vb::SplitLines(file)) {
+            const std::string_view t = Trim(l);
+            if (t.substr(0, 6) != "Begin ") continue;
+            const std::size_t blank = t.rfind(' ');
+            if (blank != std::string_view::npos) own.local.insert(Fold(t.substr(blank + 1)));
+        }
+        const bool standard = c->Type() == ComponentType::StdModule;
+        const auto& lines = c->codeModule().lines();
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::string_view line = Trim(lines[n]);
+            if (line.empty() || line[0] == '\'') continue;
+            const vba::Tokens toks = vba::Tokenize(line);
+            std::vector<std::string> declared;
+            bool procedure = false, isPrivate = false;
+            Declarations(line, toks, declared, procedure, isPrivate);
+            for (std::size_t d = 0; d < declared.size(); ++d) {
+                const std::string f = Fold(declared[d]);
+                own.local.insert(f);
+                // The first name of a Public line of a standard module is seen everywhere.
+                if (standard && d == 0 && !isPrivate) global.insert(f);
+                if (standard && d == 0 && procedure && isPrivate)
+                    privates[f].push_back({c.get(), static_cast<int>(n) + 1, true});
+            }
+        }
+    }
+
+    bool access = false;
+    for (const auto& r : project->references().items())
+        if (vb::LCase(r.Name) == "access" || r.Guid == "{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07}") access = true;
+    std::map<std::string, std::pair<std::string, int>> missing;  // folded name: spelling, calls
+    std::set<std::string> madePublic;
+    for (platform::ide::VBComponent* c : components) {
+        const ModuleNames& own = names[c];
+        bool inType = false;
+        bool continued = false, commentContinued = false;  // how the line before ended
+        for (const std::string& raw : c->codeModule().lines()) {
+            const std::string_view line = Trim(raw);
+            const bool afterContinuation = continued;
+            const bool inComment = commentContinued;
+            const bool endsContinued = line.size() >= 2 && line.substr(line.size() - 2) == " _";
+            if (line.empty() || line[0] == '\'' || inComment) {
+                continued = commentContinued = endsContinued && !line.empty();
+                continue;
+            }
+            const vba::Tokens toks = vba::Tokenize(line);
+            const auto& k = toks.list;
+            continued = endsContinued;
+            commentContinued = endsContinued && !k.empty() && k.back().kind == vba::Tok::Comment;
+            // Declarations call nothing; neither do the members of a Type.
+            std::vector<std::string> declared;
+            bool procedure = false, isPrivate = false;
+            Declarations(line, toks, declared, procedure, isPrivate);
+            if (!k.empty() && vba::IsWord(line, k[0], "End") && k.size() > 1 &&
+                (vba::IsWord(line, k[1], "Type") || vba::IsWord(line, k[1], "Enum"))) {
+                inType = false;
+                continue;
+            }
+            if (inType) continue;
+            if (!declared.empty()) {
+                for (std::size_t i = 0; i < k.size(); ++i)
+                    if ((vba::IsWord(line, k[i], "Type") || vba::IsWord(line, k[i], "Enum")) && i + 2 <= k.size() &&
+                        (i + 2 == k.size() || k[i + 2].kind == vba::Tok::Comment))
+                        inType = true;
+                if (!procedure) continue;
+            }
+            for (std::size_t i = 0; i < k.size(); ++i) {
+                if (k[i].kind != vba::Tok::Name) continue;
+                if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!'))) continue;
+                const bool called = i > 0 && vba::IsWord(line, k[i - 1], "Call");
+                const bool paren = i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '(') && k[i].end() == k[i + 1].pos;
+                // A statement that is a call without Call: "Name" or "Name args" where a statement
+                // starts (the line's start, after ":", Then or Else).
+                const bool starts = (i == 0 && !afterContinuation) || (i > 0 && vba::IsSymbol(line, k[i - 1], ':')) || (i > 0 && vba::IsWord(line, k[i - 1], "Then")) ||
+                                    (i > 0 && vba::IsWord(line, k[i - 1], "Else"));
+                const bool statement = starts && !paren &&
+                                       (i + 1 >= k.size() || k[i + 1].kind == vba::Tok::Comment ||
+                                        (!vba::IsSymbol(line, k[i + 1], '=') && !vba::IsSymbol(line, k[i + 1], ':') &&
+                                         !vba::IsSymbol(line, k[i + 1], '.') && !vba::IsSymbol(line, k[i + 1], '!') &&
+                                         k[i + 1].kind != vba::Tok::Symbol) ||
+                                        vba::IsSymbol(line, k[i + 1], '-') || vba::IsSymbol(line, k[i + 1], '#'));
+                if (!called && !paren && !(statement && !StatementWords().count(Fold(k[i].text(line))))) continue;
+                if (i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '.')) continue;
+                const std::string f = Fold(k[i].text(line));
+                if (own.local.count(f) || BuiltIns().count(f) || (access && AccessGlobals().count(f))) continue;
+                if (auto p = privates.find(f); p != privates.end() && !global.count(f)) {
+                    // Another module calls it: the procedure becomes Public.
+                    for (const Procedure& proc : p->second) {
+                        if (proc.component == c || madePublic.count(f)) break;
+                        auto text = proc.component->codeModule().Lines(proc.line, 1);
+                        if (!text) continue;
+                        const std::size_t at = text->find("Private ");
+                        if (at == std::string::npos) continue;
+                        std::string changed = *text;
+                        changed.replace(at, 8, "Public ");
+                        (void)proc.component->codeModule().ReplaceLine(proc.line, changed);
+                        madePublic.insert(f);
+                        if (s.diagnostics)
+                            s.diagnostics->warning(proc.component->Name(), proc.line,
+                                                   std::string(k[i].text(line)) + " is made Public: " + c->Name() +
+                                                       " calls it");
+                    }
+                    continue;
+                }
+                if (global.count(f)) continue;
+                auto& entry = missing[f];
+                if (entry.first.empty()) entry.first = std::string(k[i].text(line));
+                ++entry.second;
+            }
+        }
+    }
+    for (const auto& [folded, entry] : missing) {
+        const auto& [name, count] = entry;
+        s.run.MissingProcedures.emplace_back(name, count);
+        if (s.diagnostics)
+            s.diagnostics->warning(name, 0, "called " + std::to_string(count) +
+                                                " times, but no module of the source declares it");
+    }
+}
+
+}  // namespace run

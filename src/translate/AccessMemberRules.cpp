@@ -1,0 +1,469 @@
+#include "translate/AccessMemberRules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/FormNames.h"
+#include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
+#include "translate/KeywordScreen.h"
+#include "translate/LineText.h"
+
+namespace translate {
+
+using namespace text;
+namespace vba = engine::vba;
+
+namespace {
+
+bool InList(std::string_view name, std::initializer_list<std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
+}
+
+// Members of VB6's Form object.
+bool IsVbFormMember(std::string_view m) {
+    return InList(m, {"ActiveControl", "Appearance", "AutoRedraw", "BackColor", "BorderStyle", "Caption",
+                      "ClipControls", "ControlBox", "Controls", "Count", "CurrentX", "CurrentY", "DrawMode",
+                      "DrawStyle", "DrawWidth", "Enabled", "FillColor", "FillStyle", "Font", "FontBold",
+                      "FontItalic", "FontName", "FontSize", "FontStrikethru", "FontTransparent", "FontUnderline",
+                      "ForeColor", "HasDC", "hDC", "Height", "HelpContextID", "hWnd", "Icon", "Image",
+                      "KeyPreview", "Left", "LinkMode", "LinkTopic", "MaxButton", "MDIChild", "MinButton",
+                      "MouseIcon", "MousePointer", "Moveable", "Name", "NegotiateMenus", "OLEDropMode", "Palette",
+                      "PaletteMode", "Picture", "RightToLeft", "ScaleHeight", "ScaleLeft", "ScaleMode", "ScaleTop",
+                      "ScaleWidth", "ShowInTaskbar", "StartUpPosition", "Tag", "Top", "Visible", "WhatsThisButton",
+                      "WhatsThisHelp", "Width", "WindowState", "Circle", "Cls", "Hide", "Line", "Move", "OLEDrag",
+                      "PaintPicture", "Point", "PopupMenu", "PrintForm", "Print", "PSet", "Refresh", "Scale",
+                      "ScaleX", "ScaleY", "SetFocus", "Show", "TextHeight", "TextWidth", "ValidateControls",
+                      "WhatsThisMode", "ZOrder"});
+}
+
+// Form members that later rule groups translate (record navigation, the page move, the
+// properties the run adds to the form, the timer, the parent of a subform's code), or that the
+// screen comments out.
+bool IsLeftToLaterRules(std::string_view m) {
+    return InList(m, {"Bookmark", "CurrentRecord", "RecordSource", "GoToPage", "OpenArgs", "Filter", "FilterOn",
+                      "OrderBy", "OrderByOn", "TimerInterval", "Parent", "Section", "InsideHeight", "InsideWidth",
+                      "RecordsetClone", "Form", "Repaint", "HelpFile", "ControlTipText", "Object", "Attributes",
+                      "SourceTableName"});
+}
+
+// Properties and methods of an Access form that VB's form lacks and no rule translates: never a
+// record-source field.
+bool IsAccessFormMember(std::string_view m) {
+    return InList(m, {"AllowAdditions", "AllowEdits", "AllowDeletions", "AllowFilters", "AllowEditing",
+                      "AutoCenter", "AutoResize", "CloseButton", "CurrentSectionLeft", "CurrentSectionTop",
+                      "CurrentView", "Cycle", "DataEntry", "DefaultEditing", "DefaultView", "DividingLines",
+                      "FastLaserPrinting", "FilterOnLoad", "HasModule", "MenuBar", "MinMaxButtons", "Modal",
+                      "Module", "NavigationButtons", "ObjectPalette", "Painting", "PaintPalette", "PopUp",
+                      "PrtDevMode", "PrtDevNames", "PrtMip", "Recalc", "RecordLocks", "RecordSelectors",
+                      "ScrollBars", "SelHeight", "SelLeft", "SelTop", "SelWidth", "ShortcutMenu",
+                      "ShortcutMenuBar", "Toolbar", "ViewsAllowed", "WindowHeight", "WindowLeft", "WindowTop",
+                      "WindowWidth", "Dirty", "NewRecord", "Undo", "Application", "Properties", "Printer",
+                      "FetchDefaults", "OrderByOnLoad", "Moveable", "SplitFormOrientation"});
+}
+
+// Members every intrinsic control has (Timer and Line excepted, which the class lists give).
+constexpr std::array<std::string_view, 48> kCommonMembers{
+    "Name", "Index", "Left", "Top", "Width", "Height", "Visible", "Enabled", "Tag", "Parent", "Container",
+    "hWnd", "TabIndex", "TabStop", "ToolTipText", "HelpContextID", "WhatsThisHelpID", "Font", "FontName",
+    "FontSize", "FontBold", "FontItalic", "FontUnderline", "FontStrikethru", "ForeColor", "BackColor",
+    "Appearance", "BorderStyle", "MousePointer", "MouseIcon", "DragMode", "DragIcon", "OLEDragMode",
+    "OLEDropMode", "RightToLeft", "CausesValidation", "DataField", "DataSource", "DataFormat", "DataChanged",
+    "DataMember", "Move", "SetFocus", "ZOrder", "Drag", "Refresh", "OLEDrag", "LinkTimeout"};
+
+// The members of an intrinsic VB control class beyond the common ones; nullopt for a class not
+// checked here (ActiveX controls, data controls, pictures).
+std::optional<std::vector<std::string_view>> ClassMembers(std::string_view cls) {
+    if (EqualsNoCase(cls, "VB.TextBox"))
+        return std::vector<std::string_view>{"Text", "SelStart", "SelLength", "SelText", "MaxLength", "MultiLine",
+                                             "ScrollBars", "PasswordChar", "Locked", "Alignment", "HideSelection",
+                                             "LinkItem", "LinkMode", "LinkTopic", "LinkExecute", "LinkPoke",
+                                             "LinkRequest", "LinkSend", "Validate"};
+    if (EqualsNoCase(cls, "VB.Label"))
+        return std::vector<std::string_view>{"Caption", "Alignment", "AutoSize", "WordWrap", "BackStyle",
+                                             "UseMnemonic", "LinkItem", "LinkMode", "LinkTopic", "LinkExecute",
+                                             "LinkPoke", "LinkRequest", "LinkSend"};
+    if (EqualsNoCase(cls, "VB.CommandButton"))
+        return std::vector<std::string_view>{"Caption", "Default", "Cancel", "Style", "Picture", "DisabledPicture",
+                                             "DownPicture", "MaskColor", "UseMaskColor", "Value"};
+    if (EqualsNoCase(cls, "VB.CheckBox") || EqualsNoCase(cls, "VB.OptionButton"))
+        return std::vector<std::string_view>{"Caption", "Value", "Alignment", "Style", "Picture", "DisabledPicture",
+                                             "DownPicture", "MaskColor", "UseMaskColor"};
+    if (EqualsNoCase(cls, "VB.ComboBox"))
+        return std::vector<std::string_view>{"Text", "List", "ListCount", "ListIndex", "ItemData", "NewIndex",
+                                             "Sorted", "Style", "TopIndex", "SelStart", "SelLength", "SelText",
+                                             "Locked", "IntegralHeight", "AddItem", "RemoveItem", "Clear"};
+    if (EqualsNoCase(cls, "VB.ListBox"))
+        return std::vector<std::string_view>{"Text", "List", "ListCount", "ListIndex", "ItemData", "NewIndex",
+                                             "Sorted", "Style", "TopIndex", "Selected", "SelCount", "MultiSelect",
+                                             "Columns", "IntegralHeight", "AddItem", "RemoveItem", "Clear"};
+    if (EqualsNoCase(cls, "VB.Frame")) return std::vector<std::string_view>{"Caption", "ClipControls"};
+    if (EqualsNoCase(cls, "VB.Image")) return std::vector<std::string_view>{"Picture", "Stretch"};
+    return std::nullopt;
+}
+
+bool HasMember(std::string_view cls, const std::vector<std::string_view>& own, std::string_view m) {
+    (void)cls;
+    for (std::string_view c : kCommonMembers)
+        if (EqualsNoCase(c, m)) return true;
+    for (std::string_view c : own)
+        if (EqualsNoCase(c, m)) return true;
+    return false;
+}
+
+const TranslationState::LayoutControl* LayoutControl(const TranslationState& st, std::string_view name) {
+    for (const auto& c : st.LayoutControls)
+        if (EqualsNoCase(c.name, name)) return &c;
+    return nullptr;
+}
+
+const engine::FormCodeState::AccessControl* AccessControl(const TranslationContext& ctx, std::string_view name) {
+    // The code names a control "Lanes SF" as Me![Lanes SF], read here as Me.Lanes_SF.
+    for (const auto& c : ctx.form.AccessControls)
+        if (EqualsNoCase(c.name, name) || EqualsNoCase(engine::MakeIdentifier(c.name), name)) return &c;
+    return nullptr;
+}
+
+bool Declared(const TranslationState& st, std::string_view name) {
+    for (const auto& n : st.ModuleNames)
+        if (EqualsNoCase(n, name)) return true;
+    return false;
+}
+
+// One line's references, rewritten left to right; a statement-level outcome (a new statement,
+// or the statement commented out with a reason) ends the rewrite.
+class LineRewrite {
+public:
+    LineRewrite(LineStep& step, std::vector<std::string>& withTargets, bool screened)
+        : step_(step), st_(step.state()), ctx_(step.context()), line_(step.line()), withTargets_(withTargets),
+          screened_(screened) {
+        toks_ = vba::Tokenize(line_);
+        for (const auto& t : toks_.list)
+            if (t.kind != vba::Tok::Comment) ++n_;
+        data_ = engine::DataControlNameOf(st_.CodeFormName);
+        // Text translated without its form's layout (a code text on its own) names nothing the
+        // rules could check: the form is taken to have its data control, and names are kept.
+        known_ = !st_.LayoutControls.empty();
+        bound_ = !known_ || LayoutControl(st_, data_) != nullptr;
+        if (const auto* c = LayoutControl(st_, data_)) ado_ = !EqualsNoCase(c->vbClass, "VB.Data");
+    }
+
+    void run() {
+        const auto& t = toks_.list;
+        for (std::size_t k = 0; k < n_ && !done_; ++k) {
+            const bool afterDot = k > 0 && (sym(k - 1, '.') || sym(k - 1, '!')) && t[k - 1].end() == t[k].pos;
+            if (t[k].kind == vba::Tok::Name && !afterDot && vba::IsWord(line_, t[k], "Me") && dotName(k + 1)) {
+                me(k);
+                k += 2;
+            } else if (t[k].kind == vba::Tok::Name && !afterDot && dotName(k + 1)) {
+                if (const auto* c = LayoutControl(st_, t[k].text(line_)); c && !Declared(st_, c->name)) {
+                    controlMember(*c, k, k + 2);
+                    k += 2;
+                }
+            } else if (sym(k, '.') && withMember(k)) {
+                if (const auto* c = LayoutControl(st_, withTargets_.back())) controlMember(*c, k, k + 1);
+                ++k;
+            }
+        }
+        if (done_) return;
+        if (!edits_.empty()) {
+            std::string out;
+            std::size_t copied = 0;
+            for (const auto& e : edits_) {
+                out.append(line_, copied, e.pos - copied);
+                out += e.text;
+                copied = e.pos + e.len;
+            }
+            out.append(line_, copied, std::string::npos);
+            line_ = std::move(out);
+        }
+    }
+
+private:
+    struct Edit {
+        std::size_t pos, len;
+        std::string text;
+    };
+
+    bool sym(std::size_t k, char c) const { return k < n_ && vba::IsSymbol(line_, toks_.list[k], c); }
+    bool name(std::size_t k) const { return k < n_ && toks_.list[k].kind == vba::Tok::Name; }
+    std::string_view text(std::size_t k) const { return toks_.list[k].text(line_); }
+    // ".Name" (or "!Name") right after token k - 1, without blanks.
+    bool dotName(std::size_t k, bool bang = false) const {
+        const auto& t = toks_.list;
+        return k + 1 < n_ && (sym(k, '.') || (bang && sym(k, '!'))) && t[k - 1].end() == t[k].pos && name(k + 1) &&
+               t[k].end() == t[k + 1].pos;
+    }
+    // A "." that starts a member of the With target.
+    bool withMember(std::size_t k) const {
+        if (withTargets_.empty() || !name(k + 1) || toks_.list[k].end() != toks_.list[k + 1].pos) return false;
+        if (k == 0) return true;
+        const auto& p = toks_.list[k - 1];
+        if (p.end() != toks_.list[k].pos) return true;
+        return !(p.kind == vba::Tok::Name || p.kind == vba::Tok::Bracket || vba::IsSymbol(line_, p, ')'));
+    }
+    // The reference spans the whole statement: it starts the line and nothing follows token last.
+    bool wholeStatement(std::size_t first, std::size_t last) const { return first == 0 && last + 1 == n_; }
+
+    void replace(std::size_t fromTok, std::size_t toTok, std::string text) {
+        const auto& t = toks_.list;
+        edits_.push_back({t[fromTok].pos, t[toTok].end() - t[fromTok].pos, std::move(text)});
+    }
+    void replaceStatement(std::string statement) {
+        const std::size_t code = toks_.codeEnd;
+        std::string comment = line_.substr(code);
+        line_ = statement + (comment.empty() ? "" : " " + comment);
+        done_ = true;
+    }
+    void leaveOut(const std::string& reason) {
+        done_ = true;
+        // A line the screen comments out anyway is left to it.
+        if (screened_) return;
+        step_.markNotTranslated(1);
+        step_.line() += "   ' " + reason;
+        done_ = true;
+    }
+
+    std::string editNone() const { return ado_ ? "adEditNone" : "dbEditNone"; }
+    std::string editAdd() const { return ado_ ? "adEditAdd" : "dbEditAdd"; }
+
+    // Me.X at token k (X at k + 2).
+    void me(std::size_t k) {
+        const std::string m(text(k + 2));
+        const std::size_t j = k + 3;  // the token after the member
+        if (const auto* c = LayoutControl(st_, m)) {
+            if (dotName(j)) controlMember(*c, k, j + 1);
+            return;
+        }
+        const std::string d = data_;
+        if (EqualsNoCase(m, "Dirty") || EqualsNoCase(m, "NewRecord") || EqualsNoCase(m, "Recordset") ||
+            EqualsNoCase(m, "Requery") || EqualsNoCase(m, "Undo") || (bound_ && EqualsNoCase(m, "Refresh"))) {
+            if (!bound_) return leaveOut("Me." + m + ": the form has no data control");
+            const bool assigned = k == 0 && sym(j, '=');
+            if (EqualsNoCase(m, "Dirty")) {
+                if (assigned && j + 2 == n_ && vba::IsWord(line_, toks_.list[j + 1], "False"))
+                    return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " + d +
+                                            ".Recordset.Update");
+                if (assigned) return leaveOut("Me.Dirty: only saving the record (Me.Dirty = False) has a counterpart");
+                return replace(k, k + 2, "(" + d + ".Recordset.EditMode <> " + editNone() + ")");
+            }
+            if (EqualsNoCase(m, "NewRecord")) {
+                if (assigned) return leaveOut("Me.NewRecord is read-only");
+                return replace(k, k + 2, "(" + d + ".Recordset.EditMode = " + editAdd() + ")");
+            }
+            if (EqualsNoCase(m, "Recordset")) return replace(k, k + 2, d + ".Recordset");
+            if (EqualsNoCase(m, "Undo")) {
+                if (!wholeStatement(k, k + 2)) return leaveOut("Me.Undo outside a statement of its own");
+                return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " + d +
+                                        ".Recordset.CancelUpdate");
+            }
+            return replace(k, k + 2, d + ".Refresh");  // Requery, Refresh
+        }
+        if (!IsVbFormMember(m) && IsAccessFormMember(m))
+            return leaveOut("Me." + m + ": an Access form property without a counterpart");
+        if (!known_ || IsVbFormMember(m) || IsLeftToLaterRules(m) || Declared(st_, m)) return;
+        if (const auto* a = AccessControl(ctx_, m)) return accessControl(k, *a);
+        // No control of the form: a field of the record source, which Access reads as a member.
+        if (ctx_.FindFieldForm) {
+            if (auto owner = ctx_.FindFieldForm(m, st_.CodeFormName);
+                owner && LayoutControl(st_, engine::DataControlNameOf(*owner)))
+                return;  // read through the data control that carries it, by the form-object rules
+        }
+        if (bound_ && !screened_) return replace(k, k + 2, d + ".Recordset!" + m);
+        leaveOut("Me." + m + ": no control or field of this form");
+    }
+
+    // Me.X where X is a control of the Access form that the VB form does not have.
+    void accessControl(std::size_t k, const engine::FormCodeState::AccessControl& a) {
+        const std::size_t j = k + 3;
+        if (EqualsNoCase(a.kind, "Subform") && !a.sourceObject.empty()) {
+            const std::string subData = engine::DataControlNameOf(ctx_.FormVbNames().vbName(a.sourceObject));
+            if (LayoutControl(st_, subData)) {
+                // Me.sub.Requery: the inlined subform's data control.
+                if (dotName(j) && (EqualsNoCase(text(j + 1), "Requery") || EqualsNoCase(text(j + 1), "Refresh"))) {
+                    if (wholeStatement(k, j + 1)) return replaceStatement(subData + ".Refresh");
+                    return replace(k, j + 1, subData + ".Refresh");
+                }
+                // Me.sub.Form!X, Me.sub.Form.X, Me.sub!X: the inlined control, or the subform's field.
+                std::size_t x = 0;
+                auto member = [&](std::size_t at) {
+                    return at + 1 < n_ && (sym(at, '!') || sym(at, '.')) &&
+                           (name(at + 1) || toks_.list[at + 1].kind == vba::Tok::Bracket);
+                };
+                if (dotName(j) && EqualsNoCase(text(j + 1), "Form") && member(j + 2)) x = j + 3;
+                else if (sym(j, '!') && member(j)) x = j + 1;
+                if (x != 0) {
+                    const std::string written(text(x));
+                    std::string inner = written;
+                    if (toks_.list[x].kind == vba::Tok::Bracket)
+                        inner = engine::MakeIdentifier(inner.substr(1, inner.size() > 2 ? inner.size() - 2 : 0));
+                    if (LayoutControl(st_, inner)) return replace(k, x, "Me." + inner);
+                    return replace(k, x, subData + ".Recordset!" + written);
+                }
+                return leaveOut(a.name + ": the subform is inlined, its controls stand on this form");
+            }
+        }
+        leaveOut(a.name + ": the Access " + (a.kind.empty() ? std::string("control") : a.kind) +
+                 " is not on this form");
+    }
+
+    // ctl.Member, the reference starting at token first, the member at token m.
+    void controlMember(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
+        const std::string member(text(m));
+        const bool requery = EqualsNoCase(member, "Requery");
+        const auto own = ClassMembers(c.vbClass);
+        if (!own) {
+            if (requery) return refill(c, first, m, false);
+            return otherFamily(c, first, m);
+        }
+        if (HasMember(c.vbClass, *own, member)) return;
+        const bool list = EqualsNoCase(c.vbClass, "VB.ListBox") || EqualsNoCase(c.vbClass, "VB.ComboBox");
+        if (EqualsNoCase(member, "Value")) {
+            if (list || EqualsNoCase(c.vbClass, "VB.TextBox")) return replace(m, m, "Text");
+            if (EqualsNoCase(c.vbClass, "VB.Label")) return replace(m, m, "Caption");
+        }
+        if (requery && list) return refill(c, first, m, true);
+        leaveOut(c.name + "." + member + ": a " + c.vbClass + " has no member " + member);
+    }
+
+    // ctl.Requery: the list's fill statement, its data combo's ReFill or its own data control's
+    // Refresh. A standard list without any of them cannot be filled again.
+    void refill(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m, bool standard) {
+        if (ContainsNoCase(c.vbClass, "DataCombo") || ContainsNoCase(c.vbClass, "DataList"))
+            return replace(m, m, "ReFill");
+        if (wholeStatement(first, m)) {
+            for (const auto& [listName, statement] : st_.FillStatements)
+                if (EqualsNoCase(listName, c.name)) return replaceStatement(statement);
+            if (LayoutControl(st_, "dat" + c.name)) return replaceStatement("dat" + c.name + ".Refresh");
+        }
+        if (standard || ContainsNoCase(c.vbClass, "ListView"))
+            leaveOut(c.name + ".Requery: the list is filled by no code of this form");
+    }
+
+    // The list members of the families that spell them otherwise: the ListView's selected item,
+    // the Sheridan lists' columns.
+    void otherFamily(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
+        const std::string member(text(m));
+        const bool column = EqualsNoCase(member, "Column") && sym(m + 1, '(') && m + 3 < n_ &&
+                            toks_.list[m + 2].kind == vba::Tok::Number && sym(m + 3, ')');
+        if (ContainsNoCase(c.vbClass, "ListView")) {
+            if (column) {
+                const std::string n(text(m + 2));
+                return replace(m, m + 3, n == "0" ? "SelectedItem.Text" : "SelectedItem.SubItems(" + n + ")");
+            }
+            if (EqualsNoCase(member, "ListIndex") && !(first == 0 && sym(m + 1, '='))) {
+                const std::string ref = line_.substr(toks_.list[first].pos, toks_.list[m].pos - toks_.list[first].pos);
+                return replace(first, m, "(" + ref + "SelectedItem.Index - 1)");
+            }
+            if (InList(member, {"ListIndex", "ItemsSelected", "Column", "Selected", "ListCount", "ItemData"}))
+                return leaveOut(c.name + "." + member + ": a ListView has no member " + member);
+        } else if (ContainsNoCase(c.vbClass, "SSDB") && column) {
+            return replace(m, m + 3, "Columns(" + std::string(text(m + 2)) + ").Text");
+        }
+    }
+
+    LineStep& step_;
+    TranslationState& st_;
+    TranslationContext& ctx_;
+    std::string& line_;
+    std::vector<std::string>& withTargets_;
+    vba::Tokens toks_;
+    std::size_t n_ = 0;
+    std::string data_;
+    bool screened_ = false;
+    bool known_ = true;
+    bool bound_ = false;
+    bool ado_ = true;
+    bool done_ = false;
+    std::vector<Edit> edits_;
+};
+
+class AccessMemberStage : public RuleStage {
+public:
+    std::string_view name() const override { return "Access members"; }
+    bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
+
+    void onHeader(LineStep&, bool) override { withTargets_.clear(); }
+    void atEnd(LineStep&) override { withTargets_.clear(); }
+
+    bool onCodeLine(LineStep& step) override {
+        std::string& line = step.line();
+        // The With target a later ".Member" refers to: a control, read with or without Me. A
+        // block is tracked whether or not its With line is translated.
+        if (StartsWithNoCase(line, "With ")) {
+            std::string target(TrimBlanks(std::string_view(line).substr(5, CommentStart(line) - 5)));
+            if (StartsWithNoCase(target, "Me.")) target = target.substr(3);
+            withTargets_.push_back(target);
+        } else if (StartsWithNoCase(line, "End With") && !withTargets_.empty()) {
+            withTargets_.pop_back();
+            return true;
+        }
+        // Every reference this stage rewrites has a dot (Me.X, ctl.X, .X inside a With).
+        if (line.find('.') == std::string::npos) return true;
+        // A line the screen would comment out is rewritten only where that makes it code VB
+        // reads (Me.sub.Form!X, Me.Undo); what has no counterpart is left to the screen.
+        bool attribute = false;
+        const bool screened = ScreenLine(line, attribute) != 0;
+        // The With line's own references belong to the block outside it.
+        std::vector<std::string> outer(withTargets_.begin(),
+                                       StartsWithNoCase(line, "With ") ? withTargets_.end() - 1 : withTargets_.end());
+        LineRewrite(step, outer, screened).run();
+        return true;
+    }
+
+private:
+    std::vector<std::string> withTargets_;
+};
+
+class AccessGlobalStage : public RuleStage {
+public:
+    std::string_view name() const override { return "Access globals"; }
+
+    bool onCodeLine(LineStep& step) override {
+        std::string& line = step.line();
+        const vba::Tokens toks = vba::Tokenize(line);
+        const auto& t = toks.list;
+        if (t.empty() || t[0].kind != vba::Tok::Name) return true;
+        // A statement "Global args" or "Call Global(args)".
+        std::size_t k = vba::IsWord(line, t[0], "Call") && t.size() > 1 ? 1 : 0;
+        if (t[k].kind != vba::Tok::Name) return true;
+        if (k + 1 < t.size() && (vba::IsSymbol(line, t[k + 1], '.') || vba::IsSymbol(line, t[k + 1], '=') ||
+                                 vba::IsSymbol(line, t[k + 1], '!')))
+            return true;
+        const std::string_view word = t[k].text(line);
+        if (Declared(step.state(), word)) return true;
+        std::string object;
+        if (InList(word, {"Echo", "RefreshDatabaseWindow", "FollowHyperlink", "SetHiddenAttribute"}))
+            object = "Application.";
+        else if (EqualsNoCase(word, "RunCommand"))
+            object = "DoCmd.";
+        else if (EqualsNoCase(word, "Quit") && k == 0 && t.size() > 1 && t[1].kind != vba::Tok::Comment)
+            object = "Application.";
+        if (object.empty()) return true;
+        line.insert(t[k].pos, object);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::string RewriteAccessMembers(std::string_view text, TranslationState& st, TranslationContext& ctx) {
+    std::string line(text);
+    std::vector<std::string> before;
+    std::vector<std::string> noWith;
+    LineStep step(st, ctx, line, before);
+    LineRewrite(step, noWith, true).run();
+    return line;
+}
+
+bool NeedsStatementOfItsOwn(std::string_view statement) {
+    const std::string_view s = TrimBlanks(statement);
+    if (!StartsWithNoCase(s, "Me.") && !StartsWithNoCase(s, "Me!")) return ContainsInCode(s, "Requery");
+    return ContainsInCode(s, "Dirty") || ContainsInCode(s, "Undo") || ContainsInCode(s, "Requery") ||
+           ContainsInCode(s, "NewRecord");
+}
+
+std::unique_ptr<RuleStage> MakeAccessMemberStage() { return std::make_unique<AccessMemberStage>(); }
+std::unique_ptr<RuleStage> MakeAccessGlobalStage() { return std::make_unique<AccessGlobalStage>(); }
+
+}  // namespace translate

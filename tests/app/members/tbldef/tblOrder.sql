@@ -1,0 +1,5 @@
+CREATE TABLE [tblOrder] (
+  [ID] LONG ,
+  [Qty] LONG ,
+  [Price] CURRENCY
+)
