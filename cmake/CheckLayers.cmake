@@ -1,28 +1,9 @@
-# Checks the include graph of src/: each folder includes only its own layer and the layers
-# below it. Run as a build step (target check_layers); a violation fails the build.
+# Checks the include graph of src/: each folder includes only its own folder and the layers below
+# it. Run as a build step (target check_layers); a violation fails the build.
 #   cmake -DSRC=<repo>/src -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Layers from the bottom; the converters share one layer, as they call each other's entry points
-# (folders of one layer are separated by commas: a semicolon would split the layer in the list).
-set(pv_layers
-  "vb"
-  "resources"
-  "platform"
-  "engine"
-  "forms,formcode,reports,cforms,macros,translate"
-  "run"
-  "addin"
-  "app")
-
-set(rank 0)
-foreach(layer ${pv_layers})
-  string(REPLACE "," ";" folders "${layer}")
-  foreach(folder ${folders})
-    set(rank_${folder} ${rank})
-  endforeach()
-  math(EXPR rank "${rank} + 1")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 if(NOT files)
@@ -32,8 +13,17 @@ set(faults "")
 foreach(f ${files})
   string(REGEX MATCH "^[^/]+" top "${f}")
   if(NOT DEFINED rank_${top})
-    list(APPEND faults "${f}: folder '${top}' has no layer (add it to cmake/CheckLayers.cmake)")
+    list(APPEND faults "${f}: folder '${top}' has no layer (add it to cmake/Layers.cmake)")
     continue()
+  endif()
+  pv_sublayer(${top} "${f}" sub sub_rank)
+  if(DEFINED pv_sublayers_${top} AND sub_rank LESS 0)
+    list(APPEND faults "${f}: folder '${top}/${sub}' has no layer (add it to cmake/Layers.cmake)")
+    continue()
+  endif()
+  set(from "${top}")
+  if(sub)
+    set(from "${top}/${sub}")
   endif()
   # Qt belongs to the window: only src/addin/qt/ and src/app/ include it.
   if(NOT f MATCHES "^(addin/qt|app)/")
@@ -44,9 +34,19 @@ foreach(f ${files})
   endif()
   file(STRINGS "${SRC}/${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
   foreach(line ${includes})
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*" "\\1" target "${line}")
-    if(DEFINED rank_${target} AND rank_${target} GREATER rank_${top})
-      list(APPEND faults "${f}: ${line} (layer '${top}' may not include '${target}')")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" path "${line}")
+    string(REGEX MATCH "^[^/]+" target "${path}")
+    if(NOT DEFINED rank_${target})
+      continue()
+    endif()
+    pv_sublayer(${target} "${path}" target_sub target_sub_rank)
+    set(to "${target}")
+    if(target_sub)
+      set(to "${target}/${target_sub}")
+    endif()
+    pv_layer_fault("${from}" "${to}" include fault)
+    if(fault)
+      list(APPEND faults "${f}: ${line} (${fault})")
     endif()
   endforeach()
 endforeach()

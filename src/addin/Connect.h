@@ -2,9 +2,9 @@
 // "Add-Ins" command bar, shows the main dialog when that button is clicked (or at once for an
 // external start, or at a later connection when the environment's DisplayOnConnect setting is
 // "1"), and tears everything down at disconnection. The dialog itself belongs to the front end,
-// which hands the class three operations on it.
+// which hands the class its operations on it.
 //
-//     addin::Connect connect({.show = ..., .hide = ..., .unload = ...});
+//     addin::Connect connect({.show = ..., .unload = ...});
 //     connect.OnConnection(&vbe, addin::ConnectMode::AfterStartup);
 //     vbe.commandBar("Add-Ins").buttons[0]->onClick();   // shows the dialog
 //     connect.OnDisconnection();
@@ -41,7 +41,6 @@ class Connect {
 public:
     struct DialogOps {
         std::function<void()> show;    // creates the dialog when there is none, loads and shows it
-        std::function<void()> hide;    // hides it, loaded
         std::function<void()> unload;  // unloads it without the session close
         std::function<void(const std::string&)> error;  // a failed connection's message box
     };
@@ -53,7 +52,6 @@ public:
     void OnConnection(platform::ide::VBInstance* application, ConnectMode mode);
     void OnDisconnection();
     void Show();
-    void HideForm();
     void CloseConnection();
     // Adds a button to the "Add-Ins" bar; null when there is no environment.
     std::shared_ptr<platform::ide::CommandBarButton> AddToAddInCommandBar(const std::string& caption);

@@ -9,7 +9,6 @@
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
-#include "run/Converters.h"
 #include "run/RunAssembly.h"
 
 namespace addin {
@@ -95,17 +94,6 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
             line += " \"" + u(form) + "\" " + std::to_string(n);
         }
         o.push_back(line);
-    }
-    if (in.converters) {
-        std::vector<std::string> missing;
-        if (in.converters->formCodeStandIn) missing.push_back("datasheet grid columns");
-        if (in.converters->reportsStandIn) missing.push_back("reports");
-        if (in.converters->macrosStandIn) missing.push_back("macros");
-        if (!missing.empty()) {
-            std::string line = "  not converted yet by this version:";
-            for (const auto& m : missing) line += " " + m + (&m == &missing.back() ? "" : ",");
-            o.push_back(line);
-        }
     }
     if (!s.run.MissingProcedures.empty()) {
         std::string line = "  calls of procedures that are not in the source:";

@@ -3,7 +3,7 @@
 // pages, the log) and the text of the log, which opens with a header that says which run it
 // describes and folds repeated diagnostics into one line with a count.
 //
-//     addin::RunSummaryInput in{&session, &converters, app.get(), &fs, outHost, sink.size()};
+//     addin::RunSummaryInput in{&session, app.get(), &fs, outHost, sink.size()};
 //     for (const auto& line : addin::RunSummary(in)) std::cout << line << "\n";
 #pragma once
 
@@ -16,9 +16,6 @@
 namespace engine {
 struct ConversionSession;
 }
-namespace run {
-struct Converters;
-}
 namespace platform::access {
 class AccessApp;
 }
@@ -30,7 +27,6 @@ namespace addin {
 
 struct RunSummaryInput {
     const engine::ConversionSession* session = nullptr;
-    const run::Converters* converters = nullptr;  // null: no "not converted yet" line
     const platform::access::AccessApp* app = nullptr;
     const platform::fs::FileSystem* fs = nullptr;  // the run's files: code page and host paths
     std::filesystem::path outputHost;              // the output folder as the host names it

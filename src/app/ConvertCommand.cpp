@@ -150,7 +150,7 @@ private:
     void prepareFolders();
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
-    void printSummary(const engine::ConversionSession& s, const run::Converters& c);
+    void printSummary(const engine::ConversionSession& s);
     int convert();
     vb::Status writeLog();
     std::string writeFailure(const std::string& fallback) const;
@@ -276,8 +276,8 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
     }
 }
 
-void Converter::printSummary(const engine::ConversionSession& s, const run::Converters& c) {
-    addin::RunSummaryInput in{&s, &c, assembly_->app().get(), &fs(), outHost_, sink_.size()};
+void Converter::printSummary(const engine::ConversionSession& s) {
+    addin::RunSummaryInput in{&s, assembly_->app().get(), &fs(), outHost_, sink_.size()};
     in.replacedCharacters = assembly_->replacedCharacters();
     in.codePage = args_.codepage;
     for (const auto& line : addin::RunSummary(in)) std::cout << line << "\n";
@@ -324,7 +324,8 @@ int Converter::run() {
         for (const auto& d : sink_.items())
             if (d.severity == vb::Severity::Error && ++shown <= 10)
                 std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
-        if (f.logged) (void)writeLog();
+        if (f.logged)
+            if (auto st = writeLog(); !st) std::cerr << "portavex: cannot write the log: " << st.error().description << "\n";
         throw;
     }
 }
@@ -459,7 +460,7 @@ int Converter::convert() {
         return 1;
     }
     if (!args_.quiet) {
-        printSummary(session, services.converters);
+        printSummary(session);
         if (partOfEarlier)
             std::cout << "  note: " << vbp << " now lists only this run's objects; to convert a few objects "
                       << "again and keep the others, use --project " << (outHost_ / vbp).string()

@@ -5,6 +5,7 @@
 
 #include "cforms/CFormWriters.h"
 #include "engine/CFormNames.h"
+#include "engine/FileResults.h"
 #include "engine/HintFile.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
@@ -167,7 +168,7 @@ CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormNa
 
     // The pictures of this user control start a fresh .ctx of its own.
     const std::string ctxPath = out + st.baseName + ".ctx";
-    if (env.files.exists(ctxPath)) (void)env.files.kill(ctxPath);
+    if (env.files.exists(ctxPath)) engine::CheckFileResult(&env.sink, env.files.kill(ctxPath), "cannot delete", ctxPath);
 
     auto detail = st.subform->section(0);
     const auto detailHeight = detail ? (*detail)->prop("Height") : vb::Result<vb::Variant>(vb::Variant());
@@ -228,7 +229,8 @@ CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormNa
     if (!st.HintBuffer.empty()) {
         const std::string hintBase =
             env.hintBaseName ? env.hintBaseName(st.subform->name()) : st.formIdent;
-        (void)env.files.writeAll(out + hintBase + ".hnt", st.HintBuffer);
+        engine::CheckFileResult(&env.sink, env.files.writeAll(out + hintBase + ".hnt", st.HintBuffer), "cannot write",
+                              out + hintBase + ".hnt");
     }
     return result;
 }
@@ -281,7 +283,7 @@ void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName, 
     if (!written.written || !project) return;
     if (auto s = env.files.flush(written.FileName); !s) return fail(s.error().description);
     const std::string ctx = env.options.OutputFolder + baseName + ".ctx";
-    if (env.files.exists(ctx)) (void)env.files.flush(ctx);
+    if (env.files.exists(ctx)) engine::CheckFileResult(&env.sink, env.files.flush(ctx), "cannot write", ctx);
     if (auto added = project->AddFile(written.FileName); !added) return fail(added.error().description);
     dropDefaultControl(*project);
     // The project is compiled in VB6; it is saved with the run's other projects.

@@ -36,12 +36,6 @@ std::string DataControlNameOf(std::string_view vbName) {
     return ("dat" + std::string(vbName)).substr(0, kMaxVbName);
 }
 
-std::string UniqueName(const std::string& base, const std::vector<std::string>& used, std::size_t maxLength) {
-    std::unordered_set<std::string> keys;
-    for (const auto& u : used) keys.insert(folded(u));
-    return firstFree(base, keys, maxLength);
-}
-
 FormNames::FormNames(std::span<const std::string> accessNames, std::span<const std::string> taken) {
     std::unordered_set<std::string> used;
     for (const auto& t : taken) used.insert(folded(t));

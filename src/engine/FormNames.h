@@ -49,12 +49,6 @@ std::string ReportFileBase(std::string_view accessName, std::string_view designe
 // "dat" & the form's VB name, cut to 40 characters.
 std::string DataControlNameOf(std::string_view vbName);
 
-// `base` made different from every name in `used` (compared without regard to case) by the
-// smallest suffix "_2", "_3", ..., with `base` cut so that the result keeps `maxLength`
-// characters. `base` itself when it is free.
-std::string UniqueName(const std::string& base, const std::vector<std::string>& used,
-                       std::size_t maxLength = kMaxVbName);
-
 // The names of the components every run may add beside the forms.
 inline constexpr std::string_view kRunComponentNames[] = {"PortaConversionCode", "MDIParent", "MacroCode",
                                                           "rptEnvironment"};

@@ -130,25 +130,6 @@ vb::Result<vb::Bytes> PictureEntry(ContainerFamily family, PictureKind kind, con
     }
 }
 
-vb::Result<vb::Bytes> FrxBitmapEntry(const vb::Bytes& data) {
-    return bitmapEntry(ContainerFamily::Form, data);
-}
-vb::Result<vb::Bytes> FrxMetafile2Entry(const vb::Bytes& data) {
-    return metafile2Entry(ContainerFamily::Form, data);
-}
-vb::Result<vb::Bytes> FrxMetafile3Entry(const vb::Bytes& data) {
-    return metafile3Entry(ContainerFamily::Form, data);
-}
-vb::Result<vb::Bytes> DsxBitmapEntry(const vb::Bytes& data) {
-    return bitmapEntry(ContainerFamily::Report, data);
-}
-vb::Result<vb::Bytes> DsxMetafile2Entry(const vb::Bytes& data) {
-    return metafile2Entry(ContainerFamily::Report, data);
-}
-vb::Result<vb::Bytes> DsxMetafile3Entry(const vb::Bytes& data) {
-    return metafile3Entry(ContainerFamily::Report, data);
-}
-
 std::string OffsetText(std::uint64_t offset) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04llX", static_cast<unsigned long long>(offset));

@@ -39,14 +39,6 @@ PictureKind PictureKindOf(const vb::Bytes& data);
 // kind, a bits offset below zero, an unknown kind): error 5.
 vb::Result<vb::Bytes> PictureEntry(ContainerFamily family, PictureKind kind, const vb::Bytes& data);
 
-// The six layouts by name.
-vb::Result<vb::Bytes> FrxBitmapEntry(const vb::Bytes& data);
-vb::Result<vb::Bytes> FrxMetafile2Entry(const vb::Bytes& data);
-vb::Result<vb::Bytes> FrxMetafile3Entry(const vb::Bytes& data);
-vb::Result<vb::Bytes> DsxBitmapEntry(const vb::Bytes& data);
-vb::Result<vb::Bytes> DsxMetafile2Entry(const vb::Bytes& data);
-vb::Result<vb::Bytes> DsxMetafile3Entry(const vb::Bytes& data);
-
 // The 16 bytes of the standard picture object's class id {0BE35204-8F91-11CE-9DE3-00AA004BB851}.
 const vb::Bytes& StdPictureClassId();
 

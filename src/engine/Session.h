@@ -30,7 +30,6 @@ class AccessApp;
 }
 namespace platform::dao {
 class Database;
-class Workspace;
 }  // namespace platform::dao
 namespace platform::fs {
 class FileSystem;
@@ -256,7 +255,6 @@ struct ConversionSession {
     // Access and the databases.
     std::shared_ptr<platform::access::AccessApp> AccessApp;
     std::shared_ptr<platform::dao::Database> WorkDb;
-    std::shared_ptr<platform::dao::Workspace> SecureWorkspace;
     std::shared_ptr<platform::dao::Database> LogDb;        // "porta.mdb" beside the add-in
     std::shared_ptr<platform::dao::Database> CompanionDb;  // "Portavex.mdb" beside the add-in
 

@@ -17,14 +17,6 @@ bool isCleanerKept(unsigned char c) {
     return isLetter(c) || isDigit(c) || c >= 129;
 }
 
-// The platform's pseudo-random generator (VB's Rnd), never seeded: the same sequence every time
-// the program starts. Only the sort's pivots use it; the sorted result does not depend on it.
-float nextRandom() {
-    static std::uint32_t state = 0x50000;
-    state = (state * 1140671485u + 12820163u) & 0xFFFFFFu;
-    return static_cast<float>(state) / 16777216.0f;
-}
-
 }  // namespace
 
 bool isLetter(unsigned char c) {
@@ -147,63 +139,6 @@ vb::Result<std::string> LeadingReference(std::string_view Text) {
 
 bool StartsWithLetter(std::string_view Text) {
     return !Text.empty() && isLetter(static_cast<unsigned char>(Text[0]));
-}
-
-vb::Result<std::size_t> FindCharBack(std::string_view Text, std::string_view Find,
-                                     std::optional<long> Start) {
-    std::size_t start = Text.size();
-    if (Start) {
-        if (*Start < 1) return invalidArgument();
-        start = static_cast<std::size_t>(*Start);
-    }
-    for (std::size_t i = 0; i < start; ++i) {
-        const std::size_t pos = start - i;  // 1-based, >= 1
-        if (pos - 1 <= Text.size() && vb::startsWith(Text.substr(pos - 1), Find, vb::Compare::Text)) return i;
-    }
-    return std::size_t{0};
-}
-
-vb::Variant NullToDefault(const vb::Variant& Value, const std::optional<vb::Variant>& IfNull) {
-    if (!Value.isNull()) return Value;
-    if (IfNull) return *IfNull;
-    return vb::Variant::integer(0);
-}
-
-vb::Status QuickSortIntegers(std::span<std::int16_t> Values, long Low, long High) {
-    if (Low >= High) return {};
-    if (Low < 0 || static_cast<std::size_t>(High) >= Values.size())
-        return vb::makeError(vb::err::SubscriptOutOfRange, "Subscript out of range");
-    while (Low < High) {
-        auto& v = Values;
-        if (High - Low == 1) {
-            if (v[Low] > v[High]) std::swap(v[Low], v[High]);
-            return {};
-        }
-        const long r = static_cast<long>(nextRandom() * static_cast<float>(High - Low + 1)) + Low;
-        std::swap(v[std::min(r, High)], v[High]);
-        const std::int16_t pivot = v[High];
-        // Partition. Rescanning from Low and High after each swap would find the same places, so
-        // the scan simply goes on from where it stopped.
-        long i = Low, j = High;
-        for (;;) {
-            while (i < j && v[i] <= pivot) ++i;
-            while (j > i && v[j] >= pivot) --j;
-            if (i < j)
-                std::swap(v[i], v[j]);
-            else
-                break;
-        }
-        std::swap(v[i], v[High]);
-        // The smaller part first (recursively), the larger one by looping.
-        if (i - Low < High - i) {
-            (void)QuickSortIntegers(Values, Low, i - 1);
-            Low = i + 1;
-        } else {
-            (void)QuickSortIntegers(Values, i + 1, High);
-            High = i - 1;
-        }
-    }
-    return {};
 }
 
 std::string HtmlText(std::string_view text, bool lineBreaks) {

@@ -72,19 +72,4 @@ vb::Result<std::string> LeadingReference(std::string_view Text);
 // True when the first character is a letter ("A".."Z", "a".."z"); False for "".
 bool StartsWithLetter(std::string_view Text);
 
-// Distance from Start back to the nearest position at or before Start where Find begins
-// (compared without regard to case); 0 when there is none or the match is at Start itself.
-// Start defaults to the length of Text; a given Start below 1 is error 5. With Find "\" and no
-// Start, the result is the length of the path's file name.
-vb::Result<std::size_t> FindCharBack(std::string_view Text, std::string_view Find,
-                                     std::optional<long> Start = std::nullopt);
-
-// Value unless it is Null; then IfNull when given (even Null or ""), else the Integer 0.
-vb::Variant NullToDefault(const vb::Variant& Value, const std::optional<vb::Variant>& IfNull = std::nullopt);
-
-// Sorts Values[Low..High] ascending in place (quick sort with a pseudo-random pivot); elements
-// outside the range are untouched. A range outside the array is error 9 (subscript out of range)
-// and leaves Values unchanged.
-vb::Status QuickSortIntegers(std::span<std::int16_t> Values, long Low, long High);
-
 }  // namespace engine

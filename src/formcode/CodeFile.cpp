@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/BlockStatements.h"
 #include "engine/VbaLexer.h"
 #include "platform/lineedit/LineText.h"
-#include "translate/BlockStatements.h"
 #include "vb/Text.h"
 
 namespace formcode {
@@ -194,9 +194,9 @@ CodeFile::Line CodeFile::endOfRun(Line header) {
             break;
         }
         for (const std::string& s : vba::SplitStatements(vb::TrimSpace(*it))) {
-            const auto b = translate::ClassifyBlockStatement(s);
-            if (b.role == translate::BlockRole::Opens) ++depth;
-            else if (b.role == translate::BlockRole::Closes) depth = std::max(0, depth - b.closes);
+            const auto b = engine::ClassifyBlockStatement(s);
+            if (b.role == engine::BlockRole::Opens) ++depth;
+            else if (b.role == engine::BlockRole::Closes) depth = std::max(0, depth - b.closes);
         }
     }
     // Above the exit label the error handler resumes at, so the lines run once.

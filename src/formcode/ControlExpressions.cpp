@@ -6,7 +6,7 @@
 
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
-#include "translate/FormReferenceRules.h"
+#include "engine/FormReferences.h"
 #include "vb/Keywords.h"
 #include "vb/Text.h"
 
@@ -233,7 +233,7 @@ private:
             return k;
         }
         static const engine::FormNames none;
-        out_ += translate::RewriteFormReferences(ref, names_.Forms ? *names_.Forms : none);
+        out_ += engine::RewriteFormReferences(ref, names_.Forms ? *names_.Forms : none);
         return k;
     }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/CFormNames.h"
+#include "engine/FileResults.h"
 #include "engine/FormNames.h"
 #include "engine/HintFile.h"
 #include "engine/TextHelpers.h"
@@ -188,8 +189,10 @@ private:
             break;
         case HintKeyword::RenameCFormProgID: {
             const std::string p = engine::CFormProjectName(env_.DbBaseName) + ".";
-            (void)platform::lineedit::ChangeLine2(env_.files, file_.path(), "Name = \"" + p + a[0] + "\"",
-                                                  "Name = \"" + p + a[1] + "\"");
+            engine::CheckFileResult(&env_.sink,
+                                    platform::lineedit::ChangeLine2(env_.files, file_.path(), "Name = \"" + p + a[0] + "\"",
+                                                                    "Name = \"" + p + a[1] + "\""),
+                                    "cannot rename the user control in", file_.path());
             break;
         }
         case HintKeyword::AddImageEntry:

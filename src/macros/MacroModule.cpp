@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/FileResults.h"
 #include "engine/ObjectLists.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
@@ -315,7 +316,7 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
         m.name = name;
         auto exported = app.exportMacroText(name, exportPath);
         auto text = exported ? fs.readAll(exportPath) : vb::Result<std::string>(exported.error());
-        if (fs.exists(exportPath)) (void)fs.kill(exportPath);
+        if (fs.exists(exportPath)) engine::CheckFileResult(s.diagnostics, fs.kill(exportPath), "cannot delete", exportPath);
         if (!text) {
             if (diagnostics)
                 diagnostics->warning(name, 0, "macro not converted: " + text.error().description);
@@ -370,7 +371,9 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
         if (form.empty() && s.WorkDb)
             if (auto startup = s.WorkDb->Properties("StartupForm"); startup && !startup->isNull())
                 form = vb::CStr(*startup).value_or("");
-        if (!form.empty() && form != "(none)") (void)fs.append(outputFolder + "_Startup.txt", form + kCrLf);
+        if (!form.empty() && form != "(none)")
+            engine::CheckFileResult(s.diagnostics, fs.append(outputFolder + "_Startup.txt", form + kCrLf), "cannot write",
+                                    outputFolder + "_Startup.txt");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/FileResults.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -331,10 +332,10 @@ vb::Status WriteDataEnvironment(const DataEnvironmentEnv& env) {
     if (!env.fs) return vb::makeError(vb::err::PathNotFound, "no file system");
     const std::string text = DataEnvironmentText(env);
     const std::string path = env.OutputFolder + "rptEnvironment.dsr";
-    if (env.fs->exists(path)) (void)env.fs->kill(path);
+    if (env.fs->exists(path)) engine::CheckFileResult(env.diagnostics, env.fs->kill(path), "cannot delete", path);
     env.fs->closeAll();
     if (auto st = env.fs->writeAll(path, text + "\r\n"); !st) return st;
-    (void)platform::lineedit::SilentIndent(*env.fs, path);
+    engine::CheckFileResult(env.diagnostics, platform::lineedit::SilentIndent(*env.fs, path), "cannot indent", path);
     return vb::Status();
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessObjects.h"
-#include "reports/DataFormat.h"
+#include "engine/DataFormat.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportItems.h"
 #include "vb/Diagnostics.h"
@@ -191,8 +191,8 @@ void commonLines(std::string& item, const platform::access::Control& c, const st
     if (auto grow = flagProp(c, "CanGrow"); grow && *grow) Line(item, "CanGrow = -1");
     ColourAndFontLines(item, c);
     VisibleLine(item, c);
-    Line(item, "BeginProperty DataFormat " + std::string(DataFormatClass));
-    if (auto format = WriteDataFormat(c)) {
+    Line(item, "BeginProperty DataFormat " + std::string(engine::DataFormatClass));
+    if (auto format = engine::WriteDataFormat(c)) {
         item += "\r\n";
         item += *format;
     }

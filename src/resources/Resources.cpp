@@ -1,6 +1,5 @@
 #include "resources/Resources.h"
 
-#include <algorithm>
 #include <map>
 
 #include "resources/EmbeddedFiles.h"
@@ -58,12 +57,6 @@ vb::Result<std::string> LoadResString(int id) {
     return vb::makeError(326, "Resource with identifier '" + std::to_string(id) + "' not found");
 }
 
-std::vector<int> stringIds() {
-    std::vector<int> ids;
-    for (const auto& [id, text] : table()) ids.push_back(id);
-    return ids;
-}
-
 std::optional<std::string_view> file(std::string_view name) {
     const auto files = detail::embeddedFiles();
     for (const auto& f : files)
@@ -71,13 +64,6 @@ std::optional<std::string_view> file(std::string_view name) {
     for (const auto& f : files)
         if (vb::equalsNoCase(f.name, name)) return bytesOf(f);
     return std::nullopt;
-}
-
-std::vector<std::string_view> fileNames() {
-    std::vector<std::string_view> names;
-    for (const auto& f : detail::embeddedFiles()) names.push_back(f.name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace resources

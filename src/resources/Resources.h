@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "vb/Result.h"
 
@@ -23,13 +22,9 @@ std::string_view string(int id);
 std::optional<std::string_view> findString(int id);
 // VB's LoadResString: the entry, or error 326 when there is none.
 vb::Result<std::string> LoadResString(int id);
-// Every id in the table, ascending.
-std::vector<int> stringIds();
 
 // An embedded file's bytes by its name (exact match first, then without regard to ASCII case),
 // or nothing.
 std::optional<std::string_view> file(std::string_view name);
-// The names of all embedded files, sorted.
-std::vector<std::string_view> fileNames();
 
 }  // namespace resources

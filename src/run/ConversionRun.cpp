@@ -3,6 +3,7 @@
 #include "run/ConversionRun.h"
 
 #include "engine/CompanionDatabases.h"
+#include "engine/FileResults.h"
 #include "engine/InitGlobals.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
@@ -155,7 +156,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
 
     // Stage 4: the working copy. A copy left by an earlier run is replaced, never reused.
     if (s.fs && s.fs->exists(s.settings.SourceDbPath)) {
-        if (s.fs->exists(copyPath)) (void)s.fs->kill(copyPath);
+        if (s.fs->exists(copyPath)) engine::CheckFileResult(s.diagnostics, s.fs->kill(copyPath), "cannot delete", copyPath);
         if (auto st = s.fs->fileCopy(s.settings.SourceDbPath, copyPath); !st)
             warn(s, copyPath, "working copy not made: " + st.error().description);
     }
@@ -292,15 +293,18 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     if (s.ui) s.ui->progressEnd();
     restoreStartupForm(s);
     // Queries the converters created for the project at run time are kept beside the copy.
-    if (auto* wc = dynamic_cast<platform::dao::WorkingCopyDatabase*>(s.WorkDb.get()))
-        (void)platform::dao::WriteKeptQueries(*wc, *s.fs, out + s.settings.DbBaseName + "_queries.sql", s.diagnostics);
+    if (auto* wc = dynamic_cast<platform::dao::WorkingCopyDatabase*>(s.WorkDb.get())) {
+        const std::string queries = out + s.settings.DbBaseName + "_queries.sql";
+        engine::CheckFileResult(s.diagnostics, platform::dao::WriteKeptQueries(*wc, *s.fs, queries, s.diagnostics),
+                                "cannot write", queries);
+    }
     if (s.WorkDb) {
         if (!s.options.UseADO) s.WorkDb->Close();
         s.WorkDb.reset();
     }
 
     // Every project the run created or changed is saved with its edited components.
-    if (s.fs) (void)s.fs->flushAll();
+    if (s.fs) engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", s.options.OutputFolder);
     if (s.VBInstance && !s.cancelled()) {
         if (auto st = s.VBInstance->saveAll(); !st) {
             warn(s, out, "project not saved: " + st.error().description);

@@ -93,8 +93,6 @@ void AddMDIParent(ConversionSession& s);
 void AddProjectReferences(ConversionSession& s);
 // The text of support template 700 + i with its line breaks.
 std::string SupportTemplate(int i);
-// The name a form has on its own (before it is made unique in the run).
-std::string FormCaseTarget(const std::string& accessName);
 
 // The analysis reports the program ships, by name, with the title a user reads.
 struct AnalysisReportTitle {

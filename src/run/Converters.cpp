@@ -1,10 +1,11 @@
-// The converters the run calls, and the stand-ins for those not built yet.
+// The converters the run calls, bound to the session.
 #include "run/Converters.h"
 
 #include <memory>
 
 #include "cforms/ContinuousForms.h"
 #include "engine/ConversionLog.h"
+#include "engine/FileResults.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "formcode/DBGridColumns.h"
@@ -87,7 +88,8 @@ Converters defaultConverters() {
     };
     c.ProcessDeclarationsSection = [](ConversionSession& s) { translate::ProcessDeclarationsSection(s); };
     c.SilentIndent = [](ConversionSession& s, const std::string& path) {
-        (void)platform::lineedit::SilentIndent(*s.fs, path);
+        // A file that is not there was reported by the step that should have written it.
+        if (s.fs->exists(path)) engine::CheckFileResult(s.diagnostics, platform::lineedit::SilentIndent(*s.fs, path), "cannot indent", path);
     };
 
     c.ConfigureDBGridColumns = configureGrids;

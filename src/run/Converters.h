@@ -1,7 +1,5 @@
 // The converters the run drives, as entry points it calls in its passes. Each converter's
-// subsystem installs its own functions in defaultConverters() (Converters.cpp); until then a
-// stand-in does the least the run needs and says what it left undone:
-//  - form code: the hint file is kept, no event procedures or fill functions are generated;
+// subsystem installs its own functions in defaultConverters() (Converters.cpp).
 #pragma once
 
 #include <functional>
@@ -63,14 +61,9 @@ struct Converters {
     std::function<void(ConversionSession&)> WriteDataEnvironment;
     // Line-editing library.
     std::function<void(ConversionSession&, const std::string& path)> SilentIndent;
-
-    // Which of the above are stand-ins (for the summary and the README).
-    bool formCodeStandIn = false;
-    bool reportsStandIn = false;
-    bool macrosStandIn = false;
 };
 
-// The real converters where they exist, stand-ins elsewhere.
+// The converters of every subsystem, bound to the session.
 Converters defaultConverters();
 
 // Installs the report converter's entry points (ReportConverters.cpp).

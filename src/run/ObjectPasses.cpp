@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/ConversionLog.h"
+#include "engine/FileResults.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLongLines.h"
@@ -200,7 +201,7 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
 bool AddToProject(ConversionSession& s, const std::string& winPath) {
     if (s.fs) {
         s.fs->closeAll();
-        (void)s.fs->flush(winPath);
+        engine::CheckFileResult(s.diagnostics, s.fs->flush(winPath), "cannot write", winPath);
     }
     if (!s.TargetProject) return false;
     auto c = s.TargetProject->AddFile(winPath);
@@ -223,14 +224,14 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     }
     c.ConvertMacros(s, out);
     std::string intermediate = out + "Modu_MacroCode.txt";
-    if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
-    (void)s.fs->rename(out + "Macro.txt", intermediate);
+    if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename", out + "Macro.txt");
     std::string path = intermediate;
     c.TranslateCode(s, path, kCodeModule);
     c.SilentIndent(s, out + "MacroCode.bas");
     AddToProject(s, out + "MacroCode.bas");
-    (void)s.fs->kill(intermediate);
-    (void)s.fs->flushAll();
+    engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
 }
 
 // The controls and named sections of an Access form, with those of the forms its subform
@@ -279,7 +280,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         // Each run starts a form's .frx afresh: pictures are appended to it within one run only,
         // so offsets never grow from one run to the next.
         const std::string frx = out + id + ".frx";
-        if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) (void)s.fs->kill(frx);
+        if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
         FormResult form = c.ConvertForm(s, name);
         s.code.ControlRenames = std::move(form.controlRenames);
         s.code.AccessControls = accessControlsOf(s, name);
@@ -314,11 +315,12 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         s.fs->closeAll();
 
         std::string intermediate = out + "form_" + id + ".frm";
-        if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
-        (void)s.fs->rename(s.code.CurrentOutputFile, intermediate);
+        if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+        engine::CheckFileResult(s.diagnostics, s.fs->rename(s.code.CurrentOutputFile, intermediate), "cannot rename",
+                              s.code.CurrentOutputFile);
         std::string path = intermediate;
         c.TranslateCode(s, path, kCodeForm);
-        (void)s.fs->kill(intermediate);
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         c.SilentIndent(s, s.code.CurrentOutputFile);
 
         if (s.code.FormRefused == 0 && AddToProject(s, s.code.CurrentOutputFile)) {
@@ -334,10 +336,10 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         // A form that is not converted leaves none of this run's files behind.
         if (s.code.FormRefused != 0 || !form.written) {
             for (const std::string& f : {s.code.CurrentOutputFile, frx})
-                if (s.fs->writtenByRun(f) && s.fs->exists(f)) (void)s.fs->kill(f);
+                if (s.fs->writtenByRun(f) && s.fs->exists(f)) engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
         }
         (void)doCmd.close(obj::Form, name, save::Prompt);
-        (void)s.fs->flushAll();
+        engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
         advance(s, 3, name);
     }
@@ -405,7 +407,8 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         if (s.cancelled()) return;
         const std::string name = s.ReportList[static_cast<std::size_t>(i)];
         const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
-        (void)s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx");
+        engine::CheckFileResult(s.diagnostics, s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx"), "cannot write",
+                              out + id + ".dsx");
         s.code.ReportInitCode = c.ConvertReport(s, name);
         reportEventCalls(s, c, name);
         s.code.CurrentOutputFile = out + id + ".dsr";
@@ -418,14 +421,15 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         c.WriteClassModule(s, name, kCodeReport);
         (void)doCmd.close(obj::Report, name, save::No);
         std::string intermediate = out + "REPT_" + id + ".txt";
-        if (s.fs->exists(intermediate)) (void)s.fs->kill(intermediate);
-        (void)s.fs->rename(s.code.CurrentOutputFile, intermediate);
+        if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+        engine::CheckFileResult(s.diagnostics, s.fs->rename(s.code.CurrentOutputFile, intermediate), "cannot rename",
+                              s.code.CurrentOutputFile);
         std::string path = intermediate;
         c.TranslateCode(s, path, kCodeReport);
-        (void)s.fs->kill(intermediate);
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         c.SilentIndent(s, s.code.CurrentOutputFile);
         AddToProject(s, s.code.CurrentOutputFile);
-        (void)s.fs->flushAll();
+        engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
         advance(s, 1, name);
     }
@@ -452,14 +456,14 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         if (IsReservedComponentName(n)) {
             while (IsReservedComponentName(n)) n += "A";
             const std::string moved = out + "MODU_" + n + ".TXT";
-            (void)s.fs->rename(intermediate, moved);
+            engine::CheckFileResult(s.diagnostics, s.fs->rename(intermediate, moved), "cannot rename", intermediate);
             intermediate = moved;
         }
         std::string path = intermediate;
         s.code.CurrentOutputFile.clear();
         c.TranslateCode(s, path, kCodeModule);
         // Only the intermediate file goes; other text files in the folder are the user's.
-        (void)s.fs->kill(intermediate);
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         // The translator names the final file (a name already taken in this run gets a suffix;
         // a class module is a .cls file).
         if (s.code.CurrentOutputFile.empty())
@@ -467,7 +471,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         c.SilentIndent(s, s.code.CurrentOutputFile);
         if (!AddToProject(s, s.code.CurrentOutputFile))
             s.run.NotConverted.push_back({name, "not added to the project"});
-        (void)s.fs->flushAll();
+        engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
         advance(s, 1, name);
     }

@@ -94,7 +94,8 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     if (auto st = fs.addMount({platform::fs::AddinFolder, home, false}); !st)
         return vb::makeError(st.error().number,
                        "cannot use the add-in folder " + home.string() + ": " + st.error().description);
-    (void)fs.addTempMount();
+    if (auto st = fs.addTempMount(); !st)
+        return vb::makeError(st.error().number, "cannot make a temporary folder: " + st.error().description);
 
     // One run at a time writes into an output folder; its lock is taken before the add-in
     // folder's, always in that order.

@@ -3,6 +3,7 @@
 // the references.
 
 #include "engine/ObjectLists.h"
+#include "engine/FileResults.h"
 #include "engine/Session.h"
 #include "engine/VbaLexer.h"
 #include "engine/TextHelpers.h"
@@ -52,8 +53,6 @@ std::string VbStringLiteral(const std::string& text) {
     return out + "\"";
 }
 
-std::string FormCaseTarget(const std::string& accessName) { return FormVbNameBase(accessName); }
-
 std::string SupportTemplate(int i) {
     std::string raw(resources::string(kSupportTemplateBase + i));
     std::string out;
@@ -91,7 +90,8 @@ void WriteGetFormFromName(ConversionSession& s) {
         "            Err.Raise Number:=vbObjectError + 31004, Description:=\"Form name not in global "
         "list\"\r\n";
     text += "    End Select\r\nEnd Function\r\n";
-    (void)s.fs->append(s.options.OutputFolder + kSupportFile, text);
+    engine::CheckFileResult(s.diagnostics, s.fs->append(s.options.OutputFolder + kSupportFile, text), "cannot write",
+                            s.options.OutputFolder + kSupportFile);
     s.fs->closeAll();
 }
 
@@ -134,7 +134,7 @@ void WriteSupportModule(ConversionSession& s) {
         }
     }
     main += "End Sub\r\n";
-    (void)s.fs->append(file, main);
+    engine::CheckFileResult(s.diagnostics, s.fs->append(file, main), "cannot write", file);
     s.fs->closeAll();
     AddToProject(s, file);
 }
@@ -168,7 +168,7 @@ void AddConversionCodeModule(ConversionSession& s) {
         if (!s.supportFlags[i]) continue;
         std::string t = SupportTemplate(i);
         if (t.empty() || text.find(t) != std::string::npos) continue;
-        (void)s.fs->append(file, t + "\r\n");
+        engine::CheckFileResult(s.diagnostics, s.fs->append(file, t + "\r\n"), "cannot write", file);
     }
     s.fs->closeAll();
     AddToProject(s, file);
@@ -184,7 +184,8 @@ void AddMDIParent(ConversionSession& s) {
     if (!body) return;
     const std::string header =
         "VERSION 5.00\r\nObject = \"{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0\"; \"MSCOMCTL.OCX\"\r\n";
-    if (body->rfind("VERSION 5.00", 0) != 0) (void)s.fs->writeAll(file, header + *body);
+    if (body->rfind("VERSION 5.00", 0) != 0)
+        engine::CheckFileResult(s.diagnostics, s.fs->writeAll(file, header + *body), "cannot write", file);
     AddToProject(s, file);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/CompanionDatabases.h"
 #include "engine/ConversionLog.h"
+#include "engine/FileResults.h"
 #include "engine/FormNames.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
@@ -22,6 +23,7 @@
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
 #include "vb/Conversions.h"
+#include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
 namespace translate {
@@ -153,7 +155,7 @@ bool DeclaresOptionExplicit(const AccessModuleSource& m) {
     return FindOptionExplicit(*text).first != std::string::npos;
 }
 
-void DropOptionExplicit(platform::fs::FileSystem& files, const std::string& path) {
+void DropOptionExplicit(platform::fs::FileSystem& files, const std::string& path, vb::DiagnosticSink* sink) {
     auto text = files.readAll(path);
     if (!text) return;
     bool dropped = false;
@@ -161,7 +163,7 @@ void DropOptionExplicit(platform::fs::FileSystem& files, const std::string& path
         text->erase(at, end - at);
         dropped = true;
     }
-    if (dropped) (void)files.writeAll(path, *text);
+    if (dropped) engine::CheckFileResult(sink, files.writeAll(path, *text), "cannot write", path);
 }
 
 void StoreContext(const TranslationContext& ctx, engine::ConversionSession& s) {
@@ -185,14 +187,16 @@ void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSyst
     const auto text = BuildModuleExport(in, session.ComponentNames);
     if (!text) return;
     if (Kind == 2) {
-        (void)files.writeAll(options.OutputFolder + ModuleIntermediateFileName(Name), *text);
+        const std::string path = options.OutputFolder + ModuleIntermediateFileName(Name);
+        engine::CheckFileResult(session.diagnostics, files.writeAll(path, *text), "cannot write", path);
         return;
     }
     // Code that declares nothing may share a form file with code under Option Explicit (an
     // inlined subform's): the file then compiles only without it, as each part did in Access.
     if (Kind == 1 && source && !DeclaresOptionExplicit(*source))
-        DropOptionExplicit(files, session.code.CurrentOutputFile);
-    (void)files.append(session.code.CurrentOutputFile, *text);
+        DropOptionExplicit(files, session.code.CurrentOutputFile, session.diagnostics);
+    engine::CheckFileResult(session.diagnostics, files.append(session.code.CurrentOutputFile, *text), "cannot write",
+                            session.code.CurrentOutputFile);
 }
 
 void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem& files,
@@ -209,7 +213,8 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
     // wrote it (a file of the user's is never deleted).
     if (fileName.size() > 5) {
         const std::string stale = folder + fileName.substr(5);
-        if (!EqualsNoCase(stale, intermediate) && files.writtenByRun(stale)) (void)files.kill(stale);
+        if (!EqualsNoCase(stale, intermediate) && files.writtenByRun(stale))
+            engine::CheckFileResult(session.diagnostics, files.kill(stale), "cannot delete", stale);
     }
     // A class module (its export begins with the class header) is written as a .cls file.
     auto input = files.readAll(intermediate);
@@ -256,13 +261,18 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
     }
 
     if (!input) {
-        (void)files.writeAll(output, "");
-        log.WriteModuleStats(ModuleStats{base});
+        // The step before wrote no intermediate file: nothing to translate, and no empty file
+        // stands in for the object's code.
+        if (session.diagnostics)
+            session.diagnostics->leftOut(vb::Severity::Error, intermediate, 0,
+                                         "no code written for " + base + ": cannot read the intermediate file " +
+                                             intermediate + ": " + input.error().description,
+                                         base, "intermediate file missing");
         return;
     }
     static const RulePipeline pipeline = MakeStandardPipeline();
     const std::string text = TranslateText(*input, kind, base, pipeline, ctx);
-    (void)files.writeAll(output, text);
+    engine::CheckFileResult(session.diagnostics, files.writeAll(output, text), "cannot write", output);
     StoreContext(ctx, session);
 }
 

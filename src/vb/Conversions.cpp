@@ -300,14 +300,6 @@ double roundHalfEven(double d) {
     return std::nearbyint(d);
 }
 
-Result<std::uint8_t> CByte(const Variant& v) {
-    auto d = numericValue(v);
-    if (!d) return d.error();
-    const double r = roundHalfEven(*d);
-    if (r < 0 || r > 255) return overflow();
-    return static_cast<std::uint8_t>(r);
-}
-
 Result<std::int16_t> CInt(const Variant& v) {
     auto d = numericValue(v);
     if (!d) return d.error();
@@ -324,24 +316,8 @@ Result<std::int32_t> CLng(const Variant& v) {
     return static_cast<std::int32_t>(r);
 }
 
-Result<float> CSng(const Variant& v) {
-    auto d = numericValue(v);
-    if (!d) return d.error();
-    if (std::fabs(*d) > static_cast<double>(FLT_MAX)) return overflow();
-    return static_cast<float>(*d);
-}
-
 Result<double> CDbl(const Variant& v) {
     return numericValue(v);
-}
-
-Result<std::int64_t> CCur(const Variant& v) {
-    if (auto* c = std::get_if<Variant::CurrencyValue>(&v.storage())) return c->scaled;
-    auto d = numericValue(v);
-    if (!d) return d.error();
-    const double s = roundHalfEven(*d * 10000.0);
-    if (!(s >= -9.223372036854775807e18 && s < 9.223372036854775807e18)) return overflow();
-    return static_cast<std::int64_t>(s);
 }
 
 double Val(std::string_view text) {
@@ -394,20 +370,6 @@ double Val(std::string_view text) {
 Result<std::int16_t> toInteger(std::int64_t value) {
     if (value < -32768 || value > 32767) return overflow();
     return static_cast<std::int16_t>(value);
-}
-Result<std::int16_t> addInteger(std::int16_t a, std::int16_t b) {
-    return toInteger(std::int64_t{a} + b);
-}
-Result<std::int16_t> subtractInteger(std::int16_t a, std::int16_t b) {
-    return toInteger(std::int64_t{a} - b);
-}
-Result<std::int16_t> multiplyInteger(std::int16_t a, std::int16_t b) {
-    return toInteger(std::int64_t{a} * b);
-}
-Result<std::int32_t> toLong(std::int64_t value) {
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        return overflow();
-    return static_cast<std::int32_t>(value);
 }
 
 std::string Hex(std::int32_t n) {

@@ -1,5 +1,5 @@
-// VB conversions with VB's rules: number text, CStr, CBool, CByte, CInt, CLng, CSng, CDbl, CCur,
-// Val, Hex and the 16-bit Integer arithmetic that overflows with error 6.
+// VB conversions with VB's rules: number text, CStr, CBool, CInt, CLng, CDbl, Val, Hex and the
+// 16-bit Integer that overflows with error 6.
 //
 // Failures are VB's: text that is not a number is error 13 (type mismatch), Null is error 94
 // (invalid use of Null), a value outside the target type is error 6 (overflow). They come back
@@ -46,12 +46,9 @@ std::string textOf(const Variant& v);
 Result<double> parseNumber(std::string_view text);
 
 Result<bool> CBool(const Variant& v);          // "True"/"False" (any case) or a number
-Result<std::uint8_t> CByte(const Variant& v);  // 0..255, banker's rounding
 Result<std::int16_t> CInt(const Variant& v);   // -32768..32767, banker's rounding
 Result<std::int32_t> CLng(const Variant& v);   // banker's rounding
-Result<float> CSng(const Variant& v);
 Result<double> CDbl(const Variant& v);
-Result<std::int64_t> CCur(const Variant& v);  // scaled by 10000
 
 // Val: the number at the start of the text; blanks, tabs and line feeds are skipped anywhere,
 // "&H"/"&O" prefixes are read, reading stops at the first other character; 0 when none.
@@ -60,12 +57,8 @@ double Val(std::string_view text);
 // Round half to even, as CInt and CLng round.
 double roundHalfEven(double d);
 
-// 16-bit Integer arithmetic with VB's overflow (error 6).
+// A whole number as a 16-bit Integer, with VB's overflow (error 6).
 Result<std::int16_t> toInteger(std::int64_t value);
-Result<std::int16_t> addInteger(std::int16_t a, std::int16_t b);
-Result<std::int16_t> subtractInteger(std::int16_t a, std::int16_t b);
-Result<std::int16_t> multiplyInteger(std::int16_t a, std::int16_t b);
-Result<std::int32_t> toLong(std::int64_t value);
 
 // Hex of a Long: upper-case digits without leading zeros; a negative Long gives its 32-bit
 // two's complement (-2147483633 gives "8000000F"). Hex of an Integer uses 16 bits ("FFFF").

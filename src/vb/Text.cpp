@@ -229,16 +229,6 @@ std::size_t InStr(std::size_t start, std::string_view text, std::string_view fin
     return i == std::string_view::npos ? 0 : i + 1;
 }
 
-std::size_t InStrRev(std::string_view text, std::string_view find, std::size_t start, Compare compare) {
-    if (start == std::string_view::npos) start = text.size();
-    if (start == 0 || start > text.size()) return 0;
-    if (find.empty()) return start;
-    if (find.size() > start) return 0;
-    for (std::size_t i = start - find.size() + 1; i >= 1; --i)
-        if (matchAt(text, i - 1, find, compare)) return i;
-    return 0;
-}
-
 std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
                     std::size_t start, long count, Compare compare) {
     if (start == 0) start = 1;
@@ -269,20 +259,12 @@ std::string String(std::size_t n, char c) {
     return std::string(n, c);
 }
 
-int Asc(std::string_view s) {
-    return s.empty() ? 0 : static_cast<unsigned char>(s[0]);
-}
-
 std::string Chr(int code) {
     return std::string(1, static_cast<char>(static_cast<unsigned char>(code & 0xFF)));
 }
 
 bool startsWith(std::string_view s, std::string_view prefix, Compare compare) {
     return matchAt(s, 0, prefix, compare);
-}
-
-bool endsWith(std::string_view s, std::string_view suffix, Compare compare) {
-    return suffix.size() <= s.size() && matchAt(s, s.size() - suffix.size(), suffix, compare);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

@@ -55,11 +55,6 @@ std::size_t InStr(std::string_view text, std::string_view find, Compare compare 
 std::size_t InStr(std::size_t start, std::string_view text, std::string_view find,
                   Compare compare = Compare::Binary);
 
-// InStrRev(text, find [, start [, compare]]): 1-based position of the last occurrence of find
-// that begins at or before start (start npos = the whole text), 0 when none.
-std::size_t InStrRev(std::string_view text, std::string_view find, std::size_t start = std::string_view::npos,
-                     Compare compare = Compare::Binary);
-
 // Replace(text, find, replacement [, start [, count [, compare]]]) as VB: the result begins at
 // start; count -1 replaces all. An empty find returns the text from start unchanged. Inserted
 // text is never searched again.
@@ -70,13 +65,11 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
 std::string Space(std::size_t n);
 std::string String(std::size_t n, char c);
 
-// Asc of the first byte (0..255); Chr of a code-page byte.
-int Asc(std::string_view s);
+// Chr of a code-page byte.
 std::string Chr(int code);
 
 // VB Like is not needed; StartsWith helpers for the common "Left(x, n) = y" tests.
 bool startsWith(std::string_view s, std::string_view prefix, Compare compare = Compare::Binary);
-bool endsWith(std::string_view s, std::string_view suffix, Compare compare = Compare::Binary);
 
 // The lines of a text, the one line splitter of the system: a line ends at CR LF, CR or LF; a
 // final line end adds no empty line, so an empty text has no lines and "a\r\n" has one. The

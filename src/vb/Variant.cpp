@@ -71,17 +71,6 @@ bool Variant::asNumber(double& out) const {
                       v_);
 }
 
-bool Variant::isNumeric() const {
-    // VB's IsNumeric: Empty counts as numeric, a Date does not, text when the conversions would
-    // read it as a number ("1,000", "&H1F", " 2.5 ").
-    if (isEmpty()) return true;
-    if (std::holds_alternative<DateValue>(v_)) return false;
-    double d;
-    if (asNumber(d)) return true;
-    if (!isString()) return false;
-    return parseNumber(str()).ok();
-}
-
 bool Variant::operator==(const Variant& o) const {
     if (v_.index() == o.v_.index()) {
         return std::visit(

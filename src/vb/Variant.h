@@ -69,7 +69,6 @@ public:
     bool isEmpty() const { return std::holds_alternative<EmptyTag>(v_); }
     bool isNull() const { return std::holds_alternative<NullTag>(v_); }
     bool isString() const { return std::holds_alternative<std::string>(v_); }
-    bool isNumeric() const;  // VB IsNumeric on the held value (numbers, and text that parses)
     bool isBytes() const { return std::holds_alternative<Bytes>(v_); }
     bool isObject() const { return std::holds_alternative<std::shared_ptr<Object>>(v_); }
 

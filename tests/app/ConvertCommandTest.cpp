@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Corpus.h"
 #include "CommandRun.h"
 
 namespace fs = std::filesystem;
@@ -117,7 +118,7 @@ TEST_F(ConvertCommand, ConvertsIntoAnExistingProjectKeepingWhatTheUserDeclines) 
 
 TEST_F(ConvertCommand, ConvertsTheSportsAdminCorpus) {
     fs::path corpus = fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source";
-    if (!fs::exists(corpus)) GTEST_SKIP() << "corpus not present";
+    PV_NEED_CORPUS(corpus);
     fs::path out = dir_ / "Sports";
     fs::create_directories(out);
     std::ofstream(out / "notes.txt") << "keep me";

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "Corpus.h"
 #include "app/ConvertSupport.h"
 #include "platform/dao/Dao.h"
 
@@ -129,7 +130,7 @@ TEST(ConvertForms, SampleApplication) {
 
 TEST(ConvertForms, SportsAdmin) {
     const std::string source = std::string(PV_CORPUS_DIR) + "/sportsadmin/Source";
-    if (!fs::exists(source)) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(source);
     const fs::path out = fs::path(PV_BINARY_DIR) / "convert-forms-sportsadmin";
     ASSERT_EQ(convert(source, out), 0);
     EXPECT_EQ(formFiles(out), 74);

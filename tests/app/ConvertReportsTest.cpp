@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "Corpus.h"
 #include "app/ConvertSupport.h"
 #include "platform/dao/Dao.h"
 #include "translate/GoldenSupport.h"
@@ -226,7 +227,7 @@ TEST(ConvertReports, SampleApplication) {
 
 TEST(ConvertReports, SportsAdmin) {
     const std::string source = std::string(PV_CORPUS_DIR) + "/sportsadmin/Source";
-    if (!fs::exists(source)) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(source);
     const fs::path out = fs::path(PV_BINARY_DIR) / "convert-reports-sportsadmin";
     ASSERT_EQ(convert(source, out), 0);
     EXPECT_EQ(checkDesigners(out), 42);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Corpus.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -285,7 +287,7 @@ TEST(ConvertedCode, NoDoCmdLeftInTheSampleApplication) {
 
 TEST(ConvertedCode, NoDoCmdLeftInTheCorpusApplication) {
     const fs::path source = fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source";
-    if (!fs::exists(source)) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(source);
     const fs::path out = Convert(source, "sportsadmin");
     EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
     // The button About is AboutA beside the form About: the label's Click calls it by that name.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Corpus.h"
+
 namespace {
 
 struct ProcessRun {
@@ -33,7 +35,7 @@ std::string corpus(const char* sub) { return std::string(PV_CORPUS_DIR) + "/" + 
 }  // namespace
 
 TEST(ListCommand, SportsAdminInventory) {
-    if (!std::filesystem::exists(corpus("sportsadmin/Source"))) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(corpus("sportsadmin/Source"));
     ProcessRun r = portavex("list '" + corpus("sportsadmin/Source") + "'");
     ASSERT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("74 forms, 42 reports, 24 macros, 23 modules"), std::string::npos) << r.out.substr(0, 300);
@@ -52,7 +54,7 @@ TEST(ListCommand, SportsAdminInventory) {
 }
 
 TEST(ListCommand, StringsInventoryShowsCyrillicAsUtf8) {
-    if (!std::filesystem::exists(corpus("strings/Strings.mdb"))) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(corpus("strings/Strings.mdb"));
     ProcessRun r = portavex("list '" + corpus("strings/Strings.mdb") + "' --codepage 1251");
     ASSERT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("12 forms, 0 reports, 10 macros, 7 modules"), std::string::npos) << r.out.substr(0, 300);

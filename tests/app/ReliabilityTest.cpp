@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Corpus.h"
 #include "CommandRun.h"
 
 namespace fs = std::filesystem;
@@ -134,7 +135,7 @@ TEST_F(Reliability, DamagedBytesAreNamedAndNeverEndTheRun) {
 
 TEST_F(Reliability, TheRussianCorpusConvertsOnlyWithItsCodePage) {
     fs::path corpus = fs::path(PV_CORPUS_DIR) / "strings";
-    if (!fs::exists(corpus)) GTEST_SKIP() << "corpus not present";
+    PV_NEED_CORPUS(corpus);
     RunResult r = run({"convert", corpus.string(), "--out", (dir_ / "a").string(), "--yes"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(contains(r.err,
@@ -387,7 +388,7 @@ TEST_F(Reliability, TheSummaryNamesEveryObjectLeftOutWithItsReason) {
 
 TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
     fs::path mdb = fs::path(PV_CORPUS_DIR) / "strings" / "Strings.mdb";
-    if (!fs::exists(mdb)) GTEST_SKIP() << "corpus not present";
+    PV_NEED_CORPUS(mdb);
     fs::path src = dir_ / "src";
     fs::create_directories(src);
     fs::copy(fs::path(PV_CORPUS_DIR) / "strings" / "Form", src / "Form", fs::copy_options::recursive);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "GoldenFile.h"
 #include "cforms/ContinuousForms.h"
 #include "engine/CFormNames.h"
 #include "engine/HintFile.h"
@@ -30,14 +31,7 @@ std::string readBytes(const stdfs::path& p) {
 }
 
 void expectGolden(const std::string& name, const std::string& actual) {
-    const stdfs::path golden = stdfs::path(PV_TEST_DIR) / "golden" / name;
-    const char* accept = std::getenv("PORTAVEX_ACCEPT");
-    if (accept && std::string(accept) == "1") {
-        std::ofstream(golden, std::ios::binary) << actual;
-        return;
-    }
-    ASSERT_TRUE(stdfs::exists(golden)) << "missing golden file " << golden;
-    EXPECT_EQ(readBytes(golden), actual) << "golden file " << golden << " differs";
+    pv::test::ExpectGolden(stdfs::path(PV_TEST_DIR) / "golden" / name, actual);
 }
 
 // A control block of an export, its children (attached labels, group members) nested inside.
@@ -227,7 +221,7 @@ TEST_F(ContinuousForms, OnlyDetailControlsOfTheSupportedKindsAreWritten) {
     options_.OptionCount = 10;  // not a full option set: nothing is done
     add("Other", holder({"Boxes"}));
     ASSERT_TRUE(files_.kill("C:\\Out\\cfBoxes.ctl"));
-    vbe_.projects()[0]->Remove(vbe_.projects()[0]->components()[0]);
+    ASSERT_TRUE(vbe_.projects()[0]->Remove(vbe_.projects()[0]->components()[0]));
     convert("Other", "sf0");
     EXPECT_FALSE(files_.exists("C:\\Out\\cfBoxes.ctl"));
 }

@@ -49,10 +49,6 @@ TEST(BadInput, TextHelpersOnArbitraryBytes) {
         }
         (void)TrailingIdentifier(t);
         (void)StartsWithLetter(t);
-        auto back = FindCharBack(t, f);
-        ASSERT_TRUE(back);
-        EXPECT_LE(*back, t.size());
-        (void)FindCharBack(t, f, static_cast<long>(i % 50) + 1);
         (void)ParseOptionDigits(t, "");
     }
 }

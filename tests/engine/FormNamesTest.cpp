@@ -44,8 +44,6 @@ TEST(FormNames, SuffixAndDataControlStayWithinFortyCharacters) {
     EXPECT_EQ(names.vbName(long1), std::string(40, 'y'));
     EXPECT_EQ(names.vbName(long2), std::string(38, 'y') + "_2");
     EXPECT_EQ(names.dataControlName(long1), "dat" + std::string(37, 'y'));
-    EXPECT_EQ(UniqueName("Date", {"date", "Date_2"}), "Date_3");
-    EXPECT_EQ(UniqueName("Free", {"date"}), "Free");
 }
 
 TEST(FormNames, NoFormOrModuleTakesADeviceNameOrAGeneratedComponentsName) {

@@ -1,28 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "engine/HintFile.h"
 
 using namespace engine;
 
-TEST(HintFile, KeywordTableIsComplete) {
-    const auto keywords = HintKeywords();
-    // Every keyword of the enumeration has its row, once.
-    EXPECT_EQ(keywords.size(), static_cast<std::size_t>(HintKeyword::SubformButton) + 1);
-    std::set<std::string_view> texts;
-    for (const auto& k : keywords) {
-        texts.insert(k.text);
-        EXPECT_GT(k.argumentCount, 0);
-        EXPECT_EQ(hintKeywordInfo(k.keyword).text, k.text);
-        EXPECT_EQ(findHintKeyword(k.text), k.keyword);
-    }
-    EXPECT_EQ(texts.size(), keywords.size());
-    EXPECT_EQ(hintKeywordInfo(HintKeyword::AddToReport).argumentCount, 6);
-    EXPECT_EQ(hintKeywordInfo(HintKeyword::ComboBoxCode).argumentCount, 5);
-    EXPECT_EQ(hintKeywordInfo(HintKeyword::AddImageEntry).argumentCount, 3);
+TEST(HintFile, KeywordLinesMatchExactlyAndEachRecordTakesItsArguments) {
+    // A record's argument lines are taken by count, whatever they hold (here a keyword); a line in
+    // another case or with a blank in front is no keyword and is passed over.
+    const auto records = ReadHintFile(
+        "AddToReport\r\nrptA\r\nFormCode\r\nb\r\nc\r\nd\r\ne\r\n"
+        "formcode\r\n CtlCounts\r\nCtlCounts\r\n1\r\n0\r\n");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].keyword, HintKeyword::AddToReport);
+    EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"rptA", "FormCode", "b", "c", "d", "e"}));
+    EXPECT_EQ(records[1].keyword, HintKeyword::CtlCounts);
+    EXPECT_EQ(records[1].arguments, (std::vector<std::string>{"1", "0"}));
+    EXPECT_EQ(records[1].line, 10);
     EXPECT_FALSE(findHintKeyword("formcode"));
     EXPECT_FALSE(findHintKeyword(" FormCode"));
+    EXPECT_EQ(findHintKeyword("FormCode"), HintKeyword::FormCode);
+    // What the writers write for each keyword of the enumeration, the reader takes for it.
+    for (int k = 0; k <= static_cast<int>(HintKeyword::SubformButton); ++k) {
+        const auto keyword = static_cast<HintKeyword>(k);
+        EXPECT_EQ(findHintKeyword(hintKeywordInfo(keyword).text), keyword) << k;
+    }
 }
 
 TEST(HintFile, AddHintLinesWritesValuesAsText) {

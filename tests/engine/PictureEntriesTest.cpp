@@ -53,7 +53,7 @@ TEST(PictureEntries, KindByFirstByte) {
 
 TEST(PictureEntries, BitmapEntriesOfBothFamilies) {
     const vb::Bytes data = pictureData(1000, 40, 960);
-    auto frx = FrxBitmapEntry(data);
+    auto frx = PictureEntry(ContainerFamily::Form, PictureKind::Bitmap, data);
     ASSERT_TRUE(frx);
     ASSERT_EQ(frx->size(), 1026u);
     EXPECT_EQ(u32(*frx, 0), 1022u);  // n + 8, n = L + 14 = 1014
@@ -66,7 +66,7 @@ TEST(PictureEntries, BitmapEntriesOfBothFamilies) {
     EXPECT_EQ(u32(*frx, 22), 1014u - 960u);
     EXPECT_TRUE(std::equal(data.begin(), data.end(), frx->begin() + 26));
 
-    auto dsx = DsxBitmapEntry(data);
+    auto dsx = PictureEntry(ContainerFamily::Report, PictureKind::Bitmap, data);
     ASSERT_TRUE(dsx);
     ASSERT_EQ(dsx->size(), 1042u);
     EXPECT_EQ(u32(*dsx, 0), 1022u);  // the same n + 8: the class id is not counted
@@ -76,9 +76,9 @@ TEST(PictureEntries, BitmapEntriesOfBothFamilies) {
     EXPECT_TRUE(std::equal(frx->begin() + 12, frx->end(), dsx->begin() + 28));
 
     // A bits offset below zero, data too short to hold the image size: no entry.
-    EXPECT_FALSE(FrxBitmapEntry(pictureData(100, 40, 200)));
-    EXPECT_FALSE(FrxBitmapEntry(pictureData(20, 40)));
-    EXPECT_TRUE(FrxBitmapEntry(pictureData(100, 40, 114)));
+    EXPECT_FALSE(PictureEntry(ContainerFamily::Form, PictureKind::Bitmap, pictureData(100, 40, 200)));
+    EXPECT_FALSE(PictureEntry(ContainerFamily::Form, PictureKind::Bitmap, pictureData(20, 40)));
+    EXPECT_TRUE(PictureEntry(ContainerFamily::Form, PictureKind::Bitmap, pictureData(100, 40, 114)));
 }
 
 TEST(PictureEntries, BitmapWithoutImageSizeGetsTheBitsOffsetFromItsHeader) {
@@ -101,7 +101,7 @@ TEST(PictureEntries, BitmapWithoutImageSizeGetsTheBitsOffsetFromItsHeader) {
         data[15] = 0;
         for (int i = 0; i < 4; ++i) data[16 + i] = static_cast<std::uint8_t>(c.compression >> (8 * i));
         for (int i = 0; i < 4; ++i) data[32 + i] = static_cast<std::uint8_t>(c.coloursUsed >> (8 * i));
-        auto frx = FrxBitmapEntry(data);
+        auto frx = PictureEntry(ContainerFamily::Form, PictureKind::Bitmap, data);
         ASSERT_TRUE(frx) << c.bitCount;
         EXPECT_EQ(u32(*frx, 22), c.bitsOffset) << c.bitCount;
     }
@@ -116,7 +116,7 @@ TEST(PictureEntries, MetafileEntries) {
     EXPECT_EQ(x, 0x5ABE);
 
     const vb::Bytes data2 = pictureData(1000, 3);
-    auto e2 = FrxMetafile2Entry(data2);
+    auto e2 = PictureEntry(ContainerFamily::Form, PictureKind::Metafile2, data2);
     ASSERT_TRUE(e2);
     EXPECT_EQ(e2->size(), 1036u);  // m = 976, n = 1010
     EXPECT_EQ(u32(*e2, 0), 1018u);
@@ -124,7 +124,7 @@ TEST(PictureEntries, MetafileEntries) {
     EXPECT_EQ(vb::Bytes(e2->begin() + 12, e2->begin() + 34), header);
     EXPECT_TRUE(std::equal(data2.begin() + 24, data2.end(), e2->begin() + 34));
     EXPECT_EQ(vb::Bytes(e2->end() - 26, e2->end()), vb::Bytes(26, 0));
-    auto d2 = DsxMetafile2Entry(data2);
+    auto d2 = PictureEntry(ContainerFamily::Report, PictureKind::Metafile2, data2);
     ASSERT_TRUE(d2);
     EXPECT_EQ(d2->size(), 1036u + 16u);
     EXPECT_EQ(u32(*d2, 0), 1018u);
@@ -135,17 +135,17 @@ TEST(PictureEntries, MetafileEntries) {
     };
     for (const Case& c : {Case{1001, 500, 356, 390}, Case{1003, 502, 358, 392}, Case{1000, 500, 356, 390}}) {
         const vb::Bytes data3 = pictureData(c.L, 14);
-        auto e3 = FrxMetafile3Entry(data3);
+        auto e3 = PictureEntry(ContainerFamily::Form, PictureKind::Metafile3, data3);
         ASSERT_TRUE(e3) << c.L;
         EXPECT_EQ(u32(*e3, 8), c.n) << c.L;
         EXPECT_EQ(e3->size(), 12u + 22u + c.m + 26u) << c.L;
         EXPECT_TRUE(std::equal(data3.begin() + 144, data3.begin() + c.h, e3->begin() + 34)) << c.L;
-        auto d3 = DsxMetafile3Entry(data3);
+        auto d3 = PictureEntry(ContainerFamily::Report, PictureKind::Metafile3, data3);
         ASSERT_TRUE(d3);
         EXPECT_EQ(d3->size(), 28u + 22u + c.m + 26u);
     }
-    EXPECT_FALSE(FrxMetafile3Entry(pictureData(280, 14)));  // h = 140 < 144
-    EXPECT_FALSE(FrxMetafile2Entry(pictureData(10, 3)));
+    EXPECT_FALSE(PictureEntry(ContainerFamily::Form, PictureKind::Metafile3, pictureData(280, 14)));  // h = 140 < 144
+    EXPECT_FALSE(PictureEntry(ContainerFamily::Form, PictureKind::Metafile2, pictureData(10, 3)));
     EXPECT_FALSE(PictureEntry(ContainerFamily::Form, PictureKind::Unknown, pictureData(100, 7)));
 }
 
@@ -161,10 +161,10 @@ TEST(PictureEntries, OffsetTextHasAtLeastFourUpperCaseDigits) {
 TEST(PictureEntries, AppendedEntriesFollowEachOther) {
     MemoryContainers files;
     const std::string frx = "C:\\Out\\Orders.frx";
-    auto bmp = FrxBitmapEntry(pictureData(1000, 40, 960));
+    auto bmp = PictureEntry(ContainerFamily::Form, PictureKind::Bitmap, pictureData(1000, 40, 960));
     ASSERT_TRUE(bmp);
     EXPECT_EQ(OffsetText(*AppendEntry(files, frx, *bmp)), "0000");
-    auto wmf = FrxMetafile2Entry(pictureData(1000, 3));
+    auto wmf = PictureEntry(ContainerFamily::Form, PictureKind::Metafile2, pictureData(1000, 3));
     ASSERT_TRUE(wmf);
     EXPECT_EQ(OffsetText(*AppendEntry(files, frx, *wmf)), "0402");
     EXPECT_EQ(*AppendEntry(files, frx, *bmp), 1026u + 1036u);

@@ -98,57 +98,8 @@ TEST(TextHelpers, IdentifierAndReferenceScanners) {
     EXPECT_FALSE(StartsWithLetter(""));
 }
 
-TEST(TextHelpers, FindCharBackGivesTheTailLength) {
-    EXPECT_EQ(*FindCharBack("C:\\Data\\Orders.mdb", "\\"), 10u);
-    EXPECT_EQ(*FindCharBack("C:\\Data\\", "\\"), 0u);
-    EXPECT_EQ(*FindCharBack("Orders.mdb", "\\"), 0u);
-    EXPECT_EQ(*FindCharBack("aXbxc", "x", 5), 1u);
-    EXPECT_EQ(*FindCharBack("aXbxc", "X", 3), 1u);
-    EXPECT_EQ(*FindCharBack("", "\\"), 0u);
-    EXPECT_EQ(FindCharBack("abc", "b", 0).errorNumber(), 5);
-    EXPECT_EQ(*FindCharBack("abc", "a", 10), 9u);
-}
 
-TEST(TextHelpers, NullToDefault) {
-    EXPECT_TRUE(NullToDefault(vb::Variant::null()) == vb::Variant::integer(0));
-    EXPECT_EQ(NullToDefault(vb::Variant::null()).type(), vb::VarType::Integer);
-    EXPECT_EQ(NullToDefault(vb::Variant::null(), vb::Variant("")).str(), "");
-    EXPECT_TRUE(NullToDefault(vb::Variant::null(), vb::Variant::null()).isNull());
-    EXPECT_EQ(NullToDefault(vb::Variant(""), vb::Variant("x")).str(), "");
-    EXPECT_TRUE(NullToDefault(vb::Variant(5)) == vb::Variant(5));
-}
 
-TEST(TextHelpers, QuickSortIntegersSortsTheRangeOnly) {
-    const std::vector<std::vector<std::int16_t>> inputs{
-        {1, 2, 3, 4, 5, 6, 7},
-        {7, 6, 5, 4, 3, 2, 1},
-        {4, 4, 4, 4},
-        {9},
-        {2, 1},
-        {5, -3, 32767, -32768, 0, 5, 12},
-    };
-    for (auto v : inputs) {
-        auto expected = v;
-        std::sort(expected.begin(), expected.end());
-        ASSERT_TRUE(QuickSortIntegers(v, 0, static_cast<long>(v.size()) - 1));
-        EXPECT_EQ(v, expected);
-    }
-    std::vector<std::int16_t> part{9, 5, 3, 1, 0};
-    ASSERT_TRUE(QuickSortIntegers(part, 1, 3));
-    EXPECT_EQ(part, (std::vector<std::int16_t>{9, 1, 3, 5, 0}));
-    std::vector<std::int16_t> one{3, 2, 1};
-    ASSERT_TRUE(QuickSortIntegers(one, 1, 1));
-    EXPECT_EQ(one, (std::vector<std::int16_t>{3, 2, 1}));
-    EXPECT_EQ(QuickSortIntegers(one, 0, 3).errorNumber(), 9);
-    EXPECT_EQ(one, (std::vector<std::int16_t>{3, 2, 1}));
-
-    std::vector<std::int16_t> big;
-    for (int i = 0; i < 5000; ++i) big.push_back(static_cast<std::int16_t>((i * 7919) % 2003 - 1000));
-    auto sorted = big;
-    std::sort(sorted.begin(), sorted.end());
-    ASSERT_TRUE(QuickSortIntegers(big, 0, static_cast<long>(big.size()) - 1));
-    EXPECT_EQ(big, sorted);
-}
 
 TEST(TextHelpers, TextsOfAnyLengthWork) {
     // Far past the 32,767 characters that 16-bit positions would allow.
@@ -165,6 +116,5 @@ TEST(TextHelpers, TextsOfAnyLengthWork) {
 
     std::string fields = std::string(60000, 'x') + ";" + std::string(39999, 'y');
     EXPECT_EQ(GetPiece(fields, 2, ";"), std::string(39999, 'y'));
-    EXPECT_EQ(*FindCharBack(std::string(70000, 'a') + "\\" + std::string(29999, 'b'), "\\"), 29999u);
     EXPECT_EQ(LeadingIdentifier(std::string(100000, 'z'))->size(), 100000u);
 }

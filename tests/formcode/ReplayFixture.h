@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GoldenFile.h"
 #include "engine/HintFile.h"
 #include "engine/TextHelpers.h"
 #include "formcode/FormCode.h"
@@ -47,16 +48,7 @@ inline std::string readBytes(const stdfs::path& p) {
     return s.str();
 }
 
-inline void expectGolden(const stdfs::path& golden, const std::string& actual) {
-    const char* accept = std::getenv("PORTAVEX_ACCEPT");
-    if (accept && std::string(accept) == "1") {
-        stdfs::create_directories(golden.parent_path());
-        std::ofstream(golden, std::ios::binary) << actual;
-        return;
-    }
-    ASSERT_TRUE(stdfs::exists(golden)) << "missing golden file " << golden;
-    EXPECT_EQ(readBytes(golden), actual) << "golden file " << golden << " differs";
-}
+inline void expectGolden(const stdfs::path& golden, const std::string& actual) { pv::test::ExpectGolden(golden, actual); }
 
 class ReplayFixture : public ::testing::Test {
 protected:

@@ -17,10 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include "GoldenFile.h"
 #include "forms/layout/AccessDesign.h"
-#include "forms/layout/DesignModel.h"
+#include "forms/base/DesignModel.h"
 #include "engine/SubformQueries.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ControlKinds.h"
 #include "vb/Conversions.h"
@@ -357,16 +358,7 @@ public:
 
 // Compares `actual` with the golden file beside the tests; PORTAVEX_ACCEPT=1 rewrites it.
 inline void expectGolden(const std::string& relPath, const std::string& actual) {
-    const std::string path = std::string(PV_TEST_DIR) + "/golden/" + relPath;
-    if (const char* accept = std::getenv("PORTAVEX_ACCEPT"); accept && std::string(accept) == "1") {
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_EQ(ss.str(), actual) << "differs from " << path;
+    pv::test::ExpectGolden(std::filesystem::path(PV_TEST_DIR) / "golden" / relPath, actual);
 }
 
 }  // namespace forms::test

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Corpus.h"
 #include "engine/CompanionTestSupport.h"
 #include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
@@ -44,7 +45,7 @@ std::vector<std::string> macroReferences(const platform::access::AccessObject& o
 TEST_P(MacroCorpusTest, MacrosConvertAndEveryCallFindsItsProcedure) {
     const CorpusCase& c = GetParam();
     const stdfs::path source = stdfs::path(PV_CORPUS_DIR) / c.folder;
-    if (!stdfs::exists(source)) GTEST_SKIP() << "no corpus at " << source;
+    PV_NEED_CORPUS(source);
     struct CodePage {
         explicit CodePage(const char* name) { vb::setCodePageByName(name); }
         ~CodePage() { vb::setCodePageByName("WINDOWS-1252"); }
@@ -100,7 +101,9 @@ TEST_P(MacroCorpusTest, MacrosConvertAndEveryCallFindsItsProcedure) {
             check(*f, name);
             for (const platform::access::Control* ctl : f->controls()) check(*ctl, name + "." + ctl->name());
         }
-    if (std::string(c.name) == "sportsadmin") EXPECT_GT(calls, 50);
+    if (std::string(c.name) == "sportsadmin") {
+        EXPECT_GT(calls, 50);
+    }
 
     // The independent VB6 grammar, when it is at hand.
     const stdfs::path checker = stdfs::path(PV_CORPUS_DIR).parent_path() / "tools" / "vb6check";

@@ -14,7 +14,7 @@
 #include "platform/dao/WorkingCopyDatabase.h"
 #include "reports/DataEnvironment.h"
 #include "reports/ReportCommands.h"
-#include "translate/GoldenSupport.h"
+#include "GoldenFile.h"
 #include "vb/Diagnostics.h"
 
 namespace {
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace access = platform::access;
 namespace dao = platform::dao;
 
-using translate::testing::ExpectGolden;
+using pv::test::ExpectGolden;
 
 std::string report(const std::string& recordSource, const std::string& levels = "") {
     std::string quoted;

@@ -15,7 +15,7 @@
 #include "platform/fs/FileSystem.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
-#include "translate/GoldenSupport.h"
+#include "GoldenFile.h"
 #include "vb/Diagnostics.h"
 
 namespace {
@@ -23,9 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace access = platform::access;
 
-using translate::testing::ExpectGolden;
+using pv::test::ExpectGolden;
 std::string readFile(const fs::path& p) {
-    return translate::testing::ReadFileBytes(p);
+    return pv::test::ReadGoldenBytes(p);
 }
 
 struct LogRow {

@@ -13,6 +13,7 @@
 #include "engine/AddinInstallation.h"
 #include "engine/CompanionDatabases.h"
 #include "engine/ConversionLog.h"
+#include "engine/FormNames.h"
 #include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
@@ -268,10 +269,10 @@ TEST(ConversionRunText, AccessCommandLineAndExecutable) {
 }
 
 TEST(ConversionRunText, CaseTargetsLiteralsAndTemplates) {
-    EXPECT_EQ(FormCaseTarget("Order Details"), "Order_Details");
-    EXPECT_EQ(FormCaseTarget("2nd Form"), "a2nd_Form");
-    EXPECT_EQ(FormCaseTarget(std::string(50, 'x')), std::string(40, 'x'));
-    EXPECT_EQ(FormCaseTarget("9" + std::string(50, 'x')), "a9" + std::string(38, 'x'));
+    EXPECT_EQ(engine::FormVbNameBase("Order Details"), "Order_Details");
+    EXPECT_EQ(engine::FormVbNameBase("2nd Form"), "a2nd_Form");
+    EXPECT_EQ(engine::FormVbNameBase(std::string(50, 'x')), std::string(40, 'x'));
+    EXPECT_EQ(engine::FormVbNameBase("9" + std::string(50, 'x')), "a9" + std::string(38, 'x'));
     EXPECT_EQ(VbStringLiteral("Say \"hi\""), "\"Say \"\"hi\"\"\"");
     EXPECT_EQ(VbStringLiteral("SELECT *\r\nFROM T\nWHERE x"), "\"SELECT * FROM T WHERE x\"");
     for (int i = 0; i < kSupportFlagCount; ++i) {

@@ -111,12 +111,19 @@ TEST_F(CodeTranslatorTest, OptionExplicitGoesWhenInlinedCodeDeclaresNothing) {
     EXPECT_NE(text.find("Response = 1"), std::string::npos);
 }
 
-TEST_F(CodeTranslatorTest, MissingInputGivesEmptyOutputAndUnknownKindNothing) {
+TEST_F(CodeTranslatorTest, MissingInputIsAnErrorWithoutOutputAndUnknownKindNothing) {
+    // The step before wrote no intermediate file: an error that names it, and no empty file in
+    // place of the form's code.
     std::string name = "C:\\Out\\form_Gone.frm";
     TranslateCode(session_, files_, options_, name, 1);
     EXPECT_EQ(name, "Gone");
-    EXPECT_EQ(*files_.readAll("C:\\Out\\Gone.frm"), "");
-    EXPECT_EQ(rows("tblStats"), 1);
+    EXPECT_FALSE(files_.exists("C:\\Out\\Gone.frm"));
+    EXPECT_EQ(rows("tblStats"), 0);
+    const auto items = sink_.items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].severity, vb::Severity::Error);
+    EXPECT_NE(items[0].message.find("form_Gone.frm"), std::string::npos);
+    EXPECT_EQ(sink_.leftOut(), (std::vector<vb::LeftOut>{{"Gone", "intermediate file missing"}}));
     std::string other = "C:\\Out\\form_X.frm";
     TranslateCode(session_, files_, options_, other, 4);
     EXPECT_FALSE(files_.exists("C:\\Out\\X.frm"));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "Corpus.h"
 #include "GoldenSupport.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -106,6 +107,7 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
     const RulePipeline pipeline = MakeStandardPipeline();
     int translated = 0;
     for (const auto& [label, root] : roots) {
+        if (label != "examples" && !pv::test::CorpusPresent(root)) continue;
         const std::vector<Found> found = CollectCode(root);
         // As in a run that converts every form of the application.
         std::vector<std::string> formList;

@@ -1,15 +1,15 @@
-// Golden-file helpers for the translator tests: a readable dump of the log rows, and a byte
-// comparison that PORTAVEX_ACCEPT=1 turns into a rewrite of the golden file.
+// Golden-file helpers for the translator tests: a readable dump of the log rows; the comparison is
+// the tests' one golden-file helper (GoldenFile.h).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "GoldenFile.h"
 #include "translate/TranslationTypes.h"
 
 namespace translate::testing {
@@ -43,14 +43,6 @@ inline std::string DumpLog(const RecordingTranslationLog& log) {
     return s.str();
 }
 
-inline void ExpectGolden(const std::filesystem::path& golden, const std::string& actual) {
-    const char* accept = std::getenv("PORTAVEX_ACCEPT");
-    if (accept && std::string(accept) == "1") {
-        WriteFileBytes(golden, actual);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << "missing golden file " << golden;
-    EXPECT_EQ(ReadFileBytes(golden), actual) << "golden file " << golden << " differs";
-}
+using pv::test::ExpectGolden;
 
 }  // namespace translate::testing

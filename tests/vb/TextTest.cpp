@@ -34,7 +34,7 @@ TEST(Text, CodePageSwitchChangesTheFold) {
     EXPECT_EQ(vb::codePage(), 1252);
 }
 
-TEST(Text, InStrAndInStrRev) {
+TEST(Text, InStr) {
     EXPECT_EQ(vb::InStr("Hello world", "o"), 5u);
     EXPECT_EQ(vb::InStr(6, "Hello world", "o"), 8u);
     EXPECT_EQ(vb::InStr("Hello", "L"), 0u);
@@ -44,10 +44,6 @@ TEST(Text, InStrAndInStrRev) {
     EXPECT_EQ(vb::InStr(5, "abc", ""), 0u);
     EXPECT_EQ(vb::InStr(10, "abc", "a"), 0u);
     EXPECT_EQ(vb::InStr("", "a"), 0u);
-    EXPECT_EQ(vb::InStrRev("a\\b\\c", "\\"), 4u);
-    EXPECT_EQ(vb::InStrRev("a\\b\\c", "\\", 3), 2u);
-    EXPECT_EQ(vb::InStrRev("abcABC", "abc", std::string_view::npos, Compare::Text), 4u);
-    EXPECT_EQ(vb::InStrRev("abc", "x"), 0u);
 }
 
 TEST(Text, ReplaceAndSubstrings) {
@@ -65,9 +61,6 @@ TEST(Text, ReplaceAndSubstrings) {
     EXPECT_EQ(vb::Right("abc", 2), "bc");
     EXPECT_EQ(vb::Right("abc", 9), "abc");
     EXPECT_TRUE(vb::startsWith("SELECT *", "select ", Compare::Text));
-    EXPECT_TRUE(vb::endsWith("form.FRM", ".frm", Compare::Text));
-    EXPECT_FALSE(vb::endsWith("m", ".frm", Compare::Text));
-    EXPECT_EQ(vb::Asc("\xE9"), 0xE9);
     EXPECT_EQ(vb::Chr(0xE9), "\xE9");
 }
 

@@ -34,16 +34,3 @@ TEST(Result, ValueAndError) {
     EXPECT_EQ(bad.value_or(7), 7);
 }
 
-TEST(Variant, IsNumericFollowsVb) {
-    EXPECT_TRUE(Variant().isNumeric());
-    EXPECT_FALSE(Variant::null().isNumeric());
-    EXPECT_TRUE(Variant(true).isNumeric());
-    EXPECT_TRUE(Variant(" 2.5 ").isNumeric());
-    EXPECT_TRUE(Variant("1,000").isNumeric());
-    EXPECT_TRUE(Variant("&H1F").isNumeric());
-    EXPECT_FALSE(Variant("0x10").isNumeric());
-    EXPECT_FALSE(Variant("inf").isNumeric());
-    EXPECT_FALSE(Variant("").isNumeric());
-    EXPECT_FALSE(Variant("12abc").isNumeric());
-    EXPECT_FALSE(Variant::date(36526).isNumeric());
-}

@@ -110,7 +110,9 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
     std::error_code ec;
     std::filesystem::create_directories(options_.addinHome, ec);
     // Program start installs the add-in folder's files before the dialog loads.
-    (void)engine::InstallAddinFiles(options_.addinHome, engine::LogDbConnect(platform::fs::AddinFolder));
+    if (auto st = engine::InstallAddinFiles(options_.addinHome, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
+        std::cerr << "portavex: cannot install the add-in files in " << options_.addinHome.string() << ": "
+                  << st.error().description << "\n";
     registry_ =
         std::make_unique<platform::registry::Registry>((options_.addinHome / "registry.ini").string());
     files_ = std::make_unique<platform::ide::HostFileStore>();
@@ -118,9 +120,6 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
     window_ = std::make_unique<HostWindow>();
     Connect::DialogOps ops;
     ops.show = [this] { showDialog(); };
-    ops.hide = [this] {
-        if (dialog_) dialog_->hide();
-    };
     ops.unload = [this] {
         if (dialog_) dialog_->unloadDialog();
     };

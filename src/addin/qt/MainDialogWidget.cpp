@@ -31,6 +31,7 @@
 #include "addin/RunSummary.h"
 #include "addin/qt/Dialogs.h"
 #include "addin/qt/QtHostUi.h"
+#include "engine/FileResults.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
@@ -796,7 +797,8 @@ void MainDialogWidget::convert() {
     // The dialog stays open with the result; the session closes when the user closes it.
     services.closeSession = [](engine::ConversionSession&) {};
     run::ConvertDatabase(*session_, services);
-    (void)assembly_->fs().flushAll();
+    engine::CheckFileResult(sink_.get(), assembly_->fs().flushAll(), "cannot write the files of",
+                            session_->options.OutputFolder);
     const stdfs::path logHost = resultFolder_ / "portavex.log";
     {
         LogHeader header{fromCodePage(model_->sourceDbPath()).toStdString(), resultFolder_.string(),
@@ -811,8 +813,7 @@ void MainDialogWidget::convert() {
         b.title = "Portavex";
         ui_->message(b);
     }
-    RunSummaryInput in{session_.get(),   &services.converters, assembly_->app().get(),
-                       &assembly_->fs(), resultFolder_,        sink_->size()};
+    RunSummaryInput in{session_.get(), assembly_->app().get(), &assembly_->fs(), resultFolder_, sink_->size()};
     in.replacedCharacters = assembly_->replacedCharacters();
     in.codePage = env_.codePage;
     resultPages_ = AnalysisPages(in);

@@ -1,6 +1,6 @@
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
-#include "forms/layout/PictureExtraction.h"
+#include "forms/base/PictureExtraction.h"
 
 namespace forms::controls {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "forms/layout/ControlNaming.h"
-#include "forms/layout/DataControl.h"
-#include "forms/layout/FormFile.h"
+#include "forms/base/ControlNaming.h"
+#include "forms/base/DataControl.h"
+#include "forms/base/FormBuffers.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::controls {
@@ -234,16 +234,6 @@ std::vector<const DesignObject*> ChildControls(LayoutContext& ctx, std::string_v
         const DesignObject& c = form->control(i);
         auto parentName = TextProp(c.parent(), "Name");
         if (parentName && *parentName == ownerName) out.push_back(&c);
-    }
-    return out;
-}
-
-std::string OneLine(std::string_view text) {
-    std::string quoted = Quoted(text);  // breaks become blanks; quotes doubled
-    std::string out;
-    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-        out += quoted[i];
-        if (quoted[i] == '"') ++i;
     }
     return out;
 }

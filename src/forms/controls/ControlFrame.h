@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/layout/FormText.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/FormText.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::controls {
 
@@ -97,9 +97,6 @@ const DesignObject* FindAttachedLabel(LayoutContext& ctx, std::string_view owner
 
 // The form's controls whose Parent is the control named `ownerName`, in collection order.
 std::vector<const DesignObject*> ChildControls(LayoutContext& ctx, std::string_view ownerName);
-
-// A caption on one line: each line break becomes a blank.
-std::string OneLine(std::string_view text);
 
 // The i-th width of a ColumnWidths list (1-based) in twips; nothing when the entry is missing or
 // not a number.

@@ -5,9 +5,9 @@
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
-#include "forms/layout/ControlNaming.h"
-#include "forms/layout/DataControl.h"
-#include "forms/layout/FormFile.h"
+#include "forms/base/ControlNaming.h"
+#include "forms/base/DataControl.h"
+#include "forms/base/FormBuffers.h"
 
 namespace forms::controls {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "forms/controls/ControlFrame.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 
 namespace forms::controls {
 

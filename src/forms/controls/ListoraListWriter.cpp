@@ -4,8 +4,8 @@
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
-#include "forms/layout/DataControl.h"
-#include "forms/layout/FormFile.h"
+#include "forms/base/DataControl.h"
+#include "forms/base/FormBuffers.h"
 
 namespace forms::controls {
 

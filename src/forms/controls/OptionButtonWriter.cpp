@@ -1,6 +1,6 @@
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
-#include "forms/layout/PictureExtraction.h"
+#include "forms/base/PictureExtraction.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::controls {

@@ -6,8 +6,8 @@
 
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
-#include "forms/layout/ControlNaming.h"
-#include "forms/layout/PictureExtraction.h"
+#include "forms/base/ControlNaming.h"
+#include "forms/base/PictureExtraction.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::controls {

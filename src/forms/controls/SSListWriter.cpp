@@ -5,8 +5,8 @@
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/SheridanWidgets.h"
 #include "forms/controls/Writers.h"
-#include "forms/layout/DataControl.h"
-#include "forms/layout/FormFile.h"
+#include "forms/base/DataControl.h"
+#include "forms/base/FormBuffers.h"
 
 namespace forms::controls {
 

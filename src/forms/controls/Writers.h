@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::controls {
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "forms/layout/DesignModel.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/DesignModel.h"
+#include "forms/base/LayoutContext.h"
 
 namespace platform::access {
 class AccessApp;

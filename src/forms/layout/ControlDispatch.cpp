@@ -1,10 +1,10 @@
 #include "engine/RowSourceLookup.h"
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
-#include "forms/layout/ControlNaming.h"
+#include "forms/base/ControlNaming.h"
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormLayout.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 #include "forms/layout/Subforms.h"
 #include "platform/access/ControlKinds.h"
 

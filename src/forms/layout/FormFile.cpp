@@ -1,51 +1,12 @@
 #include "forms/layout/FormFile.h"
 
 #include "forms/layout/FormLayout.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 #include "forms/layout/PagedDetail.h"
 
 namespace forms::layout {
 
 void ResetFormState(FormLayoutState& st) { st = FormLayoutState{}; }
-
-void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
-    auto& st = ctx.state;
-    if (st.InTabPage) {
-        // Collected with the Access tab control's other page controls; listed on its page.
-        st.TabPageText += "\r\n";
-        st.TabPageText += block;
-        if (st.TabPage < st.TabPageNames.size()) st.TabPageNames[st.TabPage].push_back(BlockControlName(block));
-        return;
-    }
-    auto section = LongProp(st.CurrentControl, "Section");
-    std::int32_t sec = section ? *section : 0;
-    if (st.ForcedPage >= 0 || (sec == 0 && st.DetailPaged)) {
-        st.PageControlsText += block;
-        st.PageControlsText += "\r\n";
-        RecordPageControl(ctx, st.ForcedPage >= 0 ? st.ForcedPage : st.CurrentPage, BlockControlName(block));
-        return;
-    }
-    st.CurrentPage = 0;
-    st.PageLeftOffset = 0;
-    if (sec > 0 && !st.NoSectionFrames) {
-        if (sec <= 4 && !st.SectionFrameText[static_cast<std::size_t>(sec)].empty()) {
-            st.SectionFrameText[static_cast<std::size_t>(sec)] += block;
-            st.SectionFrameText[static_cast<std::size_t>(sec)] += "\r\n";
-            return;
-        }
-        // A section without its frame would lose the control: keep it on the form itself.
-        Report(ctx, vb::Severity::Warning, st.CurrentControl,
-                         "control " + st.gdefControlName + " is in section " + std::to_string(sec) +
-                             ", which has no frame; placed on the form");
-    }
-    st.FormBodyText += "\r\n";
-    st.FormBodyText += block;
-}
-
-void AddBlockToBody(LayoutContext& ctx, const std::string& block) {
-    ctx.state.FormBodyText += "\r\n";
-    ctx.state.FormBodyText += block;
-}
 
 void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     auto& st = ctx.state;
@@ -114,16 +75,6 @@ std::string ComposeFormFile(const FormLayoutState& st) {
     text += "\r\nEnd\r\n";
     return text;
 }
-
-std::string FormVbName(const LayoutContext& ctx, std::string_view accessName) {
-    return ctx.options.FormNames ? ctx.options.FormNames->vbName(accessName) : engine::FormVbNameBase(accessName);
-}
-
-std::string FormDataControl(const LayoutContext& ctx, std::string_view accessName) {
-    return engine::DataControlNameOf(FormVbName(ctx, accessName));
-}
-
-std::string FrxFileName(const LayoutContext& ctx) { return FormVbName(ctx, ctx.state.CurrentFormName) + ".frx"; }
 
 FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env) {
     LayoutContext ctx{env.options, env.services, env.diag, {}};

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "forms/layout/DesignModel.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/DesignModel.h"
+#include "forms/base/FormBuffers.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::layout {
 
@@ -24,25 +25,12 @@ struct FormConversionEnv {
 // "CtlCounts" record, the hint records.
 FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env);
 
-// Files a finished control block in the buffer its control belongs to.
-void AddCtlToOutput(LayoutContext& ctx, const std::string& block);
-
-// Appends a block to the form itself, whatever the current control: data controls, which are
-// listed on no tab.
-void AddBlockToBody(LayoutContext& ctx, const std::string& block);
-
 // Opens the frame "Section" of section n (1 to 4) unless it is already open.
 void CreateSection(LayoutContext& ctx, const FormDesign& form, int n);
 
 // False: starts the header ("VERSION 5.00") and forgets the references and control names.
 // True: appends one "Object=" line per registered ActiveX reference.
 void WriteFrmHeader(LayoutContext& ctx, bool appendReferences);
-
-// Sets the page of the current control (`CurrentPage`) and its left offset: on a paged detail the
-// page whose break lies at or above the control's top, -75000 twips on every page after the
-// first; the page of its subform control for the controls of a subform inlined on a page; on an
-// Access tab page the offsets stay as the tab writer set them; 0 for every other control.
-void SetTabPageOffset(LayoutContext& ctx);
 
 // The buffers joined into the form file's text (ending in CR LF).
 std::string ComposeFormFile(const FormLayoutState& st);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "forms/layout/ControlNaming.h"
-#include "forms/layout/DataControl.h"
+#include "forms/base/ControlNaming.h"
+#include "forms/base/DataControl.h"
 #include "forms/layout/FormFile.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 #include "forms/layout/PagedDetail.h"
-#include "forms/layout/PictureExtraction.h"
+#include "forms/base/PictureExtraction.h"
 #include "forms/layout/Subforms.h"
 
 namespace forms::layout {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::layout {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "forms/controls/ControlFrame.h"
-#include "forms/layout/DataControl.h"
+#include "forms/base/DataControl.h"
 #include "forms/layout/FormFile.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::layout {
@@ -79,49 +79,6 @@ void ClosePagedDetail(LayoutContext& ctx) {
         AddLine(st.PageTabsText,
                 "Tab(" + std::to_string(p) + ").ControlCount= " + std::to_string(st.PageControlCounts[p]));
     }
-}
-
-void RecordPageControl(LayoutContext& ctx, std::int32_t page, const std::string& name) {
-    auto& st = ctx.state;
-    if (page < 0 || static_cast<std::size_t>(page) >= st.PageControlCounts.size()) page = 0;
-    if (st.PageControlCounts.empty()) return;
-    ++st.PageControlCounts[static_cast<std::size_t>(page)];
-    st.PageControlNames[static_cast<std::size_t>(page)].push_back(name);
-}
-
-std::string BlockControlName(const std::string& block) {
-    const std::string first = block.substr(0, block.find_first_of("\r\n"));
-    const auto blank = first.find_last_of(' ');
-    return blank == std::string::npos ? std::string() : first.substr(blank + 1);
-}
-
-void SetTabPageOffset(LayoutContext& ctx) {
-    auto& st = ctx.state;
-    // On an Access tab page the tab writer has set the page's offset; the control keeps it.
-    if (st.InTabPage) return;
-    if (st.ForcedPage >= 0) {
-        // The subform's offset already holds its page's top.
-        st.CurrentPage = 0;
-        st.PageLeftOffset = st.ForcedPage > 0 ? HiddenTabLeftOffset : 0;
-        return;
-    }
-    auto section = LongProp(st.CurrentControl, "Section");
-    if (!st.DetailPaged || (section && *section != 0)) {
-        st.CurrentPage = 0;
-        st.PageLeftOffset = 0;
-        return;
-    }
-    // A control belongs to the page whose break lies at or above its top.
-    auto top = LongProp(st.CurrentControl, "Top");
-    std::int32_t page = 0;
-    for (std::size_t i = st.PageBreakTops.size(); top && i-- > 1;) {
-        if (st.PageBreakTops[i] <= *top) {
-            page = static_cast<std::int32_t>(i);
-            break;
-        }
-    }
-    st.CurrentPage = page;
-    st.PageLeftOffset = page > 0 ? HiddenTabLeftOffset : 0;
 }
 
 }  // namespace forms::layout

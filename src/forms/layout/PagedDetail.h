@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "forms/base/FormBuffers.h"
 #include "forms/layout/FormLayout.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::layout {
 
-inline constexpr std::int32_t HiddenTabLeftOffset = -75000;
 // Twips above the first row of controls inside "SSTab1" (its tab strip), added to its height.
 inline constexpr std::int32_t PagedDetailTabHeight = 520;
 
@@ -30,11 +30,5 @@ void WritePagedDetailBlock(LayoutContext& ctx, const FormDesign& form, const Sec
 // The controls listed on each page, then one "Tab(p).ControlCount=" line per page, after every
 // control pass.
 void ClosePagedDetail(LayoutContext& ctx);
-
-// Lists a control block just filed on page `page` of "SSTab1" under `name`.
-void RecordPageControl(LayoutContext& ctx, std::int32_t page, const std::string& name);
-
-// The name a control block gives its control: the last word of its Begin line.
-std::string BlockControlName(const std::string& block);
 
 }  // namespace forms::layout

@@ -3,12 +3,12 @@
 // data control of its own that follows the parent's current record.
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
-#include "forms/layout/ControlNaming.h"
-#include "forms/layout/DataControl.h"
+#include "forms/base/ControlNaming.h"
+#include "forms/base/DataControl.h"
 #include "forms/layout/FormFile.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 #include "forms/layout/Subforms.h"
-#include "reports/DataFormat.h"
+#include "engine/DataFormat.h"
 
 namespace forms::layout {
 
@@ -135,8 +135,8 @@ void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
             AddLine(b, "DataField = " + Quoted(*source));
             AddLine(b, "Caption = " + Quoted(*source));
         }
-        AddLine(b, "BeginProperty DataFormat " + std::string(reports::DataFormatClass));
-        if (auto lines = reports::WriteDataFormat([col](std::string_view p) { return col->property(p); }))
+        AddLine(b, "BeginProperty DataFormat " + std::string(engine::DataFormatClass));
+        if (auto lines = engine::WriteDataFormat([col](std::string_view p) { return col->property(p); }))
             b += *lines;
         AddLine(b, "EndProperty");
         AddLine(b, "EndProperty");

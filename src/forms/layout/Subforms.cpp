@@ -5,13 +5,13 @@
 #include "engine/CFormNames.h"
 #include "engine/SubformQueries.h"
 #include "forms/controls/ControlFrame.h"
-#include "forms/layout/ControlNaming.h"
-#include "forms/layout/DataControl.h"
+#include "forms/base/ControlNaming.h"
+#include "forms/base/DataControl.h"
 #include "forms/layout/FormFile.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 #include "forms/layout/PagedDetail.h"
+#include "engine/DataFormat.h"
 #include "platform/access/ControlKinds.h"
-#include "reports/DataFormat.h"
 
 namespace forms::layout {
 
@@ -213,9 +213,9 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
         AddLine(groups, "_Version = 65536");
         AddLine(groups, "PropertyName = " + Quoted(it->second));
         AddLine(groups, "DataField = " + Quoted(source));
-        AddLine(groups, "BeginProperty DataFormat " + std::string(reports::DataFormatClass));
+        AddLine(groups, "BeginProperty DataFormat " + std::string(engine::DataFormatClass));
         if (auto lines =
-                reports::WriteDataFormat([column](std::string_view p) { return column->property(p); }))
+                engine::WriteDataFormat([column](std::string_view p) { return column->property(p); }))
             groups += *lines;
         AddLine(groups, "EndProperty");
         AddLine(groups, "EndProperty");

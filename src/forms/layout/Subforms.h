@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "forms/layout/FormLayout.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::layout {
 

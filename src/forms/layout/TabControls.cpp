@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "forms/controls/ControlFrame.h"
-#include "forms/layout/ControlNaming.h"
-#include "forms/layout/DataControl.h"
+#include "forms/base/ControlNaming.h"
+#include "forms/base/DataControl.h"
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormLayout.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 #include "forms/layout/PagedDetail.h"
 #include "platform/access/ControlKinds.h"
 

@@ -245,8 +245,6 @@ vb::Result<Report*> AccessApp::reports(int index) const {
     return openReports_[static_cast<std::size_t>(index)];
 }
 
-int AccessApp::reportsCount() const { return static_cast<int>(openReports_.size()); }
-
 std::vector<CodeModule*> AccessApp::moduleCollection() const {
     std::vector<CodeModule*> out(openModules_.begin(), openModules_.end());
     for (Form* f : openForms_)
@@ -268,8 +266,6 @@ vb::Result<CodeModule*> AccessApp::modules(int index) const {
         return vb::makeError(accerr::NoSuchModule, "You entered an expression that refers to an invalid module index.");
     return all[static_cast<std::size_t>(index)];
 }
-
-int AccessApp::modulesCount() const { return static_cast<int>(moduleCollection().size()); }
 
 Form* AccessApp::findForm(std::string_view name) const { return lookup(formIndex_, forms_, name); }
 Report* AccessApp::findReport(std::string_view name) const { return lookup(reportIndex_, reports_, name); }

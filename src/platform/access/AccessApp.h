@@ -137,12 +137,10 @@ public:
     // Reports(name) / Reports(i): open reports only (2451 otherwise).
     vb::Result<Report*> reports(std::string_view name) const;
     vb::Result<Report*> reports(int index) const;
-    int reportsCount() const;
     // Modules(name) / Modules(i): modules opened with DoCmd.OpenModule, and the modules of open
     // forms and reports; 2516 otherwise.
     vb::Result<CodeModule*> modules(std::string_view name) const;
     vb::Result<CodeModule*> modules(int index) const;
-    int modulesCount() const;
 
     DoCmd& doCmd() { return doCmd_; }
     const DoCmd& doCmd() const { return doCmd_; }

@@ -66,19 +66,6 @@ vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const 
     return storedOrDefault(*def);
 }
 
-vb::Status AccessObject::setProp(std::string_view propertyName, vb::Variant value) {
-    const PropertyDef* def = table().find(propertyName);
-    if (!def) return unknownProperty(propertyName);
-    for (auto& [n, v] : assigned_) {
-        if (equalNoCase(n, def->name)) {
-            v = std::move(value);
-            return {};
-        }
-    }
-    assigned_.emplace_back(def->name, std::move(value));
-    return {};
-}
-
 PropertySource AccessObject::propSource(std::string_view propertyName) const {
     const PropertyDef* def = table().find(propertyName);
     if (!def) return PropertySource::Missing;

@@ -48,9 +48,6 @@ public:
 
     // Properties("Name") / obj.Name: the value as automation returns it, or error 2455.
     vb::Result<vb::Variant> prop(std::string_view propertyName) const;
-    // Sets a value for the rest of the run (what a Part assigns through automation). Fails with
-    // 2455 when the kind has no such property.
-    vb::Status setProp(std::string_view propertyName, vb::Variant value);
     // Where prop() takes the value from; Missing when the kind has no such property.
     PropertySource propSource(std::string_view propertyName) const;
     // The names the kind's table holds, in table order.

@@ -138,24 +138,4 @@ Result<std::shared_ptr<Database>> DBEngine::OpenDatabase(const std::string& path
     return fail(e.number, e.description);
 }
 
-Status DBEngine::CompactDatabase(const std::string& source, const std::string& destination) {
-    errors_->clear();
-    const std::string src = hostPath(source);
-    const std::string dst = hostPath(destination);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(src, ec)) {
-        const auto e = daoError(errc::FileNotFound, source);
-        return fail(e.number, e.description);
-    }
-    if (std::filesystem::exists(dst, ec)) {
-        const auto e = daoError(errc::DatabaseExists, destination);
-        return fail(e.number, e.description);
-    }
-    if (!std::filesystem::copy_file(src, dst, ec) || ec) {
-        const auto e = daoError(errc::NotValidPath, destination);
-        return fail(e.number, e.description);
-    }
-    return {};
-}
-
 }  // namespace platform::dao

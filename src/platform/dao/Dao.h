@@ -213,10 +213,6 @@ public:
     // installed opener. 3024 when the file does not exist, 3343 when nothing can read it.
     Result<std::shared_ptr<Database>> OpenDatabase(const std::string& path, bool readOnly = false);
 
-    // Compaction is a byte copy here. 3204 when the destination exists, 3024 when the source
-    // does not.
-    Status CompactDatabase(const std::string& source, const std::string& destination);
-
     ErrorList& Errors() { return *errors_; }
     const std::shared_ptr<ErrorList>& errorList() const { return errors_; }
 

@@ -279,15 +279,6 @@ Field fieldFromDeclaredType(std::string name, std::string_view declared) {
     return f;
 }
 
-std::int16_t typeFromStorage(int sqliteType) {
-    switch (sqliteType) {
-    case SQLITE_INTEGER: return dbLong;
-    case SQLITE_FLOAT: return dbDouble;
-    case SQLITE_BLOB: return dbLongBinary;
-    default: return dbText;
-    }
-}
-
 bool isNoSpaceErrno(int err) { return err == ENOSPC || err == EDQUOT; }
 
 }  // namespace platform::dao::sqlite

@@ -65,8 +65,6 @@ std::string quoteIdent(std::string_view name);
 
 // DAO type and size for a declared column type ("VARCHAR(64)", "SMALLINT", "LONGTEXT", ...).
 Field fieldFromDeclaredType(std::string name, std::string_view declared);
-// DAO type for a column of a result set whose declared type is unknown.
-std::int16_t typeFromStorage(int sqliteType);
 
 // Text of a Variant (numbers in plain decimal, booleans "True"/"False").
 std::string variantText(const vb::Variant& v);

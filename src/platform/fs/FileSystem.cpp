@@ -123,6 +123,8 @@ FileSystem::FileSystem(CodePage codePage) : codePage_(std::move(codePage)) {}
 
 FileSystem::~FileSystem() {
     handles_.clear();
+    // The last chance for what was not flushed; a destructor cannot report. The run flushes, and
+    // checks, before it lets go of its files.
     (void)flushAll();
     if (!ownedTemp_.empty()) {
         std::error_code ec;
@@ -823,12 +825,6 @@ const FileSystem::Handle* FileSystem::handle(int n) const {
     return it == handles_.end() ? nullptr : it->second.get();
 }
 
-int FileSystem::freeFile() const {
-    for (int n = 1; n <= 511; ++n)
-        if (!handles_.count(n)) return n;
-    return 0;
-}
-
 vb::Status FileSystem::open(int fileNumber, std::string_view winPath, OpenMode mode) {
     if (fileNumber < 1 || fileNumber > 511) return vbError(vb::err::BadFileNameOrNumber);
     if (handles_.count(fileNumber)) return vbError(vb::err::FileAlreadyOpen);
@@ -875,18 +871,6 @@ vb::Result<std::string> FileSystem::lineInput(int fileNumber) {
     if (j < b.size() && b[j] == '\r' && j + 1 < b.size() && b[j + 1] == '\n') ++j;
     h->pos = std::min(b.size(), j + 1);
     return line;
-}
-
-bool FileSystem::eof(int fileNumber) const {
-    const Handle* h = handle(fileNumber);
-    if (!h) return true;
-    return static_cast<std::int64_t>(h->pos) >= h->file->size();
-}
-
-vb::Result<std::int64_t> FileSystem::lof(int fileNumber) const {
-    const Handle* h = handle(fileNumber);
-    if (!h) return vbError(vb::err::BadFileNameOrNumber);
-    return h->file->size();
 }
 
 vb::Status FileSystem::put(int fileNumber, std::int64_t position, std::string_view bytes) {

@@ -29,7 +29,7 @@
 // user's own files in the output folder are never deleted by a pattern; an exact name is deleted
 // whoever wrote it (the engine only names files it writes). See kill().
 //
-// VB file numbers. freeFile/open/print/lineInput/put/get/close model VB's Open ... For Output,
+// VB file numbers. open/print/lineInput/put/get/close model VB's Open ... For Output,
 // Append, Input and Binary on the same cache objects: text written with print() is in the file
 // object at once, and closeAll() is VB's plain Close.
 //
@@ -193,13 +193,10 @@ public:
     std::size_t directoryListings() const { return dirs_.listings(); }
 
     // ---- VB file numbers ----
-    int freeFile() const;  // the lowest number 1..511 not open (0 when all are taken)
     vb::Status open(int fileNumber, std::string_view winPath, OpenMode mode);
     vb::Status print(int fileNumber, std::string_view text);  // Print #n, text  (then CR LF)
     vb::Status write(int fileNumber, std::string_view text);  // Print #n, text;  (no line end)
     vb::Result<std::string> lineInput(int fileNumber);        // Line Input #n (62 at end)
-    bool eof(int fileNumber) const;                           // EOF(n); true for a bad number
-    vb::Result<std::int64_t> lof(int fileNumber) const;       // LOF(n)
     vb::Status put(int fileNumber, std::int64_t position, std::string_view bytes);  // 1-based
     vb::Result<std::string> get(int fileNumber, std::int64_t position, std::size_t count);
     vb::Status close(int fileNumber);

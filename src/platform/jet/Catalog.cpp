@@ -63,43 +63,4 @@ std::string startupFormValue(const std::string& stored) {
     return stored;
 }
 
-const char* daoTypeName(int t) {
-    switch (t) {
-        case dao_type::Boolean:
-            return "Boolean";
-        case dao_type::Byte:
-            return "Byte";
-        case dao_type::Integer:
-            return "Integer";
-        case dao_type::Long:
-            return "Long";
-        case dao_type::Currency:
-            return "Currency";
-        case dao_type::Single:
-            return "Single";
-        case dao_type::Double:
-            return "Double";
-        case dao_type::Date:
-            return "Date";
-        case dao_type::Binary:
-            return "Binary";
-        case dao_type::Text:
-            return "Text";
-        case dao_type::LongBinary:
-            return "LongBinary";
-        case dao_type::Memo:
-            return "Memo";
-        case dao_type::GUID:
-            return "GUID";
-        case dao_type::BigInt:
-            return "BigInt";
-        case dao_type::Numeric:
-            return "Numeric";
-        case dao_type::Decimal:
-            return "Decimal";
-        default:
-            return "Unknown";
-    }
-}
-
 }  // namespace platform::jet

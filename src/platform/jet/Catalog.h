@@ -151,7 +151,4 @@ vb::Result<std::unique_ptr<Catalog>> openExportCatalog(const std::string& folder
                                                        const CatalogOptions& options,
                                                        vb::DiagnosticSink& sink);
 
-// The type name of a DAO type code ("Text", "Long", "Memo" ...), for listings.
-const char* daoTypeName(int daoType);
-
 }  // namespace platform::jet

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "forms/FormFixtures.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::test {
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Corpus.h"
 #include "engine/TextHelpers.h"
 #include "forms/FormFixtures.h"
 #include "forms/layout/AccessDesign.h"
@@ -49,7 +50,7 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 }
 
 void convertAll(const std::string& source, const std::string& outName) {
-    if (!std::filesystem::exists(source)) GTEST_SKIP() << "source absent: " << source;
+    PV_NEED_CORPUS(source);
     vb::CollectingSink readSink;
     pa::OpenOptions o;
     o.source = source;

@@ -4,7 +4,7 @@
 #include "forms/FormFixtures.h"
 #include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 
 using namespace forms::layout;
 using namespace forms::test;

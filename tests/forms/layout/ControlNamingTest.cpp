@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include "forms/layout/ControlNaming.h"
+#include "forms/base/ControlNaming.h"
 
 using namespace forms::layout;
 

@@ -2,6 +2,7 @@
 // written here present in it. The files are left in the build folder for the VB6 syntax check.
 #include <gtest/gtest.h>
 
+#include "Corpus.h"
 #include "engine/FormNames.h"
 
 #include <filesystem>
@@ -48,7 +49,7 @@ struct SportsAdmin {
 
 
 void convertAll(const std::string& source, const char* codePage, const std::string& outName, bool useADO) {
-    if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(source);
     vb::CollectingSink readSink;
     pa::OpenOptions o;
     o.source = source;
@@ -115,7 +116,7 @@ void convertAll(const std::string& source, const char* codePage, const std::stri
 // dialog and listed on its tab.
 TEST(Corpus, EveryControlOnATabPageIsWritten) {
     const std::string source = corpus("sportsadmin/Source");
-    if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(source);
     SportsAdmin sa;
     ASSERT_TRUE(sa.open());
     auto& app = sa.app;
@@ -151,7 +152,7 @@ TEST(Corpus, EveryControlOnATabPageIsWritten) {
 // the application is written in that family and keeps the records that fill and handle it.
 TEST(Corpus, EveryListAndComboIsWrittenInTheChosenFamily) {
     const std::string source = corpus("sportsadmin/Source");
-    if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(source);
     struct Family {
         int list, combo;
         const char* listClass;
@@ -197,7 +198,7 @@ TEST(Corpus, EveryListAndComboIsWrittenInTheChosenFamily) {
 
 TEST(Corpus, OdditiesNameTheExportFileAndLine) {
     const std::string source = corpus("sportsadmin/Source");
-    if (!std::filesystem::exists(source)) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(source);
     SportsAdmin sa;
     ASSERT_TRUE(sa.open());
     auto& env = *sa.env;

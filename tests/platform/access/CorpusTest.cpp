@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "Corpus.h"
 #include "platform/access/AccessApp.h"
 
 using namespace platform::access;
@@ -21,7 +22,7 @@ OpenOptions options(const std::string& source, const char* codePage = "1252") {
 }  // namespace
 
 TEST(Corpus, SportsAdminCountsAndTheRunOnComboBox) {
-    if (!std::filesystem::exists(corpus("sportsadmin/Source"))) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(corpus("sportsadmin/Source"));
     vb::CollectingSink sink;
     auto app = AccessApp::open(options(corpus("sportsadmin/Source")), sink);
     ASSERT_TRUE(app) << app.error().description;
@@ -56,7 +57,7 @@ TEST(Corpus, SportsAdminCountsAndTheRunOnComboBox) {
 }
 
 TEST(Corpus, StringsNamesStayInTheCodePage) {
-    if (!std::filesystem::exists(corpus("strings/Strings.mdb"))) GTEST_SKIP() << "corpus absent";
+    PV_NEED_CORPUS(corpus("strings/Strings.mdb"));
     vb::CollectingSink sink;
     auto app = AccessApp::open(options(corpus("strings/Strings.mdb"), "1251"), sink);
     ASSERT_TRUE(app) << app.error().description;
@@ -79,7 +80,7 @@ TEST(Corpus, StringsNamesStayInTheCodePage) {
 
 TEST(Corpus, EveryObjectOfBothCorporaIsRead) {
     for (const char* src : {"sportsadmin/Source", "strings/Strings.mdb"}) {
-        if (!std::filesystem::exists(corpus(src))) GTEST_SKIP() << "corpus absent";
+        PV_NEED_CORPUS(corpus(src));
         vb::CollectingSink sink;
         auto app = AccessApp::open(options(corpus(src), "1251"), sink);
         ASSERT_TRUE(app);

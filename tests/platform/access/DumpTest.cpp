@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "GoldenFile.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ModelDump.h"
 
@@ -21,12 +22,7 @@ std::string readAll(const std::string& path) {
 }
 
 void compareGolden(const std::string& actual, const std::string& golden) {
-    std::string path = std::string(PV_TEST_DIR) + "/fixtures/" + golden;
-    if (std::getenv("PORTAVEX_ACCEPT")) {
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    EXPECT_EQ(actual, readAll(path)) << "golden " << golden << " differs (PORTAVEX_ACCEPT=1 rewrites it)";
+    pv::test::ExpectGolden(std::filesystem::path(PV_TEST_DIR) / "fixtures" / golden, actual);
 }
 
 }  // namespace

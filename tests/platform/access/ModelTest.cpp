@@ -342,9 +342,6 @@ TEST(Model, HiddenDesignViewIsNotVisible) {
     ASSERT_TRUE(s.app->doCmd().openForm("Entry", view::Design, "", "", -1, window::Hidden));
     EXPECT_FALSE(s.entry().prop("Visible")->boolValue());
     EXPECT_EQ(num(s.entry().prop("CurrentView")), 0);
-    ASSERT_TRUE(s.entry().setProp("Visible", true));
-    EXPECT_TRUE(s.entry().prop("Visible")->boolValue());
-    EXPECT_EQ(s.entry().setProp("Bogus", 1).errorNumber(), vb::err::UnknownProperty);
 }
 
 TEST(Model, SizesLeftOutComeFromDefaultBlockThenLayoutThenTheKindsSize) {

@@ -262,11 +262,5 @@ TEST_F(SqliteDatabaseTest, BadFilesAreRefusedAndLeftAlone) {
     fs::permissions(path("source.mdb"), fs::perms::owner_all, fs::perm_options::replace);
 }
 
-TEST_F(SqliteDatabaseTest, CompactIsAByteCopyThatKeepsAnExistingFile) {
-    ASSERT_TRUE(engine_.CompactDatabase(path("source.mdb"), path("copy.mdb")).ok());
-    EXPECT_EQ(fs::file_size(path("copy.mdb")), fs::file_size(path("source.mdb")));
-    EXPECT_EQ(engine_.CompactDatabase(path("source.mdb"), path("copy.mdb")).errorNumber(), dao::errc::DatabaseExists);
-    EXPECT_EQ(engine_.CompactDatabase(path("none.mdb"), path("copy2.mdb")).errorNumber(), dao::errc::FileNotFound);
-}
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST(CodeModule, DeclarationLinesAndEdits) {
     EXPECT_EQ(m.CountOfLines(), 10);
     EXPECT_EQ(*m.Lines(8, 3), "\r\nProperty Get Filter() as string\r\nEnd Property");
     EXPECT_FALSE(m.Lines(10, 2));
-    ASSERT_TRUE(m.ReplaceLine(1, "Option Compare Text"));
+    ASSERT_TRUE(m.DeleteLines(1, 1));
+    ASSERT_TRUE(m.InsertLines(1, "Option Compare Text"));
     ASSERT_TRUE(m.DeleteLines(2, 1));
     EXPECT_EQ(*m.Lines(1, 2), "Option Compare Text\r\nPrivate msFilter as string");
     EXPECT_TRUE(isProcedureHeader("Public Static Function F() As Long"));

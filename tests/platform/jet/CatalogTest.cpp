@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Corpus.h"
 #include "platform/jet/Catalog.h"
 #include "platform/jet/TableDefSql.h"
 
@@ -223,7 +224,7 @@ TEST(MdbCatalog, BadFilesGiveErrorsNamingTheFile) {
 #ifdef PV_CORPUS_DIR
 TEST(MdbCatalog, StringsMdb) {
     std::string mdb = std::string(PV_CORPUS_DIR) + "/strings/Strings.mdb";
-    if (!fs::exists(mdb)) GTEST_SKIP() << "corpus not present";
+    PV_NEED_CORPUS(mdb);
     CatalogOptions o;
     o.codePage = "CP1251";
     auto loc = locateSource(mdb, o);

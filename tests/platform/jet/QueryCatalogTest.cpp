@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "Corpus.h"
 #include "platform/jet/Catalog.h"
 #include "platform/jet/ExportQuery.h"
 #include "platform/jet/QueryDesign.h"
@@ -233,7 +234,7 @@ TEST(QuerySql, BrokenQueryFilesAreReportedWithLine) {
 #ifdef PV_CORPUS_DIR
 TEST(QueryCorpus, EverySportsadminQueryReparses) {
     std::string dir = std::string(PV_CORPUS_DIR) + "/sportsadmin/Source";
-    if (!fs::exists(dir)) GTEST_SKIP() << "corpus not present";
+    PV_NEED_CORPUS(dir);
     vb::CollectingSink sink;
     auto cat = openCatalog(dir, {}, sink);
     ASSERT_TRUE(cat);
@@ -254,7 +255,7 @@ TEST(QueryCorpus, EverySportsadminQueryReparses) {
 
 TEST(QueryCorpus, StringsMdbQueriesReparse) {
     std::string mdb = std::string(PV_CORPUS_DIR) + "/strings/Strings.mdb";
-    if (!fs::exists(mdb)) GTEST_SKIP() << "corpus not present";
+    PV_NEED_CORPUS(mdb);
     vb::CollectingSink sink;
     auto cat = openCatalog(mdb, {}, sink);
     ASSERT_TRUE(cat);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "GoldenFile.h"
 #include "platform/lineedit/LineEdit.h"
 
 namespace fs = platform::fs;
@@ -47,10 +48,7 @@ TEST_F(LineEditTest, SilentIndentGivesTheGoldenFileAndIsIdempotent) {
     ASSERT_TRUE(fs_.writeAll(path_, slurp(data / "flush.frm")));
     ASSERT_TRUE(le::SilentIndent(fs_, path_));
     std::string once = text();
-    if (std::getenv("PORTAVEX_ACCEPT")) {
-        std::ofstream(data / "indented.frm", std::ios::binary) << once;
-    }
-    EXPECT_EQ(once, slurp(data / "indented.frm"));
+    pv::test::ExpectGolden(data / "indented.frm", once);
     ASSERT_TRUE(le::SilentIndent(fs_, path_));
     EXPECT_EQ(text(), once);
     // Indenting an already indented file (old blanks of any width) gives the same file.
@@ -135,7 +133,7 @@ TEST_F(LineEditTest, InsertLineOrdersByFlag) {
 
 TEST_F(LineEditTest, EditsSeeWhatWasJustAppended) {
     ASSERT_TRUE(fs_.writeAll(path_, "Begin VB.Form frmOrders\r\nEnd\r\n"));
-    int n = fs_.freeFile();
+    const int n = 1;
     ASSERT_TRUE(fs_.open(n, path_, fs::OpenMode::Append));
     ASSERT_TRUE(fs_.print(n, ""));
     ASSERT_TRUE(fs_.print(n, "Private Sub cmdOK_Click()"));

@@ -18,7 +18,7 @@
 #include "engine/FormNames.h"
 #include "engine/ObjectReferenceList.h"
 #include "engine/Options.h"
-#include "forms/layout/DesignModel.h"
+#include "forms/base/DesignModel.h"
 #include "vb/Diagnostics.h"
 #include "vb/Result.h"
 #include "vb/Variant.h"

@@ -5,9 +5,9 @@
 
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
-#include "reports/DataFormat.h"
+#include "engine/DataFormat.h"
 
-using reports::WriteDataFormat;
+using engine::WriteDataFormat;
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string boolean(const char* t, const char* f) {
            "\"\r\nNullValue = \"\"\r\nFirstDayOfWeek = 0\r\nFirstWeekOfYear = 0\r\nLCID = 1033\r\nSubFormatType = 7";
 }
 
-reports::PropertyReader props(std::map<std::string, vb::Variant> values) {
+engine::PropertyReader props(std::map<std::string, vb::Variant> values) {
     return [values](std::string_view name) -> vb::Result<vb::Variant> {
         auto it = values.find(std::string(name));
         if (it == values.end()) return vb::makeError(vb::err::UnknownProperty, "no property");

@@ -1,6 +1,6 @@
-#include "forms/layout/PictureExtraction.h"
+#include "forms/base/PictureExtraction.h"
 
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 
 #include "engine/PictureEntries.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "forms/layout/DesignModel.h"
+#include "forms/base/DesignModel.h"
 #include "engine/HintFile.h"
 #include "engine/ObjectReferenceList.h"
 #include "engine/TextHelpers.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 #include "vb/Conversions.h"
 #include "vb/Text.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::layout {
 

@@ -1,8 +1,8 @@
-#include "forms/layout/ControlNaming.h"
+#include "forms/base/ControlNaming.h"
 
 #include <algorithm>
 
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 #include "vb/Keywords.h"
 
 namespace forms::layout {

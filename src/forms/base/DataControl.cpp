@@ -1,8 +1,8 @@
-#include "forms/layout/DataControl.h"
+#include "forms/base/DataControl.h"
 
 #include "engine/BindingRecords.h"
-#include "forms/layout/FormFile.h"
-#include "forms/layout/FormText.h"
+#include "forms/base/FormBuffers.h"
+#include "forms/base/FormText.h"
 
 namespace forms::layout {
 

@@ -1,4 +1,4 @@
-#include "forms/layout/FormText.h"
+#include "forms/base/FormText.h"
 
 namespace forms::layout {
 

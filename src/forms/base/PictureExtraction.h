@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/PictureEntries.h"
-#include "forms/layout/DesignModel.h"
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/DesignModel.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::layout {
 

@@ -2,7 +2,7 @@
 // Access control's Format (and DecimalPlaces for the number formats).
 //
 //   block += "BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED}";
-//   if (auto lines = reports::WriteDataFormat(control)) block += *lines;
+//   if (auto lines = engine::WriteDataFormat(control)) block += *lines;
 //   block += "\r\nEndProperty";
 //
 // Every line of the result is preceded by CR LF: the text begins with a line break and ends
@@ -23,7 +23,7 @@ namespace platform::access {
 class AccessObject;
 }
 
-namespace reports {
+namespace engine {
 
 inline constexpr std::string_view DataFormatClass = "{6D835690-900B-11D0-9484-00A0C91110ED}";
 
@@ -35,4 +35,4 @@ using PropertyReader = std::function<vb::Result<vb::Variant>(std::string_view na
 vb::Result<std::string> WriteDataFormat(const PropertyReader& control);
 vb::Result<std::string> WriteDataFormat(const platform::access::AccessObject& control);
 
-}  // namespace reports
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/layout/LayoutContext.h"
+#include "forms/base/LayoutContext.h"
 
 namespace forms::layout {
 

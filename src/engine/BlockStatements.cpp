@@ -1,10 +1,8 @@
-#include "translate/BlockStatements.h"
+#include "engine/BlockStatements.h"
 
 #include "engine/VbaLexer.h"
 
-namespace translate {
-
-namespace vba = engine::vba;
+namespace engine {
 
 BlockStatement ClassifyBlockStatement(std::string_view s) {
     BlockStatement b;
@@ -43,4 +41,4 @@ BlockStatement ClassifyBlockStatement(std::string_view s) {
     return b;
 }
 
-}  // namespace translate
+}  // namespace engine

@@ -1,11 +1,11 @@
-#include "reports/DataFormat.h"
+#include "engine/DataFormat.h"
 
 #include <array>
 
 #include "platform/access/AccessObjects.h"
 #include "vb/Conversions.h"
 
-namespace reports {
+namespace engine {
 
 namespace {
 
@@ -127,4 +127,4 @@ vb::Result<std::string> WriteDataFormat(const platform::access::AccessObject& co
     return WriteDataFormat([&control](std::string_view name) { return control.prop(name); });
 }
 
-}  // namespace reports
+}  // namespace engine
