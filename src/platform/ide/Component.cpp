@@ -145,11 +145,14 @@ DesignerControl& VBComponent::addDesignerControl(const std::string& progId, cons
 }
 
 std::string VBComponent::fileText() const {
-    std::vector<std::string> head = header_;
     std::vector<DesignerControl> pending;
     for (const auto& d : designerControls_)
         if (!d.name.empty()) pending.push_back(d);
+    // The header is copied only when controls are added to it.
+    std::vector<std::string> withControls;
     if (!pending.empty()) {
+        std::vector<std::string>& head = withControls;
+        head = header_;
         // The controls go at the end of the top block, before its closing End.
         std::size_t endLine = head.size();
         int depth = 0;
@@ -173,9 +176,15 @@ std::string VBComponent::fileText() const {
         }
         head.insert(head.begin() + static_cast<std::ptrdiff_t>(endLine), add.begin(), add.end());
     }
+    const std::vector<std::string>& head = pending.empty() ? header_ : withControls;
+    const auto& code = code_.lines();
+    std::size_t size = 0;
+    for (const auto& l : head) size += l.size() + 2;
+    for (const auto& l : code) size += l.size() + 2;
     std::string out;
-    for (const auto& l : head) out += l + "\r\n";
-    for (const auto& l : code_.lines()) out += l + "\r\n";
+    out.reserve(size);
+    for (const auto& l : head) out.append(l).append("\r\n");
+    for (const auto& l : code) out.append(l).append("\r\n");
     return out;
 }
 
