@@ -101,14 +101,17 @@ bool EndsProcedure(std::string_view line) {
     return false;
 }
 
-// Whether the line's first word is one that may open or close a procedure: a modifier, End,
-// Sub, Function or Property.
-bool OpensWithDeclarationWord(std::string_view t) {
+// Whether the line's first word is one that may open or close a procedure (a modifier, End,
+// Sub, Function or Property) or, outside procedures, declare a name.
+bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
     std::size_t n = 0;
     while (n < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
     if (n == 0) return false;
     const std::string_view first = t.substr(0, n);
     for (std::string_view w : {"Public", "Private", "Friend", "Static", "Global", "End", "Sub", "Function", "Property"})
+        if (EqualsNoCase(first, w)) return true;
+    if (inProcedure) return false;
+    for (std::string_view w : {"Declare", "Dim", "Const", "WithEvents"})
         if (EqualsNoCase(first, w)) return true;
     return false;
 }
@@ -131,9 +134,9 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
             }
             continue;
         }
-        // Inside a procedure only a line that opens with a modifier, End or a procedure keyword
-        // matters; the others are passed over without reading them whole.
-        if (inProcedure && !OpensWithDeclarationWord(t)) continue;
+        // Only a line that opens with a declaration word matters; the others (the layout, the
+        // statements inside procedures) are passed over without reading them whole.
+        if (!OpensWithDeclarationWord(t, inProcedure)) continue;
         const vba::Tokens toks = vba::Tokenize(t);
         const auto& k = toks.list;
         std::size_t i = 0;
