@@ -107,12 +107,15 @@ bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
     std::size_t n = 0;
     while (n < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
     if (n == 0) return false;
+    static constexpr std::string_view kAnywhere[] = {"Public", "Private", "Friend",   "Static",  "Global",
+                                                     "End",    "Sub",     "Function", "Property"};
+    static constexpr std::string_view kOutside[] = {"Declare", "Dim", "Const", "WithEvents"};
     const std::string_view first = t.substr(0, n);
-    for (std::string_view w : {"Public", "Private", "Friend", "Static", "Global", "End", "Sub", "Function", "Property"})
-        if (EqualsNoCase(first, w)) return true;
+    for (std::string_view w : kAnywhere)
+        if (w.size() == n && EqualsNoCase(first, w)) return true;
     if (inProcedure) return false;
-    for (std::string_view w : {"Declare", "Dim", "Const", "WithEvents"})
-        if (EqualsNoCase(first, w)) return true;
+    for (std::string_view w : kOutside)
+        if (w.size() == n && EqualsNoCase(first, w)) return true;
     return false;
 }
 

@@ -98,16 +98,35 @@ std::size_t findFrom(std::string_view text, std::string_view find, std::size_t f
     if (compare == Compare::Binary) return text.find(find, from);
     if (find.size() > text.size()) return std::string_view::npos;
     const auto& lower = active().lower;
-    const unsigned char first = lower[static_cast<unsigned char>(find[0])];
     const std::size_t last = text.size() - find.size();
-    for (std::size_t i = from; i <= last; ++i) {
-        if (lower[static_cast<unsigned char>(text[i])] != first) continue;
-        std::size_t j = 1;
-        while (j < find.size() &&
-               lower[static_cast<unsigned char>(text[i + j])] == lower[static_cast<unsigned char>(find[j])])
-            ++j;
-        if (j == find.size()) return i;
+    auto matches = [&](std::size_t i) {
+        for (std::size_t j = 0; j < find.size(); ++j)
+            if (lower[static_cast<unsigned char>(text[i + j])] != lower[static_cast<unsigned char>(find[j])])
+                return false;
+        return true;
+    };
+    // An ASCII character other than a letter has no other case in any table (only A-Z and bytes
+    // from 0x80 up are paired), so where the text holds the sought one, only those places where
+    // that character stands are tried; memchr finds them.
+    std::size_t k = 0;
+    while (k < find.size()) {
+        const auto c = static_cast<unsigned char>(find[k]);
+        if (c < 0x80 && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) break;
+        ++k;
     }
+    if (k < find.size()) {
+        for (std::size_t i = from; i <= last;) {
+            const void* p = std::memchr(text.data() + i + k, find[k], last - i + 1);
+            if (!p) return std::string_view::npos;
+            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(p) - text.data()) - k;
+            if (matches(at)) return at;
+            i = at + 1;
+        }
+        return std::string_view::npos;
+    }
+    const unsigned char first = lower[static_cast<unsigned char>(find[0])];
+    for (std::size_t i = from; i <= last; ++i)
+        if (lower[static_cast<unsigned char>(text[i])] == first && matches(i)) return i;
     return std::string_view::npos;
 }
 
