@@ -10,6 +10,7 @@
 #include "engine/TextHelpers.h"
 #include "formcode/DBGridColumns.h"
 #include "formcode/FormCode.h"
+#include "forms/layout/AccessDesign.h"
 #include "forms/layout/FormFile.h"
 #include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
@@ -25,6 +26,26 @@ namespace run {
 using namespace engine;
 
 namespace {
+
+// The form layout converter on the session: its Access application, working copy and work
+// database, the run's options and ADO connect text, files through the run's file system.
+forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::string& formName) {
+    vb::NullSink quiet;
+    vb::DiagnosticSink& diag = s.diagnostics ? *s.diagnostics : quiet;
+    if (!s.AccessApp) {
+        diag.leftOut(vb::Severity::Error, formName, 0, "form \"" + formName + "\" not converted: Access is not open",
+                     formName, "Access is not open");
+        return {};
+    }
+    forms::layout::LayoutOptions layoutOptions;
+    static_cast<engine::ConversionOptions&>(layoutOptions) = s.options;
+    layoutOptions.AdoConnectString = s.settings.AdoConnectString;
+    layoutOptions.FormNames = &s.FormVbNames;
+    forms::layout::AccessFormSource source(*s.AccessApp);
+    forms::layout::RunLayoutServices services(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), &diag);
+    forms::layout::FormConversionEnv env{layoutOptions, source, services, diag};
+    return forms::layout::ConvertForm(formName, env);
+}
 
 // The form code generator on the session: its neighbours are the log, the code translator's
 // class-module writer and the macro converter's procedures.
@@ -75,7 +96,7 @@ void configureGrids(ConversionSession& s, const std::string& formName) {
 Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
-        forms::layout::FormLayoutState st = forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        forms::layout::FormLayoutState st = convertForm(s, name);
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
         return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount,
                           std::move(st.ControlRenames), std::move(st.FormsShownByButtons), std::move(st.LaidOutForms)};
