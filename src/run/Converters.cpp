@@ -6,6 +6,7 @@
 #include "cforms/ContinuousForms.h"
 #include "engine/ConversionLog.h"
 #include "engine/FileResults.h"
+#include "engine/ObjectLists.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "formcode/DBGridColumns.h"
@@ -45,6 +46,26 @@ forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::stri
     forms::layout::RunLayoutServices services(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), &diag);
     forms::layout::FormConversionEnv env{layoutOptions, source, services, diag};
     return forms::layout::ConvertForm(formName, env);
+}
+
+// The macro converter on the session: the working copy's macros, its mapping tables and the
+// start-up form the run put aside.
+void convertMacros(ConversionSession& s, const std::string& out, macros::MacroProcedureMap& map, bool writeModule) {
+    if (!s.AccessApp || !s.fs) {
+        map.clear();
+        return;
+    }
+    macros::MacroEnv env(*s.AccessApp, *s.fs);
+    env.sink = s.diagnostics;
+    env.OptionCount = s.options.OptionCount;
+    env.MacroNames = engine::MacroNames(s);
+    env.CompanionDb = s.CompanionDb.get();
+    env.WorkDb = s.WorkDb.get();
+    if (s.run.StartupFormChanged) env.SavedStartupForm = s.run.SavedStartupForm;
+    env.LogUntranslated = [&s](const std::string& line, const std::string& routine) {
+        AddReportOutput(s, "MacroCode", static_cast<std::int32_t>(formcode::kReasonNotTranslated), line, 0, "", routine);
+    };
+    macros::ConvertMacros(env, out, map, writeModule);
 }
 
 // The form code generator on the session: its neighbours are the log, the code translator's
@@ -118,10 +139,10 @@ Converters defaultConverters() {
     // The procedures of the run's macros, recorded by the macros pass and read by the form code.
     auto procedures = std::make_shared<macros::MacroProcedureMap>();
     c.ConvertMacros = [procedures](ConversionSession& s, const std::string& out) {
-        macros::ConvertMacros(s, out, *procedures, true);
+        convertMacros(s, out, *procedures, true);
     };
     c.RecordMacroProcedures = [procedures](ConversionSession& s, const std::string& out) {
-        macros::ConvertMacros(s, out, *procedures, false);
+        convertMacros(s, out, *procedures, false);
     };
     c.ConvertMacroCalls = [procedures](ConversionSession&, std::string& ref) {
         return macros::ConvertMacroCalls(*procedures, ref);

@@ -8,6 +8,7 @@
 #include "Corpus.h"
 #include "engine/CompanionTestSupport.h"
 #include "macros/MacroModule.h"
+#include "macros/MacroTestSupport.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
@@ -68,7 +69,7 @@ TEST_P(MacroCorpusTest, MacrosConvertAndEveryCallFindsItsProcedure) {
     session_.CompanionDb = *db;
 
     MacroProcedureMap map;
-    ConvertMacros(session_, "C:\\Out\\", map);
+    ConvertMacros(testing::EnvOf(session_), "C:\\Out\\", map);
     ASSERT_TRUE(files.rename("C:\\Out\\Macro.txt", "C:\\Out\\Modu_MacroCode.txt").ok());
     std::string path = "C:\\Out\\Modu_MacroCode.txt";
     translate::TranslateCode(session_, files, session_.options, path, 2);

@@ -10,6 +10,7 @@
 #include "engine/CompanionTestSupport.h"
 #include "macros/MacroActions.h"
 #include "macros/MacroModule.h"
+#include "macros/MacroTestSupport.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ControlKinds.h"
 #include "platform/dao/Dao.h"
@@ -50,7 +51,7 @@ protected:
     }
     // The module as the run writes it: converted, translated, indented.
     std::string convert() {
-        ConvertMacros(session_, "C:\\Out\\", map_);
+        ConvertMacros(testing::EnvOf(session_), "C:\\Out\\", map_);
         if (files_.exists("C:\\Out\\Modu_MacroCode.txt")) (void)files_.kill("C:\\Out\\Modu_MacroCode.txt");
         EXPECT_TRUE(files_.rename("C:\\Out\\Macro.txt", "C:\\Out\\Modu_MacroCode.txt").ok());
         std::string path = "C:\\Out\\Modu_MacroCode.txt";
@@ -114,7 +115,7 @@ TEST_F(MacroModuleTest, MapAnswersCallsFromEventProperties) {
     MacroProcedureMap only;
     files_.closeAll();
     ASSERT_TRUE(files_.kill("C:\\Out\\MacroCode.bas").ok());
-    ConvertMacros(session_, "C:\\Out\\", only, false);
+    ConvertMacros(testing::EnvOf(session_), "C:\\Out\\", only, false);
     EXPECT_FALSE(files_.exists("C:\\Out\\macro.txt"));
     EXPECT_FALSE(files_.exists("C:\\Out\\cco1.tmp"));
     for (const char* ref : {"mcrNav.Open", "mcrNav.Close", "mcrNav", "mcrOrders"}) {
