@@ -18,7 +18,7 @@
 #include "engine/FormNames.h"
 #include "engine/Options.h"
 #include "platform/ui/HostUi.h"
-#include "engine/Session.h"
+#include "engine/FormCodeState.h"
 
 namespace platform::access {
 class AccessApp;

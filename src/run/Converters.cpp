@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cforms/ContinuousForms.h"
+#include "engine/CompanionDatabases.h"
 #include "engine/ConversionLog.h"
 #include "engine/FileResults.h"
 #include "engine/ObjectLists.h"
@@ -15,6 +16,7 @@
 #include "forms/layout/FormFile.h"
 #include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
+#include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "platform/ui/HostUi.h"
@@ -48,24 +50,43 @@ forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::stri
     return forms::layout::ConvertForm(formName, env);
 }
 
-// The macro converter on the session: the working copy's macros, its mapping tables and the
-// start-up form the run put aside.
+// The run's log database behind the translator's rows.
+class SessionLog : public translate::TranslationLog {
+public:
+    explicit SessionLog(ConversionSession& s) : s_(s) {}
+    void AddReportOutput(const translate::ReportRow& r) override {
+        engine::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine, static_cast<std::int32_t>(r.LineNumber),
+                                r.TranslatedLine, r.Routine);
+    }
+    void AddLogEntry(const translate::LogEntry& e) override {
+        engine::AddLogEntry(s_, static_cast<std::int16_t>(e.ErrorID), e.Report, e.Location);
+    }
+    void WriteModuleStats(const translate::ModuleStats& m) override {
+        engine::ModuleStats st;
+        st.TotalLines = static_cast<std::int32_t>(m.TotalLines);
+        st.CommentLines = static_cast<std::int32_t>(m.CommentLines);
+        st.LinesNotTranslated = static_cast<std::int32_t>(m.LinesNotTranslated);
+        st.LinesPotentiallyConverted = static_cast<std::int32_t>(m.LinesPotentiallyConverted);
+        st.BlankLines = static_cast<std::int32_t>(m.BlankLines);
+        st.SubCount = static_cast<std::int32_t>(m.SubCount);
+        st.ProcCount = static_cast<std::int32_t>(m.ProcCount);
+        st.CtlCount = static_cast<std::int32_t>(m.CtlCount);
+        st.CtlsPartiallyConverted = static_cast<std::int32_t>(m.CtlsPartiallyConverted);
+        st.CodeLines = static_cast<std::int32_t>(m.CodeLines);
+        engine::WriteModuleStats(s_, m.ModuleName, st);
+    }
+
+private:
+    ConversionSession& s_;
+};
+
+// The macro converter on the session.
 void convertMacros(ConversionSession& s, const std::string& out, macros::MacroProcedureMap& map, bool writeModule) {
     if (!s.AccessApp || !s.fs) {
         map.clear();
         return;
     }
-    macros::MacroEnv env(*s.AccessApp, *s.fs);
-    env.sink = s.diagnostics;
-    env.OptionCount = s.options.OptionCount;
-    env.MacroNames = engine::MacroNames(s);
-    env.CompanionDb = s.CompanionDb.get();
-    env.WorkDb = s.WorkDb.get();
-    if (s.run.StartupFormChanged) env.SavedStartupForm = s.run.SavedStartupForm;
-    env.LogUntranslated = [&s](const std::string& line, const std::string& routine) {
-        AddReportOutput(s, "MacroCode", static_cast<std::int32_t>(formcode::kReasonNotTranslated), line, 0, "", routine);
-    };
-    macros::ConvertMacros(env, out, map, writeModule);
+    macros::ConvertMacros(MacroEnvOf(s), out, map, writeModule);
 }
 
 // The form code generator on the session: its neighbours are the log, the code translator's
@@ -81,7 +102,8 @@ void processFormHints(ConversionSession& s, const std::string& formName, const m
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
     };
     env.services.WriteClassModule = [&s](const std::string& name, int kind) {
-        translate::WriteClassModule(s, *s.fs, s.options, name, kind);
+        translate::TranslateEnv code = TranslateEnvOf(s);
+        translate::WriteClassModule(code, s.code.CurrentOutputFile, name, kind);
     };
     if (s.ui) env.services.Message = [&s](const platform::ui::MessageBox& box) { return s.ui->message(box); };
     env.services.ConvertMacroCalls = [&macroProcs](const std::string& ref) {
@@ -114,6 +136,57 @@ void configureGrids(ConversionSession& s, const std::string& formName) {
 
 }  // namespace
 
+translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
+    translate::TranslateEnv env(s.options, *s.fs);
+    env.sink = s.diagnostics;
+    env.access = s.AccessApp.get();
+    env.WorkDb = s.WorkDb;
+    env.IsADP = s.settings.IsADP;
+    env.FormList = &s.FormList;
+    env.FormVbNames = &s.FormVbNames;
+    env.ReportVbNames = &s.ReportVbNames;
+    env.ComponentNames = &s.ComponentNames;
+    env.log = std::make_shared<SessionLog>(s);
+    env.FieldTable = [&s] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        if (!engine::EnsureLogDb(s) || !s.LogDb) return rows;
+        auto rs = s.LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+        if (!rs) return rows;
+        for (; !(*rs)->IsEOF(); (void)(*rs)->MoveNext()) {
+            auto name = (*rs)->Value("FieldName");
+            auto form = (*rs)->Value("Form");
+            if (!name || !form || name->isNull() || form->isNull()) continue;
+            rows.emplace_back(name->str(), form->str());
+        }
+        return rows;
+    };
+    return env;
+}
+
+translate::TranslationResult TranslateOnSession(ConversionSession& s, const std::string& intermediatePath, int kind) {
+    const translate::TranslateEnv env = TranslateEnvOf(s);
+    translate::TranslationResult r = translate::TranslateCode(env, s.code, s.supportFlags, intermediatePath, kind);
+    s.supportFlags = r.supportFlags;
+    for (const auto& f : r.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
+    for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
+    if (r.stats) env.log->WriteModuleStats(*r.stats);
+    return r;
+}
+
+macros::MacroEnv MacroEnvOf(ConversionSession& s) {
+    macros::MacroEnv env(*s.AccessApp, *s.fs);
+    env.sink = s.diagnostics;
+    env.OptionCount = s.options.OptionCount;
+    env.MacroNames = engine::MacroNames(s);
+    env.CompanionDb = s.CompanionDb.get();
+    env.WorkDb = s.WorkDb.get();
+    if (s.run.StartupFormChanged) env.SavedStartupForm = s.run.SavedStartupForm;
+    env.LogUntranslated = [&s](const std::string& line, const std::string& routine) {
+        AddReportOutput(s, "MacroCode", static_cast<std::int32_t>(formcode::kReasonNotTranslated), line, 0, "", routine);
+    };
+    return env;
+}
+
 Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
@@ -122,13 +195,14 @@ Converters defaultConverters() {
         return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount,
                           std::move(st.ControlRenames), std::move(st.FormsShownByButtons), std::move(st.LaidOutForms)};
     };
-    c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {
-        translate::WriteClassModule(s, *s.fs, s.options, name, kind);
+    c.WriteClassModule = [](ConversionSession& s, const std::string& name, const std::string& outputFile, int kind) {
+        translate::TranslateEnv env = TranslateEnvOf(s);
+        translate::WriteClassModule(env, outputFile, name, kind);
     };
-    c.TranslateCode = [](ConversionSession& s, std::string& path, int kind) {
-        translate::TranslateCode(s, *s.fs, s.options, path, kind);
+    c.TranslateCode = TranslateOnSession;
+    c.ProcessDeclarationsSection = [](ConversionSession& s) {
+        translate::ProcessDeclarationsSection(s.CurrentComponent.get());
     };
-    c.ProcessDeclarationsSection = [](ConversionSession& s) { translate::ProcessDeclarationsSection(s); };
     c.SilentIndent = [](ConversionSession& s, const std::string& path) {
         // A file that is not there was reported by the step that should have written it.
         if (s.fs->exists(path)) engine::CheckFileResult(s.diagnostics, platform::lineedit::SilentIndent(*s.fs, path), "cannot indent", path);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/FormNames.h"
+#include "macros/MacroModule.h"
+#include "translate/CodeTranslator.h"
 
 namespace engine {
 struct ConversionSession;
@@ -47,9 +49,14 @@ struct Converters {
     std::function<bool(ConversionSession&, std::string& macroRef)> ConvertMacroCalls;
     // Form layout converter: writes OutputFolder & MakeIdentifier(name) & ".frm" and its hint file.
     std::function<FormResult(ConversionSession&, const std::string& formName)> ConvertForm;
-    // Code translator.
-    std::function<void(ConversionSession&, const std::string& objectName, int kind)> WriteClassModule;
-    std::function<void(ConversionSession&, std::string& intermediatePath, int kind)> TranslateCode;
+    // Code translator. WriteClassModule appends a form's or report's code to outputFile (a module's
+    // goes to its intermediate file); TranslateCode records in the session the support routines,
+    // the forms opened with arguments or filters and the module's statistics, and hands back the
+    // rest of its result.
+    std::function<void(ConversionSession&, const std::string& objectName, const std::string& outputFile, int kind)>
+        WriteClassModule;
+    std::function<translate::TranslationResult(ConversionSession&, const std::string& intermediatePath, int kind)>
+        TranslateCode;
     std::function<void(ConversionSession&)> ProcessDeclarationsSection;
     // Form code generator.
     std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
@@ -65,6 +72,17 @@ struct Converters {
 
 // The converters of every subsystem, bound to the session.
 Converters defaultConverters();
+
+// The code translator's environment on the session: its options, files, Access application, forms
+// and names, working copy, and the log database for rows and the forms' fields.
+translate::TranslateEnv TranslateEnvOf(ConversionSession& s);
+
+// A translation on the session: TranslateCode with the session's form code state and support
+// flags; what it found for the run (support flags, targets, statistics row) goes into the session.
+translate::TranslationResult TranslateOnSession(ConversionSession& s, const std::string& intermediatePath, int kind);
+
+// The macro converter's environment on the session (Access application and files must be set).
+macros::MacroEnv MacroEnvOf(ConversionSession& s);
 
 // Installs the report converter's entry points (ReportConverters.cpp).
 void BindReportConverters(Converters& c);

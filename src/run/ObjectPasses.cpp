@@ -49,7 +49,7 @@ struct FormPropertyUse {
     bool OpenArgs = false, Filter = false, FilterOn = false, OrderBy = false, OrderByOn = false;
 };
 
-FormPropertyUse propertiesOfCode(const FormCodeState& c) {
+FormPropertyUse propertiesOfCode(const translate::TranslationResult& c) {
     return {c.UsesOpenArgs, c.UsesFilter, c.UsesFilterOn, c.UsesOrderBy, c.UsesOrderByOn};
 }
 
@@ -226,8 +226,7 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     std::string intermediate = out + "Modu_MacroCode.txt";
     if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename", out + "Macro.txt");
-    std::string path = intermediate;
-    c.TranslateCode(s, path, kCodeModule);
+    c.TranslateCode(s, intermediate, kCodeModule);
     c.SilentIndent(s, out + "MacroCode.bas");
     AddToProject(s, out + "MacroCode.bas");
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
@@ -295,14 +294,15 @@ void FormsPass(ConversionSession& s, const Converters& c) {
             s.FormList.push_back(shown);
             NameForms(s);
         }
-        s.code.CurrentOutputFile = out + id + ".frm";
+        const std::string formFile = out + id + ".frm";
+        s.code.CurrentOutputFile = formFile;
         if (!form.written) {
             // A link planted under the form's file name is named as such.
             std::string why = "no form file was written";
-            if (auto host = s.fs->hostPath(s.code.CurrentOutputFile); !host) why += ": " + host.error().description;
+            if (auto host = s.fs->hostPath(formFile); !host) why += ": " + host.error().description;
             leaveOut(s, name, "form not converted", why);
         }
-        c.WriteClassModule(s, name, kCodeForm);
+        c.WriteClassModule(s, name, formFile, kCodeForm);
         c.ProcessFormHints(s, name);
         (void)doCmd.close(obj::Form, name, save::No);
 
@@ -316,17 +316,15 @@ void FormsPass(ConversionSession& s, const Converters& c) {
 
         std::string intermediate = out + "form_" + id + ".frm";
         if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        engine::CheckFileResult(s.diagnostics, s.fs->rename(s.code.CurrentOutputFile, intermediate), "cannot rename",
-                              s.code.CurrentOutputFile);
-        std::string path = intermediate;
-        c.TranslateCode(s, path, kCodeForm);
+        engine::CheckFileResult(s.diagnostics, s.fs->rename(formFile, intermediate), "cannot rename", formFile);
+        const translate::TranslationResult text = c.TranslateCode(s, intermediate, kCodeForm);
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        c.SilentIndent(s, s.code.CurrentOutputFile);
+        c.SilentIndent(s, formFile);
 
-        if (s.code.FormRefused == 0 && AddToProject(s, s.code.CurrentOutputFile)) {
+        if (s.code.FormRefused == 0 && AddToProject(s, formFile)) {
             platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
-            addFormPropertyCode(propertiesOfCode(s.code), m, s.CurrentComponent->Name());
-            if (s.code.UsesFilter || s.code.UsesFilterOn || s.code.UsesOrderBy || s.code.UsesOrderByOn)
+            addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
+            if (text.UsesFilter || text.UsesFilterOn || text.UsesOrderBy || text.UsesOrderByOn)
                 addRecordSourceConstant(s, m, name);
             if (!s.code.DBGridList.empty() && !s.code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, name);
             c.ProcessDeclarationsSection(s);
@@ -335,7 +333,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
         }
         // A form that is not converted leaves none of this run's files behind.
         if (s.code.FormRefused != 0 || !form.written) {
-            for (const std::string& f : {s.code.CurrentOutputFile, frx})
+            for (const std::string& f : {formFile, frx})
                 if (s.fs->writtenByRun(f) && s.fs->exists(f)) engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
         }
         (void)doCmd.close(obj::Form, name, save::Prompt);
@@ -411,24 +409,22 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
                               out + id + ".dsx");
         s.code.ReportInitCode = c.ConvertReport(s, name);
         reportEventCalls(s, c, name);
-        s.code.CurrentOutputFile = out + id + ".dsr";
-        if (!s.fs->exists(s.code.CurrentOutputFile)) {
+        const std::string designerFile = out + id + ".dsr";
+        if (!s.fs->exists(designerFile)) {
             leaveOut(s, name, "report not converted", "no designer was written");
             advance(s, 1, name);
             continue;
         }
         (void)doCmd.openReport(name, view::Design);
-        c.WriteClassModule(s, name, kCodeReport);
+        c.WriteClassModule(s, name, designerFile, kCodeReport);
         (void)doCmd.close(obj::Report, name, save::No);
         std::string intermediate = out + "REPT_" + id + ".txt";
         if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        engine::CheckFileResult(s.diagnostics, s.fs->rename(s.code.CurrentOutputFile, intermediate), "cannot rename",
-                              s.code.CurrentOutputFile);
-        std::string path = intermediate;
-        c.TranslateCode(s, path, kCodeReport);
+        engine::CheckFileResult(s.diagnostics, s.fs->rename(designerFile, intermediate), "cannot rename", designerFile);
+        c.TranslateCode(s, intermediate, kCodeReport);
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        c.SilentIndent(s, s.code.CurrentOutputFile);
-        AddToProject(s, s.code.CurrentOutputFile);
+        c.SilentIndent(s, designerFile);
+        AddToProject(s, designerFile);
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
         advance(s, 1, name);
@@ -448,7 +444,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         const std::string name = s.ModuleList[static_cast<std::size_t>(i)];
         std::string n = SafeFileName(name);
         (void)doCmd.openModule(name);
-        c.WriteClassModule(s, name, kCodeModule);
+        c.WriteClassModule(s, name, "", kCodeModule);
         (void)doCmd.close(obj::Module, name, save::Prompt);
         std::string intermediate = out + "MODU_" + n + ".TXT";
         // A user's module never takes a device's file name or a generated component's file (its
@@ -459,17 +455,15 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
             engine::CheckFileResult(s.diagnostics, s.fs->rename(intermediate, moved), "cannot rename", intermediate);
             intermediate = moved;
         }
-        std::string path = intermediate;
-        s.code.CurrentOutputFile.clear();
-        c.TranslateCode(s, path, kCodeModule);
+        const translate::TranslationResult text = c.TranslateCode(s, intermediate, kCodeModule);
         // Only the intermediate file goes; other text files in the folder are the user's.
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         // The translator names the final file (a name already taken in this run gets a suffix;
         // a class module is a .cls file).
-        if (s.code.CurrentOutputFile.empty())
-            s.code.CurrentOutputFile = out + (path.empty() || path == intermediate ? n : path) + ".bas";
-        c.SilentIndent(s, s.code.CurrentOutputFile);
-        if (!AddToProject(s, s.code.CurrentOutputFile))
+        const std::string moduleFile =
+            !text.outputPath.empty() ? text.outputPath : out + (text.baseName.empty() ? n : text.baseName) + ".bas";
+        c.SilentIndent(s, moduleFile);
+        if (!AddToProject(s, moduleFile))
             s.run.NotConverted.push_back({name, "not added to the project"});
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;

@@ -65,9 +65,10 @@ protected:
         services_ = assembly_->services();
         // The form's code uses Filter and FilterOn; the run gives it the property procedures.
         auto translate = services_.converters.TranslateCode;
-        services_.converters.TranslateCode = [translate](ConversionSession& s, std::string& path, int kind) {
-            translate(s, path, kind);
-            if (kind == kCodeForm && contains(path, "Orders")) s.code.UsesFilter = s.code.UsesFilterOn = true;
+        services_.converters.TranslateCode = [translate](ConversionSession& s, const std::string& path, int kind) {
+            translate::TranslationResult r = translate(s, path, kind);
+            if (kind == kCodeForm && contains(path, "Orders")) r.UsesFilter = r.UsesFilterOn = true;
+            return r;
         };
         // The replay deletes each hint file: the test keeps what it read.
         auto replay = services_.converters.ProcessFormHints;
