@@ -91,9 +91,10 @@ void convertMacros(ConversionSession& s, const std::string& out, macros::MacroPr
 
 // The form code generator on the session: its neighbours are the log, the code translator's
 // class-module writer and the macro converter's procedures.
-void processFormHints(ConversionSession& s, const std::string& formName, const macros::MacroProcedureMap& macroProcs,
-                      std::string& usedProgIds) {
-    if (!s.AccessApp || !s.fs || !s.diagnostics) return;
+formcode::FormCodeResult processFormHints(ConversionSession& s, const std::string& formName, engine::FormCodeState code,
+                                          const macros::MacroProcedureMap& macroProcs, std::string& usedProgIds) {
+    if (!s.AccessApp || !s.fs || !s.diagnostics) return {std::move(code), s.supportFlags};
+    const std::string formFile = code.CurrentOutputFile;
     formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
     env.DbBaseName = s.settings.DbBaseName;
     env.FormNames = &s.FormVbNames;
@@ -101,9 +102,9 @@ void processFormHints(ConversionSession& s, const std::string& formName, const m
         AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
     };
-    env.services.WriteClassModule = [&s](const std::string& name, int kind) {
-        translate::TranslateEnv code = TranslateEnvOf(s);
-        translate::WriteClassModule(code, s.code.CurrentOutputFile, name, kind);
+    env.services.WriteClassModule = [&s, formFile](const std::string& name, int kind) {
+        translate::TranslateEnv translator = TranslateEnvOf(s);
+        translate::WriteClassModule(translator, formFile, name, kind);
     };
     if (s.ui) env.services.Message = [&s](const platform::ui::MessageBox& box) { return s.ui->message(box); };
     env.services.ConvertMacroCalls = [&macroProcs](const std::string& ref) {
@@ -123,13 +124,13 @@ void processFormHints(ConversionSession& s, const std::string& formName, const m
         cf.projectsCreated = &s.run.ControlProjects;
         cforms::ConvertContinuousSubform(cf, holder, ctl);
     };
-    formcode::ProcessFormHints(env, s.code, s.supportFlags, formName);
+    return formcode::ProcessFormHints(env, std::move(code), s.supportFlags, formName);
 }
 
 // The datasheet grids of a DAO form, added in the designer to the form just put into the project.
-void configureGrids(ConversionSession& s, const std::string& formName) {
+void configureGrids(ConversionSession& s, const std::vector<engine::DBGridPlace>& grids, const std::string& formName) {
     if (!s.AccessApp || !s.CurrentComponent) return;
-    vb::Status st = formcode::ConfigureDBGridColumns(*s.AccessApp, *s.CurrentComponent, s.code.DBGridPlaces, formName);
+    vb::Status st = formcode::ConfigureDBGridColumns(*s.AccessApp, *s.CurrentComponent, grids, formName);
     if (!st && s.diagnostics)
         s.diagnostics->warning(formName, 0, "datasheet grid not set up: " + st.error().description);
 }
@@ -163,9 +164,10 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
     return env;
 }
 
-translate::TranslationResult TranslateOnSession(ConversionSession& s, const std::string& intermediatePath, int kind) {
+translate::TranslationResult TranslateOnSession(ConversionSession& s, const engine::FormCodeState& code,
+                                                const std::string& intermediatePath, int kind) {
     const translate::TranslateEnv env = TranslateEnvOf(s);
-    translate::TranslationResult r = translate::TranslateCode(env, s.code, s.supportFlags, intermediatePath, kind);
+    translate::TranslationResult r = translate::TranslateCode(env, code, s.supportFlags, intermediatePath, kind);
     s.supportFlags = r.supportFlags;
     for (const auto& f : r.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
     for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
@@ -192,8 +194,8 @@ Converters defaultConverters() {
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
         forms::layout::FormLayoutState st = convertForm(s, name);
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
-        return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount,
-                          std::move(st.ControlRenames), std::move(st.FormsShownByButtons), std::move(st.LaidOutForms)};
+        return FormResult{st.FormFileWritten, std::move(st.ControlRenames), std::move(st.FormsShownByButtons),
+                          std::move(st.LaidOutForms)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, const std::string& outputFile, int kind) {
         translate::TranslateEnv env = TranslateEnvOf(s);
@@ -223,8 +225,8 @@ Converters defaultConverters() {
     };
     // The ProgIDs of the user controls, kept for as long as the converters are.
     auto progIds = std::make_shared<std::string>();
-    c.ProcessFormHints = [procedures, progIds](ConversionSession& s, const std::string& name) {
-        processFormHints(s, name, *procedures, *progIds);
+    c.ProcessFormHints = [procedures, progIds](ConversionSession& s, const std::string& name, engine::FormCodeState code) {
+        return processFormHints(s, name, std::move(code), *procedures, *progIds);
     };
     return c;
 }

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
+#include "formcode/FormCode.h"
 #include "macros/MacroModule.h"
 #include "translate/CodeTranslator.h"
 
@@ -27,8 +29,6 @@ inline constexpr int kCodeReport = 3;
 // What the form layout converter hands back for one form.
 struct FormResult {
     bool written = false;         // the form file was written
-    int controlCount = 0;         // the controls of its "CtlCounts" hint record
-    int partialControlCount = 0;  // of those, the ones converted in part
     // Controls renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> controlRenames;
     // Subforms too large to inline, shown by a button instead: their forms must be converted too.
@@ -55,12 +55,16 @@ struct Converters {
     // rest of its result.
     std::function<void(ConversionSession&, const std::string& objectName, const std::string& outputFile, int kind)>
         WriteClassModule;
-    std::function<translate::TranslationResult(ConversionSession&, const std::string& intermediatePath, int kind)>
+    std::function<translate::TranslationResult(ConversionSession&, const engine::FormCodeState& code,
+                                               const std::string& intermediatePath, int kind)>
         TranslateCode;
     std::function<void(ConversionSession&)> ProcessDeclarationsSection;
-    // Form code generator.
-    std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
-    std::function<void(ConversionSession&, const std::string& formName)> ConfigureDBGridColumns;
+    // Form code generator: the replay of a form's hint file on the form's code state, handing back
+    // the state and support flags it leaves; the grids it recorded set up in the added component.
+    std::function<formcode::FormCodeResult(ConversionSession&, const std::string& formName, engine::FormCodeState code)>
+        ProcessFormHints;
+    std::function<void(ConversionSession&, const std::vector<engine::DBGridPlace>& grids, const std::string& formName)>
+        ConfigureDBGridColumns;
     // Report converter. PlanReports names the designers and the Data Environment's commands once before the
     // reports pass; ConvertReport and WriteDataEnvironment both use those names.
     std::function<void(ConversionSession&)> PlanReports;
@@ -77,9 +81,11 @@ Converters defaultConverters();
 // and names, working copy, and the log database for rows and the forms' fields.
 translate::TranslateEnv TranslateEnvOf(ConversionSession& s);
 
-// A translation on the session: TranslateCode with the session's form code state and support
-// flags; what it found for the run (support flags, targets, statistics row) goes into the session.
-translate::TranslationResult TranslateOnSession(ConversionSession& s, const std::string& intermediatePath, int kind);
+// A translation on the session: TranslateCode with the given form code state and the session's
+// support flags; what it found for the run (support flags, targets, statistics row) goes into the
+// session.
+translate::TranslationResult TranslateOnSession(ConversionSession& s, const engine::FormCodeState& code,
+                                                const std::string& intermediatePath, int kind);
 
 // The macro converter's environment on the session (Access application and files must be set).
 macros::MacroEnv MacroEnvOf(ConversionSession& s);

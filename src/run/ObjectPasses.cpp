@@ -226,7 +226,7 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     std::string intermediate = out + "Modu_MacroCode.txt";
     if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename", out + "Macro.txt");
-    c.TranslateCode(s, intermediate, kCodeModule);
+    c.TranslateCode(s, s.code, intermediate, kCodeModule);
     c.SilentIndent(s, out + "MacroCode.bas");
     AddToProject(s, out + "MacroCode.bas");
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
@@ -264,86 +264,105 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
 
 void NameForms(ConversionSession& s) { s.FormVbNames = RunFormNames(s.FormList); }
 
-void FormsPass(ConversionSession& s, const Converters& c) {
+// One form's trip, as a chain of values: its layout, its Access code appended to the form file,
+// the replay of its hints on the code state carried from form to form (handed back as the next
+// state), the translated text, and the project.
+static engine::FormCodeState convertForm(ConversionSession& s, const Converters& c, int index, engine::FormCodeState code) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
-    if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
-    for (int i = 1; i <= upperBound(s.FormList); ++i) {
-        if (s.cancelled()) return;
-        const std::string name = s.FormList[static_cast<std::size_t>(i)];
-        const std::string id = s.FormVbNames.vbName(name);
-        s.code.resetForForm();
-        if (i == 1) s.ComponentNames.assign(1, id);
-        else s.ComponentNames.push_back(id);
+    const std::string name = s.FormList[static_cast<std::size_t>(index)];
+    const std::string id = s.FormVbNames.vbName(name);
+    code.resetForForm();
+    if (index == 1) s.ComponentNames.assign(1, id);
+    else s.ComponentNames.push_back(id);
 
-        // Each run starts a form's .frx afresh: pictures are appended to it within one run only,
-        // so offsets never grow from one run to the next.
-        const std::string frx = out + id + ".frx";
-        if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
-        FormResult form = c.ConvertForm(s, name);
-        s.code.ControlRenames = std::move(form.controlRenames);
-        s.code.AccessControls = accessControlsOf(s, name);
-        s.code.LaidOutForms = std::move(form.laidOutForms);
-        // A subform shown by a button is a form of the project: converted after the others
-        // when it was not chosen (appending keeps every earlier form's name).
-        for (const auto& shown : form.formsShownByButtons) {
-            bool listed = false;
-            for (int k = 1; k <= upperBound(s.FormList); ++k)
-                if (vb::equalsNoCase(s.FormList[static_cast<std::size_t>(k)], shown)) listed = true;
-            if (listed) continue;
-            s.FormList.push_back(shown);
-            NameForms(s);
-        }
-        const std::string formFile = out + id + ".frm";
-        s.code.CurrentOutputFile = formFile;
-        if (!form.written) {
-            // A link planted under the form's file name is named as such.
-            std::string why = "no form file was written";
-            if (auto host = s.fs->hostPath(formFile); !host) why += ": " + host.error().description;
-            leaveOut(s, name, "form not converted", why);
-        }
-        c.WriteClassModule(s, name, formFile, kCodeForm);
-        c.ProcessFormHints(s, name);
-        (void)doCmd.close(obj::Form, name, save::No);
-
-        // The counts of the replayed "CtlCounts" record (label folding lowers them).
-        ModuleStats stats;
-        stats.CtlCount = s.code.FormCtlCount;
-        stats.CtlsPartiallyConverted = s.code.FormCtlsPartial;
-        WriteModuleStats(s, id, stats);  // one row per form: the code's row has the VB name too
-        s.code.FormCtlCount = s.code.FormCtlsPartial = 0;
-        s.fs->closeAll();
-
-        std::string intermediate = out + "form_" + id + ".frm";
-        if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        engine::CheckFileResult(s.diagnostics, s.fs->rename(formFile, intermediate), "cannot rename", formFile);
-        const translate::TranslationResult text = c.TranslateCode(s, intermediate, kCodeForm);
-        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        c.SilentIndent(s, formFile);
-
-        if (s.code.FormRefused == 0 && AddToProject(s, formFile)) {
-            platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
-            addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
-            if (text.UsesFilter || text.UsesFilterOn || text.UsesOrderBy || text.UsesOrderByOn)
-                addRecordSourceConstant(s, m, name);
-            if (!s.code.DBGridList.empty() && !s.code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, name);
-            c.ProcessDeclarationsSection(s);
-        } else if (s.code.FormRefused != 0) {
-            leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
-        }
-        // A form that is not converted leaves none of this run's files behind.
-        if (s.code.FormRefused != 0 || !form.written) {
-            for (const std::string& f : {formFile, frx})
-                if (s.fs->writtenByRun(f) && s.fs->exists(f)) engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
-        }
-        (void)doCmd.close(obj::Form, name, save::Prompt);
-        engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
-        ++s.run.ObjectsDone;
-        advance(s, 3, name);
+    // Each run starts a form's .frx afresh: pictures are appended to it within one run only,
+    // so offsets never grow from one run to the next.
+    const std::string frx = out + id + ".frx";
+    if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
+    FormResult layout = c.ConvertForm(s, name);
+    code.ControlRenames = std::move(layout.controlRenames);
+    code.AccessControls = accessControlsOf(s, name);
+    code.LaidOutForms = std::move(layout.laidOutForms);
+    // A subform shown by a button is a form of the project: converted after the others
+    // when it was not chosen (appending keeps every earlier form's name).
+    for (const auto& shown : layout.formsShownByButtons) {
+        bool listed = false;
+        for (int k = 1; k <= upperBound(s.FormList); ++k)
+            if (vb::equalsNoCase(s.FormList[static_cast<std::size_t>(k)], shown)) listed = true;
+        if (listed) continue;
+        s.FormList.push_back(shown);
+        NameForms(s);
     }
-    s.code.clearHelperWritten();
-    s.code.FormPictureTile = s.code.FormPictureStretch = false;
-    s.code.FormLoadStatements.clear();
+    const std::string formFile = out + id + ".frm";
+    code.CurrentOutputFile = formFile;
+    if (!layout.written) {
+        // A link planted under the form's file name is named as such.
+        std::string why = "no form file was written";
+        if (auto host = s.fs->hostPath(formFile); !host) why += ": " + host.error().description;
+        leaveOut(s, name, "form not converted", why);
+    }
+    c.WriteClassModule(s, name, formFile, kCodeForm);
+    formcode::FormCodeResult hints = c.ProcessFormHints(s, name, std::move(code));
+    code = std::move(hints.code);
+    s.supportFlags = hints.supportFlags;
+    (void)doCmd.close(obj::Form, name, save::No);
+
+    // The counts of the replayed "CtlCounts" record (label folding lowers them).
+    ModuleStats stats;
+    stats.CtlCount = code.FormCtlCount;
+    stats.CtlsPartiallyConverted = code.FormCtlsPartial;
+    WriteModuleStats(s, id, stats);  // one row per form: the code's row has the VB name too
+    code.FormCtlCount = code.FormCtlsPartial = 0;
+    s.fs->closeAll();
+
+    std::string intermediate = out + "form_" + id + ".frm";
+    if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    engine::CheckFileResult(s.diagnostics, s.fs->rename(formFile, intermediate), "cannot rename", formFile);
+    const translate::TranslationResult text = c.TranslateCode(s, code, intermediate, kCodeForm);
+    engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    c.SilentIndent(s, formFile);
+
+    if (code.FormRefused == 0 && AddToProject(s, formFile)) {
+        platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
+        addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
+        if (text.UsesFilter || text.UsesFilterOn || text.UsesOrderBy || text.UsesOrderByOn)
+            addRecordSourceConstant(s, m, name);
+        if (!code.DBGridList.empty() && !code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, code.DBGridPlaces, name);
+        c.ProcessDeclarationsSection(s);
+    } else if (code.FormRefused != 0) {
+        leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
+    }
+    // A form that is not converted leaves none of this run's files behind.
+    if (code.FormRefused != 0 || !layout.written) {
+        for (const std::string& f : {formFile, frx})
+            if (s.fs->writtenByRun(f) && s.fs->exists(f)) engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
+    }
+    (void)doCmd.close(obj::Form, name, save::Prompt);
+    engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
+    ++s.run.ObjectsDone;
+    advance(s, 3, name);
+    return code;
+}
+
+void FormsPass(ConversionSession& s, const Converters& c) {
+    if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
+    // The form code state goes from form to form and back to the session for the reports.
+    engine::FormCodeState code = std::move(s.code);
+    bool cancelled = false;
+    for (int i = 1; i <= upperBound(s.FormList); ++i) {
+        if (s.cancelled()) {
+            cancelled = true;
+            break;
+        }
+        code = convertForm(s, c, i, std::move(code));
+    }
+    if (!cancelled) {
+        code.clearHelperWritten();
+        code.FormPictureTile = code.FormPictureStretch = false;
+        code.FormLoadStatements.clear();
+    }
+    s.code = std::move(code);
 }
 
 // The report's event properties: a macro (or a function expression) of OnOpen, OnClose,
@@ -421,7 +440,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         std::string intermediate = out + "REPT_" + id + ".txt";
         if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         engine::CheckFileResult(s.diagnostics, s.fs->rename(designerFile, intermediate), "cannot rename", designerFile);
-        c.TranslateCode(s, intermediate, kCodeReport);
+        c.TranslateCode(s, s.code, intermediate, kCodeReport);
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         c.SilentIndent(s, designerFile);
         AddToProject(s, designerFile);
@@ -455,7 +474,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
             engine::CheckFileResult(s.diagnostics, s.fs->rename(intermediate, moved), "cannot rename", intermediate);
             intermediate = moved;
         }
-        const translate::TranslationResult text = c.TranslateCode(s, intermediate, kCodeModule);
+        const translate::TranslationResult text = c.TranslateCode(s, s.code, intermediate, kCodeModule);
         // Only the intermediate file goes; other text files in the folder are the user's.
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         // The translator names the final file (a name already taken in this run gets a suffix;

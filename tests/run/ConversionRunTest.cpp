@@ -65,16 +65,18 @@ protected:
         services_ = assembly_->services();
         // The form's code uses Filter and FilterOn; the run gives it the property procedures.
         auto translate = services_.converters.TranslateCode;
-        services_.converters.TranslateCode = [translate](ConversionSession& s, const std::string& path, int kind) {
-            translate::TranslationResult r = translate(s, path, kind);
+        services_.converters.TranslateCode = [translate](ConversionSession& s, const engine::FormCodeState& code,
+                                                         const std::string& path, int kind) {
+            translate::TranslationResult r = translate(s, code, path, kind);
             if (kind == kCodeForm && contains(path, "Orders")) r.UsesFilter = r.UsesFilterOn = true;
             return r;
         };
         // The replay deletes each hint file: the test keeps what it read.
         auto replay = services_.converters.ProcessFormHints;
-        services_.converters.ProcessFormHints = [replay, this](ConversionSession& s, const std::string& form) {
+        services_.converters.ProcessFormHints = [replay, this](ConversionSession& s, const std::string& form,
+                                                               engine::FormCodeState code) {
             if (auto t = s.fs->readAll(s.options.OutputFolder + s.FormVbNames.vbName(form) + ".hnt")) replayed_[form] = *t;
-            replay(s, form);
+            return replay(s, form, std::move(code));
         };
     }
     void TearDown() override {

@@ -32,7 +32,7 @@ protected:
         WriteClassModule(env, outputFile, name, kind);
     }
     TranslationResult translate(const std::string& intermediate, int kind) {
-        return run::TranslateOnSession(session_, intermediate, kind);
+        return run::TranslateOnSession(session_, session_.code, intermediate, kind);
     }
     void addModule(const std::string& name, const std::string& text) {
         ASSERT_TRUE(session_.AccessApp->addObject(platform::access::obj::Module, name, text, name + ".bas", sink_).ok());
