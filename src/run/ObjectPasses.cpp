@@ -198,11 +198,11 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
         }
 }
 
-bool AddToProject(ConversionSession& s, const std::string& winPath) {
-    if (s.fs) {
-        s.fs->closeAll();
-        engine::CheckFileResult(s.diagnostics, s.fs->flush(winPath), "cannot write", winPath);
-    }
+namespace {
+
+// Adds the file as the cache holds it (the project reads it through the cache).
+bool addComponent(ConversionSession& s, const std::string& winPath) {
+    if (s.fs) s.fs->closeAll();
     if (!s.TargetProject) return false;
     auto c = s.TargetProject->AddFile(winPath);
     if (!c) {
@@ -213,6 +213,27 @@ bool AddToProject(ConversionSession& s, const std::string& winPath) {
     ++s.run.ComponentsAdded;
     s.run.FilesAdded.push_back(winPath);
     return true;
+}
+
+// The end of an object's trip: what the project's steps changed in the component just added goes
+// into its file in the cache, so the file reaches the disk once, with it (a later change writes
+// it again when the project is saved).
+void keepComponentEdits(ConversionSession& s, const std::string& winPath) {
+    if (!s.fs || !s.CurrentComponent || !s.CurrentComponent->modified() ||
+        !vb::equalsNoCase(s.CurrentComponent->FileName(), winPath))
+        return;
+    if (engine::CheckFileResult(s.diagnostics, s.fs->writeAll(winPath, s.CurrentComponent->fileText()), "cannot write", winPath))
+        s.CurrentComponent->markSaved();
+}
+
+}  // namespace
+
+bool AddToProject(ConversionSession& s, const std::string& winPath) {
+    if (s.fs) {
+        s.fs->closeAll();
+        engine::CheckFileResult(s.diagnostics, s.fs->flush(winPath), "cannot write", winPath);
+    }
+    return addComponent(s, winPath);
 }
 
 void MacrosPass(ConversionSession& s, const Converters& c) {
@@ -228,7 +249,7 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename", out + "Macro.txt");
     c.TranslateCode(s, s.code, intermediate, kCodeModule);
     c.SilentIndent(s, out + "MacroCode.bas");
-    AddToProject(s, out + "MacroCode.bas");
+    addComponent(s, out + "MacroCode.bas");
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
 }
@@ -323,13 +344,14 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     c.SilentIndent(s, formFile);
 
-    if (code.FormRefused == 0 && AddToProject(s, formFile)) {
+    if (code.FormRefused == 0 && addComponent(s, formFile)) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
         if (text.UsesFilter || text.UsesFilterOn || text.UsesOrderBy || text.UsesOrderByOn)
             addRecordSourceConstant(s, m, name);
         if (!code.DBGridList.empty() && !code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, code.DBGridPlaces, name);
         c.ProcessDeclarationsSection(s);
+        keepComponentEdits(s, formFile);
     } else if (code.FormRefused != 0) {
         leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
     }
@@ -443,7 +465,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         c.TranslateCode(s, s.code, intermediate, kCodeReport);
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         c.SilentIndent(s, designerFile);
-        AddToProject(s, designerFile);
+        addComponent(s, designerFile);
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
         advance(s, 1, name);
@@ -482,7 +504,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         const std::string moduleFile =
             !text.outputPath.empty() ? text.outputPath : out + (text.baseName.empty() ? n : text.baseName) + ".bas";
         c.SilentIndent(s, moduleFile);
-        if (!AddToProject(s, moduleFile))
+        if (!addComponent(s, moduleFile))
             s.run.NotConverted.push_back({name, "not added to the project"});
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
