@@ -197,9 +197,11 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
         if (!EqualsNoCase(stale, intermediate) && files.writtenByRun(stale))
             engine::CheckFileResult(env.sink, files.kill(stale), "cannot delete", stale);
     }
+    // The intermediate text as the file cache holds it, read in place: nothing below changes it.
+    auto inputFile = files.file(intermediate);
+    const std::string_view input = inputFile ? std::string_view((*inputFile)->bytes()) : std::string_view();
     // A class module (its export begins with the class header) is written as a .cls file.
-    auto input = files.readAll(intermediate);
-    const bool isClass = kind == CodeKind::Module && input && StartsWithNoCase(TrimBlanks(*input), "VERSION 1.0 CLASS");
+    const bool isClass = kind == CodeKind::Module && inputFile && StartsWithNoCase(TrimBlanks(input), "VERSION 1.0 CLASS");
     const std::string extension = isClass ? ".cls" : std::string(OutputExtension(kind));
     // A module never replaces the translated file of another module of this run.
     if (kind == CodeKind::Module) {
@@ -243,18 +245,18 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
         };
     }
 
-    if (!input) {
+    if (!inputFile) {
         // The step before wrote no intermediate file: nothing to translate, and no empty file
         // stands in for the object's code.
         if (env.sink)
             env.sink->leftOut(vb::Severity::Error, intermediate, 0,
                               "no code written for " + base + ": cannot read the intermediate file " + intermediate +
-                                  ": " + input.error().description,
+                                  ": " + inputFile.error().description,
                               base, "intermediate file missing");
         return result;
     }
     static const RulePipeline pipeline = MakeStandardPipeline();
-    const std::string text = TranslateText(*input, kind, base, pipeline, ctx);
+    const std::string text = TranslateText(input, kind, base, pipeline, ctx);
     result.written = engine::CheckFileResult(env.sink, files.writeAll(output, text), "cannot write", output);
     result.supportFlags = ctx.SupportCodeFlags;
     result.UsesOpenArgs = ctx.form.UsesOpenArgs;
