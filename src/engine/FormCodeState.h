@@ -77,8 +77,6 @@ enum HelperFunction : int {
     kHelperCentring = 5,         // never set
 };
 
-// Per-object code state: reset by the run before each form (and partly before each report and
-// module), filled by the form code generator and the code translator, read by the run.
 // Where the form layout placed a datasheet grid left for the designer ("DBGrid" record): the
 // subform control's Access name, the grid's name on the form, its place with the section, subform
 // and tab-page offsets, and the data control it shows.
@@ -90,6 +88,9 @@ struct DBGridPlace {
     std::string DataSource;
 };
 
+// Per-object code state: reset by the forms pass before each form, given what the layout found,
+// handed to the hint replay and taken back from it, read by the code translator (which hands
+// back the form-property flags its rules set) and by the run's project steps.
 struct FormCodeState {
     std::string CurrentOutputFile;          // target of every append and in-place line edit
     SelectionList DBGridList = emptySelection();  // subform controls shown as grids
