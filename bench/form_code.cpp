@@ -80,7 +80,8 @@ double replay(const std::filesystem::path& dir, int controls) {
     engine::SupportCodeFlags flags;
     formcode::FormCodeEnv env(options, *app, files, sink);
     const auto start = std::chrono::steady_clock::now();
-    formcode::ProcessFormHints(env, state, flags, "Bench");
+    const formcode::FormCodeResult replayed = formcode::ProcessFormHints(env, std::move(state), flags, "Bench");
+    if (replayed.code.CurrentOutputFile.empty()) std::exit(1);
     if (!files.flushAll()) std::exit(1);
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(end - start).count();

@@ -1,7 +1,7 @@
 // The shared state of one conversion session: the objects of a run (environment, project,
 // Access, databases), the run settings the Translate command fills in, the selection lists,
 // the support-code flags that the translators set and the per-object code state of the form
-// being converted.
+// being converted (FormCodeState.h).
 //
 // One ConversionSession lives for one opening of the main dialog and is passed by reference to
 // every converter; nothing here is a global.
@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
 #include "engine/Options.h"
 
@@ -42,139 +43,6 @@ class DiagnosticSink;
 }
 
 namespace engine {
-
-// A list of chosen object names: entry 0 stays empty, names from entry 1 on, so the last index
-// is the number of names (FormList, ModuleList, ReportList, DBGridList, ...).
-using SelectionList = std::vector<std::string>;
-
-inline SelectionList emptySelection() { return SelectionList{std::string()}; }
-// Number of names in a selection list (its upper bound).
-inline int upperBound(const SelectionList& list) {
-    return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
-}
-
-// Support routines of the support module "PortaConversionCode.bas": flag i selects code
-// template 700 + i.
-enum SupportRoutine : int {
-    kAddItemsSS = 0,      // Sheridan Data Widgets list, add-item mode
-    kAddItems = 1,        // Tessaloft Listora list
-    kAddItemsGT = 2,      // GreenTree DataList
-    kAddItemsLV = 3,      // Microsoft ListView
-    kAddItemsMS = 4,      // standard list or combo box, keys in ItemData
-    kAddItemsMSF = 5,     // Microsoft Forms 2.0 combo box
-    kSysCmdVBMdi = 6,     // SysCmdVB with the MDI parent's status meter
-    kSysCmdVB = 7,        // SysCmdVB without the meter
-    kOptionGroupValue = 8,
-    kDSum = 9,
-    kDCount = 10,
-    kDAvg = 11,
-    kDFirst = 12,
-    kDLast = 13,
-    kDMin = 14,
-    kDMax = 15,
-    kDStDev = 16,
-    kDStDevP = 17,
-    kDVar = 18,
-    kDVarP = 19,
-    kDLookup = 20,
-    kPortaAggregate = 21,  // Sum, Avg, Min, Max, Count over a form's records
-    kPortaInList = 22,     // whether a standard or Forms 2.0 combo's text is one of its items
-};
-inline constexpr int kSupportFlagCount = 23;
-inline constexpr int kSupportTemplateBase = 700;
-
-// 23 Booleans, index 0 to 22; set by the code translator and the form code generator, never
-// cleared during a run, read when the support module is finished.
-struct SupportCodeFlags {
-    std::array<bool, kSupportFlagCount> flags{};
-
-    bool& operator[](int i) { return flags.at(static_cast<std::size_t>(i)); }
-    bool operator[](int i) const { return flags.at(static_cast<std::size_t>(i)); }
-    void clear() { flags.fill(false); }
-    bool any() const {
-        for (bool f : flags)
-            if (f) return true;
-        return false;
-    }
-};
-
-// Elements of HelperWritten (1-based as the converters name them; element 0 is unused).
-enum HelperFunction : int {
-    kHelperListBoxes = 1,        // InitializeListBoxes stands in the form file
-    kHelperComboBoxes = 2,       // InitializeComboBoxes
-    kHelperButtons = 3,          // never set
-    kHelperDataCtlCaptions = 4,  // InitialDataCtlCaptions
-    kHelperCentring = 5,         // never set
-};
-
-// Per-object code state: reset by the run before each form (and partly before each report and
-// module), filled by the form code generator and the code translator, read by the run.
-// Where the form layout placed a datasheet grid left for the designer ("DBGrid" record): the
-// subform control's Access name, the grid's name on the form, its place with the section, subform
-// and tab-page offsets, and the data control it shows.
-struct DBGridPlace {
-    std::string Control;
-    std::string Name;
-    std::int64_t Left = 0;
-    std::int64_t Top = 0;
-    std::string DataSource;
-};
-
-struct FormCodeState {
-    std::string CurrentOutputFile;          // target of every append and in-place line edit
-    SelectionList DBGridList = emptySelection();  // subform controls shown as grids
-    std::vector<DBGridPlace> DBGridPlaces;        // one per "DBGrid" record, in replay order
-    std::array<bool, 6> HelperWritten{};    // index 1 to 5, see HelperFunction
-    bool FormPictureTile = false;
-    bool FormPictureStretch = false;
-    bool UsesOpenArgs = false;
-    bool UsesFilter = false;
-    bool UsesFilterOn = false;
-    bool UsesOrderBy = false;
-    bool UsesOrderByOn = false;
-    int FormRefused = 0;                    // non-zero keeps the form out of the project
-    std::string FormLoadStatements;         // each statement preceded by CR LF
-    std::string LabelCaptionCode;
-    int FormCtlCount = 0;                   // the form's "CtlCounts" record, as replayed
-    int FormCtlsPartial = 0;                // of those, the controls converted in part
-    bool CurrentListKeyed = false;          // the list being filled keeps a hidden key per row
-    std::string ReportInitCode;             // run-time code of the report being finished
-    // Calls of the report's event macros, by the DataReport procedure that makes them (its
-    // header, e.g. "Private Sub DataReport_Activate()"), and the call lines: written into the
-    // report's procedure of that name, or as that procedure when its code has none.
-    std::vector<std::pair<std::string, std::string>> ReportEventCalls;
-    // Controls of the form renamed on the generated form: Access name, VB name.
-    std::vector<std::pair<std::string, std::string>> ControlRenames;
-    // The Access form's controls and named sections, as its code can name them (Me.X): kind
-    // ("TextBox", "Chart", "Subform", "Section", ...) and, for a subform control, the form shown.
-    struct AccessControl {
-        std::string name;
-        std::string kind;
-        std::string sourceObject;
-    };
-    std::vector<AccessControl> AccessControls;
-    // The forms whose code the form file holds, outermost first: each one's code block follows
-    // its own renames, and an inlined form's Parent is the form holding it.
-    std::vector<LaidOutForm> LaidOutForms;
-
-    void clearHelperWritten() { HelperWritten.fill(false); }
-
-    // The reset at the top of every form iteration.
-    void resetForForm() {
-        DBGridList = emptySelection();
-        DBGridPlaces.clear();
-        clearHelperWritten();
-        FormPictureTile = FormPictureStretch = false;
-        UsesOpenArgs = UsesFilter = UsesFilterOn = UsesOrderBy = UsesOrderByOn = false;
-        FormRefused = 0;
-        FormLoadStatements.clear();
-        LabelCaptionCode.clear();
-        FormCtlCount = FormCtlsPartial = 0;
-        ControlRenames.clear();
-        AccessControls.clear();
-        LaidOutForms.clear();
-    }
-};
 
 // The main dialog's controls the run reads, copied by Translate: check boxes (0 unchecked,
 // 1 checked, 2 grayed) and the workgroup file.

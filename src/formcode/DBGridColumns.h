@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Session.h"
+#include "engine/FormCodeState.h"
 #include "platform/access/AccessApp.h"
 #include "platform/ide/Vbe.h"
 #include "vb/Result.h"

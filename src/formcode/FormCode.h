@@ -1,11 +1,12 @@
 // The form code generator's entry: the replay of a form's hint file into its form file.
 //
 // The run writes the form file and its hint file (OutputFolder & MakeIdentifier(form) & ".hnt"),
-// appends the form's own Access code, sets state.CurrentOutputFile to the form file and calls
-// ProcessFormHints while the form is open in design view. The replay carries out each record in
+// appends the form's own Access code and calls ProcessFormHints with the form's code state (its
+// CurrentOutputFile the form file) while the form is open in design view. The replay carries out each record in
 // file order: event procedures of the form, its inlined subforms and its controls; fill functions
 // of lists and combo boxes; data-control statements and captions; log rows; the form-load
-// statements, label captions, picture flags, control counts and grids it leaves in `state`; the
+// statements, label captions, picture flags, control counts and grids it leaves in the state it
+// hands back; the
 // continuous subforms (with a nested replay of their own hint files). Then it deletes the hint
 // file, turns every "ADODB.Recordset20" of the form file into "ADODB.Recordset" and closes the
 // other forms it opened.
@@ -21,7 +22,13 @@
 
 namespace formcode {
 
-void ProcessFormHints(FormCodeEnv& env, engine::FormCodeState& state, engine::SupportCodeFlags& supportFlags,
-                      const std::string& FormName);
+// What the replay hands back.
+struct FormCodeResult {
+    engine::FormCodeState code;             // the state passed in, with what the replay left in it
+    engine::SupportCodeFlags supportFlags;  // those passed in and those the generated code needs
+};
+
+[[nodiscard]] FormCodeResult ProcessFormHints(FormCodeEnv& env, engine::FormCodeState code,
+                                              const engine::SupportCodeFlags& supportFlags, const std::string& FormName);
 
 }  // namespace formcode

@@ -4,7 +4,7 @@
 //   formcode::FormCodeEnv env{options, access, files, sink};
 //   env.DbBaseName = "Orders";
 //   env.services.AddReportOutput = [&](const formcode::ReportOutputRow& r) { ... };
-//   formcode::ProcessFormHints(env, state, supportFlags, "Orders");
+//   formcode::FormCodeResult r = formcode::ProcessFormHints(env, std::move(state), supportFlags, "Orders");
 //
 // Every neighbour is optional: without WriteClassModule an inlined subform's code is not added,
 // without ConvertMacroCalls a macro is called by its identifier, without ConvertContinuousSubform
@@ -18,7 +18,7 @@
 #include "engine/FormNames.h"
 #include "engine/Options.h"
 #include "platform/ui/HostUi.h"
-#include "engine/Session.h"
+#include "engine/FormCodeState.h"
 
 namespace platform::access {
 class AccessApp;

@@ -369,10 +369,12 @@ acc::Form* SubformForm(acc::Form& form, const std::string& name) {
     return findSubform(form, name, seen);
 }
 
-void ProcessFormHints(FormCodeEnv& env, engine::FormCodeState& state, engine::SupportCodeFlags& supportFlags,
-                      const std::string& FormName) {
+FormCodeResult ProcessFormHints(FormCodeEnv& env, engine::FormCodeState code,
+                                const engine::SupportCodeFlags& supportFlags, const std::string& FormName) {
+    FormCodeResult result{std::move(code), supportFlags};
     std::vector<std::string> chain{FormName};
-    Replay(env, state, supportFlags, FormName, chain).run();
+    Replay(env, result.code, result.supportFlags, FormName, chain).run();
+    return result;
 }
 
 }  // namespace formcode

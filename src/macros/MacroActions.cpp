@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/ConversionLog.h"
 #include "macros/MacroExpression.h"
 #include "macros/MacroModule.h"
 #include "platform/dao/Dao.h"
@@ -15,8 +14,6 @@ namespace macros {
 namespace dao = platform::dao;
 
 namespace {
-
-constexpr std::int32_t kReasonNotTranslated = 2;  // a line not translated
 
 std::string fold(std::string_view s) {
     return vb::LCase(s);
@@ -193,9 +190,7 @@ std::vector<std::string> ConvertMacroAction(const MacroRow& row, ActionContext& 
         for (std::size_t i = 0; i < row.args.size(); ++i)
             comment += (i ? ", " : " ") + MacroStringLiteral(row.args[i]);
         lines.push_back(comment);
-        if (cx.logSession)
-            engine::AddReportOutput(*cx.logSession, "MacroCode", kReasonNotTranslated, comment.substr(7), 0,
-                                    "", cx.procedureName);
+        if (cx.logUntranslated && *cx.logUntranslated) (*cx.logUntranslated)(comment.substr(7), cx.procedureName);
         if (cx.diagnostics)
             cx.diagnostics->warning(cx.macroName, row.line,
                                     "macro action " + row.action +

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -32,10 +33,6 @@ class Recordset;
 namespace vb {
 class DiagnosticSink;
 }
-namespace engine {
-struct ConversionSession;
-}
-
 namespace macros {
 
 class MacroProcedureMap;
@@ -93,7 +90,7 @@ struct ActionContext {
     std::string macroName;  // for diagnostics
     // Where an action without code is logged (tblReportOutput of the module "MacroCode", reason
     // 2, the procedure as routine); none when only the procedure map is built.
-    engine::ConversionSession* logSession = nullptr;
+    const std::function<void(const std::string& line, const std::string& routine)>* logUntranslated = nullptr;
     std::string procedureName;
 };
 

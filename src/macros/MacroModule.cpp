@@ -4,9 +4,7 @@
 #include <array>
 
 #include "engine/FileResults.h"
-#include "engine/ObjectLists.h"
 #include "engine/Options.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "macros/MacroActions.h"
 #include "macros/MacroExpression.h"
@@ -297,13 +295,13 @@ std::string ProcNameRegistry::unique(const std::string& name) {
 
 // ---- the driver ----
 
-void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder, MacroProcedureMap& map,
+void ConvertMacros(const MacroEnv& env, const std::string& outputFolder, MacroProcedureMap& map,
                    bool writeModule) {
     map.clear();
-    if (s.options.OptionCount != 11 || !s.AccessApp || !s.fs) return;
-    platform::access::AccessApp& app = *s.AccessApp;
-    platform::fs::FileSystem& fs = *s.fs;
-    vb::DiagnosticSink* diagnostics = writeModule ? s.diagnostics : nullptr;  // said once, when written
+    if (env.OptionCount != 11) return;
+    platform::access::AccessApp& app = env.access;
+    platform::fs::FileSystem& fs = env.files;
+    vb::DiagnosticSink* diagnostics = writeModule ? env.sink : nullptr;  // said once, when written
     // Access's export writes through the run's files while the macros are read.
     app.setFileWriter(
         [&fs](const std::string& path, std::string_view bytes) { return fs.writeAll(path, bytes); });
@@ -311,12 +309,12 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
 
     // Every macro read first, so that names are known before any RunMacro row names one.
     std::vector<ParsedMacro> macros;
-    for (const std::string& name : engine::MacroNames(s)) {
+    for (const std::string& name : env.MacroNames) {
         ParsedMacro m;
         m.name = name;
         auto exported = app.exportMacroText(name, exportPath);
         auto text = exported ? fs.readAll(exportPath) : vb::Result<std::string>(exported.error());
-        if (fs.exists(exportPath)) engine::CheckFileResult(s.diagnostics, fs.kill(exportPath), "cannot delete", exportPath);
+        if (fs.exists(exportPath)) engine::CheckFileResult(env.sink, fs.kill(exportPath), "cannot delete", exportPath);
         if (!text) {
             if (diagnostics)
                 diagnostics->warning(name, 0, "macro not converted: " + text.error().description);
@@ -342,7 +340,7 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
             map.add(m.name, {p.name, false});  // a group's name alone runs its first macro
         }
 
-    MappingTables tables(s.CompanionDb.get());
+    MappingTables tables(env.CompanionDb);
     if (!tables.open() && diagnostics)
         diagnostics->warning("MacroCode", 0,
                              "the macro-mapping tables of the work database cannot be opened; every macro "
@@ -351,7 +349,7 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
     for (ParsedMacro& m : macros)
         for (const Procedure& p : m.procedures) {
             bool formContext = false;
-            ActionContext cx{tables, map, formContext, diagnostics, m.name, writeModule ? &s : nullptr,
+            ActionContext cx{tables, map, formContext, diagnostics, m.name, writeModule ? &env.LogUntranslated : nullptr,
                              p.name};
             const std::vector<std::string> body = procedureBody(p, cx);
             if (MacroProcedure* entry = map.findMutable(p.ref); entry && entry->name == p.name)
@@ -362,17 +360,17 @@ void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder
         }
 
     if (writeModule) {
-        if (auto st = fs.writeAll(outputFolder + "macro.txt", module); !st && s.diagnostics)
-            s.diagnostics->error(outputFolder + "macro.txt", 0,
+        if (auto st = fs.writeAll(outputFolder + "macro.txt", module); !st && env.sink)
+            env.sink->error(outputFolder + "macro.txt", 0,
                                  "cannot write the macro module: " + st.error().description);
         // The start-up form as the application has it (the run sets the copy's property to
         // "(none)" while it converts, keeping the value it had).
-        std::string form = s.run.StartupFormChanged ? s.run.SavedStartupForm : std::string();
-        if (form.empty() && s.WorkDb)
-            if (auto startup = s.WorkDb->Properties("StartupForm"); startup && !startup->isNull())
+        std::string form = env.SavedStartupForm;
+        if (form.empty() && env.WorkDb)
+            if (auto startup = env.WorkDb->Properties("StartupForm"); startup && !startup->isNull())
                 form = vb::CStr(*startup).value_or("");
         if (!form.empty() && form != "(none)")
-            engine::CheckFileResult(s.diagnostics, fs.append(outputFolder + "_Startup.txt", form + kCrLf), "cannot write",
+            engine::CheckFileResult(env.sink, fs.append(outputFolder + "_Startup.txt", form + kCrLf), "cannot write",
                                     outputFolder + "_Startup.txt");
     }
 }

@@ -2,8 +2,9 @@
 // the module "MacroCode", written to OutputFolder & "macro.txt" (the run translates it into
 // MacroCode.bas).
 //
+//   MacroEnv env{app, files};  env.OptionCount = 11;  env.MacroNames = {...};
 //   MacroProcedureMap map;
-//   ConvertMacros(session, session.options.OutputFolder, map);       // writes macro.txt
+//   ConvertMacros(env, "C:\\Out\\", map);                            // writes macro.txt
 //   std::string ref = "mcrNav.Open";
 //   bool withForm = ConvertMacroCalls(map, ref);                       // ref == "mcrNav_Open"
 //
@@ -20,16 +21,46 @@
 // a blank condition is no condition; an empty row is no row. Comments become "'" lines.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
-struct ConversionSession;
+namespace platform::access {
+class AccessApp;
+}
+namespace platform::dao {
+class Database;
+}
+namespace platform::fs {
+class FileSystem;
+}
+namespace vb {
+class DiagnosticSink;
 }
 
 namespace macros {
+
+// What the macro converter works with: the Access application the macros are exported from, the
+// run's files, the macros in container order and the databases it reads.
+struct MacroEnv {
+    MacroEnv(platform::access::AccessApp& a, platform::fs::FileSystem& f) : access(a), files(f) {}
+
+    platform::access::AccessApp& access;
+    platform::fs::FileSystem& files;
+    vb::DiagnosticSink* sink = nullptr;
+    int OptionCount = 0;                           // the converter does nothing unless it is 11
+    std::vector<std::string> MacroNames;           // the working copy's "Scripts" container, in order
+    platform::dao::Database* CompanionDb = nullptr;  // the macro-mapping tables
+    platform::dao::Database* WorkDb = nullptr;       // the working copy (its StartupForm property)
+    // The start-up form the application had before the run set the copy's property to "(none)";
+    // empty when the run left the property alone.
+    std::string SavedStartupForm;
+    // Logs an action written as a comment (tblReportOutput of "MacroCode", reason 2): the line
+    // and the procedure it stands in.
+    std::function<void(const std::string& line, const std::string& routine)> LogUntranslated;
+};
 
 struct MacroProcedure {
     std::string name;
@@ -56,7 +87,7 @@ private:
 // is none), in container order, into `map` (cleared first). Writes outputFolder & "macro.txt"
 // when writeModule is set; without it only the map is built, the same way. Does nothing unless
 // OptionCount is 11.
-void ConvertMacros(engine::ConversionSession& s, const std::string& outputFolder, MacroProcedureMap& map,
+void ConvertMacros(const MacroEnv& env, const std::string& outputFolder, MacroProcedureMap& map,
                    bool writeModule = true);
 
 // Replaces macroRef by the name of its procedure and returns true when that procedure works on

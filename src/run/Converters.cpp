@@ -4,15 +4,19 @@
 #include <memory>
 
 #include "cforms/ContinuousForms.h"
+#include "engine/CompanionDatabases.h"
 #include "engine/ConversionLog.h"
 #include "engine/FileResults.h"
+#include "engine/ObjectLists.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "formcode/DBGridColumns.h"
 #include "formcode/FormCode.h"
+#include "forms/layout/AccessDesign.h"
 #include "forms/layout/FormFile.h"
 #include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
+#include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "platform/ui/HostUi.h"
@@ -26,11 +30,71 @@ using namespace engine;
 
 namespace {
 
+// The form layout converter on the session: its Access application, working copy and work
+// database, the run's options and ADO connect text, files through the run's file system.
+forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::string& formName) {
+    vb::NullSink quiet;
+    vb::DiagnosticSink& diag = s.diagnostics ? *s.diagnostics : quiet;
+    if (!s.AccessApp) {
+        diag.leftOut(vb::Severity::Error, formName, 0, "form \"" + formName + "\" not converted: Access is not open",
+                     formName, "Access is not open");
+        return {};
+    }
+    forms::layout::LayoutOptions layoutOptions;
+    static_cast<engine::ConversionOptions&>(layoutOptions) = s.options;
+    layoutOptions.AdoConnectString = s.settings.AdoConnectString;
+    layoutOptions.FormNames = &s.FormVbNames;
+    forms::layout::AccessFormSource source(*s.AccessApp);
+    forms::layout::RunLayoutServices services(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), &diag);
+    forms::layout::FormConversionEnv env{layoutOptions, source, services, diag};
+    return forms::layout::ConvertForm(formName, env);
+}
+
+// The run's log database behind the translator's rows.
+class SessionLog : public translate::TranslationLog {
+public:
+    explicit SessionLog(ConversionSession& s) : s_(s) {}
+    void AddReportOutput(const translate::ReportRow& r) override {
+        engine::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine, static_cast<std::int32_t>(r.LineNumber),
+                                r.TranslatedLine, r.Routine);
+    }
+    void AddLogEntry(const translate::LogEntry& e) override {
+        engine::AddLogEntry(s_, static_cast<std::int16_t>(e.ErrorID), e.Report, e.Location);
+    }
+    void WriteModuleStats(const translate::ModuleStats& m) override {
+        engine::ModuleStats st;
+        st.TotalLines = static_cast<std::int32_t>(m.TotalLines);
+        st.CommentLines = static_cast<std::int32_t>(m.CommentLines);
+        st.LinesNotTranslated = static_cast<std::int32_t>(m.LinesNotTranslated);
+        st.LinesPotentiallyConverted = static_cast<std::int32_t>(m.LinesPotentiallyConverted);
+        st.BlankLines = static_cast<std::int32_t>(m.BlankLines);
+        st.SubCount = static_cast<std::int32_t>(m.SubCount);
+        st.ProcCount = static_cast<std::int32_t>(m.ProcCount);
+        st.CtlCount = static_cast<std::int32_t>(m.CtlCount);
+        st.CtlsPartiallyConverted = static_cast<std::int32_t>(m.CtlsPartiallyConverted);
+        st.CodeLines = static_cast<std::int32_t>(m.CodeLines);
+        engine::WriteModuleStats(s_, m.ModuleName, st);
+    }
+
+private:
+    ConversionSession& s_;
+};
+
+// The macro converter on the session.
+void convertMacros(ConversionSession& s, const std::string& out, macros::MacroProcedureMap& map, bool writeModule) {
+    if (!s.AccessApp || !s.fs) {
+        map.clear();
+        return;
+    }
+    macros::ConvertMacros(MacroEnvOf(s), out, map, writeModule);
+}
+
 // The form code generator on the session: its neighbours are the log, the code translator's
 // class-module writer and the macro converter's procedures.
-void processFormHints(ConversionSession& s, const std::string& formName, const macros::MacroProcedureMap& macroProcs,
-                      std::string& usedProgIds) {
-    if (!s.AccessApp || !s.fs || !s.diagnostics) return;
+formcode::FormCodeResult processFormHints(ConversionSession& s, const std::string& formName, engine::FormCodeState code,
+                                          const macros::MacroProcedureMap& macroProcs, std::string& usedProgIds) {
+    if (!s.AccessApp || !s.fs || !s.diagnostics) return {std::move(code), s.supportFlags};
+    const std::string formFile = code.CurrentOutputFile;
     formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
     env.DbBaseName = s.settings.DbBaseName;
     env.FormNames = &s.FormVbNames;
@@ -38,8 +102,9 @@ void processFormHints(ConversionSession& s, const std::string& formName, const m
         AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
     };
-    env.services.WriteClassModule = [&s](const std::string& name, int kind) {
-        translate::WriteClassModule(s, *s.fs, s.options, name, kind);
+    env.services.WriteClassModule = [&s, formFile](const std::string& name, int kind) {
+        translate::TranslateEnv translator = TranslateEnvOf(s);
+        translate::WriteClassModule(translator, formFile, name, kind);
     };
     if (s.ui) env.services.Message = [&s](const platform::ui::MessageBox& box) { return s.ui->message(box); };
     env.services.ConvertMacroCalls = [&macroProcs](const std::string& ref) {
@@ -59,34 +124,87 @@ void processFormHints(ConversionSession& s, const std::string& formName, const m
         cf.projectsCreated = &s.run.ControlProjects;
         cforms::ConvertContinuousSubform(cf, holder, ctl);
     };
-    formcode::ProcessFormHints(env, s.code, s.supportFlags, formName);
+    return formcode::ProcessFormHints(env, std::move(code), s.supportFlags, formName);
 }
 
 // The datasheet grids of a DAO form, added in the designer to the form just put into the project.
-void configureGrids(ConversionSession& s, const std::string& formName) {
+void configureGrids(ConversionSession& s, const std::vector<engine::DBGridPlace>& grids, const std::string& formName) {
     if (!s.AccessApp || !s.CurrentComponent) return;
-    vb::Status st = formcode::ConfigureDBGridColumns(*s.AccessApp, *s.CurrentComponent, s.code.DBGridPlaces, formName);
+    vb::Status st = formcode::ConfigureDBGridColumns(*s.AccessApp, *s.CurrentComponent, grids, formName);
     if (!st && s.diagnostics)
         s.diagnostics->warning(formName, 0, "datasheet grid not set up: " + st.error().description);
 }
 
 }  // namespace
 
+translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
+    translate::TranslateEnv env(s.options, *s.fs);
+    env.sink = s.diagnostics;
+    env.access = s.AccessApp.get();
+    env.WorkDb = s.WorkDb;
+    env.IsADP = s.settings.IsADP;
+    env.FormList = &s.FormList;
+    env.FormVbNames = &s.FormVbNames;
+    env.ReportVbNames = &s.ReportVbNames;
+    env.ComponentNames = &s.ComponentNames;
+    env.log = std::make_shared<SessionLog>(s);
+    env.FieldTable = [&s] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        if (!engine::EnsureLogDb(s) || !s.LogDb) return rows;
+        auto rs = s.LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+        if (!rs) return rows;
+        for (; !(*rs)->IsEOF(); (void)(*rs)->MoveNext()) {
+            auto name = (*rs)->Value("FieldName");
+            auto form = (*rs)->Value("Form");
+            if (!name || !form || name->isNull() || form->isNull()) continue;
+            rows.emplace_back(name->str(), form->str());
+        }
+        return rows;
+    };
+    return env;
+}
+
+translate::TranslationResult TranslateOnSession(ConversionSession& s, const engine::FormCodeState& code,
+                                                const std::string& intermediatePath, int kind) {
+    const translate::TranslateEnv env = TranslateEnvOf(s);
+    translate::TranslationResult r = translate::TranslateCode(env, code, s.supportFlags, intermediatePath, kind);
+    s.supportFlags = r.supportFlags;
+    for (const auto& f : r.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
+    for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
+    if (r.stats) env.log->WriteModuleStats(*r.stats);
+    return r;
+}
+
+macros::MacroEnv MacroEnvOf(ConversionSession& s) {
+    macros::MacroEnv env(*s.AccessApp, *s.fs);
+    env.sink = s.diagnostics;
+    env.OptionCount = s.options.OptionCount;
+    env.MacroNames = engine::MacroNames(s);
+    env.CompanionDb = s.CompanionDb.get();
+    env.WorkDb = s.WorkDb.get();
+    if (s.run.StartupFormChanged) env.SavedStartupForm = s.run.SavedStartupForm;
+    env.LogUntranslated = [&s](const std::string& line, const std::string& routine) {
+        AddReportOutput(s, "MacroCode", static_cast<std::int32_t>(formcode::kReasonNotTranslated), line, 0, "", routine);
+    };
+    return env;
+}
+
 Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
-        forms::layout::FormLayoutState st = forms::layout::ConvertForm(name, s, s.options, *s.fs);
+        forms::layout::FormLayoutState st = convertForm(s, name);
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
-        return FormResult{st.FormFileWritten, st.ControlCount, st.PartialControlCount,
-                          std::move(st.ControlRenames), std::move(st.FormsShownByButtons), std::move(st.LaidOutForms)};
+        return FormResult{st.FormFileWritten, std::move(st.ControlRenames), std::move(st.FormsShownByButtons),
+                          std::move(st.LaidOutForms)};
     };
-    c.WriteClassModule = [](ConversionSession& s, const std::string& name, int kind) {
-        translate::WriteClassModule(s, *s.fs, s.options, name, kind);
+    c.WriteClassModule = [](ConversionSession& s, const std::string& name, const std::string& outputFile, int kind) {
+        translate::TranslateEnv env = TranslateEnvOf(s);
+        translate::WriteClassModule(env, outputFile, name, kind);
     };
-    c.TranslateCode = [](ConversionSession& s, std::string& path, int kind) {
-        translate::TranslateCode(s, *s.fs, s.options, path, kind);
+    c.TranslateCode = TranslateOnSession;
+    c.ProcessDeclarationsSection = [](ConversionSession& s) {
+        translate::ProcessDeclarationsSection(s.CurrentComponent.get());
     };
-    c.ProcessDeclarationsSection = [](ConversionSession& s) { translate::ProcessDeclarationsSection(s); };
     c.SilentIndent = [](ConversionSession& s, const std::string& path) {
         // A file that is not there was reported by the step that should have written it.
         if (s.fs->exists(path)) engine::CheckFileResult(s.diagnostics, platform::lineedit::SilentIndent(*s.fs, path), "cannot indent", path);
@@ -97,18 +215,18 @@ Converters defaultConverters() {
     // The procedures of the run's macros, recorded by the macros pass and read by the form code.
     auto procedures = std::make_shared<macros::MacroProcedureMap>();
     c.ConvertMacros = [procedures](ConversionSession& s, const std::string& out) {
-        macros::ConvertMacros(s, out, *procedures, true);
+        convertMacros(s, out, *procedures, true);
     };
     c.RecordMacroProcedures = [procedures](ConversionSession& s, const std::string& out) {
-        macros::ConvertMacros(s, out, *procedures, false);
+        convertMacros(s, out, *procedures, false);
     };
     c.ConvertMacroCalls = [procedures](ConversionSession&, std::string& ref) {
         return macros::ConvertMacroCalls(*procedures, ref);
     };
     // The ProgIDs of the user controls, kept for as long as the converters are.
     auto progIds = std::make_shared<std::string>();
-    c.ProcessFormHints = [procedures, progIds](ConversionSession& s, const std::string& name) {
-        processFormHints(s, name, *procedures, *progIds);
+    c.ProcessFormHints = [procedures, progIds](ConversionSession& s, const std::string& name, engine::FormCodeState code) {
+        return processFormHints(s, name, std::move(code), *procedures, *progIds);
     };
     return c;
 }

@@ -7,7 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
+#include "formcode/FormCode.h"
+#include "macros/MacroModule.h"
+#include "translate/CodeTranslator.h"
 
 namespace engine {
 struct ConversionSession;
@@ -25,8 +29,6 @@ inline constexpr int kCodeReport = 3;
 // What the form layout converter hands back for one form.
 struct FormResult {
     bool written = false;         // the form file was written
-    int controlCount = 0;         // the controls of its "CtlCounts" hint record
-    int partialControlCount = 0;  // of those, the ones converted in part
     // Controls renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> controlRenames;
     // Subforms too large to inline, shown by a button instead: their forms must be converted too.
@@ -47,13 +49,22 @@ struct Converters {
     std::function<bool(ConversionSession&, std::string& macroRef)> ConvertMacroCalls;
     // Form layout converter: writes OutputFolder & MakeIdentifier(name) & ".frm" and its hint file.
     std::function<FormResult(ConversionSession&, const std::string& formName)> ConvertForm;
-    // Code translator.
-    std::function<void(ConversionSession&, const std::string& objectName, int kind)> WriteClassModule;
-    std::function<void(ConversionSession&, std::string& intermediatePath, int kind)> TranslateCode;
+    // Code translator. WriteClassModule appends a form's or report's code to outputFile (a module's
+    // goes to its intermediate file); TranslateCode records in the session the support routines,
+    // the forms opened with arguments or filters and the module's statistics, and hands back the
+    // rest of its result.
+    std::function<void(ConversionSession&, const std::string& objectName, const std::string& outputFile, int kind)>
+        WriteClassModule;
+    std::function<translate::TranslationResult(ConversionSession&, const engine::FormCodeState& code,
+                                               const std::string& intermediatePath, int kind)>
+        TranslateCode;
     std::function<void(ConversionSession&)> ProcessDeclarationsSection;
-    // Form code generator.
-    std::function<void(ConversionSession&, const std::string& formName)> ProcessFormHints;
-    std::function<void(ConversionSession&, const std::string& formName)> ConfigureDBGridColumns;
+    // Form code generator: the replay of a form's hint file on the form's code state, handing back
+    // the state and support flags it leaves; the grids it recorded set up in the added component.
+    std::function<formcode::FormCodeResult(ConversionSession&, const std::string& formName, engine::FormCodeState code)>
+        ProcessFormHints;
+    std::function<void(ConversionSession&, const std::vector<engine::DBGridPlace>& grids, const std::string& formName)>
+        ConfigureDBGridColumns;
     // Report converter. PlanReports names the designers and the Data Environment's commands once before the
     // reports pass; ConvertReport and WriteDataEnvironment both use those names.
     std::function<void(ConversionSession&)> PlanReports;
@@ -65,6 +76,19 @@ struct Converters {
 
 // The converters of every subsystem, bound to the session.
 Converters defaultConverters();
+
+// The code translator's environment on the session: its options, files, Access application, forms
+// and names, working copy, and the log database for rows and the forms' fields.
+translate::TranslateEnv TranslateEnvOf(ConversionSession& s);
+
+// A translation on the session: TranslateCode with the given form code state and the session's
+// support flags; what it found for the run (support flags, targets, statistics row) goes into the
+// session.
+translate::TranslationResult TranslateOnSession(ConversionSession& s, const engine::FormCodeState& code,
+                                                const std::string& intermediatePath, int kind);
+
+// The macro converter's environment on the session (Access application and files must be set).
+macros::MacroEnv MacroEnvOf(ConversionSession& s);
 
 // Installs the report converter's entry points (ReportConverters.cpp).
 void BindReportConverters(Converters& c);

@@ -49,7 +49,7 @@ struct FormPropertyUse {
     bool OpenArgs = false, Filter = false, FilterOn = false, OrderBy = false, OrderByOn = false;
 };
 
-FormPropertyUse propertiesOfCode(const FormCodeState& c) {
+FormPropertyUse propertiesOfCode(const translate::TranslationResult& c) {
     return {c.UsesOpenArgs, c.UsesFilter, c.UsesFilterOn, c.UsesOrderBy, c.UsesOrderByOn};
 }
 
@@ -198,11 +198,11 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
         }
 }
 
-bool AddToProject(ConversionSession& s, const std::string& winPath) {
-    if (s.fs) {
-        s.fs->closeAll();
-        engine::CheckFileResult(s.diagnostics, s.fs->flush(winPath), "cannot write", winPath);
-    }
+namespace {
+
+// Adds the file as the cache holds it (the project reads it through the cache).
+bool addComponent(ConversionSession& s, const std::string& winPath) {
+    if (s.fs) s.fs->closeAll();
     if (!s.TargetProject) return false;
     auto c = s.TargetProject->AddFile(winPath);
     if (!c) {
@@ -213,6 +213,27 @@ bool AddToProject(ConversionSession& s, const std::string& winPath) {
     ++s.run.ComponentsAdded;
     s.run.FilesAdded.push_back(winPath);
     return true;
+}
+
+// The end of an object's trip: what the project's steps changed in the component just added goes
+// into its file in the cache, so the file reaches the disk once, with it (a later change writes
+// it again when the project is saved).
+void keepComponentEdits(ConversionSession& s, const std::string& winPath) {
+    if (!s.fs || !s.CurrentComponent || !s.CurrentComponent->modified() ||
+        !vb::equalsNoCase(s.CurrentComponent->FileName(), winPath))
+        return;
+    if (engine::CheckFileResult(s.diagnostics, s.fs->writeAll(winPath, s.CurrentComponent->fileText()), "cannot write", winPath))
+        s.CurrentComponent->markSaved();
+}
+
+}  // namespace
+
+bool AddToProject(ConversionSession& s, const std::string& winPath) {
+    if (s.fs) {
+        s.fs->closeAll();
+        engine::CheckFileResult(s.diagnostics, s.fs->flush(winPath), "cannot write", winPath);
+    }
+    return addComponent(s, winPath);
 }
 
 void MacrosPass(ConversionSession& s, const Converters& c) {
@@ -226,10 +247,9 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     std::string intermediate = out + "Modu_MacroCode.txt";
     if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename", out + "Macro.txt");
-    std::string path = intermediate;
-    c.TranslateCode(s, path, kCodeModule);
+    c.TranslateCode(s, s.code, intermediate, kCodeModule);
     c.SilentIndent(s, out + "MacroCode.bas");
-    AddToProject(s, out + "MacroCode.bas");
+    addComponent(s, out + "MacroCode.bas");
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
 }
@@ -265,87 +285,106 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
 
 void NameForms(ConversionSession& s) { s.FormVbNames = RunFormNames(s.FormList); }
 
-void FormsPass(ConversionSession& s, const Converters& c) {
+// One form's trip, as a chain of values: its layout, its Access code appended to the form file,
+// the replay of its hints on the code state carried from form to form (handed back as the next
+// state), the translated text, and the project.
+static engine::FormCodeState convertForm(ConversionSession& s, const Converters& c, int index, engine::FormCodeState code) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
-    if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
-    for (int i = 1; i <= upperBound(s.FormList); ++i) {
-        if (s.cancelled()) return;
-        const std::string name = s.FormList[static_cast<std::size_t>(i)];
-        const std::string id = s.FormVbNames.vbName(name);
-        s.code.resetForForm();
-        if (i == 1) s.ComponentNames.assign(1, id);
-        else s.ComponentNames.push_back(id);
+    const std::string name = s.FormList[static_cast<std::size_t>(index)];
+    const std::string id = s.FormVbNames.vbName(name);
+    code.resetForForm();
+    if (index == 1) s.ComponentNames.assign(1, id);
+    else s.ComponentNames.push_back(id);
 
-        // Each run starts a form's .frx afresh: pictures are appended to it within one run only,
-        // so offsets never grow from one run to the next.
-        const std::string frx = out + id + ".frx";
-        if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
-        FormResult form = c.ConvertForm(s, name);
-        s.code.ControlRenames = std::move(form.controlRenames);
-        s.code.AccessControls = accessControlsOf(s, name);
-        s.code.LaidOutForms = std::move(form.laidOutForms);
-        // A subform shown by a button is a form of the project: converted after the others
-        // when it was not chosen (appending keeps every earlier form's name).
-        for (const auto& shown : form.formsShownByButtons) {
-            bool listed = false;
-            for (int k = 1; k <= upperBound(s.FormList); ++k)
-                if (vb::equalsNoCase(s.FormList[static_cast<std::size_t>(k)], shown)) listed = true;
-            if (listed) continue;
-            s.FormList.push_back(shown);
-            NameForms(s);
-        }
-        s.code.CurrentOutputFile = out + id + ".frm";
-        if (!form.written) {
-            // A link planted under the form's file name is named as such.
-            std::string why = "no form file was written";
-            if (auto host = s.fs->hostPath(s.code.CurrentOutputFile); !host) why += ": " + host.error().description;
-            leaveOut(s, name, "form not converted", why);
-        }
-        c.WriteClassModule(s, name, kCodeForm);
-        c.ProcessFormHints(s, name);
-        (void)doCmd.close(obj::Form, name, save::No);
-
-        // The counts of the replayed "CtlCounts" record (label folding lowers them).
-        ModuleStats stats;
-        stats.CtlCount = s.code.FormCtlCount;
-        stats.CtlsPartiallyConverted = s.code.FormCtlsPartial;
-        WriteModuleStats(s, id, stats);  // one row per form: the code's row has the VB name too
-        s.code.FormCtlCount = s.code.FormCtlsPartial = 0;
-        s.fs->closeAll();
-
-        std::string intermediate = out + "form_" + id + ".frm";
-        if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        engine::CheckFileResult(s.diagnostics, s.fs->rename(s.code.CurrentOutputFile, intermediate), "cannot rename",
-                              s.code.CurrentOutputFile);
-        std::string path = intermediate;
-        c.TranslateCode(s, path, kCodeForm);
-        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        c.SilentIndent(s, s.code.CurrentOutputFile);
-
-        if (s.code.FormRefused == 0 && AddToProject(s, s.code.CurrentOutputFile)) {
-            platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
-            addFormPropertyCode(propertiesOfCode(s.code), m, s.CurrentComponent->Name());
-            if (s.code.UsesFilter || s.code.UsesFilterOn || s.code.UsesOrderBy || s.code.UsesOrderByOn)
-                addRecordSourceConstant(s, m, name);
-            if (!s.code.DBGridList.empty() && !s.code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, name);
-            c.ProcessDeclarationsSection(s);
-        } else if (s.code.FormRefused != 0) {
-            leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
-        }
-        // A form that is not converted leaves none of this run's files behind.
-        if (s.code.FormRefused != 0 || !form.written) {
-            for (const std::string& f : {s.code.CurrentOutputFile, frx})
-                if (s.fs->writtenByRun(f) && s.fs->exists(f)) engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
-        }
-        (void)doCmd.close(obj::Form, name, save::Prompt);
-        engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
-        ++s.run.ObjectsDone;
-        advance(s, 3, name);
+    // Each run starts a form's .frx afresh: pictures are appended to it within one run only,
+    // so offsets never grow from one run to the next.
+    const std::string frx = out + id + ".frx";
+    if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
+    FormResult layout = c.ConvertForm(s, name);
+    code.ControlRenames = std::move(layout.controlRenames);
+    code.AccessControls = accessControlsOf(s, name);
+    code.LaidOutForms = std::move(layout.laidOutForms);
+    // A subform shown by a button is a form of the project: converted after the others
+    // when it was not chosen (appending keeps every earlier form's name).
+    for (const auto& shown : layout.formsShownByButtons) {
+        bool listed = false;
+        for (int k = 1; k <= upperBound(s.FormList); ++k)
+            if (vb::equalsNoCase(s.FormList[static_cast<std::size_t>(k)], shown)) listed = true;
+        if (listed) continue;
+        s.FormList.push_back(shown);
+        NameForms(s);
     }
-    s.code.clearHelperWritten();
-    s.code.FormPictureTile = s.code.FormPictureStretch = false;
-    s.code.FormLoadStatements.clear();
+    const std::string formFile = out + id + ".frm";
+    code.CurrentOutputFile = formFile;
+    if (!layout.written) {
+        // A link planted under the form's file name is named as such.
+        std::string why = "no form file was written";
+        if (auto host = s.fs->hostPath(formFile); !host) why += ": " + host.error().description;
+        leaveOut(s, name, "form not converted", why);
+    }
+    c.WriteClassModule(s, name, formFile, kCodeForm);
+    formcode::FormCodeResult hints = c.ProcessFormHints(s, name, std::move(code));
+    code = std::move(hints.code);
+    s.supportFlags = hints.supportFlags;
+    (void)doCmd.close(obj::Form, name, save::No);
+
+    // The counts of the replayed "CtlCounts" record (label folding lowers them).
+    ModuleStats stats;
+    stats.CtlCount = code.FormCtlCount;
+    stats.CtlsPartiallyConverted = code.FormCtlsPartial;
+    WriteModuleStats(s, id, stats);  // one row per form: the code's row has the VB name too
+    code.FormCtlCount = code.FormCtlsPartial = 0;
+    s.fs->closeAll();
+
+    std::string intermediate = out + "form_" + id + ".frm";
+    if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    engine::CheckFileResult(s.diagnostics, s.fs->rename(formFile, intermediate), "cannot rename", formFile);
+    const translate::TranslationResult text = c.TranslateCode(s, code, intermediate, kCodeForm);
+    engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    c.SilentIndent(s, formFile);
+
+    if (code.FormRefused == 0 && addComponent(s, formFile)) {
+        platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
+        addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
+        if (text.UsesFilter || text.UsesFilterOn || text.UsesOrderBy || text.UsesOrderByOn)
+            addRecordSourceConstant(s, m, name);
+        if (!code.DBGridList.empty() && !code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, code.DBGridPlaces, name);
+        c.ProcessDeclarationsSection(s);
+        keepComponentEdits(s, formFile);
+    } else if (code.FormRefused != 0) {
+        leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
+    }
+    // A form that is not converted leaves none of this run's files behind.
+    if (code.FormRefused != 0 || !layout.written) {
+        for (const std::string& f : {formFile, frx})
+            if (s.fs->writtenByRun(f) && s.fs->exists(f)) engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
+    }
+    (void)doCmd.close(obj::Form, name, save::Prompt);
+    engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
+    ++s.run.ObjectsDone;
+    advance(s, 3, name);
+    return code;
+}
+
+void FormsPass(ConversionSession& s, const Converters& c) {
+    if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
+    // The form code state goes from form to form and back to the session for the reports.
+    engine::FormCodeState code = std::move(s.code);
+    bool cancelled = false;
+    for (int i = 1; i <= upperBound(s.FormList); ++i) {
+        if (s.cancelled()) {
+            cancelled = true;
+            break;
+        }
+        code = convertForm(s, c, i, std::move(code));
+    }
+    if (!cancelled) {
+        code.clearHelperWritten();
+        code.FormPictureTile = code.FormPictureStretch = false;
+        code.FormLoadStatements.clear();
+    }
+    s.code = std::move(code);
 }
 
 // The report's event properties: a macro (or a function expression) of OnOpen, OnClose,
@@ -411,24 +450,22 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
                               out + id + ".dsx");
         s.code.ReportInitCode = c.ConvertReport(s, name);
         reportEventCalls(s, c, name);
-        s.code.CurrentOutputFile = out + id + ".dsr";
-        if (!s.fs->exists(s.code.CurrentOutputFile)) {
+        const std::string designerFile = out + id + ".dsr";
+        if (!s.fs->exists(designerFile)) {
             leaveOut(s, name, "report not converted", "no designer was written");
             advance(s, 1, name);
             continue;
         }
         (void)doCmd.openReport(name, view::Design);
-        c.WriteClassModule(s, name, kCodeReport);
+        c.WriteClassModule(s, name, designerFile, kCodeReport);
         (void)doCmd.close(obj::Report, name, save::No);
         std::string intermediate = out + "REPT_" + id + ".txt";
         if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        engine::CheckFileResult(s.diagnostics, s.fs->rename(s.code.CurrentOutputFile, intermediate), "cannot rename",
-                              s.code.CurrentOutputFile);
-        std::string path = intermediate;
-        c.TranslateCode(s, path, kCodeReport);
+        engine::CheckFileResult(s.diagnostics, s.fs->rename(designerFile, intermediate), "cannot rename", designerFile);
+        c.TranslateCode(s, s.code, intermediate, kCodeReport);
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        c.SilentIndent(s, s.code.CurrentOutputFile);
-        AddToProject(s, s.code.CurrentOutputFile);
+        c.SilentIndent(s, designerFile);
+        addComponent(s, designerFile);
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
         advance(s, 1, name);
@@ -448,7 +485,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         const std::string name = s.ModuleList[static_cast<std::size_t>(i)];
         std::string n = SafeFileName(name);
         (void)doCmd.openModule(name);
-        c.WriteClassModule(s, name, kCodeModule);
+        c.WriteClassModule(s, name, "", kCodeModule);
         (void)doCmd.close(obj::Module, name, save::Prompt);
         std::string intermediate = out + "MODU_" + n + ".TXT";
         // A user's module never takes a device's file name or a generated component's file (its
@@ -459,17 +496,15 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
             engine::CheckFileResult(s.diagnostics, s.fs->rename(intermediate, moved), "cannot rename", intermediate);
             intermediate = moved;
         }
-        std::string path = intermediate;
-        s.code.CurrentOutputFile.clear();
-        c.TranslateCode(s, path, kCodeModule);
+        const translate::TranslationResult text = c.TranslateCode(s, s.code, intermediate, kCodeModule);
         // Only the intermediate file goes; other text files in the folder are the user's.
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         // The translator names the final file (a name already taken in this run gets a suffix;
         // a class module is a .cls file).
-        if (s.code.CurrentOutputFile.empty())
-            s.code.CurrentOutputFile = out + (path.empty() || path == intermediate ? n : path) + ".bas";
-        c.SilentIndent(s, s.code.CurrentOutputFile);
-        if (!AddToProject(s, s.code.CurrentOutputFile))
+        const std::string moduleFile =
+            !text.outputPath.empty() ? text.outputPath : out + (text.baseName.empty() ? n : text.baseName) + ".bas";
+        c.SilentIndent(s, moduleFile);
+        if (!addComponent(s, moduleFile))
             s.run.NotConverted.push_back({name, "not added to the project"});
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;

@@ -86,7 +86,10 @@ void BindReportConverters(Converters& c) {
         env.workDb = s.WorkDb.get();
         env.diagnostics = s.diagnostics;
         env.translateExpression = [&s](const std::string& expression) {
-            return translate::TranslateExpression(s, s.options, expression);
+            translate::ExpressionResult r =
+                translate::TranslateExpression(TranslateEnvOf(s), s.code, s.supportFlags, expression);
+            if (r.text) s.supportFlags = r.supportFlags;
+            return r.text;
         };
         env.logIssue = [&s](std::int16_t id, const std::string& report, const std::string& location) {
             AddLogEntry(s, id, report, location, true);

@@ -4,12 +4,9 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/CompanionDatabases.h"
-#include "engine/ConversionLog.h"
 #include "engine/FileResults.h"
 #include "engine/FormNames.h"
 #include "engine/Options.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -32,66 +29,57 @@ using namespace text;
 
 namespace {
 
-const platform::access::CodeModule* FindCodeModule(const engine::ConversionSession& s, const std::string& name,
-                                                   int kind) {
-    if (!s.AccessApp) return nullptr;
+const platform::access::CodeModule* FindCodeModule(platform::access::AccessApp* app, const std::string& name, int kind) {
+    if (!app) return nullptr;
     if (kind == 1 || kind == 3) {
-        auto object = kind == 1 ? s.AccessApp->forms(name) : s.AccessApp->reports(name);
+        auto object = kind == 1 ? app->forms(name) : app->reports(name);
         if (!object) return nullptr;
         auto module = (*object)->module();
         return module ? *module : nullptr;
     }
-    auto module = s.AccessApp->modules(name);
+    auto module = app->modules(name);
     return module ? *module : nullptr;
 }
 
-// The conversion log of the session.
-class SessionLog : public TranslationLog {
+// The run's log, with the module's statistics row kept for the result.
+class ResultLog : public TranslationLog {
 public:
-    explicit SessionLog(engine::ConversionSession& s) : s_(s) {}
+    ResultLog(TranslationLog* run, std::optional<ModuleStats>& stats) : run_(run), stats_(stats) {}
     void AddReportOutput(const ReportRow& r) override {
-        engine::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine, static_cast<std::int32_t>(r.LineNumber),
-                                r.TranslatedLine, r.Routine);
+        if (run_) run_->AddReportOutput(r);
     }
     void AddLogEntry(const LogEntry& e) override {
-        engine::AddLogEntry(s_, static_cast<std::int16_t>(e.ErrorID), e.Report, e.Location);
+        if (run_) run_->AddLogEntry(e);
     }
-    void WriteModuleStats(const ModuleStats& m) override {
-        engine::ModuleStats st;
-        st.TotalLines = static_cast<std::int32_t>(m.TotalLines);
-        st.CommentLines = static_cast<std::int32_t>(m.CommentLines);
-        st.LinesNotTranslated = static_cast<std::int32_t>(m.LinesNotTranslated);
-        st.LinesPotentiallyConverted = static_cast<std::int32_t>(m.LinesPotentiallyConverted);
-        st.BlankLines = static_cast<std::int32_t>(m.BlankLines);
-        st.SubCount = static_cast<std::int32_t>(m.SubCount);
-        st.ProcCount = static_cast<std::int32_t>(m.ProcCount);
-        st.CtlCount = static_cast<std::int32_t>(m.CtlCount);
-        st.CtlsPartiallyConverted = static_cast<std::int32_t>(m.CtlsPartiallyConverted);
-        st.CodeLines = static_cast<std::int32_t>(m.CodeLines);
-        engine::WriteModuleStats(s_, m.ModuleName, st);
-    }
+    void WriteModuleStats(const ModuleStats& m) override { stats_ = m; }
 
 private:
-    engine::ConversionSession& s_;
+    TranslationLog* run_;
+    std::optional<ModuleStats>& stats_;
 };
 
-// Copies what the rule groups read from the session, and back what they set.
-void LoadContext(TranslationContext& ctx, const engine::ConversionSession& s, const engine::ConversionOptions& o) {
+// What the rule groups read: the options, the run's forms, the support flags and the form code
+// state passed in.
+void LoadContext(TranslationContext& ctx, const TranslateEnv& env, const engine::FormCodeState& code,
+                 const engine::SupportCodeFlags& supportFlags) {
+    const engine::ConversionOptions& o = env.options;
     ctx.options.UseADO = o.UseADO;
-    ctx.options.IsADP = s.settings.IsADP;
+    ctx.options.IsADP = env.IsADP;
     ctx.options.ListBoxBound = o.ListBoxBound;
     ctx.options.IsMDI = o.IsMDI;
-    for (std::size_t i = 1; i < s.FormList.size(); ++i) ctx.FormList.push_back(s.FormList[i]);
-    // The run names its forms once; a session that has not (a translation on its own) is named
+    if (env.FormList)
+        for (std::size_t i = 1; i < env.FormList->size(); ++i) ctx.FormList.push_back((*env.FormList)[i]);
+    // The run names its forms once; a run that has not (a translation on its own) is named
     // from its list.
-    if (!s.FormVbNames.names().empty()) ctx.RunNames = &s.FormVbNames;
-    ctx.SupportCodeFlags = s.supportFlags;
-    ctx.form = s.code;
+    if (env.FormVbNames && !env.FormVbNames->names().empty()) ctx.RunNames = env.FormVbNames;
+    ctx.SupportCodeFlags = supportFlags;
+    ctx.form = code;
 }
 
-// The record-source fields of the forms of this run (tblFields of the log database): the form
-// being translated is preferred when several forms carry the field.
-void LoadFieldTable(TranslationContext& ctx, engine::ConversionSession& s) {
+// The record-source fields of the forms of this run: the form being translated is preferred
+// when several forms carry the field.
+void LoadFieldTable(TranslationContext& ctx, const TranslateEnv& env) {
+    if (!env.FieldTable) return;
     // Read on the first look-up only, then found by name: the forms recorded for each field.
     struct Table {
         bool loaded = false;
@@ -99,20 +87,12 @@ void LoadFieldTable(TranslationContext& ctx, engine::ConversionSession& s) {
     };
     auto table = std::make_shared<Table>();
     auto fold = [](std::string_view t) { return vb::LCase(t); };
-    engine::ConversionSession* session = &s;
-    ctx.FindFieldForm = [table, session, fold](const std::string& field,
-                                               const std::string& preferred) -> std::optional<std::string> {
+    auto read = env.FieldTable;
+    ctx.FindFieldForm = [table, read, fold](const std::string& field,
+                                            const std::string& preferred) -> std::optional<std::string> {
         if (!table->loaded) {
             table->loaded = true;
-            if (!engine::EnsureLogDb(*session) || !session->LogDb) return std::nullopt;
-            auto rs = session->LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
-            if (!rs) return std::nullopt;
-            for (; !(*rs)->IsEOF(); (void)(*rs)->MoveNext()) {
-                auto name = (*rs)->Value("FieldName");
-                auto form = (*rs)->Value("Form");
-                if (!name || !form || name->isNull() || form->isNull()) continue;
-                table->forms[fold(name->str())].push_back(form->str());
-            }
+            for (auto& [name, form] : read()) table->forms[fold(name)].push_back(std::move(form));
         }
         auto it = table->forms.find(fold(field));
         if (it == table->forms.end() || it->second.empty()) return std::nullopt;
@@ -166,59 +146,62 @@ void DropOptionExplicit(platform::fs::FileSystem& files, const std::string& path
     if (dropped) engine::CheckFileResult(sink, files.writeAll(path, *text), "cannot write", path);
 }
 
-void StoreContext(const TranslationContext& ctx, engine::ConversionSession& s) {
-    s.supportFlags = ctx.SupportCodeFlags;
-    for (const auto& f : ctx.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
-    for (const auto& f : ctx.FilterTargets) s.run.FilterTargets.push_back(f);
-    s.code = ctx.form;
-}
-
 }  // namespace
 
-void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSystem& files,
-                      const engine::ConversionOptions& options, const std::string& Name, int Kind) {
+void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name, int Kind) {
     if (Kind < 1 || Kind > 3) return;
-    const platform::access::CodeModule* module = FindCodeModule(session, Name, Kind);
+    platform::fs::FileSystem& files = env.files;
+    const platform::access::CodeModule* module = FindCodeModule(env.access, Name, Kind);
     std::optional<AccessModuleSource> source;
     if (module) source.emplace(*module);
-    ModuleExportInput in{Kind, Name, source ? &*source : nullptr, options.IsVB5, {}};
-    if (Kind == 1) in.formVbName = session.FormVbNames.vbName(Name);
-    if (Kind == 3) in.formVbName = session.ReportVbNames.vbName(Name);
-    const auto text = BuildModuleExport(in, session.ComponentNames);
+    ModuleExportInput in{Kind, Name, source ? &*source : nullptr, env.options.IsVB5, {}};
+    if (Kind == 1 && env.FormVbNames) in.formVbName = env.FormVbNames->vbName(Name);
+    if (Kind == 3 && env.ReportVbNames) in.formVbName = env.ReportVbNames->vbName(Name);
+    std::vector<std::string> none;
+    const auto text = BuildModuleExport(in, env.ComponentNames ? *env.ComponentNames : none);
     if (!text) return;
     if (Kind == 2) {
-        const std::string path = options.OutputFolder + ModuleIntermediateFileName(Name);
-        engine::CheckFileResult(session.diagnostics, files.writeAll(path, *text), "cannot write", path);
+        const std::string path = env.options.OutputFolder + ModuleIntermediateFileName(Name);
+        engine::CheckFileResult(env.sink, files.writeAll(path, *text), "cannot write", path);
         return;
     }
     // Code that declares nothing may share a form file with code under Option Explicit (an
     // inlined subform's): the file then compiles only without it, as each part did in Access.
-    if (Kind == 1 && source && !DeclaresOptionExplicit(*source))
-        DropOptionExplicit(files, session.code.CurrentOutputFile, session.diagnostics);
-    engine::CheckFileResult(session.diagnostics, files.append(session.code.CurrentOutputFile, *text), "cannot write",
-                            session.code.CurrentOutputFile);
+    if (Kind == 1 && source && !DeclaresOptionExplicit(*source)) DropOptionExplicit(files, outputFile, env.sink);
+    engine::CheckFileResult(env.sink, files.append(outputFile, *text), "cannot write", outputFile);
 }
 
-void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem& files,
-                   const engine::ConversionOptions& options, std::string& Name, int Kind) {
-    const std::string intermediate = Name;
+TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeState& code,
+                                const engine::SupportCodeFlags& supportFlags, const std::string& intermediatePath,
+                                int Kind) {
+    TranslationResult result;
+    result.supportFlags = supportFlags;
+    result.UsesOpenArgs = code.UsesOpenArgs;
+    result.UsesFilter = code.UsesFilter;
+    result.UsesFilterOn = code.UsesFilterOn;
+    result.UsesOrderBy = code.UsesOrderBy;
+    result.UsesOrderByOn = code.UsesOrderByOn;
+    const std::string& intermediate = intermediatePath;
     const std::string fileName = engine::FileNameFromPath(intermediate);
     std::string base = BaseNameFromIntermediate(intermediate);
-    Name = base;
-    if (Kind < 1 || Kind > 3) return;
+    result.baseName = base;
+    if (Kind < 1 || Kind > 3) return result;
+    platform::fs::FileSystem& files = env.files;
     const CodeKind kind = static_cast<CodeKind>(Kind);
-    const std::string folder = options.OutputFolder;
+    const std::string folder = env.options.OutputFolder;
 
     // The file the intermediate name stands for without its prefix goes first, when this run
     // wrote it (a file of the user's is never deleted).
     if (fileName.size() > 5) {
         const std::string stale = folder + fileName.substr(5);
         if (!EqualsNoCase(stale, intermediate) && files.writtenByRun(stale))
-            engine::CheckFileResult(session.diagnostics, files.kill(stale), "cannot delete", stale);
+            engine::CheckFileResult(env.sink, files.kill(stale), "cannot delete", stale);
     }
+    // The intermediate text as the file cache holds it, read in place: nothing below changes it.
+    auto inputFile = files.file(intermediate);
+    const std::string_view input = inputFile ? std::string_view((*inputFile)->bytes()) : std::string_view();
     // A class module (its export begins with the class header) is written as a .cls file.
-    auto input = files.readAll(intermediate);
-    const bool isClass = kind == CodeKind::Module && input && StartsWithNoCase(TrimBlanks(*input), "VERSION 1.0 CLASS");
+    const bool isClass = kind == CodeKind::Module && inputFile && StartsWithNoCase(TrimBlanks(input), "VERSION 1.0 CLASS");
     const std::string extension = isClass ? ".cls" : std::string(OutputExtension(kind));
     // A module never replaces the translated file of another module of this run.
     if (kind == CodeKind::Module) {
@@ -228,22 +211,24 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
             return false;
         };
         while (taken(base)) base += "A";
-        Name = base;
+        result.baseName = base;
     }
     const std::string output = folder + base + extension;
-    if (kind == CodeKind::Module) session.code.CurrentOutputFile = output;
+    result.outputPath = output;
 
-    SessionLog log(session);
+    ResultLog log(env.log.get(), result.stats);
     TranslationContext ctx;
     ctx.log = &log;
-    LoadContext(ctx, session, options);
-    if (kind == CodeKind::Form) LoadFieldTable(ctx, session);
-    if (session.AccessApp) {
-        engine::ConversionSession* s = &session;
-        ctx.FormHasNoRecords = [s](const std::string& vbName) {
-            for (const auto& name : s->FormList) {
-                if (name.empty() || !EqualsNoCase(s->FormVbNames.vbName(name), vbName)) continue;
-                const platform::access::Form* form = s->AccessApp->findForm(name);
+    LoadContext(ctx, env, code, supportFlags);
+    if (kind == CodeKind::Form) LoadFieldTable(ctx, env);
+    if (env.access && env.FormList && env.FormVbNames) {
+        platform::access::AccessApp* app = env.access;
+        const engine::SelectionList* forms = env.FormList;
+        const engine::FormNames* names = env.FormVbNames;
+        ctx.FormHasNoRecords = [app, forms, names](const std::string& vbName) {
+            for (const auto& name : *forms) {
+                if (name.empty() || !EqualsNoCase(names->vbName(name), vbName)) continue;
+                const platform::access::Form* form = app->findForm(name);
                 if (!form) return false;
                 auto source = form->prop("RecordSource");
                 return source && TrimBlanks(vb::textOf(*source)).empty();
@@ -251,8 +236,8 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
             return false;
         };
     }
-    if (session.WorkDb) {
-        std::shared_ptr<platform::dao::Database> db = session.WorkDb;
+    if (env.WorkDb) {
+        std::shared_ptr<platform::dao::Database> db = env.WorkDb;
         ctx.QueryType = [db](const std::string& query) -> std::optional<int> {
             auto q = db->QueryDefs(query);
             if (!q) return std::nullopt;
@@ -260,48 +245,57 @@ void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem&
         };
     }
 
-    if (!input) {
+    if (!inputFile) {
         // The step before wrote no intermediate file: nothing to translate, and no empty file
         // stands in for the object's code.
-        if (session.diagnostics)
-            session.diagnostics->leftOut(vb::Severity::Error, intermediate, 0,
-                                         "no code written for " + base + ": cannot read the intermediate file " +
-                                             intermediate + ": " + input.error().description,
-                                         base, "intermediate file missing");
-        return;
+        if (env.sink)
+            env.sink->leftOut(vb::Severity::Error, intermediate, 0,
+                              "no code written for " + base + ": cannot read the intermediate file " + intermediate +
+                                  ": " + inputFile.error().description,
+                              base, "intermediate file missing");
+        return result;
     }
     static const RulePipeline pipeline = MakeStandardPipeline();
-    const std::string text = TranslateText(*input, kind, base, pipeline, ctx);
-    engine::CheckFileResult(session.diagnostics, files.writeAll(output, text), "cannot write", output);
-    StoreContext(ctx, session);
+    const std::string text = TranslateText(input, kind, base, pipeline, ctx);
+    result.written = engine::CheckFileResult(env.sink, files.writeAll(output, text), "cannot write", output);
+    result.supportFlags = ctx.SupportCodeFlags;
+    result.UsesOpenArgs = ctx.form.UsesOpenArgs;
+    result.UsesFilter = ctx.form.UsesFilter;
+    result.UsesFilterOn = ctx.form.UsesFilterOn;
+    result.UsesOrderBy = ctx.form.UsesOrderBy;
+    result.UsesOrderByOn = ctx.form.UsesOrderByOn;
+    result.OpenArgsTargets = std::move(ctx.OpenArgsTargets);
+    result.FilterTargets = std::move(ctx.FilterTargets);
+    return result;
 }
 
-std::optional<std::string> TranslateExpression(engine::ConversionSession& session,
-                                               const engine::ConversionOptions& options,
-                                               const std::string& expression) {
+ExpressionResult TranslateExpression(const TranslateEnv& env, const engine::FormCodeState& code,
+                                     const engine::SupportCodeFlags& supportFlags, const std::string& expression) {
     // The expression as the right side of an assignment in a procedure of its own; the rules'
     // report rows and statistics stay out of the run's tables.
     static constexpr std::string_view kTarget = "PortaExpressionValue = ";
+    ExpressionResult result{std::nullopt, supportFlags};
     TranslationContext ctx;
-    LoadContext(ctx, session, options);
+    LoadContext(ctx, env, code, supportFlags);
     static const RulePipeline pipeline = MakeStandardPipeline();
     const std::string text = TranslateText("Private Sub PortaExpression()\r\n" + std::string(kTarget) + expression +
                                                "\r\nEnd Sub\r\n",
                                            CodeKind::Module, "PortaExpression", pipeline, ctx);
     const std::size_t at = text.find(kTarget);
     if (at == std::string::npos || (at >= kMarker.size() && text.compare(at - kMarker.size(), kMarker.size(), kMarker) == 0))
-        return std::nullopt;
+        return result;
     std::size_t end = text.find("\r\n", at);
     std::string translated = text.substr(at + kTarget.size(), end == std::string::npos ? std::string::npos : end - at - kTarget.size());
     // A note the rules append after the line is not part of the expression.
     translated = translated.substr(0, translated.find('\t'));
-    session.supportFlags = ctx.SupportCodeFlags;
-    return translated;
+    result.text = std::move(translated);
+    result.supportFlags = ctx.SupportCodeFlags;
+    return result;
 }
 
-void ProcessDeclarationsSection(engine::ConversionSession& session) {
-    if (!session.CurrentComponent) return;
-    ProcessDeclarationsBlocks(session.CurrentComponent->codeModule());
+void ProcessDeclarationsSection(platform::ide::VBComponent* component) {
+    if (!component) return;
+    ProcessDeclarationsBlocks(component->codeModule());
 }
 
 }  // namespace translate

@@ -2,46 +2,104 @@
 //   WriteClassModule            an object's Access code into the form file, the report designer
 //                               file or the module's intermediate text file;
 //   TranslateCode               an intermediate file into the translated .frm, .bas or .dsr;
-//   ProcessDeclarationsSection  declaration blocks of the last added component moved into place;
+//   ProcessDeclarationsSection  declaration blocks of an added component moved into place;
 //   TranslateExpression         a computed control's expression, for code that sets its value.
-// The run passes its session, the file layer and the conversion options.
+// Each takes what it works with (TranslateEnv) and the form code state it reads, and hands back
+// what it found; the run binds the environment to its session (run/Converters.cpp).
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/FormCodeState.h"
+#include "translate/TranslationTypes.h"
 
 namespace engine {
-struct ConversionSession;
 struct ConversionOptions;
+class FormNames;
 }  // namespace engine
+namespace platform::access {
+class AccessApp;
+}
+namespace platform::dao {
+class Database;
+}
 namespace platform::fs {
 class FileSystem;
+}
+namespace platform::ide {
+class VBComponent;
+}
+namespace vb {
+class DiagnosticSink;
 }
 
 namespace translate {
 
-// Kind 1 form, 2 module, 3 report. Kinds 1 and 3 append to session.code.CurrentOutputFile; kind 2
-// writes OutputFolder & "MODU_" & SafeFileName(Name) & ".txt" and adds the module's component
-// name to session.ComponentNames.
-void WriteClassModule(engine::ConversionSession& session, platform::fs::FileSystem& files,
-                      const engine::ConversionOptions& options, const std::string& Name, int Kind);
+// What the translator works with: the run's options and files, the Access application the code
+// is read from, the run's forms and names, the working copy, and where its rows go.
+struct TranslateEnv {
+    TranslateEnv(const engine::ConversionOptions& o, platform::fs::FileSystem& f) : options(o), files(f) {}
 
-// Name: on entry the Windows path of the intermediate file ("form_", "MODU_", "REPT_" or "Modu_"
-// prefix, base name, four-character extension); on return the base name of the file written,
-// OutputFolder & Name & ".frm", ".bas" or ".dsr". A module whose base name is already taken by a
+    const engine::ConversionOptions& options;  // OutputFolder, IsVB5, UseADO, IsMDI, list kinds
+    platform::fs::FileSystem& files;
+    vb::DiagnosticSink* sink = nullptr;
+    platform::access::AccessApp* access = nullptr;     // the objects' code modules and forms
+    std::shared_ptr<platform::dao::Database> WorkDb;   // the working copy's saved queries
+    bool IsADP = false;
+    const engine::SelectionList* FormList = nullptr;   // the forms of the run (entry 0 empty)
+    const engine::FormNames* FormVbNames = nullptr;    // their VB names, once the run has named them
+    const engine::FormNames* ReportVbNames = nullptr;  // the report designers' names
+    std::vector<std::string>* ComponentNames = nullptr;  // a module's component name is added here
+    std::shared_ptr<TranslationLog> log;               // report rows and log entries; none keeps them out
+    // The record-source fields of the run's forms (field name, form), read on the first look-up.
+    std::function<std::vector<std::pair<std::string, std::string>>()> FieldTable;
+};
+
+// What one translation hands back.
+struct TranslationResult {
+    std::string baseName;    // base name of the final file (a taken module name gets "A"s)
+    std::string outputPath;  // OutputFolder & baseName & extension; empty for an unknown kind
+    bool written = false;    // the final file was written
+    // The support routines after this code: those passed in and those it needs.
+    engine::SupportCodeFlags supportFlags;
+    // The form properties the code uses (the flags passed in, and those it set).
+    bool UsesOpenArgs = false, UsesFilter = false, UsesFilterOn = false, UsesOrderBy = false, UsesOrderByOn = false;
+    // Converted forms (VB names) the code opens with open arguments or with a where condition.
+    std::vector<std::string> OpenArgsTargets;
+    std::vector<std::string> FilterTargets;
+    std::optional<ModuleStats> stats;  // the module's statistics row, when its code was translated
+};
+
+// Kind 1 form, 2 module, 3 report. Kinds 1 and 3 append to outputFile (the form or designer file
+// being built); kind 2 writes OutputFolder & "MODU_" & SafeFileName(Name) & ".txt" and adds the
+// module's component name to env.ComponentNames.
+void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name, int Kind);
+
+// intermediatePath: the Windows path of the intermediate file ("form_", "MODU_", "REPT_" or
+// "Modu_" prefix, base name, four-character extension). The final file is OutputFolder &
+// baseName & ".frm", ".bas", ".cls" or ".dsr". A module whose base name is already taken by a
 // module translated in this run gets "A" appended until the name is free, so no module file is
-// overwritten: the run takes the final name from Name.
-void TranslateCode(engine::ConversionSession& session, platform::fs::FileSystem& files,
-                   const engine::ConversionOptions& options, std::string& Name, int Kind);
+// overwritten. `code` is the form code state the closing additions and the rules read.
+TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeState& code,
+                                const engine::SupportCodeFlags& supportFlags, const std::string& intermediatePath,
+                                int Kind);
 
 // An Access expression of a computed control (without its leading "="), translated by the rules
-// the session's code goes through; nullopt when they leave it untranslated. The support routines
-// it needs are added to the session's flags.
-std::optional<std::string> TranslateExpression(engine::ConversionSession& session,
-                                               const engine::ConversionOptions& options,
-                                               const std::string& expression);
+// the run's code goes through; no text when they leave it untranslated, and then the flags are
+// those passed in.
+struct ExpressionResult {
+    std::optional<std::string> text;
+    engine::SupportCodeFlags supportFlags;  // with the support routines the expression needs
+};
+ExpressionResult TranslateExpression(const TranslateEnv& env, const engine::FormCodeState& code,
+                                     const engine::SupportCodeFlags& supportFlags, const std::string& expression);
 
-// Works on session.CurrentComponent's code module.
-void ProcessDeclarationsSection(engine::ConversionSession& session);
+// Works on the component's code module; nothing without one.
+void ProcessDeclarationsSection(platform::ide::VBComponent* component);
 
 }  // namespace translate

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/FormNames.h"
-#include "engine/Session.h"
+#include "engine/FormCodeState.h"
 #include "translate/TranslationTypes.h"
 
 namespace translate {

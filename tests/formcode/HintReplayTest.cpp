@@ -29,7 +29,7 @@ TEST_F(HintReplay, WithoutAHintFileTheFormFileIsLeftAlone) {
     writeFormFile("Orders", "Orders", {"Dim r As ADODB.Recordset20"});
     const std::string before = formFile();
     FormCodeEnv e = env();
-    ProcessFormHints(e, state_, flags_, "Orders");
+    replayInto(e, "Orders");
     EXPECT_EQ(formFile(), before);
 }
 
@@ -167,7 +167,7 @@ TEST_F(HintReplay, AContinuousSubformIsLoggedWithoutItsConverterAndReplayedWithI
         ASSERT_TRUE(files_.writeAll("C:\\Out\\Lines.hnt", engine::HintFileText(inner)));
     };
     writeHints("Orders");
-    ProcessFormHints(e, state_, flags_, "Orders");
+    replayInto(e, "Orders");
     EXPECT_EQ(converted, "Orders/sfrLines");
     EXPECT_NE(formFile().find("Name = \"Shop_CF.cfLines1\""), std::string::npos);
     EXPECT_NE(state_.FormLoadStatements.find("from the subform"), std::string::npos);

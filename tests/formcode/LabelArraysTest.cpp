@@ -56,7 +56,7 @@ TEST_F(LabelArrays, NoMeansTheFormIsRefusedAndNothingFolds) {
         asked = box.text;
         return platform::ui::MsgAnswer::No;
     };
-    ProcessFormHints(e, state_, flags_, "Orders");
+    replayInto(e, "Orders");
     EXPECT_NE(state_.FormRefused, 0);
     EXPECT_EQ(asked,
               "The form \"Orders\" has 300 controls.  Visual Basic has a limit of 254 controls.  Portavex can reduce "

@@ -106,10 +106,16 @@ protected:
         };
         return e;
     }
+    // The replay on the fixture's state and flags, which take what it hands back.
+    void replayInto(FormCodeEnv& e, const std::string& formName) {
+        FormCodeResult r = ProcessFormHints(e, state_, flags_, formName);
+        state_ = std::move(r.code);
+        flags_ = r.supportFlags;
+    }
     void replay(const std::string& formName) {
         writeHints(engine::MakeIdentifier(formName));
         FormCodeEnv e = env();
-        ProcessFormHints(e, state_, flags_, formName);
+        replayInto(e, formName);
     }
     std::string formFile() {
         auto t = files_.readAll(state_.CurrentOutputFile);

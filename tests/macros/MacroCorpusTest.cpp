@@ -8,10 +8,10 @@
 #include "Corpus.h"
 #include "engine/CompanionTestSupport.h"
 #include "macros/MacroModule.h"
+#include "run/Converters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
-#include "translate/CodeTranslator.h"
 #include "vb/Text.h"
 
 namespace macros {
@@ -68,10 +68,9 @@ TEST_P(MacroCorpusTest, MacrosConvertAndEveryCallFindsItsProcedure) {
     session_.CompanionDb = *db;
 
     MacroProcedureMap map;
-    ConvertMacros(session_, "C:\\Out\\", map);
+    ConvertMacros(run::MacroEnvOf(session_), "C:\\Out\\", map);
     ASSERT_TRUE(files.rename("C:\\Out\\Macro.txt", "C:\\Out\\Modu_MacroCode.txt").ok());
-    std::string path = "C:\\Out\\Modu_MacroCode.txt";
-    translate::TranslateCode(session_, files, session_.options, path, 2);
+    run::TranslateOnSession(session_, session_.code, "C:\\Out\\Modu_MacroCode.txt", 2);
     const std::string module = files.readAll("C:\\Out\\MacroCode.bas").value_or("");
     auto defined = [&module](const std::string& procedure) {
         return module.find("\r\nFunction " + procedure + " ()\r\n") != std::string::npos;

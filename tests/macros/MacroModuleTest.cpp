@@ -10,12 +10,12 @@
 #include "engine/CompanionTestSupport.h"
 #include "macros/MacroActions.h"
 #include "macros/MacroModule.h"
+#include "run/Converters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ControlKinds.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/lineedit/LineEdit.h"
-#include "translate/CodeTranslator.h"
 #include "translate/GoldenSupport.h"
 
 namespace macros {
@@ -50,11 +50,10 @@ protected:
     }
     // The module as the run writes it: converted, translated, indented.
     std::string convert() {
-        ConvertMacros(session_, "C:\\Out\\", map_);
+        ConvertMacros(run::MacroEnvOf(session_), "C:\\Out\\", map_);
         if (files_.exists("C:\\Out\\Modu_MacroCode.txt")) (void)files_.kill("C:\\Out\\Modu_MacroCode.txt");
         EXPECT_TRUE(files_.rename("C:\\Out\\Macro.txt", "C:\\Out\\Modu_MacroCode.txt").ok());
-        std::string path = "C:\\Out\\Modu_MacroCode.txt";
-        translate::TranslateCode(session_, files_, session_.options, path, 2);
+        run::TranslateOnSession(session_, session_.code, "C:\\Out\\Modu_MacroCode.txt", 2);
         (void)platform::lineedit::SilentIndent(files_, "C:\\Out\\MacroCode.bas");
         return files_.readAll("C:\\Out\\MacroCode.bas").value_or("");
     }
@@ -114,7 +113,7 @@ TEST_F(MacroModuleTest, MapAnswersCallsFromEventProperties) {
     MacroProcedureMap only;
     files_.closeAll();
     ASSERT_TRUE(files_.kill("C:\\Out\\MacroCode.bas").ok());
-    ConvertMacros(session_, "C:\\Out\\", only, false);
+    ConvertMacros(run::MacroEnvOf(session_), "C:\\Out\\", only, false);
     EXPECT_FALSE(files_.exists("C:\\Out\\macro.txt"));
     EXPECT_FALSE(files_.exists("C:\\Out\\cco1.tmp"));
     for (const char* ref : {"mcrNav.Open", "mcrNav.Close", "mcrNav", "mcrOrders"}) {

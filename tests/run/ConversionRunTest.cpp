@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/AddinInstallation.h"
@@ -23,6 +24,7 @@
 #include "platform/jet/Catalog.h"
 #include "platform/ui/HostUi.h"
 #include "run/ConversionRun.h"
+#include "vb/Text.h"
 #include "run/RunAssembly.h"
 
 namespace stdfs = std::filesystem;
@@ -65,15 +67,18 @@ protected:
         services_ = assembly_->services();
         // The form's code uses Filter and FilterOn; the run gives it the property procedures.
         auto translate = services_.converters.TranslateCode;
-        services_.converters.TranslateCode = [translate](ConversionSession& s, std::string& path, int kind) {
-            translate(s, path, kind);
-            if (kind == kCodeForm && contains(path, "Orders")) s.code.UsesFilter = s.code.UsesFilterOn = true;
+        services_.converters.TranslateCode = [translate](ConversionSession& s, const engine::FormCodeState& code,
+                                                         const std::string& path, int kind) {
+            translate::TranslationResult r = translate(s, code, path, kind);
+            if (kind == kCodeForm && contains(path, "Orders")) r.UsesFilter = r.UsesFilterOn = true;
+            return r;
         };
         // The replay deletes each hint file: the test keeps what it read.
         auto replay = services_.converters.ProcessFormHints;
-        services_.converters.ProcessFormHints = [replay, this](ConversionSession& s, const std::string& form) {
+        services_.converters.ProcessFormHints = [replay, this](ConversionSession& s, const std::string& form,
+                                                               engine::FormCodeState code) {
             if (auto t = s.fs->readAll(s.options.OutputFolder + s.FormVbNames.vbName(form) + ".hnt")) replayed_[form] = *t;
-            replay(s, form);
+            return replay(s, form, std::move(code));
         };
     }
     void TearDown() override {
@@ -322,6 +327,39 @@ TEST_F(ConversionRunTest, AnInterruptedRunLeavesTheEarlierProjectFileAndCountsWh
     ConvertDatabase(s, services_);
     EXPECT_EQ(s.run.ObjectsDone, 1);
     EXPECT_EQ(readFile(out_ / "Shop.vbp"), earlier);
+}
+
+// Between the layout and the project a form's, report's or module's text stays in the file cache:
+// no intermediate file or hint file reaches the disk, and each file of an object's trip is
+// written to it once, when the object is added to the project (a later change by the project's
+// own steps writes it again).
+TEST_F(ConversionRunTest, EachFileOfAnObjectsTripReachesTheDiskOnce) {
+    std::map<std::string, int> writes;  // host file name: host writes
+    assembly_->fs().setHostWriteFault([&](const stdfs::path& p) {
+        if (p.parent_path() == out_) ++writes[p.filename().string()];
+        return 0;
+    });
+    ConversionSession s;
+    prepare(s);
+    ConvertDatabase(s, services_);
+    assembly_->fs().setHostWriteFault(nullptr);
+    EXPECT_FALSE(s.run.Failed);
+    ASSERT_FALSE(writes.empty());
+    for (const auto& [name, count] : writes) {
+        const std::string lower = vb::LCase(name);
+        for (const char* prefix : {"form_", "modu_", "rept_"})
+            EXPECT_NE(lower.rfind(prefix, 0), 0u) << name << " reached the disk";
+        EXPECT_FALSE(lower.ends_with(".hnt")) << name << " reached the disk";
+    }
+    for (const std::string& added : s.run.FilesAdded) {
+        const std::string name = added.substr(added.rfind('\\') + 1);
+        const std::string lower = vb::LCase(name);
+        if (!lower.ends_with(".bas") && !lower.ends_with(".cls") && !lower.ends_with(".frm") && !lower.ends_with(".dsr"))
+            continue;
+        EXPECT_GE(writes[name], 1) << name;
+        // The support module is no object's trip: the project's closing steps finish it.
+        if (name != "PortaConversionCode.bas") EXPECT_EQ(writes[name], 1) << name;
+    }
 }
 
 TEST(ConversionRunText, RecordSourceTakesAnAppendedWhereOrOrderBy) {

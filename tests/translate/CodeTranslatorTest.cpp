@@ -1,5 +1,6 @@
-// The entry points on the session: module export through the Access layer, translation through
-// the file layer with rows in the log database, and the declarations blocks of a component.
+// The entry points as the run binds them to its session: module export through the Access layer,
+// translation through the file layer with rows in the log database, and the declarations blocks
+// of a component.
 #include <gtest/gtest.h>
 
 #include "engine/CompanionTestSupport.h"
@@ -9,6 +10,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
+#include "run/Converters.h"
 #include "translate/CodeTranslator.h"
 
 namespace translate {
@@ -21,8 +23,16 @@ protected:
     void SetUp() override {
         CompanionFixture::SetUp();
         ASSERT_TRUE(files_.addMount({"C:\\Out\\", folder_ / "out"}).ok());
-        options_.OutputFolder = "C:\\Out\\";
+        session_.options.OutputFolder = "C:\\Out\\";
         session_.AccessApp = platform::access::AccessApp::empty();
+        session_.fs = &files_;
+    }
+    void write(const std::string& name, int kind, const std::string& outputFile = "") {
+        TranslateEnv env = run::TranslateEnvOf(session_);
+        WriteClassModule(env, outputFile, name, kind);
+    }
+    TranslationResult translate(const std::string& intermediate, int kind) {
+        return run::TranslateOnSession(session_, session_.code, intermediate, kind);
     }
     void addModule(const std::string& name, const std::string& text) {
         ASSERT_TRUE(session_.AccessApp->addObject(platform::access::obj::Module, name, text, name + ".bas", sink_).ok());
@@ -35,19 +45,19 @@ protected:
     }
 
     platform::fs::FileSystem files_;
-    engine::ConversionOptions options_;
 };
 
 TEST_F(CodeTranslatorTest, ModuleIsExportedTranslatedAndLogged) {
     addModule("My Module", "Option Compare Database\r\nSub A()\r\nMe.AllowEdits = True\r\nEnd Sub\r\n");
-    WriteClassModule(session_, files_, options_, "My Module", 2);
+    write("My Module", 2);
     EXPECT_EQ(*files_.readAll("C:\\Out\\MODU_My Module.txt"),
               "Attribute VB_Name = \"My_Module\"\r\nOption Compare Database\r\nSub A()\r\nMe.AllowEdits = True\r\nEnd Sub\r\n");
     EXPECT_EQ(session_.ComponentNames, (std::vector<std::string>{"My_Module"}));
 
-    std::string name = "C:\\Out\\MODU_My Module.TXT";
-    TranslateCode(session_, files_, options_, name, 2);
-    EXPECT_EQ(name, "My Module");
+    const TranslationResult r = translate("C:\\Out\\MODU_My Module.TXT", 2);
+    EXPECT_EQ(r.baseName, "My Module");
+    EXPECT_EQ(r.outputPath, "C:\\Out\\My Module.bas");
+    EXPECT_TRUE(r.written);
     EXPECT_EQ(*files_.readAll("C:\\Out\\My Module.bas"),
               "Attribute VB_Name = \"My_Module\"\r\nOption Compare Text\r\nSub A()\r\n'PORTA Me.AllowEdits = True\r\nEnd Sub\r\n");
     EXPECT_EQ(rows("tblReportOutput"), 1);
@@ -59,10 +69,8 @@ TEST_F(CodeTranslatorTest, ModulesWhoseNamesCleanAlikeKeepTheirOwnFiles) {
     addModule("A?B", "Sub Two()\r\nEnd Sub\r\n");
     std::vector<std::string> finals;
     for (const char* module : {"A*B", "A?B"}) {
-        WriteClassModule(session_, files_, options_, module, 2);
-        std::string name = "C:\\Out\\MODU_A_B.TXT";
-        TranslateCode(session_, files_, options_, name, 2);
-        finals.push_back(name);
+        write(module, 2);
+        finals.push_back(translate("C:\\Out\\MODU_A_B.TXT", 2).baseName);
     }
     EXPECT_EQ(finals, (std::vector<std::string>{"A_B", "A_BA"}));
     EXPECT_NE(files_.readAll("C:\\Out\\A_B.bas")->find("Sub One()"), std::string::npos);
@@ -76,12 +84,10 @@ TEST_F(CodeTranslatorTest, ClassModulesAreClassFiles) {
                              "Attribute VB_Name = \"clsProgress\"\r\nPublic Sub Step()\r\nEnd Sub\r\n");
     addModule("clsLog", "Attribute VB_Name = \"clsLog\"\r\nAttribute VB_Creatable = False\r\nPublic Sub Add()\r\nEnd Sub\r\n");
     for (const char* module : {"clsProgress", "clsLog"}) {
-        WriteClassModule(session_, files_, options_, module, 2);
-        std::string name = std::string("C:\\Out\\MODU_") + module + ".TXT";
-        session_.code.CurrentOutputFile.clear();
-        TranslateCode(session_, files_, options_, name, 2);
-        EXPECT_EQ(session_.code.CurrentOutputFile, std::string("C:\\Out\\") + module + ".cls");
-        const auto text = files_.readAll(session_.code.CurrentOutputFile);
+        write(module, 2);
+        const TranslationResult r = translate(std::string("C:\\Out\\MODU_") + module + ".TXT", 2);
+        EXPECT_EQ(r.outputPath, std::string("C:\\Out\\") + module + ".cls");
+        const auto text = files_.readAll(r.outputPath);
         ASSERT_TRUE(text.ok()) << module;
         EXPECT_EQ(text->substr(0, 19), "VERSION 1.0 CLASS\r\n");
         EXPECT_FALSE(files_.exists(std::string("C:\\Out\\") + module + ".bas"));
@@ -99,12 +105,11 @@ TEST_F(CodeTranslatorTest, OptionExplicitGoesWhenInlinedCodeDeclaresNothing) {
     addForm("Host", "Option Compare Database\r\nOption Explicit\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n");
     addForm("Strict", "Option Explicit\r\nPrivate Sub A()\r\nEnd Sub\r\n");
     addForm("Loose", "Option Compare Database\r\nPrivate Sub B()\r\n    Response = 1\r\nEnd Sub\r\n");
-    session_.code.CurrentOutputFile = "C:\\Out\\Host.frm";
     session_.ComponentNames = {"Host"};
-    WriteClassModule(session_, files_, options_, "Host", 1);
-    WriteClassModule(session_, files_, options_, "Strict", 1);
+    write("Host", 1, "C:\\Out\\Host.frm");
+    write("Strict", 1, "C:\\Out\\Host.frm");
     EXPECT_NE(files_.readAll("C:\\Out\\Host.frm")->find("Option Explicit\r\n"), std::string::npos);
-    WriteClassModule(session_, files_, options_, "Loose", 1);
+    write("Loose", 1, "C:\\Out\\Host.frm");
     const std::string text = *files_.readAll("C:\\Out\\Host.frm");
     EXPECT_EQ(text.find("Option Explicit"), std::string::npos);
     EXPECT_NE(text.find("Private Sub Form_Load()"), std::string::npos);
@@ -114,9 +119,9 @@ TEST_F(CodeTranslatorTest, OptionExplicitGoesWhenInlinedCodeDeclaresNothing) {
 TEST_F(CodeTranslatorTest, MissingInputIsAnErrorWithoutOutputAndUnknownKindNothing) {
     // The step before wrote no intermediate file: an error that names it, and no empty file in
     // place of the form's code.
-    std::string name = "C:\\Out\\form_Gone.frm";
-    TranslateCode(session_, files_, options_, name, 1);
-    EXPECT_EQ(name, "Gone");
+    const TranslationResult r = translate("C:\\Out\\form_Gone.frm", 1);
+    EXPECT_EQ(r.baseName, "Gone");
+    EXPECT_FALSE(r.written);
     EXPECT_FALSE(files_.exists("C:\\Out\\Gone.frm"));
     EXPECT_EQ(rows("tblStats"), 0);
     const auto items = sink_.items();
@@ -124,10 +129,9 @@ TEST_F(CodeTranslatorTest, MissingInputIsAnErrorWithoutOutputAndUnknownKindNothi
     EXPECT_EQ(items[0].severity, vb::Severity::Error);
     EXPECT_NE(items[0].message.find("form_Gone.frm"), std::string::npos);
     EXPECT_EQ(sink_.leftOut(), (std::vector<vb::LeftOut>{{"Gone", "intermediate file missing"}}));
-    std::string other = "C:\\Out\\form_X.frm";
-    TranslateCode(session_, files_, options_, other, 4);
+    EXPECT_TRUE(translate("C:\\Out\\form_X.frm", 4).outputPath.empty());
     EXPECT_FALSE(files_.exists("C:\\Out\\X.frm"));
-    WriteClassModule(session_, files_, options_, "Nothing", 7);
+    write("Nothing", 7);
     EXPECT_TRUE(session_.ComponentNames.empty());
 }
 
@@ -136,7 +140,7 @@ TEST_F(CodeTranslatorTest, DeclarationsOfTheAddedComponentMove) {
         "C:\\Out\\F.frm",
         "VERSION 5.00\r\nBegin VB.Form F\r\nEnd\r\nAttribute VB_Name = \"F\"\r\nDim a\r\nSub A()\r\nEnd Sub\r\n"
         "'PORTA Declarations Code for S\r\nDim a\r\nDim b\r\n'PORTA End Declarations Code for S\r\nSub B()\r\nEnd Sub\r\n");
-    ProcessDeclarationsSection(session_);
+    ProcessDeclarationsSection(session_.CurrentComponent.get());
     EXPECT_EQ(session_.CurrentComponent->codeModule().lines(),
               (std::vector<std::string>{"Dim a", "'PORTA Declarations Code for S", "Dim b",
                                         "'PORTA End Declarations Code for S", "Sub A()", "End Sub", "Sub B()",

@@ -39,19 +39,3 @@ std::string ComposeFormFile(const FormLayoutState& st);
 void ResetFormState(FormLayoutState& st);
 
 }  // namespace forms::layout
-
-namespace engine {
-struct ConversionSession;
-}
-namespace platform::fs {
-class FileSystem;
-}
-
-namespace forms::layout {
-
-// The forms pass's call for one form: the session's Access application, working copy and work
-// database, the run's options and ADO connect text, files through the run's file system.
-FormLayoutState ConvertForm(const std::string& formName, engine::ConversionSession& session,
-                            const engine::ConversionOptions& options, platform::fs::FileSystem& fs);
-
-}  // namespace forms::layout
