@@ -178,7 +178,7 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     const fs::path out = Convert(fs::path(PV_TEST_DIR) / "members", "members", "--combo-unbound");
     const auto bound = Lines(out / "frmBound.frm");
     const std::string editing = "datfrmBound.Recordset.EditMode <> adEditNone";
-    for (const std::string line :
+    for (const std::string& line :
          {"    If (" + editing + ") Then", "        If " + editing + " Then datfrmBound.Recordset.Update",
           std::string("    datfrmBound.Refresh"), std::string("    If (datfrmBound.Recordset.EditMode = adEditAdd) Then Beep"),
           std::string("    datfrmBound.Recordset.MoveFirst"),

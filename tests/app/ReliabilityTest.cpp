@@ -128,7 +128,9 @@ TEST_F(Reliability, DamagedBytesAreNamedAndNeverEndTheRun) {
     EXPECT_TRUE(contains(r.out, "form \"frmBad\": no \"Begin Form\" block (frmBad.bas:1)")) << r.out;
     std::string log = readFile(dir_ / "out" / "portavex.log");
     for (const Case& c : cases)
-        if (*c.logged) EXPECT_TRUE(contains(log, c.logged)) << c.file << "\n" << log;
+        if (*c.logged) {
+            EXPECT_TRUE(contains(log, c.logged)) << c.file << "\n" << log;
+        }
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "basCp.bas"), "\"r\xE9sum\xE9\""));
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "basTwo.bas"), "\r\nPublic Sub X()"));
 }

@@ -358,7 +358,9 @@ TEST_F(ConversionRunTest, EachFileOfAnObjectsTripReachesTheDiskOnce) {
             continue;
         EXPECT_GE(writes[name], 1) << name;
         // The support module is no object's trip: the project's closing steps finish it.
-        if (name != "PortaConversionCode.bas") EXPECT_EQ(writes[name], 1) << name;
+        if (name != "PortaConversionCode.bas") {
+            EXPECT_EQ(writes[name], 1) << name;
+        }
     }
 }
 

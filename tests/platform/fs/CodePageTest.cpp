@@ -114,6 +114,8 @@ TEST(CodePage, OnlySingleByteAsciiCodePagesAreUsableAndLostTextNamesItsCodePage)
     for (const Lost& l : lost) {
         auto s = fs::CodePage::holding(l.chars);
         EXPECT_EQ(s ? s->windowsCodePage : 0, l.codePage) << l.chars[0];
-        if (s) EXPECT_EQ(s->script, l.script);
+        if (s) {
+            EXPECT_EQ(s->script, l.script);
+        }
     }
 }
