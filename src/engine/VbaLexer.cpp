@@ -1,5 +1,7 @@
 #include "engine/VbaLexer.h"
 
+#include <algorithm>
+
 #include "engine/TextHelpers.h"
 #include "vb/Text.h"
 
@@ -81,6 +83,8 @@ std::size_t NumberEnd(std::string_view s, std::size_t i) {
 Tokens Tokenize(std::string_view s) {
     Tokens out;
     auto& toks = out.list;
+    // One allocation for a line of ordinary length instead of one at each doubling.
+    toks.reserve(std::min<std::size_t>(s.size() / 2 + 1, 24));
     std::size_t i = 0;
     bool statementStart = true;
     while (i < s.size()) {

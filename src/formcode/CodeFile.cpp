@@ -19,10 +19,10 @@ using le::detail::textLines;
 namespace {
 
 // The form named by a block's opening or closing line, when the line is one.
-std::optional<std::string> blockForm(std::string_view line, std::string_view prefix) {
+std::optional<std::string_view> blockForm(std::string_view line, std::string_view prefix) {
     std::string_view t = vb::TrimSpace(line);
     if (t.size() < prefix.size() || t.substr(0, prefix.size()) != prefix) return std::nullopt;
-    return std::string(t.substr(prefix.size()));
+    return t.substr(prefix.size());
 }
 
 std::string folded(std::string_view s) { return vb::LCase(s); }

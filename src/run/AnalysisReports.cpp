@@ -150,17 +150,18 @@ private:
             auto text = s_.fs->readAll(base + ext);
             if (!text) continue;
             f.name = MakeIdentifier(module) + ext;
-            std::string line;
-            for (char c : *text) {
-                if (c == '\n') {
-                    if (!line.empty() && line.back() == '\r') line.pop_back();
-                    f.lines.push_back(line);
-                    line.clear();
-                } else {
-                    line += c;
+            // Lines end at LF (a CR before it is dropped); a last line without one is kept.
+            const std::string& t = *text;
+            for (std::size_t start = 0; start < t.size();) {
+                const std::size_t lf = t.find('\n', start);
+                if (lf == std::string::npos) {
+                    f.lines.emplace_back(t, start);
+                    break;
                 }
+                const std::size_t end = lf > start && t[lf - 1] == '\r' ? lf - 1 : lf;
+                f.lines.emplace_back(t, start, end - start);
+                start = lf + 1;
             }
-            if (!line.empty()) f.lines.push_back(line);
             break;
         }
         return f;

@@ -78,8 +78,11 @@ public:
         TranslationState& st = step.state();
         if (!line.empty() && line[0] == '\'') return true;
 
-        for (const auto& [fn, flag] : kDomainFunctions)
-            if (ContainsNoCase(line, fn)) ctx.SupportCodeFlags[static_cast<std::size_t>(flag)] = true;
+        // Every domain function is sought with its "(", and every SysCmd constant holds "SysCmd":
+        // a line without them is not searched for each.
+        if (line.find('(') != std::string::npos)
+            for (const auto& [fn, flag] : kDomainFunctions)
+                if (ContainsNoCase(line, fn)) ctx.SupportCodeFlags[static_cast<std::size_t>(flag)] = true;
 
         line = RewriteFormReferences(line, ctx.FormVbNames());
         if (SetsFilterOfFormWithoutRecords(line, ctx)) {
@@ -112,8 +115,9 @@ public:
             line = engine::vba::ReplaceCode(line, "SysCmd", "SysCmdVB", engine::vba::Place::NotMember);
             ctx.SupportCodeFlags[step.options().IsMDI ? 6 : 7] = true;
         }
-        for (const auto& [find, value] : kSysCmdConstants)
-            if (ContainsNoCase(line, find)) line = ReplaceInCode(line, find, value);
+        if (ContainsNoCase(line, "SysCmd"))
+            for (const auto& [find, value] : kSysCmdConstants)
+                if (ContainsNoCase(line, find)) line = ReplaceInCode(line, find, value);
         if (ContainsNoCase(line, ".TimerInterval")) line = ReplaceInCode(line, ".TimerInterval", ".Timer1.Interval");
 
         if (typeEnd) st.InTypeBlock = false;

@@ -101,12 +101,16 @@ int ScreenLine(std::string_view original, bool& isAttribute) {
     const std::string code = engine::vba::CodeMask(original);
     const std::string_view line = code;
     const auto& list = ScreenKeywords();
+    // Most keywords are members (".Undo"): a line without a "." holds none of them.
+    const bool dot = line.find('.') != std::string_view::npos;
+    auto member = [](std::string_view w) { return !w.empty() && w[0] == '.'; };
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i == kBeforeAttribute && StartsWithNoCase(line, "Attribute ")) {
             isAttribute = true;
             return 0;
         }
         const ScreenKeyword& k = list[i];
+        if (!dot && member(k.keyword) && (k.alternative.empty() || member(k.alternative))) continue;
         bool hit = Holds(line, k.keyword, k.exactCase) ||
                    (!k.alternative.empty() && Holds(line, k.alternative, k.exactCase));
         if (hit && k.keyword == ".form" && ContainsNoCase(line, "vb.form")) hit = false;

@@ -94,6 +94,7 @@ private:
             if (StartsWithNoCase(t, "Index") && t.find('=') != npos) addOptionArray(pendingOption_);
             if (EqualsNoCase(t, "End") || StartsWithNoCase(t, "Begin ")) pendingOption_.clear();
         }
+        if (moduleRecordsets_.empty() && procedureRecordsets_.empty() && optionArrays_.empty()) return;
         std::string before = line;
         rewriteRecordsetFields(line, moduleRecordsets_);
         rewriteRecordsetFields(line, procedureRecordsets_);

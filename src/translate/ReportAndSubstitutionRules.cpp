@@ -64,6 +64,10 @@ std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool kee
 }
 
 bool IsProcedureHeader(std::string_view line) {
+    // Every word looked for below begins with P, F or S.
+    if (line.empty()) return false;
+    const char c = static_cast<char>(line[0] | 0x20);
+    if (c != 's' && c != 'p' && c != 'f') return false;
     std::string_view rest = line;
     for (bool more = true; more;) {
         more = false;

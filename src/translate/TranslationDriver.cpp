@@ -81,6 +81,9 @@ std::string SetFromRecordsetClone(std::string_view statement) {
 }
 
 HeaderKind ClassifyHeader(std::string_view line) {
+    if (line.empty()) return HeaderKind::None;
+    const char c = static_cast<char>(line[0] | 0x20);
+    if (c != 's' && c != 'p' && c != 'f') return HeaderKind::None;
     for (std::string_view p : {"Sub ", "Private Sub ", "Public Sub "})
         if (StartsWithNoCase(line, p)) return HeaderKind::Sub;
     for (std::string_view p : {"Function ", "Private Function ", "Public Function "})
@@ -95,6 +98,24 @@ bool EndsProcedure(std::string_view line) {
         const char next = line[p.size()];
         if (next == ' ' || next == '\t' || next == '\'' || next == ':') return true;
     }
+    return false;
+}
+
+// Whether the line's first word is one that may open or close a procedure (a modifier, End,
+// Sub, Function or Property) or, outside procedures, declare a name.
+bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
+    std::size_t n = 0;
+    while (n < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
+    if (n == 0) return false;
+    static constexpr std::string_view kAnywhere[] = {"Public", "Private", "Friend",   "Static",  "Global",
+                                                     "End",    "Sub",     "Function", "Property"};
+    static constexpr std::string_view kOutside[] = {"Declare", "Dim", "Const", "WithEvents"};
+    const std::string_view first = t.substr(0, n);
+    for (std::string_view w : kAnywhere)
+        if (w.size() == n && EqualsNoCase(first, w)) return true;
+    if (inProcedure) return false;
+    for (std::string_view w : kOutside)
+        if (w.size() == n && EqualsNoCase(first, w)) return true;
     return false;
 }
 
@@ -116,6 +137,9 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
             }
             continue;
         }
+        // Only a line that opens with a declaration word matters; the others (the layout, the
+        // statements inside procedures) are passed over without reading them whole.
+        if (!OpensWithDeclarationWord(t, inProcedure)) continue;
         const vba::Tokens toks = vba::Tokenize(t);
         const auto& k = toks.list;
         std::size_t i = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 namespace vb {
@@ -97,9 +98,35 @@ std::size_t findFrom(std::string_view text, std::string_view find, std::size_t f
     if (compare == Compare::Binary) return text.find(find, from);
     if (find.size() > text.size()) return std::string_view::npos;
     const auto& lower = active().lower;
+    const std::size_t last = text.size() - find.size();
+    auto matches = [&](std::size_t i) {
+        for (std::size_t j = 0; j < find.size(); ++j)
+            if (lower[static_cast<unsigned char>(text[i + j])] != lower[static_cast<unsigned char>(find[j])])
+                return false;
+        return true;
+    };
+    // An ASCII character other than a letter has no other case in any table (only A-Z and bytes
+    // from 0x80 up are paired), so where the text holds the sought one, only those places where
+    // that character stands are tried; memchr finds them.
+    std::size_t k = 0;
+    while (k < find.size()) {
+        const auto c = static_cast<unsigned char>(find[k]);
+        if (c < 0x80 && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) break;
+        ++k;
+    }
+    if (k < find.size()) {
+        for (std::size_t i = from; i <= last;) {
+            const void* p = std::memchr(text.data() + i + k, find[k], last - i + 1);
+            if (!p) return std::string_view::npos;
+            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(p) - text.data()) - k;
+            if (matches(at)) return at;
+            i = at + 1;
+        }
+        return std::string_view::npos;
+    }
     const unsigned char first = lower[static_cast<unsigned char>(find[0])];
-    for (std::size_t i = from; i + find.size() <= text.size(); ++i)
-        if (lower[static_cast<unsigned char>(text[i])] == first && matchAt(text, i, find, compare)) return i;
+    for (std::size_t i = from; i <= last; ++i)
+        if (lower[static_cast<unsigned char>(text[i])] == first && matches(i)) return i;
     return std::string_view::npos;
 }
 
@@ -270,15 +297,26 @@ bool startsWith(std::string_view s, std::string_view prefix, Compare compare) {
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     lines.reserve(text.size() / 32 + 1);
+    // A line ends at CR LF, CR or LF; the ends are found with memchr, a line at a time.
+    const char* const data = text.data();
+    const std::size_t size = text.size();
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    while (start < size) {
+        const void* lf = std::memchr(data + start, '\n', size - start);
+        const std::size_t nl = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+        const void* cr = std::memchr(data + start, '\r', nl - start);
+        if (cr) {
+            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
+            lines.push_back(text.substr(start, at - start));
+            start = at + 1 == nl ? nl + 1 : at + 1;
+        } else if (nl < size) {
+            lines.push_back(text.substr(start, nl - start));
+            start = nl + 1;
+        } else {
+            lines.push_back(text.substr(start));
+            start = size;
+        }
     }
-    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
 }
 

@@ -46,6 +46,33 @@ TEST(Text, InStr) {
     EXPECT_EQ(vb::InStr("", "a"), 0u);
 }
 
+// Case-blind search finds the first place at or after the start, whether the sought text holds a
+// character other than a letter (the places of that character are tried) or letters only.
+TEST(Text, InStrWithoutRegardToCase) {
+    const struct {
+        std::size_t start;
+        const char* text;
+        const char* find;
+        std::size_t at;
+    } cases[] = {
+        {1, "Me.Form.Requery", ".form", 3},
+        {4, "Me.Form.Requery", ".REQUERY", 8},
+        {4, "a.b.c.B.c", ".b.C", 6},       // the first "." after the start is not a match
+        {1, "x = DSum(\"a\")", "dsum(", 5},
+        {1, "DSum", "dsum(", 0},               // the sought text is longer than what is left
+        {1, "abc.", "c.", 3},                  // ends at the text's end
+        {1, "abc.", "bc..", 0},
+        {3, "..x..X", ".x", 5},
+        {1, "total", "TAL", 3},                // letters only
+        {1, "Me!\xC9t\xE9", "!\xE9T\xC9", 3},  // letters of the code page around the "!"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::InStr(c.start, c.text, c.find, Compare::Text), c.at) << c.text << " / " << c.find;
+    vb::setCodePage(1251);
+    EXPECT_EQ(vb::InStr(1, "x.\xC0\xC1", ".\xE0\xE1", Compare::Text), 2u);  // Cyrillic АБ, аб
+    vb::setCodePage(1252);
+}
+
 TEST(Text, ReplaceAndSubstrings) {
     EXPECT_EQ(vb::Replace("a\"b\"\"c", "\"", "\"\""), "a\"\"b\"\"\"\"c");
     EXPECT_EQ(vb::Replace("Report_A Report_b", "report_", "DataReport_", 1, -1, Compare::Text),
@@ -96,6 +123,9 @@ TEST(Text, SplitLinesHasOneRuleForTheFinalLineEnd) {
         {"a\r\n\r\n", {"a", ""}},
         {"a\r\rb", {"a", "", "b"}},
         {"a\n\rb", {"a", "", "b"}},
+        {"a\r", {"a"}},
+        {"\r\ra", {"", "", "a"}},
+        {"a\rb\r", {"a", "b"}},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::SplitLines(c.text), c.lines) << c.text;
 }

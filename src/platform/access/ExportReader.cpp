@@ -133,6 +133,10 @@ std::size_t utf8SeqLen(std::string_view s, std::size_t i) {
 
 bool validUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         std::size_t n = utf8SeqLen(s, i);
         if (n == 0) return false;
         i += n;

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "vb/Text.h"
@@ -13,9 +17,40 @@ namespace platform::fs {
 namespace {
 
 bool allAscii(std::string_view s) {
-    for (unsigned char c : s)
-        if (c >= 0x80) return false;
+    // Eight bytes at a time, then the rest one by one.
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, sizeof word);
+        if (word & 0x8080808080808080ULL) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
     return true;
+}
+
+// Whether the conversion from one encoding to the other leaves every ASCII byte as it is, so a
+// text of ASCII only converts to itself. Asked of iconv once for each pair.
+bool keepsAscii(const std::string& from, const std::string& to) {
+    static std::mutex guard;
+    static std::map<std::pair<std::string, std::string>, bool> known;
+    std::lock_guard<std::mutex> lock(guard);
+    auto [it, added] = known.try_emplace({from, to}, false);
+    if (!added) return it->second;
+    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    char in[128];
+    for (int b = 0; b < 128; ++b) in[b] = static_cast<char>(b);
+    char out[1024];
+    char* src = in;
+    char* dst = out;
+    std::size_t srcLeft = sizeof in, dstLeft = sizeof out;
+    const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    const std::size_t flushed = iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    iconv_close(cd);
+    it->second = r == 0 && flushed == 0 && srcLeft == 0 && dst - out == static_cast<std::ptrdiff_t>(sizeof in) &&
+                 std::equal(in, in + sizeof in, out);
+    return it->second;
 }
 
 }  // namespace
@@ -47,6 +82,7 @@ bool knownEncoding(const std::string& name) {
 
 vb::Result<std::string> convertEncoding(std::string_view text, const std::string& from, const std::string& to,
                                         std::size_t* replaced, const std::function<void(std::string_view)>& onReplaced) {
+    if (allAscii(text) && keepsAscii(from, to)) return std::string(text);
     iconv_t cd = iconv_open(to.c_str(), from.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1))
         return vb::makeError(vb::err::InvalidProcedureCall,

@@ -14,8 +14,8 @@ std::string trim(const std::string& s) {
     return std::string(vb::TrimSpace(s));
 }
 
-bool startsNoCase(const std::string& s, const std::string& prefix) {
-    return s.size() >= prefix.size() && vb::equalsNoCase(std::string_view(s).substr(0, prefix.size()), prefix);
+bool startsNoCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && vb::equalsNoCase(s.substr(0, prefix.size()), prefix);
 }
 
 std::string extensionOf(const std::string& path) {
@@ -45,9 +45,8 @@ bool parseObjectLine(const std::string& line, std::pair<std::string, std::string
     return !out.first.empty();
 }
 
-bool isBlockEnd(const std::string& t) {
-    std::string l = vb::LCase(t);
-    return l == "end" || startsNoCase(l, "endproperty");
+bool isBlockEnd(std::string_view t) {
+    return vb::equalsNoCase(t, "end") || startsNoCase(t, "endproperty");
 }
 
 }  // namespace
@@ -100,7 +99,7 @@ std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, c
             }
             int depth = 0;
             for (; i < lines.size(); ++i) {
-                std::string u = trim(lines[i]);
+                const std::string_view u = vb::TrimSpace(lines[i]);
                 if (startsNoCase(u, "Begin"))
                     ++depth;
                 else if (isBlockEnd(u))
@@ -145,16 +144,19 @@ DesignerControl& VBComponent::addDesignerControl(const std::string& progId, cons
 }
 
 std::string VBComponent::fileText() const {
-    std::vector<std::string> head = header_;
     std::vector<DesignerControl> pending;
     for (const auto& d : designerControls_)
         if (!d.name.empty()) pending.push_back(d);
+    // The header is copied only when controls are added to it.
+    std::vector<std::string> withControls;
     if (!pending.empty()) {
+        std::vector<std::string>& head = withControls;
+        head = header_;
         // The controls go at the end of the top block, before its closing End.
         std::size_t endLine = head.size();
         int depth = 0;
         for (std::size_t i = 0; i < head.size(); ++i) {
-            std::string t = trim(head[i]);
+            const std::string_view t = vb::TrimSpace(head[i]);
             if (startsNoCase(t, "Begin"))
                 ++depth;
             else if (isBlockEnd(t)) {
@@ -173,9 +175,15 @@ std::string VBComponent::fileText() const {
         }
         head.insert(head.begin() + static_cast<std::ptrdiff_t>(endLine), add.begin(), add.end());
     }
+    const std::vector<std::string>& head = pending.empty() ? header_ : withControls;
+    const auto& code = code_.lines();
+    std::size_t size = 0;
+    for (const auto& l : head) size += l.size() + 2;
+    for (const auto& l : code) size += l.size() + 2;
     std::string out;
-    for (const auto& l : head) out += l + "\r\n";
-    for (const auto& l : code_.lines()) out += l + "\r\n";
+    out.reserve(size);
+    for (const auto& l : head) out.append(l).append("\r\n");
+    for (const auto& l : code) out.append(l).append("\r\n");
     return out;
 }
 

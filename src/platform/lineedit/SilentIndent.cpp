@@ -28,10 +28,18 @@ std::string_view leftTrimmed(std::string_view s) {
     return s.substr(b);
 }
 
-std::string indented(std::string_view text, int level, int width) {
-    text = leftTrimmed(text);
-    if (trimmed(text).empty()) return std::string();
-    return std::string(static_cast<std::size_t>(level * width), ' ') + std::string(text);
+// The line with its leading blanks and tabs replaced by level * width blanks (a blank line
+// becomes empty); a line indented so already is left as it is.
+void reindent(std::string& line, int level, int width) {
+    const std::string_view text = leftTrimmed(line);
+    if (trimmed(text).empty()) {
+        line.clear();
+        return;
+    }
+    const std::size_t lead = line.size() - text.size();
+    const auto blanks = static_cast<std::size_t>(level * width);
+    if (lead == blanks && line.find('\t') >= lead) return;
+    line.replace(0, lead, blanks, ' ');
 }
 
 // ---- designer part ----
@@ -58,7 +66,7 @@ std::size_t indentDesigner(std::vector<std::string>& lines) {
                 column -= widths.back();
                 widths.pop_back();
             }
-            lines[i] = indented(lines[i], column, 1);
+            reindent(lines[i], column, 1);
             if (widths.empty()) return i + 1;
             continue;
         }
@@ -67,12 +75,12 @@ std::size_t indentDesigner(std::vector<std::string>& lines) {
                 column -= widths.back();
                 widths.pop_back();
             }
-            lines[i] = indented(lines[i], column, 1);
+            reindent(lines[i], column, 1);
             continue;
         }
         bool opens = startsWithWord(l, "Begin") || startsWithWord(l, "BeginProperty");
         int w = (l == "BEGIN") ? 2 : 3;
-        lines[i] = indented(lines[i], column, 1);  // l is not used after this
+        reindent(lines[i], column, 1);  // l is not used after this
         if (opens) {
             widths.push_back(w);
             column += w;
@@ -196,8 +204,8 @@ public:
             if (!openOrClose(stmts[k], code, stmts[k])) break;
         }
         if (print < 0) print = 0;
-        lines[first] = indented(lines[first], print, 4);
-        for (std::size_t k = first + 1; k <= last; ++k) lines[k] = indented(lines[k], print + 1, 4);
+        reindent(lines[first], print, 4);
+        for (std::size_t k = first + 1; k <= last; ++k) reindent(lines[k], print + 1, 4);
     }
 
 private:
