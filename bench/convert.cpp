@@ -68,7 +68,7 @@ struct Measure {
 };
 
 Measure measure(const fs::path& exe, const fs::path& sample, const fs::path& work, int forms, int reports,
-             int modules) {
+                int modules) {
     fs::path src = work / "Bench.src";
     fs::remove_all(work);
     fs::create_directories(work);
@@ -123,8 +123,9 @@ int main(int argc, char** argv) {
     Measure n = measure(exe, sample, work, forms, reports, modules);
     Measure n2 = measure(exe, sample, work, forms * 2, reports * 2, modules * 2);
     fs::remove_all(work);
-    std::cout << "conversion vs copy at " << forms << " forms: "
-              << (n.copyTime > 0 ? n.convTime / n.copyTime : 0) << "x; conversion time 2N/N: "
-              << (n.convTime > 0 ? n2.convTime / n.convTime : 0) << " (linear: 2)\n";
+    std::cout << "conversion vs copy at " << forms
+              << " forms: " << (n.copyTime > 0 ? n.convTime / n.copyTime : 0)
+              << "x; conversion time 2N/N: " << (n.convTime > 0 ? n2.convTime / n.convTime : 0)
+              << " (linear: 2)\n";
     return 0;
 }

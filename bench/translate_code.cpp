@@ -1,9 +1,11 @@
 // Translation speed: every code module of the sample application (forms, reports and modules),
 // its code repeated until the texts hold 200,000 lines together, is read, translated and written
-// through the file layer. Prints lines per second, the ratio to a plain read and write of the same bytes, and the
-// ratio of the time for the full size to the time for half of it (near 2 when the cost is linear).
+// through the file layer. Prints lines per second, the ratio to a plain read and write of the same bytes, and
+// the ratio of the time for the full size to the time for half of it (near 2 when the cost is linear).
 //
 // Usage: bench_translate_code [lines] [sample folder]   (defaults 200000 and examples/)
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,7 +14,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/TextHelpers.h"
@@ -155,13 +156,15 @@ Timing Run(const std::vector<Intermediate>& sample, long targetLines, const stdf
 
 int main(int argc, char** argv) {
     const long target = argc > 1 ? std::atol(argv[1]) : 200000;
-    const stdfs::path sample = argc > 2 ? stdfs::path(argv[2]) : stdfs::path(PV_BENCH_SOURCE_DIR) / "examples";
+    const stdfs::path sample =
+        argc > 2 ? stdfs::path(argv[2]) : stdfs::path(PV_BENCH_SOURCE_DIR) / "examples";
     const std::vector<Intermediate> texts = SampleTexts(sample);
     if (texts.empty()) {
         std::fprintf(stderr, "no code modules found under %s\n", sample.string().c_str());
         return 1;
     }
-    const stdfs::path dir = stdfs::temp_directory_path() / ("pv_bench_translate_" + std::to_string(::getpid()));
+    const stdfs::path dir =
+        stdfs::temp_directory_path() / ("pv_bench_translate_" + std::to_string(::getpid()));
     // Best of three runs of each size.
     auto best = [&](long lines) {
         Timing b = Run(texts, lines, dir);

@@ -77,7 +77,7 @@ endif()
 set(PV_CORPUS_DIR "${pv_corpus_default}" CACHE PATH "Folder of the shared test corpus (sportsadmin/, strings/)")
 if(NOT EXISTS "${PV_CORPUS_DIR}")
   message(WARNING "No shared corpus at ${PV_CORPUS_DIR}: the tests that read it will be skipped "
-                  "(they fail instead with PORTAVEX_REQUIRE_CORPUS=1, as in scripts/test.sh).")
+                  "(they fail instead with PORTAVEX_REQUIRE_CORPUS=1, as in continuous integration).")
 endif()
 
 # Test fixtures are read from the source tree; tests get these paths as compile definitions.

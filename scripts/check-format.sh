@@ -2,7 +2,7 @@
 # Checks that every C++ file of the tree is as .clang-format lays it out, without changing any:
 #   scripts/check-format.sh          lists the files that differ; exit status 1 when there are any
 #   scripts/check-format.sh --fix    formats them in place
-# Not run by continuous integration yet: the tree is formatted once, then this joins scripts/test.sh.
+# Continuous integration runs it (scripts/ci-extra.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format="${CLANG_FORMAT:-clang-format}"

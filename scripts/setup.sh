@@ -4,7 +4,7 @@ set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PACKAGES=(
-  build-essential g++ cmake ninja-build pkg-config ccache clang
+  build-essential g++ cmake ninja-build pkg-config ccache clang clang-format
   libsqlite3-dev sqlite3 mdbtools mdbtools-dev libglib2.0-dev libcurl4-openssl-dev
   qt6-base-dev libcli11-dev libfmt-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

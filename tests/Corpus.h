@@ -34,9 +34,9 @@ inline bool CorpusPresent(const std::filesystem::path& path) {
 }  // namespace pv::test
 
 // Ends the test (skipped, or failed where the corpus is required) unless `where` is there.
-#define PV_NEED_CORPUS(where)                                                     \
-    do {                                                                          \
-        const std::filesystem::path pv_corpus_path_{where};                       \
-        if (!pv::test::CorpusPresent(pv_corpus_path_))                            \
-            GTEST_SKIP() << "the shared corpus is missing: " << pv_corpus_path_;  \
+#define PV_NEED_CORPUS(where)                                                    \
+    do {                                                                         \
+        const std::filesystem::path pv_corpus_path_{where};                      \
+        if (!pv::test::CorpusPresent(pv_corpus_path_))                           \
+            GTEST_SKIP() << "the shared corpus is missing: " << pv_corpus_path_; \
     } while (false)

@@ -31,8 +31,10 @@ inline void ExpectGolden(const std::filesystem::path& golden, const std::string&
         std::ofstream(golden, std::ios::binary) << actual;
         return;
     }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << "missing golden file " << golden << " (PORTAVEX_ACCEPT=1 writes it)";
-    EXPECT_EQ(ReadGoldenBytes(golden), actual) << "golden file " << golden << " differs (PORTAVEX_ACCEPT=1 rewrites it)";
+    ASSERT_TRUE(std::filesystem::exists(golden))
+        << "missing golden file " << golden << " (PORTAVEX_ACCEPT=1 writes it)";
+    EXPECT_EQ(ReadGoldenBytes(golden), actual)
+        << "golden file " << golden << " differs (PORTAVEX_ACCEPT=1 rewrites it)";
 }
 
 }  // namespace pv::test

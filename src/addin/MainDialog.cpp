@@ -30,7 +30,6 @@ constexpr const char* kSettingsKey = "SOFTWARE\\Tessaloft\\Portavex";
 constexpr const char* kMenuAddinKey = "SOFTWARE\\Microsoft\\Office\\9.0\\Access\\Menu Add-Ins\\&Converter";
 constexpr const char* kAppTitle = "Portavex";
 
-
 std::string str(int id) {
     return std::string(resources::string(id));
 }
@@ -352,7 +351,8 @@ bool MainDialog::openSource() {
     for (const auto& n : cat->reports) lstReports.add(n);
     // The file name alone; a host path typed in the window has "/" separators.
     std::string fileName = engine::FileNameFromPath(txtMDB);
-    if (auto slash = fileName.find_last_of('/'); slash != std::string::npos) fileName = fileName.substr(slash + 1);
+    if (auto slash = fileName.find_last_of('/'); slash != std::string::npos)
+        fileName = fileName.substr(slash + 1);
     txtADOConnect = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + fileName;
 
     // Recent files: the chosen path moves to the front.
@@ -483,8 +483,8 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
         // as it was.
         s.TargetProject->setFileName(outputFolder + s.settings.ProjectFileName);
     }
-    s.settings.Dialog = engine::DialogChoices{chkStandardVB, chkMDI,      chkRelativePaths, chkSSOption,
-                                              chkDTPicker,   chkSecurity, txtMDW};
+    s.settings.Dialog = engine::DialogChoices{
+        chkStandardVB, chkMDI, chkRelativePaths, chkSSOption, chkDTPicker, chkSecurity, txtMDW};
     if (env.convert) env.convert();
     ui_.busy(false);
     return TranslateOutcome::Ran;

@@ -32,7 +32,7 @@ struct RunSummaryInput {
     std::filesystem::path outputHost;              // the output folder as the host names it
     std::size_t diagnostics = 0;
     std::size_t replacedCharacters = 0;  // characters the code page lacked, written as "?"
-    std::string codePage;                 // the run's code page, for that line
+    std::string codePage;                // the run's code page, for that line
 };
 
 // The summary's lines (UTF-8, no line ends), starting with "Converted <db> into <folder>".

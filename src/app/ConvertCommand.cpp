@@ -254,7 +254,8 @@ void Converter::setControls(addin::MainDialog& dlg) {
 void Converter::selectObjects(addin::MainDialog& dlg) {
     // A source of modules or reports alone is converted as well.
     if (dlg.lstForms.count() == 0 && dlg.lstModules.count() == 0 && dlg.lstReports.count() == 0)
-        throw Failure{"the source " + args_.source + " holds no forms, reports or modules: there is nothing to convert"};
+        throw Failure{"the source " + args_.source +
+                      " holds no forms, reports or modules: there is nothing to convert"};
     struct Choice {
         addin::MultiList& list;
         const std::vector<std::string>& names;
@@ -325,7 +326,8 @@ int Converter::run() {
             if (d.severity == vb::Severity::Error && ++shown <= 10)
                 std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
         if (f.logged)
-            if (auto st = writeLog(); !st) std::cerr << "portavex: cannot write the log: " << st.error().description << "\n";
+            if (auto st = writeLog(); !st)
+                std::cerr << "portavex: cannot write the log: " << st.error().description << "\n";
         throw;
     }
 }
@@ -431,8 +433,9 @@ int Converter::convert() {
     vb::Status flushed = fs().flushAll();
 
     if (outcome != addin::TranslateOutcome::Ran) {
-        throw Failure{outcome == addin::TranslateOutcome::NothingToConvert ? "nothing to convert"
-                                                                           : "the output folder cannot be used"};
+        throw Failure{outcome == addin::TranslateOutcome::NothingToConvert
+                          ? "nothing to convert"
+                          : "the output folder cannot be used"};
     }
     vb::Status logged = writeLog();
     const std::string logName = (outHost_ / "portavex.log").string();
@@ -455,7 +458,8 @@ int Converter::convert() {
     }
     if (session.run.Failed) {
         std::cerr << "portavex: "
-                  << (session.run.FailureCause.empty() ? "the conversion did not complete" : session.run.FailureCause)
+                  << (session.run.FailureCause.empty() ? "the conversion did not complete"
+                                                       : session.run.FailureCause)
                   << "; see " << logName << "\n";
         return 1;
     }
@@ -483,7 +487,8 @@ int runConvert(int argc, char** argv) {
         ->required();
     // A value given empty ("--out \"\"") is refused rather than taken for the default.
     const CLI::Validator nonEmpty(
-        [](std::string& v) { return v.empty() ? std::string("empty value") : std::string(); }, "", "non-empty");
+        [](std::string& v) { return v.empty() ? std::string("empty value") : std::string(); }, "",
+        "non-empty");
     cli.add_option("--out", a.out, "output folder (default: Porta beside the source)")
         ->type_name("DIR")
         ->check(nonEmpty);

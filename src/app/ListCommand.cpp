@@ -8,8 +8,8 @@
 #include "platform/access/ExportReader.h"
 #include "platform/fs/CodePage.h"
 #include "platform/jet/Catalog.h"
-#include "vb/Text.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace app {
 
@@ -40,38 +40,59 @@ const char* help =
 
 const char* viewName(int view) {
     switch (view) {
-    case 0: return "single form";
-    case 1: return "continuous forms";
-    case 2: return "datasheet";
-    case 3: return "pivot table";
-    case 4: return "pivot chart";
-    default: return "unknown view";
+        case 0:
+            return "single form";
+        case 1:
+            return "continuous forms";
+        case 2:
+            return "datasheet";
+        case 3:
+            return "pivot table";
+        case 4:
+            return "pivot chart";
+        default:
+            return "unknown view";
     }
 }
 
 const char* objectTypeName(int t) {
     switch (t) {
-    case pa::obj::Form: return "form";
-    case pa::obj::Report: return "report";
-    case pa::obj::Macro: return "macro";
-    case pa::obj::Module: return "module";
-    default: return "object";
+        case pa::obj::Form:
+            return "form";
+        case pa::obj::Report:
+            return "report";
+        case pa::obj::Macro:
+            return "macro";
+        case pa::obj::Module:
+            return "module";
+        default:
+            return "object";
     }
 }
 
 const char* queryTypeName(int t) {
     namespace q = platform::jet::query_type;
     switch (t) {
-    case q::Select: return "select";
-    case q::Crosstab: return "crosstab";
-    case q::Delete: return "delete";
-    case q::Update: return "update";
-    case q::Append: return "append";
-    case q::MakeTable: return "make-table";
-    case q::DataDefinition: return "data-definition";
-    case q::PassThrough: return "pass-through";
-    case q::Union: return "union";
-    default: return "other";
+        case q::Select:
+            return "select";
+        case q::Crosstab:
+            return "crosstab";
+        case q::Delete:
+            return "delete";
+        case q::Update:
+            return "update";
+        case q::Append:
+            return "append";
+        case q::MakeTable:
+            return "make-table";
+        case q::DataDefinition:
+            return "data-definition";
+        case q::PassThrough:
+            return "pass-through";
+        case q::Union:
+            return "union";
+        default:
+            return "other";
     }
 }
 
@@ -124,8 +145,10 @@ FormInfo describe(const pa::Form& f) {
             auto so = c->prop("SourceObject");
             if (so && so->isString()) s.sourceObject = so->str();
             auto sub = c->form();
-            if (sub && !(*sub)->isReport()) s.view = viewName(viewOf(**sub));
-            else if (sub) s.view = "report";
+            if (sub && !(*sub)->isReport())
+                s.view = viewName(viewOf(**sub));
+            else if (sub)
+                s.view = "report";
             info.subforms.push_back(std::move(s));
         }
     }
@@ -157,19 +180,29 @@ std::string json(const std::string& utf8) {
     std::string out = "\"";
     for (char c : utf8) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += c;
-            }
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += c;
+                }
         }
     }
     return out + "\"";
@@ -178,8 +211,8 @@ std::string json(const std::string& utf8) {
 void printText(const Inventory& inv, const Text& t, std::ostream& out) {
     out << "Source: " << inv.source << "\n";
     out << "Database: " << t(inv.database) << "\n";
-    out << inv.forms.size() << " forms, " << inv.reports.size() << " reports, " << inv.macros.size() << " macros, "
-        << inv.modules.size() << " modules";
+    out << inv.forms.size() << " forms, " << inv.reports.size() << " reports, " << inv.macros.size()
+        << " macros, " << inv.modules.size() << " modules";
     if (inv.catalogRead) out << ", " << inv.tables.size() << " tables, " << inv.queries.size() << " queries";
     out << "\n";
     auto objects = [&](const char* title, const std::vector<FormInfo>& list) {
@@ -194,7 +227,11 @@ void printText(const Inventory& inv, const Text& t, std::ostream& out) {
             out << "\n";
             for (const auto& s : f.subforms) {
                 out << "    subform " << t(s.control) << " -> " << t(s.sourceObject);
-                out << " (" << (s.sourceObject.empty() ? "no source object" : s.view.empty() ? "not found" : s.view) << ")\n";
+                out << " ("
+                    << (s.sourceObject.empty() ? "no source object"
+                        : s.view.empty()       ? "not found"
+                                               : s.view)
+                    << ")\n";
             }
         }
     };
@@ -212,15 +249,16 @@ void printText(const Inventory& inv, const Text& t, std::ostream& out) {
     }
     out << "\nNot read (" << inv.problems.size() << ")\n";
     for (const auto& p : inv.problems)
-        out << "  " << p.file << ":" << p.line << ": " << objectTypeName(p.objectType) << " " << t(p.name) << ": "
-            << t(p.reason) << (p.skipped ? " (skipped)" : " (partly read)") << "\n";
+        out << "  " << p.file << ":" << p.line << ": " << objectTypeName(p.objectType) << " " << t(p.name)
+            << ": " << t(p.reason) << (p.skipped ? " (skipped)" : " (partly read)") << "\n";
 }
 
 void printJson(const Inventory& inv, const Text& t, std::ostream& out) {
     out << "{\n  \"source\": " << json(inv.source) << ",\n  \"database\": " << json(t(inv.database)) << ",\n";
     out << "  \"counts\": {\"forms\": " << inv.forms.size() << ", \"reports\": " << inv.reports.size()
         << ", \"macros\": " << inv.macros.size() << ", \"modules\": " << inv.modules.size();
-    if (inv.catalogRead) out << ", \"tables\": " << inv.tables.size() << ", \"queries\": " << inv.queries.size();
+    if (inv.catalogRead)
+        out << ", \"tables\": " << inv.tables.size() << ", \"queries\": " << inv.queries.size();
     out << "},\n";
     auto objects = [&](const char* key, const std::vector<FormInfo>& list) {
         out << "  " << json(key) << ": [";
@@ -235,8 +273,8 @@ void printJson(const Inventory& inv, const Text& t, std::ostream& out) {
             for (std::size_t k = 0; k < f.subforms.size(); ++k) {
                 const auto& s = f.subforms[k];
                 out << (k ? ", " : "") << "{\"control\": " << json(t(s.control))
-                    << ", \"sourceObject\": " << json(t(s.sourceObject)) << ", \"defaultView\": "
-                    << (s.view.empty() ? "null" : json(s.view)) << "}";
+                    << ", \"sourceObject\": " << json(t(s.sourceObject))
+                    << ", \"defaultView\": " << (s.view.empty() ? "null" : json(s.view)) << "}";
             }
             out << "]}";
         }
@@ -248,8 +286,8 @@ void printJson(const Inventory& inv, const Text& t, std::ostream& out) {
     for (std::size_t i = 0; i < inv.macros.size(); ++i) out << (i ? ", " : "") << json(t(inv.macros[i]));
     out << "],\n  \"modules\": [";
     for (std::size_t i = 0; i < inv.modules.size(); ++i)
-        out << (i ? ", " : "") << "{\"name\": " << json(t(inv.modules[i].first)) << ", \"type\": "
-            << json(inv.modules[i].second) << "}";
+        out << (i ? ", " : "") << "{\"name\": " << json(t(inv.modules[i].first))
+            << ", \"type\": " << json(inv.modules[i].second) << "}";
     out << "],\n";
     if (inv.catalogRead) {
         out << "  \"tables\": [";
@@ -265,9 +303,10 @@ void printJson(const Inventory& inv, const Text& t, std::ostream& out) {
     out << "  \"notRead\": [";
     for (std::size_t i = 0; i < inv.problems.size(); ++i) {
         const auto& p = inv.problems[i];
-        out << (i ? ",\n" : "\n") << "    {\"kind\": " << json(objectTypeName(p.objectType)) << ", \"name\": "
-            << json(t(p.name)) << ", \"file\": " << json(p.file) << ", \"line\": " << p.line
-            << ", \"reason\": " << json(t(p.reason)) << ", \"skipped\": " << (p.skipped ? "true" : "false") << "}";
+        out << (i ? ",\n" : "\n") << "    {\"kind\": " << json(objectTypeName(p.objectType))
+            << ", \"name\": " << json(t(p.name)) << ", \"file\": " << json(p.file) << ", \"line\": " << p.line
+            << ", \"reason\": " << json(t(p.reason)) << ", \"skipped\": " << (p.skipped ? "true" : "false")
+            << "}";
     }
     out << (inv.problems.empty() ? "]\n" : "\n  ]\n") << "}\n";
 }
@@ -283,14 +322,19 @@ bool parseArgs(const std::vector<std::string>& args, ListOptions& o, std::ostrea
             into = args[++i];
             return true;
         };
-        if (a == "--json") o.json = true;
-        else if (a == "--codepage") { if (!value(o.open.codePage)) return false; }
-        else if (a == "--export") { if (!value(o.open.exportDir)) return false; }
-        else if (a == "--db-name") { if (!value(o.open.dbName)) return false; }
-        else if (!a.empty() && a[0] == '-') {
+        if (a == "--json")
+            o.json = true;
+        else if (a == "--codepage") {
+            if (!value(o.open.codePage)) return false;
+        } else if (a == "--export") {
+            if (!value(o.open.exportDir)) return false;
+        } else if (a == "--db-name") {
+            if (!value(o.open.dbName)) return false;
+        } else if (!a.empty() && a[0] == '-') {
             err << "portavex list: unknown option '" << a << "'\n";
             return false;
-        } else if (o.source.empty()) o.source = a;
+        } else if (o.source.empty())
+            o.source = a;
         else {
             err << "portavex list: more than one SOURCE given\n";
             return false;
@@ -337,7 +381,8 @@ int runList(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (auto* r = (*app)->findReport(n)) inv.reports.push_back(describe(*r));
     inv.macros = (*app)->currentProject().allMacros;
     for (const auto& n : (*app)->currentProject().allModules)
-        if (auto* m = (*app)->findModule(n)) inv.modules.emplace_back(n, m->type() == 1 ? "class" : "standard");
+        if (auto* m = (*app)->findModule(n))
+            inv.modules.emplace_back(n, m->type() == 1 ? "class" : "standard");
 
     platform::jet::CatalogOptions co;
     vb::setCodePageByName(o.open.codePage);
@@ -354,8 +399,10 @@ int runList(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     inv.problems = (*app)->problems();
     printDiagnostics();
     Text text(o.open.codePage);
-    if (o.json) printJson(inv, text, out);
-    else printText(inv, text, out);
+    if (o.json)
+        printJson(inv, text, out);
+    else
+        printText(inv, text, out);
     return 0;
 }
 

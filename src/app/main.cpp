@@ -41,14 +41,16 @@ int main(int argc, char** argv) {
         std::cout << "portavex " << PV_VERSION << " (commit " << PV_COMMIT << ")\n";
         return 0;
     }
-    if (cmd == "list") return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    if (cmd == "list")
+        return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     if (cmd == "convert") return app::runConvert(argc - 1, argv + 1);
     if (cmd == "update-check") return app::runUpdateCheck(argc - 1, argv + 1);
     if (cmd == "gui") {
 #ifdef PV_HAVE_GUI
         return addin::qt::RunGui(argc - 1, argv + 1);
 #else
-        std::cerr << "portavex: this build has no Qt window (configured without Qt 6 or with -DPV_BUILD_GUI=OFF)\n";
+        std::cerr
+            << "portavex: this build has no Qt window (configured without Qt 6 or with -DPV_BUILD_GUI=OFF)\n";
         return 1;
 #endif
     }

@@ -18,11 +18,13 @@ namespace cforms {
 
 namespace {
 
-constexpr int kLabel = 100, kOptionButton = 105, kCheckBox = 106, kOptionGroup = 107, kToggle = 122, kPage = 124;
+constexpr int kLabel = 100, kOptionButton = 105, kCheckBox = 106, kOptionGroup = 107, kToggle = 122,
+              kPage = 124;
 constexpr std::size_t kMaxName = 40;
 constexpr double kHimetricPerTwip = 2540.0 / 1440.0;
 constexpr int kAlignmentMap[4] = {3, 0, 2, 1};
-constexpr std::string_view kDateFormats[] = {"Short Date", "Medium Time", "Long Time", "Long Date", "m/d/yy", "mm/dd/yy"};
+constexpr std::string_view kDateFormats[] = {"Short Date", "Medium Time", "Long Time",
+                                             "Long Date",  "m/d/yy",      "mm/dd/yy"};
 
 void add(std::string& b, const std::string& line) {
     b += "\r\n";
@@ -47,8 +49,10 @@ void addColour(std::string& b, const acc::Control* c, const char* property, cons
 
 // ToolTipText and Tag, their quotes doubled, when not empty.
 void addTipAndTag(std::string& b, const acc::Control* c) {
-    if (auto v = Text(c, "ControlTipText"); v && !v->empty()) add(b, "ToolTipText =" + inQuotes(engine::ReplaceAll(*v, "\"", "\"\"")));
-    if (auto v = Text(c, "Tag"); v && !v->empty()) add(b, "Tag =" + inQuotes(engine::ReplaceAll(*v, "\"", "\"\"")));
+    if (auto v = Text(c, "ControlTipText"); v && !v->empty())
+        add(b, "ToolTipText =" + inQuotes(engine::ReplaceAll(*v, "\"", "\"\"")));
+    if (auto v = Text(c, "Tag"); v && !v->empty())
+        add(b, "Tag =" + inQuotes(engine::ReplaceAll(*v, "\"", "\"\"")));
 }
 
 void addHidden(std::string& b, const acc::Control* c) {
@@ -191,7 +195,8 @@ std::string UniqueCtlName(CFormState& st, std::string name) {
 
 std::string CtlName(CFormState& st, const acc::Control& c, const std::string& prefix) {
     std::string name = vb::Left(engine::MakeIdentifier(c.name()), kMaxName);
-    if (name.empty() || name.front() == '_' || engine::isDigit(static_cast<unsigned char>(name.front()))) name = "A" + name;
+    if (name.empty() || name.front() == '_' || engine::isDigit(static_cast<unsigned char>(name.front())))
+        name = "A" + name;
     if (!prefix.empty() && st.propertyFolded.count(vb::UCase(name))) name = prefix + name;
     st.gdefControlName = UniqueCtlName(st, name);
     return st.gdefControlName;
@@ -258,7 +263,8 @@ std::string WriteCtlCommandButton(CFormState& st) {
     addHidden(b, c);
     if (auto v = Flag(c, "Default"); v && *v) add(b, "Default = -1");
     if (auto v = Flag(c, "Cancel"); v && *v) add(b, "Cancel = -1");
-    if (auto v = Text(c, "ControlTipText"); v && !v->empty()) add(b, "ToolTipText =" + inQuotes(engine::ReplaceAll(*v, "\"", "\"\"")));
+    if (auto v = Text(c, "ControlTipText"); v && !v->empty())
+        add(b, "ToolTipText =" + inQuotes(engine::ReplaceAll(*v, "\"", "\"\"")));
     if (auto v = Flag(c, "Enabled"); v && !*v) add(b, "Enabled = 0");
     if (auto v = Flag(c, "TabStop"); v && !*v) add(b, "TabStop = 0");
     add(b, "End");
@@ -399,9 +405,12 @@ std::string WriteCtlTextBox(CFormState& st) {
         if (height) add(b, "_ExtentY = " + num(std::lround(*height * kHimetricPerTwip)));
         addDataField(st, b, c);
         const std::string f = Text(c, "Format").value_or("");
-        if (f == "Short Date" || f == "m/d/yy" || f == "mm/dd/yy") add(b, "Format = 22937601");
-        else if (f == "Medium Time" || f == "Long Time") add(b, "Format = 22872066");
-        else add(b, "Format = 22937600");
+        if (f == "Short Date" || f == "m/d/yy" || f == "mm/dd/yy")
+            add(b, "Format = 22937601");
+        else if (f == "Medium Time" || f == "Long Time")
+            add(b, "Format = 22872066");
+        else
+            add(b, "Format = 22937600");
     } else {
         b = "Begin VB.TextBox " + name;
         addDataField(st, b, c);

@@ -23,11 +23,11 @@ struct CFormState {
     CFormEnv& env;
     acc::Form* subform = nullptr;
     acc::Form* holder = nullptr;
-    std::string formIdent;          // MakeIdentifier(subform's name)
-    std::string baseName;           // "cf" & formIdent: .ctl, .ctx, Picture lines
+    std::string formIdent;  // MakeIdentifier(subform's name)
+    std::string baseName;   // "cf" & formIdent: .ctl, .ctx, Picture lines
     std::string HintBuffer;
     std::vector<std::string> UsedControlNames;
-    std::set<std::string> usedFolded;                    // the same names and the properties, upper case
+    std::set<std::string> usedFolded;                       // the same names and the properties, upper case
     std::map<const acc::Control*, std::string> properties;  // bound control -> property name
     std::set<std::string> propertyFolded;
     std::string gdefControlName;

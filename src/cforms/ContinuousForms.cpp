@@ -28,7 +28,8 @@ constexpr std::string_view kDatePickerLine =
 // The holder form, opened in design view when the replay has not opened it.
 acc::Form* holderForm(CFormEnv& env, const std::string& name) {
     if (auto f = env.access.forms(name)) return *f;
-    if (!env.access.doCmd().openForm(name, acc::view::Design, "", "", -1, acc::window::Hidden)) return nullptr;
+    if (!env.access.doCmd().openForm(name, acc::view::Design, "", "", -1, acc::window::Hidden))
+        return nullptr;
     auto f = env.access.forms(name);
     return f ? *f : nullptr;
 }
@@ -56,7 +57,8 @@ void nameProperties(CFormState& st) {
     std::vector<std::string> sources;
     for (const acc::Control* c : st.subform->controls()) {
         auto source = Text(c, "ControlSource");
-        if (!source || !engine::CFormCarriesProperty(c->controlType(), c->sectionNumber(), inOptionGroup(*c), *source))
+        if (!source ||
+            !engine::CFormCarriesProperty(c->controlType(), c->sectionNumber(), inOptionGroup(*c), *source))
             continue;
         bound.push_back(c);
         sources.push_back(*source);
@@ -122,7 +124,8 @@ void dropDefaultControl(platform::ide::VBProject& project) {
 
 }  // namespace
 
-std::string MakeCFormClassName(std::string& Name, const std::string& ProjectName, std::string& UsedCFormProgIDs) {
+std::string MakeCFormClassName(std::string& Name, const std::string& ProjectName,
+                               std::string& UsedCFormProgIDs) {
     Name = engine::MakeIdentifier(Name);
     if (!engine::StartsWithLetter(Name)) Name = "a" + Name;
     std::set<std::string> used;  // ProgIDs compare without regard to case
@@ -164,15 +167,18 @@ CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormNa
     result.ClassName =
         MakeCFormClassName(defaultName, ProjectName, env.UsedCFormProgIDs ? *env.UsedCFormProgIDs : progIds);
     if (result.ClassName != defaultName)
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::RenameCFormProgID, {defaultName, result.ClassName});
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::RenameCFormProgID,
+                        {defaultName, result.ClassName});
 
     // The pictures of this user control start a fresh .ctx of its own.
     const std::string ctxPath = out + st.baseName + ".ctx";
-    if (env.files.exists(ctxPath)) engine::CheckFileResult(&env.sink, env.files.kill(ctxPath), "cannot delete", ctxPath);
+    if (env.files.exists(ctxPath))
+        engine::CheckFileResult(&env.sink, env.files.kill(ctxPath), "cannot delete", ctxPath);
 
     auto detail = st.subform->section(0);
     const auto detailHeight = detail ? (*detail)->prop("Height") : vb::Result<vb::Variant>(vb::Variant());
-    auto height = detail ? vb::CLng(detailHeight ? *detailHeight : vb::Variant()) : vb::Result<std::int32_t>(0);
+    auto height =
+        detail ? vb::CLng(detailHeight ? *detailHeight : vb::Variant()) : vb::Result<std::int32_t>(0);
     auto widthValue = st.subform->prop("Width");
     auto width = widthValue ? vb::CLng(*widthValue) : vb::Result<std::int32_t>(0);
 
@@ -193,17 +199,30 @@ CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormNa
         if (c->sectionNumber() != 0) continue;
         std::string block;
         switch (c->controlType()) {
-        case 100: block = WriteCtlLabel(st); break;
-        case 102: block = WriteCtlLine(st); break;
-        case 104: block = WriteCtlCommandButton(st); break;
-        case 105:
-        case 122:
-            if (!c->parentControl()) block = WriteCtlOptionButton(st);
-            break;
-        case kCheckBox: block = WriteCtlCheckBox(st); break;
-        case kOptionGroup: block = WriteCtlOptionGroup(st); break;
-        case kTextBox: block = WriteCtlTextBox(st); break;
-        default: break;
+            case 100:
+                block = WriteCtlLabel(st);
+                break;
+            case 102:
+                block = WriteCtlLine(st);
+                break;
+            case 104:
+                block = WriteCtlCommandButton(st);
+                break;
+            case 105:
+            case 122:
+                if (!c->parentControl()) block = WriteCtlOptionButton(st);
+                break;
+            case kCheckBox:
+                block = WriteCtlCheckBox(st);
+                break;
+            case kOptionGroup:
+                block = WriteCtlOptionGroup(st);
+                break;
+            case kTextBox:
+                block = WriteCtlTextBox(st);
+                break;
+            default:
+                break;
         }
         if (!block.empty()) add(text, block);
         if ((c->controlType() == kCheckBox || c->controlType() == kTextBox) && st.CFormBoundControl)
@@ -227,21 +246,22 @@ CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormNa
     }
     result.written = true;
     if (!st.HintBuffer.empty()) {
-        const std::string hintBase =
-            env.hintBaseName ? env.hintBaseName(st.subform->name()) : st.formIdent;
-        engine::CheckFileResult(&env.sink, env.files.writeAll(out + hintBase + ".hnt", st.HintBuffer), "cannot write",
-                              out + hintBase + ".hnt");
+        const std::string hintBase = env.hintBaseName ? env.hintBaseName(st.subform->name()) : st.formIdent;
+        engine::CheckFileResult(&env.sink, env.files.writeAll(out + hintBase + ".hnt", st.HintBuffer),
+                                "cannot write", out + hintBase + ".hnt");
     }
     return result;
 }
 
-void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName, const std::string& SubformControlName) {
+void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName,
+                              const std::string& SubformControlName) {
     if (env.options.OptionCount != 11) return;
     acc::Form* holder = holderForm(env, HolderFormName);
     acc::Form* shown = holder ? shownForm(*holder, SubformControlName) : nullptr;
     if (!shown) {
         env.sink.warning(HolderFormName, 0,
-                         "continuous subform " + SubformControlName + " of " + HolderFormName + " cannot be read: not converted");
+                         "continuous subform " + SubformControlName + " of " + HolderFormName +
+                             " cannot be read: not converted");
         return;
     }
     const std::string baseName = engine::CFormBaseName(shown->name());
@@ -263,7 +283,8 @@ void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName, 
             // Converted before in this project (looked up by the file's base name, which the
             // class name may differ from).
             for (const auto& c : project->components())
-                if (vb::equalsNoCase(c->Name(), baseName) || (!c->FileName().empty() && sameFile(c->FileName(), controlFile)))
+                if (vb::equalsNoCase(c->Name(), baseName) ||
+                    (!c->FileName().empty() && sameFile(c->FileName(), controlFile)))
                     return;
         } else {
             auto active = env.vbe->ActiveVBProject();

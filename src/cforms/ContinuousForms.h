@@ -67,7 +67,8 @@ struct CFormResult {
     std::string FileName;   // Windows path of the .ctl
 };
 
-void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName, const std::string& SubformControlName);
+void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName,
+                              const std::string& SubformControlName);
 
 // Writes the .ctl (and .ctx) of the subform shown in the holder's subform control and its hint file.
 CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormName,
@@ -76,6 +77,7 @@ CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormNa
 // The class name for Name in ProjectName: Name becomes MakeIdentifier(Name) ("a" in front when it
 // does not start with a letter); the ProgID ProjectName & "." & class keeps 39 characters and
 // differs (without regard to case) from every ProgID in UsedCFormProgIDs, to which it is added.
-std::string MakeCFormClassName(std::string& Name, const std::string& ProjectName, std::string& UsedCFormProgIDs);
+std::string MakeCFormClassName(std::string& Name, const std::string& ProjectName,
+                               std::string& UsedCFormProgIDs);
 
 }  // namespace cforms

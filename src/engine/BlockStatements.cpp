@@ -18,7 +18,8 @@ BlockStatement ClassifyBlockStatement(std::string_view s) {
         if (word(n - 1, "Then")) b.role = BlockRole::Opens;
         return b;
     }
-    if (word(0, "For") || word(0, "Do") || word(0, "While") || word(0, "With") || (word(0, "Select") && word(1, "Case"))) {
+    if (word(0, "For") || word(0, "Do") || word(0, "While") || word(0, "With") ||
+        (word(0, "Select") && word(1, "Case"))) {
         b.role = BlockRole::Opens;
         return b;
     }

@@ -14,14 +14,55 @@ constexpr std::size_t kMaxProjectName = 30;
 
 // Members of the extender and of the UserControl object that a property of the same name would
 // hide or clash with.
-constexpr std::string_view kExtenderMembers[] = {
-    "Name",        "Left",       "Top",        "Width",         "Height",       "Visible",     "Enabled",
-    "Parent",      "Container",  "Tag",        "Index",         "Object",       "TabIndex",    "TabStop",
-    "ToolTipText", "HelpContextID", "WhatsThisHelpID", "DragIcon", "DragMode", "Default", "Cancel",
-    "DataBindings", "DataField", "DataMember", "DataSource", "DataChanged", "Font", "BackColor",
-    "ForeColor",   "Controls",   "Extender",   "Ambient",       "hWnd",         "Refresh",     "Move",
-    "SetFocus",    "ZOrder",     "Appearance", "BorderStyle",   "MousePointer", "MouseIcon",   "Picture",
-    "ScaleHeight", "ScaleWidth", "ScaleLeft",  "ScaleTop",      "ScaleMode",    "UserControl", "Me"};
+constexpr std::string_view kExtenderMembers[] = {"Name",
+                                                 "Left",
+                                                 "Top",
+                                                 "Width",
+                                                 "Height",
+                                                 "Visible",
+                                                 "Enabled",
+                                                 "Parent",
+                                                 "Container",
+                                                 "Tag",
+                                                 "Index",
+                                                 "Object",
+                                                 "TabIndex",
+                                                 "TabStop",
+                                                 "ToolTipText",
+                                                 "HelpContextID",
+                                                 "WhatsThisHelpID",
+                                                 "DragIcon",
+                                                 "DragMode",
+                                                 "Default",
+                                                 "Cancel",
+                                                 "DataBindings",
+                                                 "DataField",
+                                                 "DataMember",
+                                                 "DataSource",
+                                                 "DataChanged",
+                                                 "Font",
+                                                 "BackColor",
+                                                 "ForeColor",
+                                                 "Controls",
+                                                 "Extender",
+                                                 "Ambient",
+                                                 "hWnd",
+                                                 "Refresh",
+                                                 "Move",
+                                                 "SetFocus",
+                                                 "ZOrder",
+                                                 "Appearance",
+                                                 "BorderStyle",
+                                                 "MousePointer",
+                                                 "MouseIcon",
+                                                 "Picture",
+                                                 "ScaleHeight",
+                                                 "ScaleWidth",
+                                                 "ScaleLeft",
+                                                 "ScaleTop",
+                                                 "ScaleMode",
+                                                 "UserControl",
+                                                 "Me"};
 
 std::string folded(std::string_view s) {
     return vb::UCase(s);
@@ -70,7 +111,7 @@ std::vector<std::string> CFormPropertyNames(const std::vector<std::string>& cont
         for (int n = 0; IsCFormReservedName(name) || used.count(folded(name)); ++n) {
             // A, B, ... Z, then AA, AB, ...
             std::string suffix;
-            for (int k = n; ; k = k / 26 - 1) {
+            for (int k = n;; k = k / 26 - 1) {
                 suffix.insert(suffix.begin(), static_cast<char>('A' + k % 26));
                 if (k < 26) break;
             }

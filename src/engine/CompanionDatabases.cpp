@@ -21,9 +21,15 @@ std::string join(const std::string& folder, const char* file) {
 
 }  // namespace
 
-std::string LogDbPath(const std::string& addinFolder) { return join(addinFolder, kLogDbFileName); }
-std::string WorkDbPath(const std::string& addinFolder) { return join(addinFolder, kWorkDbFileName); }
-std::string LogDbConnect(const std::string& addinFolder) { return ";DATABASE=" + LogDbPath(addinFolder); }
+std::string LogDbPath(const std::string& addinFolder) {
+    return join(addinFolder, kLogDbFileName);
+}
+std::string WorkDbPath(const std::string& addinFolder) {
+    return join(addinFolder, kWorkDbFileName);
+}
+std::string LogDbConnect(const std::string& addinFolder) {
+    return ";DATABASE=" + LogDbPath(addinFolder);
+}
 
 std::string NoSpaceUnderAddinFolder(const std::string& hostFolder) {
     return "no space left on the device under the add-in folder " + hostFolder;
@@ -57,7 +63,8 @@ bool EnsureLogDb(ConversionSession& session) {
     auto db = platform::dao::DefaultDBEngine().OpenDatabase(path);
     if (!db) {
         if (session.diagnostics)
-            session.diagnostics->error(path, 0, "the log database cannot be opened: " + db.error().description);
+            session.diagnostics->error(path, 0,
+                                       "the log database cannot be opened: " + db.error().description);
         NoteLogDbFailure(session, db.error().description, db.error().number);
         return false;
     }
@@ -83,7 +90,8 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
                 // The mapping rows go into an empty table only: rows a user edited stay as they
                 // are (a work database installed before the mapping rows shipped gets them).
                 if (c.what == std::string_view("work database"))
-                    (void)platform::dao::fillSqliteTableWhenEmpty(c.path, "mtm_tblActions", MacroMappingSeed());
+                    (void)platform::dao::fillSqliteTableWhenEmpty(c.path, "mtm_tblActions",
+                                                                  MacroMappingSeed());
                 continue;
             }
             using platform::dao::SchemaState;
@@ -94,17 +102,17 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
                                  std::string("the ") + c.what + " " + c.path +
                                      " is a folder; a database file belongs there: move the folder away"};
             if (check.state == SchemaState::Unusable)
-                return vb::Error{platform::dao::errc::CannotOpenFile,
-                                 std::string("the ") + c.what + " " + c.path + " cannot be read (" +
-                                     check.reason + ")"};
+                return vb::Error{
+                    platform::dao::errc::CannotOpenFile,
+                    std::string("the ") + c.what + " " + c.path + " cannot be read (" + check.reason + ")"};
             if (check.state == SchemaState::Damaged)
                 return vb::Error{platform::dao::errc::CannotOpenFile,
                                  std::string("the ") + c.what + " " + c.path + " is damaged (" +
                                      check.reason + "); delete it to have it rebuilt"};
             if (check.state == SchemaState::Incomplete)
                 return vb::Error{platform::dao::errc::CannotOpenFile,
-                                 std::string("the ") + c.what + " " + c.path + " is not a complete " + c.what +
-                                     " (" + check.reason + "); delete it to have it rebuilt"};
+                                 std::string("the ") + c.what + " " + c.path + " is not a complete " +
+                                     c.what + " (" + check.reason + "); delete it to have it rebuilt"};
             // Nothing in it (a creation cut short): made afresh.
             std::filesystem::remove(c.path, ec);
         }
@@ -129,7 +137,8 @@ vb::Result<AddinFolderLock> AddinFolderLock::acquire(const std::string& hostFold
         return vb::Error{platform::dao::errc::CouldNotLock,
                          "Another Portavex run is using the add-in folder " + hostFolder +
                              " and its companion databases. Wait until it has finished, then try again."};
-    if (error != 0) return vb::Error{platform::dao::errc::CannotOpenFile, "Cannot create the lock file " + path + "."};
+    if (error != 0)
+        return vb::Error{platform::dao::errc::CannotOpenFile, "Cannot create the lock file " + path + "."};
     return l;
 }
 

@@ -37,10 +37,10 @@ std::string NoSpaceUnderAddinFolder(const std::string& hostFolder);
 // the seeds. An existing file that holds no tables (empty, or a creation cut short) is made
 // afresh; one that is damaged or lacks some of the seed's tables is left as it is and the call
 // fails naming it ("delete it to have it rebuilt"); one that cannot be read for another cause (no
-// space left, a folder of that name) fails naming that cause, without the advice. A complete work database whose
-// macro-mapping table "mtm_tblActions" is empty (installed before the mapping rows shipped) gets
-// the rows of the three mapping tables. Call it holding the AddinFolderLock. The work
-// database's links get the connect text `logDbConnect`.
+// space left, a folder of that name) fails naming that cause, without the advice. A complete work database
+// whose macro-mapping table "mtm_tblActions" is empty (installed before the mapping rows shipped) gets the
+// rows of the three mapping tables. Call it holding the AddinFolderLock. The work database's links get the
+// connect text `logDbConnect`.
 vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::string& logDbConnect);
 
 // The seeds: the SQL scripts the two databases are made from.

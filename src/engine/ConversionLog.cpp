@@ -76,8 +76,8 @@ void AddReportOutput(ConversionSession& session, const std::string& ModuleName, 
     });
 }
 
-void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report, const std::string& Location,
-                 bool ControlDeleted) {
+void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report,
+                 const std::string& Location, bool ControlDeleted) {
     appendRow(session, "tblLog", [&](Recordset& rs, Steps& step) {
         step(rs.SetValue("ErrorID", vb::Variant(ErrorID)));
         step(rs.SetValue("Report", fitted(rs, "Report", Report)));
@@ -96,9 +96,9 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
     // A name written before is looked up among its own rows only, so the cost does not grow
     // with the rows of the other modules either.
     auto opened = appendOnly ? session.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset, dao::dbAppendOnly)
-                             : session.LogDb->OpenRecordset(
-                                   "SELECT * FROM tblStats WHERE ModuleName = '" + vb::Replace(ModuleName, "'", "''") + "'",
-                                   dao::dbOpenDynaset);
+                             : session.LogDb->OpenRecordset("SELECT * FROM tblStats WHERE ModuleName = '" +
+                                                                vb::Replace(ModuleName, "'", "''") + "'",
+                                                            dao::dbOpenDynaset);
     if (!opened) {
         step.error = opened.error();
     } else {
@@ -139,8 +139,8 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
     reportFailure(session, "tblStats", step.error);
     if (session.ui) {
         platform::ui::MessageBox box;
-        box.text = session.LogDb->Name() + "\r\n" + std::to_string(step.error.number) + "\t" + step.error.description +
-                   "\r\n" + dao::DefaultDBEngine().Errors().firstDescription();
+        box.text = session.LogDb->Name() + "\r\n" + std::to_string(step.error.number) + "\t" +
+                   step.error.description + "\r\n" + dao::DefaultDBEngine().Errors().firstDescription();
         box.title = "Portavex";
         box.kind = platform::ui::MsgKind::Information;
         box.buttons = platform::ui::MsgButtons::Ok;

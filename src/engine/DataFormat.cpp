@@ -12,10 +12,10 @@ namespace {
 // One named format: its lines between the Type line and the fixed tail.
 struct NamedFormat {
     std::string_view name;
-    int type;                   // 0 general, 1 formatted, 5 Boolean
-    std::string_view pattern;   // the format text; for number formats the part before the decimals
-    std::string_view suffix;    // after the decimals ("%")
-    bool decimals;              // the pattern takes DecimalPlaces
+    int type;                  // 0 general, 1 formatted, 5 Boolean
+    std::string_view pattern;  // the format text; for number formats the part before the decimals
+    std::string_view suffix;   // after the decimals ("%")
+    bool decimals;             // the pattern takes DecimalPlaces
     int subFormatType;
     std::string_view trueValue, falseValue;  // Boolean formats only
 };

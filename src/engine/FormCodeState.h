@@ -17,7 +17,9 @@ namespace engine {
 // is the number of names (FormList, ModuleList, ReportList, DBGridList, ...).
 using SelectionList = std::vector<std::string>;
 
-inline SelectionList emptySelection() { return SelectionList{std::string()}; }
+inline SelectionList emptySelection() {
+    return SelectionList{std::string()};
+}
 // Number of names in a selection list (its upper bound).
 inline int upperBound(const SelectionList& list) {
     return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
@@ -26,14 +28,14 @@ inline int upperBound(const SelectionList& list) {
 // Support routines of the support module "PortaConversionCode.bas": flag i selects code
 // template 700 + i.
 enum SupportRoutine : int {
-    kAddItemsSS = 0,      // Sheridan Data Widgets list, add-item mode
-    kAddItems = 1,        // Tessaloft Listora list
-    kAddItemsGT = 2,      // GreenTree DataList
-    kAddItemsLV = 3,      // Microsoft ListView
-    kAddItemsMS = 4,      // standard list or combo box, keys in ItemData
-    kAddItemsMSF = 5,     // Microsoft Forms 2.0 combo box
-    kSysCmdVBMdi = 6,     // SysCmdVB with the MDI parent's status meter
-    kSysCmdVB = 7,        // SysCmdVB without the meter
+    kAddItemsSS = 0,   // Sheridan Data Widgets list, add-item mode
+    kAddItems = 1,     // Tessaloft Listora list
+    kAddItemsGT = 2,   // GreenTree DataList
+    kAddItemsLV = 3,   // Microsoft ListView
+    kAddItemsMS = 4,   // standard list or combo box, keys in ItemData
+    kAddItemsMSF = 5,  // Microsoft Forms 2.0 combo box
+    kSysCmdVBMdi = 6,  // SysCmdVB with the MDI parent's status meter
+    kSysCmdVB = 7,     // SysCmdVB without the meter
     kOptionGroupValue = 8,
     kDSum = 9,
     kDCount = 10,
@@ -92,10 +94,10 @@ struct DBGridPlace {
 // handed to the hint replay and taken back from it, read by the code translator (which hands
 // back the form-property flags its rules set) and by the run's project steps.
 struct FormCodeState {
-    std::string CurrentOutputFile;          // target of every append and in-place line edit
+    std::string CurrentOutputFile;                // target of every append and in-place line edit
     SelectionList DBGridList = emptySelection();  // subform controls shown as grids
     std::vector<DBGridPlace> DBGridPlaces;        // one per "DBGrid" record, in replay order
-    std::array<bool, 6> HelperWritten{};    // index 1 to 5, see HelperFunction
+    std::array<bool, 6> HelperWritten{};          // index 1 to 5, see HelperFunction
     bool FormPictureTile = false;
     bool FormPictureStretch = false;
     bool UsesOpenArgs = false;
@@ -103,13 +105,13 @@ struct FormCodeState {
     bool UsesFilterOn = false;
     bool UsesOrderBy = false;
     bool UsesOrderByOn = false;
-    int FormRefused = 0;                    // non-zero keeps the form out of the project
-    std::string FormLoadStatements;         // each statement preceded by CR LF
+    int FormRefused = 0;             // non-zero keeps the form out of the project
+    std::string FormLoadStatements;  // each statement preceded by CR LF
     std::string LabelCaptionCode;
-    int FormCtlCount = 0;                   // the form's "CtlCounts" record, as replayed
-    int FormCtlsPartial = 0;                // of those, the controls converted in part
-    bool CurrentListKeyed = false;          // the list being filled keeps a hidden key per row
-    std::string ReportInitCode;             // run-time code of the report being finished
+    int FormCtlCount = 0;           // the form's "CtlCounts" record, as replayed
+    int FormCtlsPartial = 0;        // of those, the controls converted in part
+    bool CurrentListKeyed = false;  // the list being filled keeps a hidden key per row
+    std::string ReportInitCode;     // run-time code of the report being finished
     // Calls of the report's event macros, by the DataReport procedure that makes them (its
     // header, e.g. "Private Sub DataReport_Activate()"), and the call lines: written into the
     // report's procedure of that name, or as that procedure when its code has none.

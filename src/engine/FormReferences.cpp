@@ -52,9 +52,10 @@ bool ReadReference(std::string_view rest, bool bang, const engine::FormNames& fo
     if (close == std::string_view::npos) return false;
     const std::string_view inner = vb::TrimSpace(rest.substr(0, close));
     if (inner.empty()) return false;
-    const bool simple = inner[0] == '"' || inner[0] == '[' || engine::LeadingIdentifier(inner).value_or("").size() == inner.size();
-    r.replacement = simple ? RewriteFormReference(inner, forms, false)
-                           : "GetFormFromName(" + std::string(inner) + ")";
+    const bool simple = inner[0] == '"' || inner[0] == '[' ||
+                        engine::LeadingIdentifier(inner).value_or("").size() == inner.size();
+    r.replacement =
+        simple ? RewriteFormReference(inner, forms, false) : "GetFormFromName(" + std::string(inner) + ")";
     r.length = close + 1;
     return true;
 }
@@ -65,7 +66,8 @@ std::string RewriteFormReference(std::string_view text, const engine::FormNames&
     if (!text.empty() && (text[0] == '"' || text[0] == '[')) {
         const char close = text[0] == '"' ? '"' : ']';
         const std::size_t end = text.find(close, 1);
-        const std::string name(text.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1));
+        const std::string name(
+            text.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1));
         return ByName(forms, name);
     }
     const std::string name = engine::LeadingIdentifier(text).value_or("");

@@ -28,7 +28,8 @@ bool InitGlobals(ConversionSession& session, const std::string& Options, const s
     session.CompanionDb = *db;
     auto rs = session.CompanionDb->OpenRecordset("tblFields", dao::dbOpenDynaset, dao::dbReadOnly);
     if (!rs) {
-        warn(session, path, "the work database's table tblFields cannot be opened: " + rs.error().description);
+        warn(session, path,
+             "the work database's table tblFields cannot be opened: " + rs.error().description);
         return true;
     }
     (*rs)->Close();
@@ -37,7 +38,8 @@ bool InitGlobals(ConversionSession& session, const std::string& Options, const s
 
 void RelinkCompanionTables(ConversionSession& session, const std::string& ConnectText) {
     if (!session.CompanionDb || !session.CompanionDb->IsOpen()) {
-        warn(session, WorkDbPath(session.AddinFolder), "the work database is not open; its links were not rebuilt");
+        warn(session, WorkDbPath(session.AddinFolder),
+             "the work database is not open; its links were not rebuilt");
         return;
     }
     dao::Database& db = *session.CompanionDb;
@@ -50,7 +52,8 @@ void RelinkCompanionTables(ConversionSession& session, const std::string& Connec
         link.Connect = ConnectText;
         if (auto s = db.AppendTableDef(link); !s) {
             warn(session, WorkDbPath(session.AddinFolder),
-                 std::string("the link ") + name + " cannot be rebuilt and is left as it was: " + s.error().description);
+                 std::string("the link ") + name +
+                     " cannot be rebuilt and is left as it was: " + s.error().description);
             continue;
         }
         (void)db.DeleteTableDef(name);  // a missing one is no error

@@ -162,7 +162,8 @@ std::string CheckPictureData(const vb::Bytes& data) {
     if (data.size() > limit) return "picture data of " + std::to_string(data.size()) + " bytes is too large";
     switch (kind) {
         case PictureKind::Unknown:
-            return "picture data is neither a bitmap nor a metafile (first byte " + std::to_string(data[0]) + ")";
+            return "picture data is neither a bitmap nor a metafile (first byte " + std::to_string(data[0]) +
+                   ")";
         case PictureKind::Bitmap:
             if (data.size() < 40 || read32(data, 0) != 40) return "bitmap header is cut short";
             return {};
@@ -176,12 +177,13 @@ std::string CheckPictureData(const vb::Bytes& data) {
     return {};
 }
 
-vb::Result<std::string> StorePicture(ContainerFiles& files, std::string_view container, ContainerFamily family,
-                                     const vb::Bytes& data) {
+vb::Result<std::string> StorePicture(ContainerFiles& files, std::string_view container,
+                                     ContainerFamily family, const vb::Bytes& data) {
     if (std::string why = CheckPictureData(data); !why.empty())
         return vb::makeError(vb::err::InvalidProcedureCall, why);
     auto entry = PictureEntry(family, PictureKindOf(data), data);
-    if (!entry) return vb::makeError(entry.error().number, "it cannot be stored (" + entry.error().description + ")");
+    if (!entry)
+        return vb::makeError(entry.error().number, "it cannot be stored (" + entry.error().description + ")");
     auto offset = AppendEntry(files, container, *entry);
     if (!offset) return offset.error();
     return OffsetText(*offset);

@@ -78,7 +78,7 @@ std::string CheckPictureData(const vb::Bytes& data);
 // Checks the data, makes its entry for the family and appends it to the container: the entry's
 // offset text. Fails (error 5) with why when the data is not a picture that can be stored, or
 // with the file layer's error.
-vb::Result<std::string> StorePicture(ContainerFiles& files, std::string_view container, ContainerFamily family,
-                                     const vb::Bytes& data);
+vb::Result<std::string> StorePicture(ContainerFiles& files, std::string_view container,
+                                     ContainerFamily family, const vb::Bytes& data);
 
 }  // namespace engine

@@ -24,8 +24,9 @@ std::string GetSourceFieldName(dao::Database& WorkDb, const std::string& Source,
         if (q) field = q->field(Index);
         if (!q || !q->fieldsKnown()) {
             if (diagnostics)
-                diagnostics->warning("", 0, "the row source \"" + Source + "\" cannot be read: " +
-                                                (q ? q->FieldsError.description : q.error().description));
+                diagnostics->warning("", 0,
+                                     "the row source \"" + Source + "\" cannot be read: " +
+                                         (q ? q->FieldsError.description : q.error().description));
         }
         (void)WorkDb.DeleteQueryDef(kTempQueryName);
     } else {
@@ -33,7 +34,8 @@ std::string GetSourceFieldName(dao::Database& WorkDb, const std::string& Source,
         if (q) {
             field = q->field(Index);
             if (!q->fieldsKnown() && diagnostics)
-                diagnostics->warning("", 0, "the query \"" + Source + "\" cannot be read: " + q->FieldsError.description);
+                diagnostics->warning(
+                    "", 0, "the query \"" + Source + "\" cannot be read: " + q->FieldsError.description);
         } else if (q.errorNumber() == dao::errc::ItemNotFound) {
             if (auto t = WorkDb.TableDefs(Source)) field = t->field(Index);
         }

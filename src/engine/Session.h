@@ -8,8 +8,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -61,11 +61,11 @@ struct RunSettings {
     // What Translate found in the dialog; unset when the run is driven without it (tests), and
     // the check boxes then follow the options.
     std::optional<DialogChoices> Dialog;
-    std::string SourceDbPath;        // Windows path of the chosen database
+    std::string SourceDbPath;  // Windows path of the chosen database
     bool IsADP = false;
-    std::string ProjectFileName;     // e.g. "Orders.vbp"
-    std::string DbBaseName;          // e.g. "Orders"
-    std::string ExeName;             // e.g. "Orders.exe"
+    std::string ProjectFileName;  // e.g. "Orders.vbp"
+    std::string DbBaseName;       // e.g. "Orders"
+    std::string ExeName;          // e.g. "Orders.exe"
     std::string AccessUser = "Admin";
     std::string AccessPassword;
     std::string AdoConnectString;
@@ -80,16 +80,16 @@ struct RunState {
     // since: a name not in the set has no row yet, so its statistics are appended without a search.
     bool StatsEmptied = false;
     std::set<std::string> StatsWritten;
-    std::string SavedStartupForm;    // StartupForm of the working copy before the run changed it
-    bool StartupFormChanged = false; // the property was set to "(none)" and must be put back
-    std::string OptionDigits;        // the eleven option digits handed to InitGlobals
+    std::string SavedStartupForm;     // StartupForm of the working copy before the run changed it
+    bool StartupFormChanged = false;  // the property was set to "(none)" and must be put back
+    std::string OptionDigits;         // the eleven option digits handed to InitGlobals
     int ProgressMax = 0;
     int ProgressValue = 0;
-    bool Failed = false;             // something the user must know went wrong (see diagnostics)
-    std::string FailureCause;        // the first such thing, for the run's message ("" unknown)
+    bool Failed = false;       // something the user must know went wrong (see diagnostics)
+    std::string FailureCause;  // the first such thing, for the run's message ("" unknown)
     int ComponentsAdded = 0;
-    int ObjectsDone = 0;                      // forms, reports and modules the passes have finished
-    std::vector<std::string> FilesAdded;      // Windows paths of the files added to the project
+    int ObjectsDone = 0;                  // forms, reports and modules the passes have finished
+    std::vector<std::string> FilesAdded;  // Windows paths of the files added to the project
     struct LeftOut {
         std::string name;    // the object's Access name
         std::string reason;  // why it was not converted

@@ -30,10 +30,14 @@ std::vector<std::string> splitFields(const std::string& text) {
 }
 
 // A name inside [ ]: a "]" in it is doubled.
-std::string bracketed(const std::string& name) { return "[" + ReplaceAll(name, "]", "]]") + "]"; }
+std::string bracketed(const std::string& name) {
+    return "[" + ReplaceAll(name, "]", "]]") + "]";
+}
 
 // Text that goes inside a string literal of the generated code.
-std::string inLiteral(const std::string& text) { return ReplaceAll(text, "\"", "\"\""); }
+std::string inLiteral(const std::string& text) {
+    return ReplaceAll(text, "\"", "\"\"");
+}
 
 // Creates the query `base` with `sql`, or reuses a definition of that name with the same
 // statement; a name taken by another statement moves on to base_2, base_3, ...
@@ -75,7 +79,8 @@ std::string BuildSubformSQL(dao::Database& WorkDb, const SubformLink& link) {
                                       : link.RecordSource;
     // Subform and parent over one table (or one statement): Jet refuses a table joined to
     // itself, and the subform's rows are simply those whose link fields hold the parent's values.
-    const bool oneSource = vb::equalsNoCase(vb::TrimSpace(link.RecordSource), vb::TrimSpace(link.ParentRecordSource));
+    const bool oneSource =
+        vb::equalsNoCase(vb::TrimSpace(link.RecordSource), vb::TrimSpace(link.ParentRecordSource));
     const std::string masterName = oneSource ? childName
                                    : dao::isSelectStatement(link.ParentRecordSource)
                                        ? makeQuery(WorkDb, "qrydat" + form + "2", link.ParentRecordSource)
@@ -94,8 +99,8 @@ std::string BuildSubformSQL(dao::Database& WorkDb, const SubformLink& link) {
                     bracketed(masterName) + " ON ";
         for (std::size_t k = 0; k < pairs; ++k) {
             if (k) statement += " AND ";
-            statement += bracketed(childName) + "." + bracketed(childFields[k]) + " = " + bracketed(masterName) +
-                         "." + bracketed(masterFields[k]);
+            statement += bracketed(childName) + "." + bracketed(childFields[k]) + " = " +
+                         bracketed(masterName) + "." + bracketed(masterFields[k]);
         }
     }
     (void)makeQuery(WorkDb, "qrydat" + form, statement);
@@ -109,23 +114,27 @@ std::string BuildSubformSQL(dao::Database& WorkDb, const SubformLink& link) {
         const int type = keyType(WorkDb, masterName, masterFields[k]);
         const std::string quote = (type == dao::dbDate || type == dao::dbText) ? "\"\"" : "";
         result += (k == 0 ? " Where " : " & \" AND ");
-        result += inLiteral(bracketed(whereSource) + "." + bracketed(whereFields[k])) + "=" + quote + "\" & dat" +
-                  form + ".Recordset.Fields(\"" + inLiteral(masterFields[k]) + "\")";
+        result += inLiteral(bracketed(whereSource) + "." + bracketed(whereFields[k])) + "=" + quote +
+                  "\" & dat" + form + ".Recordset.Fields(\"" + inLiteral(masterFields[k]) + "\")";
         if (!quote.empty()) result += " & " + quote + quote;
     }
     return result;
 }
 
 std::string BuildSubformSQL(ConversionSession& session, const std::string& CurrentFormName,
-                            const std::string& RecordSource, const platform::access::Control& SubformControl) {
+                            const std::string& RecordSource,
+                            const platform::access::Control& SubformControl) {
     SubformLink link;
     link.FormName = CurrentFormName;
     link.RecordSource = RecordSource;
-    const auto text = [](const vb::Result<vb::Variant>& v) { return v && v->isString() ? v->str() : std::string(); };
+    const auto text = [](const vb::Result<vb::Variant>& v) {
+        return v && v->isString() ? v->str() : std::string();
+    };
     link.LinkChildFields = text(SubformControl.prop("LinkChildFields"));
     link.LinkMasterFields = text(SubformControl.prop("LinkMasterFields"));
     if (session.AccessApp)
-        if (auto parent = session.AccessApp->forms(CurrentFormName)) link.ParentRecordSource = text((*parent)->prop("RecordSource"));
+        if (auto parent = session.AccessApp->forms(CurrentFormName))
+            link.ParentRecordSource = text((*parent)->prop("RecordSource"));
     if (!session.WorkDb) return {};
     return BuildSubformSQL(*session.WorkDb, link);
 }

@@ -11,9 +11,15 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool NameChar(char c) { return isIdentifierChar(static_cast<unsigned char>(c)); }
-bool Digit(char c) { return c >= '0' && c <= '9'; }
-bool Blank(char c) { return c == ' ' || c == '\t'; }
+bool NameChar(char c) {
+    return isIdentifierChar(static_cast<unsigned char>(c));
+}
+bool Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool HexDigit(char c) {
     return Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -26,8 +32,10 @@ std::size_t DateEnd(std::string_view s, std::size_t i) {
     for (std::size_t j = i + 1; j < s.size(); ++j) {
         const char c = s[j];
         if (c == '#') return digit ? j + 1 : npos;
-        if (Digit(c)) digit = true;
-        else if (!(NameChar(c) || Blank(c) || c == '/' || c == '-' || c == ':' || c == '.')) return npos;
+        if (Digit(c))
+            digit = true;
+        else if (!(NameChar(c) || Blank(c) || c == '/' || c == '-' || c == ':' || c == '.'))
+            return npos;
     }
     return npos;
 }
@@ -40,8 +48,9 @@ bool OperandExpected(std::string_view s, const std::vector<Token>& toks) {
         // After a keyword that takes an expression (x = Is, If, Then, And ...) a date may stand;
         // after any other name a "#" is a file number or a type suffix.
         if (t.kind != Tok::Name) return false;
-        static constexpr std::string_view kWords[] = {"If", "Then", "ElseIf", "And", "Or", "Not", "Xor", "Is",
-                                                      "Case", "To", "Return", "Mod", "Like", "Eqv", "Imp"};
+        static constexpr std::string_view kWords[] = {"If",     "Then", "ElseIf", "And",  "Or",
+                                                      "Not",    "Xor",  "Is",     "Case", "To",
+                                                      "Return", "Mod",  "Like",   "Eqv",  "Imp"};
         for (std::string_view w : kWords)
             if (vb::equalsNoCase(t.text(s), w)) return true;
         return false;
@@ -122,15 +131,18 @@ Tokens Tokenize(std::string_view s) {
         } else if (c == '#' && OperandExpected(s, toks) && DateEnd(s, i) != npos) {
             t.kind = Tok::Date;
             t.len = DateEnd(s, i) - i;
-        } else if (Digit(c) || (c == '.' && i + 1 < s.size() && Digit(s[i + 1]) && OperandExpected(s, toks)) ||
-                   (c == '&' && i + 2 < s.size() && (s[i + 1] == 'H' || s[i + 1] == 'h' || s[i + 1] == 'O' || s[i + 1] == 'o') &&
+        } else if (Digit(c) ||
+                   (c == '.' && i + 1 < s.size() && Digit(s[i + 1]) && OperandExpected(s, toks)) ||
+                   (c == '&' && i + 2 < s.size() &&
+                    (s[i + 1] == 'H' || s[i + 1] == 'h' || s[i + 1] == 'O' || s[i + 1] == 'o') &&
                     HexDigit(s[i + 2]) && OperandExpected(s, toks))) {
             t.kind = Tok::Number;
             t.len = NumberEnd(s, i) - i;
         } else if (NameChar(c)) {
             std::size_t j = i;
             while (j < s.size() && NameChar(s[j])) ++j;
-            if (j < s.size() && (s[j] == '$' || s[j] == '%' || s[j] == '@') && (j + 1 == s.size() || !NameChar(s[j + 1])))
+            if (j < s.size() && (s[j] == '$' || s[j] == '%' || s[j] == '@') &&
+                (j + 1 == s.size() || !NameChar(s[j + 1])))
                 ++j;
             t.kind = Tok::Name;
             t.len = j - i;
@@ -209,8 +221,8 @@ std::size_t FindFolded(std::string_view line, std::string_view needle, std::size
 }
 
 // The occurrences of needle in the line's code, on name boundaries, not overlapping.
-std::vector<std::size_t> CodeMatches(std::string_view line, std::string_view needle, std::size_t from, bool firstOnly,
-                                     Place place) {
+std::vector<std::size_t> CodeMatches(std::string_view line, std::string_view needle, std::size_t from,
+                                     bool firstOnly, Place place) {
     std::vector<std::size_t> hits;
     if (needle.empty() || FindFolded(line, needle, from, line.size()) == npos) return hits;
     const Tokens toks = Tokenize(line);
@@ -250,7 +262,8 @@ std::size_t FindCode(std::string_view line, std::string_view needle, std::size_t
     return hits.empty() ? npos : hits.front();
 }
 
-std::string ReplaceCode(std::string_view line, std::string_view needle, std::string_view replacement, Place place) {
+std::string ReplaceCode(std::string_view line, std::string_view needle, std::string_view replacement,
+                        Place place) {
     const auto hits = CodeMatches(line, needle, 0, false, place);
     if (hits.empty()) return std::string(line);
     std::string out;
@@ -304,8 +317,10 @@ std::vector<std::string> SplitStatements(std::string_view line) {
         }
         if (depth == 0 && IsSymbol(line, t, ':')) {
             // "Done:" at the start is a label: it keeps its colon.
-            if (k == 1 && firstTok == 0 && l[0].kind == Tok::Name) push(t.end());
-            else push(t.pos);
+            if (k == 1 && firstTok == 0 && l[0].kind == Tok::Name)
+                push(t.end());
+            else
+                push(t.pos);
             stmtStart = t.end();
             firstTok = k + 1;
         }

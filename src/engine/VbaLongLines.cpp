@@ -52,8 +52,10 @@ std::vector<Unit> Units(std::string_view code, const std::vector<Token>& toks, s
         const std::string_view text = t.text(code);
         const bool glued = gap.empty() && !units.empty();
         if (t.kind != Tok::String || text.size() <= size) {
-            if (glued) units.back().text.append(text);
-            else units.push_back({std::move(gap), std::string(text)});
+            if (glued)
+                units.back().text.append(text);
+            else
+                units.push_back({std::move(gap), std::string(text)});
             continue;
         }
         const bool openOk = k == 0 || IsOneOf(code, toks[k - 1], "&=(,");
@@ -61,9 +63,14 @@ std::vector<Unit> Units(std::string_view code, const std::vector<Token>& toks, s
         const bool wrap = !(openOk && closeOk);
         const std::vector<std::string> pieces = CutString(text, size);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            std::string piece = (i == 0 && wrap ? "(" : "") + pieces[i] + (i + 1 < pieces.size() ? " &" : wrap ? ")" : "");
-            if (i == 0 && glued) units.back().text += piece;
-            else units.push_back({i == 0 ? gap : std::string(" "), std::move(piece)});
+            std::string piece = (i == 0 && wrap ? "(" : "") + pieces[i] +
+                                (i + 1 < pieces.size() ? " &"
+                                 : wrap                ? ")"
+                                                       : "");
+            if (i == 0 && glued)
+                units.back().text += piece;
+            else
+                units.push_back({i == 0 ? gap : std::string(" "), std::move(piece)});
         }
     }
     return units;
@@ -76,7 +83,8 @@ std::vector<std::string> Layout(const std::vector<Unit>& units, std::size_t limi
     for (const Unit& u : units) {
         if (cur.empty() && lines.empty()) {
             cur = u.gap + u.text;
-        } else if (!u.gap.empty() && cur.size() + u.gap.size() + u.text.size() + 2 > limit && !vb::TrimSpace(cur).empty()) {
+        } else if (!u.gap.empty() && cur.size() + u.gap.size() + u.text.size() + 2 > limit &&
+                   !vb::TrimSpace(cur).empty()) {
             lines.push_back(cur + " _");
             cur = std::string(kIndent) + u.text;
         } else {
@@ -145,7 +153,8 @@ std::vector<std::string> OverSeveralStatements(std::string_view indent, const st
     for (std::size_t i = 0; i < head.size(); ++i)
         if (vb::equalsNoCase(head[i].text, "Const")) constAt = i;
     const bool isConst = constAt + 1 < head.size();
-    if (!isConst && head.size() != 1 && !(head.size() == 2 && (vb::equalsNoCase(head[0].text, "Let")))) return {};
+    if (!isConst && head.size() != 1 && !(head.size() == 2 && (vb::equalsNoCase(head[0].text, "Let"))))
+        return {};
     auto operands = Operands(units, eq + 1);
     // Groups of operands of about a third of what 24 continuations hold.
     const std::size_t budget = (limit - kIndent.size() - 4) * static_cast<std::size_t>(kMaxContinuations) / 3;
@@ -228,8 +237,10 @@ std::vector<std::string> SplitLongStatement(std::string_view line, std::size_t l
         } else {
             for (std::string& c : CommentLines(comment, indent, limit)) {
                 // A comment cannot follow a continued line: it goes before the statement.
-                if (toks.continued) lines.insert(lines.begin(), std::move(c));
-                else lines.push_back(std::move(c));
+                if (toks.continued)
+                    lines.insert(lines.begin(), std::move(c));
+                else
+                    lines.push_back(std::move(c));
             }
         }
     }

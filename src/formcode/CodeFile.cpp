@@ -25,7 +25,9 @@ std::optional<std::string_view> blockForm(std::string_view line, std::string_vie
     return t.substr(prefix.size());
 }
 
-std::string folded(std::string_view s) { return vb::LCase(s); }
+std::string folded(std::string_view s) {
+    return vb::LCase(s);
+}
 
 }  // namespace
 
@@ -153,7 +155,8 @@ bool exitsProcedure(std::string_view line) {
     for (std::size_t i = 0; i + 1 < toks.list.size(); ++i) {
         if (!vba::IsWord(line, toks.list[i], "Exit")) continue;
         const auto& next = toks.list[i + 1];
-        if (vba::IsWord(line, next, "Sub") || vba::IsWord(line, next, "Function") || vba::IsWord(line, next, "Property"))
+        if (vba::IsWord(line, next, "Sub") || vba::IsWord(line, next, "Function") ||
+            vba::IsWord(line, next, "Property"))
             return true;
     }
     return false;
@@ -195,16 +198,20 @@ CodeFile::Line CodeFile::endOfRun(Line header) {
         }
         for (const std::string& s : vba::SplitStatements(vb::TrimSpace(*it))) {
             const auto b = engine::ClassifyBlockStatement(s);
-            if (b.role == engine::BlockRole::Opens) ++depth;
-            else if (b.role == engine::BlockRole::Closes) depth = std::max(0, depth - b.closes);
+            if (b.role == engine::BlockRole::Opens)
+                ++depth;
+            else if (b.role == engine::BlockRole::Closes)
+                depth = std::max(0, depth - b.closes);
         }
     }
     // Above the exit label the error handler resumes at, so the lines run once.
     Line at = end;
     for (Line it = end; it != std::next(header);) {
         --it;
-        if (labelLine(*it)) at = it;
-        else if (!blankOrComment(*it)) break;
+        if (labelLine(*it))
+            at = it;
+        else if (!blankOrComment(*it))
+            break;
     }
     return at;
 }
@@ -247,7 +254,8 @@ void CodeFile::addHandlerStatement(std::string_view handlerName, std::string_vie
             lines_.emplace_back("End Sub");
         }
         HandlerBody b{*header, {}};
-        for (Line it = std::next(*header); it != lines_.end() && !closesProcedure(*it) && !opensProcedure(*it); ++it)
+        for (Line it = std::next(*header);
+             it != lines_.end() && !closesProcedure(*it) && !opensProcedure(*it); ++it)
             b.lines.insert(folded(vb::TrimSpace(*it)));
         cached = handlerBodies_.emplace(key, std::move(b)).first;
     }
@@ -268,8 +276,8 @@ std::string procedureKind(std::string_view line) {
 }
 }  // namespace
 
-std::vector<CodeFile::Rename> CodeFile::renameClashes(std::string_view host,
-                                                      const std::function<std::string(const std::string&)>& prefix) {
+std::vector<CodeFile::Rename> CodeFile::renameClashes(
+    std::string_view host, const std::function<std::string(const std::string&)>& prefix) {
     // A renamed procedure may be one of the handlers addHandlerStatement knows.
     handlerBodies_.clear();
     std::vector<Rename> out;
@@ -292,9 +300,10 @@ std::vector<CodeFile::Rename> CodeFile::renameClashes(std::string_view host,
         std::vector<std::string> kinds;
         for (const auto& h : hs) {
             const std::string kind = procedureKind(*h.line);
-            const bool clash = std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ||
-                               (kind == "procedure" && !kinds.empty()) ||
-                               (kind != "procedure" && std::find(kinds.begin(), kinds.end(), "procedure") != kinds.end());
+            const bool clash =
+                std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ||
+                (kind == "procedure" && !kinds.empty()) ||
+                (kind != "procedure" && std::find(kinds.begin(), kinds.end(), "procedure") != kinds.end());
             kinds.push_back(kind);
             if (!clash || h.block.empty() || vb::equalsNoCase(h.block, host)) continue;
             const std::string oldName = procedureName(*h.line);
@@ -328,7 +337,8 @@ bool CodeFile::renameInBlock(std::string_view form, std::string_view oldName, st
         if (newParams) {
             // Keep what follows the parameter list (an "As Type" of a function).
             std::size_t close = rest.find(')');
-            rest = std::string(*newParams) + (close == std::string::npos ? std::string() : rest.substr(close + 1));
+            rest = std::string(*newParams) +
+                   (close == std::string::npos ? std::string() : rest.substr(close + 1));
         }
         line = t.substr(0, nameBegin) + std::string(newName) + rest;
         moved.push_back(*it);

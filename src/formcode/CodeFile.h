@@ -95,8 +95,8 @@ private:
 
     struct Header {
         Line line;
-        long order = 0;      // position among the headers, in file order
-        std::string block;   // the form whose block holds it; "" outside every block
+        long order = 0;     // position among the headers, in file order
+        std::string block;  // the form whose block holds it; "" outside every block
     };
     bool load();
     void index(Line line, std::string block);

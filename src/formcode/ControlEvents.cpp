@@ -1,6 +1,5 @@
 // Event writers of the control kinds: each walks its kind's events in a fixed order.
 #include "formcode/FormCodeWriters.h"
-
 #include "platform/access/AccessObjects.h"
 #include "vb/Diagnostics.h"
 
@@ -32,10 +31,18 @@ void keyEvents(ControlEventWriter& w) {
 
 void WriteButtonEvents(WriterContext& ctx, const ControlRecord& rec) {
     ControlEventWriter w(ctx, rec.formName, rec.control, rec.vbName, rec.blockForm);
-    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnKeyDown", "KeyDown"},
-                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"OnMouseDown", "MouseDown"},
-                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}, {"OnGotFocus", "GotFocus"},
-                    {"OnEnter", "Enter"}, {"OnLostFocus", "LostFocus"}, {"OnExit", "Exit"}});
+    w.adoptVbNames({{"OnClick", "Click"},
+                    {"OnDblClick", "DblClick"},
+                    {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"},
+                    {"OnKeyUp", "KeyUp"},
+                    {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"},
+                    {"OnMouseUp", "MouseUp"},
+                    {"OnGotFocus", "GotFocus"},
+                    {"OnEnter", "Enter"},
+                    {"OnLostFocus", "LostFocus"},
+                    {"OnExit", "Exit"}});
     w.plain("OnClick", "_Click()");
     w.dblClickIntoClick();
     keyEvents(w);
@@ -46,11 +53,20 @@ void WriteButtonEvents(WriterContext& ctx, const ControlRecord& rec) {
 
 void WriteTextBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
     ControlEventWriter w(ctx, rec.formName, rec.control, rec.vbName, rec.blockForm);
-    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnMouseDown", "MouseDown"},
-                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}, {"OnKeyDown", "KeyDown"},
-                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"OnChange", "Change"},
-                    {"BeforeUpdate", "BeforeUpdate"}, {"AfterUpdate", "AfterUpdate"},
-                    {"OnGotFocus", "GotFocus"}, {"OnEnter", "Enter"}, {"OnLostFocus", "LostFocus"},
+    w.adoptVbNames({{"OnClick", "Click"},
+                    {"OnDblClick", "DblClick"},
+                    {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"},
+                    {"OnMouseUp", "MouseUp"},
+                    {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"},
+                    {"OnKeyUp", "KeyUp"},
+                    {"OnChange", "Change"},
+                    {"BeforeUpdate", "BeforeUpdate"},
+                    {"AfterUpdate", "AfterUpdate"},
+                    {"OnGotFocus", "GotFocus"},
+                    {"OnEnter", "Enter"},
+                    {"OnLostFocus", "LostFocus"},
                     {"OnExit", "Exit"}});
     w.plain("OnClick", "_Click()");
     // A text box has a DblClick event of its own; the form's procedure loses the Access
@@ -65,14 +81,18 @@ void WriteTextBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
     const bool afterUpdate = w.read("AfterUpdate").set();
     w.lostFocusWithExit({{"AfterUpdate", "_AfterUpdate", "_AfterUpdate"}}, false);
     if (afterUpdate)
-        ctx.env.sink.note(rec.formName, 0,
-                          "text box " + rec.vbName + ": its AfterUpdate event runs when the text box loses the focus");
+        ctx.env.sink.note(
+            rec.formName, 0,
+            "text box " + rec.vbName + ": its AfterUpdate event runs when the text box loses the focus");
 }
 
 void WriteImageEvents(WriterContext& ctx, const ControlRecord& rec) {
     ControlEventWriter w(ctx, rec.formName, rec.control, rec.vbName, rec.blockForm);
-    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnMouseDown", "MouseDown"},
-                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}});
+    w.adoptVbNames({{"OnClick", "Click"},
+                    {"OnDblClick", "DblClick"},
+                    {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"},
+                    {"OnMouseUp", "MouseUp"}});
     w.plain("OnClick", "_Click()");
     w.dblClickIntoClick();
     mouseEvents(w);
@@ -80,10 +100,17 @@ void WriteImageEvents(WriterContext& ctx, const ControlRecord& rec) {
 
 void WriteCheckBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
     ControlEventWriter w(ctx, rec.formName, rec.control, rec.vbName, rec.blockForm);
-    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnKeyDown", "KeyDown"},
-                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"OnGotFocus", "GotFocus"},
-                    {"OnEnter", "Enter"}, {"BeforeUpdate", "BeforeUpdate"}, {"OnLostFocus", "LostFocus"},
-                    {"OnExit", "Exit"}, {"AfterUpdate", "AfterUpdate"}});
+    w.adoptVbNames({{"OnClick", "Click"},
+                    {"OnDblClick", "DblClick"},
+                    {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"},
+                    {"OnKeyUp", "KeyUp"},
+                    {"OnGotFocus", "GotFocus"},
+                    {"OnEnter", "Enter"},
+                    {"BeforeUpdate", "BeforeUpdate"},
+                    {"OnLostFocus", "LostFocus"},
+                    {"OnExit", "Exit"},
+                    {"AfterUpdate", "AfterUpdate"}});
     w.plain("OnClick", "_Click()");
     w.dblClickIntoClick();
     keyEvents(w);
@@ -94,20 +121,33 @@ void WriteCheckBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
 
 void WriteObjectFrameEvents(WriterContext& ctx, const ControlRecord& rec) {
     ControlEventWriter w(ctx, rec.formName, rec.control, rec.vbName, rec.blockForm);
-    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnMouseDown", "MouseDown"},
-                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}, {"OnKeyDown", "KeyDown"},
-                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"OnUpdated", "Updated"},
-                    {"OnGotFocus", "GotFocus"}, {"OnEnter", "Enter"}, {"OnLostFocus", "LostFocus"},
-                    {"OnExit", "Exit"}, {"AfterUpdate", "AfterUpdate"}, {"BeforeUpdate", "BeforeUpdate"}});
+    w.adoptVbNames({{"OnClick", "Click"},
+                    {"OnDblClick", "DblClick"},
+                    {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"},
+                    {"OnMouseUp", "MouseUp"},
+                    {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"},
+                    {"OnKeyUp", "KeyUp"},
+                    {"OnUpdated", "Updated"},
+                    {"OnGotFocus", "GotFocus"},
+                    {"OnEnter", "Enter"},
+                    {"OnLostFocus", "LostFocus"},
+                    {"OnExit", "Exit"},
+                    {"AfterUpdate", "AfterUpdate"},
+                    {"BeforeUpdate", "BeforeUpdate"}});
     w.plain("OnClick", "_Click()");
     w.plain("OnDblClick", "_DblClick()");
     mouseEvents(w);
     keyEvents(w);
     EventValue updated = w.read("OnUpdated");
-    if (updated.isCall()) w.newHandler("Private Sub " + rec.vbName + "_Updated(Code As Integer)", {CallLine(ctx, updated)}, false);
+    if (updated.isCall())
+        w.newHandler("Private Sub " + rec.vbName + "_Updated(Code As Integer)", {CallLine(ctx, updated)},
+                     false);
     w.gotFocusWithEnter();
     // The OLE container has no update events: both run when it loses the focus.
-    w.lostFocusWithExit({{"BeforeUpdate", "_BeforeUpdate", "_BeforeUpdate(0)"}, {"AfterUpdate", "_AfterUpdate", "_AfterUpdate"}},
+    w.lostFocusWithExit({{"BeforeUpdate", "_BeforeUpdate", "_BeforeUpdate(0)"},
+                         {"AfterUpdate", "_AfterUpdate", "_AfterUpdate"}},
                         true, true);
 }
 
@@ -124,36 +164,51 @@ void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec) {
     const std::string index = array ? "(Index)" : "";
     const std::string& vb = rec.vbName;
     ControlEventWriter w(ctx, rec.formName, rec.control, vb, rec.blockForm);
-    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnMouseDown", "MouseDown"},
-                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}, {"BeforeUpdate", "BeforeUpdate"},
-                    {"AfterUpdate", "AfterUpdate"}, {"OnEnter", "Enter"}, {"OnExit", "Exit"}});
+    w.adoptVbNames({{"OnClick", "Click"},
+                    {"OnDblClick", "DblClick"},
+                    {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"},
+                    {"OnMouseUp", "MouseUp"},
+                    {"BeforeUpdate", "BeforeUpdate"},
+                    {"AfterUpdate", "AfterUpdate"},
+                    {"OnEnter", "Enter"},
+                    {"OnExit", "Exit"}});
     struct Plain {
         std::string_view property, event, rest;
     };
-    const Plain plain[] = {{"OnClick", "Click", ""},
-                           {"OnDblClick", "DblClick", ""},
-                           {"OnMouseDown", "MouseDown", "Button As Integer, Shift As Integer, X As Single, Y As Single"},
-                           {"OnMouseMove", "MouseMove", "Button As Integer, Shift As Integer, X As Single, Y As Single"},
-                           {"OnMouseUp", "MouseUp", "Button As Integer, Shift As Integer, X As Single, Y As Single"}};
+    const Plain plain[] = {
+        {"OnClick", "Click", ""},
+        {"OnDblClick", "DblClick", ""},
+        {"OnMouseDown", "MouseDown", "Button As Integer, Shift As Integer, X As Single, Y As Single"},
+        {"OnMouseMove", "MouseMove", "Button As Integer, Shift As Integer, X As Single, Y As Single"},
+        {"OnMouseUp", "MouseUp", "Button As Integer, Shift As Integer, X As Single, Y As Single"}};
     for (const auto& e : plain) {
         const std::string name = vb + "_" + std::string(e.event);
         // The form's own handler takes the parameters of the control it became.
-        if (w.read(e.property).isProcedure()) ctx.file.renameInBlock(rec.blockForm, name, name, params(e.rest));
+        if (w.read(e.property).isProcedure())
+            ctx.file.renameInBlock(rec.blockForm, name, name, params(e.rest));
         w.plain(e.property, "_" + std::string(e.event) + params(e.rest));
     }
     // The form's own procedures that the handlers below call take the button's Index as well.
     if (array)
         for (std::string_view e : {"_AfterUpdate", "_Enter"})
-            ctx.file.renameInBlock(rec.blockForm, vb + std::string(e), vb + std::string(e), "(Index As Integer)");
+            ctx.file.renameInBlock(rec.blockForm, vb + std::string(e), vb + std::string(e),
+                                   "(Index As Integer)");
 
     EventValue b = w.read("BeforeUpdate");
-    if (b.isProcedure()) ctx.file.renameInBlock(rec.blockForm, vb + "_BeforeUpdate", vb + "_Validate", params("Cancel As Boolean"));
-    else if (b.isCall()) w.newHandler("Private Sub " + vb + "_Validate" + params("Cancel As Boolean"), {CallLine(ctx, b)}, false);
+    if (b.isProcedure())
+        ctx.file.renameInBlock(rec.blockForm, vb + "_BeforeUpdate", vb + "_Validate",
+                               params("Cancel As Boolean"));
+    else if (b.isCall())
+        w.newHandler("Private Sub " + vb + "_Validate" + params("Cancel As Boolean"), {CallLine(ctx, b)},
+                     false);
 
     auto callOf = [&](const EventValue& v, std::string_view event) -> std::string {
         if (v.isCall()) return CallLine(ctx, v);
-        if (v.isProcedure() && ctx.file.findProcedure(vb + std::string(event))) return "Call " + vb + std::string(event) + index;
-        if (v.isProcedure()) ctx.env.sink.warning(rec.formName, 0, "no procedure " + vb + std::string(event) + ": not called");
+        if (v.isProcedure() && ctx.file.findProcedure(vb + std::string(event)))
+            return "Call " + vb + std::string(event) + index;
+        if (v.isProcedure())
+            ctx.env.sink.warning(rec.formName, 0, "no procedure " + vb + std::string(event) + ": not called");
         return {};
     };
     // AfterUpdate runs in the one Click handler.
@@ -163,7 +218,8 @@ void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec) {
         w.newHandler("Private Sub " + vb + "_GotFocus" + params(""), {line}, false);
     EventValue x = w.read("OnExit");
     std::vector<std::string> exit;
-    if (x.isCall()) exit.push_back(CallLine(ctx, x));
+    if (x.isCall())
+        exit.push_back(CallLine(ctx, x));
     else if (x.isProcedure() && ctx.file.findProcedure(vb + "_Exit"))
         exit = {"If " + vb + "_Exit() Then", vb + index + ".SetFocus", "Exit Sub", "End If"};
     if (!exit.empty()) w.newHandler("Private Sub " + vb + "_LostFocus" + params(""), exit, false);
@@ -174,11 +230,20 @@ void WriteListBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
     const bool grid = k == 2 || k == 3;  // a Sheridan grid has update events of its own
     const std::string& vb = rec.vbName;
     ControlEventWriter w(ctx, rec.formName, rec.control, vb, rec.blockForm);
-    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnMouseDown", "MouseDown"},
-                    {"OnMouseMove", "MouseMove"}, {"OnMouseUp", "MouseUp"}, {"OnKeyDown", "KeyDown"},
-                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"BeforeUpdate", "BeforeUpdate"},
-                    {"AfterUpdate", "AfterUpdate"}, {"OnGotFocus", "GotFocus"}, {"OnEnter", "Enter"},
-                    {"OnLostFocus", "LostFocus"}, {"OnExit", "Exit"}});
+    w.adoptVbNames({{"OnClick", "Click"},
+                    {"OnDblClick", "DblClick"},
+                    {"OnMouseDown", "MouseDown"},
+                    {"OnMouseMove", "MouseMove"},
+                    {"OnMouseUp", "MouseUp"},
+                    {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"},
+                    {"OnKeyUp", "KeyUp"},
+                    {"BeforeUpdate", "BeforeUpdate"},
+                    {"AfterUpdate", "AfterUpdate"},
+                    {"OnGotFocus", "GotFocus"},
+                    {"OnEnter", "Enter"},
+                    {"OnLostFocus", "LostFocus"},
+                    {"OnExit", "Exit"}});
     EventValue c = w.read("OnClick");
     EventValue u = w.read("AfterUpdate");
     EventValue b = w.read("BeforeUpdate");
@@ -194,9 +259,13 @@ void WriteListBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
         w.newHandler(click, {update}, true);
     }
     if (grid) {
-        if (b.isCall()) w.newHandler("Private Sub " + vb + "_BeforeUpdate(Cancel As Integer)", {CallLine(ctx, b)}, false);
-        if (u.isCall()) w.newHandler("Private Sub " + vb + "_AfterUpdate(RtnDispErrMsg As Integer)", {CallLine(ctx, u)}, false);
-        else if (u.isProcedure()) w.setParams("_AfterUpdate", "(RtnDispErrMsg As Integer)");
+        if (b.isCall())
+            w.newHandler("Private Sub " + vb + "_BeforeUpdate(Cancel As Integer)", {CallLine(ctx, b)}, false);
+        if (u.isCall())
+            w.newHandler("Private Sub " + vb + "_AfterUpdate(RtnDispErrMsg As Integer)", {CallLine(ctx, u)},
+                         false);
+        else if (u.isProcedure())
+            w.setParams("_AfterUpdate", "(RtnDispErrMsg As Integer)");
     }
     w.plain("OnDblClick", "_DblClick()");
     mouseEvents(w);
@@ -209,10 +278,18 @@ void WriteListBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
 void WriteComboBoxEvents(WriterContext& ctx, const ControlRecord& rec, int kind) {
     const std::string& vb = rec.vbName;
     ControlEventWriter w(ctx, rec.formName, rec.control, vb, rec.blockForm);
-    w.adoptVbNames({{"OnClick", "Click"}, {"OnDblClick", "DblClick"}, {"OnKeyDown", "KeyDown"},
-                    {"OnKeyPress", "KeyPress"}, {"OnKeyUp", "KeyUp"}, {"BeforeUpdate", "BeforeUpdate"},
-                    {"AfterUpdate", "AfterUpdate"}, {"OnChange", "Change"}, {"OnGotFocus", "GotFocus"},
-                    {"OnEnter", "Enter"}, {"OnLostFocus", "LostFocus"}, {"OnExit", "Exit"},
+    w.adoptVbNames({{"OnClick", "Click"},
+                    {"OnDblClick", "DblClick"},
+                    {"OnKeyDown", "KeyDown"},
+                    {"OnKeyPress", "KeyPress"},
+                    {"OnKeyUp", "KeyUp"},
+                    {"BeforeUpdate", "BeforeUpdate"},
+                    {"AfterUpdate", "AfterUpdate"},
+                    {"OnChange", "Change"},
+                    {"OnGotFocus", "GotFocus"},
+                    {"OnEnter", "Enter"},
+                    {"OnLostFocus", "LostFocus"},
+                    {"OnExit", "Exit"},
                     {"OnNotInList", "NotInList"}});
     EventValue c = w.read("OnClick");
     EventValue u = w.read("AfterUpdate");
@@ -234,11 +311,14 @@ void WriteComboBoxEvents(WriterContext& ctx, const ControlRecord& rec, int kind)
             body.push_back(dbl);
     }
     if (!body.empty()) w.newHandler(click, body, true);
-    if (kind == 4 && (c.set() || u.set() || w.read("OnDblClick").set())) w.setParams("_Click", "(Area as Integer)");
+    if (kind == 4 && (c.set() || u.set() || w.read("OnDblClick").set()))
+        w.setParams("_Click", "(Area as Integer)");
     if (kind == 4 || kind == 5) {
         const std::string params = kind == 4 ? "(Area as Integer)" : "(Cancel As MSForms.ReturnBoolean)";
-        if (d.isProcedure()) w.setParams("_DblClick", params);
-        else if (d.isCall()) w.newHandler("Private Sub " + vb + "_DblClick" + params, {CallLine(ctx, d)}, false);
+        if (d.isProcedure())
+            w.setParams("_DblClick", params);
+        else if (d.isCall())
+            w.newHandler("Private Sub " + vb + "_DblClick" + params, {CallLine(ctx, d)}, false);
     }
     const std::string p = kind == 5 ? "MSForms.Return" : "";
     const std::string keyDown = "(KeyCode As " + p + "Integer, Shift As Integer)";
@@ -260,11 +340,14 @@ void WriteComboBoxEvents(WriterContext& ctx, const ControlRecord& rec, int kind)
     EventValue n = w.read("OnNotInList");
     const bool itemTest = kind == 2 || kind == 3 || kind == 5;
     if (itemTest && n.set()) {
-        std::string call = n.isProcedure() ? (w.ownProcedure("_NotInList") ? "Call " + vb + "_NotInList(" + vb + ".Text, 0)" : "")
-                                           : CallLine(ctx, n);
+        std::string call =
+            n.isProcedure()
+                ? (w.ownProcedure("_NotInList") ? "Call " + vb + "_NotInList(" + vb + ".Text, 0)" : "")
+                : CallLine(ctx, n);
         if (!call.empty()) {
             w.lostFocusWithExit({}, false);
-            const std::string test = kind == 2 ? "If Not " + vb + ".IsItemInList Then" : "If Not PortaInList(" + vb + ") Then";
+            const std::string test =
+                kind == 2 ? "If Not " + vb + ".IsItemInList Then" : "If Not PortaInList(" + vb + ") Then";
             if (kind != 2) ctx.supportFlags[engine::kPortaInList] = true;
             const std::string block = joinLines({test, call, "End If"});
             if (!w.insertInto("Private Sub " + vb + "_LostFocus()", block, true))

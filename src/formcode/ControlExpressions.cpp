@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/FormReferences.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
-#include "engine/FormReferences.h"
 #include "vb/Keywords.h"
 #include "vb/Text.h"
 
@@ -17,11 +17,12 @@ namespace vba = engine::vba;
 namespace {
 
 constexpr std::array<std::string_view, 5> kAggregates = {"Sum", "Avg", "Min", "Max", "Count"};
-constexpr std::array<std::string_view, 12> kDomainFunctions = {"DSum", "DCount", "DAvg",    "DFirst", "DLast", "DMin",
-                                                               "DMax", "DStDev", "DStDevP", "DVar",   "DVarP", "DLookup"};
+constexpr std::array<std::string_view, 12> kDomainFunctions = {"DSum",    "DCount", "DAvg",  "DFirst",
+                                                               "DLast",   "DMin",   "DMax",  "DStDev",
+                                                               "DStDevP", "DVar",   "DVarP", "DLookup"};
 // Words of VB's expressions that stand as they are.
-constexpr std::array<std::string_view, 14> kOperatorWords = {"And", "Or",   "Not",  "Xor",   "Eqv",     "Imp", "Mod",
-                                                             "Like", "Is",  "Null", "True",  "False",   "Empty", "Me"};
+constexpr std::array<std::string_view, 14> kOperatorWords = {
+    "And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Like", "Is", "Null", "True", "False", "Empty", "Me"};
 // Functions called without parentheses.
 constexpr std::array<std::string_view, 3> kBareFunctions = {"Date", "Now", "Time"};
 
@@ -148,7 +149,8 @@ private:
         const std::string name = nameOf(line_, tk);
         const bool bracket = tk.kind == vba::Tok::Bracket;
         if (!bracket && symbol(i + 1, '(')) return call(i, name);
-        if (vb::equalsNoCase(name, "Forms") && (symbol(i + 1, '!') || symbol(i + 1, '.'))) return formReference(i);
+        if (vb::equalsNoCase(name, "Forms") && (symbol(i + 1, '!') || symbol(i + 1, '.')))
+            return formReference(i);
         if (symbol(i + 1, '!') || symbol(i + 1, '.')) {
             fail("a member of " + name + " (" + std::string(tk.text(line_)) + ")");
             return i + 1;
@@ -214,7 +216,8 @@ private:
         std::string quoted = "\"";
         for (char c : argument) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
         quoted += '"';
-        out_ += "PortaAggregate(" + names_.DataControl + ", \"" + std::string(function) + "\", " + quoted + ")";
+        out_ +=
+            "PortaAggregate(" + names_.DataControl + ", \"" + std::string(function) + "\", " + quoted + ")";
         r_.UsesAggregate = true;
         return close + 1;
     }

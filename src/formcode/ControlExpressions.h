@@ -37,8 +37,8 @@ struct ExpressionNames {
 struct TranslatedExpression {
     std::string Code;
     bool Translated = false;
-    std::string Reason;              // why not, when not translated
-    bool UsesAggregate = false;      // calls PortaAggregate
+    std::string Reason;                        // why not, when not translated
+    bool UsesAggregate = false;                // calls PortaAggregate
     std::vector<std::string> DomainFunctions;  // DSum, DLookup, ... called, as spelt in the expression
 };
 

@@ -78,7 +78,8 @@ void addColumns(platform::ide::DesignerControl& grid, const std::vector<const ac
 }  // namespace
 
 vb::Status ConfigureDBGridColumns(acc::AccessApp& access, platform::ide::VBComponent& form,
-                                  const std::vector<engine::DBGridPlace>& grids, const std::string& formName) {
+                                  const std::vector<engine::DBGridPlace>& grids,
+                                  const std::string& formName) {
     auto host = access.forms(formName);
     if (!host) return host.error();
     std::vector<std::string> opened;
@@ -98,7 +99,8 @@ vb::Status ConfigureDBGridColumns(acc::AccessApp& access, platform::ide::VBCompo
 
         const std::string sourceName = textProp(**s, "SourceObject");
         const bool wasOpen = static_cast<bool>(access.forms(sourceName));
-        if (!access.doCmd().openForm(sourceName, acc::view::Design, "", "", -1, acc::window::Hidden)) continue;
+        if (!access.doCmd().openForm(sourceName, acc::view::Design, "", "", -1, acc::window::Hidden))
+            continue;
         if (!wasOpen) opened.push_back(sourceName);
         auto source = access.forms(sourceName);
         if (source) addColumns(grid, listedControls(**source));

@@ -23,9 +23,12 @@ MacroCall StandInMacroCall(const std::string& macroRef) {
 EventValue ClassifyEvent(std::string value) {
     EventValue v;
     if (value.empty()) return v;
-    if (value == "[Event Procedure]") v.kind = ValueKind::EventProcedure;
-    else if (value[0] == '=') v.kind = ValueKind::Expression;
-    else v.kind = ValueKind::Macro;
+    if (value == "[Event Procedure]")
+        v.kind = ValueKind::EventProcedure;
+    else if (value[0] == '=')
+        v.kind = ValueKind::Expression;
+    else
+        v.kind = ValueKind::Macro;
     v.text = std::move(value);
     return v;
 }
@@ -50,12 +53,15 @@ std::string CallLine(WriterContext& ctx, const EventValue& value) {
     return {};
 }
 
-void LogDuplicateHeader(WriterContext& ctx, const std::string& formName, const std::string& header, int lineNumber) {
+void LogDuplicateHeader(WriterContext& ctx, const std::string& formName, const std::string& header,
+                        int lineNumber) {
     if (!ctx.env.services.AddReportOutput) return;
     ctx.env.services.AddReportOutput({formName, kReasonDuplicateHeader, header, lineNumber, header, header});
 }
 
-std::string HeaderProcName(std::string_view header) { return CodeFile::procedureName(header); }
+std::string HeaderProcName(std::string_view header) {
+    return CodeFile::procedureName(header);
+}
 
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -69,12 +75,19 @@ std::string joinLines(const std::vector<std::string>& lines) {
 ControlEventWriter::ControlEventWriter(WriterContext& ctx, std::string formName,
                                        const platform::access::Control& control, std::string vbName,
                                        std::string blockForm)
-    : ctx_(ctx), form_(std::move(formName)), control_(control), vb_(std::move(vbName)),
-      access_(engine::MakeIdentifier(control.name())), block_(std::move(blockForm)) {}
+    : ctx_(ctx),
+      form_(std::move(formName)),
+      control_(control),
+      vb_(std::move(vbName)),
+      access_(engine::MakeIdentifier(control.name())),
+      block_(std::move(blockForm)) {}
 
-EventValue ControlEventWriter::read(std::string_view property) const { return ReadEvent(control_, property); }
+EventValue ControlEventWriter::read(std::string_view property) const {
+    return ReadEvent(control_, property);
+}
 
-void ControlEventWriter::adoptVbNames(const std::vector<std::pair<std::string_view, std::string_view>>& events) {
+void ControlEventWriter::adoptVbNames(
+    const std::vector<std::pair<std::string_view, std::string_view>>& events) {
     if (access_ == vb_) return;
     for (const auto& [property, event] : events) {
         if (!read(property).isProcedure()) continue;
@@ -83,7 +96,8 @@ void ControlEventWriter::adoptVbNames(const std::vector<std::pair<std::string_vi
     }
 }
 
-void ControlEventWriter::newHandler(const std::string& h, const std::vector<std::string>& body, bool duplicateTest) {
+void ControlEventWriter::newHandler(const std::string& h, const std::vector<std::string>& body,
+                                    bool duplicateTest) {
     if (auto existing = ctx_.file.findProcedure(HeaderProcName(h))) {
         if (duplicateTest) LogDuplicateHeader(ctx_, form_, h, ctx_.file.lineNumber(*existing));
         if (!body.empty()) ctx_.file.insertIntoProcedure(*existing, joinLines(body), false);
@@ -137,7 +151,8 @@ void ControlEventWriter::lostFocusWithExit(const std::vector<LostFocusFold>& fol
     EventValue x = read("OnExit");
     const std::string h = header("_LostFocus()");
     std::vector<std::string> exitPart;
-    if (x.isCall()) exitPart.push_back(CallLine(ctx_, x));
+    if (x.isCall())
+        exitPart.push_back(CallLine(ctx_, x));
     else if (x.isProcedure() && ownProcedure("_Exit"))
         exitPart = {"If " + vb_ + "_Exit() Then", vb_ + ".SetFocus", "Exit Sub", "End If"};
     // The folded events' call lines, in the order they stand in the handler.
@@ -146,8 +161,10 @@ void ControlEventWriter::lostFocusWithExit(const std::vector<LostFocusFold>& fol
     for (const auto& f : folds) {
         EventValue v = read(f.property);
         std::string line;
-        if (v.isCall()) line = CallLine(ctx_, v);
-        else if (v.isProcedure() && ownProcedure(f.event)) line = "Call " + vb_ + std::string(f.call);
+        if (v.isCall())
+            line = CallLine(ctx_, v);
+        else if (v.isProcedure() && ownProcedure(f.event))
+            line = "Call " + vb_ + std::string(f.call);
         anyFold = anyFold || v.set();
         foldLines.push_back(line);
     }

@@ -62,7 +62,8 @@ std::string MacroCallCode(WriterContext& ctx, const std::string& macroName);
 // The call line of an expression ("Call " & the text after "=") or a macro name; "" otherwise.
 std::string CallLine(WriterContext& ctx, const EventValue& value);
 // One tblReportOutput row for a header that already stands in the file.
-void LogDuplicateHeader(WriterContext& ctx, const std::string& formName, const std::string& header, int lineNumber);
+void LogDuplicateHeader(WriterContext& ctx, const std::string& formName, const std::string& header,
+                        int lineNumber);
 
 // "Private Sub X(...)" -> "X".
 std::string HeaderProcName(std::string_view header);

@@ -2,9 +2,9 @@
 // support routine per list or combo box that the form fills by code; InitialDataCtlCaptions moves
 // each data control once so its caption shows the first record. The first record of a kind
 // creates its function at the end of the form file, later ones add statements at its end.
-#include "formcode/FormCodeWriters.h"
-
 #include <array>
+
+#include "formcode/FormCodeWriters.h"
 
 namespace formcode {
 
@@ -40,7 +40,8 @@ const FillRoutine* routineFor(const std::array<FillRoutine, N>& table, int kind)
 }
 
 // Creates the function with its statements, or adds them at its end. True when it was created.
-bool addToFunction(WriterContext& ctx, const std::string& anchor, const std::vector<std::string>& firstStatements,
+bool addToFunction(WriterContext& ctx, const std::string& anchor,
+                   const std::vector<std::string>& firstStatements,
                    const std::vector<std::string>& statements) {
     auto existing = ctx.file.findProcedure(HeaderProcName(anchor));
     if (!existing) {
@@ -54,8 +55,9 @@ bool addToFunction(WriterContext& ctx, const std::string& anchor, const std::vec
 }
 
 template <std::size_t N>
-void writeFill(WriterContext& ctx, const std::array<FillRoutine, N>& table, int targetKind, const char* anchor,
-               int helper, const std::string& listText, const std::string& vbName, bool valueList) {
+void writeFill(WriterContext& ctx, const std::array<FillRoutine, N>& table, int targetKind,
+               const char* anchor, int helper, const std::string& listText, const std::string& vbName,
+               bool valueList) {
     std::string suffix;
     if (const FillRoutine* r = routineFor(table, targetKind)) {
         ctx.supportFlags[r->flag] = true;

@@ -15,10 +15,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
 #include "engine/Options.h"
 #include "platform/ui/HostUi.h"
-#include "engine/FormCodeState.h"
 
 namespace platform::access {
 class AccessApp;
@@ -49,8 +49,8 @@ inline constexpr long kReasonNotTranslated = 2;
 
 // What the macro converter answers for an event property that names a macro.
 struct MacroCall {
-    std::string ProcName;            // the procedure generated for the macro
-    bool UsesCodeContext = false;    // it works on the form through CodeContextObject
+    std::string ProcName;          // the procedure generated for the macro
+    bool UsesCodeContext = false;  // it works on the form through CodeContextObject
 };
 
 struct FormCodeServices {
@@ -60,22 +60,23 @@ struct FormCodeServices {
     // The procedure of a macro reference ("Macro" or "Group.Macro").
     std::function<MacroCall(const std::string& macroRef)> ConvertMacroCalls;
     // Turns a continuous subform into a user control and leaves its hint file.
-    std::function<void(const std::string& formName, const std::string& subformCtlName)> ConvertContinuousSubform;
+    std::function<void(const std::string& formName, const std::string& subformCtlName)>
+        ConvertContinuousSubform;
     // Shows a message box and returns the answer; without it every box gets its default answer
     // (the one that loses no data).
     std::function<platform::ui::MsgAnswer(const platform::ui::MessageBox&)> Message;
 };
 
 struct FormCodeEnv {
-    FormCodeEnv(const engine::ConversionOptions& o, platform::access::AccessApp& a, platform::fs::FileSystem& f,
-                vb::DiagnosticSink& s)
+    FormCodeEnv(const engine::ConversionOptions& o, platform::access::AccessApp& a,
+                platform::fs::FileSystem& f, vb::DiagnosticSink& s)
         : options(o), access(a), files(f), sink(s) {}
 
     const engine::ConversionOptions& options;  // UseADO, IsVB5, list and combo kinds, OutputFolder
     platform::access::AccessApp& access;       // the forms, open in design view
     platform::fs::FileSystem& files;           // every edit of the form file goes through its cache
     vb::DiagnosticSink& sink;
-    std::string DbBaseName;                    // base name of the source database
+    std::string DbBaseName;  // base name of the source database
     // The VB names of the run's forms (file, hint file, data control); without it a form is
     // named on its own (engine::FormVbNameBase).
     const engine::FormNames* FormNames = nullptr;

@@ -7,9 +7,8 @@
 // "_SubForm_" & event) and called from the host's handler; a macro or an expression is called
 // there directly. A subform record never appends a second form handler: it extends the host's,
 // creating it when the host has none.
-#include "formcode/FormCodeWriters.h"
-
 #include "engine/TextHelpers.h"
+#include "formcode/FormCodeWriters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
 #include "platform/access/ControlKinds.h"
@@ -32,9 +31,12 @@ struct PlainFormEvent {
 constexpr PlainFormEvent kPlainEvents[] = {
     {"OnClick", "Click", "()", "()"},
     {"OnDblClick", "DblClick", "()", "()"},
-    {"OnMouseDown", "MouseDown", "(Button As Integer, Shift As Integer, X As Single, Y As Single)", "(Button, Shift, X, Y)"},
-    {"OnMouseMove", "MouseMove", "(Button As Integer, Shift As Integer, X As Single, Y As Single)", "(Button, Shift, X, Y)"},
-    {"OnMouseUp", "MouseUp", "(Button As Integer, Shift As Integer, X As Single, Y As Single)", "(Button, Shift, X, Y)"},
+    {"OnMouseDown", "MouseDown", "(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+     "(Button, Shift, X, Y)"},
+    {"OnMouseMove", "MouseMove", "(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+     "(Button, Shift, X, Y)"},
+    {"OnMouseUp", "MouseUp", "(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+     "(Button, Shift, X, Y)"},
     {"OnKeyDown", "KeyDown", "(KeyCode As Integer, Shift As Integer)", "(KeyCode, Shift)"},
     {"OnKeyPress", "KeyPress", "(KeyAscii As Integer)", "(KeyAscii)"},
     {"OnKeyUp", "KeyUp", "(KeyCode As Integer, Shift As Integer)", "(KeyCode, Shift)"},
@@ -52,9 +54,14 @@ constexpr std::string_view kTimer = "Private Sub Timer1_Timer()";
 class FormEventWriter {
 public:
     FormEventWriter(WriterContext& ctx, const std::string& formName, const std::string& hostName, Form& form)
-        : ctx_(ctx), formName_(formName), hostName_(hostName), form_(form),
-          sub_(formName != hostName), q_(ctx.env.formVbName(formName)),
-          dat_(ctx.env.dataControlName(form.name())), ado_(ctx.env.options.UseADO) {}
+        : ctx_(ctx),
+          formName_(formName),
+          hostName_(hostName),
+          form_(form),
+          sub_(formName != hostName),
+          q_(ctx.env.formVbName(formName)),
+          dat_(ctx.env.dataControlName(form.name())),
+          ado_(ctx.env.options.UseADO) {}
 
     void run() {
         for (const auto& e : kPlainEvents) plainEvent(e);
@@ -131,10 +138,12 @@ private:
             ctx_.file.append({"", header, CallLine(ctx_, v), "End Sub"});
             return;
         }
-        if (v.isCall()) extendHost(header, {CallLine(ctx_, v)});
+        if (v.isCall())
+            extendHost(header, {CallLine(ctx_, v)});
         else if (v.isProcedure()) {
             const std::string renamed = q_ + "_SubForm_" + std::string(e.event);
-            if (renameSubform(e.event, renamed)) extendHost(header, {"Call " + renamed + std::string(e.args)});
+            if (renameSubform(e.event, renamed))
+                extendHost(header, {"Call " + renamed + std::string(e.args)});
         }
     }
 
@@ -143,15 +152,18 @@ private:
         EventValue o = read("OnOpen");
         if (!l.set() && !o.set()) return;
         std::vector<std::string> open;
-        if (o.isCall()) open.push_back(CallLine(ctx_, o));
+        if (o.isCall())
+            open.push_back(CallLine(ctx_, o));
         else if (o.isProcedure()) {
             const std::string fn = sub_ ? q_ + "_SubForm_Open" : "Form_Open";
-            if (sub_ ? renameSubform("Open", fn) : ownProcedure(fn)) open = {"If " + fn + "() Then", "Unload Me", "End If"};
+            if (sub_ ? renameSubform("Open", fn) : ownProcedure(fn))
+                open = {"If " + fn + "() Then", "Unload Me", "End If"};
         }
         if (sub_) {
             // Open runs before Load, as in Access.
             std::vector<std::string> lines = open;
-            if (l.isCall()) lines.push_back(CallLine(ctx_, l));
+            if (l.isCall())
+                lines.push_back(CallLine(ctx_, l));
             else if (l.isProcedure() && renameSubform("Load", q_ + "_SubForm_Load"))
                 lines.push_back("Call " + q_ + "_SubForm_Load()");
             extendHost(kLoad, lines);
@@ -176,17 +188,20 @@ private:
         EventValue c = read("OnClose");
         if (!u.set() && !c.set()) return;
         std::vector<std::string> close;
-        if (c.isCall()) close.push_back(CallLine(ctx_, c));
+        if (c.isCall())
+            close.push_back(CallLine(ctx_, c));
         else if (c.isProcedure()) {
             if (sub_) {
-                if (renameSubform("Close", q_ + "_SubForm_Close")) close.push_back("Call " + q_ + "_SubForm_Close()");
+                if (renameSubform("Close", q_ + "_SubForm_Close"))
+                    close.push_back("Call " + q_ + "_SubForm_Close()");
             } else if (ownProcedure("Form_Close")) {
                 close.emplace_back("Call Form_Close");
             }
         }
         if (sub_) {
             std::vector<std::string> lines;
-            if (u.isCall()) lines.push_back(CallLine(ctx_, u));
+            if (u.isCall())
+                lines.push_back(CallLine(ctx_, u));
             else if (u.isProcedure() && renameSubform("Unload", q_ + "_SubForm_Unload"))
                 lines.push_back("Call " + q_ + "_SubForm_Unload(0)");
             // Access closes after unloading.
@@ -208,17 +223,22 @@ private:
     void resize() {
         EventValue r = read("OnResize");
         if (!r.isCall()) return;
-        if (sub_) extendHost(kResize, {CallLine(ctx_, r)});
-        else appendOrExtend(std::string(kResize), {CallLine(ctx_, r)}, true);
+        if (sub_)
+            extendHost(kResize, {CallLine(ctx_, r)});
+        else
+            appendOrExtend(std::string(kResize), {CallLine(ctx_, r)}, true);
     }
 
     void timer() {
         EventValue t = read("OnTimer");
         if (!t.set()) return;
         std::string line;
-        if (t.isCall()) line = CallLine(ctx_, t);
-        else if (sub_ && renameSubform("Timer", q_ + "_SubForm_Timer")) line = "Call " + q_ + "_SubForm_Timer";
-        else if (!sub_ && ownProcedure("Form_Timer")) line = "Call Form_Timer";
+        if (t.isCall())
+            line = CallLine(ctx_, t);
+        else if (sub_ && renameSubform("Timer", q_ + "_SubForm_Timer"))
+            line = "Call " + q_ + "_SubForm_Timer";
+        else if (!sub_ && ownProcedure("Form_Timer"))
+            line = "Call Form_Timer";
         if (line.empty()) return;
         if (!sub_) {
             appendOrExtend(std::string(kTimer), {line}, true);
@@ -249,7 +269,7 @@ private:
         if (!v.isProcedure()) return {};
         struct Row {
             std::string_view property, event;
-            bool guard;             // a cancelling function
+            bool guard;  // a cancelling function
             std::string_view mainArgs, subArgs;
         };
         static constexpr Row rows[] = {
@@ -297,12 +317,16 @@ private:
         std::vector<std::string> body;
         const std::string r = ado_ ? "fCancelDisplay" : "Response";
         const std::string a = ado_ ? "ErrorNumber" : "DataErr";
-        if (e.isCall()) body.push_back(CallLine(ctx_, e));
-        else if (sub_ && renameSubform("Error", q_ + "_Subform_Error")) body.push_back(r + " = " + q_ + "_Subform_Error(" + a + ")");
-        else if (!sub_ && ownProcedure("Form_Error")) body.push_back(r + " = Form_Error(" + a + ")");
+        if (e.isCall())
+            body.push_back(CallLine(ctx_, e));
+        else if (sub_ && renameSubform("Error", q_ + "_Subform_Error"))
+            body.push_back(r + " = " + q_ + "_Subform_Error(" + a + ")");
+        else if (!sub_ && ownProcedure("Form_Error"))
+            body.push_back(r + " = Form_Error(" + a + ")");
         if (body.empty()) return;
         const std::string params =
-            ado_ ? "(ByVal ErrorNumber As Long, Description As String, ByVal Scode As Long, ByVal Source As String, "
+            ado_ ? "(ByVal ErrorNumber As Long, Description As String, ByVal Scode As Long, ByVal Source As "
+                   "String, "
                    "ByVal HelpFile As String, ByVal HelpContext As Long, fCancelDisplay As Boolean)"
                  : "(DataErr As Integer, Response As Integer)";
         appendOrExtend("Private Sub " + dat_ + "_Error" + params, body, true);
@@ -334,51 +358,59 @@ private:
         if (!read("OnDelete").set() && !read("BeforeDelConfirm").set() && !read("BeforeInsert").set() &&
             !read("BeforeUpdate").set() && !read("OnDirty").set())
             return;
-        selectHandler("Private Sub " + dat_ +
-                          "_WillChangeRecord(ByVal adReason As ADODB.EventReasonEnum, ByVal cRecords As Long, "
-                          "adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)",
-                      "adReason",
-                      {{"adRsnAddNew", eventLines("BeforeInsert")},
-                       {"adRsnDelete", joined(eventLines("OnDelete"), eventLines("BeforeDelConfirm"))},
-                       {"adRsnUpdate", eventLines("BeforeUpdate")},
-                       // Dirty: the first change of the current record
-                       {"adRsnFirstChange", eventLines("OnDirty")}});
+        selectHandler(
+            "Private Sub " + dat_ +
+                "_WillChangeRecord(ByVal adReason As ADODB.EventReasonEnum, ByVal cRecords As Long, "
+                "adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)",
+            "adReason",
+            {{"adRsnAddNew", eventLines("BeforeInsert")},
+             {"adRsnDelete", joined(eventLines("OnDelete"), eventLines("BeforeDelConfirm"))},
+             {"adRsnUpdate", eventLines("BeforeUpdate")},
+             // Dirty: the first change of the current record
+             {"adRsnFirstChange", eventLines("OnDirty")}});
     }
 
     void recordChangeComplete() {
-        if (!read("AfterInsert").set() && !read("AfterDelConfirm").set() && !read("AfterUpdate").set()) return;
-        selectHandler("Private Sub " + dat_ +
-                          "_RecordChangeComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal cRecords As Long, "
-                          "ByVal pError As ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As "
-                          "ADODB.Recordset)",
-                      "adReason",
-                      {{"adRsnAddNew", eventLines("AfterInsert")},
-                       {"adRsnDelete", eventLines("AfterDelConfirm")},
-                       {"adRsnUpdate", eventLines("AfterUpdate")}});
+        if (!read("AfterInsert").set() && !read("AfterDelConfirm").set() && !read("AfterUpdate").set())
+            return;
+        selectHandler(
+            "Private Sub " + dat_ +
+                "_RecordChangeComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal cRecords As Long, "
+                "ByVal pError As ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As "
+                "ADODB.Recordset)",
+            "adReason",
+            {{"adRsnAddNew", eventLines("AfterInsert")},
+             {"adRsnDelete", eventLines("AfterDelConfirm")},
+             {"adRsnUpdate", eventLines("AfterUpdate")}});
     }
 
     void validate() {
         // The Data control tells of no first change of a record.
-        if (read("OnDirty").set()) notConverted(form_.name(), "OnDirty", "the Data control has no event for it");
+        if (read("OnDirty").set())
+            notConverted(form_.name(), "OnDirty", "the Data control has no event for it");
         bool any = false;
-        for (auto p : {"BeforeInsert", "AfterInsert", "BeforeUpdate", "AfterUpdate", "OnDelete", "BeforeDelConfirm",
-                       "AfterDelConfirm"})
+        for (auto p : {"BeforeInsert", "AfterInsert", "BeforeUpdate", "AfterUpdate", "OnDelete",
+                       "BeforeDelConfirm", "AfterDelConfirm"})
             any = any || read(p).set();
         if (!any) return;
-        selectHandler("Private Sub " + dat_ + "_Validate(Action As Integer, Save As Integer)", "Action",
-                      {{"vbDataActionAddNew", joined(eventLines("BeforeInsert"), eventLines("AfterInsert"))},
-                       {"vbDataActionUpdate", joined(eventLines("BeforeUpdate"), eventLines("AfterUpdate"))},
-                       {"vbDataActionDelete", joined(joined(eventLines("OnDelete"), eventLines("BeforeDelConfirm")),
-                                                     eventLines("AfterDelConfirm"))}});
+        selectHandler(
+            "Private Sub " + dat_ + "_Validate(Action As Integer, Save As Integer)", "Action",
+            {{"vbDataActionAddNew", joined(eventLines("BeforeInsert"), eventLines("AfterInsert"))},
+             {"vbDataActionUpdate", joined(eventLines("BeforeUpdate"), eventLines("AfterUpdate"))},
+             {"vbDataActionDelete", joined(joined(eventLines("OnDelete"), eventLines("BeforeDelConfirm")),
+                                           eventLines("AfterDelConfirm"))}});
     }
 
     void current() {
         EventValue c = read("OnCurrent");
         if (!c.set()) return;
         std::string line;
-        if (c.isCall()) line = CallLine(ctx_, c);
-        else if (sub_ && renameSubform("Current", q_ + "_Subform_Current")) line = "Call " + q_ + "_Subform_Current";
-        else if (!sub_ && ownProcedure("Form_Current")) line = "Call Form_Current";
+        if (c.isCall())
+            line = CallLine(ctx_, c);
+        else if (sub_ && renameSubform("Current", q_ + "_Subform_Current"))
+            line = "Call " + q_ + "_Subform_Current";
+        else if (!sub_ && ownProcedure("Form_Current"))
+            line = "Call Form_Current";
         if (line.empty()) return;
         const std::string name = dat_ + (ado_ ? "_MoveComplete" : "_Reposition");
         // The handler may stand already, written for the data control's entries.
@@ -386,9 +418,10 @@ private:
             ctx_.file.insertIntoProcedure(*at, line, false);
             return;
         }
-        const std::string params = ado_ ? "(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As ADODB.Error, "
-                                          "adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset20)"
-                                        : "()";
+        const std::string params =
+            ado_ ? "(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As ADODB.Error, "
+                   "adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset20)"
+                 : "()";
         ctx_.file.append({"Private Sub " + name + params, line, "End sub"});
     }
 
@@ -409,26 +442,33 @@ private:
             if (!v.set()) continue;
             const std::string code = engine::MakeIdentifier(c->name());
             std::string line;
-            if (v.isCall()) line = CallLine(ctx_, v);
-            else if (ownProcedure(code + "_Change")) line = "Call " + code + "_Change";
+            if (v.isCall())
+                line = CallLine(ctx_, v);
+            else if (ownProcedure(code + "_Change"))
+                line = "Call " + code + "_Change";
             if (line.empty()) continue;
-            const std::string header = "Private Sub " + vbNameOf(c->name()) + "_Click(PreviousTab As Integer)";
-            if (sub_) extendHost(header, {line});
-            else appendOrExtend(header, {line}, true);
+            const std::string header =
+                "Private Sub " + vbNameOf(c->name()) + "_Click(PreviousTab As Integer)";
+            if (sub_)
+                extendHost(header, {line});
+            else
+                appendOrExtend(header, {line}, true);
         }
     }
 
     // Controls that become a VB control without events (a rectangle, a line, a page break): what
     // their event properties name never runs, and the log says so.
     void eventsWithoutCounterpart() {
-        static constexpr std::string_view kEvents[] = {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"};
+        static constexpr std::string_view kEvents[] = {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove",
+                                                       "OnMouseUp"};
         for (const platform::access::Control* c : form_.controls()) {
             const int kind = c->controlType();
             if (kind != platform::access::ctl::Rectangle && kind != platform::access::ctl::Line &&
                 kind != platform::access::ctl::PageBreak)
                 continue;
             for (std::string_view p : kEvents)
-                if (ReadEvent(*c, p).set()) notConverted(c->name(), p, "the Visual Basic control has no such event");
+                if (ReadEvent(*c, p).set())
+                    notConverted(c->name(), p, "the Visual Basic control has no such event");
         }
     }
 

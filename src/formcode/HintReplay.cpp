@@ -1,6 +1,4 @@
 // The hint-file replay: each record of a form's hint file handed to the writer that does its work.
-#include "formcode/FormCode.h"
-
 #include <algorithm>
 
 #include "engine/CFormNames.h"
@@ -9,6 +7,7 @@
 #include "engine/HintFile.h"
 #include "engine/TextHelpers.h"
 #include "formcode/ControlExpressions.h"
+#include "formcode/FormCode.h"
 #include "formcode/FormCodeWriters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -80,10 +79,15 @@ constexpr ControlWriter kControlWriters[] = {
 
 class Replay {
 public:
-    Replay(FormCodeEnv& env, engine::FormCodeState& state, engine::SupportCodeFlags& flags, std::string formName,
-           std::vector<std::string>& chain)
-        : env_(env), state_(state), flags_(flags), formName_(std::move(formName)), chain_(chain),
-          file_(env.files, state.CurrentOutputFile), ctx_{env, state, flags, file_, formName_} {}
+    Replay(FormCodeEnv& env, engine::FormCodeState& state, engine::SupportCodeFlags& flags,
+           std::string formName, std::vector<std::string>& chain)
+        : env_(env),
+          state_(state),
+          flags_(flags),
+          formName_(std::move(formName)),
+          chain_(chain),
+          file_(env.files, state.CurrentOutputFile),
+          ctx_{env, state, flags, file_, formName_} {}
 
     void run() {
         const std::string hintPath = env_.options.OutputFolder + env_.formVbName(formName_) + ".hnt";
@@ -93,10 +97,11 @@ public:
         for (const auto& r : records) perform(r);
         // What an inlined subform's code still holds under a name of the host's is renamed, so
         // no name stands twice in the form.
-        for (const auto& c : file_.renameClashes(formName_, [&](const std::string& f) { return env_.formVbName(f); }))
+        for (const auto& c :
+             file_.renameClashes(formName_, [&](const std::string& f) { return env_.formVbName(f); }))
             env_.sink.warning(c.form, 0,
-                              "procedure " + c.oldName + " of the inlined form's code renamed to " + c.newName +
-                                  ": the form " + formName_ + " has a procedure of that name");
+                              "procedure " + c.oldName + " of the inlined form's code renamed to " +
+                                  c.newName + ": the form " + formName_ + " has a procedure of that name");
         // Whatever the records did, the hint file goes, the form file is finished and the forms
         // opened for the records are closed.
         file_.sync();
@@ -110,13 +115,13 @@ private:
     // Records whose work is done by the writers here, on the lines CodeFile holds.
     static bool ownWork(HintKeyword k) {
         switch (k) {
-        case HintKeyword::OutputCode:
-        case HintKeyword::CForm:
-        case HintKeyword::TooManyControls:
-        case HintKeyword::RenameCFormProgID:
-            return false;
-        default:
-            return true;
+            case HintKeyword::OutputCode:
+            case HintKeyword::CForm:
+            case HintKeyword::TooManyControls:
+            case HintKeyword::RenameCFormProgID:
+                return false;
+            default:
+                return true;
         }
     }
 
@@ -125,86 +130,91 @@ private:
         if (!ownWork(r.keyword)) file_.sync();
         const auto& a = r.arguments;
         switch (r.keyword) {
-        case HintKeyword::AddDataCtlEntry: {
-            // Into the data control's record-changed handler (see platform/lineedit's
-            // AddDataCtlEntry), through the lines held here: a form with many bound controls
-            // does not read its file again for each.
-            const std::string_view control = vb::TrimSpace(a[0]);
-            if (control.empty()) break;
-            const auto h = platform::lineedit::DataCtlEntryHandler(env_.options.UseADO);
-            const std::string name = std::string(control) + "_" + std::string(h.event);
-            file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")", h.onErrorLine, a[1]);
-            break;
-        }
-        case HintKeyword::CalcExpr:
-            calculatedValue(r);
-            break;
-        case HintKeyword::AddListboxEntry:
-            state_.CurrentListKeyed = asBoolean(a[4]);
-            WriteInitializeListBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
-            break;
-        case HintKeyword::AddComboboxEntry:
-            state_.CurrentListKeyed = asBoolean(a[4]);
-            WriteInitializeComboBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
-            break;
-        case HintKeyword::OutputCode:
-            openFormInDesign(a[0]);
-            if (env_.services.WriteClassModule) env_.services.WriteClassModule(a[0], asBoolean(a[1]) ? 1 : 2);
-            break;
-        case HintKeyword::AddToReport:
-            if (env_.services.AddReportOutput)
-                env_.services.AddReportOutput({a[0], asLong(a[1]), a[2], asInteger(a[3]), a[4], a[5]});
-            break;
-        case HintKeyword::FormCode:
-            WriteFormEvents(ctx_, a[0], formName_, a[1]);
-            break;
-        case HintKeyword::AddDataMove:
-            WriteInitialDataCtlCaptions(ctx_, a[1]);
-            break;
-        case HintKeyword::CForm:
-            continuousSubform(a[0], a[1], r.line);
-            break;
-        case HintKeyword::DBGrid:
-            if (state_.DBGridList.empty()) state_.DBGridList.emplace_back();
-            if (state_.DBGridList[0].empty()) state_.DBGridList[0] = a[0];
-            else state_.DBGridList.push_back(a[0]);
-            state_.DBGridPlaces.push_back({a[0], a[1], asLong(a[2]), asLong(a[3]), a[4]});
-            break;
-        case HintKeyword::FLS:
-            state_.FormLoadStatements += "\r\n" + a[0];
-            break;
-        case HintKeyword::CtlCounts:
-            state_.FormCtlCount = asInteger(a[0]);
-            state_.FormCtlsPartial = asInteger(a[1]);
-            break;
-        case HintKeyword::TooManyControls:
-            state_.FormRefused = MakeLabelControlArrays(ctx_, formName_) ? 1 : 0;
-            break;
-        case HintKeyword::FormImage:
-            if (vb::Val(a[0]) == 1) state_.FormPictureStretch = true;
-            if (asBoolean(a[1])) state_.FormPictureTile = true;
-            break;
-        case HintKeyword::LabelCaptionFromCode:
-            state_.LabelCaptionCode += "\r\nMe." + a[0] + ".Caption = \"" + a[1] + "\"";
-            break;
-        case HintKeyword::RenameCFormProgID: {
-            const std::string p = engine::CFormProjectName(env_.DbBaseName) + ".";
-            engine::CheckFileResult(&env_.sink,
-                                    platform::lineedit::ChangeLine2(env_.files, file_.path(), "Name = \"" + p + a[0] + "\"",
-                                                                    "Name = \"" + p + a[1] + "\""),
-                                    "cannot rename the user control in", file_.path());
-            break;
-        }
-        case HintKeyword::AddImageEntry:
-            break;
-        case HintKeyword::SubformButton: {
-            const std::string handler = a[0] + "_Click";
-            file_.addHandlerStatement(handler, "Private Sub " + handler + "()", "", a[1] + ".Show");
-            break;
-        }
-        default:
-            controlRecord(r);
-            break;
+            case HintKeyword::AddDataCtlEntry: {
+                // Into the data control's record-changed handler (see platform/lineedit's
+                // AddDataCtlEntry), through the lines held here: a form with many bound controls
+                // does not read its file again for each.
+                const std::string_view control = vb::TrimSpace(a[0]);
+                if (control.empty()) break;
+                const auto h = platform::lineedit::DataCtlEntryHandler(env_.options.UseADO);
+                const std::string name = std::string(control) + "_" + std::string(h.event);
+                file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")",
+                                          h.onErrorLine, a[1]);
+                break;
+            }
+            case HintKeyword::CalcExpr:
+                calculatedValue(r);
+                break;
+            case HintKeyword::AddListboxEntry:
+                state_.CurrentListKeyed = asBoolean(a[4]);
+                WriteInitializeListBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
+                break;
+            case HintKeyword::AddComboboxEntry:
+                state_.CurrentListKeyed = asBoolean(a[4]);
+                WriteInitializeComboBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
+                break;
+            case HintKeyword::OutputCode:
+                openFormInDesign(a[0]);
+                if (env_.services.WriteClassModule)
+                    env_.services.WriteClassModule(a[0], asBoolean(a[1]) ? 1 : 2);
+                break;
+            case HintKeyword::AddToReport:
+                if (env_.services.AddReportOutput)
+                    env_.services.AddReportOutput({a[0], asLong(a[1]), a[2], asInteger(a[3]), a[4], a[5]});
+                break;
+            case HintKeyword::FormCode:
+                WriteFormEvents(ctx_, a[0], formName_, a[1]);
+                break;
+            case HintKeyword::AddDataMove:
+                WriteInitialDataCtlCaptions(ctx_, a[1]);
+                break;
+            case HintKeyword::CForm:
+                continuousSubform(a[0], a[1], r.line);
+                break;
+            case HintKeyword::DBGrid:
+                if (state_.DBGridList.empty()) state_.DBGridList.emplace_back();
+                if (state_.DBGridList[0].empty())
+                    state_.DBGridList[0] = a[0];
+                else
+                    state_.DBGridList.push_back(a[0]);
+                state_.DBGridPlaces.push_back({a[0], a[1], asLong(a[2]), asLong(a[3]), a[4]});
+                break;
+            case HintKeyword::FLS:
+                state_.FormLoadStatements += "\r\n" + a[0];
+                break;
+            case HintKeyword::CtlCounts:
+                state_.FormCtlCount = asInteger(a[0]);
+                state_.FormCtlsPartial = asInteger(a[1]);
+                break;
+            case HintKeyword::TooManyControls:
+                state_.FormRefused = MakeLabelControlArrays(ctx_, formName_) ? 1 : 0;
+                break;
+            case HintKeyword::FormImage:
+                if (vb::Val(a[0]) == 1) state_.FormPictureStretch = true;
+                if (asBoolean(a[1])) state_.FormPictureTile = true;
+                break;
+            case HintKeyword::LabelCaptionFromCode:
+                state_.LabelCaptionCode += "\r\nMe." + a[0] + ".Caption = \"" + a[1] + "\"";
+                break;
+            case HintKeyword::RenameCFormProgID: {
+                const std::string p = engine::CFormProjectName(env_.DbBaseName) + ".";
+                engine::CheckFileResult(
+                    &env_.sink,
+                    platform::lineedit::ChangeLine2(env_.files, file_.path(), "Name = \"" + p + a[0] + "\"",
+                                                    "Name = \"" + p + a[1] + "\""),
+                    "cannot rename the user control in", file_.path());
+                break;
+            }
+            case HintKeyword::AddImageEntry:
+                break;
+            case HintKeyword::SubformButton: {
+                const std::string handler = a[0] + "_Click";
+                file_.addHandlerStatement(handler, "Private Sub " + handler + "()", "", a[1] + ".Show");
+                break;
+            }
+            default:
+                controlRecord(r);
+                break;
         }
     }
 
@@ -233,7 +243,8 @@ private:
         const std::string& subformCtl = r.keyword == HintKeyword::ComboBoxCode ? a[4] : a[3];
         const std::string where = engine::hintKeywordInfo(r.keyword).text.data();
         auto skip = [&](const std::string& why) {
-            env_.sink.warning(formName_ + ".hnt", r.line, std::string(where) + " record of " + vbName + " skipped: " + why);
+            env_.sink.warning(formName_ + ".hnt", r.line,
+                              std::string(where) + " record of " + vbName + " skipped: " + why);
         };
         if (formName != formName_) openFormInDesign(formName);
         if (!env_.access.forms(formName)) return skip("the form " + formName + " is not open");
@@ -241,10 +252,13 @@ private:
         if (!holder) return skip("no subform control " + subformCtl + " on " + formName);
         auto ctl = holder->control(accessName);
         if (!ctl) return skip("no control " + accessName + " on " + holder->name());
-        if (writer->controlType != 0 && (*ctl)->controlType() != writer->controlType) return skip("the control " + accessName + " is of another kind");
+        if (writer->controlType != 0 && (*ctl)->controlType() != writer->controlType)
+            return skip("the control " + accessName + " is of another kind");
         ControlRecord rec{formName, vbName, subformCtl.empty() ? formName : holder->name(), **ctl};
-        if (r.keyword == HintKeyword::ComboBoxCode) WriteComboBoxEvents(ctx_, rec, asInteger(a[3]));
-        else writer->write(ctx_, rec);
+        if (r.keyword == HintKeyword::ComboBoxCode)
+            WriteComboBoxEvents(ctx_, rec, asInteger(a[3]));
+        else
+            writer->write(ctx_, rec);
     }
 
     // A control's value from an Access expression: on every record in the data control's
@@ -278,17 +292,19 @@ private:
             if (t.UsesAggregate) flags_[engine::kPortaAggregate] = true;
             for (const auto& f : t.DomainFunctions) {
                 static constexpr std::pair<std::string_view, int> kFlags[] = {
-                    {"DSum", engine::kDSum},   {"DCount", engine::kDCount},   {"DAvg", engine::kDAvg},
+                    {"DSum", engine::kDSum},     {"DCount", engine::kDCount}, {"DAvg", engine::kDAvg},
                     {"DFirst", engine::kDFirst}, {"DLast", engine::kDLast},   {"DMin", engine::kDMin},
-                    {"DMax", engine::kDMax},   {"DStDev", engine::kDStDev},   {"DStDevP", engine::kDStDevP},
-                    {"DVar", engine::kDVar},   {"DVarP", engine::kDVarP},     {"DLookup", engine::kDLookup}};
+                    {"DMax", engine::kDMax},     {"DStDev", engine::kDStDev}, {"DStDevP", engine::kDStDevP},
+                    {"DVar", engine::kDVar},     {"DVarP", engine::kDVarP},   {"DLookup", engine::kDLookup}};
                 for (const auto& [fn, flag] : kFlags)
                     if (vb::equalsNoCase(fn, f)) flags_[flag] = true;
             }
         } else {
             const std::string access = target + " =" + expression;
             statement = "'PORTA " + access;
-            env_.sink.warning(formName_ + ".hnt", r.line, "expression of " + target + " not translated (" + t.Reason + "): =" + expression);
+            env_.sink.warning(
+                formName_ + ".hnt", r.line,
+                "expression of " + target + " not translated (" + t.Reason + "): =" + expression);
             if (env_.services.AddReportOutput)
                 env_.services.AddReportOutput({formName_, kReasonNotTranslated, access, 0, "", ""});
         }
@@ -298,7 +314,8 @@ private:
         }
         const auto h = platform::lineedit::DataCtlEntryHandler(env_.options.UseADO);
         const std::string name = dataControl + "_" + std::string(h.event);
-        file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")", h.onErrorLine, statement);
+        file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")",
+                                  h.onErrorLine, statement);
     }
 
     void continuousSubform(const std::string& formName, const std::string& subformCtl, int line) {
@@ -313,8 +330,10 @@ private:
         if (!shown) return;
         const std::string inner = shown->name();
         if (chain_.size() >= kMaxNesting ||
-            std::any_of(chain_.begin(), chain_.end(), [&](const std::string& n) { return vb::equalsNoCase(n, inner); })) {
-            env_.sink.warning(formName_ + ".hnt", line, "continuous subform " + inner + " shows itself: not replayed again");
+            std::any_of(chain_.begin(), chain_.end(),
+                        [&](const std::string& n) { return vb::equalsNoCase(n, inner); })) {
+            env_.sink.warning(formName_ + ".hnt", line,
+                              "continuous subform " + inner + " shows itself: not replayed again");
             return;
         }
         chain_.push_back(inner);
@@ -330,7 +349,8 @@ private:
     }
 
     void closeDesignForms() {
-        for (const auto& name : designForms_) (void)env_.access.doCmd().close(acc::obj::Form, name, acc::save::Prompt);
+        for (const auto& name : designForms_)
+            (void)env_.access.doCmd().close(acc::obj::Form, name, acc::save::Prompt);
         designForms_.clear();
     }
 

@@ -5,12 +5,11 @@
 // no mention in that code (the fold renames it to an array element). The head of an array is a
 // label whose own fold succeeded. Caption code and a tabbed page's list of its controls follow
 // each fold.
-#include "formcode/FormCodeWriters.h"
-
 #include <cmath>
 #include <unordered_set>
 
 #include "engine/TextHelpers.h"
+#include "formcode/FormCodeWriters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
 #include "platform/fs/FileSystem.h"
@@ -84,7 +83,8 @@ public:
 
 private:
     bool fold(const std::string& array, const std::string& label, const std::string& index) {
-        return platform::lineedit::AddToCtlArray(ctx_.env.files, path_, array, "Begin VB.Label " + label, index) == 1;
+        return platform::lineedit::AddToCtlArray(ctx_.env.files, path_, array, "Begin VB.Label " + label,
+                                                 index) == 1;
     }
 
     // The label's page line and caption code now name the array element.
@@ -127,10 +127,12 @@ bool MakeLabelControlArrays(WriterContext& ctx, const std::string& formName) {
         (name.rfind("Label", 0) == 0 ? defaultNamed : ownNamed).push_back(name);
     }
     const int count = ctx.state.FormCtlCount;
-    const int estimate = static_cast<int>(std::nearbyint(labels / static_cast<double>(kGroupSize))) + (count - labels) + 1;
+    const int estimate =
+        static_cast<int>(std::nearbyint(labels / static_cast<double>(kGroupSize))) + (count - labels) + 1;
     namespace ui = platform::ui;
-    const std::string text = std::string(resources::string(30)) + formName + std::string(resources::string(31)) +
-                             std::to_string(count) + std::string(resources::string(32)) + std::to_string(kControlLimit);
+    const std::string text = std::string(resources::string(30)) + formName +
+                             std::string(resources::string(31)) + std::to_string(count) +
+                             std::string(resources::string(32)) + std::to_string(kControlLimit);
     ui::MessageBox box;
     box.helpButton = true;
     box.helpContext = kHelpTopic;

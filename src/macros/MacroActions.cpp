@@ -190,7 +190,8 @@ std::vector<std::string> ConvertMacroAction(const MacroRow& row, ActionContext& 
         for (std::size_t i = 0; i < row.args.size(); ++i)
             comment += (i ? ", " : " ") + MacroStringLiteral(row.args[i]);
         lines.push_back(comment);
-        if (cx.logUntranslated && *cx.logUntranslated) (*cx.logUntranslated)(comment.substr(7), cx.procedureName);
+        if (cx.logUntranslated && *cx.logUntranslated)
+            (*cx.logUntranslated)(comment.substr(7), cx.procedureName);
         if (cx.diagnostics)
             cx.diagnostics->warning(cx.macroName, row.line,
                                     "macro action " + row.action +

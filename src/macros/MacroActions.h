@@ -18,11 +18,11 @@
 // at its last argument that is not empty.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <functional>
 #include <string_view>
 #include <vector>
 

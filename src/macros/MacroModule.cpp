@@ -314,7 +314,8 @@ void ConvertMacros(const MacroEnv& env, const std::string& outputFolder, MacroPr
         m.name = name;
         auto exported = app.exportMacroText(name, exportPath);
         auto text = exported ? fs.readAll(exportPath) : vb::Result<std::string>(exported.error());
-        if (fs.exists(exportPath)) engine::CheckFileResult(env.sink, fs.kill(exportPath), "cannot delete", exportPath);
+        if (fs.exists(exportPath))
+            engine::CheckFileResult(env.sink, fs.kill(exportPath), "cannot delete", exportPath);
         if (!text) {
             if (diagnostics)
                 diagnostics->warning(name, 0, "macro not converted: " + text.error().description);
@@ -349,7 +350,8 @@ void ConvertMacros(const MacroEnv& env, const std::string& outputFolder, MacroPr
     for (ParsedMacro& m : macros)
         for (const Procedure& p : m.procedures) {
             bool formContext = false;
-            ActionContext cx{tables, map, formContext, diagnostics, m.name, writeModule ? &env.LogUntranslated : nullptr,
+            ActionContext cx{tables,      map,    formContext,
+                             diagnostics, m.name, writeModule ? &env.LogUntranslated : nullptr,
                              p.name};
             const std::vector<std::string> body = procedureBody(p, cx);
             if (MacroProcedure* entry = map.findMutable(p.ref); entry && entry->name == p.name)
@@ -362,7 +364,7 @@ void ConvertMacros(const MacroEnv& env, const std::string& outputFolder, MacroPr
     if (writeModule) {
         if (auto st = fs.writeAll(outputFolder + "macro.txt", module); !st && env.sink)
             env.sink->error(outputFolder + "macro.txt", 0,
-                                 "cannot write the macro module: " + st.error().description);
+                            "cannot write the macro module: " + st.error().description);
         // The start-up form as the application has it (the run sets the copy's property to
         // "(none)" while it converts, keeping the value it had).
         std::string form = env.SavedStartupForm;
@@ -370,8 +372,8 @@ void ConvertMacros(const MacroEnv& env, const std::string& outputFolder, MacroPr
             if (auto startup = env.WorkDb->Properties("StartupForm"); startup && !startup->isNull())
                 form = vb::CStr(*startup).value_or("");
         if (!form.empty() && form != "(none)")
-            engine::CheckFileResult(env.sink, fs.append(outputFolder + "_Startup.txt", form + kCrLf), "cannot write",
-                                    outputFolder + "_Startup.txt");
+            engine::CheckFileResult(env.sink, fs.append(outputFolder + "_Startup.txt", form + kCrLf),
+                                    "cannot write", outputFolder + "_Startup.txt");
     }
 }
 

@@ -50,8 +50,8 @@ struct MacroEnv {
     platform::access::AccessApp& access;
     platform::fs::FileSystem& files;
     vb::DiagnosticSink* sink = nullptr;
-    int OptionCount = 0;                           // the converter does nothing unless it is 11
-    std::vector<std::string> MacroNames;           // the working copy's "Scripts" container, in order
+    int OptionCount = 0;                             // the converter does nothing unless it is 11
+    std::vector<std::string> MacroNames;             // the working copy's "Scripts" container, in order
     platform::dao::Database* CompanionDb = nullptr;  // the macro-mapping tables
     platform::dao::Database* WorkDb = nullptr;       // the working copy (its StartupForm property)
     // The start-up form the application had before the run set the copy's property to "(none)";

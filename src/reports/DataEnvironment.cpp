@@ -126,18 +126,20 @@ std::string GroupingText(const ReportSource& src, const std::vector<GroupingLeve
     }
     for (const auto& f : g.Firsts) select += ", First(" + bracketed(f.Source) + ") As " + bracketed(f.Name);
     for (std::size_t j = 0; j <= k; ++j)
-        orderBy += (orderBy.empty() ? "" : ", ") + bracketed(levels[j].Field) + directionOf(levels[j].Descending);
-    const std::string from =
-        src.isStatement() ? "(" + withoutTrailingSemicolon(src.RecordSource) + ")" : bracketed(src.RecordSource);
-    return Quoted(oneLine("Select " + select + " From " + from + " Group By " + groupBy + " Order By " + orderBy));
+        orderBy +=
+            (orderBy.empty() ? "" : ", ") + bracketed(levels[j].Field) + directionOf(levels[j].Descending);
+    const std::string from = src.isStatement() ? "(" + withoutTrailingSemicolon(src.RecordSource) + ")"
+                                               : bracketed(src.RecordSource);
+    return Quoted(
+        oneLine("Select " + select + " From " + from + " Group By " + groupBy + " Order By " + orderBy));
 }
 
 struct CommandBlock {
     std::string name;
     std::string text;  // quoted
     bool textCommand = true;
-    std::string parent;                    // the parent command, empty for a top command
-    std::vector<std::string> relations;    // fields shared with the parent
+    std::string parent;                  // the parent command, empty for a top command
+    std::vector<std::string> relations;  // fields shared with the parent
     std::vector<std::pair<std::string, const dao::Field*>> fields;  // name, type (nullptr: unknown)
 };
 
@@ -207,7 +209,8 @@ int recordsetBlocks(const DataEnvironmentEnv& env, std::string& text, const std:
     }
     std::optional<std::vector<std::string>> names;
     if (fieldsKnown) names = KnownFieldNames(*env.workDb, original);
-    const std::vector<GroupingLevel> levels = ReportGroupingLevels(report, original, command, names ? &*names : nullptr);
+    const std::vector<GroupingLevel> levels =
+        ReportGroupingLevels(report, original, command, names ? &*names : nullptr);
     auto typeOf = [&fields](const std::string& name) -> const dao::Field* {
         for (const auto& f : fields)
             if (vb::equalsNoCase(f.Name, name)) return &f;
@@ -332,10 +335,12 @@ vb::Status WriteDataEnvironment(const DataEnvironmentEnv& env) {
     if (!env.fs) return vb::makeError(vb::err::PathNotFound, "no file system");
     const std::string text = DataEnvironmentText(env);
     const std::string path = env.OutputFolder + "rptEnvironment.dsr";
-    if (env.fs->exists(path)) engine::CheckFileResult(env.diagnostics, env.fs->kill(path), "cannot delete", path);
+    if (env.fs->exists(path))
+        engine::CheckFileResult(env.diagnostics, env.fs->kill(path), "cannot delete", path);
     env.fs->closeAll();
     if (auto st = env.fs->writeAll(path, text + "\r\n"); !st) return st;
-    engine::CheckFileResult(env.diagnostics, platform::lineedit::SilentIndent(*env.fs, path), "cannot indent", path);
+    engine::CheckFileResult(env.diagnostics, platform::lineedit::SilentIndent(*env.fs, path), "cannot indent",
+                            path);
     return vb::Status();
 }
 

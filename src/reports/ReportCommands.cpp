@@ -30,8 +30,7 @@ vb::Result<std::vector<dao::Field>> sourceFields(const dao::Database& db, std::s
 // A field name without the brackets around it.
 std::string_view unbracketed(std::string_view name) {
     name = vb::TrimSpace(name);
-    if (name.size() >= 2 && name.front() == '[' && name.back() == ']' &&
-        name.find(']') == name.size() - 1)
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']' && name.find(']') == name.size() - 1)
         return name.substr(1, name.size() - 2);
     return name;
 }
@@ -164,11 +163,12 @@ std::vector<GroupingLevel> ReportGroupingLevels(const platform::access::Form& re
             if (!field || !isFieldName(*field) || g.fieldFor(*field)) continue;
             if (sourceFields && !containsNoCase(*sourceFields, *field)) continue;
             std::string name = "FirstOf" + *field;
-            for (int n = 2; containsNoCase(g.Keys, name) || [&] {
-                     for (const auto& f : g.Firsts)
-                         if (vb::equalsNoCase(f.Name, name)) return true;
-                     return false;
-                 }();
+            for (int n = 2; containsNoCase(g.Keys, name) ||
+                            [&] {
+                                for (const auto& f : g.Firsts)
+                                    if (vb::equalsNoCase(f.Name, name)) return true;
+                                return false;
+                            }();
                  ++n)
                 name = "FirstOf" + *field + std::to_string(n);
             g.Firsts.push_back({name, *field});

@@ -69,9 +69,9 @@ struct GroupingLevel {
         std::string Name;    // the level's field
         std::string Source;  // the record source's field whose first row it holds
     };
-    int AccessLevel = 0;    // the Access group level (its sections)
-    std::string Command;    // "<cmd>_Grouping", "<cmd>_Grouping2", ...
-    std::string Field;      // the group field
+    int AccessLevel = 0;  // the Access group level (its sections)
+    std::string Command;  // "<cmd>_Grouping", "<cmd>_Grouping2", ...
+    std::string Field;    // the group field
     bool Descending = false;
     std::vector<std::string> Keys;  // the group fields of this level and the outer ones, each once
     std::vector<Added> Firsts;
@@ -98,7 +98,8 @@ vb::Result<std::vector<platform::dao::Field>> RecordSourceFields(const platform:
 // The names of the record source's fields, when they are known for sure: nullopt when they
 // cannot be listed or a column has a name the engine makes up ("Expr1000"), which tells
 // nothing of the fields behind it.
-std::optional<std::vector<std::string>> KnownFieldNames(const platform::dao::Database& db, const ReportSource& src);
+std::optional<std::vector<std::string>> KnownFieldNames(const platform::dao::Database& db,
+                                                        const ReportSource& src);
 
 // Reads the record source and levels of a report (failed reads give an empty source or end the
 // levels).

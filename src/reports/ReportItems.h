@@ -26,9 +26,9 @@ struct ReportWriter {
     std::string CommandName;  // the report's command; empty without a record source
     bool Grouped = false;
     std::vector<GroupingLevel> Levels;  // the command's grouping levels, outermost first
-    int SectionNumber = 0;    // the designer section being written, from 0
-    int AccessSection = 0;    // its Access section number
-    std::string SectionName;  // its designer name
+    int SectionNumber = 0;              // the designer section being written, from 0
+    int AccessSection = 0;              // its Access section number
+    std::string SectionName;            // its designer name
     int SectionItemNumber = 0;
     std::string SectionItemText;
     std::string ReportRunTimeCode;

@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "engine/DataFormat.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessObjects.h"
-#include "engine/DataFormat.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportItems.h"
 #include "vb/Diagnostics.h"
@@ -223,8 +223,8 @@ bool writeFunction(ReportWriter& w, const platform::access::Control& c, const Re
 }
 
 bool isExpressionKeyword(std::string_view word) {
-    for (const char* k : {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Like", "Is", "Null", "True", "False",
-                          "Between", "In", "Nothing", "Empty"})
+    for (const char* k : {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Like", "Is", "Null", "True",
+                          "False", "Between", "In", "Nothing", "Empty"})
         if (vb::equalsNoCase(word, k)) return true;
     return false;
 }
@@ -295,7 +295,8 @@ bool writeRunTimeBox(ReportWriter& w, const platform::access::Control& c, const 
         if (ch == '\r' || ch == '\n') ch = ' ';
     const std::string expression(vb::TrimSpace(std::string_view(oneLine).substr(1)));
     std::optional<std::string> translated;
-    if (!readsField(expression) && w.env.translateExpression) translated = w.env.translateExpression(expression);
+    if (!readsField(expression) && w.env.translateExpression)
+        translated = w.env.translateExpression(expression);
     if (translated) {
         w.ReportRunTimeCode += "\r\nMe.Sections(" + Quoted(w.SectionName) + ").Controls(" + Quoted(name) +
                                ").Caption = " + *translated;
@@ -303,11 +304,12 @@ bool writeRunTimeBox(ReportWriter& w, const platform::access::Control& c, const 
     }
     w.ReportRunTimeCode += "\r\n'PORTA " + name + " " + oneLine;
     if (w.env.diagnostics)
-        w.env.diagnostics->warning(w.ReportName, 0,
-                                   c.name() + ": the expression " + oneLine +
-                                       (readsField(expression) ? " reads a field, which the report's start has no row for"
-                                                               : " cannot be translated") +
-                                       "; left as a comment in DataReport_Initialize");
+        w.env.diagnostics->warning(
+            w.ReportName, 0,
+            c.name() + ": the expression " + oneLine +
+                (readsField(expression) ? " reads a field, which the report's start has no row for"
+                                        : " cannot be translated") +
+                "; left as a comment in DataReport_Initialize");
     return true;
 }
 

@@ -46,9 +46,12 @@ const std::vector<StringEntry>& builtinStrings() {
         {30, "The form \""},
         {31, "\" has "},
         {32, " controls.  Visual Basic has a limit of "},
-        {33, " controls, and Portavex was unable to find a way to reduce the control count.  The form will not be converted."},
+        {33,
+         " controls, and Portavex was unable to find a way to reduce the control count.  The form will not "
+         "be converted."},
         {34,
-         " controls.  Portavex can reduce the control count by converting some of the labels into Control Arrays.  "
+         " controls.  Portavex can reduce the control count by converting some of the labels into Control "
+         "Arrays.  "
          "Do you want Portavex to do this?"},
         {36, "\" already exists in the project. Do you want to replace it with a newly converted version?"},
         {37, "The report \""},

@@ -16,9 +16,9 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/HostUi.h"
 #include "resources/Resources.h"
-#include "vb/Text.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace run {
 
@@ -29,7 +29,6 @@ namespace {
 using platform::ui::MsgAnswer;
 using platform::ui::MsgButtons;
 using platform::ui::MsgKind;
-
 
 void message(ConversionSession& s, int id, MsgKind kind, MsgButtons buttons, MsgAnswer def, int help = 0) {
     if (!s.ui) return;
@@ -118,7 +117,8 @@ std::string ExecutableFromCommand(const std::string& command) {
 std::string AccessCommandLine(const std::string& executable, const std::string& workingCopy,
                               const std::string& workgroupFile, const std::string& user,
                               const std::string& password) {
-    std::string cmd = "\"" + executable + "\" \"" + workingCopy + "\" /wrkgrp " + workgroupFile + " /user " + user;
+    std::string cmd =
+        "\"" + executable + "\" \"" + workingCopy + "\" /wrkgrp " + workgroupFile + " /user " + user;
     if (!password.empty()) cmd += " /pwd " + password;
     cmd += " /nostartup";
     return cmd;
@@ -156,13 +156,16 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
 
     // Stage 4: the working copy. A copy left by an earlier run is replaced, never reused.
     if (s.fs && s.fs->exists(s.settings.SourceDbPath)) {
-        if (s.fs->exists(copyPath)) engine::CheckFileResult(s.diagnostics, s.fs->kill(copyPath), "cannot delete", copyPath);
+        if (s.fs->exists(copyPath))
+            engine::CheckFileResult(s.diagnostics, s.fs->kill(copyPath), "cannot delete", copyPath);
         if (auto st = s.fs->fileCopy(s.settings.SourceDbPath, copyPath); !st)
             warn(s, copyPath, "working copy not made: " + st.error().description);
     }
     if (!isADP && services.openWorkingCopy) {
-        if (auto db = services.openWorkingCopy(copyPath)) s.WorkDb = *db;
-        else warn(s, copyPath, "working copy not opened: " + db.error().description);
+        if (auto db = services.openWorkingCopy(copyPath))
+            s.WorkDb = *db;
+        else
+            warn(s, copyPath, "working copy not opened: " + db.error().description);
     }
 
     // Stage 5: the start-up form is kept and switched off while the run works.
@@ -178,16 +181,18 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     }
 
     // Stage 6: start Access, from its command line when the credentials are not the defaults.
-    bool commandLineStart = !isADP && (s.settings.AccessUser != "Admin" || !s.settings.AccessPassword.empty());
+    bool commandLineStart =
+        !isADP && (s.settings.AccessUser != "Admin" || !s.settings.AccessPassword.empty());
     std::string commandLine;
     if (commandLineStart) {
         std::string command;
         if (services.registry) {
-            services.registry->GetRegValue(platform::registry::kClassesRoot, "Access.Application.9\\Shell\\Open\\Command",
-                                           "", command, true);
+            services.registry->GetRegValue(platform::registry::kClassesRoot,
+                                           "Access.Application.9\\Shell\\Open\\Command", "", command, true);
             if (command.empty())
                 services.registry->GetRegValue(platform::registry::kClassesRoot,
-                                               "Access.Application.10\\Shell\\Open\\Command", "", command, true);
+                                               "Access.Application.10\\Shell\\Open\\Command", "", command,
+                                               true);
         }
         std::string mdw = s.settings.Dialog ? s.settings.Dialog->txtMDW : std::string();
         // The password is never recorded in clear.
@@ -244,8 +249,11 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     // Stage 13: the shared state.
     for (const auto& family : SheridanFamiliesForAdo(s.options)) {
         if (s.diagnostics)
-            s.diagnostics->note("", 0, family + " boxes written with Sheridan Data Widgets 3.0: Data Widgets 2.0 "
-                                       "has no OLE DB " + (family == "list" ? "grid" : "combo") + " for ADO");
+            s.diagnostics->note("", 0,
+                                family +
+                                    " boxes written with Sheridan Data Widgets 3.0: Data Widgets 2.0 "
+                                    "has no OLE DB " +
+                                    (family == "list" ? "grid" : "combo") + " for ADO");
     }
     OptionDigitSources src;
     src.IsVB5 = s.options.IsVB5;
@@ -264,8 +272,10 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
                                            : InitGlobals(s, s.run.OptionDigits);
     if (initFailed) {
         const std::string connect = ";DATABASE=" + s.AddinFolder + "\\porta.mdb";
-        if (services.relinkCompanionTables) services.relinkCompanionTables(s, connect);
-        else RelinkCompanionTables(s, connect);
+        if (services.relinkCompanionTables)
+            services.relinkCompanionTables(s, connect);
+        else
+            RelinkCompanionTables(s, connect);
     }
 
     // Stages 14 to 17: the object passes.
@@ -295,7 +305,8 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     // Queries the converters created for the project at run time are kept beside the copy.
     if (auto* wc = dynamic_cast<platform::dao::WorkingCopyDatabase*>(s.WorkDb.get())) {
         const std::string queries = out + s.settings.DbBaseName + "_queries.sql";
-        engine::CheckFileResult(s.diagnostics, platform::dao::WriteKeptQueries(*wc, *s.fs, queries, s.diagnostics),
+        engine::CheckFileResult(s.diagnostics,
+                                platform::dao::WriteKeptQueries(*wc, *s.fs, queries, s.diagnostics),
                                 "cannot write", queries);
     }
     if (s.WorkDb) {
@@ -304,7 +315,9 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     }
 
     // Every project the run created or changed is saved with its edited components.
-    if (s.fs) engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", s.options.OutputFolder);
+    if (s.fs)
+        engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of",
+                                s.options.OutputFolder);
     if (s.VBInstance && !s.cancelled()) {
         if (auto st = s.VBInstance->saveAll(); !st) {
             warn(s, out, "project not saved: " + st.error().description);

@@ -32,9 +32,11 @@ using engine::ConversionSession;
 // What the run needs from its surroundings.
 struct RunServices {
     // Brings up "Access" on the working copy (Windows path): error 7866 when it cannot be opened.
-    std::function<vb::Result<std::shared_ptr<platform::access::AccessApp>>(const std::string& workingCopy)> openAccess;
+    std::function<vb::Result<std::shared_ptr<platform::access::AccessApp>>(const std::string& workingCopy)>
+        openAccess;
     // Opens the working copy through DAO as WorkDb.
-    std::function<vb::Result<std::shared_ptr<platform::dao::Database>>(const std::string& workingCopy)> openWorkingCopy;
+    std::function<vb::Result<std::shared_ptr<platform::dao::Database>>(const std::string& workingCopy)>
+        openWorkingCopy;
     // The shared-state initialiser: parses the option digits into session.options and opens the
     // work database; true on failure. Defaults to InitGlobals below.
     std::function<bool(ConversionSession&, const std::string& digits)> initGlobals;
@@ -86,9 +88,9 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s);
 // to the host first.
 bool AddToProject(ConversionSession& s, const std::string& winPath);
 
-void WriteSupportModule(ConversionSession& s);        // copy template, GetFormFromName, Main
+void WriteSupportModule(ConversionSession& s);  // copy template, GetFormFromName, Main
 void WriteGetFormFromName(ConversionSession& s);
-void AddConversionCodeModule(ConversionSession& s);   // support templates, (re)add to project
+void AddConversionCodeModule(ConversionSession& s);  // support templates, (re)add to project
 void AddMDIParent(ConversionSession& s);
 void AddProjectReferences(ConversionSession& s);
 // The text of support template 700 + i with its line breaks.

@@ -19,8 +19,8 @@
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
-#include "platform/ui/HostUi.h"
 #include "platform/lineedit/LineEdit.h"
+#include "platform/ui/HostUi.h"
 #include "translate/CodeTranslator.h"
 #include "vb/Diagnostics.h"
 
@@ -36,8 +36,9 @@ forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::stri
     vb::NullSink quiet;
     vb::DiagnosticSink& diag = s.diagnostics ? *s.diagnostics : quiet;
     if (!s.AccessApp) {
-        diag.leftOut(vb::Severity::Error, formName, 0, "form \"" + formName + "\" not converted: Access is not open",
-                     formName, "Access is not open");
+        diag.leftOut(vb::Severity::Error, formName, 0,
+                     "form \"" + formName + "\" not converted: Access is not open", formName,
+                     "Access is not open");
         return {};
     }
     forms::layout::LayoutOptions layoutOptions;
@@ -55,8 +56,8 @@ class SessionLog : public translate::TranslationLog {
 public:
     explicit SessionLog(ConversionSession& s) : s_(s) {}
     void AddReportOutput(const translate::ReportRow& r) override {
-        engine::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine, static_cast<std::int32_t>(r.LineNumber),
-                                r.TranslatedLine, r.Routine);
+        engine::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine,
+                                static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
     }
     void AddLogEntry(const translate::LogEntry& e) override {
         engine::AddLogEntry(s_, static_cast<std::int16_t>(e.ErrorID), e.Report, e.Location);
@@ -81,7 +82,8 @@ private:
 };
 
 // The macro converter on the session.
-void convertMacros(ConversionSession& s, const std::string& out, macros::MacroProcedureMap& map, bool writeModule) {
+void convertMacros(ConversionSession& s, const std::string& out, macros::MacroProcedureMap& map,
+                   bool writeModule) {
     if (!s.AccessApp || !s.fs) {
         map.clear();
         return;
@@ -91,8 +93,10 @@ void convertMacros(ConversionSession& s, const std::string& out, macros::MacroPr
 
 // The form code generator on the session: its neighbours are the log, the code translator's
 // class-module writer and the macro converter's procedures.
-formcode::FormCodeResult processFormHints(ConversionSession& s, const std::string& formName, engine::FormCodeState code,
-                                          const macros::MacroProcedureMap& macroProcs, std::string& usedProgIds) {
+formcode::FormCodeResult processFormHints(ConversionSession& s, const std::string& formName,
+                                          engine::FormCodeState code,
+                                          const macros::MacroProcedureMap& macroProcs,
+                                          std::string& usedProgIds) {
     if (!s.AccessApp || !s.fs || !s.diagnostics) return {std::move(code), s.supportFlags};
     const std::string formFile = code.CurrentOutputFile;
     formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
@@ -112,14 +116,16 @@ formcode::FormCodeResult processFormHints(ConversionSession& s, const std::strin
         call.UsesCodeContext = macros::ConvertMacroCalls(macroProcs, call.ProcName);
         return call;
     };
-    env.services.ConvertContinuousSubform = [&s, &env, &usedProgIds](const std::string& holder, const std::string& ctl) {
+    env.services.ConvertContinuousSubform = [&s, &env, &usedProgIds](const std::string& holder,
+                                                                     const std::string& ctl) {
         cforms::CFormEnv cf(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
         cf.vbe = s.VBInstance.get();
         cf.DbBaseName = s.settings.DbBaseName;
         cf.UsedCFormProgIDs = &usedProgIds;
         cf.hintBaseName = [&env](const std::string& name) { return env.formVbName(name); };
         cf.showMessage = [&s](const std::string& message) {
-            if (s.ui) s.ui->message(platform::ui::MessageBox{message, "", platform::ui::MsgKind::Information});
+            if (s.ui)
+                s.ui->message(platform::ui::MessageBox{message, "", platform::ui::MsgKind::Information});
         };
         cf.projectsCreated = &s.run.ControlProjects;
         cforms::ConvertContinuousSubform(cf, holder, ctl);
@@ -128,7 +134,8 @@ formcode::FormCodeResult processFormHints(ConversionSession& s, const std::strin
 }
 
 // The datasheet grids of a DAO form, added in the designer to the form just put into the project.
-void configureGrids(ConversionSession& s, const std::vector<engine::DBGridPlace>& grids, const std::string& formName) {
+void configureGrids(ConversionSession& s, const std::vector<engine::DBGridPlace>& grids,
+                    const std::string& formName) {
     if (!s.AccessApp || !s.CurrentComponent) return;
     vb::Status st = formcode::ConfigureDBGridColumns(*s.AccessApp, *s.CurrentComponent, grids, formName);
     if (!st && s.diagnostics)
@@ -151,7 +158,8 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
     env.FieldTable = [&s] {
         std::vector<std::pair<std::string, std::string>> rows;
         if (!engine::EnsureLogDb(s) || !s.LogDb) return rows;
-        auto rs = s.LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+        auto rs =
+            s.LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
         if (!rs) return rows;
         for (; !(*rs)->IsEOF(); (void)(*rs)->MoveNext()) {
             auto name = (*rs)->Value("FieldName");
@@ -167,7 +175,8 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
 translate::TranslationResult TranslateOnSession(ConversionSession& s, const engine::FormCodeState& code,
                                                 const std::string& intermediatePath, int kind) {
     const translate::TranslateEnv env = TranslateEnvOf(s);
-    translate::TranslationResult r = translate::TranslateCode(env, code, s.supportFlags, intermediatePath, kind);
+    translate::TranslationResult r =
+        translate::TranslateCode(env, code, s.supportFlags, intermediatePath, kind);
     s.supportFlags = r.supportFlags;
     for (const auto& f : r.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
     for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
@@ -184,7 +193,8 @@ macros::MacroEnv MacroEnvOf(ConversionSession& s) {
     env.WorkDb = s.WorkDb.get();
     if (s.run.StartupFormChanged) env.SavedStartupForm = s.run.SavedStartupForm;
     env.LogUntranslated = [&s](const std::string& line, const std::string& routine) {
-        AddReportOutput(s, "MacroCode", static_cast<std::int32_t>(formcode::kReasonNotTranslated), line, 0, "", routine);
+        AddReportOutput(s, "MacroCode", static_cast<std::int32_t>(formcode::kReasonNotTranslated), line, 0,
+                        "", routine);
     };
     return env;
 }
@@ -197,7 +207,8 @@ Converters defaultConverters() {
         return FormResult{st.FormFileWritten, std::move(st.ControlRenames), std::move(st.FormsShownByButtons),
                           std::move(st.LaidOutForms)};
     };
-    c.WriteClassModule = [](ConversionSession& s, const std::string& name, const std::string& outputFile, int kind) {
+    c.WriteClassModule = [](ConversionSession& s, const std::string& name, const std::string& outputFile,
+                            int kind) {
         translate::TranslateEnv env = TranslateEnvOf(s);
         translate::WriteClassModule(env, outputFile, name, kind);
     };
@@ -207,7 +218,9 @@ Converters defaultConverters() {
     };
     c.SilentIndent = [](ConversionSession& s, const std::string& path) {
         // A file that is not there was reported by the step that should have written it.
-        if (s.fs->exists(path)) engine::CheckFileResult(s.diagnostics, platform::lineedit::SilentIndent(*s.fs, path), "cannot indent", path);
+        if (s.fs->exists(path))
+            engine::CheckFileResult(s.diagnostics, platform::lineedit::SilentIndent(*s.fs, path),
+                                    "cannot indent", path);
     };
 
     c.ConfigureDBGridColumns = configureGrids;
@@ -225,7 +238,8 @@ Converters defaultConverters() {
     };
     // The ProgIDs of the user controls, kept for as long as the converters are.
     auto progIds = std::make_shared<std::string>();
-    c.ProcessFormHints = [procedures, progIds](ConversionSession& s, const std::string& name, engine::FormCodeState code) {
+    c.ProcessFormHints = [procedures, progIds](ConversionSession& s, const std::string& name,
+                                               engine::FormCodeState code) {
         return processFormHints(s, name, std::move(code), *procedures, *progIds);
     };
     return c;

@@ -28,7 +28,7 @@ inline constexpr int kCodeReport = 3;
 
 // What the form layout converter hands back for one form.
 struct FormResult {
-    bool written = false;         // the form file was written
+    bool written = false;  // the form file was written
     // Controls renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> controlRenames;
     // Subforms too large to inline, shown by a button instead: their forms must be converted too.
@@ -53,7 +53,8 @@ struct Converters {
     // goes to its intermediate file); TranslateCode records in the session the support routines,
     // the forms opened with arguments or filters and the module's statistics, and hands back the
     // rest of its result.
-    std::function<void(ConversionSession&, const std::string& objectName, const std::string& outputFile, int kind)>
+    std::function<void(ConversionSession&, const std::string& objectName, const std::string& outputFile,
+                       int kind)>
         WriteClassModule;
     std::function<translate::TranslationResult(ConversionSession&, const engine::FormCodeState& code,
                                                const std::string& intermediatePath, int kind)>
@@ -61,9 +62,11 @@ struct Converters {
     std::function<void(ConversionSession&)> ProcessDeclarationsSection;
     // Form code generator: the replay of a form's hint file on the form's code state, handing back
     // the state and support flags it leaves; the grids it recorded set up in the added component.
-    std::function<formcode::FormCodeResult(ConversionSession&, const std::string& formName, engine::FormCodeState code)>
+    std::function<formcode::FormCodeResult(ConversionSession&, const std::string& formName,
+                                           engine::FormCodeState code)>
         ProcessFormHints;
-    std::function<void(ConversionSession&, const std::vector<engine::DBGridPlace>& grids, const std::string& formName)>
+    std::function<void(ConversionSession&, const std::vector<engine::DBGridPlace>& grids,
+                       const std::string& formName)>
         ConfigureDBGridColumns;
     // Report converter. PlanReports names the designers and the Data Environment's commands once before the
     // reports pass; ConvertReport and WriteDataEnvironment both use those names.

@@ -34,8 +34,10 @@ void warn(ConversionSession& s, const std::string& file, const std::string& text
 }
 
 // An object left out of the project: a diagnostic that marks it, and the run's list.
-void leaveOut(ConversionSession& s, const std::string& name, const std::string& what, const std::string& reason) {
-    if (s.diagnostics) s.diagnostics->leftOut(vb::Severity::Warning, name, 0, what + ": " + reason, name, reason);
+void leaveOut(ConversionSession& s, const std::string& name, const std::string& what,
+              const std::string& reason) {
+    if (s.diagnostics)
+        s.diagnostics->leftOut(vb::Severity::Warning, name, 0, what + ": " + reason, name, reason);
     s.run.NotConverted.push_back({name, reason});
 }
 
@@ -56,7 +58,8 @@ FormPropertyUse propertiesOfCode(const translate::TranslationResult& c) {
 // The property procedures of a form whose code uses OpenArgs, Filter, FilterOn, OrderBy or
 // OrderByOn, added at the end of its code module with their declarations. An empty filter or
 // sort order adds no " Where " or " Order By " to the record source.
-void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m, const std::string& component) {
+void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m,
+                         const std::string& component) {
     const std::string D = "dat" + component;
     const std::string I = "    ", II = "        ";
     struct Proc {
@@ -65,27 +68,38 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
         std::vector<std::string> let, get;
     };
     const Proc procs[] = {
-        {use.OpenArgs, "Private msOpenArgs as string",
+        {use.OpenArgs,
+         "Private msOpenArgs as string",
          {"Property Let OpenArgs(sOpenArgs as string)", "    msOpenArgs=sOpenArgs", "End Property"},
          {"Property Get OpenArgs() as string", "    OpenArgs=msOpenArgs", "End Property"}},
-        {use.Filter, "Private msFilter as string",
+        {use.Filter,
+         "Private msFilter as string",
          {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter",
-          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")", I + D + ".Refresh", "End Property"},
+          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")",
+          I + D + ".Refresh", "End Property"},
          {"Property Get Filter() as string", "    Filter = msFilter", "End Property"}},
-        {use.FilterOn, "Private mbFilterOn As Boolean",
+        {use.FilterOn,
+         "Private mbFilterOn As Boolean",
          {"Property Let FilterOn(bNewValue as boolean)", "    mbFilterOn=bNewValue", "    If bNewValue Then",
-          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, \"\")", II + D + ".Refresh", "    Else",
-          II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
+          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, \"\")",
+          II + D + ".Refresh", "    Else", II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh",
+          "    End If", "End Property"},
          {"Property Get FilterOn() as Boolean", "    FilterOn=mbFilterOn", "End Property"}},
-        {use.OrderBy, "Private msOrderBy as string",
+        {use.OrderBy,
+         "Private msOrderBy as string",
          {"Property Let OrderBy(ByVal sNewOrderBy As String)", "    msOrderBy=sNewOrderBy",
-          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewOrderBy) > 0, \" Order By \" & sNewOrderBy, \"\")", I + D + ".Refresh",
-          "End Property"},
+          I + D +
+              ".RecordSource = RECORD_SOURCE & IIf(Len(sNewOrderBy) > 0, \" Order By \" & sNewOrderBy, \"\")",
+          I + D + ".Refresh", "End Property"},
          {"Property Get OrderBy() as string", "    OrderBy = msOrderBy", "End Property"}},
-        {use.OrderByOn, "Private mbOrderByOn As Boolean",
-         {"Property Let OrderByOn(bNewValue as boolean)", "    mbOrderByOn=bNewValue", "    If bNewValue Then",
-          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msOrderBy) > 0, \" Order By \" & msOrderBy, \"\")", II + D + ".Refresh", "    Else",
-          II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh", "    End If", "End Property"},
+        {use.OrderByOn,
+         "Private mbOrderByOn As Boolean",
+         {"Property Let OrderByOn(bNewValue as boolean)", "    mbOrderByOn=bNewValue",
+          "    If bNewValue Then",
+          II + D +
+              ".RecordSource = RECORD_SOURCE & IIf(Len(msOrderBy) > 0, \" Order By \" & msOrderBy, \"\")",
+          II + D + ".Refresh", "    Else", II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh",
+          "    End If", "End Property"},
          {"Property Get OrderByOn() as Boolean", "    OrderByOn=mbOrderByOn", "End Property"}},
     };
     auto text = [](const std::vector<std::string>& lines) {
@@ -116,7 +130,8 @@ std::string RecordSourceForFilters(const std::string& source) {
     // " Where ..." or " Order By ..." is appended to the constant: a statement with clauses of
     // its own becomes a sub-query, so that the appended clause still gives valid SQL.
     for (std::string_view clause : {" where ", " order by ", " group by ", " having ", " union "}) {
-        if (vb::InStr(sql, clause, vb::Compare::Text) != 0) return "Select * From (" + sql + ") As RecordSourceRows";
+        if (vb::InStr(sql, clause, vb::Compare::Text) != 0)
+            return "Select * From (" + sql + ") As RecordSourceRows";
     }
     return sql;
 }
@@ -124,7 +139,8 @@ std::string RecordSourceForFilters(const std::string& source) {
 namespace {
 
 // The RECORD_SOURCE constant that the Filter and OrderBy procedures build on.
-void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m, const std::string& formName) {
+void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
+                             const std::string& formName) {
     auto& doCmd = s.AccessApp->doCmd();
     (void)doCmd.openForm(formName, view::Design, "", "", -1, window::Hidden);
     if (auto f = s.AccessApp->forms(formName)) {
@@ -133,7 +149,8 @@ void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
             const std::string sql = RecordSourceForFilters(source);
             // A long record source is laid out within VB6's line limits (Const pieces if need be).
             std::string text;
-            for (const std::string& l : engine::vba::SplitLongStatement("Const RECORD_SOURCE as string= " + VbStringLiteral(sql)))
+            for (const std::string& l :
+                 engine::vba::SplitLongStatement("Const RECORD_SOURCE as string= " + VbStringLiteral(sql)))
                 text += (text.empty() ? "" : "\r\n") + l;
             m.AddFromString(text);
         }
@@ -172,7 +189,8 @@ void AddTargetFormProperties(ConversionSession& s) {
         use.Filter = use.Filter && !holds(m, "Property Let Filter(");
         if (!use.OpenArgs && !use.Filter) continue;
         addFormPropertyCode(use, m, component->Name());
-        if (use.Filter && !holds(m, "Const RECORD_SOURCE ") && s.AccessApp) addRecordSourceConstant(s, m, name);
+        if (use.Filter && !holds(m, "Const RECORD_SOURCE ") && s.AccessApp)
+            addRecordSourceConstant(s, m, name);
     }
 }
 
@@ -222,7 +240,8 @@ void keepComponentEdits(ConversionSession& s, const std::string& winPath) {
     if (!s.fs || !s.CurrentComponent || !s.CurrentComponent->modified() ||
         !vb::equalsNoCase(s.CurrentComponent->FileName(), winPath))
         return;
-    if (engine::CheckFileResult(s.diagnostics, s.fs->writeAll(winPath, s.CurrentComponent->fileText()), "cannot write", winPath))
+    if (engine::CheckFileResult(s.diagnostics, s.fs->writeAll(winPath, s.CurrentComponent->fileText()),
+                                "cannot write", winPath))
         s.CurrentComponent->markSaved();
 }
 
@@ -245,8 +264,10 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     }
     c.ConvertMacros(s, out);
     std::string intermediate = out + "Modu_MacroCode.txt";
-    if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename", out + "Macro.txt");
+    if (s.fs->exists(intermediate))
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename",
+                            out + "Macro.txt");
     c.TranslateCode(s, s.code, intermediate, kCodeModule);
     c.SilentIndent(s, out + "MacroCode.bas");
     addComponent(s, out + "MacroCode.bas");
@@ -256,7 +277,8 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
 
 // The controls and named sections of an Access form, with those of the forms its subform
 // controls show (their code may be inlined into this form's file).
-static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(ConversionSession& s, const std::string& name) {
+static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(ConversionSession& s,
+                                                                          const std::string& name) {
     std::vector<engine::FormCodeState::AccessControl> list;
     if (!s.AccessApp) return list;
     auto form = s.AccessApp->forms(name);
@@ -266,7 +288,8 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
         for (int n = 0; n <= 4; ++n) {
             auto section = forms[f]->section(n);
             if (!section) continue;
-            if (auto v = (*section)->prop("Name"); v && !v->isNull()) list.push_back({v->str(), "Section", {}});
+            if (auto v = (*section)->prop("Name"); v && !v->isNull())
+                list.push_back({v->str(), "Section", {}});
         }
         for (const platform::access::Control* c : forms[f]->controls()) {
             auto v = c->prop("Name");
@@ -283,24 +306,30 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
     return list;
 }
 
-void NameForms(ConversionSession& s) { s.FormVbNames = RunFormNames(s.FormList); }
+void NameForms(ConversionSession& s) {
+    s.FormVbNames = RunFormNames(s.FormList);
+}
 
 // One form's trip, as a chain of values: its layout, its Access code appended to the form file,
 // the replay of its hints on the code state carried from form to form (handed back as the next
 // state), the translated text, and the project.
-static engine::FormCodeState convertForm(ConversionSession& s, const Converters& c, int index, engine::FormCodeState code) {
+static engine::FormCodeState convertForm(ConversionSession& s, const Converters& c, int index,
+                                         engine::FormCodeState code) {
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
     const std::string name = s.FormList[static_cast<std::size_t>(index)];
     const std::string id = s.FormVbNames.vbName(name);
     code.resetForForm();
-    if (index == 1) s.ComponentNames.assign(1, id);
-    else s.ComponentNames.push_back(id);
+    if (index == 1)
+        s.ComponentNames.assign(1, id);
+    else
+        s.ComponentNames.push_back(id);
 
     // Each run starts a form's .frx afresh: pictures are appended to it within one run only,
     // so offsets never grow from one run to the next.
     const std::string frx = out + id + ".frx";
-    if (!s.fs->writtenByRun(frx) && s.fs->exists(frx)) engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
+    if (!s.fs->writtenByRun(frx) && s.fs->exists(frx))
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
     FormResult layout = c.ConvertForm(s, name);
     code.ControlRenames = std::move(layout.controlRenames);
     code.AccessControls = accessControlsOf(s, name);
@@ -338,7 +367,8 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     s.fs->closeAll();
 
     std::string intermediate = out + "form_" + id + ".frm";
-    if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    if (s.fs->exists(intermediate))
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     engine::CheckFileResult(s.diagnostics, s.fs->rename(formFile, intermediate), "cannot rename", formFile);
     const translate::TranslationResult text = c.TranslateCode(s, code, intermediate, kCodeForm);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
@@ -349,7 +379,8 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
         if (text.UsesFilter || text.UsesFilterOn || text.UsesOrderBy || text.UsesOrderByOn)
             addRecordSourceConstant(s, m, name);
-        if (!code.DBGridList.empty() && !code.DBGridList[0].empty()) c.ConfigureDBGridColumns(s, code.DBGridPlaces, name);
+        if (!code.DBGridList.empty() && !code.DBGridList[0].empty())
+            c.ConfigureDBGridColumns(s, code.DBGridPlaces, name);
         c.ProcessDeclarationsSection(s);
         keepComponentEdits(s, formFile);
     } else if (code.FormRefused != 0) {
@@ -358,7 +389,8 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     // A form that is not converted leaves none of this run's files behind.
     if (code.FormRefused != 0 || !layout.written) {
         for (const std::string& f : {formFile, frx})
-            if (s.fs->writtenByRun(f) && s.fs->exists(f)) engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
+            if (s.fs->writtenByRun(f) && s.fs->exists(f))
+                engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
     }
     (void)doCmd.close(obj::Form, name, save::Prompt);
     engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
@@ -402,18 +434,22 @@ static void reportEventCalls(ConversionSession& s, const Converters& c, const st
         if (value[0] == '=') return "Call " + value.substr(1);
         std::string proc = value;
         const bool formContext = c.ConvertMacroCalls ? c.ConvertMacroCalls(s, proc) : false;
-        if (formContext) warn(s, name, "the macro " + value + " of " + property +
-                                           " works on the calling form; the report calls it without one");
+        if (formContext)
+            warn(s, name,
+                 "the macro " + value + " of " + property +
+                     " works on the calling form; the report calls it without one");
         return "Call " + proc;
     };
     struct Counterpart {
         const char* property;
         const char* header;  // empty: DataReport_Initialize
     };
-    for (const Counterpart& e : {Counterpart{"OnOpen", ""},
-                                 Counterpart{"OnClose", "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)"},
-                                 Counterpart{"OnActivate", "Private Sub DataReport_Activate()"},
-                                 Counterpart{"OnDeactivate", "Private Sub DataReport_Deactivate()"}}) {
+    for (const Counterpart& e :
+         {Counterpart{"OnOpen", ""},
+          Counterpart{"OnClose",
+                      "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)"},
+          Counterpart{"OnActivate", "Private Sub DataReport_Activate()"},
+          Counterpart{"OnDeactivate", "Private Sub DataReport_Deactivate()"}}) {
         const std::string value = valueOf(*report, e.property);
         if (value.empty() || value == "[Event Procedure]") continue;
         const std::string call = callOf(value, e.property);
@@ -423,11 +459,13 @@ static void reportEventCalls(ConversionSession& s, const Converters& c, const st
             s.code.ReportEventCalls.emplace_back(e.header, call);
     }
     auto leftOutEvent = [&](const std::string& where, const char* property, const std::string& value) {
-        warn(s, name, "report event " + where + property + " (" + value +
-                          ") left out: a DataReport has no such event, so it never runs");
+        warn(s, name,
+             "report event " + where + property + " (" + value +
+                 ") left out: a DataReport has no such event, so it never runs");
     };
     for (const char* property : {"OnNoData", "OnPage"})
-        if (const std::string value = valueOf(*report, property); !value.empty()) leftOutEvent("", property, value);
+        if (const std::string value = valueOf(*report, property); !value.empty())
+            leftOutEvent("", property, value);
     for (int n = 0; n <= 24; ++n) {
         auto section = report->section(n);
         if (!section) continue;
@@ -446,8 +484,9 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         if (s.cancelled()) return;
         const std::string name = s.ReportList[static_cast<std::size_t>(i)];
         const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
-        engine::CheckFileResult(s.diagnostics, s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx"), "cannot write",
-                              out + id + ".dsx");
+        engine::CheckFileResult(s.diagnostics,
+                                s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx"),
+                                "cannot write", out + id + ".dsx");
         s.code.ReportInitCode = c.ConvertReport(s, name);
         reportEventCalls(s, c, name);
         const std::string designerFile = out + id + ".dsr";
@@ -460,8 +499,10 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         c.WriteClassModule(s, name, designerFile, kCodeReport);
         (void)doCmd.close(obj::Report, name, save::No);
         std::string intermediate = out + "REPT_" + id + ".txt";
-        if (s.fs->exists(intermediate)) engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        engine::CheckFileResult(s.diagnostics, s.fs->rename(designerFile, intermediate), "cannot rename", designerFile);
+        if (s.fs->exists(intermediate))
+            engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+        engine::CheckFileResult(s.diagnostics, s.fs->rename(designerFile, intermediate), "cannot rename",
+                                designerFile);
         c.TranslateCode(s, s.code, intermediate, kCodeReport);
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         c.SilentIndent(s, designerFile);
@@ -493,7 +534,8 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         if (IsReservedComponentName(n)) {
             while (IsReservedComponentName(n)) n += "A";
             const std::string moved = out + "MODU_" + n + ".TXT";
-            engine::CheckFileResult(s.diagnostics, s.fs->rename(intermediate, moved), "cannot rename", intermediate);
+            engine::CheckFileResult(s.diagnostics, s.fs->rename(intermediate, moved), "cannot rename",
+                                    intermediate);
             intermediate = moved;
         }
         const translate::TranslationResult text = c.TranslateCode(s, s.code, intermediate, kCodeModule);
@@ -501,11 +543,11 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
         // The translator names the final file (a name already taken in this run gets a suffix;
         // a class module is a .cls file).
-        const std::string moduleFile =
-            !text.outputPath.empty() ? text.outputPath : out + (text.baseName.empty() ? n : text.baseName) + ".bas";
+        const std::string moduleFile = !text.outputPath.empty()
+                                           ? text.outputPath
+                                           : out + (text.baseName.empty() ? n : text.baseName) + ".bas";
         c.SilentIndent(s, moduleFile);
-        if (!addComponent(s, moduleFile))
-            s.run.NotConverted.push_back({name, "not added to the project"});
+        if (!addComponent(s, moduleFile)) s.run.NotConverted.push_back({name, "not added to the project"});
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
         advance(s, 1, name);

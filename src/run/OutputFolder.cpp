@@ -105,8 +105,8 @@ vb::Result<OutputFolderLock> OutputFolderLock::acquire(const stdfs::path& folder
                              "another run is writing into " + folder.string() +
                                  "; wait until it has finished, or choose another output folder");
     if (error != 0)
-        return vb::makeError(vb::err::PathNotFound,
-                             "cannot open the output folder " + folder.string() + ": " + std::strerror(error));
+        return vb::makeError(vb::err::PathNotFound, "cannot open the output folder " + folder.string() +
+                                                        ": " + std::strerror(error));
     return l;
 }
 

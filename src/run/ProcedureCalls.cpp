@@ -37,34 +37,268 @@ std::string Fold(std::string_view name) {
 const std::set<std::string>& BuiltIns() {
     static const std::set<std::string> names = [] {
         std::set<std::string> s;
-        for (const char* n :
-             {"abs", "and", "appactivate", "array", "asc", "ascb", "ascw", "atn", "beep", "callbyname", "case",
-              "cbool", "cbyte", "ccur", "cdate", "cdbl", "cdec", "chdir", "chdrive", "choose", "chr", "chrb", "chrw",
-              "cint", "clng", "close", "command", "cos", "createobject", "csng", "cstr", "curdir", "cvar",
-              "cverr", "date", "dateadd", "datediff", "datepart", "dateserial", "datevalue", "day", "ddb",
-              "deletesetting", "dir", "doevents", "environ", "eof", "erase", "error", "exp", "fileattr",
-              "filecopy", "filedatetime", "filelen", "filter", "fix", "format", "formatcurrency",
-              "formatdatetime", "formatnumber", "formatpercent", "freefile", "fv", "get", "getallsettings",
-              "getattr", "getobject", "getsetting", "hex", "hour", "if", "iif", "imestatus", "input", "inputb",
-              "inputbox", "instr", "instrb", "instrrev", "int", "ipmt", "irr", "is", "isarray", "isdate",
-              "isempty", "iserror", "ismissing", "isnull", "isnumeric", "isobject", "join", "kill", "lbound",
-              "lcase", "left", "leftb", "len", "lenb", "like", "line", "loadpicture", "loadresdata",
-              "loadrespicture", "loadresstring", "loc", "lock", "lof", "log", "lset", "ltrim", "mid", "midb",
-              "minute", "mirr", "mkdir", "mod", "month", "monthname", "msgbox", "not", "now", "nper", "npv",
-              "oct", "open", "or", "xor", "eqv", "imp", "partition", "pmt", "ppmt", "print", "put", "pv", "qbcolor",
-              "randomize", "rate", "redim", "replace", "reset", "rgb", "right", "rightb", "rmdir", "rnd", "round",
-              "rset", "rtrim", "savepicture", "savesetting", "second", "seek", "sendkeys", "setattr", "sgn",
-              "shell", "sin", "sln", "space", "spc", "split", "sqr", "str", "strcomp", "strconv", "string",
-              "strreverse", "switch", "syd", "tab", "tan", "time", "timer", "timeserial", "timevalue", "trim",
-              "typename", "ubound", "ucase", "unlock", "until", "val", "vartype", "weekday", "weekdayname",
-              "while", "width", "write", "year", "to", "step", "then", "else", "elseif", "new", "set", "let",
-              "call", "as", "byval", "byref", "optional", "paramarray", "in", "each", "for", "do", "loop", "with",
-              "addressof", "typeof", "me", "debug", "err", "load", "unload", "stop", "end", "exit", "goto",
-              "gosub", "return", "on", "resume", "dim", "static", "private", "public", "const", "select",
-              "function", "sub", "property", "declare", "lib", "alias", "nothing", "true", "false", "null",
-              "empty", "vbcrlf", "screen", "app", "clipboard", "printer", "forms", "dbengine", "createworkspace",
-              "opendatabase", "compactdatabase", "repairdatabase", "registerdatabase", "sendmessage",
-              "isnothing", "rem", "cvdate", "strptr", "varptr", "objptr"}) {
+        for (const char* n : {"abs",
+                              "and",
+                              "appactivate",
+                              "array",
+                              "asc",
+                              "ascb",
+                              "ascw",
+                              "atn",
+                              "beep",
+                              "callbyname",
+                              "case",
+                              "cbool",
+                              "cbyte",
+                              "ccur",
+                              "cdate",
+                              "cdbl",
+                              "cdec",
+                              "chdir",
+                              "chdrive",
+                              "choose",
+                              "chr",
+                              "chrb",
+                              "chrw",
+                              "cint",
+                              "clng",
+                              "close",
+                              "command",
+                              "cos",
+                              "createobject",
+                              "csng",
+                              "cstr",
+                              "curdir",
+                              "cvar",
+                              "cverr",
+                              "date",
+                              "dateadd",
+                              "datediff",
+                              "datepart",
+                              "dateserial",
+                              "datevalue",
+                              "day",
+                              "ddb",
+                              "deletesetting",
+                              "dir",
+                              "doevents",
+                              "environ",
+                              "eof",
+                              "erase",
+                              "error",
+                              "exp",
+                              "fileattr",
+                              "filecopy",
+                              "filedatetime",
+                              "filelen",
+                              "filter",
+                              "fix",
+                              "format",
+                              "formatcurrency",
+                              "formatdatetime",
+                              "formatnumber",
+                              "formatpercent",
+                              "freefile",
+                              "fv",
+                              "get",
+                              "getallsettings",
+                              "getattr",
+                              "getobject",
+                              "getsetting",
+                              "hex",
+                              "hour",
+                              "if",
+                              "iif",
+                              "imestatus",
+                              "input",
+                              "inputb",
+                              "inputbox",
+                              "instr",
+                              "instrb",
+                              "instrrev",
+                              "int",
+                              "ipmt",
+                              "irr",
+                              "is",
+                              "isarray",
+                              "isdate",
+                              "isempty",
+                              "iserror",
+                              "ismissing",
+                              "isnull",
+                              "isnumeric",
+                              "isobject",
+                              "join",
+                              "kill",
+                              "lbound",
+                              "lcase",
+                              "left",
+                              "leftb",
+                              "len",
+                              "lenb",
+                              "like",
+                              "line",
+                              "loadpicture",
+                              "loadresdata",
+                              "loadrespicture",
+                              "loadresstring",
+                              "loc",
+                              "lock",
+                              "lof",
+                              "log",
+                              "lset",
+                              "ltrim",
+                              "mid",
+                              "midb",
+                              "minute",
+                              "mirr",
+                              "mkdir",
+                              "mod",
+                              "month",
+                              "monthname",
+                              "msgbox",
+                              "not",
+                              "now",
+                              "nper",
+                              "npv",
+                              "oct",
+                              "open",
+                              "or",
+                              "xor",
+                              "eqv",
+                              "imp",
+                              "partition",
+                              "pmt",
+                              "ppmt",
+                              "print",
+                              "put",
+                              "pv",
+                              "qbcolor",
+                              "randomize",
+                              "rate",
+                              "redim",
+                              "replace",
+                              "reset",
+                              "rgb",
+                              "right",
+                              "rightb",
+                              "rmdir",
+                              "rnd",
+                              "round",
+                              "rset",
+                              "rtrim",
+                              "savepicture",
+                              "savesetting",
+                              "second",
+                              "seek",
+                              "sendkeys",
+                              "setattr",
+                              "sgn",
+                              "shell",
+                              "sin",
+                              "sln",
+                              "space",
+                              "spc",
+                              "split",
+                              "sqr",
+                              "str",
+                              "strcomp",
+                              "strconv",
+                              "string",
+                              "strreverse",
+                              "switch",
+                              "syd",
+                              "tab",
+                              "tan",
+                              "time",
+                              "timer",
+                              "timeserial",
+                              "timevalue",
+                              "trim",
+                              "typename",
+                              "ubound",
+                              "ucase",
+                              "unlock",
+                              "until",
+                              "val",
+                              "vartype",
+                              "weekday",
+                              "weekdayname",
+                              "while",
+                              "width",
+                              "write",
+                              "year",
+                              "to",
+                              "step",
+                              "then",
+                              "else",
+                              "elseif",
+                              "new",
+                              "set",
+                              "let",
+                              "call",
+                              "as",
+                              "byval",
+                              "byref",
+                              "optional",
+                              "paramarray",
+                              "in",
+                              "each",
+                              "for",
+                              "do",
+                              "loop",
+                              "with",
+                              "addressof",
+                              "typeof",
+                              "me",
+                              "debug",
+                              "err",
+                              "load",
+                              "unload",
+                              "stop",
+                              "end",
+                              "exit",
+                              "goto",
+                              "gosub",
+                              "return",
+                              "on",
+                              "resume",
+                              "dim",
+                              "static",
+                              "private",
+                              "public",
+                              "const",
+                              "select",
+                              "function",
+                              "sub",
+                              "property",
+                              "declare",
+                              "lib",
+                              "alias",
+                              "nothing",
+                              "true",
+                              "false",
+                              "null",
+                              "empty",
+                              "vbcrlf",
+                              "screen",
+                              "app",
+                              "clipboard",
+                              "printer",
+                              "forms",
+                              "dbengine",
+                              "createworkspace",
+                              "opendatabase",
+                              "compactdatabase",
+                              "repairdatabase",
+                              "registerdatabase",
+                              "sendmessage",
+                              "isnothing",
+                              "rem",
+                              "cvdate",
+                              "strptr",
+                              "varptr",
+                              "objptr"}) {
             s.insert(n);
         }
         return s;
@@ -74,37 +308,91 @@ const std::set<std::string>& BuiltIns() {
 
 // The global functions and objects of the Access library, for a project that references it.
 const std::set<std::string>& AccessGlobals() {
-    static const std::set<std::string> names = {
-        "nz", "eval", "reports", "modules", "tempvars", "accesserror", "references", "currentproject",
-        "codeproject", "application", "docmd", "syscmd", "dlookup", "dcount", "dsum", "dmax", "dmin", "davg",
-        "dfirst", "dlast", "dstdev", "dstdevp", "dvar", "dvarp", "buildcriteria", "hyperlinkpart", "currentdb",
-        "currentuser", "codedb", "createcontrol", "createform", "createreport", "createreportcontrol",
-        "deletecontrol", "guidfromstring", "stringfromguid", "htmlencode", "plaintext", "currentdata",
-        "codedata", "menubar", "commandbars", "vbe", "importxml", "exportxml", "run", "quit", "echo",
-        "followhyperlink", "refreshdatabasewindow", "sethiddenattribute", "gethiddenattribute", "setoption",
-        "getoption", "runcommand", "newcurrentdatabase", "opencurrentdatabase", "closecurrentdatabase"};
+    static const std::set<std::string> names = {"nz",
+                                                "eval",
+                                                "reports",
+                                                "modules",
+                                                "tempvars",
+                                                "accesserror",
+                                                "references",
+                                                "currentproject",
+                                                "codeproject",
+                                                "application",
+                                                "docmd",
+                                                "syscmd",
+                                                "dlookup",
+                                                "dcount",
+                                                "dsum",
+                                                "dmax",
+                                                "dmin",
+                                                "davg",
+                                                "dfirst",
+                                                "dlast",
+                                                "dstdev",
+                                                "dstdevp",
+                                                "dvar",
+                                                "dvarp",
+                                                "buildcriteria",
+                                                "hyperlinkpart",
+                                                "currentdb",
+                                                "currentuser",
+                                                "codedb",
+                                                "createcontrol",
+                                                "createform",
+                                                "createreport",
+                                                "createreportcontrol",
+                                                "deletecontrol",
+                                                "guidfromstring",
+                                                "stringfromguid",
+                                                "htmlencode",
+                                                "plaintext",
+                                                "currentdata",
+                                                "codedata",
+                                                "menubar",
+                                                "commandbars",
+                                                "vbe",
+                                                "importxml",
+                                                "exportxml",
+                                                "run",
+                                                "quit",
+                                                "echo",
+                                                "followhyperlink",
+                                                "refreshdatabasewindow",
+                                                "sethiddenattribute",
+                                                "gethiddenattribute",
+                                                "setoption",
+                                                "getoption",
+                                                "runcommand",
+                                                "newcurrentdatabase",
+                                                "opencurrentdatabase",
+                                                "closecurrentdatabase"};
     return names;
 }
 
 // Members of VB6's Form object that its code may call without "Me.".
-constexpr const char* kFormMethods[] = {"controls", "show", "hide", "move", "refresh", "line", "circle", "pset",
-                                        "point", "print", "textwidth", "textheight", "scalex", "scaley",
-                                        "popupmenu", "zorder", "setfocus", "printform", "paintpicture", "cls",
-                                        "validatecontrols", "scale"};
+constexpr const char* kFormMethods[] = {
+    "controls",  "show",   "hide",     "move",      "refresh",      "line",   "circle",
+    "pset",      "point",  "print",    "textwidth", "textheight",   "scalex", "scaley",
+    "popupmenu", "zorder", "setfocus", "printform", "paintpicture", "cls",    "validatecontrols",
+    "scale"};
 
 // Words that begin statements other than calls.
 const std::set<std::string>& StatementWords() {
     static const std::set<std::string> words = {
-        "attribute", "option", "implements", "event", "raiseevent", "wend", "next", "loop", "elseif",
-        "endif", "friend", "global", "enum", "type", "preserve", "doevents", "deftype", "defint", "deflng",
-        "defstr", "defbool", "defvar", "defdbl", "defsng", "defcur", "defdate", "defobj", "resume", "exit",
-        "end", "else", "select", "case", "with", "goto", "gosub", "return", "on", "stop", "beep", "randomize",
-        "erase", "reset", "dim", "redim", "set", "let", "if", "for", "do", "while", "static", "const",
-        "private", "public", "debug", "load", "unload", "print", "open", "close", "get", "put", "input",
-        "line", "write", "lock", "unlock", "seek", "kill", "name", "mkdir", "rmdir", "chdir", "chdrive",
-        "filecopy", "setattr", "sendkeys", "appactivate", "savesetting", "deletesetting", "savepicture",
-        "lset", "rset", "mid", "width", "error", "date", "time", "call", "me", "rem", "declare", "sub",
-        "function", "property", "each", "err"};
+        "attribute", "option",      "implements",  "event",         "raiseevent",  "wend",      "next",
+        "loop",      "elseif",      "endif",       "friend",        "global",      "enum",      "type",
+        "preserve",  "doevents",    "deftype",     "defint",        "deflng",      "defstr",    "defbool",
+        "defvar",    "defdbl",      "defsng",      "defcur",        "defdate",     "defobj",    "resume",
+        "exit",      "end",         "else",        "select",        "case",        "with",      "goto",
+        "gosub",     "return",      "on",          "stop",          "beep",        "randomize", "erase",
+        "reset",     "dim",         "redim",       "set",           "let",         "if",        "for",
+        "do",        "while",       "static",      "const",         "private",     "public",    "debug",
+        "load",      "unload",      "print",       "open",          "close",       "get",       "put",
+        "input",     "line",        "write",       "lock",          "unlock",      "seek",      "kill",
+        "name",      "mkdir",       "rmdir",       "chdir",         "chdrive",     "filecopy",  "setattr",
+        "sendkeys",  "appactivate", "savesetting", "deletesetting", "savepicture", "lset",      "rset",
+        "mid",       "width",       "error",       "date",          "time",        "call",      "me",
+        "rem",       "declare",     "sub",         "function",      "property",    "each",      "err"};
     return words;
 }
 
@@ -118,11 +406,10 @@ struct ModuleNames {
     std::set<std::string> local;  // every name the component declares or names as a control
 };
 
-
 // The names one code line declares: procedures (with their parameters), variables, constants,
 // Declare statements, Type and Enum names.
-void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<std::string>& out, bool& procedure,
-                  bool& isPrivate) {
+void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<std::string>& out,
+                  bool& procedure, bool& isPrivate) {
     const auto& k = toks.list;
     procedure = false;
     isPrivate = false;
@@ -135,11 +422,14 @@ void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<st
     }
     if (i >= k.size()) return;
     if (vba::IsWord(line, k[i], "Declare")) {
-        for (++i; i < k.size() && !(vba::IsWord(line, k[i], "Sub") || vba::IsWord(line, k[i], "Function")); ++i) {}
+        for (++i; i < k.size() && !(vba::IsWord(line, k[i], "Sub") || vba::IsWord(line, k[i], "Function"));
+             ++i) {
+        }
         if (i + 1 < k.size()) out.emplace_back(k[i + 1].text(line));
         return;
     }
-    if (vba::IsWord(line, k[i], "Sub") || vba::IsWord(line, k[i], "Function") || vba::IsWord(line, k[i], "Property")) {
+    if (vba::IsWord(line, k[i], "Sub") || vba::IsWord(line, k[i], "Function") ||
+        vba::IsWord(line, k[i], "Property")) {
         const std::size_t n = vba::IsWord(line, k[i], "Property") ? i + 2 : i + 1;
         if (n < k.size() && k[n].kind == vba::Tok::Name) {
             out.emplace_back(k[n].text(line));
@@ -158,15 +448,21 @@ void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<st
         if (i + 1 < k.size()) out.emplace_back(k[i + 1].text(line));
         return;
     }
-    if (vba::IsWord(line, k[i], "Dim") || vba::IsWord(line, k[i], "ReDim") || vba::IsWord(line, k[i], "Const")) ++i;
-    else if (i == 0) return;
+    if (vba::IsWord(line, k[i], "Dim") || vba::IsWord(line, k[i], "ReDim") ||
+        vba::IsWord(line, k[i], "Const"))
+        ++i;
+    else if (i == 0)
+        return;
     if (i < k.size() && (vba::IsWord(line, k[i], "Preserve") || vba::IsWord(line, k[i], "WithEvents"))) ++i;
     int depth = 0;
     bool expect = true;
     for (; i < k.size(); ++i) {
-        if (vba::IsSymbol(line, k[i], '(')) ++depth;
-        else if (vba::IsSymbol(line, k[i], ')')) --depth;
-        else if (depth == 0 && vba::IsSymbol(line, k[i], ',')) expect = true;
+        if (vba::IsSymbol(line, k[i], '('))
+            ++depth;
+        else if (vba::IsSymbol(line, k[i], ')'))
+            --depth;
+        else if (depth == 0 && vba::IsSymbol(line, k[i], ','))
+            expect = true;
         else if (expect && k[i].kind == vba::Tok::Name) {
             out.emplace_back(k[i].text(line));
             expect = false;
@@ -188,7 +484,7 @@ void CheckProcedureCalls(ConversionSession& s) {
     auto project = s.TargetProject ? s.TargetProject : s.VBInstance->ActiveVBProject();
     if (!project) return;
 
-    std::set<std::string> global;                         // visible from every module
+    std::set<std::string> global;                            // visible from every module
     std::map<std::string, std::vector<Procedure>> privates;  // Private procedures of standard modules
     std::map<platform::ide::VBComponent*, ModuleNames> names;
     std::vector<platform::ide::VBComponent*> components;
@@ -230,7 +526,8 @@ void CheckProcedureCalls(ConversionSession& s) {
 
     bool access = false;
     for (const auto& r : project->references().items())
-        if (vb::LCase(r.Name) == "access" || r.Guid == "{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07}") access = true;
+        if (vb::LCase(r.Name) == "access" || r.Guid == "{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07}")
+            access = true;
     std::map<std::string, std::pair<std::string, int>> missing;  // folded name: spelling, calls
     std::set<std::string> madePublic;
     for (platform::ide::VBComponent* c : components) {
@@ -262,30 +559,37 @@ void CheckProcedureCalls(ConversionSession& s) {
             if (inType) continue;
             if (!declared.empty()) {
                 for (std::size_t i = 0; i < k.size(); ++i)
-                    if ((vba::IsWord(line, k[i], "Type") || vba::IsWord(line, k[i], "Enum")) && i + 2 <= k.size() &&
-                        (i + 2 == k.size() || k[i + 2].kind == vba::Tok::Comment))
+                    if ((vba::IsWord(line, k[i], "Type") || vba::IsWord(line, k[i], "Enum")) &&
+                        i + 2 <= k.size() && (i + 2 == k.size() || k[i + 2].kind == vba::Tok::Comment))
                         inType = true;
                 if (!procedure) continue;
             }
             for (std::size_t i = 0; i < k.size(); ++i) {
                 if (k[i].kind != vba::Tok::Name) continue;
-                if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!'))) continue;
+                if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!')))
+                    continue;
                 const bool called = i > 0 && vba::IsWord(line, k[i - 1], "Call");
-                const bool paren = i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '(') && k[i].end() == k[i + 1].pos;
+                const bool paren =
+                    i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '(') && k[i].end() == k[i + 1].pos;
                 // A statement that is a call without Call: "Name" or "Name args" where a statement
                 // starts (the line's start, after ":", Then or Else).
-                const bool starts = (i == 0 && !afterContinuation) || (i > 0 && vba::IsSymbol(line, k[i - 1], ':')) || (i > 0 && vba::IsWord(line, k[i - 1], "Then")) ||
+                const bool starts = (i == 0 && !afterContinuation) ||
+                                    (i > 0 && vba::IsSymbol(line, k[i - 1], ':')) ||
+                                    (i > 0 && vba::IsWord(line, k[i - 1], "Then")) ||
                                     (i > 0 && vba::IsWord(line, k[i - 1], "Else"));
-                const bool statement = starts && !paren &&
-                                       (i + 1 >= k.size() || k[i + 1].kind == vba::Tok::Comment ||
-                                        (!vba::IsSymbol(line, k[i + 1], '=') && !vba::IsSymbol(line, k[i + 1], ':') &&
-                                         !vba::IsSymbol(line, k[i + 1], '.') && !vba::IsSymbol(line, k[i + 1], '!') &&
-                                         k[i + 1].kind != vba::Tok::Symbol) ||
-                                        vba::IsSymbol(line, k[i + 1], '-') || vba::IsSymbol(line, k[i + 1], '#'));
-                if (!called && !paren && !(statement && !StatementWords().count(Fold(k[i].text(line))))) continue;
+                const bool statement =
+                    starts && !paren &&
+                    (i + 1 >= k.size() || k[i + 1].kind == vba::Tok::Comment ||
+                     (!vba::IsSymbol(line, k[i + 1], '=') && !vba::IsSymbol(line, k[i + 1], ':') &&
+                      !vba::IsSymbol(line, k[i + 1], '.') && !vba::IsSymbol(line, k[i + 1], '!') &&
+                      k[i + 1].kind != vba::Tok::Symbol) ||
+                     vba::IsSymbol(line, k[i + 1], '-') || vba::IsSymbol(line, k[i + 1], '#'));
+                if (!called && !paren && !(statement && !StatementWords().count(Fold(k[i].text(line)))))
+                    continue;
                 if (i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '.')) continue;
                 const std::string f = Fold(k[i].text(line));
-                if (own.local.count(f) || BuiltIns().count(f) || (access && AccessGlobals().count(f))) continue;
+                if (own.local.count(f) || BuiltIns().count(f) || (access && AccessGlobals().count(f)))
+                    continue;
                 if (auto p = privates.find(f); p != privates.end() && !global.count(f)) {
                     // Another module calls it: the procedure becomes Public.
                     for (const Procedure& proc : p->second) {
@@ -299,9 +603,9 @@ void CheckProcedureCalls(ConversionSession& s) {
                         (void)proc.component->codeModule().ReplaceLine(proc.line, changed);
                         madePublic.insert(f);
                         if (s.diagnostics)
-                            s.diagnostics->warning(proc.component->Name(), proc.line,
-                                                   std::string(k[i].text(line)) + " is made Public: " + c->Name() +
-                                                       " calls it");
+                            s.diagnostics->warning(
+                                proc.component->Name(), proc.line,
+                                std::string(k[i].text(line)) + " is made Public: " + c->Name() + " calls it");
                     }
                     continue;
                 }
@@ -316,8 +620,9 @@ void CheckProcedureCalls(ConversionSession& s) {
         const auto& [name, count] = entry;
         s.run.MissingProcedures.emplace_back(name, count);
         if (s.diagnostics)
-            s.diagnostics->warning(name, 0, "called " + std::to_string(count) +
-                                                " times, but no module of the source declares it");
+            s.diagnostics->warning(
+                name, 0,
+                "called " + std::to_string(count) + " times, but no module of the source declares it");
     }
 }
 

@@ -51,7 +51,8 @@ const char* issueText(std::int16_t id) {
         case reports::kIssueUnsupportedControl:
             return "a kind of control the report designer has not";
         case reports::kIssueComputedTextBox:
-            return "a computed text box the report designer cannot show there, or a field its group section cannot show";
+            return "a computed text box the report designer cannot show there, or a field its group section "
+                   "cannot show";
         case reports::kIssueAggregate:
             return "an aggregate that is not a report function";
         case reports::kIssueSubreport:

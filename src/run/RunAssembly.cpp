@@ -79,7 +79,8 @@ std::string ReplacedCharactersLine(std::size_t count, const std::string& codePag
            platform::fs::CodePage(codePage).shortName() + " and were written as \"?\" (see portavex.log)";
 }
 
-vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& setup, vb::DiagnosticSink& sink) {
+vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& setup,
+                                                               vb::DiagnosticSink& sink) {
     std::unique_ptr<RunAssembly> a(new RunAssembly());
     a->sink_ = &sink;
     // Case-insensitive comparisons everywhere fold letters as the application's code page does.
@@ -93,7 +94,7 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     const stdfs::path& home = a->addinHome_;
     if (auto st = fs.addMount({platform::fs::AddinFolder, home, false}); !st)
         return vb::makeError(st.error().number,
-                       "cannot use the add-in folder " + home.string() + ": " + st.error().description);
+                             "cannot use the add-in folder " + home.string() + ": " + st.error().description);
     if (auto st = fs.addTempMount(); !st)
         return vb::makeError(st.error().number, "cannot make a temporary folder: " + st.error().description);
 
@@ -111,8 +112,8 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     a->lock_ = std::move(*lock);
     if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st) {
         if (st.errorNumber() == platform::dao::errc::DiskFull) return st.error();  // names the folder
-        return vb::makeError(st.error().number,
-                       "cannot install the add-in files in " + home.string() + ": " + st.error().description);
+        return vb::makeError(st.error().number, "cannot install the add-in files in " + home.string() + ": " +
+                                                    st.error().description);
     }
     a->registry_ = std::make_unique<platform::registry::Registry>((home / "registry.ini").string());
 
@@ -121,7 +122,8 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     platform::access::OpenOptions oo{setup.source, setup.exportDir, setup.dbName, setup.codePage};
     auto opened = platform::access::AccessApp::open(oo, sink);
     if (!opened)
-        return vb::makeError(opened.error().number, "cannot read " + setup.source + ": " + opened.error().description);
+        return vb::makeError(opened.error().number,
+                             "cannot read " + setup.source + ": " + opened.error().description);
     a->app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
     const auto& app = *a->app_;
     if (std::string lost = LostTextMessage(app, setup.codePage); !lost.empty())
@@ -130,8 +132,8 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     stdfs::path folder = !app.mdbPath().empty() ? stdfs::absolute(app.mdbPath()).parent_path()
                                                 : stdfs::absolute(app.exportFolder()).parent_path();
     if (auto st = fs.addMount({kSourceRoot, folder, true}); !st)
-        return vb::makeError(st.error().number,
-                       "cannot read the source folder " + folder.string() + ": " + st.error().description);
+        return vb::makeError(st.error().number, "cannot read the source folder " + folder.string() + ": " +
+                                                    st.error().description);
     // The .mdb's Windows path is taken from the source mount (its folder is that mount's root),
     // whatever other mount also reaches the file.
     std::string name = app.databaseName();
@@ -160,7 +162,8 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
         std::error_code ec;
         // Checked before its folder is mounted, as a mount creates a missing folder.
         if (!stdfs::is_regular_file(p, ec))
-            return vb::makeError(vb::err::FileNotFound, "cannot load the project " + setup.project + ": File not found");
+            return vb::makeError(vb::err::FileNotFound,
+                                 "cannot load the project " + setup.project + ": File not found");
         std::string win;
         if (auto w = fs.windowsPath(p)) {
             win = *w;
@@ -171,8 +174,8 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
         }
         auto project = a->vbe_->openProject(win);
         if (!project)
-            return vb::makeError(project.error().number,
-                           "cannot load the project " + setup.project + ": " + project.error().description);
+            return vb::makeError(project.error().number, "cannot load the project " + setup.project + ": " +
+                                                             project.error().description);
     }
 
     // The working copy as DAO shows it: the catalog of the .mdb or of the export folder. A
@@ -201,11 +204,13 @@ void RunAssembly::attach(engine::ConversionSession& session, platform::ui::HostU
 RunServices RunAssembly::services() {
     RunServices services;
     services.registry = registry_.get();
-    services.openAccess = [app = app_](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
+    services.openAccess =
+        [app = app_](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
         return app;
     };
     services.openWorkingCopy =
-        [catalog = catalog_](const std::string& path) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
+        [catalog =
+             catalog_](const std::string& path) -> vb::Result<std::shared_ptr<platform::dao::Database>> {
         if (!catalog) return vb::makeError(3024, "Could not find file '" + path + "'.");
         return std::shared_ptr<platform::dao::Database>(
             std::make_shared<platform::dao::WorkingCopyDatabase>(path, catalog));

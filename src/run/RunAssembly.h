@@ -31,7 +31,7 @@ class FileSystem;
 namespace platform::ide {
 class FileStore;
 class VBInstance;
-}
+}  // namespace platform::ide
 namespace platform::jet {
 class Catalog;
 }

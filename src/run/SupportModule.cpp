@@ -2,11 +2,11 @@
 // GetFormFromName, Main and the support routines the converters asked for; the MDI parent form;
 // the references.
 
-#include "engine/ObjectLists.h"
 #include "engine/FileResults.h"
+#include "engine/ObjectLists.h"
 #include "engine/Session.h"
-#include "engine/VbaLexer.h"
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/References.h"
 #include "platform/dao/Dao.h"
@@ -82,16 +82,16 @@ void WriteGetFormFromName(ConversionSession& s) {
         bool left = false;
         for (const auto& n : s.run.NotConverted) left = left || vb::equalsNoCase(n.name, name);
         if (left) continue;
-        text += "        Case " + VbStringLiteral(name) + ": Set GetFormFromName = " + s.FormVbNames.vbName(name) +
-                "\r\n";
+        text += "        Case " + VbStringLiteral(name) +
+                ": Set GetFormFromName = " + s.FormVbNames.vbName(name) + "\r\n";
     }
     text += "        Case Else\r\n";
     text +=
         "            Err.Raise Number:=vbObjectError + 31004, Description:=\"Form name not in global "
         "list\"\r\n";
     text += "    End Select\r\nEnd Function\r\n";
-    engine::CheckFileResult(s.diagnostics, s.fs->append(s.options.OutputFolder + kSupportFile, text), "cannot write",
-                            s.options.OutputFolder + kSupportFile);
+    engine::CheckFileResult(s.diagnostics, s.fs->append(s.options.OutputFolder + kSupportFile, text),
+                            "cannot write", s.options.OutputFolder + kSupportFile);
     s.fs->closeAll();
 }
 
@@ -248,7 +248,8 @@ void AddProjectReferences(ConversionSession& s) {
     }
     if (!hasDao()) {
         const platform::access::Reference dao = platform::access::knownLibrary(kDaoGuid, 5, 0);
-        if (refs.AddFromGuid(kDaoGuid, 5, 0)) refs.describe(kDaoGuid, dao.name, dao.fullPath, dao.description);
+        if (refs.AddFromGuid(kDaoGuid, 5, 0))
+            refs.describe(kDaoGuid, dao.name, dao.fullPath, dao.description);
     }
     replaceOlder("ADODB", 2, 5);
     if (!hasLibrary("ADODB")) (void)refs.AddFromGuid(kAdoGuid, 2, 5);

@@ -22,81 +22,211 @@ bool InList(std::string_view name, std::initializer_list<std::string_view> list)
 
 // Members of VB6's Form object.
 bool IsVbFormMember(std::string_view m) {
-    return InList(m, {"ActiveControl", "Appearance", "AutoRedraw", "BackColor", "BorderStyle", "Caption",
-                      "ClipControls", "ControlBox", "Controls", "Count", "CurrentX", "CurrentY", "DrawMode",
-                      "DrawStyle", "DrawWidth", "Enabled", "FillColor", "FillStyle", "Font", "FontBold",
-                      "FontItalic", "FontName", "FontSize", "FontStrikethru", "FontTransparent", "FontUnderline",
-                      "ForeColor", "HasDC", "hDC", "Height", "HelpContextID", "hWnd", "Icon", "Image",
-                      "KeyPreview", "Left", "LinkMode", "LinkTopic", "MaxButton", "MDIChild", "MinButton",
-                      "MouseIcon", "MousePointer", "Moveable", "Name", "NegotiateMenus", "OLEDropMode", "Palette",
-                      "PaletteMode", "Picture", "RightToLeft", "ScaleHeight", "ScaleLeft", "ScaleMode", "ScaleTop",
-                      "ScaleWidth", "ShowInTaskbar", "StartUpPosition", "Tag", "Top", "Visible", "WhatsThisButton",
-                      "WhatsThisHelp", "Width", "WindowState", "Circle", "Cls", "Hide", "Line", "Move", "OLEDrag",
-                      "PaintPicture", "Point", "PopupMenu", "PrintForm", "Print", "PSet", "Refresh", "Scale",
-                      "ScaleX", "ScaleY", "SetFocus", "Show", "TextHeight", "TextWidth", "ValidateControls",
-                      "WhatsThisMode", "ZOrder"});
+    return InList(m, {"ActiveControl",
+                      "Appearance",
+                      "AutoRedraw",
+                      "BackColor",
+                      "BorderStyle",
+                      "Caption",
+                      "ClipControls",
+                      "ControlBox",
+                      "Controls",
+                      "Count",
+                      "CurrentX",
+                      "CurrentY",
+                      "DrawMode",
+                      "DrawStyle",
+                      "DrawWidth",
+                      "Enabled",
+                      "FillColor",
+                      "FillStyle",
+                      "Font",
+                      "FontBold",
+                      "FontItalic",
+                      "FontName",
+                      "FontSize",
+                      "FontStrikethru",
+                      "FontTransparent",
+                      "FontUnderline",
+                      "ForeColor",
+                      "HasDC",
+                      "hDC",
+                      "Height",
+                      "HelpContextID",
+                      "hWnd",
+                      "Icon",
+                      "Image",
+                      "KeyPreview",
+                      "Left",
+                      "LinkMode",
+                      "LinkTopic",
+                      "MaxButton",
+                      "MDIChild",
+                      "MinButton",
+                      "MouseIcon",
+                      "MousePointer",
+                      "Moveable",
+                      "Name",
+                      "NegotiateMenus",
+                      "OLEDropMode",
+                      "Palette",
+                      "PaletteMode",
+                      "Picture",
+                      "RightToLeft",
+                      "ScaleHeight",
+                      "ScaleLeft",
+                      "ScaleMode",
+                      "ScaleTop",
+                      "ScaleWidth",
+                      "ShowInTaskbar",
+                      "StartUpPosition",
+                      "Tag",
+                      "Top",
+                      "Visible",
+                      "WhatsThisButton",
+                      "WhatsThisHelp",
+                      "Width",
+                      "WindowState",
+                      "Circle",
+                      "Cls",
+                      "Hide",
+                      "Line",
+                      "Move",
+                      "OLEDrag",
+                      "PaintPicture",
+                      "Point",
+                      "PopupMenu",
+                      "PrintForm",
+                      "Print",
+                      "PSet",
+                      "Refresh",
+                      "Scale",
+                      "ScaleX",
+                      "ScaleY",
+                      "SetFocus",
+                      "Show",
+                      "TextHeight",
+                      "TextWidth",
+                      "ValidateControls",
+                      "WhatsThisMode",
+                      "ZOrder"});
 }
 
 // Form members that later rule groups translate (record navigation, the page move, the
 // properties the run adds to the form, the timer, the parent of a subform's code), or that the
 // screen comments out.
 bool IsLeftToLaterRules(std::string_view m) {
-    return InList(m, {"Bookmark", "CurrentRecord", "RecordSource", "GoToPage", "OpenArgs", "Filter", "FilterOn",
-                      "OrderBy", "OrderByOn", "TimerInterval", "Parent", "Section", "InsideHeight", "InsideWidth",
-                      "RecordsetClone", "Form", "Repaint", "HelpFile", "ControlTipText", "Object", "Attributes",
-                      "SourceTableName"});
+    return InList(
+        m, {"Bookmark",       "CurrentRecord", "RecordSource",   "GoToPage",       "OpenArgs", "Filter",
+            "FilterOn",       "OrderBy",       "OrderByOn",      "TimerInterval",  "Parent",   "Section",
+            "InsideHeight",   "InsideWidth",   "RecordsetClone", "Form",           "Repaint",  "HelpFile",
+            "ControlTipText", "Object",        "Attributes",     "SourceTableName"});
 }
 
 // Properties and methods of an Access form that VB's form lacks and no rule translates: never a
 // record-source field.
 bool IsAccessFormMember(std::string_view m) {
-    return InList(m, {"AllowAdditions", "AllowEdits", "AllowDeletions", "AllowFilters", "AllowEditing",
-                      "AutoCenter", "AutoResize", "CloseButton", "CurrentSectionLeft", "CurrentSectionTop",
-                      "CurrentView", "Cycle", "DataEntry", "DefaultEditing", "DefaultView", "DividingLines",
-                      "FastLaserPrinting", "FilterOnLoad", "HasModule", "MenuBar", "MinMaxButtons", "Modal",
-                      "Module", "NavigationButtons", "ObjectPalette", "Painting", "PaintPalette", "PopUp",
-                      "PrtDevMode", "PrtDevNames", "PrtMip", "Recalc", "RecordLocks", "RecordSelectors",
-                      "ScrollBars", "SelHeight", "SelLeft", "SelTop", "SelWidth", "ShortcutMenu",
-                      "ShortcutMenuBar", "Toolbar", "ViewsAllowed", "WindowHeight", "WindowLeft", "WindowTop",
-                      "WindowWidth", "Dirty", "NewRecord", "Undo", "Application", "Properties", "Printer",
-                      "FetchDefaults", "OrderByOnLoad", "Moveable", "SplitFormOrientation"});
+    return InList(m, {"AllowAdditions",
+                      "AllowEdits",
+                      "AllowDeletions",
+                      "AllowFilters",
+                      "AllowEditing",
+                      "AutoCenter",
+                      "AutoResize",
+                      "CloseButton",
+                      "CurrentSectionLeft",
+                      "CurrentSectionTop",
+                      "CurrentView",
+                      "Cycle",
+                      "DataEntry",
+                      "DefaultEditing",
+                      "DefaultView",
+                      "DividingLines",
+                      "FastLaserPrinting",
+                      "FilterOnLoad",
+                      "HasModule",
+                      "MenuBar",
+                      "MinMaxButtons",
+                      "Modal",
+                      "Module",
+                      "NavigationButtons",
+                      "ObjectPalette",
+                      "Painting",
+                      "PaintPalette",
+                      "PopUp",
+                      "PrtDevMode",
+                      "PrtDevNames",
+                      "PrtMip",
+                      "Recalc",
+                      "RecordLocks",
+                      "RecordSelectors",
+                      "ScrollBars",
+                      "SelHeight",
+                      "SelLeft",
+                      "SelTop",
+                      "SelWidth",
+                      "ShortcutMenu",
+                      "ShortcutMenuBar",
+                      "Toolbar",
+                      "ViewsAllowed",
+                      "WindowHeight",
+                      "WindowLeft",
+                      "WindowTop",
+                      "WindowWidth",
+                      "Dirty",
+                      "NewRecord",
+                      "Undo",
+                      "Application",
+                      "Properties",
+                      "Printer",
+                      "FetchDefaults",
+                      "OrderByOnLoad",
+                      "Moveable",
+                      "SplitFormOrientation"});
 }
 
 // Members every intrinsic control has (Timer and Line excepted, which the class lists give).
 constexpr std::array<std::string_view, 48> kCommonMembers{
-    "Name", "Index", "Left", "Top", "Width", "Height", "Visible", "Enabled", "Tag", "Parent", "Container",
-    "hWnd", "TabIndex", "TabStop", "ToolTipText", "HelpContextID", "WhatsThisHelpID", "Font", "FontName",
-    "FontSize", "FontBold", "FontItalic", "FontUnderline", "FontStrikethru", "ForeColor", "BackColor",
-    "Appearance", "BorderStyle", "MousePointer", "MouseIcon", "DragMode", "DragIcon", "OLEDragMode",
-    "OLEDropMode", "RightToLeft", "CausesValidation", "DataField", "DataSource", "DataFormat", "DataChanged",
-    "DataMember", "Move", "SetFocus", "ZOrder", "Drag", "Refresh", "OLEDrag", "LinkTimeout"};
+    "Name",      "Index",      "Left",        "Top",           "Width",           "Height",
+    "Visible",   "Enabled",    "Tag",         "Parent",        "Container",       "hWnd",
+    "TabIndex",  "TabStop",    "ToolTipText", "HelpContextID", "WhatsThisHelpID", "Font",
+    "FontName",  "FontSize",   "FontBold",    "FontItalic",    "FontUnderline",   "FontStrikethru",
+    "ForeColor", "BackColor",  "Appearance",  "BorderStyle",   "MousePointer",    "MouseIcon",
+    "DragMode",  "DragIcon",   "OLEDragMode", "OLEDropMode",   "RightToLeft",     "CausesValidation",
+    "DataField", "DataSource", "DataFormat",  "DataChanged",   "DataMember",      "Move",
+    "SetFocus",  "ZOrder",     "Drag",        "Refresh",       "OLEDrag",         "LinkTimeout"};
 
 // The members of an intrinsic VB control class beyond the common ones; nullopt for a class not
 // checked here (ActiveX controls, data controls, pictures).
 std::optional<std::vector<std::string_view>> ClassMembers(std::string_view cls) {
     if (EqualsNoCase(cls, "VB.TextBox"))
-        return std::vector<std::string_view>{"Text", "SelStart", "SelLength", "SelText", "MaxLength", "MultiLine",
-                                             "ScrollBars", "PasswordChar", "Locked", "Alignment", "HideSelection",
-                                             "LinkItem", "LinkMode", "LinkTopic", "LinkExecute", "LinkPoke",
-                                             "LinkRequest", "LinkSend", "Validate"};
+        return std::vector<std::string_view>{"Text",        "SelStart",  "SelLength",     "SelText",
+                                             "MaxLength",   "MultiLine", "ScrollBars",    "PasswordChar",
+                                             "Locked",      "Alignment", "HideSelection", "LinkItem",
+                                             "LinkMode",    "LinkTopic", "LinkExecute",   "LinkPoke",
+                                             "LinkRequest", "LinkSend",  "Validate"};
     if (EqualsNoCase(cls, "VB.Label"))
-        return std::vector<std::string_view>{"Caption", "Alignment", "AutoSize", "WordWrap", "BackStyle",
-                                             "UseMnemonic", "LinkItem", "LinkMode", "LinkTopic", "LinkExecute",
-                                             "LinkPoke", "LinkRequest", "LinkSend"};
+        return std::vector<std::string_view>{
+            "Caption",  "Alignment", "AutoSize",    "WordWrap", "BackStyle",   "UseMnemonic", "LinkItem",
+            "LinkMode", "LinkTopic", "LinkExecute", "LinkPoke", "LinkRequest", "LinkSend"};
     if (EqualsNoCase(cls, "VB.CommandButton"))
-        return std::vector<std::string_view>{"Caption", "Default", "Cancel", "Style", "Picture", "DisabledPicture",
-                                             "DownPicture", "MaskColor", "UseMaskColor", "Value"};
+        return std::vector<std::string_view>{
+            "Caption",         "Default",     "Cancel",    "Style",        "Picture",
+            "DisabledPicture", "DownPicture", "MaskColor", "UseMaskColor", "Value"};
     if (EqualsNoCase(cls, "VB.CheckBox") || EqualsNoCase(cls, "VB.OptionButton"))
-        return std::vector<std::string_view>{"Caption", "Value", "Alignment", "Style", "Picture", "DisabledPicture",
+        return std::vector<std::string_view>{"Caption",     "Value",     "Alignment",
+                                             "Style",       "Picture",   "DisabledPicture",
                                              "DownPicture", "MaskColor", "UseMaskColor"};
     if (EqualsNoCase(cls, "VB.ComboBox"))
-        return std::vector<std::string_view>{"Text", "List", "ListCount", "ListIndex", "ItemData", "NewIndex",
-                                             "Sorted", "Style", "TopIndex", "SelStart", "SelLength", "SelText",
-                                             "Locked", "IntegralHeight", "AddItem", "RemoveItem", "Clear"};
+        return std::vector<std::string_view>{
+            "Text",   "List",           "ListCount", "ListIndex",  "ItemData",  "NewIndex",
+            "Sorted", "Style",          "TopIndex",  "SelStart",   "SelLength", "SelText",
+            "Locked", "IntegralHeight", "AddItem",   "RemoveItem", "Clear"};
     if (EqualsNoCase(cls, "VB.ListBox"))
-        return std::vector<std::string_view>{"Text", "List", "ListCount", "ListIndex", "ItemData", "NewIndex",
-                                             "Sorted", "Style", "TopIndex", "Selected", "SelCount", "MultiSelect",
-                                             "Columns", "IntegralHeight", "AddItem", "RemoveItem", "Clear"};
+        return std::vector<std::string_view>{
+            "Text",    "List",           "ListCount", "ListIndex",  "ItemData", "NewIndex",
+            "Sorted",  "Style",          "TopIndex",  "Selected",   "SelCount", "MultiSelect",
+            "Columns", "IntegralHeight", "AddItem",   "RemoveItem", "Clear"};
     if (EqualsNoCase(cls, "VB.Frame")) return std::vector<std::string_view>{"Caption", "ClipControls"};
     if (EqualsNoCase(cls, "VB.Image")) return std::vector<std::string_view>{"Picture", "Stretch"};
     return std::nullopt;
@@ -117,7 +247,8 @@ const TranslationState::LayoutControl* LayoutControl(const TranslationState& st,
     return nullptr;
 }
 
-const engine::FormCodeState::AccessControl* AccessControl(const TranslationContext& ctx, std::string_view name) {
+const engine::FormCodeState::AccessControl* AccessControl(const TranslationContext& ctx,
+                                                          std::string_view name) {
     // The code names a control "Lanes SF" as Me![Lanes SF], read here as Me.Lanes_SF.
     for (const auto& c : ctx.form.AccessControls)
         if (EqualsNoCase(c.name, name) || EqualsNoCase(engine::MakeIdentifier(c.name), name)) return &c;
@@ -135,7 +266,11 @@ bool Declared(const TranslationState& st, std::string_view name) {
 class LineRewrite {
 public:
     LineRewrite(LineStep& step, std::vector<std::string>& withTargets, bool screened)
-        : step_(step), st_(step.state()), ctx_(step.context()), line_(step.line()), withTargets_(withTargets),
+        : step_(step),
+          st_(step.state()),
+          ctx_(step.context()),
+          line_(step.line()),
+          withTargets_(withTargets),
           screened_(screened) {
         toks_ = vba::Tokenize(line_);
         for (const auto& t : toks_.list)
@@ -152,7 +287,8 @@ public:
         const auto& t = toks_.list;
         for (std::size_t k = 0; k < n_ && !done_; ++k) {
             const bool afterDot = k > 0 && (sym(k - 1, '.') || sym(k - 1, '!')) && t[k - 1].end() == t[k].pos;
-            if (t[k].kind == vba::Tok::Name && !afterDot && vba::IsWord(line_, t[k], "Me") && dotName(k + 1)) {
+            if (t[k].kind == vba::Tok::Name && !afterDot && vba::IsWord(line_, t[k], "Me") &&
+                dotName(k + 1)) {
                 me(k);
                 k += 2;
             } else if (t[k].kind == vba::Tok::Name && !afterDot && dotName(k + 1)) {
@@ -191,12 +327,13 @@ private:
     // ".Name" (or "!Name") right after token k - 1, without blanks.
     bool dotName(std::size_t k, bool bang = false) const {
         const auto& t = toks_.list;
-        return k + 1 < n_ && (sym(k, '.') || (bang && sym(k, '!'))) && t[k - 1].end() == t[k].pos && name(k + 1) &&
-               t[k].end() == t[k + 1].pos;
+        return k + 1 < n_ && (sym(k, '.') || (bang && sym(k, '!'))) && t[k - 1].end() == t[k].pos &&
+               name(k + 1) && t[k].end() == t[k + 1].pos;
     }
     // A "." that starts a member of the With target.
     bool withMember(std::size_t k) const {
-        if (withTargets_.empty() || !name(k + 1) || toks_.list[k].end() != toks_.list[k + 1].pos) return false;
+        if (withTargets_.empty() || !name(k + 1) || toks_.list[k].end() != toks_.list[k + 1].pos)
+            return false;
         if (k == 0) return true;
         const auto& p = toks_.list[k - 1];
         if (p.end() != toks_.list[k].pos) return true;
@@ -242,9 +379,10 @@ private:
             const bool assigned = k == 0 && sym(j, '=');
             if (EqualsNoCase(m, "Dirty")) {
                 if (assigned && j + 2 == n_ && vba::IsWord(line_, toks_.list[j + 1], "False"))
-                    return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " + d +
-                                            ".Recordset.Update");
-                if (assigned) return leaveOut("Me.Dirty: only saving the record (Me.Dirty = False) has a counterpart");
+                    return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " +
+                                            d + ".Recordset.Update");
+                if (assigned)
+                    return leaveOut("Me.Dirty: only saving the record (Me.Dirty = False) has a counterpart");
                 return replace(k, k + 2, "(" + d + ".Recordset.EditMode <> " + editNone() + ")");
             }
             if (EqualsNoCase(m, "NewRecord")) {
@@ -280,7 +418,8 @@ private:
             const std::string subData = engine::DataControlNameOf(ctx_.FormVbNames().vbName(a.sourceObject));
             if (LayoutControl(st_, subData)) {
                 // Me.sub.Requery: the inlined subform's data control.
-                if (dotName(j) && (EqualsNoCase(text(j + 1), "Requery") || EqualsNoCase(text(j + 1), "Refresh"))) {
+                if (dotName(j) &&
+                    (EqualsNoCase(text(j + 1), "Requery") || EqualsNoCase(text(j + 1), "Refresh"))) {
                     if (wholeStatement(k, j + 1)) return replaceStatement(subData + ".Refresh");
                     return replace(k, j + 1, subData + ".Refresh");
                 }
@@ -290,13 +429,16 @@ private:
                     return at + 1 < n_ && (sym(at, '!') || sym(at, '.')) &&
                            (name(at + 1) || toks_.list[at + 1].kind == vba::Tok::Bracket);
                 };
-                if (dotName(j) && EqualsNoCase(text(j + 1), "Form") && member(j + 2)) x = j + 3;
-                else if (sym(j, '!') && member(j)) x = j + 1;
+                if (dotName(j) && EqualsNoCase(text(j + 1), "Form") && member(j + 2))
+                    x = j + 3;
+                else if (sym(j, '!') && member(j))
+                    x = j + 1;
                 if (x != 0) {
                     const std::string written(text(x));
                     std::string inner = written;
                     if (toks_.list[x].kind == vba::Tok::Bracket)
-                        inner = engine::MakeIdentifier(inner.substr(1, inner.size() > 2 ? inner.size() - 2 : 0));
+                        inner =
+                            engine::MakeIdentifier(inner.substr(1, inner.size() > 2 ? inner.size() - 2 : 0));
                     if (LayoutControl(st_, inner)) return replace(k, x, "Me." + inner);
                     return replace(k, x, subData + ".Recordset!" + written);
                 }
@@ -352,7 +494,8 @@ private:
                 return replace(m, m + 3, n == "0" ? "SelectedItem.Text" : "SelectedItem.SubItems(" + n + ")");
             }
             if (EqualsNoCase(member, "ListIndex") && !(first == 0 && sym(m + 1, '='))) {
-                const std::string ref = line_.substr(toks_.list[first].pos, toks_.list[m].pos - toks_.list[first].pos);
+                const std::string ref =
+                    line_.substr(toks_.list[first].pos, toks_.list[m].pos - toks_.list[first].pos);
                 return replace(first, m, "(" + ref + "SelectedItem.Index - 1)");
             }
             if (InList(member, {"ListIndex", "ItemsSelected", "Column", "Selected", "ListCount", "ItemData"}))
@@ -405,8 +548,9 @@ public:
         bool attribute = false;
         const bool screened = ScreenLine(line, attribute) != 0;
         // The With line's own references belong to the block outside it.
-        std::vector<std::string> outer(withTargets_.begin(),
-                                       StartsWithNoCase(line, "With ") ? withTargets_.end() - 1 : withTargets_.end());
+        std::vector<std::string> outer(withTargets_.begin(), StartsWithNoCase(line, "With ")
+                                                                 ? withTargets_.end() - 1
+                                                                 : withTargets_.end());
         LineRewrite(step, outer, screened).run();
         return true;
     }
@@ -463,7 +607,11 @@ bool NeedsStatementOfItsOwn(std::string_view statement) {
            ContainsInCode(s, "NewRecord");
 }
 
-std::unique_ptr<RuleStage> MakeAccessMemberStage() { return std::make_unique<AccessMemberStage>(); }
-std::unique_ptr<RuleStage> MakeAccessGlobalStage() { return std::make_unique<AccessGlobalStage>(); }
+std::unique_ptr<RuleStage> MakeAccessMemberStage() {
+    return std::make_unique<AccessMemberStage>();
+}
+std::unique_ptr<RuleStage> MakeAccessGlobalStage() {
+    return std::make_unique<AccessGlobalStage>();
+}
 
 }  // namespace translate

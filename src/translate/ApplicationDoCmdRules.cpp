@@ -1,13 +1,13 @@
 #include "translate/ApplicationDoCmdRules.h"
 
+#include "engine/FormNames.h"
+#include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 #include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"
 #include "translate/LineText.h"
 #include "translate/Vb6SyntaxRules.h"
-#include "engine/FormNames.h"
-#include "engine/TextHelpers.h"
-#include "engine/VbaLexer.h"
 
 namespace translate {
 
@@ -26,8 +26,12 @@ std::string Cut(const std::string& line, std::size_t from, std::size_t to) {
     return line.substr(from - 1, std::min(to, line.size()) - (from - 1));
 }
 
-bool Is(const std::string& line, std::string_view text) { return EqualsNoCase(line, text); }
-bool Starts(const std::string& line, std::string_view text) { return StartsWithNoCase(line, text); }
+bool Is(const std::string& line, std::string_view text) {
+    return EqualsNoCase(line, text);
+}
+bool Starts(const std::string& line, std::string_view text) {
+    return StartsWithNoCase(line, text);
+}
 
 // A field that is neither empty nor an empty string literal.
 bool Counts(std::string_view field) {
@@ -57,7 +61,8 @@ std::string FormExpression(std::string_view argument, const engine::FormNames& f
     const std::string_view a = TrimBlanks(argument);
     const bool literal = a.size() >= 2 && ((a[0] == '"' && a.find('"', 1) == a.size() - 1) ||
                                            (a[0] == '[' && a.find(']') == a.size() - 1));
-    if (literal || engine::LeadingIdentifier(a).value_or("").size() == a.size()) return RewriteFormReference(a, forms, false);
+    if (literal || engine::LeadingIdentifier(a).value_or("").size() == a.size())
+        return RewriteFormReference(a, forms, false);
     return "GetFormFromName(" + std::string(a) + ")";
 }
 
@@ -151,31 +156,48 @@ private:
 
     static void doCmdAction(LineStep& step) {
         std::string& line = step.line();
-        if (Is(line, "DoCmd.Hourglass True")) line = "Screen.MousePointer = vbHourglass";
-        else if (Is(line, "DoCmd.Hourglass false")) line = "Screen.MousePointer = vbDefault";
-        else if (Is(line, "DoCmd.CancelEvent")) step.markDoubtful(5, CancelStatement(step));
-        else if (Is(line, "DoCmd.Beep")) line = "Beep";
-        else if (Starts(line, "DoCmd.Close")) close(step);
-        else if (Is(line, "DoCmd.Maximize")) line = "Screen.ActiveForm.Windowstate = 2";
-        else if (Is(line, "DoCmd.Minimize")) line = "Screen.ActiveForm.Windowstate = 1";
+        if (Is(line, "DoCmd.Hourglass True"))
+            line = "Screen.MousePointer = vbHourglass";
+        else if (Is(line, "DoCmd.Hourglass false"))
+            line = "Screen.MousePointer = vbDefault";
+        else if (Is(line, "DoCmd.CancelEvent"))
+            step.markDoubtful(5, CancelStatement(step));
+        else if (Is(line, "DoCmd.Beep"))
+            line = "Beep";
+        else if (Starts(line, "DoCmd.Close"))
+            close(step);
+        else if (Is(line, "DoCmd.Maximize"))
+            line = "Screen.ActiveForm.Windowstate = 2";
+        else if (Is(line, "DoCmd.Minimize"))
+            line = "Screen.ActiveForm.Windowstate = 1";
         else if (Starts(line, "DoCmd.MoveSize")) {
             step.markNotTranslated(6);
             line = "'me.move new left,new top,width,height " + line.insert(0, std::string(kMarker));
-        } else if (Is(line, "DoCmd.Quit")) line = "End";
-        else if (Starts(line, "DoCmd.ReQuery")) requeryAction(step);
+        } else if (Is(line, "DoCmd.Quit"))
+            line = "End";
+        else if (Starts(line, "DoCmd.ReQuery"))
+            requeryAction(step);
         else if (Is(line, "DoCmd.Restore"))
             step.markDoubtful(7, "Screen.ActiveForm.Windowstate = 0", std::string("Me.Windowstate = 0"));
-        else if (Starts(line, "DoCmd.RunSQL")) step.markDoubtful(7, SharedDb(step, "DB") + ".Execute " + Args(line, 14));
-        else if (Starts(line, "DoCmd.OpenForm")) openForm(step);
+        else if (Starts(line, "DoCmd.RunSQL"))
+            step.markDoubtful(7, SharedDb(step, "DB") + ".Execute " + Args(line, 14));
+        else if (Starts(line, "DoCmd.OpenForm"))
+            openForm(step);
         else if (Starts(line, "DoCmd.GotoControl"))
             step.markDoubtful(7, "Screen.ActiveForm.Controls(" + Args(line, 18) + ").SetFocus",
                               "Controls(" + Args(line, 18) + ").SetFocus");
-        else if (Starts(line, "DoCmd.Printout")) step.markDoubtful(7, "Screen.ActiveForm.PrintForm");
-        else if (Is(line, "DoCmd.RepaintObject")) step.markDoubtful(7, "Screen.ActiveForm.Refresh");
-        else if (Starts(line, "DoCmd.OpenQuery")) openQuery(step);
-        else if (Starts(line, "DoCmd.RunMacro")) runMacro(step);
-        else if (Starts(line, "DoCmd.GoToPage")) goToPage(step);
-        else step.markNotTranslated(2);
+        else if (Starts(line, "DoCmd.Printout"))
+            step.markDoubtful(7, "Screen.ActiveForm.PrintForm");
+        else if (Is(line, "DoCmd.RepaintObject"))
+            step.markDoubtful(7, "Screen.ActiveForm.Refresh");
+        else if (Starts(line, "DoCmd.OpenQuery"))
+            openQuery(step);
+        else if (Starts(line, "DoCmd.RunMacro"))
+            runMacro(step);
+        else if (Starts(line, "DoCmd.GoToPage"))
+            goToPage(step);
+        else
+            step.markNotTranslated(2);
     }
 
     static void close(LineStep& step) {
@@ -184,14 +206,18 @@ private:
                           (line.size() >= 13 && line[12] == '2');
         const auto& forms = step.context().FormVbNames();
         if (!form) {
-            if (Is(line, "DoCmd.Close") || Starts(line, "DoCmd.Close , ,")) line = "Unload Screen.ActiveForm";
-            else step.markNotTranslated(6);
+            if (Is(line, "DoCmd.Close") || Starts(line, "DoCmd.Close , ,"))
+                line = "Unload Screen.ActiveForm";
+            else
+                step.markNotTranslated(6);
         } else if (ContainsNoCase(line, "Me.Name")) {
             const std::string& base = step.state().BaseName;
-            step.markDoubtful(7, "Unload " + RewriteFormReference(base, forms), "Unload " + engine::MakeIdentifier(base));
+            step.markDoubtful(7, "Unload " + RewriteFormReference(base, forms),
+                              "Unload " + engine::MakeIdentifier(base));
         } else {
             const std::size_t comma = line.find(',');
-            const std::string_view f = comma == npos ? std::string_view() : TrimBlanks(std::string_view(line).substr(comma + 1));
+            const std::string_view f =
+                comma == npos ? std::string_view() : TrimBlanks(std::string_view(line).substr(comma + 1));
             // Without a form name the action closes the active form.
             step.markDoubtful(7, f.empty() ? std::string("Unload Screen.ActiveForm")
                                            : "Unload " + FormExpression(SplitArguments(f)[0], forms));
@@ -204,7 +230,8 @@ private:
         if (TrimBlanks(rest).empty()) {
             // A bare requery refreshes the form's own data control; elsewhere it has no target.
             if (step.state().Kind == CodeKind::Form)
-                step.markDoubtful(7, "Me." + engine::DataControlNameOf(step.state().CodeFormName) + ".Refresh");
+                step.markDoubtful(7,
+                                  "Me." + engine::DataControlNameOf(step.state().CodeFormName) + ".Refresh");
             else
                 step.markNotTranslated(6);
             return;
@@ -254,7 +281,8 @@ private:
         // The view and window mode, by position or by name.
         auto argument = [&](std::size_t index, std::string_view named) {
             if (std::size_t at = FindNoCase(line, named); at != npos)
-                return std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + named.size()))[0]));
+                return std::string(
+                    TrimBlanks(SplitArguments(std::string_view(line).substr(at + named.size()))[0]));
             return args.size() > index ? std::string(TrimBlanks(args[index])) : std::string();
         };
         const std::string view = argument(1, "view:=");
@@ -307,8 +335,10 @@ private:
                 st.CodeLines += 1;
             }
         }
-        if (hidden) step.markDoubtful(7, "Load " + r, "Load " + Cut(line, 17, comma >= 1 ? comma - 1 : 0));
-        else step.markDoubtful(7, r + ".Show" + suffix, logged);
+        if (hidden)
+            step.markDoubtful(7, "Load " + r, "Load " + Cut(line, 17, comma >= 1 ? comma - 1 : 0));
+        else
+            step.markDoubtful(7, r + ".Show" + suffix, logged);
     }
 
     static void openQuery(LineStep& step) {
@@ -325,8 +355,10 @@ private:
         static constexpr int kAction[] = {32, 48, 64, 80, 112, 144, 240};
         bool action = false;
         for (int t : kAction) action = action || (type && *type == t);
-        if (action) step.markDoubtful(7, SharedDb(step, "db") + ".Execute " + q);
-        else step.markNotTranslated(6);
+        if (action)
+            step.markDoubtful(7, SharedDb(step, "db") + ".Execute " + q);
+        else
+            step.markNotTranslated(6);
     }
 
     static void runMacro(LineStep& step) {
@@ -367,7 +399,8 @@ private:
         } else {
             declareCounter();
             step.writeBefore("For iRunMacroCount = 1 to " + count);
-            if (!WithoutEnds(until).empty()) step.writeBefore("If Not " + WithoutEnds(until) + " Then Exit For");
+            if (!WithoutEnds(until).empty())
+                step.writeBefore("If Not " + WithoutEnds(until) + " Then Exit For");
             step.writeBefore(call);
             step.markDoubtful(7, "Next", std::string("For..Next Loop"), false);
         }
@@ -383,8 +416,10 @@ private:
             return;
         }
         const std::string translation = "Screen.ActiveForm.SSTab1.Tab = " + page + " - 1";
-        if (comma == npos) line = translation;
-        else step.markDoubtful(7, translation, std::nullopt, false);
+        if (comma == npos)
+            line = translation;
+        else
+            step.markDoubtful(7, translation, std::nullopt, false);
     }
 
     static void requery(LineStep& step) {
@@ -401,8 +436,10 @@ private:
                 } else {
                     const std::size_t open = p.find('[');
                     const std::size_t close = p.find(']', open == npos ? 0 : open);
-                    const std::string inner = open == npos ? std::string() : p.substr(open + 1, close - open - 1);
-                    step.markDoubtful(7, p.substr(0, open == npos ? 0 : open) + "dat" + engine::MakeIdentifier(inner) + ".Refresh");
+                    const std::string inner =
+                        open == npos ? std::string() : p.substr(open + 1, close - open - 1);
+                    step.markDoubtful(7, p.substr(0, open == npos ? 0 : open) + "dat" +
+                                             engine::MakeIdentifier(inner) + ".Refresh");
                 }
                 return;
             }
@@ -448,13 +485,16 @@ bool IsCurrentDatabase(std::string_view expression) {
     std::string e;
     for (char c : expression)
         if (c != ' ' && c != '\t') e += c;
-    for (std::string_view current : {"CurrentDb", "CurrentDb()", "DBEngine(0)(0)", "DBEngine.Workspaces(0).Databases(0)",
-                                     "Workspaces(0).Databases(0)", "DBEngine.Workspaces(0)(0)", "DBEngine(0).Databases(0)",
-                                     "Application.CurrentDb", "Application.CurrentDb()"})
+    for (std::string_view current :
+         {"CurrentDb", "CurrentDb()", "DBEngine(0)(0)", "DBEngine.Workspaces(0).Databases(0)",
+          "Workspaces(0).Databases(0)", "DBEngine.Workspaces(0)(0)", "DBEngine(0).Databases(0)",
+          "Application.CurrentDb", "Application.CurrentDb()"})
         if (EqualsNoCase(e, current)) return true;
     return false;
 }
 
-std::unique_ptr<RuleStage> MakeApplicationDoCmdStage() { return std::make_unique<ApplicationDoCmdStage>(); }
+std::unique_ptr<RuleStage> MakeApplicationDoCmdStage() {
+    return std::make_unique<ApplicationDoCmdStage>();
+}
 
 }  // namespace translate

@@ -1,8 +1,8 @@
 #include "translate/ClosingAdditions.h"
 
+#include "engine/TextHelpers.h"
 #include "translate/LineText.h"
 #include "translate/ReportAndSubstitutionRules.h"
-#include "engine/TextHelpers.h"
 
 namespace translate {
 
@@ -23,11 +23,11 @@ void PictureBlock(LineStep& step) {
     if (f.FormPictureStretch) {
         step.writeBefore("Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height");
     } else if (f.FormPictureTile) {
-        for (const char* l : {"Dim dblX As Double", "Dim dblY As Double", "Dim dblWidth As Double",
-                              "Dim dblHeight As Double", "", "dblWidth = Me.ScaleX(Me.Picture.Width)",
-                              "dblHeight = Me.ScaleY(Me.Picture.Height)", "For dblX = 0 To Me.Width step dblWidth",
-                              "For dblY = 0 To Me.Height step dblHeight", "PaintPicture Me.Picture, dblX, dblY ",
-                              "Next", "Next"})
+        for (const char* l :
+             {"Dim dblX As Double", "Dim dblY As Double", "Dim dblWidth As Double", "Dim dblHeight As Double",
+              "", "dblWidth = Me.ScaleX(Me.Picture.Width)", "dblHeight = Me.ScaleY(Me.Picture.Height)",
+              "For dblX = 0 To Me.Width step dblWidth", "For dblY = 0 To Me.Height step dblHeight",
+              "PaintPicture Me.Picture, dblX, dblY ", "Next", "Next"})
             step.writeBefore(l);
     }
 }
@@ -89,8 +89,9 @@ public:
             st.TotalLines += n;
             st.CodeLines += n;
         };
-        const bool loadWork = f.HelperWritten[1] || f.HelperWritten[2] || f.FormPictureStretch || f.FormPictureTile ||
-                              !f.FormLoadStatements.empty() || !f.LabelCaptionCode.empty();
+        const bool loadWork = f.HelperWritten[1] || f.HelperWritten[2] || f.FormPictureStretch ||
+                              f.FormPictureTile || !f.FormLoadStatements.empty() ||
+                              !f.LabelCaptionCode.empty();
         // The form state the run keeps belongs to the last form converted: a module or a report
         // gets none of it.
         const bool form = st.Kind == CodeKind::Form;
@@ -115,7 +116,8 @@ public:
         if (st.Kind == CodeKind::Report)
             for (const auto& [header, calls] : f.ReportEventCalls) {
                 bool seen = false;
-                for (const auto& done : st.ReportEventProceduresSeen) seen = seen || EqualsNoCase(done, SubName(header));
+                for (const auto& done : st.ReportEventProceduresSeen)
+                    seen = seen || EqualsNoCase(done, SubName(header));
                 if (seen) continue;
                 counted(header, 3);
                 step.writeBefore(calls);
@@ -134,6 +136,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<RuleStage> MakeClosingAdditionsStage() { return std::make_unique<ClosingAdditionsStage>(); }
+std::unique_ptr<RuleStage> MakeClosingAdditionsStage() {
+    return std::make_unique<ClosingAdditionsStage>();
+}
 
 }  // namespace translate

@@ -29,7 +29,8 @@ using namespace text;
 
 namespace {
 
-const platform::access::CodeModule* FindCodeModule(platform::access::AccessApp* app, const std::string& name, int kind) {
+const platform::access::CodeModule* FindCodeModule(platform::access::AccessApp* app, const std::string& name,
+                                                   int kind) {
     if (!app) return nullptr;
     if (kind == 1 || kind == 3) {
         auto object = kind == 1 ? app->forms(name) : app->reports(name);
@@ -139,7 +140,8 @@ void DropOptionExplicit(platform::fs::FileSystem& files, const std::string& path
     auto text = files.readAll(path);
     if (!text) return;
     bool dropped = false;
-    for (auto [at, end] = FindOptionExplicit(*text); at != std::string::npos; std::tie(at, end) = FindOptionExplicit(*text, at)) {
+    for (auto [at, end] = FindOptionExplicit(*text); at != std::string::npos;
+         std::tie(at, end) = FindOptionExplicit(*text, at)) {
         text->erase(at, end - at);
         dropped = true;
     }
@@ -167,13 +169,14 @@ void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const st
     }
     // Code that declares nothing may share a form file with code under Option Explicit (an
     // inlined subform's): the file then compiles only without it, as each part did in Access.
-    if (Kind == 1 && source && !DeclaresOptionExplicit(*source)) DropOptionExplicit(files, outputFile, env.sink);
+    if (Kind == 1 && source && !DeclaresOptionExplicit(*source))
+        DropOptionExplicit(files, outputFile, env.sink);
     engine::CheckFileResult(env.sink, files.append(outputFile, *text), "cannot write", outputFile);
 }
 
 TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeState& code,
-                                const engine::SupportCodeFlags& supportFlags, const std::string& intermediatePath,
-                                int Kind) {
+                                const engine::SupportCodeFlags& supportFlags,
+                                const std::string& intermediatePath, int Kind) {
     TranslationResult result;
     result.supportFlags = supportFlags;
     result.UsesOpenArgs = code.UsesOpenArgs;
@@ -201,7 +204,8 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
     auto inputFile = files.file(intermediate);
     const std::string_view input = inputFile ? std::string_view((*inputFile)->bytes()) : std::string_view();
     // A class module (its export begins with the class header) is written as a .cls file.
-    const bool isClass = kind == CodeKind::Module && inputFile && StartsWithNoCase(TrimBlanks(input), "VERSION 1.0 CLASS");
+    const bool isClass =
+        kind == CodeKind::Module && inputFile && StartsWithNoCase(TrimBlanks(input), "VERSION 1.0 CLASS");
     const std::string extension = isClass ? ".cls" : std::string(OutputExtension(kind));
     // A module never replaces the translated file of another module of this run.
     if (kind == CodeKind::Module) {
@@ -250,8 +254,8 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
         // stands in for the object's code.
         if (env.sink)
             env.sink->leftOut(vb::Severity::Error, intermediate, 0,
-                              "no code written for " + base + ": cannot read the intermediate file " + intermediate +
-                                  ": " + inputFile.error().description,
+                              "no code written for " + base + ": cannot read the intermediate file " +
+                                  intermediate + ": " + inputFile.error().description,
                               base, "intermediate file missing");
         return result;
     }
@@ -270,7 +274,8 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
 }
 
 ExpressionResult TranslateExpression(const TranslateEnv& env, const engine::FormCodeState& code,
-                                     const engine::SupportCodeFlags& supportFlags, const std::string& expression) {
+                                     const engine::SupportCodeFlags& supportFlags,
+                                     const std::string& expression) {
     // The expression as the right side of an assignment in a procedure of its own; the rules'
     // report rows and statistics stay out of the run's tables.
     static constexpr std::string_view kTarget = "PortaExpressionValue = ";
@@ -278,14 +283,16 @@ ExpressionResult TranslateExpression(const TranslateEnv& env, const engine::Form
     TranslationContext ctx;
     LoadContext(ctx, env, code, supportFlags);
     static const RulePipeline pipeline = MakeStandardPipeline();
-    const std::string text = TranslateText("Private Sub PortaExpression()\r\n" + std::string(kTarget) + expression +
-                                               "\r\nEnd Sub\r\n",
-                                           CodeKind::Module, "PortaExpression", pipeline, ctx);
+    const std::string text = TranslateText(
+        "Private Sub PortaExpression()\r\n" + std::string(kTarget) + expression + "\r\nEnd Sub\r\n",
+        CodeKind::Module, "PortaExpression", pipeline, ctx);
     const std::size_t at = text.find(kTarget);
-    if (at == std::string::npos || (at >= kMarker.size() && text.compare(at - kMarker.size(), kMarker.size(), kMarker) == 0))
+    if (at == std::string::npos ||
+        (at >= kMarker.size() && text.compare(at - kMarker.size(), kMarker.size(), kMarker) == 0))
         return result;
     std::size_t end = text.find("\r\n", at);
-    std::string translated = text.substr(at + kTarget.size(), end == std::string::npos ? std::string::npos : end - at - kTarget.size());
+    std::string translated = text.substr(
+        at + kTarget.size(), end == std::string::npos ? std::string::npos : end - at - kTarget.size());
     // A note the rules append after the line is not part of the expression.
     translated = translated.substr(0, translated.find('\t'));
     result.text = std::move(translated);

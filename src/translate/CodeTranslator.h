@@ -48,14 +48,14 @@ struct TranslateEnv {
     const engine::ConversionOptions& options;  // OutputFolder, IsVB5, UseADO, IsMDI, list kinds
     platform::fs::FileSystem& files;
     vb::DiagnosticSink* sink = nullptr;
-    platform::access::AccessApp* access = nullptr;     // the objects' code modules and forms
-    std::shared_ptr<platform::dao::Database> WorkDb;   // the working copy's saved queries
+    platform::access::AccessApp* access = nullptr;    // the objects' code modules and forms
+    std::shared_ptr<platform::dao::Database> WorkDb;  // the working copy's saved queries
     bool IsADP = false;
-    const engine::SelectionList* FormList = nullptr;   // the forms of the run (entry 0 empty)
-    const engine::FormNames* FormVbNames = nullptr;    // their VB names, once the run has named them
-    const engine::FormNames* ReportVbNames = nullptr;  // the report designers' names
+    const engine::SelectionList* FormList = nullptr;     // the forms of the run (entry 0 empty)
+    const engine::FormNames* FormVbNames = nullptr;      // their VB names, once the run has named them
+    const engine::FormNames* ReportVbNames = nullptr;    // the report designers' names
     std::vector<std::string>* ComponentNames = nullptr;  // a module's component name is added here
-    std::shared_ptr<TranslationLog> log;               // report rows and log entries; none keeps them out
+    std::shared_ptr<TranslationLog> log;                 // report rows and log entries; none keeps them out
     // The record-source fields of the run's forms (field name, form), read on the first look-up.
     std::function<std::vector<std::pair<std::string, std::string>>()> FieldTable;
 };
@@ -68,7 +68,8 @@ struct TranslationResult {
     // The support routines after this code: those passed in and those it needs.
     engine::SupportCodeFlags supportFlags;
     // The form properties the code uses (the flags passed in, and those it set).
-    bool UsesOpenArgs = false, UsesFilter = false, UsesFilterOn = false, UsesOrderBy = false, UsesOrderByOn = false;
+    bool UsesOpenArgs = false, UsesFilter = false, UsesFilterOn = false, UsesOrderBy = false,
+         UsesOrderByOn = false;
     // Converted forms (VB names) the code opens with open arguments or with a where condition.
     std::vector<std::string> OpenArgsTargets;
     std::vector<std::string> FilterTargets;
@@ -86,8 +87,8 @@ void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const st
 // module translated in this run gets "A" appended until the name is free, so no module file is
 // overwritten. `code` is the form code state the closing additions and the rules read.
 TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeState& code,
-                                const engine::SupportCodeFlags& supportFlags, const std::string& intermediatePath,
-                                int Kind);
+                                const engine::SupportCodeFlags& supportFlags,
+                                const std::string& intermediatePath, int Kind);
 
 // An Access expression of a computed control (without its leading "="), translated by the rules
 // the run's code goes through; no text when they leave it untranslated, and then the flags are
@@ -97,7 +98,8 @@ struct ExpressionResult {
     engine::SupportCodeFlags supportFlags;  // with the support routines the expression needs
 };
 ExpressionResult TranslateExpression(const TranslateEnv& env, const engine::FormCodeState& code,
-                                     const engine::SupportCodeFlags& supportFlags, const std::string& expression);
+                                     const engine::SupportCodeFlags& supportFlags,
+                                     const std::string& expression);
 
 // Works on the component's code module; nothing without one.
 void ProcessDeclarationsSection(platform::ide::VBComponent* component);

@@ -49,10 +49,11 @@ public:
     bool onCodeLine(LineStep& step) override {
         // An inlined subform's code follows its own controls' names and reaches its Parent on Me.
         if (const engine::LaidOutForm* inlined = inlinedForm(step)) {
-            step.line() = RenameInlinedReferences(step.line(), step.context().form.LaidOutForms, *inlined,
-                                                  [&](const engine::LaidOutForm& holder, const std::string& member) {
-                                                      return parentField(step, holder, member);
-                                                  });
+            step.line() =
+                RenameInlinedReferences(step.line(), step.context().form.LaidOutForms, *inlined,
+                                        [&](const engine::LaidOutForm& holder, const std::string& member) {
+                                            return parentField(step, holder, member);
+                                        });
             return true;
         }
         // A form of its own has no Parent on a VB form.

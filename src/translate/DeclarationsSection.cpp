@@ -59,8 +59,10 @@ void RemoveRepeatedDeclarations(platform::ide::CodeModule& m) {
         if (wasContinuing || continuing || t.empty() || t[0] == '\'' || StartsWithNoCase(t, "Rem ")) {
             // part of a longer statement, or not a statement
         } else if (t[0] == '#') {
-            if (StartsWithNoCase(t, "#If ")) ++conditionalDepth;
-            else if (StartsWithNoCase(t, "#End If") && conditionalDepth > 0) --conditionalDepth;
+            if (StartsWithNoCase(t, "#If "))
+                ++conditionalDepth;
+            else if (StartsWithNoCase(t, "#End If") && conditionalDepth > 0)
+                --conditionalDepth;
         } else if (inType || inEnum) {
             if (StartsWithNoCase(t, "End Type")) inType = false;
             if (StartsWithNoCase(t, "End Enum")) inEnum = false;

@@ -1,8 +1,8 @@
 #include "translate/EventHeaderRules.h"
 
-#include "translate/LineText.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/LineText.h"
 
 namespace translate {
 
@@ -15,7 +15,8 @@ std::string RewriteEventHeader(std::string& line, const std::string& routine, bo
     if (us == std::string::npos) return {};
     const std::string event = name.substr(us + 1);
     if (EqualsNoCase(event, "Open") || EqualsNoCase(event, "Exit") || EqualsNoCase(event, "BeforeInsert") ||
-        EqualsNoCase(event, "Delete") || EndsWithNoCase(name, "Form_BeforeUpdate") || EndsWithNoCase(name, "Form_Dirty")) {
+        EqualsNoCase(event, "Delete") || EndsWithNoCase(name, "Form_BeforeUpdate") ||
+        EndsWithNoCase(name, "Form_Dirty")) {
         line = "Private Function " + name + "() as Integer";
         return name;
     }
@@ -38,7 +39,8 @@ public:
 
     void onHeader(LineStep& step, bool isSub) override {
         TranslationState& st = step.state();
-        if (isSub) st.EventFunctionName = RewriteEventHeader(step.line(), st.CurrentRoutine, step.options().UseADO);
+        if (isSub)
+            st.EventFunctionName = RewriteEventHeader(step.line(), st.CurrentRoutine, step.options().UseADO);
         st.CancelDeclared = engine::vba::ContainsCode(step.line(), "Cancel");
     }
 
@@ -84,8 +86,8 @@ void AssignCancel(LineStep& step) {
     for (std::size_t k = 0; k + 1 < t.size(); ++k) {
         if (!vba::IsWord(line, t[k], "Cancel") || !vba::IsSymbol(line, t[k + 1], '=')) continue;
         // Only where a statement begins: the line's start, or after Then, Else or ":".
-        const bool starts = k == 0 || vba::IsWord(line, t[k - 1], "Then") || vba::IsWord(line, t[k - 1], "Else") ||
-                            vba::IsSymbol(line, t[k - 1], ':');
+        const bool starts = k == 0 || vba::IsWord(line, t[k - 1], "Then") ||
+                            vba::IsWord(line, t[k - 1], "Else") || vba::IsSymbol(line, t[k - 1], ':');
         if (!starts) continue;
         if (st.EventFunctionName.empty()) {
             DeclareCancel(step);
@@ -107,6 +109,8 @@ std::string CancelStatement(LineStep& step) {
     return "Cancel = True";
 }
 
-std::unique_ptr<RuleStage> MakeEventHeaderStage() { return std::make_unique<EventHeaderStage>(); }
+std::unique_ptr<RuleStage> MakeEventHeaderStage() {
+    return std::make_unique<EventHeaderStage>();
+}
 
 }  // namespace translate

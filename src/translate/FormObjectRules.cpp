@@ -1,10 +1,10 @@
 #include "translate/FormObjectRules.h"
 
-#include "translate/AccessMemberRules.h"
-#include "translate/LineText.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/AccessMemberRules.h"
+#include "translate/LineText.h"
 
 namespace translate {
 
@@ -34,7 +34,8 @@ bool UsesAccessOnlyFormMember(const std::string& line) {
     for (std::string_view m : {"InsideHeight", "InsideWidth", "Section"}) {
         if (!ContainsNoCase(line, m)) continue;
         for (std::size_t at = FindInCode(line, m); at != npos; at = FindInCode(line, m, at + 1)) {
-            if (EqualsNoCase(m, "Section") && (at + m.size() >= line.size() || line[at + m.size()] != '(')) continue;
+            if (EqualsNoCase(m, "Section") && (at + m.size() >= line.size() || line[at + m.size()] != '('))
+                continue;
             if (at == 0 || line[at - 1] != '.') return true;
             if (at >= 3 && EqualsNoCase(std::string_view(line).substr(at - 3, 3), "Me.") &&
                 (at == 3 || !engine::isIdentifierChar(static_cast<unsigned char>(line[at - 4]))))
@@ -82,11 +83,15 @@ private:
         const std::string data = engine::DataControlNameOf(step.state().CodeFormName);
         const std::string& form = step.state().CodeFormName;
         const std::string dotted = prefix + ".";
-        for (std::size_t pos = FindPrefix(line, dotted, 0); pos != npos; pos = FindPrefix(line, dotted, pos + 1)) {
+        for (std::size_t pos = FindPrefix(line, dotted, 0); pos != npos;
+             pos = FindPrefix(line, dotted, pos + 1)) {
             const std::size_t after = pos + dotted.size();
-            const std::string m = engine::LeadingIdentifier(std::string_view(line).substr(after)).value_or("");
+            const std::string m =
+                engine::LeadingIdentifier(std::string_view(line).substr(after)).value_or("");
             const std::string head = line.substr(0, after);
-            auto tail = [&](std::size_t n) { return after + n <= line.size() ? line.substr(after + n) : std::string(); };
+            auto tail = [&](std::size_t n) {
+                return after + n <= line.size() ? line.substr(after + n) : std::string();
+            };
             const bool record = EqualsNoCase(m, "Bookmark") || EqualsNoCase(m, "CurrentRecord") ||
                                 EqualsNoCase(m, "RecordSource");
             // Filter and OrderBy work on the data control too: a form without one has neither.
@@ -114,10 +119,13 @@ private:
                 ctx.form.UsesOrderBy = true;
             } else if (EqualsNoCase(m, "OrderByOn")) {
                 ctx.form.UsesOrderByOn = true;
-            } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm && !IsLayoutControl(step.state(), m)) {
+            } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm &&
+                       !IsLayoutControl(step.state(), m)) {
                 // A record-source field: the form being translated first, then any form.
-                if (auto owner = ctx.FindFieldForm(m, form); owner && HasDataControl(step.state(), engine::DataControlNameOf(*owner)))
-                    line = line.substr(0, pos) + engine::DataControlNameOf(*owner) + ".Recordset!" + m + tail(m.size());
+                if (auto owner = ctx.FindFieldForm(m, form);
+                    owner && HasDataControl(step.state(), engine::DataControlNameOf(*owner)))
+                    line = line.substr(0, pos) + engine::DataControlNameOf(*owner) + ".Recordset!" + m +
+                           tail(m.size());
             }
         }
         return true;
@@ -146,7 +154,8 @@ private:
             return false;
         }
         std::string comment = line.substr(code);
-        line = before + prefix + ".SSTab1.Tab = " + std::string(page) + " - 1" + (comment.empty() ? "" : " " + comment);
+        line = before + prefix + ".SSTab1.Tab = " + std::string(page) + " - 1" +
+               (comment.empty() ? "" : " " + comment);
         return false;
     }
 };
@@ -160,9 +169,9 @@ bool IsAdoDataControl(const TranslationState& st, std::string_view name) {
 // Whether the line uses a member that only DAO recordsets have on the form's recordset clone
 // or on a variable set from it.
 bool UsesDaoOnlyMember(const std::string& line, const std::vector<std::string>& variables) {
-    static constexpr std::string_view kDaoOnly[] = {"FindFirst", "FindLast", "FindNext", "FindPrevious", "NoMatch",
-                                                    "Edit", "LastModified", "OpenRecordset", "FillCache",
-                                                    "CopyQueryDef", "LockEdits", "Updatable"};
+    static constexpr std::string_view kDaoOnly[] = {
+        "FindFirst",    "FindLast",      "FindNext",  "FindPrevious", "NoMatch",   "Edit",
+        "LastModified", "OpenRecordset", "FillCache", "CopyQueryDef", "LockEdits", "Updatable"};
     auto uses = [&](const std::string& object) {
         if (!ContainsNoCase(line, object + ".")) return false;
         for (std::string_view m : kDaoOnly) {
@@ -214,7 +223,8 @@ public:
     bool appliesTo(CodeKind kind) const override { return kind != CodeKind::Module; }
     bool onCodeLine(LineStep& step) override {
         step.line() = NormaliseMemberNames(step.line());
-        if (step.line().find('[') != std::string::npos) step.line() = BareControlNames(step.line(), step.state());
+        if (step.line().find('[') != std::string::npos)
+            step.line() = BareControlNames(step.line(), step.state());
         return true;
     }
 
@@ -263,7 +273,8 @@ std::string NormaliseMemberNames(std::string_view line) {
         const vba::Token& sep = t[k + 1];
         const vba::Token& member = t[k + 2];
         const bool bang = vba::IsSymbol(line, sep, '!');
-        if (sep.pos != t[k].end() || member.pos != sep.end() || (!bang && !vba::IsSymbol(line, sep, '.'))) continue;
+        if (sep.pos != t[k].end() || member.pos != sep.end() || (!bang && !vba::IsSymbol(line, sep, '.')))
+            continue;
         std::string name;
         if (member.kind == vba::Tok::Name && bang) {
             name = std::string(member.text(line));
@@ -279,12 +290,19 @@ std::string NormaliseMemberNames(std::string_view line) {
     return out;
 }
 
-std::unique_ptr<RuleStage> MakeMemberNameStage() { return std::make_unique<MemberNameStage>(); }
+std::unique_ptr<RuleStage> MakeMemberNameStage() {
+    return std::make_unique<MemberNameStage>();
+}
 
-std::unique_ptr<RuleStage> MakeFormObjectStage() { return std::make_unique<FormObjectStage>(); }
-std::unique_ptr<RuleStage> MakeRecordsetCloneStage() { return std::make_unique<RecordsetCloneStage>(); }
+std::unique_ptr<RuleStage> MakeFormObjectStage() {
+    return std::make_unique<FormObjectStage>();
+}
+std::unique_ptr<RuleStage> MakeRecordsetCloneStage() {
+    return std::make_unique<RecordsetCloneStage>();
+}
 
-std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st, TranslationContext& ctx) {
+std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st,
+                                        TranslationContext& ctx) {
     std::string line = RewriteAccessMembers(NormaliseMemberNames(text), st, ctx);
     std::vector<std::string> before;
     LineStep step(st, ctx, line, before);

@@ -1,9 +1,9 @@
 #include "translate/FormReferenceRules.h"
 
-#include "translate/LineText.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/LineText.h"
 
 namespace translate {
 
@@ -12,33 +12,36 @@ using namespace text;
 namespace {
 
 constexpr std::pair<std::string_view, int> kDomainFunctions[] = {
-    {"DSum(", 9},     {"DCount(", 10},   {"DAvg(", 11}, {"DFirst(", 12}, {"DLast(", 13}, {"DMin(", 14},
-    {"DMax(", 15},    {"DStDev(", 16},   {"DStDevP(", 17}, {"DVar(", 18}, {"DVarP(", 19}, {"DLookup(", 20},
+    {"DSum(", 9},  {"DCount(", 10}, {"DAvg(", 11},    {"DFirst(", 12}, {"DLast(", 13}, {"DMin(", 14},
+    {"DMax(", 15}, {"DStDev(", 16}, {"DStDevP(", 17}, {"DVar(", 18},   {"DVarP(", 19}, {"DLookup(", 20},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kSysCmdConstants[] = {
-    {"acSysCmdInitMeter", "1"},       {"SYSCMD_INITMETER", "1"},   {"acSysCmdUpdateMeter", "2"},
-    {"SYSCMD_UPDATEMETER", "2"},      {"acSysCmdRemoveMeter", "3"}, {"SYSCMD_REMOVEMETER", "3"},
-    {"acSysCmdSetStatus", "4"},       {"SYSCMD_SETSTATUS", "4"},   {"acSysCmdClearStatus", "5"},
-    {"SYSCMD_CLEARSTATUS", "5"},      {"acSysCmdGetWorkgroupFile", "13"}, {"acSysCmdGetObjectState", "10"},
+    {"acSysCmdInitMeter", "1"},      {"SYSCMD_INITMETER", "1"},          {"acSysCmdUpdateMeter", "2"},
+    {"SYSCMD_UPDATEMETER", "2"},     {"acSysCmdRemoveMeter", "3"},       {"SYSCMD_REMOVEMETER", "3"},
+    {"acSysCmdSetStatus", "4"},      {"SYSCMD_SETSTATUS", "4"},          {"acSysCmdClearStatus", "5"},
+    {"SYSCMD_CLEARSTATUS", "5"},     {"acSysCmdGetWorkgroupFile", "13"}, {"acSysCmdGetObjectState", "10"},
     {"SYSCMD_GETOBJECTSTATE", "10"},
 };
 
 constexpr std::string_view kSysCmdWithoutTranslation[] = {
-    "acSysCmdRuntime", "SYSCMD_RUNTIME", "acSysCmdAccessVer", "SYSCMD_ACCESSVER", "acSysCmdIniFile", "SYSCMD_INIFILE",
-    "acSysCmdAccessDir", "SYSCMD_ACCESSDIR", "acSysCmdProfile", "SYSCMD_PROFILE", "acSysCmdClearHelpTopic",
-    "SYSCMD_CLEARHELPTOPIC",
+    "acSysCmdRuntime", "SYSCMD_RUNTIME", "acSysCmdAccessVer",      "SYSCMD_ACCESSVER",
+    "acSysCmdIniFile", "SYSCMD_INIFILE", "acSysCmdAccessDir",      "SYSCMD_ACCESSDIR",
+    "acSysCmdProfile", "SYSCMD_PROFILE", "acSysCmdClearHelpTopic", "SYSCMD_CLEARHELPTOPIC",
 };
 
 // "frmMenu.Filter = ..." where frmMenu is a converted form without records: the form has no
 // Filter, FilterOn, OrderBy or OrderByOn property to set.
 bool SetsFilterOfFormWithoutRecords(std::string_view line, const TranslationContext& ctx) {
     namespace vba = engine::vba;
-    if (!ctx.FormHasNoRecords || (!ContainsNoCase(line, ".Filter") && !ContainsNoCase(line, ".OrderBy"))) return false;
+    if (!ctx.FormHasNoRecords || (!ContainsNoCase(line, ".Filter") && !ContainsNoCase(line, ".OrderBy")))
+        return false;
     const vba::Tokens toks = vba::Tokenize(line);
     const auto& t = toks.list;
     for (std::size_t k = 0; k + 2 < t.size(); ++k) {
-        if (t[k].kind != vba::Tok::Name || !vba::IsSymbol(line, t[k + 1], '.') || t[k + 2].kind != vba::Tok::Name) continue;
+        if (t[k].kind != vba::Tok::Name || !vba::IsSymbol(line, t[k + 1], '.') ||
+            t[k + 2].kind != vba::Tok::Name)
+            continue;
         if (k > 0 && (vba::IsSymbol(line, t[k - 1], '.') || vba::IsSymbol(line, t[k - 1], '!'))) continue;
         bool member = false;
         for (std::string_view m : {"Filter", "FilterOn", "OrderBy", "OrderByOn"})
@@ -51,8 +54,8 @@ bool SetsFilterOfFormWithoutRecords(std::string_view line, const TranslationCont
 // Lines whose "()" are part of a declaration: arrays, procedure and event declarations.
 bool KeepsEmptyParentheses(std::string_view line, bool inType) {
     if (inType) return true;
-    for (std::string_view w : {"Dim ", "Private ", "Public ", "Static ", "Global ", "ReDim ", "Friend ", "Declare ",
-                               "Property ", "Event ", "Sub ", "Function ", "Type "})
+    for (std::string_view w : {"Dim ", "Private ", "Public ", "Static ", "Global ", "ReDim ", "Friend ",
+                               "Declare ", "Property ", "Event ", "Sub ", "Function ", "Type "})
         if (StartsWithNoCase(line, w)) return true;
     return false;
 }
@@ -118,7 +121,8 @@ public:
         if (ContainsNoCase(line, "SysCmd"))
             for (const auto& [find, value] : kSysCmdConstants)
                 if (ContainsNoCase(line, find)) line = ReplaceInCode(line, find, value);
-        if (ContainsNoCase(line, ".TimerInterval")) line = ReplaceInCode(line, ".TimerInterval", ".Timer1.Interval");
+        if (ContainsNoCase(line, ".TimerInterval"))
+            line = ReplaceInCode(line, ".TimerInterval", ".Timer1.Interval");
 
         if (typeEnd) st.InTypeBlock = false;
         return true;
@@ -127,6 +131,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<RuleStage> MakeFormReferenceStage() { return std::make_unique<FormReferenceStage>(); }
+std::unique_ptr<RuleStage> MakeFormReferenceStage() {
+    return std::make_unique<FormReferenceStage>();
+}
 
 }  // namespace translate

@@ -40,7 +40,9 @@ public:
     bool symbol(std::size_t i, char c) const { return i < n_ && vba::IsSymbol(line_, toks_.list[i], c); }
     bool member(std::size_t i) const { return symbol(i, '.') || symbol(i, '!'); }
     // Token i follows token i - 1 without a blank.
-    bool joined(std::size_t i) const { return i > 0 && i < n_ && toks_.list[i - 1].end() == toks_.list[i].pos; }
+    bool joined(std::size_t i) const {
+        return i > 0 && i < n_ && toks_.list[i - 1].end() == toks_.list[i].pos;
+    }
     // Token i starts a reference: nothing it would be the member of stands before it.
     bool starts(std::size_t i) const { return i == 0 || !(member(i - 1) && joined(i)); }
     std::string_view text(std::size_t i) const { return toks_.list[i].text(line_); }
@@ -62,7 +64,8 @@ private:
 
 }  // namespace
 
-const engine::LaidOutForm* FindLaidOutForm(const std::vector<engine::LaidOutForm>& forms, std::string_view form) {
+const engine::LaidOutForm* FindLaidOutForm(const std::vector<engine::LaidOutForm>& forms,
+                                           std::string_view form) {
     if (form.empty()) return nullptr;
     for (const auto& f : forms)
         if (EqualsNoCase(f.Form, form)) return &f;
@@ -99,7 +102,8 @@ std::string RenameInlinedReferences(std::string_view line, const std::vector<eng
                 s.symbol(j + 2, ')')) {
                 const std::string_view literal = s.text(j + 1);
                 const std::string* to = renamedIn(holder, literal.substr(1, literal.size() - 2));
-                edits.push_back({from, s.at(j + 1).end() - from, "Me(" + (to ? "\"" + *to + "\"" : std::string(literal))});
+                edits.push_back({from, s.at(j + 1).end() - from,
+                                 "Me(" + (to ? "\"" + *to + "\"" : std::string(literal))});
                 i = j + 1;
                 continue;
             }
@@ -124,7 +128,8 @@ std::string RenameInlinedReferences(std::string_view line, const std::vector<eng
         if (items && s.word(i, "Me") && s.starts(i)) {
             std::size_t k = i + 1;
             if (s.symbol(k, '.') && s.word(k + 1, "Controls")) k += 2;
-            if (s.symbol(k, '(') && k + 1 < s.size() && s.at(k + 1).kind == vba::Tok::String && s.symbol(k + 2, ')')) {
+            if (s.symbol(k, '(') && k + 1 < s.size() && s.at(k + 1).kind == vba::Tok::String &&
+                s.symbol(k + 2, ')')) {
                 const std::string_view literal = s.text(k + 1);
                 if (const std::string* to = renamedIn(&form, literal.substr(1, literal.size() - 2)))
                     edits.push_back({s.at(k + 1).pos, literal.size(), "\"" + *to + "\""});

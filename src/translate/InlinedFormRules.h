@@ -21,7 +21,8 @@
 namespace translate {
 
 // The entry of the laid-out forms named `form` (without regard to case), null when none.
-const engine::LaidOutForm* FindLaidOutForm(const std::vector<engine::LaidOutForm>& forms, std::string_view form);
+const engine::LaidOutForm* FindLaidOutForm(const std::vector<engine::LaidOutForm>& forms,
+                                           std::string_view form);
 
 // How a member X that the holding form reaches through Parent is read when X is not one of its
 // renamed controls: the reference to its record-source field X (the control bound to it, its

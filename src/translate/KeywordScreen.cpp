@@ -1,8 +1,8 @@
 #include "translate/KeywordScreen.h"
 
-#include "translate/LineText.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/LineText.h"
 
 namespace translate {
 
@@ -44,11 +44,11 @@ const std::vector<ScreenKeyword>& ScreenKeywords() {
             {".AllReports", "", true, 1},
         };
         for (std::string_view e :
-             {".OnAction", ".OnActivate", ".OnAddnNew", ".OnApplyFilter", ".OnChange", ".OnClick", ".OnClose",
-              ".OnCurrent", ".OnDblClick", ".OnDeactivate", ".OnDelete", ".OnEnter", ".OnError", ".OnExit",
-              ".OnFilter", ".OnGotFocus", ".OnKeyDown", ".OnKeyPress", ".OnKeyUp", ".OnLoad", ".OnLostFocus",
-              ".OnMouseDown", ".OnMouseMove", ".OnMouseUp", ".OnNotInList", ".OnOpen", ".OnResize", ".OnTimer",
-              ".OnUnload", ".OnUpdated"})
+             {".OnAction",    ".OnActivate", ".OnAddnNew",   ".OnApplyFilter", ".OnChange",    ".OnClick",
+              ".OnClose",     ".OnCurrent",  ".OnDblClick",  ".OnDeactivate",  ".OnDelete",    ".OnEnter",
+              ".OnError",     ".OnExit",     ".OnFilter",    ".OnGotFocus",    ".OnKeyDown",   ".OnKeyPress",
+              ".OnKeyUp",     ".OnLoad",     ".OnLostFocus", ".OnMouseDown",   ".OnMouseMove", ".OnMouseUp",
+              ".OnNotInList", ".OnOpen",     ".OnResize",    ".OnTimer",       ".OnUnload",    ".OnUpdated"})
             k.push_back({e, "", true, 12});
         k.push_back({".ObjectPalette", "", true, 12});
         return k;
@@ -58,11 +58,24 @@ const std::vector<ScreenKeyword>& ScreenKeywords() {
 
 const std::vector<ListCallbackConstant>& ListCallbackConstants() {
     static const std::vector<ListCallbackConstant> list = {
-        {"acLBInitialize", "0"},     {"LB_INITIALIZE", "0"},     {"acLBOpen", "1"},          {"LB_OPEN", "1"},
-        {"acLBGetRowCount", "3"},    {"LB_GETROWCOUNT", "3"},    {"acLBGetColumnCount", "4"}, {"LB_GETCOLUMNCOUNT", "4"},
-        {"acLBGetColumnWidth", "5"}, {"LB_GETCOLUMNWIDTH", "5"}, {"acLBGetValue", "6"},      {"LB_GETVALUE", "6"},
-        {"acLBGetFormat", "7"},      {"LB_GETFORMAT", "7"},      {"acLBClose", "8"},         {"LB_CLOSE", "8"},
-        {"acLBEnd", "9"},            {"LB_END", "9"},
+        {"acLBInitialize", "0"},
+        {"LB_INITIALIZE", "0"},
+        {"acLBOpen", "1"},
+        {"LB_OPEN", "1"},
+        {"acLBGetRowCount", "3"},
+        {"LB_GETROWCOUNT", "3"},
+        {"acLBGetColumnCount", "4"},
+        {"LB_GETCOLUMNCOUNT", "4"},
+        {"acLBGetColumnWidth", "5"},
+        {"LB_GETCOLUMNWIDTH", "5"},
+        {"acLBGetValue", "6"},
+        {"LB_GETVALUE", "6"},
+        {"acLBGetFormat", "7"},
+        {"LB_GETFORMAT", "7"},
+        {"acLBClose", "8"},
+        {"LB_CLOSE", "8"},
+        {"acLBEnd", "9"},
+        {"LB_END", "9"},
     };
     return list;
 }
@@ -123,8 +136,8 @@ namespace {
 
 // Classes of the form's controls that have a Locked property in VB.
 bool HasLocked(std::string_view vbClass) {
-    for (std::string_view c : {"VB.TextBox", "VB.ComboBox", "MSDataListLib.DataCombo", "MSDataListLib.DataList",
-                               "RichTextLib.RichTextBox"})
+    for (std::string_view c : {"VB.TextBox", "VB.ComboBox", "MSDataListLib.DataCombo",
+                               "MSDataListLib.DataList", "RichTextLib.RichTextBox"})
         if (EqualsNoCase(vbClass, c)) return true;
     return false;
 }
@@ -169,6 +182,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<RuleStage> MakeKeywordScreenStage() { return std::make_unique<KeywordScreenStage>(); }
+std::unique_ptr<RuleStage> MakeKeywordScreenStage() {
+    return std::make_unique<KeywordScreenStage>();
+}
 
 }  // namespace translate

@@ -1,8 +1,8 @@
 #include "translate/ModuleExport.h"
 
-#include "translate/LineText.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
+#include "translate/LineText.h"
 
 namespace translate {
 
@@ -30,7 +30,9 @@ std::string ModuleIntermediateFileName(const std::string& accessName) {
 
 namespace {
 
-std::string NameLine(const std::string& name) { return "Attribute VB_Name = \"" + name + "\""; }
+std::string NameLine(const std::string& name) {
+    return "Attribute VB_Name = \"" + name + "\"";
+}
 
 void Print(std::string& out, const std::string& text) {
     out += text;
@@ -59,7 +61,8 @@ std::string ClassHeader(const std::string& name, bool isVB5) {
 
 }  // namespace
 
-std::optional<std::string> BuildModuleExport(const ModuleExportInput& in, std::vector<std::string>& componentNames) {
+std::optional<std::string> BuildModuleExport(const ModuleExportInput& in,
+                                             std::vector<std::string>& componentNames) {
     if (in.kind < 1 || in.kind > 3) return std::nullopt;
     const ModuleSource* m = in.module;
     const int total = m ? m->CountOfLines().value_or(0) : 0;
@@ -68,7 +71,8 @@ std::optional<std::string> BuildModuleExport(const ModuleExportInput& in, std::v
     bool subform = false;
     if (in.kind == 1) {
         if (!componentNames.empty()) {
-            const std::string vbName = in.formVbName.empty() ? engine::FormVbNameBase(in.accessName) : in.formVbName;
+            const std::string vbName =
+                in.formVbName.empty() ? engine::FormVbNameBase(in.accessName) : in.formVbName;
             subform = !EqualsNoCase(componentNames.back(), vbName);
             if (!subform) Print(out, NameLine(componentNames.back()));
         }

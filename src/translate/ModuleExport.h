@@ -35,11 +35,12 @@ std::string ChooseComponentName(const std::string& accessName, std::vector<std::
 std::string ModuleIntermediateFileName(const std::string& accessName);
 
 struct ModuleExportInput {
-    int kind = 0;                 // 1 form, 2 module, 3 report
-    std::string accessName;       // the object's name as Access knows it
+    int kind = 0;                          // 1 form, 2 module, 3 report
+    std::string accessName;                // the object's name as Access knows it
     const ModuleSource* module = nullptr;  // null when Access cannot supply the module
     bool isVB5 = false;
-    std::string formVbName;       // kind 1 and 3: the form's or report's VB name (empty: the name it has on its own)
+    std::string
+        formVbName;  // kind 1 and 3: the form's or report's VB name (empty: the name it has on its own)
 };
 
 // The text the export writes (every line followed by CR LF); nothing for an unknown kind.
@@ -47,6 +48,7 @@ struct ModuleExportInput {
 // framed by the form code markers; a subform's code (its name is not the last entry of
 // componentNames) gets no second name line, and its declarations are framed by the declaration
 // markers so that they can be moved into the declarations section later.
-std::optional<std::string> BuildModuleExport(const ModuleExportInput& in, std::vector<std::string>& componentNames);
+std::optional<std::string> BuildModuleExport(const ModuleExportInput& in,
+                                             std::vector<std::string>& componentNames);
 
 }  // namespace translate

@@ -2,27 +2,76 @@
 
 #include <vector>
 
-#include "translate/LineText.h"
-#include "translate/ReportAndSubstitutionRules.h"
-#include "translate/Vb6SyntaxRules.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "engine/VbaLongLines.h"
+#include "translate/LineText.h"
+#include "translate/ReportAndSubstitutionRules.h"
+#include "translate/Vb6SyntaxRules.h"
 
 namespace translate {
 
 using namespace text;
 
 bool IsRecordsetMember(std::string_view name) {
-    static constexpr std::string_view kMembers[] = {
-        "BOF", "AddNew", "Bookmark", "Close", "Delete", "Edit", "EOF", "NoMatch", "OpenRecordset", "Requery",
-        "Update", "FindLast", "FindFirst", "FindNext", "FindPrevious", "MoveFirst", "MoveLast", "MoveNext",
-        "MovePrevious", "BatchCollisionCount", "AbsolutePosition", "BatchCollisions", "BatchSize", "Bookmarkable",
-        "CacheSize", "CacheStart", "Cancel", "CancelUpdate", "Clone", "Connection", "CopyQueryDef", "DateCreated",
-        "EditMode", "Fields", "FillCache", "Filter", "GetRows", "Index", "LastModified", "LastUpdated", "LockEdits",
-        "Move", "Name", "NextRecordset", "PercentPosition", "Properties", "RecordCount", "RecordStatus",
-        "Restartable", "Seek", "Sort", "StillExecuting", "Transactions", "Type", "Updatable", "UpdateOptions",
-        "ValidationRule", "ValidationText"};
+    static constexpr std::string_view kMembers[] = {"BOF",
+                                                    "AddNew",
+                                                    "Bookmark",
+                                                    "Close",
+                                                    "Delete",
+                                                    "Edit",
+                                                    "EOF",
+                                                    "NoMatch",
+                                                    "OpenRecordset",
+                                                    "Requery",
+                                                    "Update",
+                                                    "FindLast",
+                                                    "FindFirst",
+                                                    "FindNext",
+                                                    "FindPrevious",
+                                                    "MoveFirst",
+                                                    "MoveLast",
+                                                    "MoveNext",
+                                                    "MovePrevious",
+                                                    "BatchCollisionCount",
+                                                    "AbsolutePosition",
+                                                    "BatchCollisions",
+                                                    "BatchSize",
+                                                    "Bookmarkable",
+                                                    "CacheSize",
+                                                    "CacheStart",
+                                                    "Cancel",
+                                                    "CancelUpdate",
+                                                    "Clone",
+                                                    "Connection",
+                                                    "CopyQueryDef",
+                                                    "DateCreated",
+                                                    "EditMode",
+                                                    "Fields",
+                                                    "FillCache",
+                                                    "Filter",
+                                                    "GetRows",
+                                                    "Index",
+                                                    "LastModified",
+                                                    "LastUpdated",
+                                                    "LockEdits",
+                                                    "Move",
+                                                    "Name",
+                                                    "NextRecordset",
+                                                    "PercentPosition",
+                                                    "Properties",
+                                                    "RecordCount",
+                                                    "RecordStatus",
+                                                    "Restartable",
+                                                    "Seek",
+                                                    "Sort",
+                                                    "StillExecuting",
+                                                    "Transactions",
+                                                    "Type",
+                                                    "Updatable",
+                                                    "UpdateOptions",
+                                                    "ValidationRule",
+                                                    "ValidationText"};
     if (name.empty()) return false;
     for (std::string_view m : kMembers)
         if (EqualsNoCase(m, name)) return true;
@@ -71,7 +120,8 @@ private:
         const std::string_view t = TrimBlanks(line);
         if (line.empty() || line[0] == '\'') return;
         if (StartsWithNoCase(line, "Dim") || isScopedDeclaration(line)) {
-            declareAdo(line, inDeclarations_ ? moduleAdo_ : procedureAdo_[std::min(procedure_, procedureAdo_.size() - 1)]);
+            declareAdo(line, inDeclarations_ ? moduleAdo_
+                                             : procedureAdo_[std::min(procedure_, procedureAdo_.size() - 1)]);
             collectRecordsets(line);
             return;
         }
@@ -81,7 +131,8 @@ private:
             indexParameter(line);
             return;
         }
-        if (EqualsNoCase(line, "End Sub") || EqualsNoCase(line, "End Function") || EqualsNoCase(line, "End Property")) {
+        if (EqualsNoCase(line, "End Sub") || EqualsNoCase(line, "End Function") ||
+            EqualsNoCase(line, "End Property")) {
             procedureRecordsets_.clear();
             return;
         }
@@ -140,7 +191,8 @@ private:
                 declared.emplace_back();
             } else if (std::string v = AdoAssigned(t); !v.empty()) {
                 assigned.back().push_back(std::move(v));
-            } else if (assigned.size() > 1 && (StartsWithNoCase(t, "Dim ") || StartsWithNoCase(t, "Static "))) {
+            } else if (assigned.size() > 1 &&
+                       (StartsWithNoCase(t, "Dim ") || StartsWithNoCase(t, "Static "))) {
                 declared.back().emplace_back(t);
             }
         }
@@ -169,7 +221,8 @@ private:
 
     static bool isScopedDeclaration(const std::string& line) {
         for (std::string_view w : {"Private ", "Public ", "Global ", "Static "})
-            if (StartsWithNoCase(line, w) && !IsProcedureHeader(line)) return ContainsNoCase(line, " As Recordset");
+            if (StartsWithNoCase(line, w) && !IsProcedureHeader(line))
+                return ContainsNoCase(line, " As Recordset");
         return false;
     }
 
@@ -177,7 +230,8 @@ private:
         static constexpr std::string_view kAs = " As Recordset";
         for (std::size_t p = FindNoCase(line, kAs); p != npos; p = FindNoCase(line, kAs, p + 1)) {
             const std::size_t blank = p == 0 ? npos : line.rfind(' ', p - 1);
-            const std::string name(TrimBlanks(std::string_view(line).substr(blank == npos ? 0 : blank, p - (blank == npos ? 0 : blank))));
+            const std::string name(TrimBlanks(
+                std::string_view(line).substr(blank == npos ? 0 : blank, p - (blank == npos ? 0 : blank))));
             if (name.empty()) continue;
             (inDeclarations_ ? moduleRecordsets_ : procedureRecordsets_).push_back(name);
         }
@@ -210,7 +264,8 @@ private:
             const std::string dotted = v + ".";
             for (std::size_t p = FindInCode(line, dotted); p != npos; p = FindInCode(line, dotted, p + 1)) {
                 if (!IsNameBoundary(line, p) || (p > 0 && line[p - 1] == '.')) continue;
-                const std::string m = engine::LeadingIdentifier(std::string_view(line).substr(p + dotted.size())).value_or("");
+                const std::string m =
+                    engine::LeadingIdentifier(std::string_view(line).substr(p + dotted.size())).value_or("");
                 const std::size_t end = p + dotted.size() + m.size();
                 // A member called with arguments is a method, not a field; so is a member that
                 // stands as a statement of its own (TT.RefreshLink, rs.Requery x) unless assigned.
@@ -230,7 +285,8 @@ private:
         if (head.empty() || head.back() == ':') return true;
         for (std::string_view w : {"Then", "Else"}) {
             if (!EndsWithNoCase(head, w)) continue;
-            if (head.size() == w.size() || !engine::isIdentifierChar(head[head.size() - w.size() - 1])) return true;
+            if (head.size() == w.size() || !engine::isIdentifierChar(head[head.size() - w.size() - 1]))
+                return true;
         }
         return false;
     }
@@ -251,7 +307,8 @@ private:
             const bool nextOk = next == '.' || next == '!' || next == ' ' || next == '\t' || next == '\0' ||
                                 next == ')' || next == ',';
             if (!nextOk) continue;
-            if (p > 0 && !(prev == '.' || prev == ' ' || prev == '\t' || prev == '(' || prev == ',')) continue;
+            if (p > 0 && !(prev == '.' || prev == ' ' || prev == '\t' || prev == '(' || prev == ','))
+                continue;
             const std::string before = line.substr(0, p);
             // The qualifier in front of the name (Me in Me.fraKind) and where the reference begins.
             std::string q;
@@ -262,8 +319,10 @@ private:
             }
             const std::string_view after = std::string_view(line).substr(a);
             std::size_t op = npos;  // characters from a to the value after "="
-            if (StartsWithNoCase(after, ".Value = ")) op = 9;
-            else if (StartsWithNoCase(after, " = ")) op = 3;
+            if (StartsWithNoCase(after, ".Value = "))
+                op = 9;
+            else if (StartsWithNoCase(after, " = "))
+                op = 3;
             std::string replaced;  // the new text from p on
             std::size_t keep = 0;  // characters at its end that are the line's own, still to be searched
             if (op != npos) {
@@ -339,7 +398,9 @@ private:
 class PostProcessingPass : public FilePass {
 public:
     std::string_view name() const override { return "post-processing"; }
-    std::string run(std::string text, CodeKind, TranslationContext& ctx) override { return PostProcessCode(text, ctx); }
+    std::string run(std::string text, CodeKind, TranslationContext& ctx) override {
+        return PostProcessCode(text, ctx);
+    }
 };
 
 }  // namespace
@@ -349,7 +410,9 @@ std::string PostProcessCode(std::string_view text, TranslationContext& ctx) {
     return pass.run(text);
 }
 
-std::unique_ptr<FilePass> MakePostProcessingPass() { return std::make_unique<PostProcessingPass>(); }
+std::unique_ptr<FilePass> MakePostProcessingPass() {
+    return std::make_unique<PostProcessingPass>();
+}
 
 std::string LimitLineLengths(std::string_view text, CodeKind kind) {
     // Where the code starts: after the layout's outermost Begin ... End block.
@@ -360,8 +423,10 @@ std::string LimitLineLengths(std::string_view text, CodeKind kind) {
             std::size_t end = text.find('\n', start);
             end = end == npos ? text.size() : end + 1;
             const std::string_view t = TrimBlanks(text.substr(start, end - start));
-            const std::string_view line = !t.empty() && t.back() == '\r' ? TrimBlanks(t.substr(0, t.size() - 1)) : t;
-            if (StartsWithNoCase(line, "Begin ")) ++depth;
+            const std::string_view line =
+                !t.empty() && t.back() == '\r' ? TrimBlanks(t.substr(0, t.size() - 1)) : t;
+            if (StartsWithNoCase(line, "Begin "))
+                ++depth;
             else if (EqualsNoCase(line, "End") && depth > 0 && --depth == 0) {
                 codeStart = end;
                 break;
@@ -395,6 +460,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<FilePass> MakeLineLengthPass() { return std::make_unique<LineLengthPass>(); }
+std::unique_ptr<FilePass> MakeLineLengthPass() {
+    return std::make_unique<LineLengthPass>();
+}
 
 }  // namespace translate

@@ -1,7 +1,7 @@
 #include "translate/ReportAndSubstitutionRules.h"
 
-#include "translate/LineText.h"
 #include "engine/VbaLexer.h"
+#include "translate/LineText.h"
 
 namespace translate {
 
@@ -57,7 +57,8 @@ std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool kee
         if (!ContainsNoCase(line, s.find)) continue;
         const auto place = s.standalone ? engine::vba::Place::NotMember : engine::vba::Place::Anywhere;
         // Where db is a local for another database, the application's own is the support module's.
-        const std::string_view replacement = keepDbDeclaration && s.replacement == "db" ? kSharedDb : s.replacement;
+        const std::string_view replacement =
+            keepDbDeclaration && s.replacement == "db" ? kSharedDb : s.replacement;
         line = engine::vba::ReplaceCode(line, s.find, replacement, place);
     }
     return line;
@@ -108,8 +109,9 @@ private:
             } else if (std::size_t sub = FindNoCase(line, "Sub "); sub != npos) {
                 const std::size_t from = sub + 4;
                 const std::size_t paren = line.find('(', from);
-                std::string location = paren == npos ? std::string(TrimBlanks(std::string_view(line).substr(from)))
-                                                     : line.substr(from, paren - from);
+                std::string location = paren == npos
+                                           ? std::string(TrimBlanks(std::string_view(line).substr(from)))
+                                           : line.substr(from, paren - from);
                 if (step.context().log)
                     step.context().log->AddLogEntry(LogEntry{6, step.state().BaseName, location});
             }
@@ -145,7 +147,11 @@ public:
 
 }  // namespace
 
-std::unique_ptr<RuleStage> MakeReportProcedureStage() { return std::make_unique<ReportProcedureStage>(); }
-std::unique_ptr<RuleStage> MakePlainSubstitutionStage() { return std::make_unique<PlainSubstitutionStage>(); }
+std::unique_ptr<RuleStage> MakeReportProcedureStage() {
+    return std::make_unique<ReportProcedureStage>();
+}
+std::unique_ptr<RuleStage> MakePlainSubstitutionStage() {
+    return std::make_unique<PlainSubstitutionStage>();
+}
 
 }  // namespace translate

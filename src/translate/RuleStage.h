@@ -28,11 +28,11 @@ inline constexpr std::string_view kMarker = "'PORTA ";
 // State of one translation (one call of the driver).
 struct TranslationState {
     CodeKind Kind = CodeKind::Module;
-    std::string BaseName;            // module name of the report and statistics rows
-    std::string CodeFormName;        // VB name of the form whose code is being translated
-    std::string CodeBlockForm;       // its Access name, as its code block's marker gives it
-    std::string CurrentRoutine;      // header text of the procedure being translated
-    std::string EventFunctionName;   // event procedure turned into a Function, else empty
+    std::string BaseName;           // module name of the report and statistics rows
+    std::string CodeFormName;       // VB name of the form whose code is being translated
+    std::string CodeBlockForm;      // its Access name, as its code block's marker gives it
+    std::string CurrentRoutine;     // header text of the procedure being translated
+    std::string EventFunctionName;  // event procedure turned into a Function, else empty
     int LayoutBeginCount = 0;
     int LayoutEndCount = 0;
     long TotalLines = 0;
@@ -111,8 +111,8 @@ struct RulePipeline {
 // What a stage sees of the current step.
 class LineStep {
 public:
-    LineStep(TranslationState& st, TranslationContext& ctx, std::string& line, std::vector<std::string>& before,
-             std::string* statementComment = nullptr)
+    LineStep(TranslationState& st, TranslationContext& ctx, std::string& line,
+             std::vector<std::string>& before, std::string* statementComment = nullptr)
         : st_(st), ctx_(ctx), line_(line), before_(before), statementComment_(statementComment) {}
 
     std::string& line() { return line_; }

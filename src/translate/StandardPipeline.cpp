@@ -1,9 +1,9 @@
-#include "translate/ControlRenameRules.h"
 #include "translate/StandardPipeline.h"
 
 #include "translate/AccessMemberRules.h"
 #include "translate/ApplicationDoCmdRules.h"
 #include "translate/ClosingAdditions.h"
+#include "translate/ControlRenameRules.h"
 #include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"

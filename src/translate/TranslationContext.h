@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FormNames.h"
 #include "engine/FormCodeState.h"
+#include "engine/FormNames.h"
 #include "translate/TranslationTypes.h"
 
 namespace translate {
@@ -44,7 +44,8 @@ struct TranslationContext {
     std::vector<std::string> FilterTargets;
     // Form field lookup: the form (behind "dat") whose data control carries a field; the
     // preferred form is tried first.
-    std::function<std::optional<std::string>(const std::string& field, const std::string& preferredForm)> FindFieldForm;
+    std::function<std::optional<std::string>(const std::string& field, const std::string& preferredForm)>
+        FindFieldForm;
     // Whether the converted form of this VB name has no record source (so no data control to
     // filter); false for any name that is no form of the run.
     std::function<bool(const std::string& vbFormName)> FormHasNoRecords;

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "translate/AccessMemberRules.h"
-#include "translate/BlockStatements.h"
-#include "translate/ApplicationDoCmdRules.h"
-#include "translate/LineText.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/AccessMemberRules.h"
+#include "translate/ApplicationDoCmdRules.h"
+#include "translate/BlockStatements.h"
+#include "translate/LineText.h"
 #include "vb/Text.h"
 
 namespace translate {
@@ -23,9 +23,12 @@ std::string BaseNameFromIntermediate(std::string_view path) {
 
 std::string_view OutputExtension(CodeKind kind) {
     switch (kind) {
-        case CodeKind::Form: return ".frm";
-        case CodeKind::Report: return ".dsr";
-        case CodeKind::Module: return ".bas";
+        case CodeKind::Form:
+            return ".frm";
+        case CodeKind::Report:
+            return ".dsr";
+        case CodeKind::Module:
+            return ".bas";
     }
     return "";
 }
@@ -143,8 +146,11 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
         const vba::Tokens toks = vba::Tokenize(t);
         const auto& k = toks.list;
         std::size_t i = 0;
-        auto word = [&](std::size_t at, std::string_view w) { return at < k.size() && vba::IsWord(t, k[at], w); };
-        while (word(i, "Public") || word(i, "Private") || word(i, "Friend") || word(i, "Static") || word(i, "Global"))
+        auto word = [&](std::size_t at, std::string_view w) {
+            return at < k.size() && vba::IsWord(t, k[at], w);
+        };
+        while (word(i, "Public") || word(i, "Private") || word(i, "Friend") || word(i, "Static") ||
+               word(i, "Global"))
             ++i;
         if (word(i, "End") && (word(i + 1, "Sub") || word(i + 1, "Function") || word(i + 1, "Property"))) {
             inProcedure = false;
@@ -161,16 +167,21 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
             st.ModuleNames.emplace_back(k[i + 2].text(t));
             continue;
         }
-        if (word(i, "Dim") || word(i, "Const") || word(i, "WithEvents")) ++i;
-        else if (i == 0) continue;
+        if (word(i, "Dim") || word(i, "Const") || word(i, "WithEvents"))
+            ++i;
+        else if (i == 0)
+            continue;
         if (word(i, "WithEvents")) ++i;
         // name [(...)] [As type] [= value], name ...
         int depth = 0;
         bool expectName = true;
         for (; i < k.size(); ++i) {
-            if (vba::IsSymbol(t, k[i], '(')) ++depth;
-            else if (vba::IsSymbol(t, k[i], ')')) --depth;
-            else if (depth == 0 && vba::IsSymbol(t, k[i], ',')) expectName = true;
+            if (vba::IsSymbol(t, k[i], '('))
+                ++depth;
+            else if (vba::IsSymbol(t, k[i], ')'))
+                --depth;
+            else if (depth == 0 && vba::IsSymbol(t, k[i], ','))
+                expectName = true;
             else if (expectName && k[i].kind == vba::Tok::Name) {
                 std::string_view n = k[i].text(t);
                 while (!n.empty() && std::string_view("%&!#@$").find(n.back()) != npos) n.remove_suffix(1);
@@ -219,20 +230,24 @@ public:
                     line = std::string(TrimBlanks(t.substr(0, t.size() - 1))) + " " +
                            std::string(TrimBlanks(lines[i]));
                 }
-                if (EndsWithContinuation(line)) line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
+                if (EndsWithContinuation(line))
+                    line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
             }
             // Statements joined by ":" are translated one by one, each on a line of its own, so a
             // rule that rewrites or comments out one of them leaves the others as code.
-            if (statementLines_.empty() && !line.empty() && line[0] != '\'' && line.find(':') != std::string::npos &&
-                !EndsWithContinuation(line) && !StartsWithNoCase(line, "Call AddItem")) {
+            if (statementLines_.empty() && !line.empty() && line[0] != '\'' &&
+                line.find(':') != std::string::npos && !EndsWithContinuation(line) &&
+                !StartsWithNoCase(line, "Call AddItem")) {
                 std::vector<std::string> pieces = engine::vba::SplitStatements(line);
                 if (pieces.size() > 1) {
                     for (std::string& piece : pieces) translateStatement(std::move(piece));
                     continue;
                 }
             }
-            if (statementLines_.empty() && !EndsWithContinuation(line)) translateStatement(std::move(line));
-            else translateCodeLine(std::move(line));
+            if (statementLines_.empty() && !EndsWithContinuation(line))
+                translateStatement(std::move(line));
+            else
+                translateCodeLine(std::move(line));
         }
         endStatement();
         finish();
@@ -256,11 +271,13 @@ private:
             const std::string_view rest = TrimBlanks(std::string_view(line).substr(6));
             const std::size_t blank = rest.find(' ');
             if (st_.LayoutBeginCount > 1 && blank != npos)
-                st_.LayoutControls.push_back({std::string(TrimBlanks(rest.substr(blank + 1))), std::string(rest.substr(0, blank))});
+                st_.LayoutControls.push_back(
+                    {std::string(TrimBlanks(rest.substr(blank + 1))), std::string(rest.substr(0, blank))});
         }
         if (EqualsNoCase(line, "End") && st_.LayoutEndCount < st_.LayoutBeginCount) ++st_.LayoutEndCount;
         if (st_.LayoutEndCount < st_.LayoutBeginCount) return true;
-        if (st_.Kind != CodeKind::Module && (st_.LayoutBeginCount == 0 || st_.LayoutEndCount == 0)) return true;
+        if (st_.Kind != CodeKind::Module && (st_.LayoutBeginCount == 0 || st_.LayoutEndCount == 0))
+            return true;
         return false;
     }
 
@@ -269,9 +286,10 @@ private:
     // is translated as a statement of its own (its translation may take several lines).
     void translateStatement(std::string line) {
         engine::vba::SingleLineIf parts;
-        const bool candidate = ContainsNoCase(line, "DoCmd") ||
-                               (st_.Kind == CodeKind::Form && (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") ||
-                                                               ContainsNoCase(line, "Requery")));
+        const bool candidate =
+            ContainsNoCase(line, "DoCmd") ||
+            (st_.Kind == CodeKind::Form &&
+             (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") || ContainsNoCase(line, "Requery")));
         if (!candidate || !engine::vba::SplitSingleLineIf(line, parts)) {
             translateCodeLine(std::move(line));
             return;
@@ -346,7 +364,8 @@ private:
         if (step.markedNotTranslated()) {
             statementMarked_ = true;
             statementReason_ = step.markedReason();
-        } else for (auto& b : before) out_.push_back(std::move(b));
+        } else
+            for (auto& b : before) out_.push_back(std::move(b));
         write(std::move(line), continued);
         if (endsProcedure) {
             st_.EventFunctionName.clear();
@@ -359,7 +378,8 @@ private:
         blocks_.clear();
         ++procedure_;
         st_.DbOpensOther = procedure_ < opensOther_.size() && opensOther_[procedure_];
-        st_.AdoRecordsets = procedure_ < adoRecordsets_.size() ? adoRecordsets_[procedure_] : std::vector<std::string>{};
+        st_.AdoRecordsets =
+            procedure_ < adoRecordsets_.size() ? adoRecordsets_[procedure_] : std::vector<std::string>{};
         st_.CurrentDbBlanked = false;
         if (header == HeaderKind::Sub) {
             ++st_.SubCount;
@@ -446,9 +466,11 @@ private:
     void trackBlocks() {
         const BlockStatement b = ClassifyBlockStatement(statementSource_);
         const bool inCommented = !blocks_.empty() && blocks_.back().commented;
-        if (inCommented && !statementMarked_) commentOut(statementFirstOut_, out_.size(), blocks_.back().reason);
+        if (inCommented && !statementMarked_)
+            commentOut(statementFirstOut_, out_.size(), blocks_.back().reason);
         switch (b.role) {
-            case BlockRole::None: break;
+            case BlockRole::None:
+                break;
             case BlockRole::Opens:
                 blocks_.push_back({statementFirstOut_, inCommented || statementMarked_,
                                    inCommented ? blocks_.back().reason : statementReason_});
@@ -473,7 +495,8 @@ private:
             std::string& l = out_[i];
             if (l.empty() || l[0] == '\'') continue;
             if (ctx_.log)
-                ctx_.log->AddReportOutput(ReportRow{st_.BaseName, reason, l, st_.CodeLines, "", st_.CurrentRoutine});
+                ctx_.log->AddReportOutput(
+                    ReportRow{st_.BaseName, reason, l, st_.CodeLines, "", st_.CurrentRoutine});
             l.insert(0, kMarker);
             ++st_.LinesNotTranslated;
         }
@@ -510,7 +533,7 @@ private:
     std::vector<std::string> out_;
     std::vector<std::size_t> statementLines_;  // output positions of the current statement's lines
     bool statementMarked_ = false;
-    std::string statementSource_;  // the Access statement being written, continuations joined
+    std::string statementSource_;   // the Access statement being written, continuations joined
     std::string statementComment_;  // marker comments of the statement's continued lines
     int statementReason_ = 0;       // reason of the statement's marking as not translated
     std::vector<bool> opensOther_;  // per procedure: it sets db to another database

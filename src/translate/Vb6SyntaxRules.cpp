@@ -1,8 +1,8 @@
 #include "translate/Vb6SyntaxRules.h"
 
-#include "translate/LineText.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/LineText.h"
 
 namespace translate {
 
@@ -66,7 +66,8 @@ std::string RewriteBracketMembers(std::string_view s) {
             const std::size_t close = s.find(']', i + 2);
             if (close != npos && close > i + 2) {
                 const std::string name(s.substr(i + 2, close - i - 2));
-                const bool onForm = out.size() >= 2 && EqualsNoCase(std::string_view(out).substr(out.size() - 2), "Me") &&
+                const bool onForm = out.size() >= 2 &&
+                                    EqualsNoCase(std::string_view(out).substr(out.size() - 2), "Me") &&
                                     (out.size() == 2 || !engine::isIdentifierChar(out[out.size() - 3]));
                 if (IsPlainIdentifier(name)) {
                     out += "." + name;
@@ -97,7 +98,8 @@ std::string RewriteBangs(std::string_view s) {
             break;
         }
         Member m;
-        if (!inString && c == '!' && i > 0 && (engine::isIdentifierChar(s[i - 1]) || s[i - 1] == ')' || s[i - 1] == ']') &&
+        if (!inString && c == '!' && i > 0 &&
+            (engine::isIdentifierChar(s[i - 1]) || s[i - 1] == ')' || s[i - 1] == ']') &&
             ReadMember(s, i, m)) {
             const bool chained = m.end < s.size() && s[m.end] == '!';
             if (chained || (m.bracketed && !IsPlainIdentifier(m.name))) {
@@ -146,7 +148,9 @@ std::string DropEmptyStatementAfterThen(std::string_view s) {
     std::string out;
     std::size_t copied = 0;
     for (std::size_t k = 1; k + 1 < t.size(); ++k) {
-        if (!(vba::IsWord(s, t[k], "Then") || vba::IsWord(s, t[k], "Else")) || !vba::IsSymbol(s, t[k + 1], ':')) continue;
+        if (!(vba::IsWord(s, t[k], "Then") || vba::IsWord(s, t[k], "Else")) ||
+            !vba::IsSymbol(s, t[k + 1], ':'))
+            continue;
         out.append(s.substr(copied, t[k].end() - copied));
         copied = t[k + 1].end();
         if (k + 2 < t.size()) {
@@ -189,6 +193,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<RuleStage> MakeVb6SyntaxStage() { return std::make_unique<Vb6SyntaxStage>(); }
+std::unique_ptr<RuleStage> MakeVb6SyntaxStage() {
+    return std::make_unique<Vb6SyntaxStage>();
+}
 
 }  // namespace translate

@@ -45,9 +45,9 @@ std::string textOf(const Variant& v);
 // a trailing or leading "$"... and nothing else. Fails with error 13.
 Result<double> parseNumber(std::string_view text);
 
-Result<bool> CBool(const Variant& v);          // "True"/"False" (any case) or a number
-Result<std::int16_t> CInt(const Variant& v);   // -32768..32767, banker's rounding
-Result<std::int32_t> CLng(const Variant& v);   // banker's rounding
+Result<bool> CBool(const Variant& v);         // "True"/"False" (any case) or a number
+Result<std::int16_t> CInt(const Variant& v);  // -32768..32767, banker's rounding
+Result<std::int32_t> CLng(const Variant& v);  // banker's rounding
 Result<double> CDbl(const Variant& v);
 
 // Val: the number at the start of the text; blanks, tabs and line feeds are skipped anywhere,

@@ -10,9 +10,15 @@ std::string formatDiagnostic(const Diagnostic& d) {
         out += ": ";
     }
     switch (d.severity) {
-        case Severity::Note: out += "note: "; break;
-        case Severity::Warning: out += "warning: "; break;
-        case Severity::Error: out += "error: "; break;
+        case Severity::Note:
+            out += "note: ";
+            break;
+        case Severity::Warning:
+            out += "warning: ";
+            break;
+        case Severity::Error:
+            out += "error: ";
+            break;
     }
     out += d.message;
     return out;

@@ -22,9 +22,9 @@ struct LeftOut {
 
 struct Diagnostic {
     Severity severity = Severity::Warning;
-    std::string file;     // source file (host path or object name), may be empty
-    int line = 0;         // 1-based line in that file, 0 when none
-    std::string message;  // UTF-8 text for the user
+    std::string file;                  // source file (host path or object name), may be empty
+    int line = 0;                      // 1-based line in that file, 0 when none
+    std::string message;               // UTF-8 text for the user
     std::optional<LeftOut> leftOut{};  // set when the diagnostic says an object was left out
 };
 
@@ -33,13 +33,20 @@ public:
     virtual ~DiagnosticSink() = default;
     virtual void report(const Diagnostic& d) = 0;
 
-    void note(std::string file, int line, std::string msg) { report({Severity::Note, std::move(file), line, std::move(msg)}); }
-    void warning(std::string file, int line, std::string msg) { report({Severity::Warning, std::move(file), line, std::move(msg)}); }
-    void error(std::string file, int line, std::string msg) { report({Severity::Error, std::move(file), line, std::move(msg)}); }
+    void note(std::string file, int line, std::string msg) {
+        report({Severity::Note, std::move(file), line, std::move(msg)});
+    }
+    void warning(std::string file, int line, std::string msg) {
+        report({Severity::Warning, std::move(file), line, std::move(msg)});
+    }
+    void error(std::string file, int line, std::string msg) {
+        report({Severity::Error, std::move(file), line, std::move(msg)});
+    }
     // A diagnostic that marks `object` as left out for `reason`.
     void leftOut(Severity severity, std::string file, int line, std::string msg, std::string object,
                  std::string reason) {
-        report({severity, std::move(file), line, std::move(msg), LeftOut{std::move(object), std::move(reason)}});
+        report(
+            {severity, std::move(file), line, std::move(msg), LeftOut{std::move(object), std::move(reason)}});
     }
 };
 

@@ -30,8 +30,8 @@ inline constexpr int PathNotFound = 76;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int FileAlreadyExists = 58;
 inline constexpr int ObjectRequired = 424;
-inline constexpr int ItemNotFound = 3265;        // DAO: item not found in this collection
-inline constexpr int ObjectExists = 3012;        // DAO: object already exists
+inline constexpr int ItemNotFound = 3265;  // DAO: item not found in this collection
+inline constexpr int ObjectExists = 3012;  // DAO: object already exists
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int CannotOpenDatabase = 7866;  // Access: cannot open the database
 inline constexpr int UnknownControl = 2465;      // Access: can't find the field/control
@@ -49,16 +49,37 @@ public:
     explicit operator bool() const { return v_.index() == 0; }
     bool ok() const { return v_.index() == 0; }
 
-    T& operator*() { assert(ok()); return std::get<0>(v_); }
-    const T& operator*() const { assert(ok()); return std::get<0>(v_); }
-    T* operator->() { assert(ok()); return &std::get<0>(v_); }
-    const T* operator->() const { assert(ok()); return &std::get<0>(v_); }
-    T& value() { assert(ok()); return std::get<0>(v_); }
-    const T& value() const { assert(ok()); return std::get<0>(v_); }
+    T& operator*() {
+        assert(ok());
+        return std::get<0>(v_);
+    }
+    const T& operator*() const {
+        assert(ok());
+        return std::get<0>(v_);
+    }
+    T* operator->() {
+        assert(ok());
+        return &std::get<0>(v_);
+    }
+    const T* operator->() const {
+        assert(ok());
+        return &std::get<0>(v_);
+    }
+    T& value() {
+        assert(ok());
+        return std::get<0>(v_);
+    }
+    const T& value() const {
+        assert(ok());
+        return std::get<0>(v_);
+    }
 
     T value_or(T fallback) const { return ok() ? std::get<0>(v_) : std::move(fallback); }
 
-    const Error& error() const { assert(!ok()); return std::get<1>(v_); }
+    const Error& error() const {
+        assert(!ok());
+        return std::get<1>(v_);
+    }
     int errorNumber() const { return ok() ? 0 : std::get<1>(v_).number; }
 
 private:

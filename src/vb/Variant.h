@@ -42,8 +42,12 @@ class Variant {
 public:
     struct EmptyTag {};
     struct NullTag {};
-    struct CurrencyValue { std::int64_t scaled = 0; };  // value * 10000
-    struct DateValue { double serial = 0; };             // days since 1899-12-30
+    struct CurrencyValue {
+        std::int64_t scaled = 0;
+    };  // value * 10000
+    struct DateValue {
+        double serial = 0;
+    };  // days since 1899-12-30
 
     Variant() : v_(EmptyTag{}) {}
     Variant(bool b) : v_(b) {}
@@ -56,14 +60,34 @@ public:
     Variant(Bytes b) : v_(std::move(b)) {}
     Variant(std::shared_ptr<Object> o) : v_(std::move(o)) {}
 
-    static Variant null() { Variant v; v.v_ = NullTag{}; return v; }
+    static Variant null() {
+        Variant v;
+        v.v_ = NullTag{};
+        return v;
+    }
     static Variant integer(std::int16_t i) { return Variant(i); }
-    static Variant lng(std::int32_t l) { Variant v; v.v_ = l; return v; }
+    static Variant lng(std::int32_t l) {
+        Variant v;
+        v.v_ = l;
+        return v;
+    }
     static Variant sng(float f) { return Variant(f); }
     static Variant dbl(double d) { return Variant(d); }
-    static Variant byte(std::uint8_t b) { Variant v; v.v_ = b; return v; }
-    static Variant currency(std::int64_t scaled) { Variant v; v.v_ = CurrencyValue{scaled}; return v; }
-    static Variant date(double serial) { Variant v; v.v_ = DateValue{serial}; return v; }
+    static Variant byte(std::uint8_t b) {
+        Variant v;
+        v.v_ = b;
+        return v;
+    }
+    static Variant currency(std::int64_t scaled) {
+        Variant v;
+        v.v_ = CurrencyValue{scaled};
+        return v;
+    }
+    static Variant date(double serial) {
+        Variant v;
+        v.v_ = DateValue{serial};
+        return v;
+    }
 
     VarType type() const;
     bool isEmpty() const { return std::holds_alternative<EmptyTag>(v_); }
@@ -84,9 +108,9 @@ public:
 
     bool operator==(const Variant& o) const;
 
-    using Storage = std::variant<EmptyTag, NullTag, bool, std::uint8_t, std::int16_t, std::int32_t, float,
-                                 double, CurrencyValue, DateValue, std::string, Bytes,
-                                 std::shared_ptr<Object>>;
+    using Storage =
+        std::variant<EmptyTag, NullTag, bool, std::uint8_t, std::int16_t, std::int32_t, float, double,
+                     CurrencyValue, DateValue, std::string, Bytes, std::shared_ptr<Object>>;
     const Storage& storage() const { return v_; }
 
 private:

@@ -216,8 +216,8 @@ TEST(MainDialog, TranslateChecksAndSettings) {
     const engine::DialogChoices& d = *s.settings.Dialog;
     EXPECT_EQ((std::vector<int>{d.chkStandardVB, d.chkMDI, d.chkRelativePaths, d.chkSSOption, d.chkDTPicker,
                                 d.chkSecurity}),
-              (std::vector<int>{f.dlg.chkStandardVB, f.dlg.chkMDI, f.dlg.chkRelativePaths, kChecked, kUnchecked,
-                                kUnchecked}));
+              (std::vector<int>{f.dlg.chkStandardVB, f.dlg.chkMDI, f.dlg.chkRelativePaths, kChecked,
+                                kUnchecked, kUnchecked}));
     EXPECT_EQ(d.txtMDW, "C:\\Data\\System.mdw");
     ASSERT_TRUE(s.TargetProject);
     EXPECT_EQ(s.TargetProject->Name(), "Orders");
@@ -266,7 +266,8 @@ TEST(MainDialog, RecentEntriesKeepTheirPlaces) {
     for (const Case& c :
          {Case{{"", "C:\\b.mdb", "", ""}, {"(no files)", "", "", ""}, {true, false, false, false}},
           Case{{"   ", "", "", ""}, {"(no files)", "", "", ""}, {true, false, false, false}},
-          Case{{"C:\\a.mdb", " ", "C:\\c.mdb", ""}, {"&1 C:\\a.mdb", "", "&3 C:\\c.mdb", ""},
+          Case{{"C:\\a.mdb", " ", "C:\\c.mdb", ""},
+               {"&1 C:\\a.mdb", "", "&3 C:\\c.mdb", ""},
                {true, false, true, false}}}) {
         Fixture f;
         for (int k = 0; k < 4; ++k) {
@@ -302,7 +303,8 @@ TEST(MainDialog, StartUpMendsSettingsMoveWorkgroupAndProjectName) {
     EXPECT_EQ(f.dlg.recentMenu[0].caption, "&1 C:\\kept.mdb");
     EXPECT_FALSE(f.registry.keyExists(platform::registry::kClassesRoot, "Tessaloft.Portavex"));
     std::string v;
-    EXPECT_FALSE(f.registry.GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "LastFile2", v, true));
+    EXPECT_FALSE(
+        f.registry.GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "LastFile2", v, true));
 
     // Naming a workgroup file clears chkSecurity through its Click rule.
     f.dlg.clickSecurity(kChecked);
@@ -312,8 +314,9 @@ TEST(MainDialog, StartUpMendsSettingsMoveWorkgroupAndProjectName) {
     EXPECT_TRUE(f.dlg.SettingsChanged);
 
     // The project takes the database's name less its real extension.
-    for (auto [path, project] : {std::pair{"C:\\Data\\Orders.accdb", "Orders.vbp"},
-                                 std::pair{"/data/Shop.src", "Shop.vbp"}, std::pair{"/data/Plain", "Plain.vbp"}}) {
+    for (auto [path, project] :
+         {std::pair{"C:\\Data\\Orders.accdb", "Orders.vbp"}, std::pair{"/data/Shop.src", "Shop.vbp"},
+          std::pair{"/data/Plain", "Plain.vbp"}}) {
         f.dlg.txtPath = "C:\\Out";
         ASSERT_TRUE(f.dlg.chooseSource(path));
         f.dlg.txtPath = "C:\\Out";

@@ -147,7 +147,8 @@ TEST(UpdateCheck, OutcomesThatDownloadNothing) {
          UpdateOutcome::ListFailed, failed, "the list's FileSize \"25e2\" is not a number of bytes"},
         {"size of 30 nines",
          [](Check& c) {
-             c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), std::string(30, '9'))};
+             c.server.answers["/list"] = {200,
+                                          list("3/15/2019", c.server.url("/s.exe"), std::string(30, '9'))};
          },
          UpdateOutcome::ListFailed, failed, "more than 1 GiB is refused"},
         {"size just above 1 GiB",
@@ -183,7 +184,8 @@ TEST(UpdateCheck, OutcomesThatDownloadNothing) {
              c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "2500")};
              c.server.answers["/s.exe"] = {200, kSetup + kSetup};
          },
-         UpdateOutcome::DownloadFailed, failed, "the server sent more than the 2500 bytes the list announced"},
+         UpdateOutcome::DownloadFailed, failed,
+         "the server sent more than the 2500 bytes the list announced"},
         {"endless download",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "200000")};
@@ -191,7 +193,8 @@ TEST(UpdateCheck, OutcomesThatDownloadNothing) {
              endless.endless = true;
              c.server.answers["/s.exe"] = endless;
          },
-         UpdateOutcome::DownloadFailed, failed, "the server sent more than the 200000 bytes the list announced"},
+         UpdateOutcome::DownloadFailed, failed,
+         "the server sent more than the 200000 bytes the list announced"},
         {"download 404",
          [](Check& c) {
              c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/gone.exe"), "2500")};
@@ -270,7 +273,8 @@ TEST(UpdateCheck, CancelEndsTheCheckAndLeavesNothing) {
             c.server.answers["/list"] = {200, "", -1, true};
         }
         std::thread stopper([&] {
-            while (c.server.requests() < (duringDownload ? 2 : 1)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (c.server.requests() < (duringDownload ? 2 : 1))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             cancel = true;
         });
@@ -286,7 +290,8 @@ TEST(UpdateCheck, AFullCacheFolderIsNamedNotCancelled) {
     // A real small file system when the test may mount one (filled as the download starts),
     // else the file layer's fault hook fails the part file's writes with ENOSPC.
     Check c;
-    pvtest::SmallDisk disk(stdfs::temp_directory_path() / ("pv_update_disk_" + std::to_string(::getpid())), 1024);
+    pvtest::SmallDisk disk(stdfs::temp_directory_path() / ("pv_update_disk_" + std::to_string(::getpid())),
+                           1024);
     c.env.cacheFolder = disk.dir() / "cache";
     const std::string size = "600000";
     c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), size)};
@@ -301,7 +306,8 @@ TEST(UpdateCheck, AFullCacheFolderIsNamedNotCancelled) {
     EXPECT_EQ(r.outcome, UpdateOutcome::DownloadFailed);
     const std::string part = (c.env.cacheFolder / "s.exe.part").string();
     EXPECT_EQ(r.detail, "cannot write " + part + ": no space left on the device");
-    EXPECT_EQ(c.lastMessage(), "The update check failed: cannot write " + part + ": no space left on the device.");
+    EXPECT_EQ(c.lastMessage(),
+              "The update check failed: cannot write " + part + ": no space left on the device.");
     EXPECT_TRUE(c.cacheFiles().empty());
     if (disk.real()) {
         // A size above the free space is refused before anything is fetched.
@@ -309,7 +315,8 @@ TEST(UpdateCheck, AFullCacheFolderIsNamedNotCancelled) {
         c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "2000000")};
         UpdateResult b = CheckForUpdates(c.env);
         EXPECT_EQ(b.outcome, UpdateOutcome::DownloadFailed);
-        EXPECT_NE(b.detail.find("the setup program has 2000000 bytes, and the cache folder"), std::string::npos)
+        EXPECT_NE(b.detail.find("the setup program has 2000000 bytes, and the cache folder"),
+                  std::string::npos)
             << b.detail;
         EXPECT_EQ(c.server.requests(), before + 1);  // the list only
     }
@@ -337,13 +344,15 @@ TEST(UpdateCheck, AddressRules) {
     c.server.start();
     EXPECT_EQ(CheckForUpdates(c.env).outcome, UpdateOutcome::NoAddress);
     EXPECT_EQ(c.server.requests(), 0);
-    EXPECT_EQ(c.lastMessage(), "No update address is configured (PORTAVEX_UPDATE_URL or the UpdateURL registry value)");
+    EXPECT_EQ(c.lastMessage(),
+              "No update address is configured (PORTAVEX_UPDATE_URL or the UpdateURL registry value)");
     // Nobody listens at the address: message 401 with the cause.
     c.env.address = "http://127.0.0.1:1/list";
     UpdateResult unreachable = CheckForUpdates(c.env);
     EXPECT_EQ(unreachable.outcome, UpdateOutcome::ListFailed);
     EXPECT_EQ(c.lastMessage().rfind("Couldn't open update web page.", 0), 0u);
-    EXPECT_NE(c.lastMessage().find("The cause: the server cannot be reached"), std::string::npos) << c.lastMessage();
+    EXPECT_NE(c.lastMessage().find("The cause: the server cannot be reached"), std::string::npos)
+        << c.lastMessage();
     c.env.address.clear();
     // The registry value, then the environment variable, name the address.
     std::string v = "https://updates.example/ProductVersions.ini.htm";

@@ -211,7 +211,8 @@ TEST_F(CommandLine, AnalysisPagesInWordsWithAnIndex) {
     EXPECT_TRUE(contains(parts, "<td>4</td><td>a subreport</td>")) << parts;
 
     // A second run describes itself alone: no row of the first is left on its pages.
-    RunResult again = run({"convert", std::string(PV_SOURCE_DIR) + "/examples", "--out", out.string(), "--yes"});
+    RunResult again =
+        run({"convert", std::string(PV_SOURCE_DIR) + "/examples", "--out", out.string(), "--yes"});
     ASSERT_EQ(again.status, 0) << again.err;
     const std::string partsAgain = readFile(out / "analysis" / "rptReportConversion.html");
     const std::string row = "<td>rptOrdersByCustomer</td><td>Report.srptOrderLines</td>";

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Corpus.h"
 #include "CommandRun.h"
+#include "Corpus.h"
 
 namespace fs = std::filesystem;
 
@@ -142,15 +142,18 @@ TEST_F(ConvertCommand, ConvertsTheSportsAdminCorpus) {
 // written with Data Widgets 3.0, and the log says so.
 TEST_F(ConvertCommand, SheridanWidgets2ListsBecomeWidgets3UnderAdo) {
     fs::path out = dir_ / "Sample";
-    RunResult r = run({"convert", std::string(PV_SOURCE_DIR) + "/examples", "--out", out.string(), "--list-type",
-                       "sheridan2", "--combo-type", "sheridan2", "--no-standard-controls", "--quiet"});
+    RunResult r =
+        run({"convert", std::string(PV_SOURCE_DIR) + "/examples", "--out", out.string(), "--list-type",
+             "sheridan2", "--combo-type", "sheridan2", "--no-standard-controls", "--quiet"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string log = readFile(out / "portavex.log");
-    for (const char* note : {"list boxes written with Sheridan Data Widgets 3.0: Data Widgets 2.0 has no OLE DB grid",
-                             "combo boxes written with Sheridan Data Widgets 3.0: Data Widgets 2.0 has no OLE DB combo"})
+    for (const char* note :
+         {"list boxes written with Sheridan Data Widgets 3.0: Data Widgets 2.0 has no OLE DB grid",
+          "combo boxes written with Sheridan Data Widgets 3.0: Data Widgets 2.0 has no OLE DB combo"})
         EXPECT_TRUE(contains(log, note)) << log;
     const std::string frm = readFile(out / "frmCustomers.frm");
-    EXPECT_TRUE(contains(frm, "Object=\"{4A4AA691-3E6F-11D2-822F-00104B9E07A1}#3.0#0\"; \"ssdw3bo.ocx\"")) << frm;
+    EXPECT_TRUE(contains(frm, "Object=\"{4A4AA691-3E6F-11D2-822F-00104B9E07A1}#3.0#0\"; \"ssdw3bo.ocx\""))
+        << frm;
     EXPECT_FALSE(contains(frm, "SSDATB32")) << frm;
     EXPECT_TRUE(contains(frm, "Begin SSDataWidgets_B_OLEDB.SSOleDBCombo ")) << frm;
     EXPECT_TRUE(contains(frm, "Begin SSDataWidgets_B_OLEDB.SSOleDBGrid ")) << frm;

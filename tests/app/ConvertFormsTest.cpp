@@ -1,7 +1,6 @@
 // `portavex convert` writes a form file with its controls for every form of the sample
 // application and of the corpus.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -48,7 +47,8 @@ void checkFormCode(const fs::path& out) {
     static const std::regex header(
         R"(^\s*((?:(?:Public|Private|Friend|Static|Global)\s+)*)(Sub|Function|Property\s+(?:Get|Let|Set))\s+(\w+))",
         std::regex::icase);
-    static const std::regex call(R"(^\s*(?:Call\s+(\w+)\s*(?:\(.*)?|If\s+(\w+)\(0?\)\s+Then|\w+ = (\w+_Sub[Ff]orm_Error)\(\w+\))\s*$)");
+    static const std::regex call(
+        R"(^\s*(?:Call\s+(\w+)\s*(?:\(.*)?|If\s+(\w+)\(0?\)\s+Then|\w+ = (\w+_Sub[Ff]orm_Error)\(\w+\))\s*$)");
     static const std::set<std::string> runtime{"msgbox", "inputbox", "sendkeys", "shell", "beep", "doevents"};
     std::set<std::string> modules;
     for (const auto& e : fs::directory_iterator(out)) {
@@ -65,7 +65,8 @@ void checkFormCode(const fs::path& out) {
         if (e.path().extension() != ".frm") continue;
         std::vector<std::string> lines;
         std::istringstream in(read(e.path()));
-        for (std::string l; std::getline(in, l);) lines.push_back(l.ends_with('\r') ? l.substr(0, l.size() - 1) : l);
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l.ends_with('\r') ? l.substr(0, l.size() - 1) : l);
         std::map<std::string, int> procs;  // name and kind -> line
         std::set<std::string> names;
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -73,8 +74,8 @@ void checkFormCode(const fs::path& out) {
             if (!std::regex_search(lines[i], m, header)) continue;
             const std::string kind = lower(m[2]).rfind("property", 0) == 0 ? lower(m[2]) : "procedure";
             const std::string key = lower(m[3]) + " " + kind;
-            EXPECT_EQ(procs.count(key), 0u) << e.path().filename() << ": two procedures " << m[3] << ", lines "
-                                            << procs[key] << " and " << i + 1;
+            EXPECT_EQ(procs.count(key), 0u) << e.path().filename() << ": two procedures " << m[3]
+                                            << ", lines " << procs[key] << " and " << i + 1;
             procs[key] = static_cast<int>(i + 1);
             names.insert(lower(m[3]));
         }
@@ -112,10 +113,12 @@ TEST(ConvertForms, SampleApplication) {
     const std::string control = read(out / "cfsfrmOrderHistory.ctl");
     EXPECT_NE(control.find("Attribute VB_Name = \"cfsfrmOrderHistory\"\r\n"), std::string::npos);
     EXPECT_NE(control.find("Public Property Get OrderDate() As Variant\r\n"), std::string::npos);
-    EXPECT_NE(read(out / "examples_CF.vbp").find("UserControl=cfsfrmOrderHistory.ctl\r\n"), std::string::npos);
+    EXPECT_NE(read(out / "examples_CF.vbp").find("UserControl=cfsfrmOrderHistory.ctl\r\n"),
+              std::string::npos);
 
     // The field table holds one row per field of the last converted form's record source.
-    auto log = platform::dao::DefaultDBEngine().OpenDatabase((fs::path(out.string() + "-home") / "porta.mdb").string(), true);
+    auto log = platform::dao::DefaultDBEngine().OpenDatabase(
+        (fs::path(out.string() + "-home") / "porta.mdb").string(), true);
     ASSERT_TRUE(log) << log.error().description;
     auto rows = (*log)->OpenRecordset("tblFields", platform::dao::dbOpenDynaset);
     ASSERT_TRUE(rows) << rows.error().description;
@@ -161,20 +164,24 @@ TEST(ConvertForms, InlinedSubformCodeAndQuery) {
     ASSERT_EQ(convert(std::string(PV_TEST_DIR) + "/subforms", out), 0);
     checkFormCode(out);
     const std::string head = read(out / "frmHead.frm");
-    EXPECT_NE(head.find("Private Sub ColourA_Validate(Cancel As Boolean)\r\n    If Me.ColourA = Me.ID Then\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        head.find("Private Sub ColourA_Validate(Cancel As Boolean)\r\n    If Me.ColourA = Me.ID Then\r\n"),
+        std::string::npos)
         << head;
     EXPECT_NE(head.find("    Me.Colour = \"Red\"\r\n    Call fsubLine_SubForm_Load\r\nExit_Handler:\r\n"),
               std::string::npos)
         << head;
-    EXPECT_NE(head.find("Begin VB.TextBox ColourA\r\n      DataSource =\"datfsubLine\"\r\n      DataField =\"Colour\"\r\n"),
+    EXPECT_NE(head.find("Begin VB.TextBox ColourA\r\n      DataSource =\"datfsubLine\"\r\n      DataField "
+                        "=\"Colour\"\r\n"),
               std::string::npos);
-    EXPECT_NE(head.find("datfsubLine.RecordSource=\"Select [tblLine].* from [tblLine] INNER JOIN [tblHead] ON "
-                        "[tblLine].[Parent_ID] = [tblHead].[ID] Where [tblHead].[ID]=\" & "
-                        "datfrmHead.Recordset.Fields(\"ID\")\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        head.find("datfsubLine.RecordSource=\"Select [tblLine].* from [tblLine] INNER JOIN [tblHead] ON "
+                  "[tblLine].[Parent_ID] = [tblHead].[ID] Where [tblHead].[ID]=\" & "
+                  "datfrmHead.Recordset.Fields(\"ID\")\r\n"),
+        std::string::npos);
     EXPECT_NE(read(out / "subforms_queries.sql")
-                  .find("Select [tblLine].* from [tblLine] INNER JOIN [tblHead] ON [tblLine].[Parent_ID] = [tblHead].[ID];"),
+                  .find("Select [tblLine].* from [tblLine] INNER JOIN [tblHead] ON [tblLine].[Parent_ID] = "
+                        "[tblHead].[ID];"),
               std::string::npos);
     // Converted as a form of its own, the subform has no Parent: the test is commented out.
     const std::string line = read(out / "fsubLine.frm");

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <map>
+#include <regex>
 #include <set>
-#include <vector>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Corpus.h"
 #include "app/ConvertSupport.h"
@@ -221,8 +221,9 @@ TEST(ConvertReports, SampleApplication) {
               std::string::npos);
     // The report footer's total is a report function, no longer left out.
     EXPECT_EQ(page.find("<td>txtFreightTotal</td>"), std::string::npos);
-    EXPECT_NE(read(out / "rptOrdersByCustomer.dsr").find("FunctionType = 0\r\n         DataField =\"Freight\""),
-              std::string::npos);
+    EXPECT_NE(
+        read(out / "rptOrdersByCustomer.dsr").find("FunctionType = 0\r\n         DataField =\"Freight\""),
+        std::string::npos);
 }
 
 TEST(ConvertReports, SportsAdmin) {
@@ -240,8 +241,9 @@ TEST(ConvertReports, SportsAdmin) {
                         "    Call ReportPopup_Update\r\n"),
               std::string::npos);
     const std::string log = read(out / "portavex.log");
-    EXPECT_NE(log.find("Program of Events-3 Col: warning: report event OnNoData ([Event Procedure]) left out"),
-              std::string::npos);
+    EXPECT_NE(
+        log.find("Program of Events-3 Col: warning: report event OnNoData ([Event Procedure]) left out"),
+        std::string::npos);
 }
 
 // A report grouped on Region (header), then Site (header and footer), sorted on RowDate: one
@@ -266,22 +268,28 @@ TEST(ConvertReports, GroupLevelsTotalsAndEvents) {
     // A field that is no group field shows the group's first row; one the source has not is left out.
     EXPECT_NE(item("txtFirstDate").find("DataField =\"FirstOfRowDate\""), std::string::npos);
     EXPECT_EQ(item("txtMissing"), "");
-    EXPECT_NE(item("txtSiteQty").find("FunctionType = 0\r\n         DataField =\"Qty\"\r\n         DataMember =\"qryRows\""),
+    EXPECT_NE(
+        item("txtSiteQty")
+            .find("FunctionType = 0\r\n         DataField =\"Qty\"\r\n         DataMember =\"qryRows\""),
+        std::string::npos);
+    EXPECT_NE(item("txtSiteRows").find("FunctionType = 4\r\n         DataMember =\"qryRows\""),
               std::string::npos);
-    EXPECT_NE(item("txtSiteRows").find("FunctionType = 4\r\n         DataMember =\"qryRows\""), std::string::npos);
     EXPECT_EQ(item("txtSiteVar"), "");
     EXPECT_NE(item("txtTotalQty").find("FunctionType = 0\r\n         DataField =\"Qty\""), std::string::npos);
     // Start-up code: a computed box that reads no field gets its caption; one that reads a field
     // stays a comment; the OnOpen macro is called; OnClose has its procedure.
-    for (const char* line :
-         {"    'PORTA txtSiteNote =[Site] & \" done\"\r\n",
-          "    Me.Sections(\"ReportFooter\").Controls(\"txtPrinted\").Caption = UCase(\"total\") & Space(2)\r\n",
-          "    Call mcrRowsOpened\r\nEnd Sub", "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)\r\n    Call mcrRowsClosed\r\nEnd Sub"})
+    for (const char* line : {"    'PORTA txtSiteNote =[Site] & \" done\"\r\n",
+                             "    Me.Sections(\"ReportFooter\").Controls(\"txtPrinted\").Caption = "
+                             "UCase(\"total\") & Space(2)\r\n",
+                             "    Call mcrRowsOpened\r\nEnd Sub",
+                             "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)\r\n "
+                             "   Call mcrRowsClosed\r\nEnd Sub"})
         EXPECT_NE(dsr.find(line), std::string::npos) << line;
     const std::string log = read(out / "portavex.log");
-    for (const char* line : {"rptRows: warning: report event OnNoData ([Event Procedure]) left out",
-                             "rptRows: warning: report event OnPage (mcrRowsClosed) left out",
-                             "rptRows: warning: report event of section SiteHeader: OnFormat ([Event Procedure]) left out",
-                             "rptRows: warning: txtSiteNote: the expression =[Site] & \" done\" reads a field"})
+    for (const char* line :
+         {"rptRows: warning: report event OnNoData ([Event Procedure]) left out",
+          "rptRows: warning: report event OnPage (mcrRowsClosed) left out",
+          "rptRows: warning: report event of section SiteHeader: OnFormat ([Event Procedure]) left out",
+          "rptRows: warning: txtSiteNote: the expression =[Site] & \" done\" reads a field"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }

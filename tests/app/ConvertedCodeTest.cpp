@@ -129,9 +129,8 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     EXPECT_TRUE(HasLine(customers, "    Load Orders"));
     // The filter reads the opening form's field through its data control, as the form's own
     // lines do.
-    EXPECT_TRUE(HasLine(
-        customers,
-        "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & datCustomers.Recordset!ID"));
+    EXPECT_TRUE(
+        HasLine(customers, "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & datCustomers.Recordset!ID"));
     EXPECT_TRUE(HasLine(customers, "    Orders.Show\t'PORTA DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID"));
     // The domain function stays a call; the support module carries the routine, and only it.
     EXPECT_TRUE(HasLine(customers, "    x = DLookup(\"Total\", \"Orders\", \"ID=1\")"));
@@ -180,7 +179,8 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     const std::string editing = "datfrmBound.Recordset.EditMode <> adEditNone";
     for (const std::string& line :
          {"    If (" + editing + ") Then", "        If " + editing + " Then datfrmBound.Recordset.Update",
-          std::string("    datfrmBound.Refresh"), std::string("    If (datfrmBound.Recordset.EditMode = adEditAdd) Then Beep"),
+          std::string("    datfrmBound.Refresh"),
+          std::string("    If (datfrmBound.Recordset.EditMode = adEditAdd) Then Beep"),
           std::string("    datfrmBound.Recordset.MoveFirst"),
           std::string("    Call AddItemsMS(\"SELECT ID FROM tblOrder\", me!cboX, \"Jet\")"),
           std::string("    txtA.Text = 1"), std::string("    'PORTA Me.Painting = False"),
@@ -202,7 +202,8 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     std::ifstream summary(out.parent_path() / "stdout.txt");
     std::stringstream text;
     text << summary.rdbuf();
-    EXPECT_NE(text.str().find("  calls of procedures that are not in the source: LostCheck (1 place), LostHelper (1 place), LostStatement (1 place)\n"),
+    EXPECT_NE(text.str().find("  calls of procedures that are not in the source: LostCheck (1 place), "
+                              "LostHelper (1 place), LostStatement (1 place)\n"),
               std::string::npos)
         << text.str();
     // The start-up form "~Start" is shown by its name in the project.
@@ -232,7 +233,8 @@ TEST(ConvertedCode, CalculatedControlsTimersEventsAndRenamedControls) {
     const auto order = Lines(out / "Order.frm");
     EXPECT_TRUE(HasLine(order, "    txtTotal.text = datOrder.Recordset!Price*datOrder.Recordset!Qty"));
     EXPECT_TRUE(HasLine(order, "    txtSum.text = PortaAggregate(datOrder, \"Sum\", \"Qty\")"));
-    EXPECT_TRUE(HasLine(order, "    txtCustomer.text = DLookUp(\"Name\",\"Customers\",\"ID=\" & datOrder.Recordset!ID)"));
+    EXPECT_TRUE(HasLine(
+        order, "    txtCustomer.text = DLookUp(\"Name\",\"Customers\",\"ID=\" & datOrder.Recordset!ID)"));
     EXPECT_TRUE(HasLine(order, "    'PORTA txtOdd.text =Sum([Price]*[Qty])"));
     // Dirty runs on the first change of a record and may cancel it; a tab control's Change runs
     // from the tabbed dialog's Click; a rectangle's Click has no counterpart (logged).
@@ -304,7 +306,8 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
         const char* file;
         const char* name;
     };
-    for (const Case& c : {Case{"frmB.frm", "frmB"}, Case{"afrmB.frm", "afrmB"}, Case{"a2nd_Form.frm", "a2nd_Form"}}) {
+    for (const Case& c :
+         {Case{"frmB.frm", "frmB"}, Case{"afrmB.frm", "afrmB"}, Case{"a2nd_Form.frm", "a2nd_Form"}}) {
         SCOPED_TRACE(c.file);
         const auto lines = Lines(out / c.file);
         EXPECT_TRUE(HasLine(lines, std::string("Begin VB.Form ") + c.name));
@@ -326,7 +329,9 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     const auto second = Lines(out / "a2nd_Form.frm");
     EXPECT_TRUE(HasText(second, "Begin MSAdodcLib.Adodc data2nd_Form"));
     EXPECT_TRUE(HasText(second, "DataSource =\"data2nd_Form\""));
-    EXPECT_TRUE(HasLine(second, "    data2nd_Form.RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")"));
+    EXPECT_TRUE(HasLine(second,
+                        "    data2nd_Form.RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where "
+                        "\" & sNewFilter, \"\")"));
     EXPECT_TRUE(HasLine(second, "    afrmB.Caption = \"x\""));
     // A control named like a keyword is renamed, and its code follows.
     EXPECT_TRUE(HasText(second, "Begin VB.TextBox DateA"));
@@ -344,8 +349,10 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     // A custom control of a mapped class is written as its VB control; an unmapped one is
     // counted as not carried over.
     EXPECT_TRUE(HasText(Lines(out / "frmB.frm"), "Begin MSACAL.Calendar ocxCalendar"));
-    EXPECT_TRUE(HasText(Lines(out / "names.vbp"), "Object={8E27C92E-1264-101C-8A2F-040224009C02}#7.0#0; MSCAL.OCX"));
+    EXPECT_TRUE(
+        HasText(Lines(out / "names.vbp"), "Object={8E27C92E-1264-101C-8A2F-040224009C02}#7.0#0; MSCAL.OCX"));
     // The summary counts the controls a form file lacks, by form.
-    EXPECT_TRUE(HasText(Lines(out.parent_path() / "stdout.txt"), "controls not written: 1 (see the log): \"frmB\" 1"));
+    EXPECT_TRUE(HasText(Lines(out.parent_path() / "stdout.txt"),
+                        "controls not written: 1 (see the log): \"frmB\" 1"));
     Vb6Check(out);
 }

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Corpus.h"
 #include "CommandRun.h"
+#include "Corpus.h"
 
 namespace fs = std::filesystem;
 using pvtest::contains;

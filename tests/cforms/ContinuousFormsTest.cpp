@@ -35,14 +35,16 @@ void expectGolden(const std::string& name, const std::string& actual) {
 }
 
 // A control block of an export, its children (attached labels, group members) nested inside.
-std::string ctl(const std::string& kind, const std::vector<std::string>& props, const std::string& children = "") {
+std::string ctl(const std::string& kind, const std::vector<std::string>& props,
+                const std::string& children = "") {
     std::string t = "Begin " + kind + "\r\n";
     for (const auto& p : props) t += p + "\r\n";
     if (!children.empty()) t += "Begin\r\n" + children + "End\r\n";
     return t + "End\r\n";
 }
 
-std::string form(const std::vector<std::string>& props, const std::string& detailControls, int detailHeight = 400) {
+std::string form(const std::vector<std::string>& props, const std::string& detailControls,
+                 int detailHeight = 400) {
     std::string t = "Version =20\r\nVersionRequired =20\r\nBegin Form\r\n";
     for (const auto& p : props) t += p + "\r\n";
     t += "Begin\r\nBegin Section\r\nName =\"Detail\"\r\nHeight =" + std::to_string(detailHeight) + "\r\n";
@@ -51,25 +53,26 @@ std::string form(const std::vector<std::string>& props, const std::string& detai
 }
 
 std::string label(const std::string& name, const std::string& caption, int left = 0) {
-    return ctl("Label", {"Name =\"" + name + "\"", "Caption =\"" + caption + "\"", "Left =" + std::to_string(left),
-                         "Top =0", "Width =800", "Height =240"});
+    return ctl("Label", {"Name =\"" + name + "\"", "Caption =\"" + caption + "\"",
+                         "Left =" + std::to_string(left), "Top =0", "Width =800", "Height =240"});
 }
 
 std::string holder(const std::vector<std::string>& subforms) {
     std::string controls;
     int n = 0;
     for (const auto& s : subforms)
-        controls += ctl("Subform", {"Name =\"sf" + std::to_string(n++) + "\"", "SourceObject =\"Form." + s + "\"",
-                                    "Left =100", "Top =100", "Width =5000", "Height =3000"});
+        controls +=
+            ctl("Subform", {"Name =\"sf" + std::to_string(n++) + "\"", "SourceObject =\"Form." + s + "\"",
+                            "Left =100", "Top =100", "Width =5000", "Height =3000"});
     return form({"DefaultView =0", "Width =6000"}, controls, 4000);
 }
 
 class ContinuousForms : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = stdfs::temp_directory_path() /
-                ("pv-cforms-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            stdfs::temp_directory_path() / ("pv-cforms-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         stdfs::remove_all(root_);
         stdfs::create_directories(root_);
         ASSERT_TRUE(files_.addMount({"C:\\Out\\", root_}));
@@ -123,26 +126,28 @@ const std::string kPicture =
 std::string orderLines() {
     std::string c;
     c += label("lblQty", "Qty \"each\"");
-    c += ctl("TextBox", {"Name =\"Qty\"", "ControlSource =\"Qty\"", "Left =0", "Top =0", "Width =800", "Height =240",
-                         "TabIndex =0", "TextAlign =3"});
-    c += ctl("TextBox", {"Name =\"Order Date\"", "ControlSource =\"Order Date\"", "Format =\"Short Date\"", "Left =900",
-                         "Top =0", "Width =1200", "Height =240", "TabIndex =1"});
-    c += ctl("TextBox", {"Name =\"txtName\"", "ControlSource =\"Name\"", "Left =2200", "Top =0", "Width =1000",
-                         "Height =240", "TabIndex =2", "DefaultValue =\"\"\"n/a\"\"\""});
-    c += ctl("TextBox", {"Name =\"Total\"", "ControlSource =\"=[Qty]*2\"", "Left =3300", "Top =0", "Width =600",
-                         "Height =240", "TabIndex =3"});
+    c += ctl("TextBox", {"Name =\"Qty\"", "ControlSource =\"Qty\"", "Left =0", "Top =0", "Width =800",
+                         "Height =240", "TabIndex =0", "TextAlign =3"});
+    c += ctl("TextBox", {"Name =\"Order Date\"", "ControlSource =\"Order Date\"", "Format =\"Short Date\"",
+                         "Left =900", "Top =0", "Width =1200", "Height =240", "TabIndex =1"});
+    c += ctl("TextBox", {"Name =\"txtName\"", "ControlSource =\"Name\"", "Left =2200", "Top =0",
+                         "Width =1000", "Height =240", "TabIndex =2", "DefaultValue =\"\"\"n/a\"\"\""});
+    c += ctl("TextBox", {"Name =\"Total\"", "ControlSource =\"=[Qty]*2\"", "Left =3300", "Top =0",
+                         "Width =600", "Height =240", "TabIndex =3"});
     c += ctl("CheckBox", {"Name =\"Paid\"", "ControlSource =\"Paid\"", "Left =4000", "Top =0", "TabIndex =4"},
              label("lblPaid", "Paid", 4200));
-    c += ctl("OptionGroup", {"Name =\"Ship\"", "ControlSource =\"Ship\"", "Left =100", "Top =300", "Width =2000",
-                             "Height =600", "TabIndex =5"},
+    c += ctl("OptionGroup",
+             {"Name =\"Ship\"", "ControlSource =\"Ship\"", "Left =100", "Top =300", "Width =2000",
+              "Height =600", "TabIndex =5"},
              label("lblShip", "Shipping", 100) +
                  ctl("OptionButton", {"Name =\"optAir\"", "OptionValue =1", "Left =200", "Top =400"},
                      label("lblAir", "Air", 400)) +
                  ctl("OptionButton", {"Name =\"optSea\"", "OptionValue =1", "Left =1200", "Top =400"},
                      label("lblSea", "Sea", 1400)));
-    c += ctl("OptionButton", {"Name =\"optRush\"", "Left =2500", "Top =400", "TabIndex =6"}, label("lblRush", "Rush", 2700));
-    c += ctl("CommandButton", {"Name =\"cmdShow\"", "Caption =\"Show\"", "Left =3500", "Top =400", "Width =500",
-                               "Height =300", "TabIndex =7", kPicture});
+    c += ctl("OptionButton", {"Name =\"optRush\"", "Left =2500", "Top =400", "TabIndex =6"},
+             label("lblRush", "Rush", 2700));
+    c += ctl("CommandButton", {"Name =\"cmdShow\"", "Caption =\"Show\"", "Left =3500", "Top =400",
+                               "Width =500", "Height =300", "TabIndex =7", kPicture});
     c += ctl("Line", {"Name =\"Line1\"", "Left =0", "Top =950", "Width =1440", "Height =0"});
     c += ctl("Rectangle", {"Name =\"Box1\"", "Left =0", "Top =0", "Width =100", "Height =100"});
     return form({"DefaultView =1", "Width =5000", "AllowEdits = NotDefault"}, c, 1000);
@@ -185,7 +190,8 @@ TEST_F(ContinuousForms, UserControlWithItsPicturesPropertiesAndProject) {
 }
 
 TEST_F(ContinuousForms, OneProjectServesEverySubformAndASubformIsConvertedOnce) {
-    const std::string lines = form({"DefaultView =1"}, ctl("TextBox", {"Name =\"A\"", "ControlSource =\"A\""}));
+    const std::string lines =
+        form({"DefaultView =1"}, ctl("TextBox", {"Name =\"A\"", "ControlSource =\"A\""}));
     add("Orders", holder({"Lines", "Notes"}));
     add("Customers", holder({"Lines"}));
     add("Lines", lines);
@@ -249,7 +255,7 @@ TEST(CFormNames, ClassNamesFitTheProgIdAndStayUnique) {
 
 TEST(CFormNames, PropertyNamesAreIdentifiersOfTheirOwn) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Order Date", "Order_Date"}, {"Name", "NameA"},   {"Date", "DateA"},   {"2nd", "a2nd"},
+        {"Order Date", "Order_Date"},  {"Name", "NameA"}, {"Date", "DateA"},    {"2nd", "a2nd"},
         {"order date", "order_dateA"}, {"Left", "LeftA"}, {"Amount", "Amount"},
     };
     std::vector<std::string> sources;
@@ -260,9 +266,9 @@ TEST(CFormNames, PropertyNamesAreIdentifiersOfTheirOwn) {
 
     EXPECT_TRUE(engine::CFormCarriesProperty(109, 0, false, "Qty"));
     EXPECT_TRUE(engine::CFormCarriesProperty(106, 0, false, "Paid"));
-    EXPECT_FALSE(engine::CFormCarriesProperty(106, 0, true, "Paid"));   // a member of a group
+    EXPECT_FALSE(engine::CFormCarriesProperty(106, 0, true, "Paid"));  // a member of a group
     EXPECT_FALSE(engine::CFormCarriesProperty(109, 0, false, "=[Qty]"));
-    EXPECT_FALSE(engine::CFormCarriesProperty(109, 1, false, "Qty"));   // not in the detail
+    EXPECT_FALSE(engine::CFormCarriesProperty(109, 1, false, "Qty"));  // not in the detail
     EXPECT_FALSE(engine::CFormCarriesProperty(107, 0, false, "Ship"));
 }
 

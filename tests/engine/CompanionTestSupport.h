@@ -44,7 +44,8 @@ protected:
                   ("pv_companion_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
-        ASSERT_TRUE(engine::InstallCompanionDatabases(folder_.string(), engine::LogDbConnect(folder_.string())).ok());
+        ASSERT_TRUE(
+            engine::InstallCompanionDatabases(folder_.string(), engine::LogDbConnect(folder_.string())).ok());
         session_.AddinFolder = folder_.string();
         session_.ui = &ui_;
         session_.diagnostics = &sink_;

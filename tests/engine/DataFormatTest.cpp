@@ -3,9 +3,9 @@
 
 #include <map>
 
+#include "engine/DataFormat.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
-#include "engine/DataFormat.h"
 
 using engine::WriteDataFormat;
 
@@ -14,14 +14,16 @@ namespace {
 // The lines between the Type line and the tail of a Type 0/1 result.
 std::string number(int type, const std::string& format, int sub) {
     return "\r\nType = " + std::to_string(type) + "\r\nFormat = " + format +
-           "\r\nHaveTrueFalseNull = 0\r\nFirstDayOfWeek = 0\r\nFirstWeekOfYear = 0\r\nLCID = 1033\r\nSubFormatType = " +
+           "\r\nHaveTrueFalseNull = 0\r\nFirstDayOfWeek = 0\r\nFirstWeekOfYear = 0\r\nLCID = "
+           "1033\r\nSubFormatType = " +
            std::to_string(sub);
 }
 
 std::string boolean(const char* t, const char* f) {
     return std::string("\r\nType = 5\r\nFormat = \"\"\r\nHaveTrueFalseNull = 1\r\nTrueValue = \"") + t +
            "\"\r\nFalseValue = \"" + f +
-           "\"\r\nNullValue = \"\"\r\nFirstDayOfWeek = 0\r\nFirstWeekOfYear = 0\r\nLCID = 1033\r\nSubFormatType = 7";
+           "\"\r\nNullValue = \"\"\r\nFirstDayOfWeek = 0\r\nFirstWeekOfYear = 0\r\nLCID = "
+           "1033\r\nSubFormatType = 7";
 }
 
 engine::PropertyReader props(std::map<std::string, vb::Variant> values) {
@@ -86,7 +88,8 @@ TEST(DataFormat, ReadsAnAccessControl) {
     const std::string text =
         "Version =20\r\nBegin Form\r\n    Begin\r\n        Begin Section\r\n            Begin\r\n"
         "                Begin TextBox\r\n                    Name =\"Amount\"\r\n"
-        "                    Format =\"Standard\"\r\n                    DecimalPlaces =2\r\n                End\r\n"
+        "                    Format =\"Standard\"\r\n                    DecimalPlaces =2\r\n                "
+        "End\r\n"
         "                Begin Label\r\n                    Name =\"Caption\"\r\n                End\r\n"
         "            End\r\n        End\r\n    End\r\nEnd\r\n";
     ASSERT_TRUE(app->addObject(obj::Form, "F", text, "F.txt", sink));

@@ -1,9 +1,9 @@
 // A file operation whose failure does not stop its step is reported, not thrown away.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/FileResults.h"
 #include "platform/fs/FileSystem.h"
@@ -20,12 +20,16 @@ TEST(FileResults, AFailedOperationIsAWarningNamingTheFile) {
     ASSERT_TRUE(files.addMount({"C:\\Out\\", root}));
     vb::CollectingSink sink;
 
-    EXPECT_TRUE(engine::CheckFileResult(&sink, files.writeAll("C:\\Out\\a.txt", "x"), "cannot write", "C:\\Out\\a.txt"));
-    EXPECT_TRUE(engine::CheckFileResult(&sink, files.readAll("C:\\Out\\a.txt"), "cannot read", "C:\\Out\\a.txt"));
+    EXPECT_TRUE(engine::CheckFileResult(&sink, files.writeAll("C:\\Out\\a.txt", "x"), "cannot write",
+                                        "C:\\Out\\a.txt"));
+    EXPECT_TRUE(
+        engine::CheckFileResult(&sink, files.readAll("C:\\Out\\a.txt"), "cannot read", "C:\\Out\\a.txt"));
     EXPECT_EQ(sink.size(), 0u);
 
-    EXPECT_FALSE(engine::CheckFileResult(&sink, files.kill("C:\\Out\\none.txt"), "cannot delete", "C:\\Out\\none.txt"));
-    EXPECT_FALSE(engine::CheckFileResult(&sink, files.readAll("C:\\Out\\none.txt"), "cannot read", "C:\\Out\\none.txt"));
+    EXPECT_FALSE(engine::CheckFileResult(&sink, files.kill("C:\\Out\\none.txt"), "cannot delete",
+                                         "C:\\Out\\none.txt"));
+    EXPECT_FALSE(engine::CheckFileResult(&sink, files.readAll("C:\\Out\\none.txt"), "cannot read",
+                                         "C:\\Out\\none.txt"));
     const auto items = sink.items();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].severity, vb::Severity::Warning);
@@ -34,7 +38,8 @@ TEST(FileResults, AFailedOperationIsAWarningNamingTheFile) {
     EXPECT_EQ(items[1].message.rfind("cannot read C:\\Out\\none.txt: ", 0), 0u) << items[1].message;
 
     // Without a sink the result is still told to the caller.
-    EXPECT_FALSE(engine::CheckFileResult(nullptr, files.kill("C:\\Out\\none.txt"), "cannot delete", "C:\\Out\\none.txt"));
+    EXPECT_FALSE(engine::CheckFileResult(nullptr, files.kill("C:\\Out\\none.txt"), "cannot delete",
+                                         "C:\\Out\\none.txt"));
     stdfs::remove_all(root);
 }
 

@@ -14,7 +14,9 @@ namespace {
 class InitGlobalsTest : public pvtest::CompanionFixture {
 protected:
     void sql(const char* file, const std::string& statement) { pvtest::SqlExec(hostFile(file), statement); }
-    long long count(const char* file, const std::string& query) { return pvtest::SqlCount(hostFile(file), query); }
+    long long count(const char* file, const std::string& query) {
+        return pvtest::SqlCount(hostFile(file), query);
+    }
     bool init() { return engine::InitGlobals(session_, "15141110101", "C:\\Out\\"); }
 
     const engine::ConversionOptions& options_ = session_.options;
@@ -31,10 +33,10 @@ TEST_F(InitGlobalsTest, FreshFolderOpensAndParsesTheDigits) {
 }
 
 TEST_F(InitGlobalsTest, BrokenLinksAreRepairedAndOtherTablesKept) {
-    sql("Portavex.mdb",
-        "UPDATE MSysLinkedTables SET Connect = ';DATABASE=" + hostFile("gone/porta.mdb") + "';"
-        "INSERT INTO tblPict VALUES (1, x'0102');"
-        "INSERT INTO mtm_tblActions VALUES ('Beep', 22, 0, 'Beep');");
+    sql("Portavex.mdb", "UPDATE MSysLinkedTables SET Connect = ';DATABASE=" + hostFile("gone/porta.mdb") +
+                            "';"
+                            "INSERT INTO tblPict VALUES (1, x'0102');"
+                            "INSERT INTO mtm_tblActions VALUES ('Beep', 22, 0, 'Beep');");
     const long long actions = count("Portavex.mdb", "SELECT count(*) FROM mtm_tblActions");
     EXPECT_TRUE(init());
     EXPECT_EQ(sink_.size(), 1u);
@@ -76,13 +78,17 @@ TEST_F(InitGlobalsTest, UnusableWorkDatabaseIsReportedAndLeftAlone) {
         {"missing", [&] { std::filesystem::remove(original); }},
         {"not a database", [&] { std::ofstream(original) << "garbage"; }},
         {"read-only",
-         [&] { std::filesystem::permissions(original, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace); }},
+         [&] {
+             std::filesystem::permissions(original, std::filesystem::perms::owner_read,
+                                          std::filesystem::perm_options::replace);
+         }},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(original);
         std::filesystem::copy_file(hostFile("keep.mdb"), original);
         c.spoil();
-        if (std::string(c.what) == "read-only" && ::access(original.c_str(), W_OK) == 0) continue;  // running as root
+        if (std::string(c.what) == "read-only" && ::access(original.c_str(), W_OK) == 0)
+            continue;  // running as root
         std::error_code ec;
         const auto before = std::filesystem::exists(original) ? std::filesystem::file_size(original) : 0;
         session_.CompanionDb.reset();
@@ -91,8 +97,10 @@ TEST_F(InitGlobalsTest, UnusableWorkDatabaseIsReportedAndLeftAlone) {
         EXPECT_EQ(session_.CompanionDb, nullptr) << c.what;
         EXPECT_EQ(sink_.size(), sinkBefore + 1) << c.what;
         engine::RelinkCompanionTables(session_, engine::LogDbConnect(session_.AddinFolder));
-        EXPECT_EQ(std::filesystem::exists(original) ? std::filesystem::file_size(original) : 0, before) << c.what;
-        std::filesystem::permissions(original, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+        EXPECT_EQ(std::filesystem::exists(original) ? std::filesystem::file_size(original) : 0, before)
+            << c.what;
+        std::filesystem::permissions(original, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, ec);
         if (locker) {
             sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(locker);

@@ -89,10 +89,10 @@ TEST(PictureEntries, BitmapWithoutImageSizeGetsTheBitsOffsetFromItsHeader) {
         std::uint32_t bitsOffset;  // 14 + 40 + masks + palette
     };
     const Case cases[] = {
-        {24, 0, 0, 54},            // true colour: no palette
-        {8, 0, 0, 54 + 256 * 4},   // full 8-bit palette
-        {4, 0, 3, 54 + 3 * 4},     // palette as long as the colours used
-        {16, 3, 0, 54 + 12},       // colour masks after the header
+        {24, 0, 0, 54},           // true colour: no palette
+        {8, 0, 0, 54 + 256 * 4},  // full 8-bit palette
+        {4, 0, 3, 54 + 3 * 4},    // palette as long as the colours used
+        {16, 3, 0, 54 + 12},      // colour masks after the header
     };
     for (const Case& c : cases) {
         vb::Bytes data = pictureData(2000, 40, 0);
@@ -144,7 +144,8 @@ TEST(PictureEntries, MetafileEntries) {
         ASSERT_TRUE(d3);
         EXPECT_EQ(d3->size(), 28u + 22u + c.m + 26u);
     }
-    EXPECT_FALSE(PictureEntry(ContainerFamily::Form, PictureKind::Metafile3, pictureData(280, 14)));  // h = 140 < 144
+    EXPECT_FALSE(
+        PictureEntry(ContainerFamily::Form, PictureKind::Metafile3, pictureData(280, 14)));  // h = 140 < 144
     EXPECT_FALSE(PictureEntry(ContainerFamily::Form, PictureKind::Metafile2, pictureData(10, 3)));
     EXPECT_FALSE(PictureEntry(ContainerFamily::Form, PictureKind::Unknown, pictureData(100, 7)));
 }

@@ -25,7 +25,11 @@ std::shared_ptr<pvtest::FakeCatalog> catalog() {
 TEST(GetSourceFieldName, SqlQueriesAndTables) {
     dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
     vb::CollectingSink sink;
-    struct Case { const char* source; int index; const char* name; };
+    struct Case {
+        const char* source;
+        int index;
+        const char* name;
+    };
     const Case cases[] = {
         {"SELECT a, b AS c FROM t", 1, "c"},
         {"SELECT a, b AS c FROM t", 0, "a"},
@@ -33,11 +37,12 @@ TEST(GetSourceFieldName, SqlQueriesAndTables) {
         {"SELECT * FROM t", 1, "b"},
         {"t", 0, "a"},
         {"qryOrders", 1, "Buyer"},
-        {" SELECT a FROM t", 0, ""},      // not taken as SQL: no query or table of that name
+        {" SELECT a FROM t", 0, ""},  // not taken as SQL: no query or table of that name
         {"nothing", 0, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(engine::GetSourceFieldName(db, c.source, static_cast<std::int16_t>(c.index), &sink), c.name) << c.source;
+        EXPECT_EQ(engine::GetSourceFieldName(db, c.source, static_cast<std::int16_t>(c.index), &sink), c.name)
+            << c.source;
         EXPECT_EQ(db.QueryDefs(engine::kTempQueryName).errorNumber(), dao::errc::ItemNotFound) << c.source;
     }
     EXPECT_EQ(sink.size(), 0u);
@@ -58,10 +63,13 @@ TEST(GetSourceFieldName, LeftoverTemporaryQueryAndUnreadableSql) {
 const char* kForm =
     "Version =20\r\nBegin Form\r\n    RecordSource =\"Orders\"\r\n    Begin\r\n        Begin Section\r\n"
     "            Name =\"Detail\"\r\n            Begin\r\n"
-    "                Begin ListBox\r\n                    Name =\"lstTwo\"\r\n                    ColumnCount =2\r\n                End\r\n"
+    "                Begin ListBox\r\n                    Name =\"lstTwo\"\r\n                    "
+    "ColumnCount =2\r\n                End\r\n"
     "                Begin ComboBox\r\n                    Name =\"cboOne\"\r\n                End\r\n"
-    "                Begin Subform\r\n                    Name =\"sub\"\r\n                    SourceObject =\"Form.frmDetails\"\r\n"
-    "                    LinkChildFields =\"OrderID\"\r\n                    LinkMasterFields =\"OrderID\"\r\n                End\r\n"
+    "                Begin Subform\r\n                    Name =\"sub\"\r\n                    SourceObject "
+    "=\"Form.frmDetails\"\r\n"
+    "                    LinkChildFields =\"OrderID\"\r\n                    LinkMasterFields "
+    "=\"OrderID\"\r\n                End\r\n"
     "            End\r\n        End\r\n    End\r\nEnd\r\n";
 
 TEST(IsKeyedList, OneColumnListsOnly) {
@@ -117,14 +125,16 @@ TEST(IsKeyedList, TwoColumnComboBoundToAFieldWithItsKeyHidden) {
 TEST(BuildSubformSQL, NumericAndTextKeysOverTables) {
     dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
     engine::SubformLink numeric{"frmOrders", "Orders", "Order Details", "OrderID", "OrderID"};
-    EXPECT_EQ(engine::BuildSubformSQL(db, numeric),
-              "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
-              "[Orders].[OrderID] Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
+    EXPECT_EQ(
+        engine::BuildSubformSQL(db, numeric),
+        "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
+        "[Orders].[OrderID] Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
     EXPECT_EQ(db.QueryDefs("qrydatfrmOrders1").errorNumber(), dao::errc::ItemNotFound);
     EXPECT_EQ(db.QueryDefs("qrydatfrmOrders2").errorNumber(), dao::errc::ItemNotFound);
-    EXPECT_EQ(db.QueryDefs("qrydatfrmOrders")->SQL,
-              "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
-              "[Orders].[OrderID]");
+    EXPECT_EQ(
+        db.QueryDefs("qrydatfrmOrders")->SQL,
+        "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
+        "[Orders].[OrderID]");
     // The columns both tables have come out under their bare names, as the subform's controls
     // name them.
     const auto join = db.QueryDefs("qrydatfrmOrders");
@@ -135,36 +145,46 @@ TEST(BuildSubformSQL, NumericAndTextKeysOverTables) {
 
     engine::SubformLink text{"Customer Form", "Customers", "Orders", "Customer", "CustomerID"};
     EXPECT_EQ(engine::BuildSubformSQL(db, text),
-              "Select [Orders].* from [Orders] INNER JOIN [Customers] ON [Orders].[Customer] = [Customers].[CustomerID]"
-              " Where [Customers].[CustomerID]=\"\"\" & datCustomer_Form.Recordset.Fields(\"CustomerID\") & \"\"\"\"");
+              "Select [Orders].* from [Orders] INNER JOIN [Customers] ON [Orders].[Customer] = "
+              "[Customers].[CustomerID]"
+              " Where [Customers].[CustomerID]=\"\"\" & datCustomer_Form.Recordset.Fields(\"CustomerID\") & "
+              "\"\"\"\"");
 }
 
 TEST(BuildSubformSQL, SqlSourcesSecondSubformMultiFieldLinksAndBrackets) {
     dao::WorkingCopyDatabase db("C:\\Out\\Shop.mdb", catalog());
-    engine::SubformLink first{"frmOrders", "select * from qryOrders", "SELECT * FROM [Order Details] WHERE Qty > 1",
-                              "OrderID", "OrderID"};
+    engine::SubformLink first{"frmOrders", "select * from qryOrders",
+                              "SELECT * FROM [Order Details] WHERE Qty > 1", "OrderID", "OrderID"};
     EXPECT_EQ(engine::BuildSubformSQL(db, first),
               "Select [qrydatfrmOrders1].* from [qrydatfrmOrders1] INNER JOIN [qrydatfrmOrders2] ON "
               "[qrydatfrmOrders1].[OrderID] = "
-              "[qrydatfrmOrders2].[OrderID] Where [qrydatfrmOrders2].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
+              "[qrydatfrmOrders2].[OrderID] Where [qrydatfrmOrders2].[OrderID]=\" & "
+              "datfrmOrders.Recordset.Fields(\"OrderID\")");
     engine::SubformLink second = first;
     second.RecordSource = "SELECT * FROM [Order Details] WHERE Qty > 5";
     const std::string sql = engine::BuildSubformSQL(db, second);
-    EXPECT_EQ(sql.rfind("Select [qrydatfrmOrders1_2].* from [qrydatfrmOrders1_2] INNER JOIN [qrydatfrmOrders2] ON", 0), 0u) << sql;
+    EXPECT_EQ(
+        sql.rfind("Select [qrydatfrmOrders1_2].* from [qrydatfrmOrders1_2] INNER JOIN [qrydatfrmOrders2] ON",
+                  0),
+        0u)
+        << sql;
     EXPECT_EQ(db.QueryDefs("qrydatfrmOrders1")->SQL, first.RecordSource);
     EXPECT_EQ(db.QueryDefs("qrydatfrmOrders1_2")->SQL, second.RecordSource);
     EXPECT_TRUE(db.QueryDefs("qrydatfrmOrders_2").ok());
 
     engine::SubformLink pair{"frmX", "Orders", "Order Details", "OrderID;Customer", "OrderID; Customer"};
-    EXPECT_EQ(engine::BuildSubformSQL(db, pair),
-              "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
-              "[Orders].[OrderID] AND "
-              "[Order Details].[Customer] = [Orders].[Customer] Where [Orders].[OrderID]=\" & "
-              "datfrmX.Recordset.Fields(\"OrderID\") & \" AND [Orders].[Customer]=\"\"\" & "
-              "datfrmX.Recordset.Fields(\"Customer\") & \"\"\"\"");
+    EXPECT_EQ(
+        engine::BuildSubformSQL(db, pair),
+        "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
+        "[Orders].[OrderID] AND "
+        "[Order Details].[Customer] = [Orders].[Customer] Where [Orders].[OrderID]=\" & "
+        "datfrmX.Recordset.Fields(\"OrderID\") & \" AND [Orders].[Customer]=\"\"\" & "
+        "datfrmX.Recordset.Fields(\"Customer\") & \"\"\"\"");
 
     engine::SubformLink odd{"frmY", "Odd]Name", "Orders", "OrderID", "OrderID"};
-    EXPECT_EQ(engine::BuildSubformSQL(db, odd).rfind("Select [Orders].* from [Orders] INNER JOIN [Odd]]Name] ON", 0), 0u);
+    EXPECT_EQ(engine::BuildSubformSQL(db, odd).rfind(
+                  "Select [Orders].* from [Orders] INNER JOIN [Odd]]Name] ON", 0),
+              0u);
 }
 
 // Subform and parent over one table or one statement: no table joined to itself (Jet refuses
@@ -178,14 +198,17 @@ TEST(BuildSubformSQL, OneSourceForSubformAndParent) {
     };
     const Case cases[] = {
         {{"frmA", "Customers", "customers", "CustomerID", "CustomerID"},
-         "Select * from [customers] Where [customers].[CustomerID]=\"\"\" & datfrmA.Recordset.Fields(\"CustomerID\") "
+         "Select * from [customers] Where [customers].[CustomerID]=\"\"\" & "
+         "datfrmA.Recordset.Fields(\"CustomerID\") "
          "& \"\"\"\"",
          "Select * from [customers]"},
         {{"frmB", "Orders", "Orders", "Customer", "Customer"},
-         "Select * from [Orders] Where [Orders].[Customer]=\"\"\" & datfrmB.Recordset.Fields(\"Customer\") & \"\"\"\"",
+         "Select * from [Orders] Where [Orders].[Customer]=\"\"\" & datfrmB.Recordset.Fields(\"Customer\") & "
+         "\"\"\"\"",
          "Select * from [Orders]"},
         {{"frmC", "SELECT * FROM Orders", "select * from Orders", "OrderID", "OrderID"},
-         "Select * from [qrydatfrmC1] Where [qrydatfrmC1].[OrderID]=\" & datfrmC.Recordset.Fields(\"OrderID\")",
+         "Select * from [qrydatfrmC1] Where [qrydatfrmC1].[OrderID]=\" & "
+         "datfrmC.Recordset.Fields(\"OrderID\")",
          "Select * from [qrydatfrmC1]"},
     };
     for (const Case& c : cases) {
@@ -205,9 +228,10 @@ TEST(BuildSubformSQL, ReadsTheLinkFromAccess) {
     session.AccessApp = app;
     session.WorkDb = std::make_shared<dao::WorkingCopyDatabase>("C:\\Out\\Shop.mdb", catalog());
     pa::Form* form = app->findForm("frmOrders");
-    EXPECT_EQ(engine::BuildSubformSQL(session, "frmOrders", "Order Details", **form->control("sub")),
-              "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
-              "[Orders].[OrderID] Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
+    EXPECT_EQ(
+        engine::BuildSubformSQL(session, "frmOrders", "Order Details", **form->control("sub")),
+        "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
+        "[Orders].[OrderID] Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
 }
 
 }  // namespace

@@ -98,9 +98,6 @@ TEST(TextHelpers, IdentifierAndReferenceScanners) {
     EXPECT_FALSE(StartsWithLetter(""));
 }
 
-
-
-
 TEST(TextHelpers, TextsOfAnyLengthWork) {
     // Far past the 32,767 characters that 16-bit positions would allow.
     std::string name;

@@ -49,7 +49,8 @@ TEST(VbaLexer, CommentAndContinuation) {
     EXPECT_FALSE(Tokenize("x = 1 ' see _").continued);
     EXPECT_EQ(CodeMask("MsgBox \"Restart\" ' Application"), "MsgBox \"       \"              ");
 
-    const std::vector<std::string_view> lines = {"DoCmd.OpenForm \"a\", _", "   acNormal, _", "  , \"id=1\"", "x = 1"};
+    const std::vector<std::string_view> lines = {"DoCmd.OpenForm \"a\", _", "   acNormal, _", "  , \"id=1\"",
+                                                 "x = 1"};
     std::size_t used = 0;
     EXPECT_EQ(JoinContinued(lines, 0, used), "DoCmd.OpenForm \"a\", acNormal, , \"id=1\"");
     EXPECT_EQ(used, 3u);
@@ -65,7 +66,8 @@ TEST(VbaLexer, CodeSearchKeepsStringsCommentsAndLongerNames) {
         const char* out;
     } cases[] = {
         {"If CurrentDb Is Nothing Then ' CurrentDb", "CurrentDb", "db", "If db Is Nothing Then ' CurrentDb"},
-        {"s = \"CurrentDb\" & MyCurrentDb & CurrentDbX", "CurrentDb", "db", "s = \"CurrentDb\" & MyCurrentDb & CurrentDbX"},
+        {"s = \"CurrentDb\" & MyCurrentDb & CurrentDbX", "CurrentDb", "db",
+         "s = \"CurrentDb\" & MyCurrentDb & CurrentDbX"},
         {"DoCmd.RepaintObject: Me.Repaint", ".Repaint", ".Refresh", "DoCmd.RepaintObject: Me.Refresh"},
         {"x = [Forms] & [My Forms]", "[Forms]", "Forms", "x = Forms & [My Forms]"},
         {"x = [Order Forms].y", "Forms", "F", "x = [Order Forms].y"},

@@ -34,8 +34,10 @@ void CheckLimits(const std::vector<std::string>& lines, std::size_t limit) {
     int continued = 0;
     for (const std::string& l : lines) {
         EXPECT_LE(l.size(), limit) << l.substr(0, 60);
-        if (Tokenize(l).continued) ++continued;
-        else continued = 0;
+        if (Tokenize(l).continued)
+            ++continued;
+        else
+            continued = 0;
         EXPECT_LE(continued, kMaxContinuations);
     }
 }
@@ -88,11 +90,13 @@ TEST(VbaLongLines, MoreThanTwentyFourContinuationsBecomeSeveralStatements) {
     EXPECT_NE(a.find("\nsSQL = sSQL & \""), std::string::npos);
     EXPECT_EQ(StringValue(a), body);
 
-    const std::vector<std::string> constant = SplitLongStatement("Private Const RECORD_SOURCE As String = \"" + body + "\"");
+    const std::vector<std::string> constant =
+        SplitLongStatement("Private Const RECORD_SOURCE As String = \"" + body + "\"");
     CheckLimits(constant, kMaxLineLength);
     const std::string c = Joined(constant);
     EXPECT_EQ(c.substr(0, 32), "Private Const RECORD_SOURCE_1 = ");
-    EXPECT_NE(c.find("\nPrivate Const RECORD_SOURCE As String = RECORD_SOURCE_1 & RECORD_SOURCE_2"), std::string::npos);
+    EXPECT_NE(c.find("\nPrivate Const RECORD_SOURCE As String = RECORD_SOURCE_1 & RECORD_SOURCE_2"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Calculated controls and expression defaults: the Access expression, the VB code it becomes,
 // and where the replay puts the statement.
-#include "formcode/ControlExpressions.h"
-
 #include "ReplayFixture.h"
 #include "engine/FormNames.h"
+#include "formcode/ControlExpressions.h"
 #include "vb/Text.h"
 
 namespace formcode::test {
@@ -46,7 +45,8 @@ TEST(ControlExpressions, TranslatedExpressions) {
         {"DMax(\"[Lane]\",\"Lanes\")+2", "", "DMax(\"[Lane]\",\"Lanes\")+2"},
         {"DLookup('Name','Customers','ID=' & [CustID])", "datOrder",
          "DLookup(\"Name\",\"Customers\",\"ID=\" & datOrder.Recordset!CustID)"},
-        {"Nz([Record],'-') & ' ' & [units]", "datE", "Nz(datE.Recordset!Record,\"-\") & \" \" & datE.Recordset!units"},
+        {"Nz([Record],'-') & ' ' & [units]", "datE",
+         "Nz(datE.Recordset!Record,\"-\") & \" \" & datE.Recordset!units"},
         {"IIf([Qty]>10,'many','few')", "datOrder", "IIf(datOrder.Recordset!Qty>10,\"many\",\"few\")"},
         {"TextAlpha2Code([txtTotal],\"a\")", "", "TextAlpha2Code(txtTotal,\"a\")"},
         {"'It''s \"x\"'", "", "\"It's \"\"x\"\"\""},
@@ -55,23 +55,28 @@ TEST(ControlExpressions, TranslatedExpressions) {
         {"Format(Now(),\"dd/mm/yyyy\")", "", "Format(Now,\"dd/mm/yyyy\")"},
         {"Date()>#1/1/2000#", "", "Date>#1/1/2000#"},
         {"Yes", "", "True"},
-        {"[Qty]>0 And Not [Shipped]=No", "datOrder", "datOrder.Recordset!Qty>0 And Not datOrder.Recordset!Shipped=False"},
+        {"[Qty]>0 And Not [Shipped]=No", "datOrder",
+         "datOrder.Recordset!Qty>0 And Not datOrder.Recordset!Shipped=False"},
         // form-level aggregates over the data control's records
         {"Sum([Qty])", "datOrder", "PortaAggregate(datOrder, \"Sum\", \"Qty\")"},
         {"Count(*)", "datOrder", "PortaAggregate(datOrder, \"Count\", \"*\")"},
-        {"count([H_Code]) & ' heats'", "datOrder", "PortaAggregate(datOrder, \"Count\", \"H_Code\") & \" heats\""},
+        {"count([H_Code]) & ' heats'", "datOrder",
+         "PortaAggregate(datOrder, \"Count\", \"H_Code\") & \" heats\""},
         {"Avg([Unit Price])+Max(Qty)-Min([Qty])", "datOrder",
          "PortaAggregate(datOrder, \"Avg\", \"Unit Price\")+PortaAggregate(datOrder, \"Max\", \"Qty\")-"
          "PortaAggregate(datOrder, \"Min\", \"Qty\")"},
     };
     for (const auto& c : cases) {
-        const TranslatedExpression r = TranslateControlExpression(c.expression, orderNames(c.dataControl, &forms));
+        const TranslatedExpression r =
+            TranslateControlExpression(c.expression, orderNames(c.dataControl, &forms));
         EXPECT_TRUE(r.Translated) << c.expression << ": " << r.Reason;
         EXPECT_EQ(r.Code, c.code) << c.expression;
-        EXPECT_EQ(r.UsesAggregate, std::string(c.code).find("PortaAggregate") != std::string::npos) << c.expression;
+        EXPECT_EQ(r.UsesAggregate, std::string(c.code).find("PortaAggregate") != std::string::npos)
+            << c.expression;
     }
-    EXPECT_EQ(TranslateControlExpression("DSum(\"x\",\"T\")+DLookup(\"y\",\"T\")", orderNames("")).DomainFunctions,
-              (std::vector<std::string>{"DSum", "DLookup"}));
+    EXPECT_EQ(
+        TranslateControlExpression("DSum(\"x\",\"T\")+DLookup(\"y\",\"T\")", orderNames("")).DomainFunctions,
+        (std::vector<std::string>{"DSum", "DLookup"}));
 }
 
 TEST(ControlExpressions, UntranslatableExpressionsSayWhy) {
@@ -123,15 +128,16 @@ TEST_F(CalculatedValues, BoundFormStatementsGoToTheRecordHandler) {
     hint(K::CalcExpr, {"Order", "", "", "Qty.Text", "DCount(\"*\",\"tblOrder\")"});
     replay("Order");
     const std::string f = formFile();
-    EXPECT_NE(f.find("Private Sub datOrder_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As "
-                     "ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)\r\n"
-                     "On Error Resume Next\r\n"
-                     "'PORTA txtBad.text =Sum([Price]*[Qty])\r\n"
-                     "txtNote.text = DateA & datOrder.Recordset!Note\r\n"
-                     "txtSum.text = PortaAggregate(datOrder, \"Sum\", \"Qty\")\r\n"
-                     "txtTotal.text = Price*Qty\r\n"
-                     "End Sub"),
-              std::string::npos)
+    EXPECT_NE(
+        f.find("Private Sub datOrder_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As "
+               "ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)\r\n"
+               "On Error Resume Next\r\n"
+               "'PORTA txtBad.text =Sum([Price]*[Qty])\r\n"
+               "txtNote.text = DateA & datOrder.Recordset!Note\r\n"
+               "txtSum.text = PortaAggregate(datOrder, \"Sum\", \"Qty\")\r\n"
+               "txtTotal.text = Price*Qty\r\n"
+               "End Sub"),
+        std::string::npos)
         << f;
     EXPECT_EQ(state_.FormLoadStatements, "\r\nQty.Text = DCount(\"*\",\"tblOrder\")");
     EXPECT_TRUE(flags_[engine::kPortaAggregate]);

@@ -64,8 +64,10 @@ TEST_F(EventRules, UnderVb5BeforeUpdateStaysAsItIs) {
 }
 
 TEST_F(EventRules, AnEventProcedureWithoutItsProcedureIsNotCalled) {
-    addForm("Orders", exportForm({"OnOpen =\"[Event Procedure]\"", "OnLoad =\"=Init()\"", "OnCurrent =\"[Event Procedure]\""},
-                                 {{"CommandButton", "Name =\"cmdGo\"", "OnDblClick =\"[Event Procedure]\""}}));
+    addForm("Orders",
+            exportForm(
+                {"OnOpen =\"[Event Procedure]\"", "OnLoad =\"=Init()\"", "OnCurrent =\"[Event Procedure]\""},
+                {{"CommandButton", "Name =\"cmdGo\"", "OnDblClick =\"[Event Procedure]\""}}));
     openForm("Orders");
     writeFormFile("Orders", "Orders", {});
     hint(K::FormCode, {"Orders", ""});
@@ -106,7 +108,8 @@ TEST_F(EventRules, ASubformTimerWithoutItsTimerControlIsLogged) {
     ASSERT_TRUE(files_.writeAll(state_.CurrentOutputFile, "Begin VB.Timer tmrLines\r\nEnd\r\n" + formFile()));
     hint(K::FormCode, {"Lines", "sfrLines"});
     replay("Orders");
-    EXPECT_NE(formFile().find("Private Sub tmrLines_Timer()\r\nCall Tick()\r\nEnd Sub"), std::string::npos) << formFile();
+    EXPECT_NE(formFile().find("Private Sub tmrLines_Timer()\r\nCall Tick()\r\nEnd Sub"), std::string::npos)
+        << formFile();
 }
 
 // Form and control events that the form's writer converts from the Access form itself: Dirty
@@ -123,13 +126,18 @@ protected:
                                        "OnMouseUp =\"=Up()\""}}));
         openForm("Orders");
         state_.ControlRenames = {{"Date", "DateA"}};
-        writeFormFile("Orders", "Orders",
-                      {"Private Sub Form_Dirty(Cancel As Integer)", "End Sub", "Private Sub Date_Change()", "End Sub"});
+        writeFormFile(
+            "Orders", "Orders",
+            {"Private Sub Form_Dirty(Cancel As Integer)", "End Sub", "Private Sub Date_Change()", "End Sub"});
         hint(K::FormCode, {"Orders", ""});
         replay("Orders");
         const std::string f = formFile();
-        EXPECT_NE(f.find("Private Sub DateA_Click(PreviousTab As Integer)\r\nCall Date_Change\r\nEnd Sub"), std::string::npos) << f;
-        EXPECT_NE(f.find("Private Sub tabMore_Click(PreviousTab As Integer)\r\nCall Moved()\r\nEnd Sub"), std::string::npos) << f;
+        EXPECT_NE(f.find("Private Sub DateA_Click(PreviousTab As Integer)\r\nCall Date_Change\r\nEnd Sub"),
+                  std::string::npos)
+            << f;
+        EXPECT_NE(f.find("Private Sub tabMore_Click(PreviousTab As Integer)\r\nCall Moved()\r\nEnd Sub"),
+                  std::string::npos)
+            << f;
         return f;
     }
     std::vector<std::string> logged() const {
@@ -141,7 +149,8 @@ protected:
 
 TEST_F(FormWriterEvents, WithAdoDirtyRunsOnTheFirstChangeOfARecord) {
     const std::string f = convert(true);
-    EXPECT_NE(f.find("Case adRsnFirstChange\r\nIf Form_Dirty() Then\r\nadStatus = adStatusCancel\r\nExit Sub\r\nEnd If"),
+    EXPECT_NE(f.find("Case adRsnFirstChange\r\nIf Form_Dirty() Then\r\nadStatus = adStatusCancel\r\nExit "
+                     "Sub\r\nEnd If"),
               std::string::npos)
         << f;
     EXPECT_EQ(logged(), (std::vector<std::string>{"Box1.OnClick", "Box1.OnMouseUp"}));
@@ -179,8 +188,8 @@ TEST_F(EventRules, ASubformsLoadCallGoesWhereTheHostsLoadEnds) {
         {"error handler",
          {"On Error GoTo Err_Handler", "x = 1", "Exit_Handler:", "    Exit Sub", "Err_Handler:", "MsgBox 1",
           "Resume Exit_Handler"},
-         {"On Error GoTo Err_Handler", "x = 1", call, "Exit_Handler:", "    Exit Sub", "Err_Handler:", "MsgBox 1",
-          "Resume Exit_Handler"}},
+         {"On Error GoTo Err_Handler", "x = 1", call, "Exit_Handler:", "    Exit Sub",
+          "Err_Handler:", "MsgBox 1", "Resume Exit_Handler"}},
         {"label, comment and blank line above the exit",
          {"x = 1", "Done: ' out", "' leave", "", "Exit Sub", "Oops:", "Resume Done"},
          {"x = 1", call, "Done: ' out", "' leave", "", "Exit Sub", "Oops:", "Resume Done"}},
@@ -190,7 +199,9 @@ TEST_F(EventRules, ASubformsLoadCallGoesWhereTheHostsLoadEnds) {
         {"single-line If and Exit For",
          {"For i = 1 To 2: Exit For: Next", "If x Then Exit Sub ' early", "y = 2"},
          {"For i = 1 To 2: Exit For: Next", call, "If x Then Exit Sub ' early", "y = 2"}},
-        {"Exit Sub in a comment or a string", {"' Exit Sub", "s = \"Exit Sub\""}, {"' Exit Sub", "s = \"Exit Sub\"", call}},
+        {"Exit Sub in a comment or a string",
+         {"' Exit Sub", "s = \"Exit Sub\""},
+         {"' Exit Sub", "s = \"Exit Sub\"", call}},
     };
     addForm("Lines", exportForm({"OnLoad =\"[Event Procedure]\""}, {}));
     addForm("Orders", exportForm({}, {{"Subform", "Name =\"sfrLines\"", "SourceObject =\"Lines\""}}));

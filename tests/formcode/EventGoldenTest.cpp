@@ -10,28 +10,50 @@ using K = HintKeyword;
 class EventGolden : public ReplayFixture {};
 
 TEST_F(EventGolden, ButtonsMacroExpressionEventProcedureAndDuplicateHeader) {
-    addForm("Orders", exportForm({"Caption =\"Orders\""},
-                                 {
-                                     {"CommandButton", "Name =\"cmdMacro\"", "OnClick =\"mcrMenu.Open\""},
-                                     {"CommandButton", "Name =\"cmdExpr\"", "OnClick =\"=Recalc(1)\"",
-                                      "OnDblClick =\"mcrCtx.Twice\""},
-                                     // Its VB name differs (the layout renamed it): its own
-                                     // procedures follow the new name, calls name them by it.
-                                     {"CommandButton", "Name =\"Go Now\"", "OnClick =\"[Event Procedure]\"",
-                                      "OnDblClick =\"[Event Procedure]\"", "OnKeyPress =\"[Event Procedure]\""},
-                                     // The form's code already holds a cmdDup_Click.
-                                     {"CommandButton", "Name =\"cmdDup\"", "OnClick =\"mcrMenu\""},
-                                     {"CommandButton", "Name =\"cmdFocus\"", "OnGotFocus =\"[Event Procedure]\"",
-                                      "OnEnter =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\""},
-                                 }));
+    addForm("Orders",
+            exportForm({"Caption =\"Orders\""},
+                       {
+                           {"CommandButton", "Name =\"cmdMacro\"", "OnClick =\"mcrMenu.Open\""},
+                           {"CommandButton", "Name =\"cmdExpr\"", "OnClick =\"=Recalc(1)\"",
+                            "OnDblClick =\"mcrCtx.Twice\""},
+                           // Its VB name differs (the layout renamed it): its own
+                           // procedures follow the new name, calls name them by it.
+                           {"CommandButton", "Name =\"Go Now\"", "OnClick =\"[Event Procedure]\"",
+                            "OnDblClick =\"[Event Procedure]\"", "OnKeyPress =\"[Event Procedure]\""},
+                           // The form's code already holds a cmdDup_Click.
+                           {"CommandButton", "Name =\"cmdDup\"", "OnClick =\"mcrMenu\""},
+                           {"CommandButton", "Name =\"cmdFocus\"", "OnGotFocus =\"[Event Procedure]\"",
+                            "OnEnter =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\""},
+                       }));
     openForm("Orders");
     writeFormFile("Orders", "Orders",
-                  {"Option Compare Database", "", "Private Sub Go_Now_Click()", "Beep", "End Sub", "",
-                   "Private Sub Go_Now_DblClick(Cancel As Integer)", "Beep", "End Sub", "",
-                   "Private Sub Go_Now_KeyPress(KeyAscii As Integer)", "End Sub", "", "Private Sub cmdDup_Click()",
-                   "MsgBox \"left over\"", "End Sub", "", "Private Sub cmdFocus_GotFocus()", "Beep", "End Sub", "",
-                   "Private Sub cmdFocus_Enter()", "End Sub", "", "Private Sub cmdFocus_Exit(Cancel As Integer)",
-                   "Cancel = True", "End Sub"});
+                  {"Option Compare Database",
+                   "",
+                   "Private Sub Go_Now_Click()",
+                   "Beep",
+                   "End Sub",
+                   "",
+                   "Private Sub Go_Now_DblClick(Cancel As Integer)",
+                   "Beep",
+                   "End Sub",
+                   "",
+                   "Private Sub Go_Now_KeyPress(KeyAscii As Integer)",
+                   "End Sub",
+                   "",
+                   "Private Sub cmdDup_Click()",
+                   "MsgBox \"left over\"",
+                   "End Sub",
+                   "",
+                   "Private Sub cmdFocus_GotFocus()",
+                   "Beep",
+                   "End Sub",
+                   "",
+                   "Private Sub cmdFocus_Enter()",
+                   "End Sub",
+                   "",
+                   "Private Sub cmdFocus_Exit(Cancel As Integer)",
+                   "Cancel = True",
+                   "End Sub"});
     // The code knows "Go Now" as Go_Now; the layout named it Go_Now1 (the name clashed).
     hint(K::ButtonCode, {"Orders", "cmdMacro", "cmdMacro", ""});
     hint(K::ButtonCode, {"Orders", "cmdExpr", "cmdExpr", ""});
@@ -43,20 +65,21 @@ TEST_F(EventGolden, ButtonsMacroExpressionEventProcedureAndDuplicateHeader) {
 }
 
 TEST_F(EventGolden, TextBoxValidateAfterUpdateAndFocusFolds) {
-    addForm("Orders", exportForm({},
-                                 {
-                                     {"TextBox", "Name =\"txtQty\"", "BeforeUpdate =\"[Event Procedure]\"",
-                                      "AfterUpdate =\"[Event Procedure]\"", "OnDblClick =\"=Zoom()\"",
-                                      "OnChange =\"mcrMenu\"", "OnExit =\"[Event Procedure]\""},
-                                     {"TextBox", "Name =\"txtNote\"", "BeforeUpdate =\"mcrCheck\"",
-                                      "OnGotFocus =\"=Hilite()\"", "OnLostFocus =\"[Event Procedure]\"",
-                                      "OnExit =\"=Leave()\""},
-                                 }));
+    addForm("Orders",
+            exportForm({}, {
+                               {"TextBox", "Name =\"txtQty\"", "BeforeUpdate =\"[Event Procedure]\"",
+                                "AfterUpdate =\"[Event Procedure]\"", "OnDblClick =\"=Zoom()\"",
+                                "OnChange =\"mcrMenu\"", "OnExit =\"[Event Procedure]\""},
+                               {"TextBox", "Name =\"txtNote\"", "BeforeUpdate =\"mcrCheck\"",
+                                "OnGotFocus =\"=Hilite()\"", "OnLostFocus =\"[Event Procedure]\"",
+                                "OnExit =\"=Leave()\""},
+                           }));
     openForm("Orders");
     writeFormFile("Orders", "Orders",
-                  {"Private Sub txtQty_BeforeUpdate(Cancel As Integer)", "If txtQty < 0 Then Cancel = True", "End Sub",
-                   "", "Private Sub txtQty_AfterUpdate()", "Recalc", "End Sub", "", "Private Sub txtQty_Exit(Cancel As Integer)",
-                   "End Sub", "", "Private Sub txtNote_LostFocus()", "Beep", "End Sub"});
+                  {"Private Sub txtQty_BeforeUpdate(Cancel As Integer)", "If txtQty < 0 Then Cancel = True",
+                   "End Sub", "", "Private Sub txtQty_AfterUpdate()", "Recalc", "End Sub", "",
+                   "Private Sub txtQty_Exit(Cancel As Integer)", "End Sub", "",
+                   "Private Sub txtNote_LostFocus()", "Beep", "End Sub"});
     hint(K::TextBoxCode, {"Orders", "txtQty", "txtQty", ""});
     hint(K::TextBoxCode, {"Orders", "txtNote", "txtNote", ""});
     replay("Orders");
@@ -64,10 +87,11 @@ TEST_F(EventGolden, TextBoxValidateAfterUpdateAndFocusFolds) {
 }
 
 TEST_F(EventGolden, FormLoadWithOpenUnloadWithCloseTimer) {
-    addForm("Orders", exportForm({"OnOpen =\"[Event Procedure]\"", "OnLoad =\"mcrInit\"", "OnUnload =\"=Bye()\"",
-                                  "OnClose =\"[Event Procedure]\"", "OnTimer =\"[Event Procedure]\"",
-                                  "TimerInterval =500", "OnKeyPress =\"=CheckKey()\"", "OnClick =\"mcrMenu\""},
-                                 {}));
+    addForm("Orders",
+            exportForm({"OnOpen =\"[Event Procedure]\"", "OnLoad =\"mcrInit\"", "OnUnload =\"=Bye()\"",
+                        "OnClose =\"[Event Procedure]\"", "OnTimer =\"[Event Procedure]\"",
+                        "TimerInterval =500", "OnKeyPress =\"=CheckKey()\"", "OnClick =\"mcrMenu\""},
+                       {}));
     openForm("Orders");
     writeFormFile("Orders", "Orders",
                   {"Private Sub Form_Open(Cancel As Integer)", "Cancel = IsNull(OpenArgs)", "End Sub", "",
@@ -84,23 +108,39 @@ TEST_F(EventGolden, FormLoadEventProcedureGetsTheOpenExpressionOnTop) {
                                  {}));
     openForm("Orders");
     writeFormFile("Orders", "Orders",
-                  {"Private Sub Form_Load()", "Beep", "End Sub", "", "Private Sub Form_Unload(Cancel As Integer)",
-                   "Beep", "End Sub"});
+                  {"Private Sub Form_Load()", "Beep", "End Sub", "",
+                   "Private Sub Form_Unload(Cancel As Integer)", "Beep", "End Sub"});
     hint(K::FormCode, {"Orders", ""});
     replay("Orders");
     expectGoldenDump("form_load_existing");
 }
 
 const std::vector<std::string> kRecordEvents = {
-    "OnError =\"[Event Procedure]\"",      "BeforeInsert =\"[Event Procedure]\"", "AfterInsert =\"=Log()\"",
-    "BeforeUpdate =\"[Event Procedure]\"", "AfterUpdate =\"mcrAfter\"",           "OnDelete =\"mcrDel\"",
-    "BeforeDelConfirm =\"[Event Procedure]\"", "OnCurrent =\"[Event Procedure]\"",
+    "OnError =\"[Event Procedure]\"",
+    "BeforeInsert =\"[Event Procedure]\"",
+    "AfterInsert =\"=Log()\"",
+    "BeforeUpdate =\"[Event Procedure]\"",
+    "AfterUpdate =\"mcrAfter\"",
+    "OnDelete =\"mcrDel\"",
+    "BeforeDelConfirm =\"[Event Procedure]\"",
+    "OnCurrent =\"[Event Procedure]\"",
 };
 const std::vector<std::string> kRecordCode = {
-    "Private Sub Form_Error(DataErr As Integer, Response As Integer)", "Response = acDataErrContinue", "End Sub", "",
-    "Private Sub Form_BeforeInsert(Cancel As Integer)", "End Sub", "", "Private Sub Form_BeforeUpdate(Cancel As Integer)",
-    "End Sub", "", "Private Sub Form_BeforeDelConfirm(Cancel As Integer, Response As Integer)", "End Sub", "",
-    "Private Sub Form_Current()", "End Sub"};
+    "Private Sub Form_Error(DataErr As Integer, Response As Integer)",
+    "Response = acDataErrContinue",
+    "End Sub",
+    "",
+    "Private Sub Form_BeforeInsert(Cancel As Integer)",
+    "End Sub",
+    "",
+    "Private Sub Form_BeforeUpdate(Cancel As Integer)",
+    "End Sub",
+    "",
+    "Private Sub Form_BeforeDelConfirm(Cancel As Integer, Response As Integer)",
+    "End Sub",
+    "",
+    "Private Sub Form_Current()",
+    "End Sub"};
 
 TEST_F(EventGolden, DataControlEventsUnderAdoAndDao) {
     for (bool ado : {true, false}) {
@@ -131,12 +171,29 @@ TEST_F(EventGolden, SubformEventsExtendTheHostsHandlers) {
     openForm("Orders");
     options_.UseADO = false;
     writeFormFile("Orders", "Orders", {"Private Sub Form_Activate()", "Beep", "End Sub"});
-    appendBlock("Orders Sub",
-                {"Private Sub Form_Activate()", "End Sub", "", "Private Sub Form_Load()", "End Sub", "",
-                 "Private Sub Form_Open(Cancel As Integer)", "End Sub", "", "Private Sub Form_DblClick(Cancel As Integer)",
-                 "End Sub", "", "Private Sub Form_KeyDown(KeyCode As Integer, Shift As Integer)", "End Sub", "",
-                 "Private Sub Form_Error(DataErr As Integer, Response As Integer)", "End Sub", "",
-                 "Private Sub Form_Current()", "End Sub", "", "Private Sub txtQty_Click()", "End Sub"});
+    appendBlock("Orders Sub", {"Private Sub Form_Activate()",
+                               "End Sub",
+                               "",
+                               "Private Sub Form_Load()",
+                               "End Sub",
+                               "",
+                               "Private Sub Form_Open(Cancel As Integer)",
+                               "End Sub",
+                               "",
+                               "Private Sub Form_DblClick(Cancel As Integer)",
+                               "End Sub",
+                               "",
+                               "Private Sub Form_KeyDown(KeyCode As Integer, Shift As Integer)",
+                               "End Sub",
+                               "",
+                               "Private Sub Form_Error(DataErr As Integer, Response As Integer)",
+                               "End Sub",
+                               "",
+                               "Private Sub Form_Current()",
+                               "End Sub",
+                               "",
+                               "Private Sub txtQty_Click()",
+                               "End Sub"});
     hint(K::FormCode, {"Orders", ""});
     hint(K::FormCode, {"Orders Sub", "sfrLines"});
     // The subform's text box clashed with a host control: the layout named it txtQty1.
@@ -146,26 +203,28 @@ TEST_F(EventGolden, SubformEventsExtendTheHostsHandlers) {
 }
 
 TEST_F(EventGolden, ImagesCheckBoxesAndObjectFrames) {
-    addForm("Orders", exportForm({},
-                                 {
-                                     {"Image", "Name =\"imgLogo\"", "OnClick =\"=Zoom()\"", "OnDblClick =\"mcrMenu\"",
-                                      "OnMouseMove =\"[Event Procedure]\""},
-                                     {"CheckBox", "Name =\"chkPaid\"", "OnClick =\"mcrMenu\"",
-                                      "OnDblClick =\"[Event Procedure]\"", "BeforeUpdate =\"[Event Procedure]\"",
-                                      "OnLostFocus =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\"",
-                                      "AfterUpdate =\"=Total()\""},
-                                     {"CheckBox", "Name =\"chkSent\"", "AfterUpdate =\"[Event Procedure]\""},
-                                     {"BoundObjectFrame", "Name =\"oleDoc\"", "OnUpdated =\"=Saved()\"",
-                                      "OnDblClick =\"=Open()\"", "BeforeUpdate =\"mcrCheck\""},
-                                     {"BoundObjectFrame", "Name =\"olePic\"", "OnExit =\"[Event Procedure]\""},
-                                 }));
+    addForm("Orders",
+            exportForm({}, {
+                               {"Image", "Name =\"imgLogo\"", "OnClick =\"=Zoom()\"",
+                                "OnDblClick =\"mcrMenu\"", "OnMouseMove =\"[Event Procedure]\""},
+                               {"CheckBox", "Name =\"chkPaid\"", "OnClick =\"mcrMenu\"",
+                                "OnDblClick =\"[Event Procedure]\"", "BeforeUpdate =\"[Event Procedure]\"",
+                                "OnLostFocus =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\"",
+                                "AfterUpdate =\"=Total()\""},
+                               {"CheckBox", "Name =\"chkSent\"", "AfterUpdate =\"[Event Procedure]\""},
+                               {"BoundObjectFrame", "Name =\"oleDoc\"", "OnUpdated =\"=Saved()\"",
+                                "OnDblClick =\"=Open()\"", "BeforeUpdate =\"mcrCheck\""},
+                               {"BoundObjectFrame", "Name =\"olePic\"", "OnExit =\"[Event Procedure]\""},
+                           }));
     openForm("Orders");
-    writeFormFile("Orders", "Orders",
-                  {"Private Sub imgLogo_MouseMove(Button As Integer, Shift As Integer, X As Single, Y As Single)",
-                   "End Sub", "Private Sub chkPaid_DblClick(Cancel As Integer)", "End Sub",
-                   "Private Sub chkPaid_BeforeUpdate(Cancel As Integer)", "End Sub", "Private Sub chkPaid_LostFocus()",
-                   "Beep", "End Sub", "Private Sub chkPaid_Exit(Cancel As Integer)", "End Sub",
-                   "Private Sub chkSent_AfterUpdate()", "End Sub", "Private Sub olePic_Exit(Cancel As Integer)", "End Sub"});
+    writeFormFile(
+        "Orders", "Orders",
+        {"Private Sub imgLogo_MouseMove(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+         "End Sub", "Private Sub chkPaid_DblClick(Cancel As Integer)", "End Sub",
+         "Private Sub chkPaid_BeforeUpdate(Cancel As Integer)", "End Sub", "Private Sub chkPaid_LostFocus()",
+         "Beep", "End Sub", "Private Sub chkPaid_Exit(Cancel As Integer)", "End Sub",
+         "Private Sub chkSent_AfterUpdate()", "End Sub", "Private Sub olePic_Exit(Cancel As Integer)",
+         "End Sub"});
     hint(K::ImageCode, {"Orders", "imgLogo", "imgLogo", ""});
     hint(K::CheckBoxCode, {"Orders", "chkPaid", "chkPaid", ""});
     hint(K::CheckBoxCode, {"Orders", "chkSent", "chkSent", ""});
@@ -176,21 +235,23 @@ TEST_F(EventGolden, ImagesCheckBoxesAndObjectFrames) {
 }
 
 TEST_F(EventGolden, OptionGroupsAndStandAloneButtons) {
-    addForm("Orders", exportForm({},
-                                 {
-                                     {"OptionGroup", "Name =\"grpRegion\"", "AfterUpdate =\"[Event Procedure]\"",
-                                      "OnClick =\"=Pick()\"", "OnMouseDown =\"[Event Procedure]\"",
-                                      "OnEnter =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\"",
-                                      "BeforeUpdate =\"[Event Procedure]\""},
-                                     {"OptionButton", "Name =\"optAll\"", "AfterUpdate =\"mcrMenu\"",
-                                      "OnDblClick =\"=Twice()\"", "BeforeUpdate =\"mcrCheck\""},
-                                 }));
+    addForm("Orders",
+            exportForm({}, {
+                               {"OptionGroup", "Name =\"grpRegion\"", "AfterUpdate =\"[Event Procedure]\"",
+                                "OnClick =\"=Pick()\"", "OnMouseDown =\"[Event Procedure]\"",
+                                "OnEnter =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\"",
+                                "BeforeUpdate =\"[Event Procedure]\""},
+                               {"OptionButton", "Name =\"optAll\"", "AfterUpdate =\"mcrMenu\"",
+                                "OnDblClick =\"=Twice()\"", "BeforeUpdate =\"mcrCheck\""},
+                           }));
     openForm("Orders");
-    writeFormFile("Orders", "Orders",
-                  {"Private Sub grpRegion_AfterUpdate()", "Beep", "End Sub",
-                   "Private Sub grpRegion_MouseDown(Button As Integer, Shift As Integer, X As Single, Y As Single)",
-                   "End Sub", "Private Sub grpRegion_Enter()", "End Sub", "Private Sub grpRegion_Exit(Cancel As Integer)",
-                   "End Sub", "Private Sub grpRegion_BeforeUpdate(Cancel As Integer)", "End Sub"});
+    writeFormFile(
+        "Orders", "Orders",
+        {"Private Sub grpRegion_AfterUpdate()", "Beep", "End Sub",
+         "Private Sub grpRegion_MouseDown(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+         "End Sub", "Private Sub grpRegion_Enter()", "End Sub",
+         "Private Sub grpRegion_Exit(Cancel As Integer)", "End Sub",
+         "Private Sub grpRegion_BeforeUpdate(Cancel As Integer)", "End Sub"});
     hint(K::OptionGroupCode, {"Orders", "grpRegion", "grpRegion", ""});
     hint(K::OptionGroupCode, {"Orders", "optAll", "optAll", ""});
     replay("Orders");
@@ -203,15 +264,17 @@ TEST_F(EventGolden, ListBoxesUnderEachListFamily) {
         app_ = platform::access::AccessApp::empty();
         hints_.clear();
         state_ = {};
-        addForm("Orders", exportForm({}, {{"ListBox", "Name =\"List 1\"", "OnClick =\"[Event Procedure]\"",
-                                           "AfterUpdate =\"=Pick(1)\"", "BeforeUpdate =\"[Event Procedure]\"",
-                                           "OnDblClick =\"mcrMenu\"", "OnKeyUp =\"[Event Procedure]\""},
-                                          {"ListBox", "Name =\"lstParts\"", "AfterUpdate =\"[Event Procedure]\"",
-                                           "BeforeUpdate =\"mcrCheck\""}}));
+        addForm("Orders",
+                exportForm({}, {{"ListBox", "Name =\"List 1\"", "OnClick =\"[Event Procedure]\"",
+                                 "AfterUpdate =\"=Pick(1)\"", "BeforeUpdate =\"[Event Procedure]\"",
+                                 "OnDblClick =\"mcrMenu\"", "OnKeyUp =\"[Event Procedure]\""},
+                                {"ListBox", "Name =\"lstParts\"", "AfterUpdate =\"[Event Procedure]\"",
+                                 "BeforeUpdate =\"mcrCheck\""}}));
         openForm("Orders");
         writeFormFile("Orders", "Orders",
-                      {"Private Sub List_1_Click()", "Beep", "End Sub", "Private Sub List_1_BeforeUpdate(Cancel As Integer)",
-                       "End Sub", "Private Sub List_1_KeyUp(KeyCode As Integer, Shift As Integer)", "End Sub",
+                      {"Private Sub List_1_Click()", "Beep", "End Sub",
+                       "Private Sub List_1_BeforeUpdate(Cancel As Integer)", "End Sub",
+                       "Private Sub List_1_KeyUp(KeyCode As Integer, Shift As Integer)", "End Sub",
                        "Private Sub lstParts_AfterUpdate()", "End Sub"});
         hint(K::ListBoxCode, {"Orders", "List 1", "lstList_1", ""});
         hint(K::ListBoxCode, {"Orders", "lstParts", "lstParts", ""});
@@ -225,17 +288,19 @@ TEST_F(EventGolden, ComboBoxesOfEachKind) {
         app_ = platform::access::AccessApp::empty();
         hints_.clear();
         state_ = {};
-        addForm("Orders", exportForm({}, {{"ComboBox", "Name =\"cboShip\"", "AfterUpdate =\"[Event Procedure]\"",
-                                           "OnDblClick =\"mcrMenu\"", "OnKeyPress =\"=Key()\"",
-                                           "OnNotInList =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\"",
-                                           "BeforeUpdate =\"mcrCheck\""},
-                                          {"ComboBox", "Name =\"cboPay\"", "OnClick =\"[Event Procedure]\"",
-                                           "OnDblClick =\"[Event Procedure]\"", "OnKeyDown =\"[Event Procedure]\"",
-                                           "BeforeUpdate =\"[Event Procedure]\""}}));
+        addForm("Orders",
+                exportForm({}, {{"ComboBox", "Name =\"cboShip\"", "AfterUpdate =\"[Event Procedure]\"",
+                                 "OnDblClick =\"mcrMenu\"", "OnKeyPress =\"=Key()\"",
+                                 "OnNotInList =\"[Event Procedure]\"", "OnExit =\"[Event Procedure]\"",
+                                 "BeforeUpdate =\"mcrCheck\""},
+                                {"ComboBox", "Name =\"cboPay\"", "OnClick =\"[Event Procedure]\"",
+                                 "OnDblClick =\"[Event Procedure]\"", "OnKeyDown =\"[Event Procedure]\"",
+                                 "BeforeUpdate =\"[Event Procedure]\""}}));
         openForm("Orders");
         writeFormFile("Orders", "Orders",
-                      {"Private Sub cboShip_AfterUpdate()", "End Sub", "Private Sub cboShip_NotInList(NewData As String, Response As Integer)",
-                       "End Sub", "Private Sub cboShip_Exit(Cancel As Integer)", "End Sub", "Private Sub cboPay_Click()",
+                      {"Private Sub cboShip_AfterUpdate()", "End Sub",
+                       "Private Sub cboShip_NotInList(NewData As String, Response As Integer)", "End Sub",
+                       "Private Sub cboShip_Exit(Cancel As Integer)", "End Sub", "Private Sub cboPay_Click()",
                        "End Sub", "Private Sub cboPay_DblClick(Cancel As Integer)", "End Sub",
                        "Private Sub cboPay_KeyDown(KeyCode As Integer, Shift As Integer)", "End Sub",
                        "Private Sub cboPay_BeforeUpdate(Cancel As Integer)", "End Sub"});

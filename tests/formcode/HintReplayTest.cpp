@@ -76,8 +76,10 @@ TEST_F(HintReplay, StateRecordsFillTheFormState) {
 }
 
 TEST_F(HintReplay, PictureFlagsAreOnlyEverSet) {
-    const std::vector<std::tuple<std::string, std::string, bool, bool>> cases = {
-        {"1", "False", true, false}, {"0", "True", false, true}, {"3", "False", false, false}, {"1", "-1", true, true}};
+    const std::vector<std::tuple<std::string, std::string, bool, bool>> cases = {{"1", "False", true, false},
+                                                                                 {"0", "True", false, true},
+                                                                                 {"3", "False", false, false},
+                                                                                 {"1", "-1", true, true}};
     for (const auto& [mode, tiling, stretch, tile] : cases) {
         state_ = {};
         hints_.clear();
@@ -99,10 +101,10 @@ TEST_F(HintReplay, AFormOverTheLimitWithFewLabelsIsRefused) {
 
 TEST_F(HintReplay, RecordsWhoseControlCannotBeFetchedAreSkippedAndReported) {
     writeFormFile("Orders", "Orders", {});
-    hint(K::ButtonCode, {"Orders", "cmdGone", "cmdGone", ""});     // no such control
-    hint(K::ButtonCode, {"Orders", "txtQty", "txtQty", ""});       // a text box, not a button
+    hint(K::ButtonCode, {"Orders", "cmdGone", "cmdGone", ""});        // no such control
+    hint(K::ButtonCode, {"Orders", "txtQty", "txtQty", ""});          // a text box, not a button
     hint(K::TextBoxCode, {"Orders", "txtQty", "txtQty", "sfrNone"});  // no such subform control
-    hint(K::ButtonCode, {"Nowhere", "cmdGo", "cmdGo", ""});        // no such form
+    hint(K::ButtonCode, {"Nowhere", "cmdGo", "cmdGo", ""});           // no such form
     hint(K::ButtonCode, {"Orders", "cmdGo", "cmdGo", ""});
     replay("Orders");
     const std::string f = formFile();
@@ -179,15 +181,16 @@ TEST_F(HintReplay, DataControlEntriesGoToTheDataControlsMoveEvent) {
     hint(K::AddDataCtlEntry, {"datOrders", "datLines.Recordset.MoveFirst"});
     hint(K::AddDataCtlEntry, {" datOrders ", "datLines.Refresh"});
     hint(K::AddDataCtlEntry, {"datOrders", "  DATLINES.REFRESH "});  // already there
-    hint(K::AddDataCtlEntry, {"datOther", ""});                     // only the handler
-    hint(K::AddDataCtlEntry, {"", "lost.Refresh"});                 // no data control: nothing
+    hint(K::AddDataCtlEntry, {"datOther", ""});                      // only the handler
+    hint(K::AddDataCtlEntry, {"", "lost.Refresh"});                  // no data control: nothing
     replay("Orders");
     const std::string f = formFile();
     // The last statement given runs first, each once, under the error line.
-    EXPECT_NE(f.find("Private Sub datOrders_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As "
-                     "ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)\r\n"
-                     "On Error Resume Next\r\ndatLines.Refresh\r\ndatLines.Recordset.MoveFirst\r\nEnd Sub"),
-              std::string::npos)
+    EXPECT_NE(
+        f.find("Private Sub datOrders_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As "
+               "ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)\r\n"
+               "On Error Resume Next\r\ndatLines.Refresh\r\ndatLines.Recordset.MoveFirst\r\nEnd Sub"),
+        std::string::npos)
         << f;
     EXPECT_NE(f.find("Private Sub datOther_MoveComplete("), std::string::npos);
     EXPECT_EQ(f.find("lost.Refresh"), std::string::npos);
@@ -196,15 +199,18 @@ TEST_F(HintReplay, DataControlEntriesGoToTheDataControlsMoveEvent) {
 // A handler the form's code already has (other modifiers, other spacing) takes the statements;
 // none is added twice, also across records the replay does not do itself.
 TEST_F(HintReplay, DataControlEntriesJoinTheHandlerTheCodeHas) {
-    writeFormFile("Orders", "Orders",
-                  {"Public Sub datOrders_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As "
-                   "ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)",
-                   "On Error Resume Next", "txtTotal = Sum()", "End Sub"});
+    writeFormFile(
+        "Orders", "Orders",
+        {"Public Sub datOrders_MoveComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal pError As "
+         "ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal pRecordset As ADODB.Recordset)",
+         "On Error Resume Next", "txtTotal = Sum()", "End Sub"});
     hint(K::AddDataCtlEntry, {"datOrders", "txtTotal = Sum()"});
     hint(K::AddDataCtlEntry, {"datOrders", "datLines.Refresh"});
     replay("Orders");
     const std::string f = formFile();
-    EXPECT_NE(f.find("On Error Resume Next\r\ndatLines.Refresh\r\ntxtTotal = Sum()\r\nEnd Sub"), std::string::npos) << f;
+    EXPECT_NE(f.find("On Error Resume Next\r\ndatLines.Refresh\r\ntxtTotal = Sum()\r\nEnd Sub"),
+              std::string::npos)
+        << f;
     EXPECT_EQ(f.find("Private Sub datOrders_MoveComplete"), std::string::npos);
 }
 
@@ -215,14 +221,16 @@ namespace formcode::test {
 namespace {
 
 TEST_F(HintReplay, AnInlinedFormsProcedureOfAHostsNameIsRenamed) {
-    writeFormFile("Orders", "Orders",
-                  {"Private Sub cmdClose_Click()", "End Sub", "Property Get Total() As Long", "End Property"});
-    appendBlock("Lines", {"Private Sub cmdClose_Click()", "End Sub", "Property Let Total(v As Long)", "End Property",
-                          "Private Sub Form_Timer()", "End Sub"});
+    writeFormFile(
+        "Orders", "Orders",
+        {"Private Sub cmdClose_Click()", "End Sub", "Property Get Total() As Long", "End Property"});
+    appendBlock("Lines", {"Private Sub cmdClose_Click()", "End Sub", "Property Let Total(v As Long)",
+                          "End Property", "Private Sub Form_Timer()", "End Sub"});
     replay("Orders");
     const std::string f = formFile();
     EXPECT_NE(f.find("'PORTA Form Code for Lines\r\nPrivate Sub Lines_cmdClose_Click()"), std::string::npos);
-    EXPECT_NE(f.find("Property Let Total(v As Long)"), std::string::npos);  // a property's Let and Get may share it
+    EXPECT_NE(f.find("Property Let Total(v As Long)"),
+              std::string::npos);  // a property's Let and Get may share it
     EXPECT_NE(f.find("Private Sub Form_Timer()"), std::string::npos);
     EXPECT_TRUE(diagnosed("renamed to Lines_cmdClose_Click"));
 }

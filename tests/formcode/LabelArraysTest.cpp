@@ -17,10 +17,12 @@ protected:
             controls.push_back({"Label", "Name =\"Label" + std::to_string(i) + "\""});
             designer += "Begin VB.Label Label" + std::to_string(i) + "\r\nCaption = \"x\"\r\nEnd\r\n";
         }
-        for (int i = 1; i <= others; ++i) controls.push_back({"TextBox", "Name =\"txt" + std::to_string(i) + "\""});
+        for (int i = 1; i <= others; ++i)
+            controls.push_back({"TextBox", "Name =\"txt" + std::to_string(i) + "\""});
         addForm("Orders", exportForm({}, controls));
         openForm("Orders");
-        std::string t = "VERSION 5.00\r\nBegin VB.Form Orders\r\n" + designer + "Tab(0).Control(4)=\"Label7\"\r\nEnd\r\n"
+        std::string t = "VERSION 5.00\r\nBegin VB.Form Orders\r\n" + designer +
+                        "Tab(0).Control(4)=\"Label7\"\r\nEnd\r\n"
                         "Attribute VB_Name = \"Orders\"\r\n'PORTA Form Code for Orders\r\n";
         for (const auto& l : code) t += l + "\r\n";
         t += "'PORTA End Form Code for Orders\r\n";
@@ -33,7 +35,9 @@ protected:
 };
 
 TEST_F(LabelArrays, ThreeHundredLabelsFoldUnderTheLimit) {
-    makeForm(300, 0, {"Private Sub Label5_Click()", "End Sub", "Private Sub Form_Load()", "Label9.Caption = \"named\"", "End Sub"});
+    makeForm(300, 0,
+             {"Private Sub Label5_Click()", "End Sub", "Private Sub Form_Load()",
+              "Label9.Caption = \"named\"", "End Sub"});
     replay("Orders");
     EXPECT_EQ(state_.FormRefused, 0);
     EXPECT_EQ(state_.FormCtlCount, 252);  // folding stops right below 253
@@ -59,8 +63,10 @@ TEST_F(LabelArrays, NoMeansTheFormIsRefusedAndNothingFolds) {
     replayInto(e, "Orders");
     EXPECT_NE(state_.FormRefused, 0);
     EXPECT_EQ(asked,
-              "The form \"Orders\" has 300 controls.  Visual Basic has a limit of 254 controls.  Portavex can reduce "
-              "the control count by converting some of the labels into Control Arrays.  Do you want Portavex to do this?");
+              "The form \"Orders\" has 300 controls.  Visual Basic has a limit of 254 controls.  Portavex "
+              "can reduce "
+              "the control count by converting some of the labels into Control Arrays.  Do you want Portavex "
+              "to do this?");
     EXPECT_EQ(formFile().find("Index = "), std::string::npos);
 }
 

@@ -48,14 +48,16 @@ inline std::string readBytes(const stdfs::path& p) {
     return s.str();
 }
 
-inline void expectGolden(const stdfs::path& golden, const std::string& actual) { pv::test::ExpectGolden(golden, actual); }
+inline void expectGolden(const stdfs::path& golden, const std::string& actual) {
+    pv::test::ExpectGolden(golden, actual);
+}
 
 class ReplayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = stdfs::temp_directory_path() /
-                ("pv-formcode-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            stdfs::temp_directory_path() / ("pv-formcode-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         stdfs::remove_all(root_);
         stdfs::create_directories(root_);
         ASSERT_TRUE(files_.addMount({"C:\\Out\\", root_}));
@@ -74,8 +76,10 @@ protected:
                                            platform::access::window::Hidden));
     }
     // The form file: a designer part, then the form's own code in its block.
-    void writeFormFile(const std::string& id, const std::string& formName, const std::vector<std::string>& code) {
-        std::string t = "VERSION 5.00\r\nBegin VB.Form " + id + "\r\nEnd\r\nAttribute VB_Name = \"" + id + "\"\r\n";
+    void writeFormFile(const std::string& id, const std::string& formName,
+                       const std::vector<std::string>& code) {
+        std::string t =
+            "VERSION 5.00\r\nBegin VB.Form " + id + "\r\nEnd\r\nAttribute VB_Name = \"" + id + "\"\r\n";
         t += "'PORTA Form Code for " + formName + "\r\n";
         for (const auto& l : code) t += l + "\r\n";
         t += "'PORTA End Form Code for " + formName + "\r\n";

@@ -6,6 +6,8 @@
 // built-in defaults of each kind included (as a run sees them). No default is invented here.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,13 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "GoldenFile.h"
-#include "forms/layout/AccessDesign.h"
-#include "forms/base/DesignModel.h"
 #include "engine/SubformQueries.h"
+#include "forms/base/DesignModel.h"
 #include "forms/base/LayoutContext.h"
+#include "forms/layout/AccessDesign.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ControlKinds.h"
 #include "vb/Conversions.h"
@@ -36,7 +36,8 @@ using forms::layout::FormDesign;
 class MemForm;
 
 // The export lines of one object, one per property, in the order they were set.
-inline void writeLinesOf(std::string& s, const std::vector<std::pair<std::string, vb::Variant>>& lines, int level);
+inline void writeLinesOf(std::string& s, const std::vector<std::pair<std::string, vb::Variant>>& lines,
+                         int level);
 
 // A section or a control of a test form: the property lines it is exported with.
 class MemObject : public DesignObject {
@@ -51,7 +52,8 @@ public:
 
 private:
     friend class MemForm;
-    MemObject(MemForm& form, std::string kind, const DesignObject* parent) : form_(form), kind_(std::move(kind)), parent_(parent) {}
+    MemObject(MemForm& form, std::string kind, const DesignObject* parent)
+        : form_(form), kind_(std::move(kind)), parent_(parent) {}
     const DesignObject* view() const;
     void writeLines(std::string& s, int level) const { writeLinesOf(s, lines_, level); }
 
@@ -141,11 +143,16 @@ private:
 
     static std::string sectionKind(int n) {
         switch (n) {
-            case 1: return "FormHeader";
-            case 2: return "FormFooter";
-            case 3: return "PageHeader";
-            case 4: return "PageFooter";
-            default: return "Section";
+            case 1:
+                return "FormHeader";
+            case 2:
+                return "FormFooter";
+            case 3:
+                return "PageHeader";
+            case 4:
+                return "PageFooter";
+            default:
+                return "Section";
         }
     }
     void changed() { view_.reset(); }
@@ -173,8 +180,11 @@ private:
         if (view_) return;
         sink_ = std::make_unique<vb::CollectingSink>();
         app_ = platform::access::AccessApp::empty();
-        auto st = app_->addObject(platform::access::obj::Form, name_, exportText(), name_ + ".form.txt", *sink_);
-        if (!st) ADD_FAILURE() << "the test form does not read: " << st.error().description << "\n" << exportText();
+        auto st =
+            app_->addObject(platform::access::obj::Form, name_, exportText(), name_ + ".form.txt", *sink_);
+        if (!st)
+            ADD_FAILURE() << "the test form does not read: " << st.error().description << "\n"
+                          << exportText();
         form_ = app_->findForm(name_);
         if (!form_) {
             ADD_FAILURE() << "the test form " << name_ << " is missing after reading";
@@ -214,11 +224,16 @@ public:
         if (v.isString()) {
             std::string out = "\"";
             for (char c : v.str()) {
-                if (c == '"') out += "\\\"";
-                else if (c == '\\') out += "\\\\";
-                else if (c == '\r') out += "\\015";
-                else if (c == '\n') out += "\\012";
-                else out += c;
+                if (c == '"')
+                    out += "\\\"";
+                else if (c == '\\')
+                    out += "\\\\";
+                else if (c == '\r')
+                    out += "\\015";
+                else if (c == '\n')
+                    out += "\\012";
+                else
+                    out += c;
             }
             return out + "\"";
         }
@@ -245,7 +260,9 @@ inline MemObject& MemObject::erase(std::string_view name) {
     return *this;
 }
 
-inline const DesignObject* MemObject::view() const { return form_.viewOf(*this); }
+inline const DesignObject* MemObject::view() const {
+    return form_.viewOf(*this);
+}
 
 inline vb::Result<vb::Variant> MemObject::property(std::string_view name) const {
     const DesignObject* v = view();
@@ -263,7 +280,8 @@ inline int MemObject::sourceLine() const {
     return v ? v->sourceLine() : 0;
 }
 
-inline void writeLinesOf(std::string& s, const std::vector<std::pair<std::string, vb::Variant>>& lines, int level) {
+inline void writeLinesOf(std::string& s, const std::vector<std::pair<std::string, vb::Variant>>& lines,
+                         int level) {
     const std::string pad(static_cast<std::size_t>(level) * 4, ' ');
     for (const auto& [key, value] : lines) {
         if (vb::equalsNoCase(key, "Section") || vb::equalsNoCase(key, "ControlType")) continue;
@@ -326,7 +344,8 @@ public:
         std::string vbType, classId, file;
     };
     std::map<std::string, Mapping> customControls;
-    std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) override {
+    std::string customControlType(const std::string& accessClass,
+                                  engine::ObjectReferenceList& references) override {
         auto it = customControls.find(accessClass);
         if (it == customControls.end()) return {};
         if (!it->second.classId.empty()) references.AddObjectReference(it->second.classId, it->second.file);
@@ -335,7 +354,8 @@ public:
     std::map<std::string, std::vector<std::string>> sourceFields;  // row source -> field names
     std::string sourceFieldName(const std::string& source, int index) override {
         auto it = sourceFields.find(source);
-        if (it == sourceFields.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return {};
+        if (it == sourceFields.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size())
+            return {};
         return it->second[static_cast<std::size_t>(index)];
     }
     // Re-queries asked for, and the text each gives: "<child>|<master>" of the link fields.

@@ -8,10 +8,10 @@
 #include "Corpus.h"
 #include "engine/CompanionTestSupport.h"
 #include "macros/MacroModule.h"
-#include "run/Converters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
+#include "run/Converters.h"
 #include "vb/Text.h"
 
 namespace macros {

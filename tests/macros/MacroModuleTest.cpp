@@ -10,12 +10,12 @@
 #include "engine/CompanionTestSupport.h"
 #include "macros/MacroActions.h"
 #include "macros/MacroModule.h"
-#include "run/Converters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ControlKinds.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/lineedit/LineEdit.h"
+#include "run/Converters.h"
 #include "translate/GoldenSupport.h"
 
 namespace macros {

@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "GoldenFile.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/FakeCatalog.h"
 #include "platform/dao/WorkingCopyDatabase.h"
 #include "reports/DataEnvironment.h"
 #include "reports/ReportCommands.h"
-#include "GoldenFile.h"
 #include "vb/Diagnostics.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "GoldenFile.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
 #include "platform/fs/FileSystem.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
-#include "GoldenFile.h"
 #include "vb/Diagnostics.h"
 
 namespace {
@@ -59,7 +59,9 @@ struct ReportCase {
             return c.pictureData().empty() ? std::string() : "000C";
         };
         // Marks what the code translator is given.
-        env.translateExpression = [](const std::string& e) -> std::optional<std::string> { return "<" + e + ">"; };
+        env.translateExpression = [](const std::string& e) -> std::optional<std::string> {
+            return "<" + e + ">";
+        };
     }
     reports::ReportDesignerText build(const std::string& name) {
         return reports::BuildReportDesigner(env, *app->findReport(name), name);
@@ -93,19 +95,20 @@ TEST_P(ReportGolden, DesignerTextLogAndRunTimeCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, ReportGolden,
-    ::testing::Values(
-        GoldenCase{"LabelsAndLines", {}, ""}, GoldenCase{"TextBoxFormats", {}, ""},
-        // =F([field]) and =Count(*) in the report header and footer are report functions; two
-        // aggregates in one expression are left out; a computed footer box that reads a field has
-        // no row at the report's start: its expression stays a comment; one that reads none is
-        // a label whose caption the start-up code sets.
-        GoldenCase{"Functions",
-                   {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}},
-                   "\r\n'PORTA txtNote =\"Printed for \" & [Customer]"
-                   "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtStamp\").Caption = <UCase(\"total for \") & Forms!frmMain!txtUser & [Forms]![frmMain]![txtYear]>"},
-        GoldenCase{"PageFields", {{2, "txtOther"}, {2, "txtAdded"}}, ""},
-        GoldenCase{"Groups", {{2, "txtCalc"}, {1, "cboPick"}}, ""},
-        GoldenCase{"CheckAndImage", {{5, "chkLoose"}, {5, "oleCalc"}}, ""}),
+    ::testing::Values(GoldenCase{"LabelsAndLines", {}, ""}, GoldenCase{"TextBoxFormats", {}, ""},
+                      // =F([field]) and =Count(*) in the report header and footer are report functions; two
+                      // aggregates in one expression are left out; a computed footer box that reads a field
+                      // has no row at the report's start: its expression stays a comment; one that reads none
+                      // is a label whose caption the start-up code sets.
+                      GoldenCase{
+                          "Functions",
+                          {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}},
+                          "\r\n'PORTA txtNote =\"Printed for \" & [Customer]"
+                          "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtStamp\").Caption = <UCase(\"total "
+                          "for \") & Forms!frmMain!txtUser & [Forms]![frmMain]![txtYear]>"},
+                      GoldenCase{"PageFields", {{2, "txtOther"}, {2, "txtAdded"}}, ""},
+                      GoldenCase{"Groups", {{2, "txtCalc"}, {1, "cboPick"}}, ""},
+                      GoldenCase{"CheckAndImage", {{5, "chkLoose"}, {5, "oleCalc"}}, ""}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 // A report with a tenth group level: its sections get no block, its controls are logged, a
@@ -225,8 +228,9 @@ namespace {
 TEST(ReportDesigner, DesignerNameIsAVbName) {
     const std::string text = caseText("LabelsAndLines");
     ReportCase rc("2nd Report", text);
-    EXPECT_NE(rc.build("2nd Report").text.find("\r\nBegin {78E93846-85FD-11D0-8487-00A0C90DC8A9} a2nd_Report\r\n"
-                                               "Bindings = \"2nd_Report.dsx\":0000\r\n"),
+    EXPECT_NE(rc.build("2nd Report")
+                  .text.find("\r\nBegin {78E93846-85FD-11D0-8487-00A0C90DC8A9} a2nd_Report\r\n"
+                             "Bindings = \"2nd_Report.dsx\":0000\r\n"),
               std::string::npos);
     rc.env.DesignerName = "Orders_2";
     EXPECT_NE(rc.build("2nd Report").text.find("} Orders_2\r\n"), std::string::npos);
@@ -246,12 +250,17 @@ TEST(ReportDesigner, ComputedFooterBoxes) {
         const char* code;    // the start-up line; "" when the box is left out
     };
     const Row rows[] = {
-        {"=\\\"Total \\\" & \\\"[Qty]\\\"", "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <\"Total \" & \"[Qty]\">"},
-        {"=Nz(Null,0) + Len(\\\"a\\\")", "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <Nz(Null,0) + Len(\"a\")>"},
-        {"=Forms!frmMain!txtUser", "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <Forms!frmMain!txtUser>"},
+        {"=\\\"Total \\\" & \\\"[Qty]\\\"",
+         "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <\"Total \" & \"[Qty]\">"},
+        {"=Nz(Null,0) + Len(\\\"a\\\")",
+         "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <Nz(Null,0) + Len(\"a\")>"},
+        {"=Forms!frmMain!txtUser",
+         "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <Forms!frmMain!txtUser>"},
         {"=[Reports]![rptA].[txtB] Like \\\"x*\\\"",
-         "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <[Reports]![rptA].[txtB] Like \"x*\">"},
-        {"=#1/2/2000# + 1E5", "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <#1/2/2000# + 1E5>"},
+         "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <[Reports]![rptA].[txtB] Like "
+         "\"x*\">"},
+        {"=#1/2/2000# + 1E5",
+         "Me.Sections(\"ReportFooter\").Controls(\"txtBox\").Caption = <#1/2/2000# + 1E5>"},
         {"=[Qty]*2", "'PORTA txtBox =[Qty]*2"},
         {"=Qty + 1", "'PORTA txtBox =Qty + 1"},
         {"=Format([Placed],\\\"yyyy\\\")", "'PORTA txtBox =Format([Placed],\"yyyy\")"},
@@ -263,18 +272,21 @@ TEST(ReportDesigner, ComputedFooterBoxes) {
     for (const Row& r : rows) {
         const std::string text =
             "Version =20\r\nBegin Report\r\n    RecordSource =\"T\"\r\n    Begin\r\n"
-            "        Begin Section\r\n            Height =300\r\n            Name =\"Detail\"\r\n        End\r\n"
+            "        Begin Section\r\n            Height =300\r\n            Name =\"Detail\"\r\n        "
+            "End\r\n"
             "        Begin FormFooter\r\n            Height =300\r\n            Name =\"ReportFooter\"\r\n"
             "            Begin\r\n                Begin TextBox\r\n                    Name =\"txtBox\"\r\n"
             "                    ControlSource =\"" +
-            std::string(r.source) + "\"\r\n                End\r\n            End\r\n        End\r\n    End\r\nEnd\r\n";
+            std::string(r.source) +
+            "\"\r\n                End\r\n            End\r\n        End\r\n    End\r\nEnd\r\n";
         ReportCase rc("Footer", text);
         rc.env.translateExpression = [](const std::string& e) -> std::optional<std::string> {
             if (e.rfind("Untranslatable", 0) == 0) return std::nullopt;
             return "<" + e + ">";
         };
         const auto designer = rc.build("Footer");
-        EXPECT_EQ(designer.runTimeCode, std::string(r.code).empty() ? "" : "\r\n" + std::string(r.code)) << r.source;
+        EXPECT_EQ(designer.runTimeCode, std::string(r.code).empty() ? "" : "\r\n" + std::string(r.code))
+            << r.source;
         EXPECT_EQ(rc.log.empty(), !std::string(r.code).empty()) << r.source;
     }
 }

@@ -24,8 +24,8 @@
 #include "platform/jet/Catalog.h"
 #include "platform/ui/HostUi.h"
 #include "run/ConversionRun.h"
-#include "vb/Text.h"
 #include "run/RunAssembly.h"
+#include "vb/Text.h"
 
 namespace stdfs = std::filesystem;
 using namespace engine;
@@ -67,7 +67,8 @@ protected:
         services_ = assembly_->services();
         // The form's code uses Filter and FilterOn; the run gives it the property procedures.
         auto translate = services_.converters.TranslateCode;
-        services_.converters.TranslateCode = [translate](ConversionSession& s, const engine::FormCodeState& code,
+        services_.converters.TranslateCode = [translate](ConversionSession& s,
+                                                         const engine::FormCodeState& code,
                                                          const std::string& path, int kind) {
             translate::TranslationResult r = translate(s, code, path, kind);
             if (kind == kCodeForm && contains(path, "Orders")) r.UsesFilter = r.UsesFilterOn = true;
@@ -77,7 +78,8 @@ protected:
         auto replay = services_.converters.ProcessFormHints;
         services_.converters.ProcessFormHints = [replay, this](ConversionSession& s, const std::string& form,
                                                                engine::FormCodeState code) {
-            if (auto t = s.fs->readAll(s.options.OutputFolder + s.FormVbNames.vbName(form) + ".hnt")) replayed_[form] = *t;
+            if (auto t = s.fs->readAll(s.options.OutputFolder + s.FormVbNames.vbName(form) + ".hnt"))
+                replayed_[form] = *t;
             return replay(s, form, std::move(code));
         };
     }
@@ -131,7 +133,8 @@ TEST_F(ConversionRunTest, OneDaoReference) {
         AddProjectReferences(s);
         int daos = 0;
         for (const auto& r : project->references().items()) {
-            if (r.Guid == "{00025E01-0000-0000-C000-000000000046}" || r.Guid == "{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}") {
+            if (r.Guid == "{00025E01-0000-0000-C000-000000000046}" ||
+                r.Guid == "{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}") {
                 ++daos;
                 EXPECT_EQ(r.Guid, c.dao) << c.csv;
             }
@@ -161,18 +164,21 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
          {"Const RECORD_SOURCE as string= \"Select * From [Orders]\"\r\n", "Private msFilter as string\r\n",
           "Private mbFilterOn As Boolean\r\n",
           "\r\n\r\nProperty Let Filter(ByVal sNewFilter As String)\r\n    msFilter=sNewFilter\r\n"
-          "    datOrders.RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")\r\n    datOrders.Refresh\r\n"
+          "    datOrders.RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, "
+          "\"\")\r\n    datOrders.Refresh\r\n"
           "End Property\r\n",
           "Property Let FilterOn(bNewValue as boolean)\r\n    mbFilterOn=bNewValue\r\n    If bNewValue "
           "Then\r\n"
-          "        datOrders.RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, \"\")\r\n"})
+          "        datOrders.RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, "
+          "\"\")\r\n"})
         EXPECT_TRUE(contains(orders, line)) << line << "\n---\n" << orders;
     EXPECT_FALSE(contains(orders, "OrderBy"));
 
     std::string support = readFile(out_ / "PortaConversionCode.bas");
     EXPECT_TRUE(contains(support, "    Set db = DBEngine(0).OpenDatabase(\"C:\\Out\\Shop.mdb\")\r\n"));
     EXPECT_TRUE(contains(support, "    Call Autoexec\r\n    Customers.Show\r\nEnd Sub\r\n")) << support;
-    EXPECT_TRUE(contains(support, "    pconn.open \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"\"Shop\"\".mdb\"\r\n"))
+    EXPECT_TRUE(contains(
+        support, "    pconn.open \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"\"Shop\"\".mdb\"\r\n"))
         << support;
     EXPECT_TRUE(contains(support, "Public Function DSum(Expr As String, Domain As String"));
     EXPECT_TRUE(contains(support, "Public Function GetToken("));
@@ -196,11 +202,16 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
         long controls = -1, partial = -1;
         record >> controls >> partial;
         EXPECT_GT(controls, 0) << form;
-        auto stats = s.LogDb->OpenRecordset("tblStats", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
+        auto stats =
+            s.LogDb->OpenRecordset("tblStats", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
         ASSERT_TRUE(stats);
-        ASSERT_TRUE((*stats)->FindFirst("ModuleName", vb::Variant(std::string(form))) && !(*stats)->NoMatch()) << form;
-        EXPECT_EQ(*(*stats)->Value("CtlCount"), vb::Variant::lng(static_cast<std::int32_t>(controls))) << form;
-        EXPECT_EQ(*(*stats)->Value("CtlsPartiallyConverted"), vb::Variant::lng(static_cast<std::int32_t>(partial))) << form;
+        ASSERT_TRUE((*stats)->FindFirst("ModuleName", vb::Variant(std::string(form))) && !(*stats)->NoMatch())
+            << form;
+        EXPECT_EQ(*(*stats)->Value("CtlCount"), vb::Variant::lng(static_cast<std::int32_t>(controls)))
+            << form;
+        EXPECT_EQ(*(*stats)->Value("CtlsPartiallyConverted"),
+                  vb::Variant::lng(static_cast<std::int32_t>(partial)))
+            << form;
         (*stats)->Close();
     }
 
@@ -242,7 +253,8 @@ TEST_F(ConversionRunTest, WithoutMacrosMainCallsNoMacro) {
 }
 
 TEST_F(ConversionRunTest, AccessThatCannotOpenTheCopyEndsTheRunAndPutsTheStartupFormBack) {
-    services_.openAccess = [](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
+    services_.openAccess =
+        [](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
         return vb::makeError(vb::err::CannotOpenDatabase, "cannot open");
     };
     ConversionSession s;
@@ -250,7 +262,8 @@ TEST_F(ConversionRunTest, AccessThatCannotOpenTheCopyEndsTheRunAndPutsTheStartup
     ConvertDatabase(s, services_);
     EXPECT_TRUE(s.run.Failed);
     ASSERT_FALSE(ui_.messages.empty());
-    EXPECT_EQ(ui_.messages.back().text.substr(0, 57), "The database you have chosen to open is opened exclusivel");
+    EXPECT_EQ(ui_.messages.back().text.substr(0, 57),
+              "The database you have chosen to open is opened exclusivel");
     EXPECT_EQ(s.run.SavedStartupForm, "Customers");
     EXPECT_FALSE(s.run.StartupFormChanged);
     ASSERT_TRUE(s.WorkDb);
@@ -296,7 +309,8 @@ TEST_F(ConversionRunTest, AFullDiskFailsTheRunAndKeepsTheEarlierProjectFile) {
     // earlier run stays as it was and the run fails naming the cause.
     const std::string earlier = readFile(out_ / "Shop.vbp");
     ASSERT_FALSE(earlier.empty());
-    assembly_->fs().setHostWriteFault([this](const stdfs::path& p) { return p.parent_path() == out_ ? ENOSPC : 0; });
+    assembly_->fs().setHostWriteFault(
+        [this](const stdfs::path& p) { return p.parent_path() == out_ ? ENOSPC : 0; });
     ConversionSession s;
     prepare(s);
     ConvertDatabase(s, services_);
@@ -354,7 +368,8 @@ TEST_F(ConversionRunTest, EachFileOfAnObjectsTripReachesTheDiskOnce) {
     for (const std::string& added : s.run.FilesAdded) {
         const std::string name = added.substr(added.rfind('\\') + 1);
         const std::string lower = vb::LCase(name);
-        if (!lower.ends_with(".bas") && !lower.ends_with(".cls") && !lower.ends_with(".frm") && !lower.ends_with(".dsr"))
+        if (!lower.ends_with(".bas") && !lower.ends_with(".cls") && !lower.ends_with(".frm") &&
+            !lower.ends_with(".dsr"))
             continue;
         EXPECT_GE(writes[name], 1) << name;
         // The support module is no object's trip: the project's closing steps finish it.
@@ -375,7 +390,8 @@ TEST(ConversionRunText, RecordSourceTakesAnAppendedWhereOrOrderBy) {
         {"SELECT * FROM Orders;", "SELECT * FROM Orders"},
         {"SELECT * FROM Orders WHERE Shipped=False;",
          "Select * From (SELECT * FROM Orders WHERE Shipped=False) As RecordSourceRows"},
-        {"select ID from Orders\r\norder by ID;\r\n", "Select * From (select ID from Orders order by ID) As RecordSourceRows"},
+        {"select ID from Orders\r\norder by ID;\r\n",
+         "Select * From (select ID from Orders order by ID) As RecordSourceRows"},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(RecordSourceForFilters(r.source), r.constant) << r.source;

@@ -19,7 +19,8 @@ namespace {
 std::vector<std::string> SplitCrLf(const std::string& s) {
     std::vector<std::string> out;
     std::size_t start = 0;
-    for (std::size_t i; (i = s.find("\r\n", start)) != std::string::npos; start = i + 2) out.push_back(s.substr(start, i - start));
+    for (std::size_t i; (i = s.find("\r\n", start)) != std::string::npos; start = i + 2)
+        out.push_back(s.substr(start, i - start));
     return out;
 }
 
@@ -63,9 +64,12 @@ LineResult RunBody(const std::vector<std::string>& body, const RunSetup& setup =
     const auto out = SplitCrLf(TranslateText(Join(in), setup.kind, "Orders", pipeline, r.ctx));
     bool inside = false;
     for (const auto& l : out) {
-        if (l == "Private Sub Work()") inside = true;
-        else if (l == "End Sub") inside = false;
-        else if (inside) r.lines.push_back(l);
+        if (l == "Private Sub Work()")
+            inside = true;
+        else if (l == "End Sub")
+            inside = false;
+        else if (inside)
+            r.lines.push_back(l);
     }
     return r;
 }
@@ -95,7 +99,9 @@ void CheckRows(const std::vector<Row>& rows, const RunSetup& setup) {
 
 const char* kTab = "\t'PORTA ";
 
-std::string B(const std::string& translation, const std::string& line) { return translation + kTab + line; }
+std::string B(const std::string& translation, const std::string& line) {
+    return translation + kTab + line;
+}
 
 TEST(ApplicationAndDoCmd, TableOfActions) {
     RunSetup setup;
@@ -115,34 +121,62 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
             {"DoCmd.Hourglass True", {"Screen.MousePointer = vbHourglass"}, 0, ""},
             {"DoCmd.Hourglass -1", {"'PORTA DoCmd.Hourglass -1"}, 2, ""},
             {"DoCmd.Hourglass False", {"Screen.MousePointer = vbDefault"}, 0, ""},
-            {"DoCmd.CancelEvent", {"Dim Cancel As Integer", B("Cancel = True", "DoCmd.CancelEvent")}, 5, "Cancel = True"},
+            {"DoCmd.CancelEvent",
+             {"Dim Cancel As Integer", B("Cancel = True", "DoCmd.CancelEvent")},
+             5,
+             "Cancel = True"},
             {"DoCmd.Beep", {"Beep"}, 0, ""},
             {"DoCmd.Close", {"Unload Screen.ActiveForm"}, 0, ""},
             {"DoCmd.Close , , acSaveNo", {"Unload Screen.ActiveForm"}, 0, ""},
             {"DoCmd.Close acQuery, \"q\"", {"'PORTA DoCmd.Close acQuery, \"q\""}, 6, ""},
-            {"DoCmd.Close acForm, Me.Name", {B("Unload Orders", "DoCmd.Close acForm, Me.Name")}, 7, "Unload Orders"},
-            {"DoCmd.Close acForm, \"Customers\"", {B("Unload Customers", "DoCmd.Close acForm, \"Customers\"")}, 7,
+            {"DoCmd.Close acForm, Me.Name",
+             {B("Unload Orders", "DoCmd.Close acForm, Me.Name")},
+             7,
+             "Unload Orders"},
+            {"DoCmd.Close acForm, \"Customers\"",
+             {B("Unload Customers", "DoCmd.Close acForm, \"Customers\"")},
+             7,
              "Unload Customers"},
-            {"DoCmd.Close acForm, \"Other\"", {B("Unload GetFormFromName(\"Other\")", "DoCmd.Close acForm, \"Other\"")},
-             7, "Unload GetFormFromName(\"Other\")"},
+            {"DoCmd.Close acForm, \"Other\"",
+             {B("Unload GetFormFromName(\"Other\")", "DoCmd.Close acForm, \"Other\"")},
+             7,
+             "Unload GetFormFromName(\"Other\")"},
             {"DoCmd.Maximize", {"Screen.ActiveForm.Windowstate = 2"}, 0, ""},
             {"DoCmd.Minimize", {"Screen.ActiveForm.Windowstate = 1"}, 0, ""},
-            {"DoCmd.MoveSize 100, 200", {"'me.move new left,new top,width,height 'PORTA 'PORTA DoCmd.MoveSize 100, 200"},
-             6, ""},
+            {"DoCmd.MoveSize 100, 200",
+             {"'me.move new left,new top,width,height 'PORTA 'PORTA DoCmd.MoveSize 100, 200"},
+             6,
+             ""},
             {"DoCmd.Quit", {"End"}, 0, ""},
-            {"DoCmd.Requery \"lstItems\"", {B("lstItems.requery", "DoCmd.Requery \"lstItems\"")}, 7, "lstItems.requery"},
+            {"DoCmd.Requery \"lstItems\"",
+             {B("lstItems.requery", "DoCmd.Requery \"lstItems\"")},
+             7,
+             "lstItems.requery"},
             {"DoCmd.Requery", {B("Me.datOrders.Refresh", "DoCmd.Requery")}, 7, "Me.datOrders.Refresh"},
-            {"DoCmd.Restore", {B("Screen.ActiveForm.Windowstate = 0", "DoCmd.Restore")}, 7, "Me.Windowstate = 0"},
-            {"DoCmd.RunSQL \"DELETE FROM t\"", {B("DB.Execute \"DELETE FROM t\"", "DoCmd.RunSQL \"DELETE FROM t\"")}, 7,
+            {"DoCmd.Restore",
+             {B("Screen.ActiveForm.Windowstate = 0", "DoCmd.Restore")},
+             7,
+             "Me.Windowstate = 0"},
+            {"DoCmd.RunSQL \"DELETE FROM t\"",
+             {B("DB.Execute \"DELETE FROM t\"", "DoCmd.RunSQL \"DELETE FROM t\"")},
+             7,
              "DB.Execute \"DELETE FROM t\""},
             {"DoCmd.GoToControl \"txtName\"",
-             {B("Screen.ActiveForm.Controls( \"txtName\").SetFocus", "DoCmd.GoToControl \"txtName\"")}, 7,
+             {B("Screen.ActiveForm.Controls( \"txtName\").SetFocus", "DoCmd.GoToControl \"txtName\"")},
+             7,
              "Controls( \"txtName\").SetFocus"},
-            {"DoCmd.PrintOut", {B("Screen.ActiveForm.PrintForm", "DoCmd.PrintOut")}, 7, "Screen.ActiveForm.PrintForm"},
+            {"DoCmd.PrintOut",
+             {B("Screen.ActiveForm.PrintForm", "DoCmd.PrintOut")},
+             7,
+             "Screen.ActiveForm.PrintForm"},
             // The substitutions reach the Access text behind the marker as well (".Repaint").
-            {"DoCmd.RepaintObject", {B("Screen.ActiveForm.Refresh", "DoCmd.RepaintObject")}, 7,
+            {"DoCmd.RepaintObject",
+             {B("Screen.ActiveForm.Refresh", "DoCmd.RepaintObject")},
+             7,
              "Screen.ActiveForm.Refresh"},
-            {"DoCmd.OpenQuery \"qryDeleteOld\"", {B("db.Execute \"qryDeleteOld\"", "DoCmd.OpenQuery \"qryDeleteOld\"")}, 7,
+            {"DoCmd.OpenQuery \"qryDeleteOld\"",
+             {B("db.Execute \"qryDeleteOld\"", "DoCmd.OpenQuery \"qryDeleteOld\"")},
+             7,
              "db.Execute \"qryDeleteOld\""},
             {"DoCmd.OpenQuery \"qrySelect\"", {"'PORTA DoCmd.OpenQuery \"qrySelect\""}, 6, ""},
             {"DoCmd.OpenQuery \"qryMissing\"", {"'PORTA DoCmd.OpenQuery \"qryMissing\""}, 6, ""},
@@ -151,11 +185,16 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
             {"DoCmd.RunMacro \"mcrMenu\", 3",
              {"Dim iRunMacroCount as Integer", "For iRunMacroCount = 1 to  3", "Call mcrMenu",
               B("Next", "DoCmd.RunMacro \"mcrMenu\", 3")},
-             7, "For..Next Loop"},
+             7,
+             "For..Next Loop"},
             {"DoCmd.RunMacro \"mcrMenu\", , \"[x]>1\"",
-             {"Do Until [x]>1", "Call mcrMenu", B("Loop", "DoCmd.RunMacro \"mcrMenu\", , \"[x]>1\"")}, 7, "Do..Loop"},
+             {"Do Until [x]>1", "Call mcrMenu", B("Loop", "DoCmd.RunMacro \"mcrMenu\", , \"[x]>1\"")},
+             7,
+             "Do..Loop"},
             {"DoCmd.GoToPage 2", {"Screen.ActiveForm.SSTab1.Tab =  2 - 1"}, 0, ""},
-            {"DoCmd.GoToPage 2, 10, 10", {B("Screen.ActiveForm.SSTab1.Tab =  2 - 1", "DoCmd.GoToPage 2, 10, 10")}, 7,
+            {"DoCmd.GoToPage 2, 10, 10",
+             {B("Screen.ActiveForm.SSTab1.Tab =  2 - 1", "DoCmd.GoToPage 2, 10, 10")},
+             7,
              "Screen.ActiveForm.SSTab1.Tab =  2 - 1"},
             {"DoCmd.GoToPage , 2", {"'PORTA DoCmd.GoToPage , 2"}, 2, ""},
             {"DoCmd.GoToPage", {"'PORTA DoCmd.GoToPage"}, 2, ""},
@@ -166,7 +205,10 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
             {"Option Compare Database", {"Option Compare Text"}, 0, ""},
             {"Set db = CurrentDb()", {""}, 0, ""},
             {"Me.REQUERY", {"Me.datOrders.Recordset.Requery", "Me.datOrders.Refresh"}, 0, ""},
-            {"Me!lstX.REQUERY", {B("Call InitializeComboBoxes", "Me.lstX.REQUERY")}, 7, "Call InitializeComboBoxes()"},
+            {"Me!lstX.REQUERY",
+             {B("Call InitializeComboBoxes", "Me.lstX.REQUERY")},
+             7,
+             "Call InitializeComboBoxes()"},
             {"x.Requery", {"x.Requery"}, 0, ""},
             {"MsgBox \"lst.REQUERY\"", {"MsgBox \"lst.REQUERY\""}, 0, ""},
         },
@@ -180,52 +222,68 @@ TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
         {
             {"DoCmd.OpenForm \"Orders\"", {B("Orders.Show", "DoCmd.OpenForm \"Orders\"")}, 7, "Orders.Show"},
             {"DoCmd.OpenForm \"Orders\", , , , , acDialog",
-             {B("Orders.Show vbModal ", "DoCmd.OpenForm \"Orders\", , , , , acDialog")}, 7, "Orders.Show vbModal "},
+             {B("Orders.Show vbModal ", "DoCmd.OpenForm \"Orders\", , , , , acDialog")},
+             7,
+             "Orders.Show vbModal "},
             {"DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID",
              {"Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & Me.ID",
               B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID")},
-             7, "Orders.Show"},
+             7,
+             "Orders.Show"},
             // Design view has no counterpart; a hidden form is loaded, not shown.
             {"DoCmd.OpenForm \"Orders\", acDesign", {"'PORTA DoCmd.OpenForm \"Orders\", acDesign"}, 2, ""},
-            {"DoCmd.OpenForm FormName:=\"Orders\", View:=acDesign", {"'PORTA DoCmd.OpenForm \"Orders\", View:=acDesign"}, 2, ""},
-            {"DoCmd.OpenForm \"Orders\", , , , , acHidden", {B("Load Orders", "DoCmd.OpenForm \"Orders\", , , , , acHidden")}, 7,
+            {"DoCmd.OpenForm FormName:=\"Orders\", View:=acDesign",
+             {"'PORTA DoCmd.OpenForm \"Orders\", View:=acDesign"},
+             2,
+             ""},
+            {"DoCmd.OpenForm \"Orders\", , , , , acHidden",
+             {B("Load Orders", "DoCmd.OpenForm \"Orders\", , , , , acHidden")},
+             7,
              "Load Orders"},
             {"DoCmd.OpenForm \"Orders\", , , \"ID=1\", , acHidden",
-             {"CallByName Orders, \"Filter\", VbLet, \"ID=1\"", B("Load Orders", "DoCmd.OpenForm \"Orders\", , , \"ID=1\", , acHidden")},
-             7, "Load Orders"},
+             {"CallByName Orders, \"Filter\", VbLet, \"ID=1\"",
+              B("Load Orders", "DoCmd.OpenForm \"Orders\", , , \"ID=1\", , acHidden")},
+             7,
+             "Load Orders"},
             // A single-line If with an action is written as a block with its End If.
             {"If n > 0 Then DoCmd.OpenForm \"Orders\", , , \"ID=\" & n: Beep Else DoCmd.Beep ' go",
              {"If n > 0 Then ' go", "Load Orders", "CallByName Orders, \"Filter\", VbLet, \"ID=\" & n",
-              B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & n"), "Beep", "Else", "Beep", "End If"},
-             7, "Orders.Show"},
+              B("Orders.Show", "DoCmd.OpenForm \"Orders\", , , \"ID=\" & n"), "Beep", "Else", "Beep",
+              "End If"},
+             7,
+             "Orders.Show"},
             {"DoCmd.OpenForm \"Customers\", , , , , , \"a,b\"",
-             {"Load GetFormFromName(\"Customers\")", "CallByName GetFormFromName(\"Customers\"), \"OpenArgs\", VbLet, \"a,b\"",
+             {"Load GetFormFromName(\"Customers\")",
+              "CallByName GetFormFromName(\"Customers\"), \"OpenArgs\", VbLet, \"a,b\"",
               B("GetFormFromName(\"Customers\").Show", "DoCmd.OpenForm \"Customers\", , , , , , \"a,b\"")},
-             7, "Customers.Show"},
+             7,
+             "Customers.Show"},
         },
         setup);
     // Bound list boxes refresh their data controls; an Access project keeps its queries.
     RunSetup bound;
     bound.options.ListBoxBound = true;
     bound.options.IsADP = true;
-    CheckRows({{"Me!lstX.REQUERY", {B("Me.datlstX.Refresh", "Me.lstX.REQUERY")}, 7, "Me.datlstX.Refresh"},
-               {"Me![lst X].REQUERY", {B("Me.datlst_X.Refresh", "Me.lst_X.REQUERY")}, 7, "Me.datlst_X.Refresh"},
-               {"DoCmd.OpenQuery \"qryDeleteOld\"", {"'PORTA DoCmd.OpenQuery \"qryDeleteOld\""}, 6, ""}},
-              bound);
+    CheckRows(
+        {{"Me!lstX.REQUERY", {B("Me.datlstX.Refresh", "Me.lstX.REQUERY")}, 7, "Me.datlstX.Refresh"},
+         {"Me![lst X].REQUERY", {B("Me.datlst_X.Refresh", "Me.lst_X.REQUERY")}, 7, "Me.datlst_X.Refresh"},
+         {"DoCmd.OpenQuery \"qryDeleteOld\"", {"'PORTA DoCmd.OpenQuery \"qryDeleteOld\""}, 6, ""}},
+        bound);
 }
 
 TEST(ApplicationAndDoCmd, RunMacroLoopsDeclareTheirCounterOncePerProcedure) {
     LineResult r = RunBody({"DoCmd.RunMacro \"a\", 2", "DoCmd.RunMacro \"b\", 3, \"x\""});
-    EXPECT_EQ(r.lines, (std::vector<std::string>{"Dim iRunMacroCount as Integer", "For iRunMacroCount = 1 to  2",
-                                                 "Call a", B("Next", "DoCmd.RunMacro \"a\", 2"),
-                                                 "For iRunMacroCount = 1 to  3", "If Not x Then Exit For", "Call b",
-                                                 B("Next", "DoCmd.RunMacro \"b\", 3, \"x\"")}));
+    EXPECT_EQ(r.lines, (std::vector<std::string>{
+                           "Dim iRunMacroCount as Integer", "For iRunMacroCount = 1 to  2", "Call a",
+                           B("Next", "DoCmd.RunMacro \"a\", 2"), "For iRunMacroCount = 1 to  3",
+                           "If Not x Then Exit For", "Call b", B("Next", "DoCmd.RunMacro \"b\", 3, \"x\"")}));
 }
 
 TEST(FormObjects, TableOfReferences) {
     RunSetup setup;
     setup.more = [](TranslationContext& ctx) {
-        ctx.FindFieldForm = [](const std::string& field, const std::string& preferred) -> std::optional<std::string> {
+        ctx.FindFieldForm = [](const std::string& field,
+                               const std::string& preferred) -> std::optional<std::string> {
             if (field == "Freight") return preferred == "Orders" ? "Orders" : "Other";
             if (field == "Total") return std::string("Invoices");
             return std::nullopt;
@@ -247,10 +305,15 @@ TEST(FormObjects, TableOfReferences) {
             {"Me.Caption = \"Me.Freight\"", {"Me.Caption = \"Me.Freight\""}, 0, ""},
             {"Me.GoToPage 3", {"Me.SSTab1.Tab =  3 - 1"}, 0, ""},
             {"If x Then Me.GoToPage 2", {"If x Then Me.SSTab1.Tab =  2 - 1"}, 0, ""},
-            {"Me.GoToPage 2, 0, 1440", {B("Me.SSTab1.Tab =  2 - 1", "Me.GoToPage 2, 0, 1440")}, 7,
+            {"Me.GoToPage 2, 0, 1440",
+             {B("Me.SSTab1.Tab =  2 - 1", "Me.GoToPage 2, 0, 1440")},
+             7,
              "Me.SSTab1.Tab =  2 - 1"},
             {"Me.GoToPage , 0", {"'PORTA Me.GoToPage , 0"}, 2, ""},
-            {"Me.RecordsetClone.FindFirst \"ID=\" & x", {"Me.datOrders.Recordset.FindFirst \"ID=\" & x"}, 0, ""},
+            {"Me.RecordsetClone.FindFirst \"ID=\" & x",
+             {"Me.datOrders.Recordset.FindFirst \"ID=\" & x"},
+             0,
+             ""},
             {"Set rs = Me.RecordsetClone", {"Set rs = Me.datOrders.Recordset.Clone"}, 0, ""},
             {"Set rs = Forms!Other.RecordsetClone", {"'PORTA Set rs = Forms!Other.RecordsetClone"}, 1, ""},
         },
@@ -258,7 +321,8 @@ TEST(FormObjects, TableOfReferences) {
     for (const char* member : {"OpenArgs", "Filter", "FilterOn", "OrderBy", "OrderByOn"}) {
         LineResult r = RunBody({std::string("x = Me.") + member});
         const engine::FormCodeState& f = r.ctx.form;
-        const std::vector<bool> flags{f.UsesOpenArgs, f.UsesFilter, f.UsesFilterOn, f.UsesOrderBy, f.UsesOrderByOn};
+        const std::vector<bool> flags{f.UsesOpenArgs, f.UsesFilter, f.UsesFilterOn, f.UsesOrderBy,
+                                      f.UsesOrderByOn};
         EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1) << member;
         EXPECT_EQ(r.lines, (std::vector<std::string>{std::string("x = Me.") + member}));
     }
@@ -289,13 +353,19 @@ TEST(FormReferences, TableOfLines) {
             {"Call Refresh()", {"Call Refresh"}, 0, ""},
             {"Static a() As Long", {"Static a() As Long"}, 0, ""},
             {"MsgBox \"()\"", {"MsgBox \"()\""}, 0, ""},
-            {"If rs.Fields(0).Attributes And 1 Then y = 1", {"If rs.Fields(0).Attributes And 1 Then y = 1"}, 0, ""},
+            {"If rs.Fields(0).Attributes And 1 Then y = 1",
+             {"If rs.Fields(0).Attributes And 1 Then y = 1"},
+             0,
+             ""},
             {"t.SourceTableName = s", {"t.SourceTableName = s"}, 0, ""},
             {"Quit", {"End"}, 0, ""},
             {"x = SysCmd(acSysCmdInitMeter, \"Load\", 10)", {"x = SysCmdVB(1, \"Load\", 10)"}, 0, ""},
             {"SysCmd acSysCmdSetStatus, \"Busy\"", {"SysCmdVB 4, \"Busy\""}, 0, ""},
             {"Call SysCmd(acSysCmdClearStatus)", {"Call SysCmdVB(5)"}, 0, ""},
-            {"If SysCmd(acSysCmdRuntime) Then x = 1", {"'PORTA If SysCmd(acSysCmdRuntime) Then x = 1"}, 2, ""},
+            {"If SysCmd(acSysCmdRuntime) Then x = 1",
+             {"'PORTA If SysCmd(acSysCmdRuntime) Then x = 1"},
+             2,
+             ""},
             {"x = SysCmd(SYSCMD_ACCESSDIR) ' dir", {"'PORTA x = SysCmd(SYSCMD_ACCESSDIR) ' dir"}, 2, ""},
             {"s = \"SysCmd\" & o.SysCmd", {"s = \"SysCmd\" & o.SysCmd"}, 0, ""},
             {"Me.TimerInterval = 0", {"Me.Timer1.Interval = 0"}, 0, ""},
@@ -315,7 +385,9 @@ TEST(FormReferences, FlagsOfDomainFunctionsAndSysCmd) {
              {"x = DSum(\"Freight\", \"Orders\")", {9}, false},
              {"y = DStDevP(\"a\", \"t\")", {17}, false},
              {"y = DStDev(\"a\", \"t\") + DVar(\"a\", \"t\") + DVarP(\"a\", \"t\")", {16, 18, 19}, false},
-             {"y = DAvg(a) + DFirst(a) + DLast(a) + DMin(a) + DMax(a) + DLookup(a)", {11, 12, 13, 14, 15, 20}, false},
+             {"y = DAvg(a) + DFirst(a) + DLast(a) + DMin(a) + DMax(a) + DLookup(a)",
+              {11, 12, 13, 14, 15, 20},
+              false},
              {"x = SysCmd(acSysCmdSetStatus, \"x\")", {7}, false},
              {"x = SysCmd(acSysCmdSetStatus, \"x\")", {6}, true},
              {"SysCmd acSysCmdSetStatus, \"x\"", {7}, false},
@@ -332,7 +404,8 @@ TEST(FormReferences, FlagsOfDomainFunctionsAndSysCmd) {
 }
 
 TEST(ClosingAdditions, FormLoadAndActivate) {
-    auto run = [](std::vector<std::string> code, std::function<void(engine::FormCodeState&)> flags, CodeKind kind = CodeKind::Form) {
+    auto run = [](std::vector<std::string> code, std::function<void(engine::FormCodeState&)> flags,
+                  CodeKind kind = CodeKind::Form) {
         RecordingTranslationLog log;
         TranslationContext ctx;
         ctx.log = &log;
@@ -344,17 +417,21 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
         out.erase(out.begin(), out.begin() + 3);
         return std::make_pair(out, log.statsRows().at(0));
     };
-    auto [load, s1] = run({"Private Sub Form_Load()", "x = 1", "End Sub"}, [](engine::FormCodeState& f) { f.HelperWritten[2] = true; });
+    auto [load, s1] = run({"Private Sub Form_Load()", "x = 1", "End Sub"},
+                          [](engine::FormCodeState& f) { f.HelperWritten[2] = true; });
     EXPECT_EQ(load, (std::vector<std::string>{"Private Sub Form_Load()", "Dim vReturnValue as variant",
                                               "vReturnValue=InitializeComboBoxes()", "x = 1", "End Sub"}));
-    auto [stretch, s2] = run({}, [](engine::FormCodeState& f) { f.FormPictureStretch = f.FormPictureTile = true; });
-    EXPECT_EQ(stretch, (std::vector<std::string>{"Private Sub Form_Load()",
-                                                 "Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height", "End Sub"}));
+    auto [stretch, s2] =
+        run({}, [](engine::FormCodeState& f) { f.FormPictureStretch = f.FormPictureTile = true; });
+    EXPECT_EQ(stretch,
+              (std::vector<std::string>{"Private Sub Form_Load()",
+                                        "Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height", "End Sub"}));
     EXPECT_EQ(s2.SubCount, 1);
     EXPECT_EQ(s2.TotalLines, 5);
     auto [activate, s3] = run({}, [](engine::FormCodeState& f) { f.HelperWritten[4] = true; });
-    EXPECT_EQ(activate, (std::vector<std::string>{"Private Sub Form_Activate()", "Dim vReturnValue as variant",
-                                                  "vReturnValue=InitialDataCtlCaptions()", "End Sub"}));
+    EXPECT_EQ(activate,
+              (std::vector<std::string>{"Private Sub Form_Activate()", "Dim vReturnValue as variant",
+                                        "vReturnValue=InitialDataCtlCaptions()", "End Sub"}));
     auto [both, s4] = run({}, [](engine::FormCodeState& f) {
         f.HelperWritten[1] = f.HelperWritten[4] = true;
         f.FormLoadStatements = "a = 1\r\nb = 2";
@@ -364,53 +441,96 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
                                               "Private Sub Form_Activate()", "Dim vReturnValue as variant",
                                               "vReturnValue=InitialDataCtlCaptions()", "End Sub"}));
     // Only a header named exactly Form_Load counts, also when continued; a comment does not.
-    auto [named, s5] = run({"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub", "Private Sub Form_Load( _",
-                            ")", "End Sub"},
+    auto [named, s5] = run({"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub",
+                            "Private Sub Form_Load( _", ")", "End Sub"},
                            [](engine::FormCodeState& f) { f.HelperWritten[1] = true; });
-    EXPECT_EQ(named, (std::vector<std::string>{"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub",
-                                               "Private Sub Form_Load( )", "Dim vReturnValue as variant",
-                                               "vReturnValue=InitializeListBoxes()", "End Sub"}));
+    EXPECT_EQ(named,
+              (std::vector<std::string>{"' see Sub Form_Load", "Private Sub Form_LoadData()", "End Sub",
+                                        "Private Sub Form_Load( )", "Dim vReturnValue as variant",
+                                        "vReturnValue=InitializeListBoxes()", "End Sub"}));
     // A report gets its initialisation procedure.
-    auto [report, s6] = run({"Private Sub Report_Open(Cancel As Integer)", "End Sub"},
-                            [](engine::FormCodeState& f) { f.ReportInitCode = "Me.Caption = \"R\""; }, CodeKind::Report);
-    EXPECT_EQ(report, (std::vector<std::string>{"Private Function DataReport_Open() as Integer", "End Function",
-                                                "Private Sub DataReport_Initialize()", "Me.Caption = \"R\"",
-                                                "If DataReport_Open() Then Unload Me", "End Sub"}));
+    auto [report, s6] = run(
+        {"Private Sub Report_Open(Cancel As Integer)", "End Sub"},
+        [](engine::FormCodeState& f) { f.ReportInitCode = "Me.Caption = \"R\""; }, CodeKind::Report);
+    EXPECT_EQ(report,
+              (std::vector<std::string>{"Private Function DataReport_Open() as Integer", "End Function",
+                                        "Private Sub DataReport_Initialize()", "Me.Caption = \"R\"",
+                                        "If DataReport_Open() Then Unload Me", "End Sub"}));
     // Event macro calls: into the report's own procedure of that name (Report_Close becomes
     // DataReport_QueryClose), else in a procedure of their own.
-    auto [events, s7] = run({"Private Sub Report_Close()", "x = 1", "End Sub"},
-                            [](engine::FormCodeState& f) {
-                                f.ReportEventCalls = {
-                                    {"Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)",
-                                     "Call mcrClosed"},
-                                    {"Private Sub DataReport_Activate()", "Call mcrShown"}};
-                            },
-                            CodeKind::Report);
+    auto [events, s7] = run(
+        {"Private Sub Report_Close()", "x = 1", "End Sub"},
+        [](engine::FormCodeState& f) {
+            f.ReportEventCalls = {
+                {"Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)",
+                 "Call mcrClosed"},
+                {"Private Sub DataReport_Activate()", "Call mcrShown"}};
+        },
+        CodeKind::Report);
     EXPECT_EQ(events, (std::vector<std::string>{
                           "Private Sub DataReport_QueryClose(Cancel As Integer, CloseMode As Integer)",
-                          "Call mcrClosed", "x = 1", "End Sub", "Private Sub DataReport_Activate()", "Call mcrShown",
-                          "End Sub"}));
+                          "Call mcrClosed", "x = 1", "End Sub", "Private Sub DataReport_Activate()",
+                          "Call mcrShown", "End Sub"}));
 }
 
 TEST(PostProcessing, RecordsetsAndOptionGroups) {
     TranslationContext ctx;
-    const std::string in = Join({"Begin VB.Form F", "Begin VB.OptionButton fraSize", "Index = 0", "End",
-                                 "Begin VB.OptionButton optFree", "End", "End", "Dim rs As Recordset, rs2 As Recordset",
-                                 "Private Sub fraSize_Click()", "End Sub", "Private Sub optFree_Click()", "End Sub",
-                                 "Sub A()", "Dim prs As Recordset", "x = rs.CustomerName + rs.Name + mrs.Total",
-                                 "rs.[Order Date] = prs.Qty", "rs.Requery", "Set f = rs.CreateField(\"a\")",
-                                 "s = \"rs.Total\"", "fraSize = 2", "fraSize = 2 ' big", "x = Me.fraSize",
-                                 "If Me.fraSize.Value = 2 Then y = 1", "Me.fraSize.Enabled = False", "End Sub",
-                                 "Sub B()", "x = prs.Qty", "End Sub"});
-    EXPECT_EQ(PostProcessCode(in, ctx),
-              Join({"Begin VB.Form F", "Begin VB.OptionButton fraSize", "Index = 0", "End",
-                    "Begin VB.OptionButton optFree", "End", "End", "Dim rs As Recordset, rs2 As Recordset",
-                    "Private Sub fraSize_Click(Index as Integer)", "End Sub", "Private Sub optFree_Click()", "End Sub",
-                    "Sub A()", "Dim prs As Recordset", "x = rs!CustomerName + rs.Name + mrs.Total",
-                    "rs(\"Order Date\") = prs!Qty", "rs.Requery", "Set f = rs.CreateField(\"a\")", "s = \"rs.Total\"",
-                    "fraSize(2).Value = True", "fraSize(2).Value = True ' big",
-                    "x = Me.fraSize(OptionGroupValue(Me.fraSize)).Index", "If Me.fraSize(2) Then y = 1",
-                    "Me.grpfraSize.Enabled = False", "End Sub", "Sub B()", "x = prs.Qty", "End Sub"}));
+    const std::string in = Join({"Begin VB.Form F",
+                                 "Begin VB.OptionButton fraSize",
+                                 "Index = 0",
+                                 "End",
+                                 "Begin VB.OptionButton optFree",
+                                 "End",
+                                 "End",
+                                 "Dim rs As Recordset, rs2 As Recordset",
+                                 "Private Sub fraSize_Click()",
+                                 "End Sub",
+                                 "Private Sub optFree_Click()",
+                                 "End Sub",
+                                 "Sub A()",
+                                 "Dim prs As Recordset",
+                                 "x = rs.CustomerName + rs.Name + mrs.Total",
+                                 "rs.[Order Date] = prs.Qty",
+                                 "rs.Requery",
+                                 "Set f = rs.CreateField(\"a\")",
+                                 "s = \"rs.Total\"",
+                                 "fraSize = 2",
+                                 "fraSize = 2 ' big",
+                                 "x = Me.fraSize",
+                                 "If Me.fraSize.Value = 2 Then y = 1",
+                                 "Me.fraSize.Enabled = False",
+                                 "End Sub",
+                                 "Sub B()",
+                                 "x = prs.Qty",
+                                 "End Sub"});
+    EXPECT_EQ(PostProcessCode(in, ctx), Join({"Begin VB.Form F",
+                                              "Begin VB.OptionButton fraSize",
+                                              "Index = 0",
+                                              "End",
+                                              "Begin VB.OptionButton optFree",
+                                              "End",
+                                              "End",
+                                              "Dim rs As Recordset, rs2 As Recordset",
+                                              "Private Sub fraSize_Click(Index as Integer)",
+                                              "End Sub",
+                                              "Private Sub optFree_Click()",
+                                              "End Sub",
+                                              "Sub A()",
+                                              "Dim prs As Recordset",
+                                              "x = rs!CustomerName + rs.Name + mrs.Total",
+                                              "rs(\"Order Date\") = prs!Qty",
+                                              "rs.Requery",
+                                              "Set f = rs.CreateField(\"a\")",
+                                              "s = \"rs.Total\"",
+                                              "fraSize(2).Value = True",
+                                              "fraSize(2).Value = True ' big",
+                                              "x = Me.fraSize(OptionGroupValue(Me.fraSize)).Index",
+                                              "If Me.fraSize(2) Then y = 1",
+                                              "Me.grpfraSize.Enabled = False",
+                                              "End Sub",
+                                              "Sub B()",
+                                              "x = prs.Qty",
+                                              "End Sub"}));
     EXPECT_TRUE(ctx.SupportCodeFlags[8]);
     EXPECT_TRUE(IsRecordsetMember("movenext"));
 }
@@ -435,8 +555,10 @@ TEST(PostProcessing, OptionGroupReadingComparisonAndAssignment) {
     };
     for (const Case& c : cases) {
         TranslationContext ctx;
-        const std::string in = Join({"Begin VB.OptionButton fraKind", "Index = 0", "End", "Sub A()", c.in, "End Sub"});
-        const std::string out = Join({"Begin VB.OptionButton fraKind", "Index = 0", "End", "Sub A()", c.out, "End Sub"});
+        const std::string in =
+            Join({"Begin VB.OptionButton fraKind", "Index = 0", "End", "Sub A()", c.in, "End Sub"});
+        const std::string out =
+            Join({"Begin VB.OptionButton fraKind", "Index = 0", "End", "Sub A()", c.out, "End Sub"});
         EXPECT_EQ(PostProcessCode(in, ctx), out) << c.in;
     }
     EXPECT_FALSE(IsRecordsetMember(""));
@@ -454,7 +576,9 @@ TEST(CodeOnly, StringsCommentsAndLongerNamesStay) {
             {"x = 1 ' Me.AllowEdits = False", {"x = 1 ' Me.AllowEdits = False"}, 0, ""},
             {"Me.Repaint ' Me.Repaint", {"Me.Refresh ' Me.Repaint"}, 0, ""},
             {"x = MyCurrentDbName", {"x = MyCurrentDbName"}, 0, ""},
-            {"DoCmd.RepaintObject", {B("Screen.ActiveForm.Refresh", "DoCmd.RepaintObject")}, 7,
+            {"DoCmd.RepaintObject",
+             {B("Screen.ActiveForm.Refresh", "DoCmd.RepaintObject")},
+             7,
              "Screen.ActiveForm.Refresh"},
             {"x = Application.Name ' why", {"'PORTA x = Application.Name ' why"}, 2, ""},
         },
@@ -491,7 +615,10 @@ TEST(CodeOnly, FormsOnlyAsTheCollection) {
         {
             {"colOpen.Remove \"x\"", {"colOpen.Remove \"x\""}, 0, ""},
             {"n = db.Containers!Forms.Documents.Count", {"n = db.Containers!Forms.Documents.Count"}, 0, ""},
-            {"n = db.Containers(\"Forms\").Documents.Count", {"n = db.Containers(\"Forms\").Documents.Count"}, 0, ""},
+            {"n = db.Containers(\"Forms\").Documents.Count",
+             {"n = db.Containers(\"Forms\").Documents.Count"},
+             0,
+             ""},
             {"Set f = Forms(0)", {"Set f = Forms(0)"}, 0, ""},
             {"Set f = Forms(\"Orders\")", {"Set f = Orders"}, 0, ""},
             {"x = MyForms!a + MyForms(1)", {"x = MyForms!a + MyForms(1)"}, 0, ""},
@@ -514,11 +641,12 @@ TEST(CodeOnly, FormsOnlyAsTheCollection) {
 TEST(CodeOnly, ListCallbackCasesKeepTheirSelect) {
     RunSetup setup;
     setup.kind = CodeKind::Module;
-    LineResult r = RunBody({"Select Case code", "Case acLBInitialize", "x = True", "Case LB_GETROWCOUNT, acLBEnd ' rows",
-                            "x = 3", "End Select"},
+    LineResult r = RunBody({"Select Case code", "Case acLBInitialize", "x = True",
+                            "Case LB_GETROWCOUNT, acLBEnd ' rows", "x = 3", "End Select"},
                            setup);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"Select Case code", "Case 0 ' acLBInitialize", "x = True",
-                                                 "Case 3, 9 ' LB_GETROWCOUNT, acLBEnd ' rows", "x = 3", "End Select"}));
+                                                 "Case 3, 9 ' LB_GETROWCOUNT, acLBEnd ' rows", "x = 3",
+                                                 "End Select"}));
     EXPECT_TRUE(r.log.reportRows.empty());
 }
 
@@ -528,9 +656,15 @@ TEST(CodeOnly, StatementsJoinedByColons) {
     setup.kind = CodeKind::Module;
     CheckRows(
         {
-            {"With Controls(\"cmd\" & n): .Top = y: End With", {"With Controls(\"cmd\" & n)", ".Top = y", "End With"}, 0, ""},
+            {"With Controls(\"cmd\" & n): .Top = y: End With",
+             {"With Controls(\"cmd\" & n)", ".Top = y", "End With"},
+             0,
+             ""},
             {"If x Then: Err.Raise 5", {"If x Then Err.Raise 5"}, 0, ""},
-            {"x = 1: Application.Echo False: y = 2", {"x = 1", "'PORTA Application.Echo False", "y = 2"}, 2, ""},
+            {"x = 1: Application.Echo False: y = 2",
+             {"x = 1", "'PORTA Application.Echo False", "y = 2"},
+             2,
+             ""},
             {"Done: Exit Sub", {"Done:", "Exit Sub"}, 0, ""},
             {"MsgBox \"a: b\" ' c: d", {"MsgBox \"a: b\" ' c: d"}, 0, ""},
         },
@@ -539,11 +673,12 @@ TEST(CodeOnly, StatementsJoinedByColons) {
     TranslationContext ctx;
     ctx.log = &log;
     static const RulePipeline pipeline = MakeStandardPipeline();
-    const std::string out = TranslateText(Join({"Private Sub frmData_Current(): ItemSelect frmData.txtIdx: End Sub",
-                                                "Private Sub B()", "End Sub"}),
-                                          CodeKind::Module, "M", pipeline, ctx);
-    EXPECT_EQ(out, Join({"Private Sub frmData_Current()", "ItemSelect frmData.txtIdx", "End Sub", "Private Sub B()",
-                         "End Sub"}));
+    const std::string out =
+        TranslateText(Join({"Private Sub frmData_Current(): ItemSelect frmData.txtIdx: End Sub",
+                            "Private Sub B()", "End Sub"}),
+                      CodeKind::Module, "M", pipeline, ctx);
+    EXPECT_EQ(out, Join({"Private Sub frmData_Current()", "ItemSelect frmData.txtIdx", "End Sub",
+                         "Private Sub B()", "End Sub"}));
     EXPECT_EQ(log.statsRows().at(0).TotalLines, 3);
     EXPECT_EQ(log.statsRows().at(0).SubCount, 2);
 }
@@ -553,7 +688,8 @@ TEST(CodeOnly, StatementsJoinedByColons) {
 TEST(CodeOnly, LongTranslationsStayWithinTheLineLimit) {
     const std::string sql = "DELETE FROM t WHERE " + std::string(700, 'x');
     LineResult r = RunBody({"DoCmd.RunSQL \"" + sql + "\""}, {});
-    EXPECT_EQ(r.lines, (std::vector<std::string>{"DB.Execute \"" + sql + "\"", "'PORTA DoCmd.RunSQL \"" + sql + "\""}));
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"DB.Execute \"" + sql + "\"",
+                                                 "'PORTA DoCmd.RunSQL \"" + sql + "\""}));
     ASSERT_EQ(r.log.reportRows.size(), 1u);
     EXPECT_EQ(r.log.reportRows[0].ReasonID, 7);
 }
@@ -570,8 +706,8 @@ TEST(CodeOnly, RunMacroWithAVariableIsNotTranslated) {
 
 TEST(CodeOnly, LockedStaysOnControlsThatHaveIt) {
     RunSetup setup;
-    setup.layout = {"Begin VB.TextBox txtName", "End", "Begin VB.ComboBox cboKind", "End", "Begin VB.ListBox lstItems",
-                    "End"};
+    setup.layout = {"Begin VB.TextBox txtName",  "End", "Begin VB.ComboBox cboKind", "End",
+                    "Begin VB.ListBox lstItems", "End"};
     CheckRows(
         {
             {"Me.txtName.Locked = True", {"Me.txtName.Locked = True"}, 0, ""},
@@ -607,21 +743,28 @@ TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
         std::vector<std::string> in, out;
         int rows;
     } cases[] = {
-        {{"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s", "db.Close"},
-         {"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s", "db.Close"}, 0},
+        {{"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s",
+          "db.Close"},
+         {"Dim db As Database", "Set db = DBEngine.Workspaces(0).OpenDatabase(f)", "db.Execute s",
+          "db.Close"},
+         0},
         {{"Dim db As DAO.Database", "Set db = ws.OpenDatabase(x) ' other", "db.Close"},
-         {"Dim db As DAO.Database", "Set db = ws.OpenDatabase(x) ' other", "db.Close"}, 0},
+         {"Dim db As DAO.Database", "Set db = ws.OpenDatabase(x) ' other", "db.Close"},
+         0},
         {{"Dim db As Database, rs As Recordset", "Set db = CurrentDb()", "db.Close ' done"},
-         {"dim  rs As Recordset", "", "'PORTA db.Close ' done"}, 1},
+         {"dim  rs As Recordset", "", "'PORTA db.Close ' done"},
+         1},
         {{"Dim db As Database", "Set db = DBEngine(0)(0)", "Set rs = db.OpenRecordset(\"t\")"},
-         {"", "", "Set rs = db.OpenRecordset(\"t\")"}, 0},
+         {"", "", "Set rs = db.OpenRecordset(\"t\")"},
+         0},
         // A db this code never sets is the shared one.
         {{"db.Close"}, {"'PORTA db.Close"}, 1},
         {{"Dim db As Database", "db.Close"}, {"", "'PORTA db.Close"}, 1},
         // Beside a local db for another file, the application's database is the support module's.
         {{"Dim db As Database", "Set db = ws.OpenDatabase(f)", "Set rs = CurrentDb.OpenRecordset(\"t\")",
           "DoCmd.RunSQL \"DELETE FROM t\""},
-         {"Dim db As Database", "Set db = ws.OpenDatabase(f)", "Set rs = PortaConversionCode.db.OpenRecordset(\"t\")",
+         {"Dim db As Database", "Set db = ws.OpenDatabase(f)",
+          "Set rs = PortaConversionCode.db.OpenRecordset(\"t\")",
           B("PortaConversionCode.db.Execute \"DELETE FROM t\"", "DoCmd.RunSQL \"DELETE FROM t\"")},
          1},
     };
@@ -638,7 +781,10 @@ TEST(Meaning, TableDefsAndFieldLookups) {
     CheckRows(
         {
             {"Dim t As TableDef", {"Dim t As TableDef"}, 0, ""},
-            {"t.Attributes = t.Attributes Or dbAttachSavePWD", {"t.Attributes = t.Attributes Or dbAttachSavePWD"}, 0, ""},
+            {"t.Attributes = t.Attributes Or dbAttachSavePWD",
+             {"t.Attributes = t.Attributes Or dbAttachSavePWD"},
+             0,
+             ""},
             {"n.Attributes.getNamedItem(\"id\")", {"n.Attributes.getNamedItem(\"id\")"}, 0, ""},
         },
         module);
@@ -676,7 +822,10 @@ TEST(Meaning, DataControlRecordsets) {
             {"Me.Bookmark = b", {"'PORTA Me.Bookmark = b"}, 1, ""},
             {"Set rs = Me.RecordsetClone", {"'PORTA Set rs = Me.RecordsetClone"}, 1, ""},
             // No data control carries it here: the read cannot compile, so it is left out.
-            {"x = Me.Freight", {"'PORTA x = Me.Freight   ' Me.Freight: no control or field of this form"}, 1, ""},
+            {"x = Me.Freight",
+             {"'PORTA x = Me.Freight   ' Me.Freight: no control or field of this form"},
+             1,
+             ""},
             // no data control to filter or sort: the form gets no Filter or OrderBy property
             {"Me.Filter = \"ID=1\"", {"'PORTA Me.Filter = \"ID=1\""}, 1, ""},
             {"Me.FilterOn = True", {"'PORTA Me.FilterOn = True"}, 1, ""},
@@ -689,27 +838,39 @@ TEST(Meaning, DataControlRecordsets) {
     ado.layout = {"Begin MSAdodcLib.Adodc datOrders", "End"};
     CheckRows(
         {
-            {"Me.RecordsetClone.FindFirst \"ID=\" & x", {"'PORTA Me.RecordsetClone.FindFirst \"ID=\" & x"}, 1, ""},
+            {"Me.RecordsetClone.FindFirst \"ID=\" & x",
+             {"'PORTA Me.RecordsetClone.FindFirst \"ID=\" & x"},
+             1,
+             ""},
             {"Me.RecordsetClone.MoveFirst", {"Me.datOrders.Recordset.MoveFirst"}, 0, ""},
         },
         ado);
-    EXPECT_EQ(RunBody({"Set rs = Me.RecordsetClone", "rs.FindFirst s", "If rs.NoMatch Then", "Beep", "End If", "x = rs!ID"}, ado).lines,
-              (std::vector<std::string>{"Set rs = Me.datOrders.Recordset.Clone", "'PORTA rs.FindFirst s",
-                                        "'PORTA If rs.NoMatch Then", "'PORTA Beep", "'PORTA End If", "x = rs!ID"}));
+    EXPECT_EQ(
+        RunBody({"Set rs = Me.RecordsetClone", "rs.FindFirst s", "If rs.NoMatch Then", "Beep", "End If",
+                 "x = rs!ID"},
+                ado)
+            .lines,
+        (std::vector<std::string>{"Set rs = Me.datOrders.Recordset.Clone", "'PORTA rs.FindFirst s",
+                                  "'PORTA If rs.NoMatch Then", "'PORTA Beep", "'PORTA End If", "x = rs!ID"}));
     TranslationContext ctx;
-    EXPECT_EQ(PostProcessCode(Join({"Begin MSAdodcLib.Adodc datOrders", "End", "Dim mrs As Recordset, n As Long", "Sub A()", "Dim rs As Recordset, other As DAO.Recordset",
-                                    "Set rs = Me.datOrders.Recordset.Clone", "Set mrs = datOrders.Recordset",
-                                    "Set other = db.OpenRecordset(\"t\")", "End Sub"}),
-                              ctx),
-              Join({"Begin MSAdodcLib.Adodc datOrders", "End", "Dim mrs As ADODB.Recordset, n As Long", "Sub A()", "Dim rs As ADODB.Recordset, other As DAO.Recordset",
-                    "Set rs = Me.datOrders.Recordset.Clone", "Set mrs = datOrders.Recordset",
-                    "Set other = db.OpenRecordset(\"t\")", "End Sub"}));
+    EXPECT_EQ(
+        PostProcessCode(
+            Join({"Begin MSAdodcLib.Adodc datOrders", "End", "Dim mrs As Recordset, n As Long", "Sub A()",
+                  "Dim rs As Recordset, other As DAO.Recordset", "Set rs = Me.datOrders.Recordset.Clone",
+                  "Set mrs = datOrders.Recordset", "Set other = db.OpenRecordset(\"t\")", "End Sub"}),
+            ctx),
+        Join({"Begin MSAdodcLib.Adodc datOrders", "End", "Dim mrs As ADODB.Recordset, n As Long", "Sub A()",
+              "Dim rs As ADODB.Recordset, other As DAO.Recordset", "Set rs = Me.datOrders.Recordset.Clone",
+              "Set mrs = datOrders.Recordset", "Set other = db.OpenRecordset(\"t\")", "End Sub"}));
 }
 
 TEST(Meaning, AccessOnlyFormMembers) {
     CheckRows(
         {
-            {"InsideHeight = Section(acDetail).Height", {"'PORTA InsideHeight = Section(acDetail).Height"}, 1, ""},
+            {"InsideHeight = Section(acDetail).Height",
+             {"'PORTA InsideHeight = Section(acDetail).Height"},
+             1,
+             ""},
             {"w = Me.InsideWidth", {"'PORTA w = Me.InsideWidth"}, 1, ""},
             {"x = rpt.Section(0).Height + mySection", {"x = rpt.Section(0).Height + mySection"}, 0, ""},
             {"Private frm As Access.Form", {"Private frm As Form"}, 0, ""},
@@ -720,13 +881,36 @@ TEST(Meaning, AccessOnlyFormMembers) {
 TEST(AccessRules, OddLinesAreTranslatedOrMarked) {
     RunSetup setup;
     setup.formList = {"Orders"};
-    for (const char* odd : {"DoCmd.OpenForm", "DoCmd.OpenForm \"", "DoCmd.OpenForm \"Orders", "DoCmd.OpenForm ,,,,,,,,",
-                            "DoCmd.OpenForm \"Orders\", , , \"a,(b\"", "DoCmd.RunMacro", "DoCmd.RunMacro \"",
-                            "DoCmd.RunMacro \"m\", 2, \"", "DoCmd.Close acForm,", "DoCmd.Close 2", "DoCmd.GotoControl",
-                            "DoCmd.OpenQuery", "DoCmd.OpenQuery \"", "DoCmd.GoToPage ,", ".REQUERY", "x.REQUERY",
-                            "[.REQUERY", "x = Forms!", "x = Forms(", "x = Forms(\"", "x = Forms![Orders",
-                            "x = Forms!!a", "Me.GoToPage", "Me.GoToPage ,", "Me.", "Me!", "x = SysCmd(",
-                            "fraSize =", "Application.", "DoCmd."}) {
+    for (const char* odd : {"DoCmd.OpenForm",
+                            "DoCmd.OpenForm \"",
+                            "DoCmd.OpenForm \"Orders",
+                            "DoCmd.OpenForm ,,,,,,,,",
+                            "DoCmd.OpenForm \"Orders\", , , \"a,(b\"",
+                            "DoCmd.RunMacro",
+                            "DoCmd.RunMacro \"",
+                            "DoCmd.RunMacro \"m\", 2, \"",
+                            "DoCmd.Close acForm,",
+                            "DoCmd.Close 2",
+                            "DoCmd.GotoControl",
+                            "DoCmd.OpenQuery",
+                            "DoCmd.OpenQuery \"",
+                            "DoCmd.GoToPage ,",
+                            ".REQUERY",
+                            "x.REQUERY",
+                            "[.REQUERY",
+                            "x = Forms!",
+                            "x = Forms(",
+                            "x = Forms(\"",
+                            "x = Forms![Orders",
+                            "x = Forms!!a",
+                            "Me.GoToPage",
+                            "Me.GoToPage ,",
+                            "Me.",
+                            "Me!",
+                            "x = SysCmd(",
+                            "fraSize =",
+                            "Application.",
+                            "DoCmd."}) {
         LineResult r = RunBody({odd}, setup);
         for (const std::string& l : r.lines) {
             const std::size_t at = l.find("DoCmd.");
@@ -737,15 +921,15 @@ TEST(AccessRules, OddLinesAreTranslatedOrMarked) {
     }
 }
 
-
 // Access members of the form and of its controls: what VB6 has the meaning of is written through
 // the form's data control or the control's own member; the rest is commented out with its reason.
 TEST(AccessMembers, TableOfMembers) {
     RunSetup bound;
     bound.layout = {"Begin MSAdodcLib.Adodc datOrders", "End", "Begin VB.TextBox txtA", "End",
-                    "Begin VB.ComboBox cboX", "End", "Begin VB.ListBox lstItems", "End", "Begin VB.Label lblNote",
-                    "End", "Begin VB.CheckBox chkDone", "End", "Begin MSDataListLib.DataCombo dcbCust", "End",
-                    "Begin VB.ListBox lstOwn", "End", "Begin MSAdodcLib.Adodc datlstOwn", "End",
+                    "Begin VB.ComboBox cboX", "End", "Begin VB.ListBox lstItems", "End",
+                    "Begin VB.Label lblNote", "End", "Begin VB.CheckBox chkDone", "End",
+                    "Begin MSDataListLib.DataCombo dcbCust", "End", "Begin VB.ListBox lstOwn", "End",
+                    "Begin MSAdodcLib.Adodc datlstOwn", "End",
                     // The fill function the form code generator wrote for cboX.
                     "Begin MSComctlLib.ListView lvwA", "End", "Begin SSDataWidgets_B.SSDBGrid grdA", "End",
                     "Call AddItemsMS(\"SELECT ID FROM T\", me!cboX, \"Jet\")",
@@ -756,7 +940,10 @@ TEST(AccessMembers, TableOfMembers) {
             {"If Me.Dirty Then Beep", {"If (" + none + ") Then Beep"}, 0, ""},
             {"Me.Dirty = False", {"If " + none + " Then datOrders.Recordset.Update"}, 0, ""},
             {"Me.Dirty = True",
-             {"'PORTA Me.Dirty = True   ' Me.Dirty: only saving the record (Me.Dirty = False) has a counterpart"}, 1, ""},
+             {"'PORTA Me.Dirty = True   ' Me.Dirty: only saving the record (Me.Dirty = False) has a "
+              "counterpart"},
+             1,
+             ""},
             {"x = Me.NewRecord", {"x = (datOrders.Recordset.EditMode = adEditAdd)"}, 0, ""},
             {"Me.Requery", {"datOrders.Refresh"}, 0, ""},
             {"Me.Refresh", {"datOrders.Refresh"}, 0, ""},
@@ -766,12 +953,17 @@ TEST(AccessMembers, TableOfMembers) {
             {"x = Me.CurrentRecord", {"x = Me.datOrders.recordset.AbsolutePosition"}, 0, ""},
             {"Me.Painting = False", {"'PORTA Me.Painting = False"}, 1, ""},
             {"Me.painting = False",
-             {"'PORTA Me.painting = False   ' Me.painting: an Access form property without a counterpart"}, 1, ""},
+             {"'PORTA Me.painting = False   ' Me.painting: an Access form property without a counterpart"},
+             1,
+             ""},
             // A field of the record source, named through the form, with no control of that name.
             {"x = Me!Qty", {"x = datOrders.Recordset!Qty"}, 0, ""},
             {"Me.Caption = s", {"Me.Caption = s"}, 0, ""},
             // Access form properties are no fields; Repaint is VB's Refresh, by a later rule.
-            {"Me.Modal = True", {"'PORTA Me.Modal = True   ' Me.Modal: an Access form property without a counterpart"}, 1, ""},
+            {"Me.Modal = True",
+             {"'PORTA Me.Modal = True   ' Me.Modal: an Access form property without a counterpart"},
+             1,
+             ""},
             {"Me.Repaint", {"Me.Refresh"}, 0, ""},
             {"x = Me.Work", {"x = Me.Work"}, 0, ""},
             {"txtA.Value = 1", {"txtA.Text = 1"}, 0, ""},
@@ -781,37 +973,61 @@ TEST(AccessMembers, TableOfMembers) {
             {"Me.cboX.Requery", {"Call AddItemsMS(\"SELECT ID FROM T\", me!cboX, \"Jet\")"}, 0, ""},
             {"lstOwn.Requery", {"datlstOwn.Refresh"}, 0, ""},
             {"lvwA.Requery", {"Call AddItemsLV(\"SELECT ID, Name FROM T\", me!lvwA, \"Jet\")"}, 0, ""},
-            {"x = lvwA.Column(0) & lvwA.Column(2)", {"x = lvwA.SelectedItem.Text & lvwA.SelectedItem.SubItems(2)"}, 0, ""},
-            {"If Me.lvwA.ListIndex = 0 Then Beep", {"If (Me.lvwA.SelectedItem.Index - 1) = 0 Then Beep"}, 0, ""},
+            {"x = lvwA.Column(0) & lvwA.Column(2)",
+             {"x = lvwA.SelectedItem.Text & lvwA.SelectedItem.SubItems(2)"},
+             0,
+             ""},
+            {"If Me.lvwA.ListIndex = 0 Then Beep",
+             {"If (Me.lvwA.SelectedItem.Index - 1) = 0 Then Beep"},
+             0,
+             ""},
             {"n = lvwA.ItemsSelected.Count",
-             {"'PORTA n = lvwA.ItemsSelected.Count   ' lvwA.ItemsSelected: a ListView has no member ItemsSelected"}, 1, ""},
+             {"'PORTA n = lvwA.ItemsSelected.Count   ' lvwA.ItemsSelected: a ListView has no member "
+              "ItemsSelected"},
+             1,
+             ""},
             {"x = grdA.Column(1)", {"x = grdA.Columns(1).Text"}, 0, ""},
             {"dcbCust.Requery", {"dcbCust.ReFill"}, 0, ""},
-            {"lstItems.Requery", {"'PORTA lstItems.Requery   ' lstItems.Requery: the list is filled by no code of this form"}, 1, ""},
+            {"lstItems.Requery",
+             {"'PORTA lstItems.Requery   ' lstItems.Requery: the list is filled by no code of this form"},
+             1,
+             ""},
             {"lblNote.HyperlinkAddress = s",
-             {"'PORTA lblNote.HyperlinkAddress = s   ' lblNote.HyperlinkAddress: a VB.Label has no member HyperlinkAddress"},
-             1, ""},
+             {"'PORTA lblNote.HyperlinkAddress = s   ' lblNote.HyperlinkAddress: a VB.Label has no member "
+              "HyperlinkAddress"},
+             1,
+             ""},
             {"x = txtA.Controls(0).Caption",
-             {"'PORTA x = txtA.Controls(0).Caption   ' txtA.Controls: a VB.TextBox has no member Controls"}, 1, ""},
+             {"'PORTA x = txtA.Controls(0).Caption   ' txtA.Controls: a VB.TextBox has no member Controls"},
+             1,
+             ""},
         },
         bound);
     // Inside a With block on a control, and a single-line If whose branch becomes a statement.
     EXPECT_EQ(RunBody({"With Me.txtA", ".Value = 1", ".SetFocus", "End With"}, bound).lines,
               (std::vector<std::string>{"With Me.txtA", ".Text = 1", ".SetFocus", "End With"}));
     EXPECT_EQ(RunBody({"If Me.Dirty Then Me.Dirty = False"}, bound).lines,
-              (std::vector<std::string>{"If (" + none + ") Then", "If " + none + " Then datOrders.Recordset.Update",
-                                        "End If"}));
+              (std::vector<std::string>{"If (" + none + ") Then",
+                                        "If " + none + " Then datOrders.Recordset.Update", "End If"}));
 
     // A form without a data control: the record members have nothing to act on.
     RunSetup unbound;
     unbound.layout = {"Begin VB.TextBox txtA", "End", "Begin VB.CommandButton cmdGo", "End"};
     CheckRows(
         {
-            {"Me.Dirty = False", {"'PORTA Me.Dirty = False   ' Me.Dirty: the form has no data control"}, 1, ""},
+            {"Me.Dirty = False",
+             {"'PORTA Me.Dirty = False   ' Me.Dirty: the form has no data control"},
+             1,
+             ""},
             {"Me.Requery", {"'PORTA Me.Requery   ' Me.Requery: the form has no data control"}, 1, ""},
-            {"x = Me.NewRecord", {"'PORTA x = Me.NewRecord   ' Me.NewRecord: the form has no data control"}, 1, ""},
+            {"x = Me.NewRecord",
+             {"'PORTA x = Me.NewRecord   ' Me.NewRecord: the form has no data control"},
+             1,
+             ""},
             {"Me.Recordset.MoveFirst",
-             {"'PORTA Me.Recordset.MoveFirst   ' Me.Recordset: the form has no data control"}, 1, ""},
+             {"'PORTA Me.Recordset.MoveFirst   ' Me.Recordset: the form has no data control"},
+             1,
+             ""},
             {"Me.Undo", {"'PORTA Me.Undo"}, 1, ""},
             {"x = Me!Qty", {"'PORTA x = Me.Qty   ' Me.Qty: no control or field of this form"}, 1, ""},
             // VB's own form member.
@@ -828,10 +1044,12 @@ TEST(AccessMembers, TableOfReferences) {
     RunSetup host;
     host.formList = {"Orders", "Order Lines"};
     host.layout = {"Begin MSAdodcLib.Adodc datOrders", "End", "Begin MSAdodcLib.Adodc datOrder_Lines", "End",
-                   "Begin VB.TextBox txtQty", "End"};
+                   "Begin VB.TextBox txtQty",          "End"};
     host.more = [](TranslationContext& ctx) {
-        ctx.form.AccessControls = {{"sfrLines", "Subform", "Order Lines"}, {"sfrGone", "Subform", "Gone"},
-                                   {"cht Sales", "Chart", ""}, {"Detail", "Section", ""}};
+        ctx.form.AccessControls = {{"sfrLines", "Subform", "Order Lines"},
+                                   {"sfrGone", "Subform", "Gone"},
+                                   {"cht Sales", "Chart", ""},
+                                   {"Detail", "Section", ""}};
     };
     CheckRows(
         {
@@ -840,14 +1058,23 @@ TEST(AccessMembers, TableOfReferences) {
             {"x = Me!sfrLines!txtQty + 1", {"x = Me.txtQty + 1"}, 0, ""},
             {"x = Me.sfrLines.Form![Unit Price]", {"x = datOrder_Lines.Recordset(\"Unit Price\")"}, 0, ""},
             {"Me.sfrLines.Visible = False",
-             {"'PORTA Me.sfrLines.Visible = False   ' sfrLines: the subform is inlined, its controls stand on this form"},
-             1, ""},
+             {"'PORTA Me.sfrLines.Visible = False   ' sfrLines: the subform is inlined, its controls stand "
+              "on this form"},
+             1,
+             ""},
             // A subform shown by no data control of this form, a chart, a section: not on the VB form.
-            {"Me.sfrGone.Requery", {"'PORTA Me.sfrGone.Requery   ' sfrGone: the Access Subform is not on this form"}, 1, ""},
+            {"Me.sfrGone.Requery",
+             {"'PORTA Me.sfrGone.Requery   ' sfrGone: the Access Subform is not on this form"},
+             1,
+             ""},
             {"Me![cht Sales].Requery",
-             {"'PORTA Me.cht_Sales.Requery   ' cht Sales: the Access Chart is not on this form"}, 1, ""},
+             {"'PORTA Me.cht_Sales.Requery   ' cht Sales: the Access Chart is not on this form"},
+             1,
+             ""},
             {"Me.Detail.Visible = False",
-             {"'PORTA Me.Detail.Visible = False   ' Detail: the Access Section is not on this form"}, 1, ""},
+             {"'PORTA Me.Detail.Visible = False   ' Detail: the Access Section is not on this form"},
+             1,
+             ""},
             {"Call Refill(Form, 1)", {"Call Refill(Me, 1)"}, 0, ""},
         },
         host);

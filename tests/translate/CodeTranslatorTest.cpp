@@ -35,7 +35,9 @@ protected:
         return run::TranslateOnSession(session_, session_.code, intermediate, kind);
     }
     void addModule(const std::string& name, const std::string& text) {
-        ASSERT_TRUE(session_.AccessApp->addObject(platform::access::obj::Module, name, text, name + ".bas", sink_).ok());
+        ASSERT_TRUE(
+            session_.AccessApp->addObject(platform::access::obj::Module, name, text, name + ".bas", sink_)
+                .ok());
         ASSERT_TRUE(session_.AccessApp->doCmd().openModule(name).ok());
     }
     long rows(const char* table) {
@@ -51,7 +53,8 @@ TEST_F(CodeTranslatorTest, ModuleIsExportedTranslatedAndLogged) {
     addModule("My Module", "Option Compare Database\r\nSub A()\r\nMe.AllowEdits = True\r\nEnd Sub\r\n");
     write("My Module", 2);
     EXPECT_EQ(*files_.readAll("C:\\Out\\MODU_My Module.txt"),
-              "Attribute VB_Name = \"My_Module\"\r\nOption Compare Database\r\nSub A()\r\nMe.AllowEdits = True\r\nEnd Sub\r\n");
+              "Attribute VB_Name = \"My_Module\"\r\nOption Compare Database\r\nSub A()\r\nMe.AllowEdits = "
+              "True\r\nEnd Sub\r\n");
     EXPECT_EQ(session_.ComponentNames, (std::vector<std::string>{"My_Module"}));
 
     const TranslationResult r = translate("C:\\Out\\MODU_My Module.TXT", 2);
@@ -59,7 +62,8 @@ TEST_F(CodeTranslatorTest, ModuleIsExportedTranslatedAndLogged) {
     EXPECT_EQ(r.outputPath, "C:\\Out\\My Module.bas");
     EXPECT_TRUE(r.written);
     EXPECT_EQ(*files_.readAll("C:\\Out\\My Module.bas"),
-              "Attribute VB_Name = \"My_Module\"\r\nOption Compare Text\r\nSub A()\r\n'PORTA Me.AllowEdits = True\r\nEnd Sub\r\n");
+              "Attribute VB_Name = \"My_Module\"\r\nOption Compare Text\r\nSub A()\r\n'PORTA Me.AllowEdits = "
+              "True\r\nEnd Sub\r\n");
     EXPECT_EQ(rows("tblReportOutput"), 1);
     EXPECT_EQ(rows("tblStats"), 1);
 }
@@ -80,9 +84,12 @@ TEST_F(CodeTranslatorTest, ModulesWhoseNamesCleanAlikeKeepTheirOwnFiles) {
 
 // A class module, by its class header or by the attributes only a class carries, is a .cls file.
 TEST_F(CodeTranslatorTest, ClassModulesAreClassFiles) {
-    addModule("clsProgress", "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n"
-                             "Attribute VB_Name = \"clsProgress\"\r\nPublic Sub Step()\r\nEnd Sub\r\n");
-    addModule("clsLog", "Attribute VB_Name = \"clsLog\"\r\nAttribute VB_Creatable = False\r\nPublic Sub Add()\r\nEnd Sub\r\n");
+    addModule("clsProgress",
+              "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n"
+              "Attribute VB_Name = \"clsProgress\"\r\nPublic Sub Step()\r\nEnd Sub\r\n");
+    addModule("clsLog",
+              "Attribute VB_Name = \"clsLog\"\r\nAttribute VB_Creatable = False\r\nPublic Sub Add()\r\nEnd "
+              "Sub\r\n");
     for (const char* module : {"clsProgress", "clsLog"}) {
         write(module, 2);
         const TranslationResult r = translate(std::string("C:\\Out\\MODU_") + module + ".TXT", 2);
@@ -99,7 +106,9 @@ TEST_F(CodeTranslatorTest, ClassModulesAreClassFiles) {
 TEST_F(CodeTranslatorTest, OptionExplicitGoesWhenInlinedCodeDeclaresNothing) {
     auto addForm = [&](const std::string& name, const std::string& code) {
         const std::string text = "Version =20\r\nBegin Form\r\nEnd\r\nCodeBehindForm\r\n" + code;
-        ASSERT_TRUE(session_.AccessApp->addObject(platform::access::obj::Form, name, text, name + ".form", sink_).ok());
+        ASSERT_TRUE(
+            session_.AccessApp->addObject(platform::access::obj::Form, name, text, name + ".form", sink_)
+                .ok());
         ASSERT_TRUE(session_.AccessApp->doCmd().openForm(name, platform::access::view::Design));
     };
     addForm("Host", "Option Compare Database\r\nOption Explicit\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n");
@@ -136,10 +145,12 @@ TEST_F(CodeTranslatorTest, MissingInputIsAnErrorWithoutOutputAndUnknownKindNothi
 }
 
 TEST_F(CodeTranslatorTest, DeclarationsOfTheAddedComponentMove) {
-    session_.CurrentComponent = platform::ide::VBComponent::fromFile(
-        "C:\\Out\\F.frm",
-        "VERSION 5.00\r\nBegin VB.Form F\r\nEnd\r\nAttribute VB_Name = \"F\"\r\nDim a\r\nSub A()\r\nEnd Sub\r\n"
-        "'PORTA Declarations Code for S\r\nDim a\r\nDim b\r\n'PORTA End Declarations Code for S\r\nSub B()\r\nEnd Sub\r\n");
+    session_.CurrentComponent =
+        platform::ide::VBComponent::fromFile("C:\\Out\\F.frm",
+                                             "VERSION 5.00\r\nBegin VB.Form F\r\nEnd\r\nAttribute VB_Name = "
+                                             "\"F\"\r\nDim a\r\nSub A()\r\nEnd Sub\r\n"
+                                             "'PORTA Declarations Code for S\r\nDim a\r\nDim b\r\n'PORTA End "
+                                             "Declarations Code for S\r\nSub B()\r\nEnd Sub\r\n");
     ProcessDeclarationsSection(session_.CurrentComponent.get());
     EXPECT_EQ(session_.CurrentComponent->codeModule().lines(),
               (std::vector<std::string>{"Dim a", "'PORTA Declarations Code for S", "Dim b",

@@ -12,7 +12,8 @@
 using namespace translate;
 
 TEST(ControlRenames, ReferencesAndEventHeadersFollowTheNewName) {
-    const ControlRenames renames{{"Date", "DateA"}, {"Utilities", "UtilitiesA"}, {"Event", "EventA"}, {"About", "AboutA"}};
+    const ControlRenames renames{
+        {"Date", "DateA"}, {"Utilities", "UtilitiesA"}, {"Event", "EventA"}, {"About", "AboutA"}};
     struct Row {
         const char* in;
         const char* out;
@@ -27,12 +28,13 @@ TEST(ControlRenames, ReferencesAndEventHeadersFollowTheNewName) {
         {"rs!Date = Now 'Me!Date", "rs!Date = Now 'Me!Date"},  // another object's member, a comment
         {"x = frmMe.Date", "x = frmMe.Date"},
         {"Me.Event = \"*\"", "Me.EventA = \"*\""},
-        {"x = Forms![Main]![Utilities] & [Main Form]!Event", "x = Forms![Main]![Utilities] & [Main Form]!Event"},
+        {"x = Forms![Main]![Utilities] & [Main Form]!Event",
+         "x = Forms![Main]![Utilities] & [Main Form]!Event"},
         // calls of a renamed control's event procedures follow the renamed headers
         {"About_Click", "AboutA_Click"},
         {"Call About_Click", "Call AboutA_Click"},
         {"Call Me.about_Click()", "Call Me.AboutA_Click()"},
-        {"x = frm.About_Click", "x = frm.About_Click"},   // another object's member
+        {"x = frm.About_Click", "x = frm.About_Click"},    // another object's member
         {"Call Event__DblClick", "Call Event__DblClick"},  // the handler of "Event#", not of Event
         {"Call About_Box_Show", "Call About_Box_Show"},    // not an event procedure's name
     };
@@ -65,8 +67,10 @@ TEST(InlinedFormCode, OwnControlsFollowTheirNamesAndParentIsTheHoldingForm) {
     };
     const Row rows[] = {
         {"If Me.Colour = Me.Parent!ID Then", "If Me.ColourA = Me.ID Then"},
-        {"x = Colour & Me!Colour & Me![Colour] & [Line Total]", "x = ColourA & Me!ColourA & Me!ColourA & Line_TotalA"},
-        {"Me(\"Colour\").Visible = Me.Controls(\"Colour\").Enabled", "Me(\"ColourA\").Visible = Me.Controls(\"ColourA\").Enabled"},
+        {"x = Colour & Me!Colour & Me![Colour] & [Line Total]",
+         "x = ColourA & Me!ColourA & Me!ColourA & Line_TotalA"},
+        {"Me(\"Colour\").Visible = Me.Controls(\"Colour\").Enabled",
+         "Me(\"ColourA\").Visible = Me.Controls(\"ColourA\").Enabled"},
         // The holder's controls keep the holder's names, renamed ones included.
         {"Me.Parent.Colour = Me.Parent![Date] + Parent!Date", "Me.Colour = Me.DateA + Me.DateA"},
         {"y = Me.Parent(\"Date\")", "y = Me(\"DateA\")"},
@@ -80,18 +84,23 @@ TEST(InlinedFormCode, OwnControlsFollowTheirNamesAndParentIsTheHoldingForm) {
         // A field of the holder's record source that is no control.
         {"If Me.Parent!Age > 10 Then", "If datfrmHead.Recordset.Fields(\"Age\") > 10 Then"},
     };
-    const ParentFieldRead field = [](const engine::LaidOutForm& holder, const std::string& member) -> std::optional<std::string> {
+    const ParentFieldRead field = [](const engine::LaidOutForm& holder,
+                                     const std::string& member) -> std::optional<std::string> {
         if (member != "Age") return std::nullopt;
         return holder.DataControl + ".Recordset.Fields(\"" + member + "\")";
     };
-    for (const Row& r : rows) EXPECT_EQ(RenameInlinedReferences(r.in, kForms, kForms[1], field), r.out) << r.in;
+    for (const Row& r : rows)
+        EXPECT_EQ(RenameInlinedReferences(r.in, kForms, kForms[1], field), r.out) << r.in;
     // Two levels down: Parent is fsubLine, Parent.Parent the host.
-    EXPECT_EQ(RenameInlinedReferences("Me.Note = Me.Parent!Colour & Me.Parent.Parent!Date", kForms, kForms[2]),
-              "Me.NoteA = Me.ColourA & Me.DateA");
+    EXPECT_EQ(
+        RenameInlinedReferences("Me.Note = Me.Parent!Colour & Me.Parent.Parent!Date", kForms, kForms[2]),
+        "Me.NoteA = Me.ColourA & Me.DateA");
 
-    for (const char* line : {"x = Me.Parent!ID", "Set f = Me.Parent", "If Parent!Done Then", "Parent.Requery"})
+    for (const char* line :
+         {"x = Me.Parent!ID", "Set f = Me.Parent", "If Parent!Done Then", "Parent.Requery"})
         EXPECT_TRUE(ReadsParent(line)) << line;
-    for (const char* line : {"x = Me!Parent", "' Me.Parent!ID", "s = \"Me.Parent\"", "x = rs.Parent", "Parent = 1"})
+    for (const char* line :
+         {"x = Me!Parent", "' Me.Parent!ID", "s = \"Me.Parent\"", "x = rs.Parent", "Parent = 1"})
         EXPECT_FALSE(ReadsParent(line)) << line;
 }
 
@@ -104,16 +113,20 @@ TEST(InlinedFormCode, TranslatedInTheirBlocks) {
     ctx.form.LaidOutForms = kForms;
     ctx.form.ControlRenames = {{"Date", "DateA"}, {"Colour", "ColourA"}};
     const std::string input =
-        "VERSION 5.00\r\nBegin VB.Form frmHead\r\n  Begin VB.TextBox Colour\r\n  End\r\n  Begin VB.TextBox ColourA\r\n"
+        "VERSION 5.00\r\nBegin VB.Form frmHead\r\n  Begin VB.TextBox Colour\r\n  End\r\n  Begin VB.TextBox "
+        "ColourA\r\n"
         "  End\r\n  Begin VB.TextBox DateA\r\n  End\r\n  Begin VB.TextBox SexFld\r\n  End\r\nEnd\r\n"
-        "'PORTA Form Code for frmHead\r\nPrivate Sub Date_Click()\r\nx = Me.Date + Me.Parent!ID\r\nEnd Sub\r\n"
+        "'PORTA Form Code for frmHead\r\nPrivate Sub Date_Click()\r\nx = Me.Date + Me.Parent!ID\r\nEnd "
+        "Sub\r\n"
         "'PORTA End Form Code for frmHead\r\n"
         "'PORTA Form Code for fsubLine\r\nPrivate Sub Colour_DblClick(Cancel As Integer)\r\n"
-        "If Me.Colour = Me.Parent!Colour Then Me.Parent!Date = Date\r\ns = Me.Parent.Sex & Me.Parent.Caption\r\n"
+        "If Me.Colour = Me.Parent!Colour Then Me.Parent!Date = Date\r\ns = Me.Parent.Sex & "
+        "Me.Parent.Caption\r\n"
         "End Sub\r\n'PORTA End Form Code for fsubLine\r\n";
     static const RulePipeline pipeline = MakeStandardPipeline();
     const std::string out = TranslateText(input, CodeKind::Form, "frmHead", pipeline, ctx);
-    EXPECT_NE(out.find("Private Sub DateA_Click()\r\n'PORTA x = Me.Date + Me.Parent!ID\r\nEnd Sub"), std::string::npos)
+    EXPECT_NE(out.find("Private Sub DateA_Click()\r\n'PORTA x = Me.Date + Me.Parent!ID\r\nEnd Sub"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("Private Sub ColourA_DblClick()\r\n"
                        "If Me.ColourA = Me.Colour Then Me.DateA = Date\r\n"

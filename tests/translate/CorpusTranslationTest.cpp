@@ -9,19 +9,19 @@
 
 #include "Corpus.h"
 #include "GoldenSupport.h"
+#include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
 #include "platform/access/ControlKinds.h"
-#include "vb/Diagnostics.h"
 #include "translate/AccessModuleSource.h"
 #include "translate/BlockStatements.h"
 #include "translate/LineText.h"
 #include "translate/ModuleExport.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
+#include "vb/Diagnostics.h"
 #include "vb/Text.h"
-#include "engine/TextHelpers.h"
-#include "engine/VbaLexer.h"
 
 namespace translate {
 namespace {
@@ -31,8 +31,8 @@ using testing::ReadFileBytes;
 using testing::WriteFileBytes;
 
 // The code module of an exported object, or null when it has none.
-const platform::access::CodeModule* ReadModule(platform::access::AccessApp& app, const fs::path& file, int kind,
-                                               const std::string& name) {
+const platform::access::CodeModule* ReadModule(platform::access::AccessApp& app, const fs::path& file,
+                                               int kind, const std::string& name) {
     namespace obj = platform::access::obj;
     vb::NullSink sink;
     const int type = kind == 1 ? obj::Form : kind == 3 ? obj::Report : obj::Module;
@@ -90,9 +90,12 @@ std::vector<Found> CollectCode(const fs::path& root) {
         const std::string lower = vb::LCase(folder);
         const std::string ext = e.path().extension().string();
         if (ext == ".pv" || ext == ".json" || ext == ".txt" || ext == ".csv") continue;
-        if (lower == "modules" || lower == "module") found.push_back({e.path(), 2});
-        else if (lower == "forms" || lower == "form") found.push_back({e.path(), 1});
-        else if (lower == "reports" || lower == "report") found.push_back({e.path(), 3});
+        if (lower == "modules" || lower == "module")
+            found.push_back({e.path(), 2});
+        else if (lower == "forms" || lower == "form")
+            found.push_back({e.path(), 1});
+        else if (lower == "reports" || lower == "report")
+            found.push_back({e.path(), 3});
     }
     return found;
 }
@@ -135,18 +138,22 @@ TEST(CorpusTranslation, EveryModuleTranslates) {
             ctx.log = &log;
             ctx.FormList = formList;
             const std::string base = f.kind == 2 ? engine::SafeFileName(accessName) : id;
-            const std::string result = TranslateText(text, static_cast<CodeKind>(f.kind), base, pipeline, ctx);
+            const std::string result =
+                TranslateText(text, static_cast<CodeKind>(f.kind), base, pipeline, ctx);
             ASSERT_EQ(log.statsRows().size(), 1u) << f.file;
             EXPECT_GT(log.statsRows()[0].TotalLines, 0) << f.file;
             EXPECT_FALSE(result.empty()) << f.file;
             // No DoCmd call is left in code: each is translated or commented out.
-            for (std::size_t at = result.find("DoCmd."); at != std::string::npos; at = result.find("DoCmd.", at + 1)) {
+            for (std::size_t at = result.find("DoCmd."); at != std::string::npos;
+                 at = result.find("DoCmd.", at + 1)) {
                 const std::size_t start = result.rfind('\n', at) + 1;
                 const std::string_view line = std::string_view(result).substr(start, at - start);
-                EXPECT_LT(text::CommentStart(line), line.size()) << f.file << ": " << result.substr(start, 120);
+                EXPECT_LT(text::CommentStart(line), line.size())
+                    << f.file << ": " << result.substr(start, 120);
             }
             CheckWritten(f.file.string(), result);
-            WriteFileBytes(out / label / (base + std::string(OutputExtension(static_cast<CodeKind>(f.kind)))), result);
+            WriteFileBytes(out / label / (base + std::string(OutputExtension(static_cast<CodeKind>(f.kind)))),
+                           result);
             ++translated;
         }
     }

@@ -19,7 +19,8 @@ public:
         if (start < 1 || count < 0 || start - 1 + count > static_cast<int>(lines_.size()))
             return vb::Error{9, "Subscript out of range"};
         std::string s;
-        for (int i = 0; i < count; ++i) s += (i ? "\r\n" : "") + lines_[static_cast<std::size_t>(start - 1 + i)];
+        for (int i = 0; i < count; ++i)
+            s += (i ? "\r\n" : "") + lines_[static_cast<std::size_t>(start - 1 + i)];
         return s;
     }
     vb::Result<int> Type() const override {
@@ -59,11 +60,13 @@ TEST(ModuleExport, StandardAndClassModules) {
 
     FakeModule cls({"Private m As Long"}, 1, 1);
     EXPECT_EQ(*BuildModuleExport({2, "clsThing", &cls, true}, names),
-              Lines({"VERSION 1.0 CLASS", "BEGIN", "MultiUse = -1  'True", "End", "Attribute VB_Name = \"clsThing\"",
-                     "Attribute VB_GlobalNameSpace = False", "Attribute VB_Creatable = True",
-                     "Attribute VB_PredeclaredId = False", "Attribute VB_Exposed = False", "Private m As Long"}));
+              Lines({"VERSION 1.0 CLASS", "BEGIN", "MultiUse = -1  'True", "End",
+                     "Attribute VB_Name = \"clsThing\"", "Attribute VB_GlobalNameSpace = False",
+                     "Attribute VB_Creatable = True", "Attribute VB_PredeclaredId = False",
+                     "Attribute VB_Exposed = False", "Private m As Long"}));
     const std::string full = *BuildModuleExport({2, "clsOther", &cls, false}, names);
-    EXPECT_NE(full.find("Persistable = 0\r\nDataBindingBehavior = 0\r\nDataSourceBehavior = 0\r\nMTSTransactionMode = 0\r\nEnd\r\n"),
+    EXPECT_NE(full.find("Persistable = 0\r\nDataBindingBehavior = 0\r\nDataSourceBehavior = "
+                        "0\r\nMTSTransactionMode = 0\r\nEnd\r\n"),
               std::string::npos);
 
     // A module Access cannot supply: the header only; an unreadable type: a standard module.
@@ -86,32 +89,73 @@ TEST(ModuleExport, FormCodeIsFramedAndSubformDeclarationsMarked) {
     FakeModule sub({"Option Explicit", "Dim n As Long", "Private Sub Form_Current()", "End Sub"}, 2);
     EXPECT_EQ(*BuildModuleExport({1, "Order Lines", &sub}, names),
               Lines({"'PORTA Form Code for Order Lines", "'PORTA Declarations Code for Order Lines",
-                     "Dim n As Long", "'PORTA End Declarations Code for Order Lines", "", "Private Sub Form_Current()",
-                     "End Sub", "'PORTA End Form Code for Order Lines"}));
+                     "Dim n As Long", "'PORTA End Declarations Code for Order Lines", "",
+                     "Private Sub Form_Current()", "End Sub", "'PORTA End Form Code for Order Lines"}));
     // A report: the name line, declarations and procedures, without markers or the empty line.
     EXPECT_EQ(*BuildModuleExport({3, "Sales Report", &main}, names),
-              Lines({"Attribute VB_Name = \"Sales_Report\"", "Option Explicit", "Private Sub Form_Load()", "End Sub"}));
+              Lines({"Attribute VB_Name = \"Sales_Report\"", "Option Explicit", "Private Sub Form_Load()",
+                     "End Sub"}));
     EXPECT_EQ(names.size(), 1u);
 }
 
-std::vector<std::string> ModuleLines(const platform::ide::CodeModule& m) { return m.lines(); }
+std::vector<std::string> ModuleLines(const platform::ide::CodeModule& m) {
+    return m.lines();
+}
 
 TEST(DeclarationsSection, BlocksMoveAheadOfTheProcedures) {
-    platform::ide::CodeModule m({"Option Explicit", "Dim rs As Recordset", "Sub A()", "End Sub",
-                                 "'PORTA Declarations Code for S1", "Dim rs As Recordset", "Dim t As Long",
-                                 "'PORTA End Declarations Code for S1", "Sub B()", "End Sub",
-                                 "'porta declarations code for S2", "DIM RS AS RECORDSET", "Type P", "x As Long",
-                                 "End Type", "Type Q", "x As Long", "End Type", "' note", "' note",
-                                 "#If VBA7 Then", "Dim t As Long", "#End If",
-                                 "'PORTA End Declarations Code for S2", "", "Sub C()", "End Sub"});
+    platform::ide::CodeModule m({"Option Explicit",
+                                 "Dim rs As Recordset",
+                                 "Sub A()",
+                                 "End Sub",
+                                 "'PORTA Declarations Code for S1",
+                                 "Dim rs As Recordset",
+                                 "Dim t As Long",
+                                 "'PORTA End Declarations Code for S1",
+                                 "Sub B()",
+                                 "End Sub",
+                                 "'porta declarations code for S2",
+                                 "DIM RS AS RECORDSET",
+                                 "Type P",
+                                 "x As Long",
+                                 "End Type",
+                                 "Type Q",
+                                 "x As Long",
+                                 "End Type",
+                                 "' note",
+                                 "' note",
+                                 "#If VBA7 Then",
+                                 "Dim t As Long",
+                                 "#End If",
+                                 "'PORTA End Declarations Code for S2",
+                                 "",
+                                 "Sub C()",
+                                 "End Sub"});
     ProcessDeclarationsBlocks(m);
-    EXPECT_EQ(ModuleLines(m),
-              (std::vector<std::string>{"Option Explicit", "Dim rs As Recordset", "'PORTA Declarations Code for S1",
-                                        "Dim t As Long", "'PORTA End Declarations Code for S1",
-                                        "'porta declarations code for S2", "Type P", "x As Long", "End Type",
-                                        "Type Q", "x As Long", "End Type", "' note", "' note", "#If VBA7 Then",
-                                        "Dim t As Long", "#End If", "'PORTA End Declarations Code for S2", "Sub A()",
-                                        "End Sub", "Sub B()", "End Sub", "", "Sub C()", "End Sub"}));
+    EXPECT_EQ(ModuleLines(m), (std::vector<std::string>{"Option Explicit",
+                                                        "Dim rs As Recordset",
+                                                        "'PORTA Declarations Code for S1",
+                                                        "Dim t As Long",
+                                                        "'PORTA End Declarations Code for S1",
+                                                        "'porta declarations code for S2",
+                                                        "Type P",
+                                                        "x As Long",
+                                                        "End Type",
+                                                        "Type Q",
+                                                        "x As Long",
+                                                        "End Type",
+                                                        "' note",
+                                                        "' note",
+                                                        "#If VBA7 Then",
+                                                        "Dim t As Long",
+                                                        "#End If",
+                                                        "'PORTA End Declarations Code for S2",
+                                                        "Sub A()",
+                                                        "End Sub",
+                                                        "Sub B()",
+                                                        "End Sub",
+                                                        "",
+                                                        "Sub C()",
+                                                        "End Sub"}));
 }
 
 TEST(DeclarationsSection, StartWithoutEndLeavesTheModule) {
@@ -121,8 +165,12 @@ TEST(DeclarationsSection, StartWithoutEndLeavesTheModule) {
     ProcessDeclarationsBlocks(m);
     EXPECT_EQ(ModuleLines(m), lines);
     // A block already among the declarations is not moved.
-    const std::vector<std::string> head{"'PORTA Declarations Code for S", "Dim b", "'PORTA End Declarations Code for S",
-                                        "Dim c", "Sub A()", "End Sub"};
+    const std::vector<std::string> head{"'PORTA Declarations Code for S",
+                                        "Dim b",
+                                        "'PORTA End Declarations Code for S",
+                                        "Dim c",
+                                        "Sub A()",
+                                        "End Sub"};
     platform::ide::CodeModule h(head);
     ProcessDeclarationsBlocks(h);
     EXPECT_EQ(ModuleLines(h), head);

@@ -45,7 +45,11 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
          "CallByName GetFormFromName(\"Other\"), \"Filter\", VbLet, \"ID=1\""},
         {"DoCmd.OpenForm \"Orders\"", CodeKind::Module, {}, {}, nullptr},
         // An empty where condition sets no filter; a form without records gets none.
-        {"DoCmd.OpenForm \"Orders\", acNormal, \"\", \"\", , acWindowNormal", CodeKind::Module, {}, {}, nullptr},
+        {"DoCmd.OpenForm \"Orders\", acNormal, \"\", \"\", , acWindowNormal",
+         CodeKind::Module,
+         {},
+         {},
+         nullptr},
         {"DoCmd.OpenForm \"Menu\", , , \"ID=1\"", CodeKind::Module, {}, {}, nullptr},
     };
     static const RulePipeline pipeline = MakeStandardPipeline();

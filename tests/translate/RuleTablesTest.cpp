@@ -64,10 +64,13 @@ TEST(KeywordScreen, ListCallbackConstantsBecomeTheirValues) {
     ASSERT_EQ(ListCallbackConstants().size(), 18u);
     for (const ListCallbackConstant& c : ListCallbackConstants()) {
         const std::string name(c.name);
-        EXPECT_EQ(ReplaceListCallbackConstants("Case " + name), "Case " + std::string(c.value) + " ' " + name);
-        EXPECT_EQ(ReplaceListCallbackConstants("Case " + ToggleCase(name)), "Case " + std::string(c.value) + " ' " + name);
+        EXPECT_EQ(ReplaceListCallbackConstants("Case " + name),
+                  "Case " + std::string(c.value) + " ' " + name);
+        EXPECT_EQ(ReplaceListCallbackConstants("Case " + ToggleCase(name)),
+                  "Case " + std::string(c.value) + " ' " + name);
     }
-    EXPECT_EQ(ReplaceListCallbackConstants("Case acLBOpen, acLBClose ' open"), "Case 1, 8 ' acLBOpen, acLBClose ' open");
+    EXPECT_EQ(ReplaceListCallbackConstants("Case acLBOpen, acLBClose ' open"),
+              "Case 1, 8 ' acLBOpen, acLBClose ' open");
     EXPECT_EQ(ReplaceListCallbackConstants("s = \"acLBOpen\" ' acLBEnd"), "s = \"acLBOpen\" ' acLBEnd");
     EXPECT_EQ(ReplaceListCallbackConstants("x = acLBOpenX"), "x = acLBOpenX");
 }
@@ -156,15 +159,18 @@ TEST(PlainSubstitutions, ConditionsAndStringLiterals) {
 }
 
 TEST(Vb6Syntax, DeclarationsAndBangMembers) {
-    EXPECT_EQ(RewriteForVb6Syntax("Private Declare PtrSafe Function F Lib \"x\" (ByVal h As LongPtr) As LongPtr"),
-              "Private Declare Function F Lib \"x\" (ByVal h As Long) As Long");
+    EXPECT_EQ(
+        RewriteForVb6Syntax("Private Declare PtrSafe Function F Lib \"x\" (ByVal h As LongPtr) As LongPtr"),
+        "Private Declare Function F Lib \"x\" (ByVal h As Long) As Long");
     EXPECT_EQ(RewriteForVb6Syntax("s = \"LongPtr\" ' LongPtr"), "s = \"LongPtr\" ' LongPtr");
-    EXPECT_EQ(RewriteForVb6Syntax("Set t = db.TableDefs(rs![Table Name])"), "Set t = db.TableDefs(rs(\"Table Name\"))");
+    EXPECT_EQ(RewriteForVb6Syntax("Set t = db.TableDefs(rs![Table Name])"),
+              "Set t = db.TableDefs(rs(\"Table Name\"))");
     EXPECT_EQ(RewriteForVb6Syntax("Forms![Main Menu]![Sub Form].Requery"),
               "Forms(\"Main Menu\")(\"Sub Form\").Requery");
     EXPECT_EQ(RewriteForVb6Syntax("Forms!Orders!Total = rs!Amount"), "Forms(\"Orders\")!Total = rs!Amount");
     EXPECT_EQ(RewriteForVb6Syntax("x = rs![Total]"), "x = rs![Total]");
-    EXPECT_EQ(RewriteForVb6Syntax("MsgBox \"a!b!c\" & rs![A B] ' x![y z]"), "MsgBox \"a!b!c\" & rs(\"A B\") ' x![y z]");
+    EXPECT_EQ(RewriteForVb6Syntax("MsgBox \"a!b!c\" & rs![A B] ' x![y z]"),
+              "MsgBox \"a!b!c\" & rs(\"A B\") ' x![y z]");
     EXPECT_EQ(RewriteForVb6Syntax("'PORTA rs![A B]"), "'PORTA rs![A B]");
     EXPECT_EQ(RewriteForVb6Syntax("x = a! + ![Un closed"), "x = a! + ![Un closed");
     EXPECT_EQ(RewriteForVb6Syntax("If IsNull(Me.[Order Date]) Or x.[Total] Then y.[A B] = Me.[Event#]"),

@@ -92,7 +92,6 @@ TEST(Conversions, TextToNumbersWithVbFailures) {
     EXPECT_EQ(vb::CDbl(Variant("abc")).errorNumber(), vb::err::TypeMismatch);
 }
 
-
 TEST(Conversions, HexOfNegativeNumbersAndColourText) {
     EXPECT_EQ(vb::Hex(std::int32_t{-2147483633}), "8000000F");
     EXPECT_EQ(vb::Hex(std::int32_t{255}), "FF");

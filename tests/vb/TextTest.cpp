@@ -57,10 +57,10 @@ TEST(Text, InStrWithoutRegardToCase) {
     } cases[] = {
         {1, "Me.Form.Requery", ".form", 3},
         {4, "Me.Form.Requery", ".REQUERY", 8},
-        {4, "a.b.c.B.c", ".b.C", 6},       // the first "." after the start is not a match
+        {4, "a.b.c.B.c", ".b.C", 6},  // the first "." after the start is not a match
         {1, "x = DSum(\"a\")", "dsum(", 5},
-        {1, "DSum", "dsum(", 0},               // the sought text is longer than what is left
-        {1, "abc.", "c.", 3},                  // ends at the text's end
+        {1, "DSum", "dsum(", 0},  // the sought text is longer than what is left
+        {1, "abc.", "c.", 3},     // ends at the text's end
         {1, "abc.", "bc..", 0},
         {3, "..x..X", ".x", 5},
         {1, "total", "TAL", 3},                // letters only
@@ -93,9 +93,13 @@ TEST(Text, ReplaceAndSubstrings) {
 
 TEST(CodePage, ChosenByNameAsTheCommandLineGivesIt) {
     const int saved = vb::codePage();
-    struct Case { const char* name; bool ok; int expected; };
-    const Case cases[] = {{"1251", true, 1251}, {"CP1250", true, 1250}, {"WINDOWS-1252", true, 1252},
-                          {"windows-1251 ", true, 1251}, {"UTF-8x", false, 0}, {"", false, 0}};
+    struct Case {
+        const char* name;
+        bool ok;
+        int expected;
+    };
+    const Case cases[] = {{"1251", true, 1251},          {"CP1250", true, 1250}, {"WINDOWS-1252", true, 1252},
+                          {"windows-1251 ", true, 1251}, {"UTF-8x", false, 0},   {"", false, 0}};
     for (const Case& c : cases) {
         vb::setCodePage(1252);
         EXPECT_EQ(vb::setCodePageByName(c.name), c.ok) << c.name;

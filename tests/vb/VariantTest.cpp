@@ -33,4 +33,3 @@ TEST(Result, ValueAndError) {
     EXPECT_EQ(bad.errorNumber(), 3265);
     EXPECT_EQ(bad.value_or(7), 7);
 }
-

@@ -110,7 +110,9 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
     std::error_code ec;
     std::filesystem::create_directories(options_.addinHome, ec);
     // Program start installs the add-in folder's files before the dialog loads.
-    if (auto st = engine::InstallAddinFiles(options_.addinHome, engine::LogDbConnect(platform::fs::AddinFolder)); !st)
+    if (auto st =
+            engine::InstallAddinFiles(options_.addinHome, engine::LogDbConnect(platform::fs::AddinFolder));
+        !st)
         std::cerr << "portavex: cannot install the add-in files in " << options_.addinHome.string() << ": "
                   << st.error().description << "\n";
     registry_ =

@@ -813,7 +813,8 @@ void MainDialogWidget::convert() {
         b.title = "Portavex";
         ui_->message(b);
     }
-    RunSummaryInput in{session_.get(), assembly_->app().get(), &assembly_->fs(), resultFolder_, sink_->size()};
+    RunSummaryInput in{session_.get(), assembly_->app().get(), &assembly_->fs(), resultFolder_,
+                       sink_->size()};
     in.replacedCharacters = assembly_->replacedCharacters();
     in.codePage = env_.codePage;
     resultPages_ = AnalysisPages(in);

@@ -19,7 +19,8 @@ std::string key(std::string_view name) {
 
 // A name VB refuses for a control: one in use on the form, a keyword, or a form's name.
 bool used(const FormLayoutState& st, std::string_view name) {
-    return st.UsedControlKeys.count(key(name)) > 0 || vb::isReservedWord(name) || st.FormNameKeys.count(key(name)) > 0;
+    return st.UsedControlKeys.count(key(name)) > 0 || vb::isReservedWord(name) ||
+           st.FormNameKeys.count(key(name)) > 0;
 }
 
 // Candidates once the letters A to Z appended one after another are spent: the base cut short
@@ -104,7 +105,8 @@ bool nameOfAControl(const FormLayoutState& st, const std::string& name) {
 // The n-th suffix (from 0): A, B, ..., Z, AA, AB, ...
 std::string suffixOf(std::size_t n) {
     std::string suffix;
-    for (std::size_t k = n + 1; k > 0; k = (k - 1) / 26) suffix.insert(suffix.begin(), static_cast<char>('A' + (k - 1) % 26));
+    for (std::size_t k = n + 1; k > 0; k = (k - 1) / 26)
+        suffix.insert(suffix.begin(), static_cast<char>('A' + (k - 1) % 26));
     return suffix;
 }
 
@@ -179,7 +181,8 @@ std::string ReservePrefixedName(LayoutContext& ctx, std::string_view prefix) {
         }
         record(st, name);
         st.gdefControlName = name;
-        if (auto accessName = TextProp(st.CurrentControl, "Name"); accessName && !FindControlRename(st.ControlRenames, *accessName))
+        if (auto accessName = TextProp(st.CurrentControl, "Name");
+            accessName && !FindControlRename(st.ControlRenames, *accessName))
             st.ControlRenames.emplace_back(*accessName, name);
         if (auto accessName = TextProp(st.CurrentControl, "Name")) noteRename(st, *accessName, name);
         noteBinding(st, own, name);
@@ -196,9 +199,10 @@ void MakeCtlName(LayoutContext& ctx) {
     std::string cleaned = engine::MakeIdentifier(raw);
     if (cleaned.empty()) {
         Report(ctx, vb::Severity::Warning, st.CurrentControl,
-                         "control \"" + raw + "\" has no letters or digits in its name; named \"Control\"");
+               "control \"" + raw + "\" has no letters or digits in its name; named \"Control\"");
     } else if (cleaned.size() > MaxControlNameLength) {
-        Report(ctx, vb::Severity::Note, st.CurrentControl, "control name \"" + raw + "\" cut to 40 characters");
+        Report(ctx, vb::Severity::Note, st.CurrentControl,
+               "control name \"" + raw + "\" cut to 40 characters");
     }
     st.gdefControlName = UniqueControlName(st, raw);
     noteRename(st, raw, st.gdefControlName);
@@ -206,7 +210,8 @@ void MakeCtlName(LayoutContext& ctx) {
     // A control that VB refuses under its own name (a keyword, a form's name): its code
     // references follow the new name.
     const std::string own = cleaned.substr(0, MaxControlNameLength);
-    if (!own.empty() && st.gdefControlName != own && (vb::isReservedWord(own) || st.FormNameKeys.count(key(own))) &&
+    if (!own.empty() && st.gdefControlName != own &&
+        (vb::isReservedWord(own) || st.FormNameKeys.count(key(own))) &&
         !FindControlRename(st.ControlRenames, raw))
         st.ControlRenames.emplace_back(raw, st.gdefControlName);
 }

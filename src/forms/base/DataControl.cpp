@@ -22,7 +22,9 @@ std::string oneLine(const std::string& text) {
     return out;
 }
 
-bool isSelect(const std::string& source) { return vb::startsWith(source, "select ", vb::Compare::Text); }
+bool isSelect(const std::string& source) {
+    return vb::startsWith(source, "select ", vb::Compare::Text);
+}
 
 void dataCtlEntry(LayoutContext& ctx, const std::string& dataName) {
     engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {dataName, ""});
@@ -65,7 +67,8 @@ std::string appendFrxRecord(LayoutContext& ctx, const std::string& bindingText, 
     const std::string what = emptyPicture ? std::string("tab picture") : "binding of " + bindingText;
     auto offset = engine::WriteFrxData(files, path, bindingText, emptyPicture, o);
     if (!offset) {
-        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl, what + " not written: " + offset.error().description);
+        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
+               what + " not written: " + offset.error().description);
         return {};
     }
     if (offset->size() > 4) {
@@ -84,7 +87,8 @@ std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, con
 
 // VB6 reads form-file lines of at most 1,023 characters: a record source too long for one
 // line is set by a statement of Form_Load instead (laid out over continuation lines there).
-void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::string& controlName, const std::string& line) {
+void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::string& controlName,
+                           const std::string& line) {
     if (line.size() <= 1000) {
         AddLine(block, line);
         return;
@@ -92,7 +96,8 @@ void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::st
     engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {controlName + "." + line});
 }
 
-static void addRecordSource(LayoutContext& ctx, std::string& block, const std::string& dataName, const std::string& value) {
+static void addRecordSource(LayoutContext& ctx, std::string& block, const std::string& dataName,
+                            const std::string& value) {
     AddPropertyOrLoadLine(ctx, block, dataName, "RecordSource = " + Quoted(value));
 }
 
@@ -123,7 +128,8 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     }
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataMove, {a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataMove,
+                        {a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }
@@ -144,7 +150,8 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     AddLine(b, "Top = " + vb::numberText(a.Top));
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataMove, {a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataMove,
+                        {a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }
@@ -161,15 +168,15 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
         auto filterOn = BoolProp(form, "FilterOn");
         auto orderBy = TextProp(form, "OrderBy");
         auto orderByOn = BoolProp(form, "OrderByOn");
-        const bool sorted = (filter && !filter->empty()) || (filterOn && *filterOn) || (orderBy && !orderBy->empty()) ||
-                            (orderByOn && *orderByOn);
+        const bool sorted = (filter && !filter->empty()) || (filterOn && *filterOn) ||
+                            (orderBy && !orderBy->empty()) || (orderByOn && *orderByOn);
         AddLine(b, (sorted || isSelect(source) || other) ? "CommandType = 1" : "CommandType = 2");
         if (!source.empty()) ctx.services.addFieldRows(source, a.Name);
     }
-    for (const char* line : {"CursorOptions = 0", "CacheSize = 50", "MaxRecords = 0", "BOFAction = 0",
-                             "EOFAction = 0", "ConnectStringType = 1", "Appearance = 1",
-                             "BackColor = -2147483643", "ForeColor = -2147483640", "Orientation = 0",
-                             "Enabled = -1"}) {
+    for (const char* line :
+         {"CursorOptions = 0", "CacheSize = 50", "MaxRecords = 0", "BOFAction = 0", "EOFAction = 0",
+          "ConnectStringType = 1", "Appearance = 1", "BackColor = -2147483643", "ForeColor = -2147483640",
+          "Orientation = 0", "Enabled = -1"}) {
         AddLine(b, line);
     }
     AddLine(b, "Connect = " + Quoted(ctx.options.AdoConnectString));
@@ -192,9 +199,9 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     }
     AddLine(b, "Caption = " + Quoted(dataName));
     AddLine(b, "BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}");
-    for (const char* line : {"Name = \"MS Sans Serif\"", "charset = 0", "weight = 400", "Size = 8.25",
-                             "underline = 0", "italic = 0", "strikethrough = 0", "EndProperty",
-                             "_Version = 393216", "End"}) {
+    for (const char* line :
+         {"Name = \"MS Sans Serif\"", "charset = 0", "weight = 400", "Size = 8.25", "underline = 0",
+          "italic = 0", "strikethrough = 0", "EndProperty", "_Version = 393216", "End"}) {
         AddLine(b, line);
     }
     return b;

@@ -24,7 +24,8 @@ struct DataControlArgs {
 
 // A property line of the control `controlName`: in the block when it fits a form-file line, else
 // set when the form loads (an "FLS" record), where the code's long-line layout splits it.
-void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::string& controlName, const std::string& line);
+void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::string& controlName,
+                           const std::string& line);
 
 // The DAO data control block (ending in "End", no trailing CR LF).
 std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& args);

@@ -10,7 +10,8 @@ void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
         // Collected with the Access tab control's other page controls; listed on its page.
         st.TabPageText += "\r\n";
         st.TabPageText += block;
-        if (st.TabPage < st.TabPageNames.size()) st.TabPageNames[st.TabPage].push_back(BlockControlName(block));
+        if (st.TabPage < st.TabPageNames.size())
+            st.TabPageNames[st.TabPage].push_back(BlockControlName(block));
         return;
     }
     auto section = LongProp(st.CurrentControl, "Section");
@@ -31,8 +32,8 @@ void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
         }
         // A section without its frame would lose the control: keep it on the form itself.
         Report(ctx, vb::Severity::Warning, st.CurrentControl,
-                         "control " + st.gdefControlName + " is in section " + std::to_string(sec) +
-                             ", which has no frame; placed on the form");
+               "control " + st.gdefControlName + " is in section " + std::to_string(sec) +
+                   ", which has no frame; placed on the form");
     }
     st.FormBodyText += "\r\n";
     st.FormBodyText += block;

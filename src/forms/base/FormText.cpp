@@ -4,7 +4,9 @@ namespace forms::layout {
 
 namespace {
 
-vb::Error noObject() { return vb::makeError(vb::err::ObjectRequired, "Object required"); }
+vb::Error noObject() {
+    return vb::makeError(vb::err::ObjectRequired, "Object required");
+}
 
 vb::Result<vb::Variant> read(const DesignObject* o, std::string_view name) {
     if (!o) return noObject();
@@ -89,7 +91,8 @@ vb::Result<std::string> NumberTextProp(const DesignObject* o, std::string_view n
         if (!d) return d.error();
         return vb::numberText(*d);
     }
-    if (r->isNull() || r->isObject() || r->isBytes()) return vb::makeError(vb::err::TypeMismatch, "Type mismatch");
+    if (r->isNull() || r->isObject() || r->isBytes())
+        return vb::makeError(vb::err::TypeMismatch, "Type mismatch");
     return vb::CStr(*r);
 }
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "forms/base/DesignModel.h"
 #include "engine/HintFile.h"
 #include "engine/ObjectReferenceList.h"
 #include "engine/TextHelpers.h"
+#include "forms/base/DesignModel.h"
 #include "forms/base/LayoutContext.h"
 #include "vb/Conversions.h"
 #include "vb/Text.h"

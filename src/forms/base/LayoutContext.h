@@ -60,7 +60,8 @@ public:
     virtual std::string sourceFieldName(const std::string& source, int index) = 0;
     // The VB control class (library.class) that the custom-control mapping gives an Access
     // ActiveX class, registering its library in `references`; "" when the class is not mapped.
-    virtual std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) {
+    virtual std::string customControlType(const std::string& accessClass,
+                                          engine::ObjectReferenceList& references) {
         (void)accessClass;
         (void)references;
         return {};
@@ -97,7 +98,7 @@ struct FormLayoutState {
     // Per base name, where the search for a free name with a longer suffix stopped: names are
     // only added, so the next search of that base resumes there (naming stays linear).
     std::unordered_map<std::string, std::pair<std::size_t, std::string>> FallbackCursors;
-    std::unordered_set<std::string> FormNameKeys;     // upper-cased VB names of the run's forms
+    std::unordered_set<std::string> FormNameKeys;  // upper-cased VB names of the run's forms
     ControlRenameList ControlRenames;
     // The form and the subforms inlined into it whose code the form file holds, each with its
     // renamed controls; the entry the controls being named belong to (-1: none, e.g. a subform

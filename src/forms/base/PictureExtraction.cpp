@@ -1,12 +1,13 @@
 #include "forms/base/PictureExtraction.h"
 
-#include "forms/base/FormText.h"
-
 #include "engine/PictureEntries.h"
+#include "forms/base/FormText.h"
 
 namespace forms::layout {
 
-std::string CheckPictureData(const vb::Bytes& data) { return engine::CheckPictureData(data); }
+std::string CheckPictureData(const vb::Bytes& data) {
+    return engine::CheckPictureData(data);
+}
 
 std::string ImageFileFormat(const vb::Bytes& data) {
     auto starts = [&](std::initializer_list<unsigned char> sig) {
@@ -31,17 +32,20 @@ bool ReportPictureNotConverted(LayoutContext& ctx, const DesignObject* source, c
     if (image && image->isBytes() && !image->bytes().empty()) {
         const std::string format = ImageFileFormat(image->bytes());
         Report(ctx, vb::Severity::Warning, source,
-               "picture of " + where + ": " + (format.empty() ? std::string("embedded image") : format) + " not converted");
+               "picture of " + where + ": " + (format.empty() ? std::string("embedded image") : format) +
+                   " not converted");
         return true;
     }
     auto type = LongProp(source, "PictureType");
     auto name = TextProp(source, "Picture");
     if (type && *type == 2 && name && !name->empty() && *name != "(none)") {
-        Report(ctx, vb::Severity::Warning, source, "picture of " + where + ": shared image \"" + *name + "\" not converted");
+        Report(ctx, vb::Severity::Warning, source,
+               "picture of " + where + ": shared image \"" + *name + "\" not converted");
         return true;
     }
     if (type && *type == 1 && name && !name->empty() && *name != "(none)") {
-        Report(ctx, vb::Severity::Warning, source, "picture of " + where + ": linked file \"" + *name + "\" not converted");
+        Report(ctx, vb::Severity::Warning, source,
+               "picture of " + where + ": linked file \"" + *name + "\" not converted");
         return true;
     }
     return false;
@@ -66,12 +70,13 @@ std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std
     auto entry = engine::PictureEntry(engine::ContainerFamily::Form, engine::PictureKindOf(data), data);
     if (!entry) {
         Report(ctx, vb::Severity::Warning, source,
-                         "picture of " + where + " left out: it cannot be stored (" + entry.error().description + ")");
+               "picture of " + where + " left out: it cannot be stored (" + entry.error().description + ")");
         return {};
     }
     auto offset = ctx.services.appendFile(container, *entry);
     if (!offset) {
-        Report(ctx, vb::Severity::Error, source, "cannot append to " + container + ": " + offset.error().description);
+        Report(ctx, vb::Severity::Error, source,
+               "cannot append to " + container + ": " + offset.error().description);
         return {};
     }
     return engine::OffsetText(static_cast<std::uint64_t>(*offset));

@@ -1,6 +1,6 @@
+#include "forms/base/PictureExtraction.h"
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
-#include "forms/base/PictureExtraction.h"
 
 namespace forms::controls {
 

@@ -16,8 +16,8 @@ namespace {
 std::optional<std::int64_t> fitLong(LayoutContext& ctx, std::int64_t v, std::string_view what) {
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
         Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
-                         "control " + ctx.state.gdefControlName + ": " + std::string(what) +
-                             " out of range; line left out");
+               "control " + ctx.state.gdefControlName + ": " + std::string(what) +
+                   " out of range; line left out");
         return std::nullopt;
     }
     return v;
@@ -51,7 +51,8 @@ std::optional<std::int64_t> TopValue(LayoutContext& ctx) {
     return fitLong(ctx, base + *top + st.SubformOffsetY - pageTop - st.PageTopOffset, "Top");
 }
 
-void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property) {
+void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
+                   std::string_view property) {
     auto v = NumberTextProp(ctx.state.CurrentControl, property);
     if (v) AddLine(block, std::string(prefix) + *v);
 }
@@ -84,12 +85,16 @@ void AddActiveXPlacementLines(LayoutContext& ctx, std::string& block) {
     AddNumberLine(ctx, block, "HelpContextID = ", "HelpContextID");
 }
 
-void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property) {
+void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
+                   std::string_view property) {
     auto v = LongProp(ctx.state.CurrentControl, property);
-    if (v) AddLine(block, std::string(prefix) + ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
+    if (v)
+        AddLine(block, std::string(prefix) +
+                           ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
 }
 
-void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property, std::string_view line) {
+void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property,
+                      std::string_view line) {
     auto v = BoolProp(ctx.state.CurrentControl, property);
     if (v && !*v) AddLine(block, line);
 }
@@ -98,7 +103,8 @@ void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX) {
     const DesignObject* c = ctx.state.CurrentControl;
     auto fontName = TextProp(c, "FontName");
     if (!fontName) return;
-    AddLine(block, activeX ? "BeginProperty Font " + std::string(ActiveXFontClass) : std::string("BeginProperty Font "));
+    AddLine(block, activeX ? "BeginProperty Font " + std::string(ActiveXFontClass)
+                           : std::string("BeginProperty Font "));
     AddLine(block, "Name = " + Quoted(*fontName));
     AddLine(block, "charset = 0");
     AddNumberLine(ctx, block, "weight = ", "FontWeight");
@@ -112,7 +118,8 @@ void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX) {
 void AddAlignmentLine(LayoutContext& ctx, std::string& block) {
     auto align = LongProp(ctx.state.CurrentControl, "TextAlign");
     if (align && *align >= 1 && *align <= 3) {
-        AddLine(block, "Alignment =" + vb::numberText(std::int64_t{ctx.state.AlignmentMap[static_cast<std::size_t>(*align)]}));
+        AddLine(block, "Alignment =" + vb::numberText(std::int64_t{
+                                           ctx.state.AlignmentMap[static_cast<std::size_t>(*align)]}));
     }
 }
 
@@ -144,12 +151,14 @@ void AddComboDefault(LayoutContext& ctx, std::string& block) {
 void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName) {
     if (rowSourceName.empty() || !ctx.services.isSavedQuery(rowSourceName)) return;
     auto sql = ctx.services.passThroughSQL(rowSourceName);
-    const std::string value = Quoted(sql ? "SQLPassthrough  " + rowSourceName + " ~ " + *sql : "Jet  " + rowSourceName);
+    const std::string value =
+        Quoted(sql ? "SQLPassthrough  " + rowSourceName + " ~ " + *sql : "Jet  " + rowSourceName);
     // VB6 reads form-file lines of at most 1,023 characters.
     if (value.size() + 4 <= 1000) {
         AddLine(block, "Tag=" + value);
     } else {
-        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {ctx.state.gdefControlName + ".Tag = " + value});
+        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS,
+                        {ctx.state.gdefControlName + ".Tag = " + value});
     }
 }
 
@@ -166,7 +175,8 @@ std::string OwnDataControlBlock(LayoutContext& ctx, const std::string& dataName)
     args.Left = LongProp(c, "Left").value_or(0);
     args.RecordsetType = 2;
     args.RecordSource = TextProp(c, "RowSource").value_or(std::string());
-    args.Top = std::int64_t{LongProp(c, "Top").value_or(0)} + LongProp(c, "Height").value_or(0) + st.SectionTop;
+    args.Top =
+        std::int64_t{LongProp(c, "Top").value_or(0)} + LongProp(c, "Height").value_or(0) + st.SectionTop;
     args.Visible = false;
     return ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args);
 }
@@ -193,14 +203,16 @@ void AddExpressionRecord(LayoutContext& ctx, std::string_view property, std::str
     auto& st = ctx.state;
     const std::string data = onEveryRecord ? st.FormDataControl : std::string();
     engine::AddHint(st.HintBuffer, engine::HintKeyword::CalcExpr,
-                    {st.CurrentFormName, st.SubformCtlName, data, st.gdefControlName + "." + std::string(property),
-                     std::string(expression)});
+                    {st.CurrentFormName, st.SubformCtlName, data,
+                     st.gdefControlName + "." + std::string(property), std::string(expression)});
 }
 
 void AddEventRecord(LayoutContext& ctx, engine::HintKeyword keyword) {
     auto& st = ctx.state;
     auto name = TextProp(st.CurrentControl, "Name");
-    engine::AddHint(st.HintBuffer, keyword, {st.CurrentFormName, name ? *name : std::string(), st.gdefControlName, st.SubformCtlName});
+    engine::AddHint(
+        st.HintBuffer, keyword,
+        {st.CurrentFormName, name ? *name : std::string(), st.gdefControlName, st.SubformCtlName});
 }
 
 void FinishControl(LayoutContext& ctx, std::string& block) {

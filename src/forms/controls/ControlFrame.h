@@ -3,9 +3,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/base/FormText.h"
 #include "forms/base/LayoutContext.h"
@@ -28,7 +28,8 @@ std::optional<std::int64_t> LeftValue(LayoutContext& ctx);
 std::optional<std::int64_t> TopValue(LayoutContext& ctx);
 
 // "Name = value" lines of the current control, left out when the property cannot be read.
-void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property);
+void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
+                   std::string_view property);
 void AddLeftLine(LayoutContext& ctx, std::string& block);
 void AddTopLine(LayoutContext& ctx, std::string& block);
 // Height, Left, TabIndex, "TabStop = 0" when it is off, Top and Width, in this order.
@@ -37,9 +38,11 @@ void AddPlacementLines(LayoutContext& ctx, std::string& block);
 // HelpContextID: how the ActiveX list and combo blocks open.
 void AddActiveXPlacementLines(LayoutContext& ctx, std::string& block);
 // prefix + "&H" + Hex(colour) + "&"
-void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix, std::string_view property);
+void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
+                   std::string_view property);
 // `line` when the Boolean property reads False; nothing when it is True or cannot be read.
-void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property, std::string_view line);
+void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property,
+                      std::string_view line);
 
 // The nine-line font block; none at all when FontName cannot be read.
 void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX);
@@ -108,7 +111,9 @@ inline constexpr double DefaultColumnWidth = 1440;
 // Twips to the HIMETRIC extents of ActiveX controls.
 inline constexpr double HimetricPerTwip = 1.7635;
 // A length in twips as the HIMETRIC text of an ActiveX control's extents.
-inline std::string HimetricText(double twips) { return vb::numberText(twips * HimetricPerTwip); }
+inline std::string HimetricText(double twips) {
+    return vb::numberText(twips * HimetricPerTwip);
+}
 
 // Whether the control's Parent is the form being laid out (by name).
 bool ParentIsForm(LayoutContext& ctx);

@@ -1,11 +1,11 @@
 // GreenTree DataList combo boxes ("DataList.GTCombo"). The combo shares the list's column
 // definitions, fonts and extents; bound over a table or query it binds its rows to a hidden data
 // control of its own, written below it, and names its bound and displayed columns.
+#include "forms/base/DataControl.h"
+#include "forms/base/FormBuffers.h"
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
-#include "forms/base/DataControl.h"
-#include "forms/base/FormBuffers.h"
 
 namespace forms::controls {
 

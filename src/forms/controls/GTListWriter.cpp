@@ -2,12 +2,12 @@
 // fixed grid appearance and its four fonts) is shared with datasheet subforms shown as GTList
 // grids; a list box continues it with one column definition per column, its list-level lines,
 // and, when bound over a table or query, a hidden data control of its own below it.
-#include "forms/controls/ControlFrame.h"
-#include "forms/controls/ListChecks.h"
-#include "forms/controls/Writers.h"
 #include "forms/base/ControlNaming.h"
 #include "forms/base/DataControl.h"
 #include "forms/base/FormBuffers.h"
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/ListChecks.h"
+#include "forms/controls/Writers.h"
 
 namespace forms::controls {
 
@@ -38,7 +38,8 @@ std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
     }
     engine::AddObjectReference(st.ObjectReferences, engine::activex::GreenTreeDataList);
     std::string b = "Begin DataList.GTList " + st.gdefControlName;
-    if (!opening.BoundDataControl.empty()) AddBindingsLine(ctx, b, opening.BoundDataControl, opening.FormName, false);
+    if (!opening.BoundDataControl.empty())
+        AddBindingsLine(ctx, b, opening.BoundDataControl, opening.FormName, false);
     AddPlacementLines(ctx, b);
     AddLine(b, "_Version =   65536");
     AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
@@ -52,8 +53,8 @@ std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
     return b;
 }
 
-void AddGTColumnDefinitions(LayoutContext& ctx, std::string& b, const std::vector<std::string>& fields, int columns,
-                            bool combo, bool bindFields) {
+void AddGTColumnDefinitions(LayoutContext& ctx, std::string& b, const std::vector<std::string>& fields,
+                            int columns, bool combo, bool bindFields) {
     const bool tableOrQuery = IsTableOrQuery(ctx.state.CurrentControl);
     for (int i = 0; i < columns; ++i) {
         const std::string cd = "CDs.CD(" + std::to_string(i) + ").";

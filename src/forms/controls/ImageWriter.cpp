@@ -1,6 +1,6 @@
+#include "forms/base/PictureExtraction.h"
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
-#include "forms/base/PictureExtraction.h"
 
 namespace forms::controls {
 
@@ -89,7 +89,8 @@ void WriteBoundObjectFrame(LayoutContext& ctx) {
     AddEventRecord(ctx, engine::HintKeyword::BoundObjectFrameCode);
     CountControl(ctx);
     ++st.PartialControlCount;
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport, {st.CurrentFormName, "4", st.gdefControlName, "0", "", ""});
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport,
+                    {st.CurrentFormName, "4", st.gdefControlName, "0", "", ""});
 }
 
 }  // namespace forms::controls

@@ -44,10 +44,12 @@ void WriteLabel(LayoutContext& ctx) {
     std::string b = "Begin VB.Label " + st.gdefControlName;
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
     if (auto s = LongProp(st.CurrentControl, "BackStyle"); s && *s == 0) AddLine(b, "BackStyle=0");
-    if (auto s = LongProp(st.CurrentControl, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle=0" : "BorderStyle=1");
+    if (auto s = LongProp(st.CurrentControl, "BorderStyle"))
+        AddLine(b, *s == 0 ? "BorderStyle=0" : "BorderStyle=1");
     if (auto caption = TextProp(st.CurrentControl, "Caption")) {
         if (caption->find("\r\n") != std::string::npos) {
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::LabelCaptionFromCode, {st.gdefControlName, captionCode(*caption)});
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::LabelCaptionFromCode,
+                            {st.gdefControlName, captionCode(*caption)});
             AddLine(b, "Caption=\"Caption set in Form_Load event\"");
         } else {
             AddLine(b, "Caption=" + Quoted(*caption));

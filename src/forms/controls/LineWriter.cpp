@@ -11,7 +11,8 @@ void WriteLine(LayoutContext& ctx) {
     const DesignObject* c = st.CurrentControl;
     std::string b = "Begin VB.Line " + st.gdefControlName;
     AddColourLine(ctx, b, "BorderColor =  ", "BorderColor");
-    if (auto w = LongProp(c, "BorderWidth"); w && *w > 0) AddLine(b, "BorderWidth = " + vb::numberText(std::int64_t{*w}));
+    if (auto w = LongProp(c, "BorderWidth"); w && *w > 0)
+        AddLine(b, "BorderWidth = " + vb::numberText(std::int64_t{*w}));
 
     auto slant = BoolProp(c, "LineSlant");
     auto left = LongProp(c, "Left");
@@ -31,7 +32,9 @@ void WriteLine(LayoutContext& ctx) {
     const std::int64_t dy = base + st.SubformOffsetY - pageTop - st.PageTopOffset;
     const bool slanted = slant && *slant;
     if (left) AddLine(b, std::string(slanted ? "X2" : "X1") + " =" + vb::numberText(*left + dx));
-    if (left && width) AddLine(b, std::string(slanted ? "X1" : "X2") + " =" + vb::numberText(std::int64_t{*left} + *width + dx));
+    if (left && width)
+        AddLine(
+            b, std::string(slanted ? "X1" : "X2") + " =" + vb::numberText(std::int64_t{*left} + *width + dx));
     if (top) AddLine(b, "Y1 =" + vb::numberText(*top + dy));
     if (top && height) AddLine(b, "Y2 =" + vb::numberText(std::int64_t{*top} + *height + dy));
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");

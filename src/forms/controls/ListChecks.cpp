@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "forms/controls/ControlFrame.h"
 #include "forms/base/FormText.h"
+#include "forms/controls/ControlFrame.h"
 
 namespace forms::controls {
 

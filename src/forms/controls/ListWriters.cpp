@@ -1,11 +1,10 @@
 #include <algorithm>
 
+#include "forms/base/DataControl.h"
+#include "forms/base/FormBuffers.h"
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
-
-#include "forms/base/DataControl.h"
-#include "forms/base/FormBuffers.h"
 
 namespace forms::controls {
 
@@ -22,9 +21,11 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     if (isListBox) {
         b = "Begin VB.ListBox " + st.gdefControlName;
     } else if (dataCombo) {
-        const auto& library = ctx.options.UseADO ? engine::activex::DataListAdo : engine::activex::DataListDao;
+        const auto& library =
+            ctx.options.UseADO ? engine::activex::DataListAdo : engine::activex::DataListDao;
         engine::AddObjectReference(st.ObjectReferences, library);
-        b = std::string(ctx.options.UseADO ? "Begin MSDataListLib.DataCombo " : "Begin MSDBCtls.DBCombo ") + st.gdefControlName;
+        b = std::string(ctx.options.UseADO ? "Begin MSDataListLib.DataCombo " : "Begin MSDBCtls.DBCombo ") +
+            st.gdefControlName;
     } else {
         b = "Begin VB.ComboBox " + st.gdefControlName;
     }
@@ -118,7 +119,8 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     AddLine(b, "ShowDropButtonWhen = 2");
     AddNumberLine(ctx, b, "BorderColor = ", "BorderColor");
     if (auto s = LongProp(c, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle = 0" : "BorderStyle = 1");
-    if (auto e = LongProp(c, "SpecialEffect")) AddLine(b, "SpecialEffect = " + vb::numberText(*e > 3 ? 2 : *e));
+    if (auto e = LongProp(c, "SpecialEffect"))
+        AddLine(b, "SpecialEffect = " + vb::numberText(*e > 3 ? 2 : *e));
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
     if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=" + Quoted(*tag));
@@ -128,7 +130,8 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     std::string list;
     for (int i = 1; i <= n; ++i) {
         const double w = widthOf(i);
-        list += w == 0 ? std::string("0") : vb::numberText(static_cast<double>(static_cast<float>(w)) * HimetricPerTwip - 150);
+        list += w == 0 ? std::string("0")
+                       : vb::numberText(static_cast<double>(static_cast<float>(w)) * HimetricPerTwip - 150);
         if (i < n) list += ";";
     }
     AddLine(b, "Object.Width = \"" + list + "\"");
@@ -177,7 +180,8 @@ void WriteListView(LayoutContext& ctx) {
     const bool tableOrQuery = !rowSourceType || *rowSourceType == "Table/Query";
     const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
     for (int i = 1; i <= n; ++i) {
-        AddLine(b, "BeginProperty ColumnHeader(" + std::to_string(i) + ") {BDD1F052-858B-11D1-B16A-00C0F0283628}");
+        AddLine(b, "BeginProperty ColumnHeader(" + std::to_string(i) +
+                       ") {BDD1F052-858B-11D1-B16A-00C0F0283628}");
         // A column without a width entry (or with one that is not a number) is shown at Access's
         // default width, never hidden.
         std::optional<double> w;
@@ -187,7 +191,8 @@ void WriteListView(LayoutContext& ctx) {
             w = ColumnWidth(widths, i).value_or(DefaultColumnWidth);
         }
         if (i > 1) AddLine(b, "SubItemIndex = " + std::to_string(i - 1));
-        const std::string caption = tableOrQuery ? ListFieldName(ctx, rowSource, i - 1) : "Column " + std::to_string(i);
+        const std::string caption =
+            tableOrQuery ? ListFieldName(ctx, rowSource, i - 1) : "Column " + std::to_string(i);
         AddLine(b, "Key = " + Quoted(caption));
         AddLine(b, "Text = " + Quoted(caption));
         if (w) AddLine(b, "Object.Width = " + HimetricText(*w));

@@ -1,11 +1,11 @@
 // The maker's own list box, "Listora.LOListBox": it takes the Access list's columns, row source,
 // multi-select and bound column nearly as they are, and fills itself; a bound list over a table
 // or query gets a hidden data control of its own after it.
+#include "forms/base/DataControl.h"
+#include "forms/base/FormBuffers.h"
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
-#include "forms/base/DataControl.h"
-#include "forms/base/FormBuffers.h"
 
 namespace forms::controls {
 
@@ -47,7 +47,8 @@ void WriteListoraList(LayoutContext& ctx) {
     auto columnCount = LongProp(c, "ColumnCount");
     const int n = ListColumnCount(ctx);
     if (columnCount) AddLine(b, "Cols = " + std::to_string(n));
-    if (auto widths = TextProp(c, "ColumnWidths")) AddLine(b, "ColumnWidths = " + Quoted(columnWidthsText(*widths, n)));
+    if (auto widths = TextProp(c, "ColumnWidths"))
+        AddLine(b, "ColumnWidths = " + Quoted(columnWidthsText(*widths, n)));
     if (auto heads = BoolProp(c, "ColumnHeads"); heads && *heads) AddLine(b, "FixedCols = 1");
     if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*width));
     if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + HimetricText(*height));
@@ -63,8 +64,10 @@ void WriteListoraList(LayoutContext& ctx) {
     auto rowSource = TextProp(c, "RowSource");
     if (rowSourceType) AddLine(b, "RowSourceType = " + Quoted(*rowSourceType));
     if (rowSource) AddPropertyOrLoadLine(ctx, b, st.gdefControlName, "RowSource = " + Quoted(*rowSource));
-    if (auto multi = LongProp(c, "MultiSelect")) AddLine(b, "MultiSelect = " + Quoted(vb::numberText(*multi)));
-    if (auto bound = LongProp(c, "BoundColumn")) AddLine(b, "BoundColumn = " + Quoted(vb::numberText(*bound)));
+    if (auto multi = LongProp(c, "MultiSelect"))
+        AddLine(b, "MultiSelect = " + Quoted(vb::numberText(*multi)));
+    if (auto bound = LongProp(c, "BoundColumn"))
+        AddLine(b, "BoundColumn = " + Quoted(vb::numberText(*bound)));
     AddLine(b, "End");
     // A type that cannot be read counts as a table or query.
     if (ctx.options.ListBoxBound && (!rowSourceType || vb::equalsNoCase(*rowSourceType, "Table/Query"))) {

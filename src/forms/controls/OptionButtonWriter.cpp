@@ -1,6 +1,6 @@
+#include "forms/base/PictureExtraction.h"
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
-#include "forms/base/PictureExtraction.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::controls {
@@ -39,9 +39,12 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
         AddLine(b, "Height = 210");
         if (const DesignObject* label = FindAttachedLabel(ctx, name)) {
             if (auto caption = TextProp(label, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
-            if (auto w = LongProp(label, "Width")) AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
-            if (auto col = LongProp(label, "BackColor")) AddLine(b, "BackColor= " + ColourText(*col, ColourRole::Back));
-            if (auto col = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= " + ColourText(*col, ColourRole::Fore));
+            if (auto w = LongProp(label, "Width"))
+                AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
+            if (auto col = LongProp(label, "BackColor"))
+                AddLine(b, "BackColor= " + ColourText(*col, ColourRole::Back));
+            if (auto col = LongProp(label, "ForeColor"))
+                AddLine(b, "ForeColor= " + ColourText(*col, ColourRole::Fore));
         }
     }
     auto def = TextProp(c, "DefaultValue");

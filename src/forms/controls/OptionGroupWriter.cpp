@@ -1,13 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
 
-#include <algorithm>
-
-#include "forms/controls/ControlFrame.h"
-#include "forms/controls/Writers.h"
 #include "forms/base/ControlNaming.h"
 #include "forms/base/PictureExtraction.h"
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/Writers.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::controls {
@@ -31,7 +30,8 @@ struct GroupOrigin {
 
 void addRelative(std::string& b, std::string_view prefix, const vb::Result<std::int32_t>& member,
                  const std::optional<std::int32_t>& group, std::int64_t inset) {
-    if (member && group) AddLine(b, std::string(prefix) + vb::numberText(std::int64_t{*member} - *group + inset));
+    if (member && group)
+        AddLine(b, std::string(prefix) + vb::numberText(std::int64_t{*member} - *group + inset));
 }
 
 void addLabelLines(LayoutContext& ctx, std::string& b, const DesignObject* label, const std::string& prefix,
@@ -40,7 +40,8 @@ void addLabelLines(LayoutContext& ctx, std::string& b, const DesignObject* label
     if (!label) return;
     if (auto caption = TextProp(label, "Caption")) AddLine(b, prefix + "Caption =  " + Quoted(*caption));
     if (withWidth) {
-        if (auto w = LongProp(label, "Width")) AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
+        if (auto w = LongProp(label, "Width"))
+            AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
     }
     if (auto c = LongProp(label, "BackColor")) AddLine(b, "BackColor= " + ColourText(*c, ColourRole::Back));
     if (auto c = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= " + ColourText(*c, ColourRole::Fore));
@@ -81,11 +82,14 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
 
 // A member that does not lie within its group's rectangle is still written where it is, relative
 // to the frame; the oddity is reported.
-void noteOutside(LayoutContext& ctx, const DesignObject* group, const DesignObject* member, const std::string& groupName) {
-    auto gl = LongProp(group, "Left"), gt = LongProp(group, "Top"), gw = LongProp(group, "Width"), gh = LongProp(group, "Height");
+void noteOutside(LayoutContext& ctx, const DesignObject* group, const DesignObject* member,
+                 const std::string& groupName) {
+    auto gl = LongProp(group, "Left"), gt = LongProp(group, "Top"), gw = LongProp(group, "Width"),
+         gh = LongProp(group, "Height");
     auto ml = LongProp(member, "Left"), mt = LongProp(member, "Top");
     if (!gl || !gt || !ml || !mt) return;
-    const std::int64_t right = std::int64_t{*gl} + (gw ? *gw : 0), bottom = std::int64_t{*gt} + (gh ? *gh : 0);
+    const std::int64_t right = std::int64_t{*gl} + (gw ? *gw : 0),
+                       bottom = std::int64_t{*gt} + (gh ? *gh : 0);
     if (*ml < *gl || *mt < *gt || (gw && *ml > right) || (gh && *mt > bottom)) {
         auto name = TextProp(member, "Name");
         ctx.diag.note(ctx.state.CurrentFormName, 0,
@@ -106,7 +110,8 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     const std::string frameName = ReservePrefixedName(ctx, "grp");
 
     std::string b = "Begin VB.Frame " + frameName;
-    if (const DesignObject* label = FindAttachedLabel(ctx, groupName)) addLabelLines(ctx, b, label, "", false);
+    if (const DesignObject* label = FindAttachedLabel(ctx, groupName))
+        addLabelLines(ctx, b, label, "", false);
     if (auto h = LongProp(group, "Height")) AddLine(b, "Height = " + vb::numberText(std::int64_t{*h} + 150));
     AddLeftLine(ctx, b);
     AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
@@ -115,7 +120,8 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);
     // The frame stands 150 above its group to hold its caption, never above its container.
-    if (auto top = TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
+    if (auto top = TopValue(ctx))
+        AddLine(b, "Top = " + vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
     AddNumberLine(ctx, b, "Width = ", "Width");
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
 
@@ -123,27 +129,29 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         auto source = TextProp(group, "ControlSource");
         if (source && !source->empty()) {
             if ((*source)[0] == '=') {
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {dataName,
-                                                     st.gdefControlName + "(" + source->substr(1) + ").value = true"});
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
+                                {dataName, st.gdefControlName + "(" + source->substr(1) + ").value = true"});
             } else {
                 // The buttons are indexed by the absolute option value, so the field's value
                 // selects its button through Abs as well.
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {dataName,
-                                                     st.gdefControlName + "(Abs(" + dataName + ".recordset.Fields(\"" +
-                                                         *source + "\"))).value = true"});
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
+                                {dataName, st.gdefControlName + "(Abs(" + dataName + ".recordset.Fields(\"" +
+                                               *source + "\"))).value = true"});
             }
         }
         auto def = TextProp(group, "DefaultValue");
         if (def && !def->empty()) {
             const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
             if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {st.gdefControlName + "(" + *index + ").Value = True"});
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS,
+                                {st.gdefControlName + "(" + *index + ").Value = True"});
             }
         }
     }
 
-    const GroupOrigin origin{LongProp(group, "Left").ok() ? std::optional<std::int32_t>(*LongProp(group, "Left")) : std::nullopt,
-                             LongProp(group, "Top").ok() ? std::optional<std::int32_t>(*LongProp(group, "Top")) : std::nullopt};
+    const GroupOrigin origin{
+        LongProp(group, "Left").ok() ? std::optional<std::int32_t>(*LongProp(group, "Left")) : std::nullopt,
+        LongProp(group, "Top").ok() ? std::optional<std::int32_t>(*LongProp(group, "Top")) : std::nullopt};
     auto recordSource = TextProp(st.CurrentForm, "RecordSource");
     const bool optionSet = ctx.options.SSOption && recordSource && !recordSource->empty();
     int memberCount = 0;
@@ -159,7 +167,8 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     std::set<std::string> indexes;
     auto indexOf = [&](const DesignObject* m) -> std::optional<std::string> {
         auto index = absText(NumberProp(m, "OptionValue"));
-        if (!index || indexes.insert(*index).second) return index ? std::optional<std::string>(*index) : std::nullopt;
+        if (!index || indexes.insert(*index).second)
+            return index ? std::optional<std::string>(*index) : std::nullopt;
         std::string free;
         for (int n = 0;; ++n)
             if (indexes.insert(free = std::to_string(n)).second) break;
@@ -218,7 +227,8 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         const std::string memberName = TextProp(m, "Name").value_or(std::string());
         if (*kind == ctl::ToggleButton) {
             // A toggle button carries its own caption.
-            if (auto caption = TextProp(m, "Caption")) AddLine(b, buttonPrefix + "Caption =  " + Quoted(*caption));
+            if (auto caption = TextProp(m, "Caption"))
+                AddLine(b, buttonPrefix + "Caption =  " + Quoted(*caption));
         } else {
             addLabelLines(ctx, b, FindAttachedLabel(ctx, memberName), buttonPrefix, buttonPrefix.empty());
         }

@@ -76,10 +76,8 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
         if (w != 0 && display.empty()) display = bound ? name : columnText;
         AddSheridanColumn(b, i, w, name, bound ? name : columnText);
     }
-    if (auto width = NumberProp(c, "Width"))
-        AddLine(b, "_ExtentX = " + HimetricText(*width));
-    if (auto height = NumberProp(c, "Height"))
-        AddLine(b, "_ExtentY=" + HimetricText(*height));
+    if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*width));
+    if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY=" + HimetricText(*height));
     AddLine(b, "_StockProps = 93");
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
     AddFontBlock(ctx, b, true);

@@ -1,12 +1,12 @@
 // Access list boxes as Sheridan Data Widgets grids: read-only, whole rows selected, one column
 // per Access column. Bound over a table or query to a hidden data control of their own; else
 // filled by code in add-item mode (rows of "~"-separated values).
+#include "forms/base/DataControl.h"
+#include "forms/base/FormBuffers.h"
 #include "forms/controls/ControlFrame.h"
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/SheridanWidgets.h"
 #include "forms/controls/Writers.h"
-#include "forms/base/DataControl.h"
-#include "forms/base/FormBuffers.h"
 
 namespace forms::controls {
 
@@ -104,12 +104,11 @@ void WriteSSDBGridList(LayoutContext& ctx, const std::string& formName, const st
     AddLine(b, "Columns.count = " + std::to_string(n));
     for (int i = 0; i < n; ++i) {
         const std::string name = open.columnName(i);
-        AddSheridanColumn(b, i, ListColumnWidth(ctx, i, n), name, bound ? name : "Column " + std::to_string(i));
+        AddSheridanColumn(b, i, ListColumnWidth(ctx, i, n), name,
+                          bound ? name : "Column " + std::to_string(i));
     }
-    if (auto width = NumberProp(c, "Width"))
-        AddLine(b, "_ExtentX = " + HimetricText(*width));
-    if (auto height = NumberProp(c, "Height"))
-        AddLine(b, "_ExtentY = " + HimetricText(*height));
+    if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*width));
+    if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + HimetricText(*height));
     AddLine(b, "_StockProps = 79");
     AddFontBlock(ctx, b, true);
     if (auto tabStop = BoolProp(c, "TabStop")) AddLine(b, *tabStop ? "TabStop =-1" : "TabStop =0");

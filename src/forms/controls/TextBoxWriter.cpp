@@ -41,7 +41,8 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     // An ActiveX control's extent is in HIMETRIC (2540 to the inch), its Width in twips.
     auto himetric = [&](std::string_view prefix, std::string_view property) {
         if (auto v = NumberProp(c, property))
-            AddLine(b, std::string(prefix) + vb::numberText(static_cast<std::int32_t>(std::lround(*v * HimetricPerTwip))));
+            AddLine(b, std::string(prefix) +
+                           vb::numberText(static_cast<std::int32_t>(std::lround(*v * HimetricPerTwip))));
     };
     himetric("_ExtentX = ", "Width");
     AddNumberLine(ctx, b, "Height = ", "Height");
@@ -111,8 +112,9 @@ void WriteTextBox(LayoutContext& ctx) {
     AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
     AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
     auto backStyle = LongProp(c, "BackStyle");
-    auto colour = (backStyle && *backStyle == 0) ? LongProp(st.CurrentForm ? st.CurrentForm->section(0) : nullptr, "BackColor")
-                                                 : LongProp(c, "BackColor");
+    auto colour = (backStyle && *backStyle == 0)
+                      ? LongProp(st.CurrentForm ? st.CurrentForm->section(0) : nullptr, "BackColor")
+                      : LongProp(c, "BackColor");
     if (colour) AddLine(b, "BackColor= " + ColourText(*colour, ColourRole::Back));
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
     AddFontBlock(ctx, b, picker);  // an ActiveX control's font names its class

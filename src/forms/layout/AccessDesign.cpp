@@ -1,7 +1,6 @@
 #include "forms/layout/AccessDesign.h"
 
 #include "engine/CustomControlMapping.h"
-
 #include "engine/RowSourceLookup.h"
 #include "engine/SubformQueries.h"
 #include "engine/TextHelpers.h"
@@ -17,7 +16,9 @@ namespace forms::layout {
 namespace access = platform::access;
 namespace dao = platform::dao;
 
-vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const { return object_->prop(name); }
+vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const {
+    return object_->prop(name);
+}
 
 vb::Result<const FormDesign*> AccessObjectView::subform() const {
     if (!subform_) {
@@ -33,10 +34,18 @@ vb::Result<const FormDesign*> AccessObjectView::subform() const {
     return static_cast<const FormDesign*>(static_cast<const AccessFormView*>(subform_.get()));
 }
 
-std::string AccessObjectView::sourceFile() const { return object_->sourceFile(); }
-int AccessObjectView::sourceLine() const { return object_->sourceLine(); }
-std::string AccessFormView::sourceFile() const { return form_.sourceFile(); }
-int AccessFormView::sourceLine() const { return form_.sourceLine(); }
+std::string AccessObjectView::sourceFile() const {
+    return object_->sourceFile();
+}
+int AccessObjectView::sourceLine() const {
+    return object_->sourceLine();
+}
+std::string AccessFormView::sourceFile() const {
+    return form_.sourceFile();
+}
+int AccessFormView::sourceLine() const {
+    return form_.sourceLine();
+}
 
 AccessFormView::AccessFormView(const access::Form& form) : form_(form) {
     std::unordered_map<const access::Control*, const AccessObjectView*> byControl;
@@ -54,7 +63,9 @@ AccessFormView::AccessFormView(const access::Form& form) : form_(form) {
     }
 }
 
-vb::Result<vb::Variant> AccessFormView::property(std::string_view name) const { return form_.prop(name); }
+vb::Result<vb::Variant> AccessFormView::property(std::string_view name) const {
+    return form_.prop(name);
+}
 
 const DesignObject* AccessFormView::section(int index) const {
     auto it = sections_.find(index);

@@ -75,8 +75,8 @@ private:
 // working copy's name from its database.
 class RunLayoutServices : public LayoutServices {
 public:
-    RunLayoutServices(platform::fs::FileSystem& fs, platform::dao::Database* workDb, platform::dao::Database* companionDb,
-                      vb::DiagnosticSink* diagnostics = nullptr)
+    RunLayoutServices(platform::fs::FileSystem& fs, platform::dao::Database* workDb,
+                      platform::dao::Database* companionDb, vb::DiagnosticSink* diagnostics = nullptr)
         : fs_(fs), workDb_(workDb), companionDb_(companionDb), diagnostics_(diagnostics) {}
     vb::Status writeFile(const std::string& path, const std::string& bytes) override;
     std::int64_t fileLength(const std::string& path) override;
@@ -85,7 +85,8 @@ public:
     void addFieldRows(const std::string& recordSource, const std::string& formName) override;
     std::string workingCopyFileName() override;
     std::string sourceFieldName(const std::string& source, int index) override;
-    std::string customControlType(const std::string& accessClass, engine::ObjectReferenceList& references) override;
+    std::string customControlType(const std::string& accessClass,
+                                  engine::ObjectReferenceList& references) override;
     std::string buildSubformSQL(const engine::SubformLink& link) override;
     std::optional<std::string> passThroughSQL(const std::string& name) override;
     bool isSavedQuery(const std::string& name) override;

@@ -1,10 +1,10 @@
 #include "engine/RowSourceLookup.h"
+#include "forms/base/ControlNaming.h"
+#include "forms/base/FormText.h"
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
-#include "forms/base/ControlNaming.h"
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormLayout.h"
-#include "forms/base/FormText.h"
 #include "forms/layout/Subforms.h"
 #include "platform/access/ControlKinds.h"
 
@@ -20,18 +20,30 @@ constexpr int TabPage = Page;
 
 const char* kindName(int kind) {
     switch (kind) {
-        case ctl::Image: return "image";
-        case ctl::OptionButton: return "option button";
-        case ctl::OptionGroup: return "option group";
-        case ctl::BoundObjectFrame: return "bound object frame";
-        case ctl::ListBox: return "list box";
-        case ctl::ComboBox: return "combo box";
-        case ctl::Subform: return "subform";
-        case ctl::CustomControl: return "custom control";
-        case ctl::ToggleButton: return "toggle button";
-        case ctl::TabCtl: return "tab control";
-        case ctl::Rectangle: return "rectangle";
-        default: return "control";
+        case ctl::Image:
+            return "image";
+        case ctl::OptionButton:
+            return "option button";
+        case ctl::OptionGroup:
+            return "option group";
+        case ctl::BoundObjectFrame:
+            return "bound object frame";
+        case ctl::ListBox:
+            return "list box";
+        case ctl::ComboBox:
+            return "combo box";
+        case ctl::Subform:
+            return "subform";
+        case ctl::CustomControl:
+            return "custom control";
+        case ctl::ToggleButton:
+            return "toggle button";
+        case ctl::TabCtl:
+            return "tab control";
+        case ctl::Rectangle:
+            return "rectangle";
+        default:
+            return "control";
     }
 }
 
@@ -98,8 +110,10 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     } else if (!isList && family == engine::combo_kind::Forms20) {
         controls::WriteFormsComboBox(ctx);
     } else if (isList && (family == engine::list_kind::Sheridan2 || family == engine::list_kind::Sheridan3)) {
-        controls::WriteSSDBGridList(ctx, st.CurrentFormName, TextProp(c, "RowSource").value_or(std::string()));
-    } else if (!isList && (family == engine::combo_kind::Sheridan2 || family == engine::combo_kind::Sheridan3)) {
+        controls::WriteSSDBGridList(ctx, st.CurrentFormName,
+                                    TextProp(c, "RowSource").value_or(std::string()));
+    } else if (!isList &&
+               (family == engine::combo_kind::Sheridan2 || family == engine::combo_kind::Sheridan3)) {
         controls::WriteSSDBCombo(ctx, st.CurrentFormName, TextProp(c, "RowSource").value_or(std::string()));
     } else {
         // A family number no writer knows (an option digit out of range): the control is kept as
@@ -134,19 +148,24 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     const std::string keyed = st.CurrentListKeyed ? "True" : "False";
     // The data combo fills itself from its own data control, and its events take its signatures.
     const bool dataCombo = controls::IsDataCombo(ctx, isList);
-    const engine::HintKeyword entry = isList ? engine::HintKeyword::AddListboxEntry : engine::HintKeyword::AddComboboxEntry;
+    const engine::HintKeyword entry =
+        isList ? engine::HintKeyword::AddListboxEntry : engine::HintKeyword::AddComboboxEntry;
     if (!tableOrQuery) {
-        engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "True", keyed});
+        engine::AddHint(st.HintBuffer, entry,
+                        {st.CurrentFormName, listCode, st.gdefControlName, "True", keyed});
     } else if (isList) {
         if (!ctx.options.ListBoxBound || st.CurrentListKeyed) {
-            engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+            engine::AddHint(st.HintBuffer, entry,
+                            {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
         }
     } else if (!ctx.options.ComboBound && !dataCombo) {
-        engine::AddHint(st.HintBuffer, entry, {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+        engine::AddHint(st.HintBuffer, entry,
+                        {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
     }
     auto name = TextProp(c, "Name").value_or(std::string());
     if (isList) {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::ListBoxCode, {st.CurrentFormName, name, st.gdefControlName, st.SubformCtlName});
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::ListBoxCode,
+                        {st.CurrentFormName, name, st.gdefControlName, st.SubformCtlName});
     } else {
         int kind = 2;
         if (dataCombo) {
@@ -158,8 +177,9 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
         } else if (ctx.options.ComboTargetKind == engine::combo_kind::GreenTree) {
             kind = 1;
         }
-        engine::AddHint(st.HintBuffer,
-                             engine::HintKeyword::ComboBoxCode, {st.CurrentFormName, name, st.gdefControlName, std::to_string(kind), st.SubformCtlName});
+        engine::AddHint(
+            st.HintBuffer, engine::HintKeyword::ComboBoxCode,
+            {st.CurrentFormName, name, st.gdefControlName, std::to_string(kind), st.SubformCtlName});
     }
 }
 
@@ -171,11 +191,21 @@ void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, 
     auto formObjectName = TextProp(st.CurrentForm, "Name");
     const std::string formObject = formObjectName ? *formObjectName : std::string();
     switch (kind) {
-        case Label: controls::WriteLabel(ctx); break;
-        case Line: controls::WriteLine(ctx); break;
-        case CommandButton: controls::WriteCommandButton(ctx); break;
-        case CheckBox: controls::WriteCheckBox(ctx); break;
-        case TextBox: controls::WriteTextBox(ctx); break;
+        case Label:
+            controls::WriteLabel(ctx);
+            break;
+        case Line:
+            controls::WriteLine(ctx);
+            break;
+        case CommandButton:
+            controls::WriteCommandButton(ctx);
+            break;
+        case CheckBox:
+            controls::WriteCheckBox(ctx);
+            break;
+        case TextBox:
+            controls::WriteTextBox(ctx);
+            break;
         case OptionButton:
         case ToggleButton: {
             // Buttons of an option group are written by the group.
@@ -188,22 +218,37 @@ void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, 
             }
             break;
         }
-        case Image: controls::WriteImage(ctx); break;
-        case OptionGroup: controls::WriteOptionGroup(ctx, formName); break;
-        case BoundObjectFrame: controls::WriteBoundObjectFrame(ctx); break;
-        case ListBox: listOrCombo(ctx, true); break;
-        case ComboBox: listOrCombo(ctx, false); break;
+        case Image:
+            controls::WriteImage(ctx);
+            break;
+        case OptionGroup:
+            controls::WriteOptionGroup(ctx, formName);
+            break;
+        case BoundObjectFrame:
+            controls::WriteBoundObjectFrame(ctx);
+            break;
+        case ListBox:
+            listOrCombo(ctx, true);
+            break;
+        case ComboBox:
+            listOrCombo(ctx, false);
+            break;
         case UnboundObjectFrame: {
             MakeCtlName(ctx);
-            engine::AddHintLines(st.HintBuffer, {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
+            engine::AddHintLines(st.HintBuffer,
+                                 {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
             break;
         }
-        case Subform: ConvertSubform(ctx, formName); break;
+        case Subform:
+            ConvertSubform(ctx, formName);
+            break;
         case Rectangle:
             // On a tab page the rectangle goes with the page's other controls.
             if (tabPass) controls::WriteShape(ctx);
             break;
-        case CustomControl: controls::WriteCustomControl(ctx); break;
+        case CustomControl:
+            controls::WriteCustomControl(ctx);
+            break;
         case TabControl:
             if (tabPass) notConverted(ctx, kind);
             break;
@@ -214,8 +259,8 @@ void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, 
             auto name = TextProp(&ctl, "Name");
             ++st.ControlsNotWritten;
             Report(ctx, vb::Severity::Warning, st.CurrentControl,
-                             "control \"" + (name ? *name : std::string()) + "\" of unknown kind " +
-                                 std::to_string(kind) + " not converted");
+                   "control \"" + (name ? *name : std::string()) + "\" of unknown kind " +
+                       std::to_string(kind) + " not converted");
             break;
         }
     }
@@ -257,7 +302,8 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
                     case 2: {
                         if (headerFooterOnly && *section == 4) continue;
                         std::int64_t top = *section == 4 ? tops.PageFooterTop : tops.FormFooterTop;
-                        if (st.PageBreakTops.size() > 1) top = top - (tops.DetailHeight - st.PageBreakTops[1]) + 520;
+                        if (st.PageBreakTops.size() > 1)
+                            top = top - (tops.DetailHeight - st.PageBreakTops[1]) + 520;
                         st.SectionTop = clampTop(top);
                         CreateSection(ctx, form, *section);
                         break;
@@ -282,12 +328,23 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
         auto section = LongProp(&ctl, "Section");
         if (section) {
             switch (*section) {
-                case 1: st.SectionTop = 0; break;
-                case 3: st.SectionTop = clampTop(tops.PageHeaderTop); break;
-                case 0: st.SectionTop = clampTop(tops.DetailTop); break;
-                case 4: st.SectionTop = clampTop(tops.PageFooterTop); break;
-                case 2: st.SectionTop = clampTop(tops.FormFooterTop); break;
-                default: break;
+                case 1:
+                    st.SectionTop = 0;
+                    break;
+                case 3:
+                    st.SectionTop = clampTop(tops.PageHeaderTop);
+                    break;
+                case 0:
+                    st.SectionTop = clampTop(tops.DetailTop);
+                    break;
+                case 4:
+                    st.SectionTop = clampTop(tops.PageFooterTop);
+                    break;
+                case 2:
+                    st.SectionTop = clampTop(tops.FormFooterTop);
+                    break;
+                default:
+                    break;
             }
         }
         controls::WriteShape(ctx);

@@ -1,12 +1,14 @@
 #include "forms/layout/FormFile.h"
 
-#include "forms/layout/FormLayout.h"
 #include "forms/base/FormText.h"
+#include "forms/layout/FormLayout.h"
 #include "forms/layout/PagedDetail.h"
 
 namespace forms::layout {
 
-void ResetFormState(FormLayoutState& st) { st = FormLayoutState{}; }
+void ResetFormState(FormLayoutState& st) {
+    st = FormLayoutState{};
+}
 
 void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     auto& st = ctx.state;
@@ -18,10 +20,13 @@ void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     auto& buffer = st.SectionFrameText[static_cast<std::size_t>(n)];
     if (!buffer.empty()) return;
     const DesignObject* section = form.section(n);
-    if (!section) Report(ctx, vb::Severity::Warning, st.CurrentControl, "control in section " + std::to_string(n) + ", which the form does not have");
+    if (!section)
+        Report(ctx, vb::Severity::Warning, st.CurrentControl,
+               "control in section " + std::to_string(n) + ", which the form does not have");
     std::string text = "Begin VB.Frame Section";
     AddLine(text, "Caption =  \"\"");
-    if (auto c = LongProp(section, "BackColor")) AddLine(text, "BackColor= " + ColourText(*c, ColourRole::Back));
+    if (auto c = LongProp(section, "BackColor"))
+        AddLine(text, "BackColor= " + ColourText(*c, ColourRole::Back));
     if (auto h = LongProp(section, "Height")) AddLine(text, "Height = " + vb::numberText(std::int64_t{*h}));
     AddLine(text, "Left = 0");
     AddLine(text, "Index = " + std::to_string(n));
@@ -93,7 +98,8 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
     auto form = env.access.openForm(formName);
     if (!form || !*form) {
         env.diag.leftOut(vb::Severity::Error, formName, 0,
-                         "form \"" + formName + "\" cannot be opened" + (form ? std::string() : ": " + form.error().description),
+                         "form \"" + formName + "\" cannot be opened" +
+                             (form ? std::string() : ": " + form.error().description),
                          formName, "cannot be opened");
         return std::move(ctx.state);
     }

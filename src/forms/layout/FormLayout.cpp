@@ -4,10 +4,10 @@
 
 #include "forms/base/ControlNaming.h"
 #include "forms/base/DataControl.h"
-#include "forms/layout/FormFile.h"
 #include "forms/base/FormText.h"
-#include "forms/layout/PagedDetail.h"
 #include "forms/base/PictureExtraction.h"
+#include "forms/layout/FormFile.h"
+#include "forms/layout/PagedDetail.h"
 #include "forms/layout/Subforms.h"
 
 namespace forms::layout {
@@ -23,8 +23,12 @@ void addBool(std::string& body, std::string_view prefix, vb::Result<bool> v) {
     AddLine(body, std::string(prefix) + ((v && *v) ? "-1" : "0"));
 }
 
-std::string textOr(vb::Result<std::string> v) { return v ? *v : std::string(); }
-std::int64_t longOr(vb::Result<std::int32_t> v) { return v ? *v : 0; }
+std::string textOr(vb::Result<std::string> v) {
+    return v ? *v : std::string();
+}
+std::int64_t longOr(vb::Result<std::int32_t> v) {
+    return v ? *v : 0;
+}
 
 // The "Begin VB.Form" line and the form's own properties.
 void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const SectionTops& tops, bool paged) {
@@ -52,7 +56,9 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     AddLine(body, "ShowInTaskbar = 0");
     AddLine(body, "Top = 500");
     AddLine(body, "Width = " + width);
-    AddLine(body, "BackColor= " + ColourText(static_cast<std::int32_t>(longOr(LongProp(form.section(0), "BackColor"))), ColourRole::Back));
+    AddLine(body, "BackColor= " +
+                      ColourText(static_cast<std::int32_t>(longOr(LongProp(form.section(0), "BackColor"))),
+                                 ColourRole::Back));
     addBool(body, "ControlBox=", BoolProp(&form, "ControlBox"));
     AddLine(body, "BeginProperty Font ");
     AddLine(body, "Name = \"Arial\"");
@@ -78,8 +84,9 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
             AddLine(body, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
             AddLine(body, "AutoRedraw = -1");
             auto tiling = BoolProp(&form, "PictureTiling");
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::FormImage, {vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
-                              (tiling && *tiling) ? "True" : "False"});
+            engine::AddHint(st.HintBuffer, engine::HintKeyword::FormImage,
+                            {vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
+                             (tiling && *tiling) ? "True" : "False"});
         }
     } else {
         ReportPictureNotConverted(ctx, &form, name, "");
@@ -100,7 +107,8 @@ void writeTimer(LayoutContext& ctx, const FormDesign& form, const std::string& n
     constexpr std::int32_t kMaxInterval = 65535;
     if (interval > kMaxInterval)
         Report(ctx, vb::Severity::Warning, &form,
-               "timer interval of " + vb::numberText(std::int64_t{interval}) + " ms written as 65535 ms (the most a VB timer takes)");
+               "timer interval of " + vb::numberText(std::int64_t{interval}) +
+                   " ms written as 65535 ms (the most a VB timer takes)");
     AddLine(st.FormBodyText, "Interval = " + vb::numberText(std::int64_t{std::min(interval, kMaxInterval)}));
     AddLine(st.FormBodyText, "End");
 }
@@ -189,7 +197,8 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     if (isSubform) {
         // An inlined subform's timer runs on a timer control of its own, at its own interval.
         if (!headerFooterOnly && !textOr(TextProp(&form, "OnTimer")).empty())
-            writeTimer(ctx, form, RegisterControlName(st, "tmr" + FormVbName(ctx, textOr(TextProp(&form, "Name")))));
+            writeTimer(ctx, form,
+                       RegisterControlName(st, "tmr" + FormVbName(ctx, textOr(TextProp(&form, "Name")))));
         return;
     }
     if (hasPageBreaks) ClosePagedDetail(ctx);
@@ -204,7 +213,8 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     // dialogs added here and the controls of every inlined subform.
     st.ControlCount = CountControlNames(ComposeFormFile(st));
     engine::AddHint(st.HintBuffer, engine::HintKeyword::CtlCounts, {st.ControlCount, st.PartialControlCount});
-    if (st.ControlCount > MaxControlNames) engine::AddHint(st.HintBuffer, engine::HintKeyword::TooManyControls, {formName});
+    if (st.ControlCount > MaxControlNames)
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::TooManyControls, {formName});
     WriteFrmHeader(ctx, true);
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "forms/controls/ControlFrame.h"
 #include "forms/base/DataControl.h"
-#include "forms/layout/FormFile.h"
 #include "forms/base/FormText.h"
+#include "forms/controls/ControlFrame.h"
+#include "forms/layout/FormFile.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::layout {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "forms/base/FormBuffers.h"
-#include "forms/layout/FormLayout.h"
 #include "forms/base/LayoutContext.h"
+#include "forms/layout/FormLayout.h"
 
 namespace forms::layout {
 

@@ -1,14 +1,14 @@
 // Datasheet subforms as grids: a GreenTree, Sheridan or Microsoft DataGrid block (or, for DAO with the list
 // families 4 and 5, a "DBGrid" record from which the form code stage makes the grid), bound to a
 // data control of its own that follows the parent's current record.
-#include "forms/controls/ControlFrame.h"
-#include "forms/controls/Writers.h"
+#include "engine/DataFormat.h"
 #include "forms/base/ControlNaming.h"
 #include "forms/base/DataControl.h"
-#include "forms/layout/FormFile.h"
 #include "forms/base/FormText.h"
+#include "forms/controls/ControlFrame.h"
+#include "forms/controls/Writers.h"
+#include "forms/layout/FormFile.h"
 #include "forms/layout/Subforms.h"
-#include "engine/DataFormat.h"
 
 namespace forms::layout {
 

@@ -3,14 +3,14 @@
 #include <set>
 
 #include "engine/CFormNames.h"
+#include "engine/DataFormat.h"
 #include "engine/SubformQueries.h"
-#include "forms/controls/ControlFrame.h"
 #include "forms/base/ControlNaming.h"
 #include "forms/base/DataControl.h"
-#include "forms/layout/FormFile.h"
 #include "forms/base/FormText.h"
+#include "forms/controls/ControlFrame.h"
+#include "forms/layout/FormFile.h"
 #include "forms/layout/PagedDetail.h"
-#include "engine/DataFormat.h"
 #include "platform/access/ControlKinds.h"
 
 namespace forms::layout {
@@ -192,7 +192,8 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     AddLine(b, "_Version = 65536");
     std::string file = ctx.services.workingCopyFileName();
     file = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
-    AddLine(b, "Name = \"" + engine::CFormProjectName(file) + "." + engine::CFormBaseName(textOr(TextProp(&shown, "Name"))) + "\"");
+    AddLine(b, "Name = \"" + engine::CFormProjectName(file) + "." +
+                   engine::CFormBaseName(textOr(TextProp(&shown, "Name"))) + "\"");
     AddLine(b, "EndProperty");
     // Only the columns the user control carries as properties can be bound, under the names it
     // gives them; the others are logged.

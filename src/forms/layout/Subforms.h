@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/layout/FormLayout.h"
 #include "forms/base/LayoutContext.h"
+#include "forms/layout/FormLayout.h"
 
 namespace forms::layout {
 

@@ -4,12 +4,12 @@
 // Each tab lists the controls written on it, by the names they were written with.
 #include <algorithm>
 
-#include "forms/controls/ControlFrame.h"
 #include "forms/base/ControlNaming.h"
 #include "forms/base/DataControl.h"
+#include "forms/base/FormText.h"
+#include "forms/controls/ControlFrame.h"
 #include "forms/layout/FormFile.h"
 #include "forms/layout/FormLayout.h"
-#include "forms/base/FormText.h"
 #include "forms/layout/PagedDetail.h"
 #include "platform/access/ControlKinds.h"
 

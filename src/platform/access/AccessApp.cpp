@@ -28,19 +28,24 @@ std::string readFailure(const vb::Error& e, const std::string& file) {
 }
 
 template <class T>
-T* lookup(const std::unordered_map<std::string, std::size_t>& index, const std::vector<std::unique_ptr<T>>& items,
-          std::string_view name) {
+T* lookup(const std::unordered_map<std::string, std::size_t>& index,
+          const std::vector<std::unique_ptr<T>>& items, std::string_view name) {
     auto it = index.find(foldCase(name));
     return it == index.end() ? nullptr : items[it->second].get();
 }
 
 std::string typeWord(int objectType) {
     switch (objectType) {
-    case obj::Form: return "form";
-    case obj::Report: return "report";
-    case obj::Macro: return "macro";
-    case obj::Module: return "module";
-    default: return "object";
+        case obj::Form:
+            return "form";
+        case obj::Report:
+            return "report";
+        case obj::Macro:
+            return "macro";
+        case obj::Module:
+            return "module";
+        default:
+            return "object";
     }
 }
 
@@ -73,55 +78,58 @@ bool AccessApp::adoptRead(int objectType, std::string name, std::string_view byt
     name = decodeExportBytes(name, codePage_, file, sink);
     auto taken = [&](const std::unordered_map<std::string, std::size_t>& index) {
         if (index.count(foldCase(name)) == 0) return false;
-        std::string why = "a " + typeWord(objectType) + " named \"" + name + "\" was read already; this file is left out";
-        sink.leftOut(vb::Severity::Warning, file, 0, why, name, "a " + typeWord(objectType) + " of that name was read already");
+        std::string why =
+            "a " + typeWord(objectType) + " named \"" + name + "\" was read already; this file is left out";
+        sink.leftOut(vb::Severity::Warning, file, 0, why, name,
+                     "a " + typeWord(objectType) + " of that name was read already");
         problems_.push_back({objectType, name, file, 0, why, true});
         return true;
     };
     ModelBuilder b(*this, sink);
     switch (objectType) {
-    case obj::Form:
-    case obj::Report: {
-        auto& index = objectType == obj::Form ? formIndex_ : reportIndex_;
-        auto& items = objectType == obj::Form ? forms_ : reports_;
-        if (taken(index)) return false;
-        auto f = b.buildForm(name, objectType == obj::Report, bytes, file);
-        if (!f) return false;
-        index.emplace(foldCase(name), items.size());
-        items.push_back(std::move(f));
-        return true;
-    }
-    case obj::Macro: {
-        if (taken(macroIndex_)) return false;
-        auto m = b.buildMacro(name, bytes, file);
-        if (!m) return false;
-        macroIndex_.emplace(foldCase(name), macros_.size());
-        macros_.push_back(std::move(m));
-        return true;
-    }
-    case obj::Module: {
-        if (taken(moduleIndex_)) return false;
-        bool cls = equalNoCase(fs::path(file).extension().string(), ".cls");
-        auto m = b.buildModule(name, bytes, file, cls);
-        if (!m) return false;
-        moduleIndex_.emplace(foldCase(name), modules_.size());
-        modules_.push_back(std::move(m));
-        return true;
-    }
-    default:
-        sink.error(file, 0, "object type " + std::to_string(objectType) + " cannot be read from an export");
-        return false;
+        case obj::Form:
+        case obj::Report: {
+            auto& index = objectType == obj::Form ? formIndex_ : reportIndex_;
+            auto& items = objectType == obj::Form ? forms_ : reports_;
+            if (taken(index)) return false;
+            auto f = b.buildForm(name, objectType == obj::Report, bytes, file);
+            if (!f) return false;
+            index.emplace(foldCase(name), items.size());
+            items.push_back(std::move(f));
+            return true;
+        }
+        case obj::Macro: {
+            if (taken(macroIndex_)) return false;
+            auto m = b.buildMacro(name, bytes, file);
+            if (!m) return false;
+            macroIndex_.emplace(foldCase(name), macros_.size());
+            macros_.push_back(std::move(m));
+            return true;
+        }
+        case obj::Module: {
+            if (taken(moduleIndex_)) return false;
+            bool cls = equalNoCase(fs::path(file).extension().string(), ".cls");
+            auto m = b.buildModule(name, bytes, file, cls);
+            if (!m) return false;
+            moduleIndex_.emplace(foldCase(name), modules_.size());
+            modules_.push_back(std::move(m));
+            return true;
+        }
+        default:
+            sink.error(file, 0,
+                       "object type " + std::to_string(objectType) + " cannot be read from an export");
+            return false;
     }
 }
 
-vb::Status AccessApp::addObject(int objectType, std::string name, std::string_view fileBytes, std::string file,
-                                vb::DiagnosticSink& sink) {
+vb::Status AccessApp::addObject(int objectType, std::string name, std::string_view fileBytes,
+                                std::string file, vb::DiagnosticSink& sink) {
     std::string label = name;
     if (!adopt(objectType, std::move(name), fileBytes, std::move(file), sink)) {
         const ReadProblem* p = problems_.empty() ? nullptr : &problems_.back();
-        return vb::makeError(vb::err::CannotOpenDatabase,
-                             "The " + typeWord(objectType) + " '" + label + "' could not be read" +
-                                 (p ? ": " + p->reason : std::string()));
+        return vb::makeError(vb::err::CannotOpenDatabase, "The " + typeWord(objectType) + " '" + label +
+                                                              "' could not be read" +
+                                                              (p ? ": " + p->reason : std::string()));
     }
     sortProject();
     return {};
@@ -206,7 +214,8 @@ void AccessApp::sortProject() {
         std::vector<std::string> out;
         out.reserve(items.size());
         for (const auto& i : items) out.push_back(i->name());
-        std::stable_sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return lessNoCase(a, b); });
+        std::stable_sort(out.begin(), out.end(),
+                         [](const std::string& a, const std::string& b) { return lessNoCase(a, b); });
         return out;
     };
     project_.allForms = names(forms_);
@@ -220,28 +229,34 @@ void AccessApp::sortProject() {
 vb::Result<Form*> AccessApp::forms(std::string_view name) const {
     for (Form* f : openForms_)
         if (equalNoCase(f->name(), name)) return f;
-    return vb::makeError(accerr::FormNotFound, "Microsoft Access can't find the form '" + std::string(name) +
-                                                   "' referred to in a macro expression or Visual Basic code.");
+    return vb::makeError(accerr::FormNotFound,
+                         "Microsoft Access can't find the form '" + std::string(name) +
+                             "' referred to in a macro expression or Visual Basic code.");
 }
 
 vb::Result<Form*> AccessApp::forms(int index) const {
     if (index < 0 || index >= static_cast<int>(openForms_.size()))
-        return vb::makeError(accerr::FormNotFound, "You entered an expression that refers to an invalid form index.");
+        return vb::makeError(accerr::FormNotFound,
+                             "You entered an expression that refers to an invalid form index.");
     return openForms_[static_cast<std::size_t>(index)];
 }
 
-int AccessApp::formsCount() const { return static_cast<int>(openForms_.size()); }
+int AccessApp::formsCount() const {
+    return static_cast<int>(openForms_.size());
+}
 
 vb::Result<Report*> AccessApp::reports(std::string_view name) const {
     for (Form* f : openReports_)
         if (equalNoCase(f->name(), name)) return f;
-    return vb::makeError(accerr::ReportNotFound, "Microsoft Access can't find the report '" + std::string(name) +
-                                                     "' referred to in a macro expression or Visual Basic code.");
+    return vb::makeError(accerr::ReportNotFound,
+                         "Microsoft Access can't find the report '" + std::string(name) +
+                             "' referred to in a macro expression or Visual Basic code.");
 }
 
 vb::Result<Report*> AccessApp::reports(int index) const {
     if (index < 0 || index >= static_cast<int>(openReports_.size()))
-        return vb::makeError(accerr::ReportNotFound, "You entered an expression that refers to an invalid report index.");
+        return vb::makeError(accerr::ReportNotFound,
+                             "You entered an expression that refers to an invalid report index.");
     return openReports_[static_cast<std::size_t>(index)];
 }
 
@@ -257,32 +272,44 @@ std::vector<CodeModule*> AccessApp::moduleCollection() const {
 vb::Result<CodeModule*> AccessApp::modules(std::string_view name) const {
     for (CodeModule* m : moduleCollection())
         if (equalNoCase(m->name(), name)) return m;
-    return vb::makeError(accerr::NoSuchModule, "Microsoft Access can't find the module '" + std::string(name) + "'.");
+    return vb::makeError(accerr::NoSuchModule,
+                         "Microsoft Access can't find the module '" + std::string(name) + "'.");
 }
 
 vb::Result<CodeModule*> AccessApp::modules(int index) const {
     auto all = moduleCollection();
     if (index < 0 || index >= static_cast<int>(all.size()))
-        return vb::makeError(accerr::NoSuchModule, "You entered an expression that refers to an invalid module index.");
+        return vb::makeError(accerr::NoSuchModule,
+                             "You entered an expression that refers to an invalid module index.");
     return all[static_cast<std::size_t>(index)];
 }
 
-Form* AccessApp::findForm(std::string_view name) const { return lookup(formIndex_, forms_, name); }
-Report* AccessApp::findReport(std::string_view name) const { return lookup(reportIndex_, reports_, name); }
-const Macro* AccessApp::findMacro(std::string_view name) const { return lookup(macroIndex_, macros_, name); }
-const CodeModule* AccessApp::findModule(std::string_view name) const { return lookup(moduleIndex_, modules_, name); }
+Form* AccessApp::findForm(std::string_view name) const {
+    return lookup(formIndex_, forms_, name);
+}
+Report* AccessApp::findReport(std::string_view name) const {
+    return lookup(reportIndex_, reports_, name);
+}
+const Macro* AccessApp::findMacro(std::string_view name) const {
+    return lookup(macroIndex_, macros_, name);
+}
+const CodeModule* AccessApp::findModule(std::string_view name) const {
+    return lookup(moduleIndex_, modules_, name);
+}
 
 vb::Status AccessApp::exportMacroText(std::string_view macroName, const std::string& path) const {
     const Macro* m = findMacro(macroName);
     if (!m)
-        return vb::makeError(accerr::NoSuchObject, "The object '" + std::string(macroName) + "' doesn't exist.");
+        return vb::makeError(accerr::NoSuchObject,
+                             "The object '" + std::string(macroName) + "' doesn't exist.");
     return writer_ ? writer_(path, m->normalisedText()) : writeHostFile(path, m->normalisedText());
 }
 
 // ---- DoCmd ----
 
 vb::Status DoCmd::openForm(std::string_view formName, int view, std::string_view filterName,
-                           std::string_view whereCondition, int dataMode, int windowMode, std::string_view openArgs) {
+                           std::string_view whereCondition, int dataMode, int windowMode,
+                           std::string_view openArgs) {
     std::string entry = "OpenForm " + std::string(formName) + " view=" + std::to_string(view) +
                         " window=" + std::to_string(windowMode);
     if (!filterName.empty()) entry += " filter=" + std::string(filterName);
@@ -292,8 +319,9 @@ vb::Status DoCmd::openForm(std::string_view formName, int view, std::string_view
     journal_.push_back(entry);
     Form* f = app_.findForm(formName);
     if (!f)
-        return vb::makeError(accerr::NoSuchForm, "The form name '" + std::string(formName) +
-                                                     "' is misspelled or refers to a form that doesn't exist.");
+        return vb::makeError(accerr::NoSuchForm,
+                             "The form name '" + std::string(formName) +
+                                 "' is misspelled or refers to a form that doesn't exist.");
     if (!f->open_) app_.openForms_.push_back(f);
     f->open_ = true;
     f->openView_ = view;
@@ -306,8 +334,9 @@ vb::Status DoCmd::openReport(std::string_view reportName, int view) {
     journal_.push_back("OpenReport " + std::string(reportName) + " view=" + std::to_string(view));
     Form* r = app_.findReport(reportName);
     if (!r)
-        return vb::makeError(accerr::NoSuchReport, "The report name '" + std::string(reportName) +
-                                                       "' you entered is misspelled or refers to a report that doesn't exist.");
+        return vb::makeError(accerr::NoSuchReport,
+                             "The report name '" + std::string(reportName) +
+                                 "' you entered is misspelled or refers to a report that doesn't exist.");
     if (!r->open_) app_.openReports_.push_back(r);
     r->open_ = true;
     r->openView_ = view;
@@ -317,7 +346,9 @@ vb::Status DoCmd::openReport(std::string_view reportName, int view) {
 vb::Status DoCmd::openModule(std::string_view moduleName) {
     journal_.push_back("OpenModule " + std::string(moduleName));
     const CodeModule* m = app_.findModule(moduleName);
-    if (!m) return vb::makeError(accerr::NoSuchModule, "Microsoft Access can't find the module '" + std::string(moduleName) + "'.");
+    if (!m)
+        return vb::makeError(accerr::NoSuchModule,
+                             "Microsoft Access can't find the module '" + std::string(moduleName) + "'.");
     auto* mm = const_cast<CodeModule*>(m);
     if (std::find(app_.openModules_.begin(), app_.openModules_.end(), mm) == app_.openModules_.end())
         app_.openModules_.push_back(mm);
@@ -341,15 +372,22 @@ vb::Status DoCmd::close(int objectType, std::string_view objectName, int saveOpt
         return false;
     };
     switch (objectType) {
-    case obj::Form: closeIn(app_.openForms_, objectName); break;
-    case obj::Report: closeIn(app_.openReports_, objectName); break;
-    case obj::Module:
-        std::erase_if(app_.openModules_, [&](CodeModule* m) { return objectName.empty() || equalNoCase(m->name(), objectName); });
-        break;
-    case obj::Default:
-        if (!closeIn(app_.openForms_, objectName)) closeIn(app_.openReports_, objectName);
-        break;
-    default: break;
+        case obj::Form:
+            closeIn(app_.openForms_, objectName);
+            break;
+        case obj::Report:
+            closeIn(app_.openReports_, objectName);
+            break;
+        case obj::Module:
+            std::erase_if(app_.openModules_, [&](CodeModule* m) {
+                return objectName.empty() || equalNoCase(m->name(), objectName);
+            });
+            break;
+        case obj::Default:
+            if (!closeIn(app_.openForms_, objectName)) closeIn(app_.openReports_, objectName);
+            break;
+        default:
+            break;
     }
     return {};
 }
@@ -369,6 +407,8 @@ void DoCmd::echo(bool on) {
     echo_ = on;
 }
 
-void DoCmd::record(std::string entry) { journal_.push_back(std::move(entry)); }
+void DoCmd::record(std::string entry) {
+    journal_.push_back(std::move(entry));
+}
 
 }  // namespace platform::access

@@ -29,9 +29,9 @@
 namespace platform::access {
 
 struct OpenOptions {
-    std::string source;                   // host path: export folder, or .mdb/.adp
-    std::string exportDir;                // --export DIR (host path), optional
-    std::string dbName;                   // --db-name, optional
+    std::string source;                     // host path: export folder, or .mdb/.adp
+    std::string exportDir;                  // --export DIR (host path), optional
+    std::string dbName;                     // --db-name, optional
     std::string codePage = "WINDOWS-1252";  // iconv name, or a number such as "1251"
 };
 
@@ -53,8 +53,8 @@ struct ReadProblem {
 
 // One entry of References: the built-in VBA and Access libraries first, then references.csv.
 struct Reference {
-    std::string name;         // "VBA", "Access", "DAO", ...
-    std::string guid;         // "{...}"
+    std::string name;  // "VBA", "Access", "DAO", ...
+    std::string guid;  // "{...}"
     int major = 0;
     int minor = 0;
     std::string fullPath;     // Windows path of the library, from the table of known libraries
@@ -71,14 +71,15 @@ public:
     // DoCmd.OpenForm FormName, View, FilterName, WhereCondition, DataMode, WindowMode, OpenArgs.
     // Fails with 2102 when there is no such form (or it could not be read).
     vb::Status openForm(std::string_view formName, int view = view::Normal, std::string_view filterName = "",
-                        std::string_view whereCondition = "", int dataMode = -1, int windowMode = window::Normal,
-                        std::string_view openArgs = "");
+                        std::string_view whereCondition = "", int dataMode = -1,
+                        int windowMode = window::Normal, std::string_view openArgs = "");
     // DoCmd.OpenReport ReportName, View; 2103 when there is no such report.
     vb::Status openReport(std::string_view reportName, int view = view::Normal);
     // DoCmd.OpenModule ModuleName; 2516 when there is no such module.
     vb::Status openModule(std::string_view moduleName);
     // DoCmd.Close ObjectType, ObjectName, Save. Closing what is not open does nothing.
-    vb::Status close(int objectType = obj::Default, std::string_view objectName = "", int saveOption = save::Prompt);
+    vb::Status close(int objectType = obj::Default, std::string_view objectName = "",
+                     int saveOption = save::Prompt);
     void quit();
     void setWarnings(bool on);
     void echo(bool on);
@@ -175,7 +176,8 @@ private:
     friend class ModelBuilder;
     explicit AccessApp(std::string codePage);
     // Adds a built object; false (with a diagnostic) when the name is taken.
-    bool adopt(int objectType, std::string name, std::string_view bytes, std::string file, vb::DiagnosticSink& sink);
+    bool adopt(int objectType, std::string name, std::string_view bytes, std::string file,
+               vb::DiagnosticSink& sink);
     bool adoptRead(int objectType, std::string name, std::string_view bytes, std::string file,
                    vb::DiagnosticSink& sink);
     void sortProject();
@@ -192,7 +194,8 @@ private:
     std::vector<std::unique_ptr<Form>> reports_;
     std::vector<std::unique_ptr<Macro>> macros_;
     std::vector<std::unique_ptr<CodeModule>> modules_;
-    std::unordered_map<std::string, std::size_t> formIndex_, reportIndex_, macroIndex_, moduleIndex_;  // folded name
+    std::unordered_map<std::string, std::size_t> formIndex_, reportIndex_, macroIndex_,
+        moduleIndex_;  // folded name
     std::vector<Form*> openForms_;
     std::vector<Form*> openReports_;
     std::vector<CodeModule*> openModules_;

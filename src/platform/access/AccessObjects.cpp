@@ -12,9 +12,9 @@ namespace platform::access {
 namespace {
 
 vb::Error unknownProperty(std::string_view name) {
-    return vb::makeError(vb::err::UnknownProperty,
-                         "You entered an expression that has an invalid reference to the property " +
-                             std::string(name) + ".");
+    return vb::makeError(
+        vb::err::UnknownProperty,
+        "You entered an expression that has an invalid reference to the property " + std::string(name) + ".");
 }
 
 int asInt(const vb::Variant& v, int fallback) {
@@ -94,11 +94,15 @@ const PropertyTable& Section::table() const {
     return form_ && form_->isReport() ? reportSectionTable() : formSectionTable();
 }
 
-const PropertyTable& GroupLevel::table() const { return groupLevelTable(); }
+const PropertyTable& GroupLevel::table() const {
+    return groupLevelTable();
+}
 
 // ---- Control ----
 
-const PropertyTable& Control::table() const { return controlTable(controlType_); }
+const PropertyTable& Control::table() const {
+    return controlTable(controlType_);
+}
 
 std::optional<vb::Variant> Control::derived(const PropertyDef& def) const {
     const std::string& n = def.name;
@@ -178,16 +182,19 @@ std::vector<Control*> Control::pages() const {
 
 vb::Result<Form*> Control::form() const {
     auto closed = [&] {
-        return vb::makeError(accerr::ObjectClosedOrMissing,
-                             "The expression you entered refers to an object that is closed or doesn't exist.");
+        return vb::makeError(
+            accerr::ObjectClosedOrMissing,
+            "The expression you entered refers to an object that is closed or doesn't exist.");
     };
     if (controlType_ != ctl::Subform) return unknownProperty("Form");
     auto so = prop("SourceObject");
     if (!so || !so->isString() || so->str().empty()) return closed();
     std::string name = so->str();
     Form* f = nullptr;
-    if (startsWithNoCase(name, "Report.")) f = form_->app().findReport(std::string_view(name).substr(7));
-    else f = form_->app().findForm(name);
+    if (startsWithNoCase(name, "Report."))
+        f = form_->app().findReport(std::string_view(name).substr(7));
+    else
+        f = form_->app().findForm(name);
     if (!f) return closed();
     return f;
 }
@@ -200,7 +207,9 @@ vb::Bytes Control::pictureData() const {
 
 // ---- Form ----
 
-const PropertyTable& Form::table() const { return isReport_ ? reportTable() : formTable(); }
+const PropertyTable& Form::table() const {
+    return isReport_ ? reportTable() : formTable();
+}
 
 std::optional<vb::Variant> Form::derived(const PropertyDef& def) const {
     const std::string& n = def.name;
@@ -226,11 +235,12 @@ std::optional<vb::Variant> Form::derived(const PropertyDef& def) const {
 
 vb::Result<Control*> Form::control(std::string_view controlName) const {
     // A form's controls do not change once read: an index keeps look-ups cheap on large forms.
-    for (; indexed_ < controls_.size(); ++indexed_) byName_.emplace(vb::LCase(controls_[indexed_]->name()), controls_[indexed_]);
+    for (; indexed_ < controls_.size(); ++indexed_)
+        byName_.emplace(vb::LCase(controls_[indexed_]->name()), controls_[indexed_]);
     if (auto it = byName_.find(vb::LCase(controlName)); it != byName_.end()) return it->second;
-    return vb::makeError(vb::err::UnknownControl,
-                         "Microsoft Access can't find the field '" + std::string(controlName) +
-                             "' referred to in your expression.");
+    return vb::makeError(vb::err::UnknownControl, "Microsoft Access can't find the field '" +
+                                                      std::string(controlName) +
+                                                      "' referred to in your expression.");
 }
 
 vb::Result<Control*> Form::control(int index) const {
@@ -249,14 +259,16 @@ vb::Result<Section*> Form::section(int number) const {
 
 vb::Result<GroupLevel*> Form::groupLevel(int index) const {
     if (!isReport_ || index < 0 || index >= static_cast<int>(groupLevels_.size()))
-        return vb::makeError(accerr::InvalidGroupLevel, "The number you used to refer to the group level is invalid.");
+        return vb::makeError(accerr::InvalidGroupLevel,
+                             "The number you used to refer to the group level is invalid.");
     return groupLevels_[static_cast<std::size_t>(index)];
 }
 
 vb::Result<CodeModule*> Form::module() const {
     if (!module_)
         return vb::makeError(accerr::NoSuchModule, "Microsoft Access can't find the module '" +
-                                                        std::string(isReport_ ? "Report_" : "Form_") + name_ + "'.");
+                                                       std::string(isReport_ ? "Report_" : "Form_") + name_ +
+                                                       "'.");
     return module_.get();
 }
 
@@ -296,7 +308,8 @@ CodeModule::CodeModule(std::string name, std::vector<std::string> rawLines) : na
         std::string_view t = trimmed(rawLines[i]);
         if (startsWithNoCase(t, "Attribute ")) {
             // Only a class module carries these attributes.
-            for (std::string_view a : {"Attribute VB_Creatable", "Attribute VB_PredeclaredId", "Attribute VB_Exposed"})
+            for (std::string_view a :
+                 {"Attribute VB_Creatable", "Attribute VB_PredeclaredId", "Attribute VB_Exposed"})
                 if (startsWithNoCase(t, a)) type_ = 1;
             continue;
         }

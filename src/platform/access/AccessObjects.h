@@ -75,7 +75,7 @@ protected:
     std::string name_;
     std::string file_;
     int line_ = 0;
-    const ExportBlock* block_ = nullptr;  // own lines (owned by the form's document)
+    const ExportBlock* block_ = nullptr;                         // own lines (owned by the form's document)
     std::vector<std::pair<std::string, vb::Variant>> assigned_;  // values set at run time
 };
 

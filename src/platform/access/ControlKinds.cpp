@@ -54,7 +54,8 @@ std::string_view kindNameOfControlType(int controlType) {
 }
 
 bool isAccess2000ControlType(int controlType) {
-    return controlType >= ctl::Label && controlType <= ctl::Page && !kindNameOfControlType(controlType).empty();
+    return controlType >= ctl::Label && controlType <= ctl::Page &&
+           !kindNameOfControlType(controlType).empty();
 }
 
 }  // namespace platform::access

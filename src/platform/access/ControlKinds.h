@@ -20,7 +20,7 @@ inline constexpr int BoundObjectFrame = 108;
 inline constexpr int TextBox = 109;
 inline constexpr int ListBox = 110;
 inline constexpr int ComboBox = 111;
-inline constexpr int Subform = 112;  // also subreports
+inline constexpr int Subform = 112;      // also subreports
 inline constexpr int ObjectFrame = 114;  // unbound object frame (also charts)
 inline constexpr int PageBreak = 118;
 inline constexpr int CustomControl = 119;
@@ -74,15 +74,15 @@ inline constexpr int No = 2;
 
 // Access error numbers returned by the object model (vb/Result.h has 2455, 2465, 7866).
 namespace accerr {
-inline constexpr int FormNotFound = 2450;        // can't find the form (not open)
-inline constexpr int ReportNotFound = 2451;      // can't find the report (not open)
-inline constexpr int InvalidSection = 2462;      // the section number is invalid
-inline constexpr int InvalidGroupLevel = 2464;   // the group-level number is invalid
+inline constexpr int FormNotFound = 2450;           // can't find the form (not open)
+inline constexpr int ReportNotFound = 2451;         // can't find the report (not open)
+inline constexpr int InvalidSection = 2462;         // the section number is invalid
+inline constexpr int InvalidGroupLevel = 2464;      // the group-level number is invalid
 inline constexpr int ObjectClosedOrMissing = 2467;  // refers to an object that is closed or doesn't exist
-inline constexpr int NoSuchForm = 2102;          // OpenForm: no form of that name
-inline constexpr int NoSuchReport = 2103;        // OpenReport: no report of that name
-inline constexpr int NoSuchModule = 2516;        // OpenModule: no module of that name
-inline constexpr int NoSuchObject = 2489;        // the object isn't open / doesn't exist
+inline constexpr int NoSuchForm = 2102;             // OpenForm: no form of that name
+inline constexpr int NoSuchReport = 2103;           // OpenReport: no report of that name
+inline constexpr int NoSuchModule = 2516;           // OpenModule: no module of that name
+inline constexpr int NoSuchObject = 2489;           // the object isn't open / doesn't exist
 }  // namespace accerr
 
 }  // namespace platform::access

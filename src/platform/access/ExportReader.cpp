@@ -11,7 +11,9 @@ namespace platform::access {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimLeft(std::string_view s) {
     std::size_t i = 0;
@@ -25,14 +27,19 @@ std::string_view trimRight(std::string_view s) {
     return s.substr(0, n);
 }
 
-std::string_view trim(std::string_view s) { return trimRight(trimLeft(s)); }
+std::string_view trim(std::string_view s) {
+    return trimRight(trimLeft(s));
+}
 
 int indentOf(std::string_view s) {
     int n = 0;
     for (char c : s) {
-        if (c == ' ') ++n;
-        else if (c == '\t') n += 4;
-        else break;
+        if (c == ' ')
+            ++n;
+        else if (c == '\t')
+            n += 4;
+        else
+            break;
     }
     return n;
 }
@@ -147,7 +154,10 @@ bool validUtf8(std::string_view s) {
 bool looksUtf8(std::string_view s) {
     bool nonAscii = false;
     for (std::size_t i = 0; i < s.size();) {
-        if (static_cast<unsigned char>(s[i]) < 0x80) { ++i; continue; }
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         std::size_t n = utf8SeqLen(s, i);
         if (n == 0) return false;
         nonAscii = true;
@@ -263,7 +273,8 @@ std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std
     replaced = 0;
     for (std::size_t i = 0; i < in.size();) {
         std::size_t n = utf8SeqLen(in, i);
-        if (n == 1) out.push_back(in[i]);
+        if (n == 1)
+            out.push_back(in[i]);
         else {
             keep(i, in.substr(i, n ? n : 1));
             out.push_back('?');
@@ -310,8 +321,9 @@ std::string decodeExportBytes(std::string_view raw, const std::string& codePage,
     if (!iconvOk)
         sink.warning(file, 0, "unknown code page '" + codePage + "': characters outside ASCII read as '?'");
     else if (replaced > 0 && !lost)
-        sink.warning(file, 0, std::to_string(replaced) + " character(s) not in code page " + codePage +
-                                  " read as '?'");
+        sink.warning(
+            file, 0,
+            std::to_string(replaced) + " character(s) not in code page " + codePage + " read as '?'");
     return out;
 }
 
@@ -409,9 +421,9 @@ public:
             readProperty(key, trimLeft(t.substr(eq + 1)), indentOf(raw), lineNo);
         }
         if (!stack_.empty()) {
-            fault(static_cast<int>(lines_.size()),
-                  "file ends inside the \"Begin " + stack_.back()->kind + "\" block of line " +
-                      std::to_string(stack_.back()->line) + " (no \"End\")");
+            fault(static_cast<int>(lines_.size()), "file ends inside the \"Begin " + stack_.back()->kind +
+                                                       "\" block of line " +
+                                                       std::to_string(stack_.back()->line) + " (no \"End\")");
         }
     }
 
@@ -474,22 +486,24 @@ private:
         if (value == "Begin") {
             p.value.kind = ExportValue::Kind::Blob;
             switch (readBlob(p.value.blob, lineNo)) {
-            case BlobRead::Read:
-                break;
-            case BlobRead::Nested: {
-                // A block of properties (an embedded macro, and other blocks of newer Access
-                // versions): skipped, the rest of the object is read.
-                constexpr std::string_view kMacro = "EmMacro";
-                if (key.size() > kMacro.size() && key.substr(key.size() - kMacro.size()) == kMacro)
-                    leftOut(lineNo, vb::Severity::Warning,
-                            "embedded macro of {owner}." + std::string(key.substr(0, key.size() - kMacro.size())) +
-                                " not converted");
-                else
-                    leftOut(lineNo, vb::Severity::Note, "block " + std::string(key) + " of {owner} skipped");
-                return;
-            }
-            case BlobRead::Broken:
-                return;
+                case BlobRead::Read:
+                    break;
+                case BlobRead::Nested: {
+                    // A block of properties (an embedded macro, and other blocks of newer Access
+                    // versions): skipped, the rest of the object is read.
+                    constexpr std::string_view kMacro = "EmMacro";
+                    if (key.size() > kMacro.size() && key.substr(key.size() - kMacro.size()) == kMacro)
+                        leftOut(lineNo, vb::Severity::Warning,
+                                "embedded macro of {owner}." +
+                                    std::string(key.substr(0, key.size() - kMacro.size())) +
+                                    " not converted");
+                    else
+                        leftOut(lineNo, vb::Severity::Note,
+                                "block " + std::string(key) + " of {owner} skipped");
+                    return;
+                }
+                case BlobRead::Broken:
+                    return;
             }
         } else if (value.size() > 6 && value.substr(value.size() - 6) == " Begin") {
             skipBlock(lineNo);  // UnknownProp = {...} Begin ... End
@@ -499,7 +513,8 @@ private:
         } else if (!value.empty() && value.front() == '"') {
             p.value.kind = ExportValue::Kind::Text;
             if (!quotedPiece(value, p.value.text))
-                leftOut(lineNo, vb::Severity::Warning, "string of {owner}." + std::string(key) + " has no closing quote");
+                leftOut(lineNo, vb::Severity::Warning,
+                        "string of {owner}." + std::string(key) + " has no closing quote");
             // Continuation pieces: quoted lines indented further than the key.
             while (pos_ < lines_.size()) {
                 std::string_view next = lines_[pos_];
@@ -535,7 +550,8 @@ private:
             }
             --pos_;
             const std::size_t eq = t.find('=');
-            const bool propertyLine = eq != std::string_view::npos && isIdentifier(trimRight(t.substr(0, eq)));
+            const bool propertyLine =
+                eq != std::string_view::npos && isIdentifier(trimRight(t.substr(0, eq)));
             const bool nested = !anyHex && (propertyLine || t == "Begin" || t.substr(0, 6) == "Begin ");
             skipBlock(startLine);
             out.clear();
@@ -544,7 +560,8 @@ private:
                     "hex data of {owner} (line " + std::to_string(startLine) + ") broken; property left out");
             return BlobRead::Broken;
         }
-        fault(static_cast<int>(lines_.size()), "file ends inside the hex data of line " + std::to_string(startLine));
+        fault(static_cast<int>(lines_.size()),
+              "file ends inside the hex data of line " + std::to_string(startLine));
         return BlobRead::Broken;
     }
 
@@ -560,7 +577,8 @@ private:
                 ++depth;
             }
         }
-        fault(static_cast<int>(lines_.size()), "file ends inside the block of line " + std::to_string(startLine));
+        fault(static_cast<int>(lines_.size()),
+              "file ends inside the block of line " + std::to_string(startLine));
     }
 
     std::vector<std::string_view> lines_;

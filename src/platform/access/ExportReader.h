@@ -55,9 +55,9 @@ struct ExportProperty {
 };
 
 struct ExportBlock {
-    std::string kind;  // "Form", "Label", "Section", ... ; "" for an unnamed list
-    int line = 0;      // line of its "Begin"
-    int endLine = 0;   // line of its "End" (0 when missing)
+    std::string kind;                   // "Form", "Label", "Section", ... ; "" for an unnamed list
+    int line = 0;                       // line of its "Begin"
+    int endLine = 0;                    // line of its "End" (0 when missing)
     std::vector<ExportProperty> props;  // in file order; repeated keys are all kept
     std::vector<ExportBlock> children;
 
@@ -98,7 +98,6 @@ struct LostCharacters {
 };
 std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
                               vb::DiagnosticSink& sink, LostCharacters* lost = nullptr);
-
 
 // The deepest nesting of Begin ... End blocks read; Access writes a dozen levels at most. A
 // deeper block makes the document incomplete ("nesting deeper than 64 levels; form left out")

@@ -12,7 +12,7 @@ namespace platform::access {
 struct ModelBuilder::FormContext {
     Form* form = nullptr;
     std::string file;
-    std::map<int, const ExportBlock*> defaults;      // control type -> the form's default block
+    std::map<int, const ExportBlock*> defaults;        // control type -> the form's default block
     std::vector<Section*> breakHeaders, breakFooters;  // in file order
 };
 
@@ -23,9 +23,8 @@ struct SectionKind {
     int number;  // -1 header of a group level, -2 footer of a group level
 };
 constexpr SectionKind kSections[] = {
-    {"Section", 0},     {"FormHeader", 1},  {"FormFooter", 2},   {"PageHeader", 3},
-    {"PageFooter", 4},  {"BreakHeader", -1}, {"BreakFooter", -2}, {"ReportHeader", 1},
-    {"ReportFooter", 2}, {"Detail", 0},
+    {"Section", 0},      {"FormHeader", 1},   {"FormFooter", 2},   {"PageHeader", 3},   {"PageFooter", 4},
+    {"BreakHeader", -1}, {"BreakFooter", -2}, {"ReportHeader", 1}, {"ReportFooter", 2}, {"Detail", 0},
 };
 
 const SectionKind* sectionKind(std::string_view kind) {
@@ -229,8 +228,9 @@ std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, s
         return nullptr;
     }
     if (equalNoCase(top->kind, "Report") != isReport)
-        sink_.warning(file, top->line, "a \"Begin " + top->kind + "\" block where a " +
-                                           (isReport ? "report" : "form") + " was expected; read as such");
+        sink_.warning(file, top->line,
+                      "a \"Begin " + top->kind + "\" block where a " + (isReport ? "report" : "form") +
+                          " was expected; read as such");
 
     auto form = std::make_unique<Form>();
     form->name_ = std::move(name);
@@ -250,7 +250,8 @@ std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, s
     for (const auto& [line, what] : doc->leftOut) problem(type, form->name_, file, line, what, false);
 
     if (doc->hasCode) {
-        form->module_ = std::make_unique<CodeModule>((isReport ? "Report_" : "Form_") + form->name_, doc->codeLines);
+        form->module_ =
+            std::make_unique<CodeModule>((isReport ? "Report_" : "Form_") + form->name_, doc->codeLines);
         form->module_->setType(1);
     }
     form->doc_ = std::move(doc);
@@ -317,7 +318,8 @@ void ModelBuilder::readControls(FormContext& cx, ExportBlock& holder, Control* p
         int type = controlTypeOfKind(b.kind);
         if (type == 0) {
             std::string why = "unknown control kind \"" + b.kind + "\" left out";
-            sink_.leftOut(vb::Severity::Warning, cx.file, b.line, why, nameOf(b), "unknown control kind \"" + b.kind + "\"");
+            sink_.leftOut(vb::Severity::Warning, cx.file, b.line, why, nameOf(b),
+                          "unknown control kind \"" + b.kind + "\"");
             problem(form.isReport_ ? obj::Report : obj::Form, form.name_, cx.file, b.line, why, false);
             continue;
         }
@@ -351,7 +353,8 @@ void ModelBuilder::cutRunOnBlock(FormContext& cx, ExportBlock& b) {
     std::size_t first = b.props.size(), second = b.props.size();
     for (std::size_t i = 0; i < b.props.size(); ++i) {
         if (equalNoCase(b.props[i].key, "Name")) {
-            if (first == b.props.size()) first = i;
+            if (first == b.props.size())
+                first = i;
             else {
                 second = i;
                 break;
@@ -368,7 +371,8 @@ void ModelBuilder::cutRunOnBlock(FormContext& cx, ExportBlock& b) {
             }
     int cutLine = b.props[cut].line;
     std::string why = "the " + b.kind + " block \"" + b.props[first].value.decoded() + "\" of line " +
-                      std::to_string(b.line) + " runs into the next control's properties without \"End\" (\"" +
+                      std::to_string(b.line) +
+                      " runs into the next control's properties without \"End\" (\"" +
                       b.props[second].value.decoded() + "\"); lines " + std::to_string(cutLine) + " to " +
                       std::to_string(b.endLine) + " left out";
     sink_.warning(cx.file, cutLine, why);
@@ -387,7 +391,8 @@ void ModelBuilder::numberGroupSections(FormContext& cx) {
     }
     // Headers come outermost first, footers innermost first.
     std::vector<int> footerOrder(withFooter.rbegin(), withFooter.rend());
-    auto assign = [&](std::vector<Section*>& secs, const std::vector<int>& levels, int base, const char* what) {
+    auto assign = [&](std::vector<Section*>& secs, const std::vector<int>& levels, int base,
+                      const char* what) {
         if (secs.size() != levels.size() && !secs.empty())
             sink_.warning(cx.file, secs.front()->line_,
                           std::to_string(secs.size()) + " group " + what + " section(s) for " +
@@ -402,7 +407,8 @@ void ModelBuilder::numberGroupSections(FormContext& cx) {
     assign(cx.breakFooters, footerOrder, 6, "footer");
 }
 
-std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_view bytes, const std::string& file) {
+std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_view bytes,
+                                                const std::string& file) {
     if (!hasBytes(bytes)) {
         sink_.error(file, 1, "empty file");
         problem(obj::Macro, name, file, 1, "empty file", true);
@@ -422,10 +428,17 @@ std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_vi
         out.append(static_cast<std::size_t>(indent), ' ');
         out += p.key;
         switch (p.value.kind) {
-        case ExportValue::Kind::Text: out += " =\"" + p.value.text + "\""; break;
-        case ExportValue::Kind::NotDefault: out += " = NotDefault"; break;
-        case ExportValue::Kind::Number: out += " =" + p.value.text; break;
-        case ExportValue::Kind::Blob: return;  // no binary data in a macro's text
+            case ExportValue::Kind::Text:
+                out += " =\"" + p.value.text + "\"";
+                break;
+            case ExportValue::Kind::NotDefault:
+                out += " = NotDefault";
+                break;
+            case ExportValue::Kind::Number:
+                out += " =" + p.value.text;
+                break;
+            case ExportValue::Kind::Blob:
+                return;  // no binary data in a macro's text
         }
         out += "\r\n";
     };
@@ -443,11 +456,16 @@ std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_vi
             std::string v = p.value.decoded();
             if (equalNoCase(p.key, "Comment") && startsWithNoCase(v, "_AXL:")) continue;
             keep.push_back(&p);
-            if (equalNoCase(p.key, "MacroName")) row.macroName = v;
-            else if (equalNoCase(p.key, "Condition")) row.condition = v;
-            else if (equalNoCase(p.key, "Action")) row.action = v;
-            else if (equalNoCase(p.key, "Comment")) row.comment = v;
-            else if (equalNoCase(p.key, "Argument")) row.arguments.push_back(v);
+            if (equalNoCase(p.key, "MacroName"))
+                row.macroName = v;
+            else if (equalNoCase(p.key, "Condition"))
+                row.condition = v;
+            else if (equalNoCase(p.key, "Action"))
+                row.action = v;
+            else if (equalNoCase(p.key, "Comment"))
+                row.comment = v;
+            else if (equalNoCase(p.key, "Argument"))
+                row.arguments.push_back(v);
         }
         // A row that held only newer Access's XML comment goes; an empty grid row stays (it ends
         // a macro of a group).

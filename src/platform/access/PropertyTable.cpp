@@ -17,11 +17,21 @@ constexpr std::int32_t ButtonFace = -2147483633;  // system colour: button face
 constexpr std::int32_t ButtonText = -2147483630;  // system colour: button text
 constexpr std::int32_t White = 16777215;
 
-vb::Variant b(bool v) { return vb::Variant(v); }
-vb::Variant by(int v) { return vb::Variant::byte(static_cast<std::uint8_t>(v)); }
-vb::Variant i(int v) { return vb::Variant::integer(static_cast<std::int16_t>(v)); }
-vb::Variant l(std::int32_t v) { return vb::Variant::lng(v); }
-vb::Variant s(const char* v) { return vb::Variant(std::string(v)); }
+vb::Variant b(bool v) {
+    return vb::Variant(v);
+}
+vb::Variant by(int v) {
+    return vb::Variant::byte(static_cast<std::uint8_t>(v));
+}
+vb::Variant i(int v) {
+    return vb::Variant::integer(static_cast<std::int16_t>(v));
+}
+vb::Variant l(std::int32_t v) {
+    return vb::Variant::lng(v);
+}
+vb::Variant s(const char* v) {
+    return vb::Variant(std::string(v));
+}
 
 class Builder {
 public:
@@ -265,10 +275,11 @@ PropertyTable buildForm() {
     t.add("NewRecord", T::Boolean, b(false), R::RunTime);
     t.add("CurrentRecord", T::Long, l(0), R::RunTime);
     t.add("AllowDesignChanges", T::Boolean, b(true));
-    t.text({"OnCurrent", "BeforeInsert", "AfterInsert", "BeforeUpdate", "AfterUpdate", "OnDelete",
-            "BeforeDelConfirm", "AfterDelConfirm", "OnDirty", "OnLoad", "OnResize", "OnUnload", "OnGotFocus",
-            "OnLostFocus", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnKeyDown",
-            "OnKeyUp", "OnKeyPress", "OnFilter", "OnApplyFilter", "OnTimer"});
+    t.text({"OnCurrent",  "BeforeInsert",     "AfterInsert",     "BeforeUpdate",  "AfterUpdate",
+            "OnDelete",   "BeforeDelConfirm", "AfterDelConfirm", "OnDirty",       "OnLoad",
+            "OnResize",   "OnUnload",         "OnGotFocus",      "OnLostFocus",   "OnClick",
+            "OnDblClick", "OnMouseDown",      "OnMouseMove",     "OnMouseUp",     "OnKeyDown",
+            "OnKeyUp",    "OnKeyPress",       "OnFilter",        "OnApplyFilter", "OnTimer"});
     return t.done();
 }
 
@@ -326,12 +337,12 @@ struct BuiltInSize {
     int type, width, height;
 };
 constexpr BuiltInSize kBuiltInSizes[] = {
-    {ctl::Label, 1440, 240},        {ctl::Rectangle, 1440, 1440},     {ctl::Line, 1440, 0},
-    {ctl::Image, 1440, 1440},       {ctl::CommandButton, 1440, 360},  {ctl::OptionButton, 260, 240},
-    {ctl::CheckBox, 260, 240},      {ctl::OptionGroup, 1440, 1440},   {ctl::BoundObjectFrame, 1440, 1440},
-    {ctl::TextBox, 1440, 240},      {ctl::ListBox, 1440, 1440},       {ctl::ComboBox, 1440, 240},
-    {ctl::Subform, 1440, 1440},     {ctl::ObjectFrame, 1440, 1440},   {ctl::PageBreak, 0, 0},
-    {ctl::CustomControl, 1440, 1440}, {ctl::ToggleButton, 1440, 360}, {ctl::TabCtl, 1440, 1440},
+    {ctl::Label, 1440, 240},          {ctl::Rectangle, 1440, 1440},    {ctl::Line, 1440, 0},
+    {ctl::Image, 1440, 1440},         {ctl::CommandButton, 1440, 360}, {ctl::OptionButton, 260, 240},
+    {ctl::CheckBox, 260, 240},        {ctl::OptionGroup, 1440, 1440},  {ctl::BoundObjectFrame, 1440, 1440},
+    {ctl::TextBox, 1440, 240},        {ctl::ListBox, 1440, 1440},      {ctl::ComboBox, 1440, 240},
+    {ctl::Subform, 1440, 1440},       {ctl::ObjectFrame, 1440, 1440},  {ctl::PageBreak, 0, 0},
+    {ctl::CustomControl, 1440, 1440}, {ctl::ToggleButton, 1440, 360},  {ctl::TabCtl, 1440, 1440},
     {ctl::Page, 1440, 1440},
 };
 
@@ -346,168 +357,168 @@ PropertyTable buildControl(int type) {
         t.add("Height", T::Integer, i(size.height), R::Derived);
     }
     switch (type) {
-    case ctl::Label:
-        t.border(0, 0).colours(0, White, ButtonText).font().mouse().hyperlink();
-        t.add("Caption", T::String, s(""));
-        t.add("ControlTipText", T::String, s(""));
-        t.add("HelpContextId", T::Long, l(0));
-        t.add("ShortcutMenuBar", T::String, s(""));
-        t.add("LeftMargin", T::Integer, i(0));
-        t.add("TopMargin", T::Integer, i(0));
-        t.add("RightMargin", T::Integer, i(0));
-        t.add("BottomMargin", T::Integer, i(0));
-        t.add("LineSpacing", T::Integer, i(0));
-        break;
-    case ctl::Rectangle:
-        t.border(1, 0).colours(0, White, 0).mouse();
-        break;
-    case ctl::Line:
-        t.border(1, 0).mouse();
-        t.add("LineSlant", T::Boolean, b(false));
-        break;
-    case ctl::Image:
-        t.border(0, 0).colours(0, White, 0).mouse().picture().hyperlink();
-        t.add("SizeMode", T::Byte, by(0));
-        t.add("PictureAlignment", T::Byte, by(2));
-        t.add("PictureTiling", T::Boolean, b(false));
-        t.add("ControlTipText", T::String, s(""));
-        t.add("HelpContextId", T::Long, l(0));
-        t.add("ShortcutMenuBar", T::String, s(""));
-        break;
-    case ctl::CommandButton:
-    case ctl::ToggleButton:
-        t.border(1, 0).font().focus().mouse().picture().hyperlink();
-        t.add("ForeColor", T::Long, l(ButtonText));
-        t.add("Caption", T::String, s(""));
-        t.add("Transparent", T::Boolean, b(false));
-        t.add("AutoRepeat", T::Boolean, b(false));
-        if (type == ctl::CommandButton) {
-            t.add("Default", T::Boolean, b(false));
-            t.add("Cancel", T::Boolean, b(false));
-        } else {
-            t.data().label();
+        case ctl::Label:
+            t.border(0, 0).colours(0, White, ButtonText).font().mouse().hyperlink();
+            t.add("Caption", T::String, s(""));
+            t.add("ControlTipText", T::String, s(""));
+            t.add("HelpContextId", T::Long, l(0));
+            t.add("ShortcutMenuBar", T::String, s(""));
+            t.add("LeftMargin", T::Integer, i(0));
+            t.add("TopMargin", T::Integer, i(0));
+            t.add("RightMargin", T::Integer, i(0));
+            t.add("BottomMargin", T::Integer, i(0));
+            t.add("LineSpacing", T::Integer, i(0));
+            break;
+        case ctl::Rectangle:
+            t.border(1, 0).colours(0, White, 0).mouse();
+            break;
+        case ctl::Line:
+            t.border(1, 0).mouse();
+            t.add("LineSlant", T::Boolean, b(false));
+            break;
+        case ctl::Image:
+            t.border(0, 0).colours(0, White, 0).mouse().picture().hyperlink();
+            t.add("SizeMode", T::Byte, by(0));
+            t.add("PictureAlignment", T::Byte, by(2));
+            t.add("PictureTiling", T::Boolean, b(false));
+            t.add("ControlTipText", T::String, s(""));
+            t.add("HelpContextId", T::Long, l(0));
+            t.add("ShortcutMenuBar", T::String, s(""));
+            break;
+        case ctl::CommandButton:
+        case ctl::ToggleButton:
+            t.border(1, 0).font().focus().mouse().picture().hyperlink();
+            t.add("ForeColor", T::Long, l(ButtonText));
+            t.add("Caption", T::String, s(""));
+            t.add("Transparent", T::Boolean, b(false));
+            t.add("AutoRepeat", T::Boolean, b(false));
+            if (type == ctl::CommandButton) {
+                t.add("Default", T::Boolean, b(false));
+                t.add("Cancel", T::Boolean, b(false));
+            } else {
+                t.data().label();
+                t.add("OptionValue", T::Long, l(0));
+                t.add("TripleState", T::Boolean, b(false));
+            }
+            break;
+        case ctl::OptionButton:
+        case ctl::CheckBox:
+            t.border(1, 2).focus().mouse().data().label();
             t.add("OptionValue", T::Long, l(0));
             t.add("TripleState", T::Boolean, b(false));
-        }
-        break;
-    case ctl::OptionButton:
-    case ctl::CheckBox:
-        t.border(1, 2).focus().mouse().data().label();
-        t.add("OptionValue", T::Long, l(0));
-        t.add("TripleState", T::Boolean, b(false));
-        t.add("HideDuplicates", T::Boolean, b(false));
-        break;
-    case ctl::OptionGroup:
-        t.border(1, 3).colours(0, White, 0).focus().mouse().data().label();
-        t.add("HideDuplicates", T::Boolean, b(false));
-        t.add("TabStop", T::Boolean, b(true));
-        break;
-    case ctl::BoundObjectFrame:
-        t.border(1, 2).colours(1, White, 0).focus().mouse().objectFrame().label();
-        t.add("ControlSource", T::String, s(""));
-        t.add("Value", T::Variant, vb::Variant::null(), R::RunTime);
-        t.add("CanGrow", T::Boolean, b(false));
-        t.add("CanShrink", T::Boolean, b(false));
-        t.text({"BeforeUpdate", "AfterUpdate"});
-        break;
-    case ctl::ObjectFrame:
-        t.border(1, 0).colours(1, White, 0).focus().mouse().objectFrame();
-        break;
-    case ctl::TextBox:
-        t.border(1, 2).colours(1, White, 0).font().focus().mouse().data().label().hyperlink();
-        t.add("Format", T::String, s(""));
-        t.add("DecimalPlaces", T::Byte, by(255));
-        t.add("InputMask", T::String, s(""));
-        t.add("CanGrow", T::Boolean, b(false));
-        t.add("CanShrink", T::Boolean, b(false));
-        t.add("HideDuplicates", T::Boolean, b(false));
-        t.add("RunningSum", T::Byte, by(0));
-        t.add("EnterKeyBehavior", T::Boolean, b(false));
-        t.add("ScrollBars", T::Byte, by(0));
-        t.add("AutoTab", T::Boolean, b(false));
-        t.add("IsHyperlink", T::Boolean, b(false));
-        t.add("FilterLookup", T::Byte, by(1));
-        t.add("LeftMargin", T::Integer, i(0));
-        t.add("TopMargin", T::Integer, i(0));
-        t.add("RightMargin", T::Integer, i(0));
-        t.add("BottomMargin", T::Integer, i(0));
-        t.add("LineSpacing", T::Integer, i(0));
-        t.add("Text", T::String, s(""), R::RunTime);
-        t.add("SelStart", T::Integer, i(0), R::RunTime);
-        t.add("SelLength", T::Integer, i(0), R::RunTime);
-        t.add("SelText", T::String, s(""), R::RunTime);
-        t.text({"OnChange", "OnDirty", "OnUndo"});
-        break;
-    case ctl::ListBox:
-    case ctl::ComboBox:
-        t.border(1, 2).colours(1, White, 0).font().focus().mouse().data().label().list();
-        t.add("HideDuplicates", T::Boolean, b(false));
-        t.add("MultiSelect", T::Byte, by(0));
-        t.add("Selected", T::Variant, b(false), R::RunTime);
-        t.add("ItemsSelected", T::Variant, vb::Variant(), R::RunTime);
-        t.text({"OnNotInList"});
-        if (type == ctl::ComboBox) {
-            t.add("ListRows", T::Integer, i(8));
-            t.add("ListWidth", T::Integer, i(0));
-            t.add("LimitToList", T::Boolean, b(false));
-            t.add("AutoExpand", T::Boolean, b(true));
+            t.add("HideDuplicates", T::Boolean, b(false));
+            break;
+        case ctl::OptionGroup:
+            t.border(1, 3).colours(0, White, 0).focus().mouse().data().label();
+            t.add("HideDuplicates", T::Boolean, b(false));
+            t.add("TabStop", T::Boolean, b(true));
+            break;
+        case ctl::BoundObjectFrame:
+            t.border(1, 2).colours(1, White, 0).focus().mouse().objectFrame().label();
+            t.add("ControlSource", T::String, s(""));
+            t.add("Value", T::Variant, vb::Variant::null(), R::RunTime);
+            t.add("CanGrow", T::Boolean, b(false));
+            t.add("CanShrink", T::Boolean, b(false));
+            t.text({"BeforeUpdate", "AfterUpdate"});
+            break;
+        case ctl::ObjectFrame:
+            t.border(1, 0).colours(1, White, 0).focus().mouse().objectFrame();
+            break;
+        case ctl::TextBox:
+            t.border(1, 2).colours(1, White, 0).font().focus().mouse().data().label().hyperlink();
+            t.add("Format", T::String, s(""));
+            t.add("DecimalPlaces", T::Byte, by(255));
+            t.add("InputMask", T::String, s(""));
+            t.add("CanGrow", T::Boolean, b(false));
+            t.add("CanShrink", T::Boolean, b(false));
+            t.add("HideDuplicates", T::Boolean, b(false));
+            t.add("RunningSum", T::Byte, by(0));
+            t.add("EnterKeyBehavior", T::Boolean, b(false));
+            t.add("ScrollBars", T::Byte, by(0));
+            t.add("AutoTab", T::Boolean, b(false));
+            t.add("IsHyperlink", T::Boolean, b(false));
+            t.add("FilterLookup", T::Byte, by(1));
+            t.add("LeftMargin", T::Integer, i(0));
+            t.add("TopMargin", T::Integer, i(0));
+            t.add("RightMargin", T::Integer, i(0));
+            t.add("BottomMargin", T::Integer, i(0));
+            t.add("LineSpacing", T::Integer, i(0));
             t.add("Text", T::String, s(""), R::RunTime);
             t.add("SelStart", T::Integer, i(0), R::RunTime);
             t.add("SelLength", T::Integer, i(0), R::RunTime);
             t.add("SelText", T::String, s(""), R::RunTime);
             t.text({"OnChange", "OnDirty", "OnUndo"});
-        }
-        break;
-    case ctl::Subform:
-        t.border(1, 0).focus();
-        t.add("SourceObject", T::String, s(""), R::Derived);
-        t.add("LinkChildFields", T::String, s(""));
-        t.add("LinkMasterFields", T::String, s(""));
-        t.add("CanGrow", T::Boolean, b(false));
-        t.add("CanShrink", T::Boolean, b(false));
-        t.add("Locked", T::Boolean, b(false));
-        t.add("AutoLabel", T::Boolean, b(true));
-        t.add("AddColon", T::Boolean, b(true));
-        t.add("LabelX", T::Integer, i(-1701));
-        t.add("LabelY", T::Integer, i(0));
-        t.add("LabelAlign", T::Byte, by(0));
-        break;
-    case ctl::PageBreak:
-        break;
-    case ctl::CustomControl:
-        t.border(1, 0).focus().objectFrame();
-        t.add("OLEClass", T::String, s(""));
-        t.add("Class", T::String, s(""));
-        t.add("ControlSource", T::String, s(""));
-        t.add("Value", T::Variant, vb::Variant::null(), R::RunTime);
-        t.add("OcxState", T::Bytes, vb::Variant(vb::Bytes{}));
-        t.text({"OnUpdated"});
-        break;
-    case ctl::TabCtl:
-        t.colours(1, ButtonFace, 0).font().focus().mouse();
-        t.add("Style", T::Byte, by(0));
-        t.add("MultiRow", T::Boolean, b(false));
-        t.add("TabFixedHeight", T::Integer, i(0));
-        t.add("TabFixedWidth", T::Integer, i(0));
-        t.add("Value", T::Integer, i(0), R::RunTime);
-        t.add("Pages", T::Variant, vb::Variant(), R::RunTime);
-        t.text({"OnChange"});
-        break;
-    case ctl::Page:
-        t.mouse().picture();
-        t.add("Caption", T::String, s(""));
-        t.add("PageIndex", T::Integer, i(0), R::Derived);
-        t.add("Enabled", T::Boolean, b(true));
-        t.add("ControlTipText", T::String, s(""));
-        t.add("StatusBarText", T::String, s(""));
-        t.add("HelpContextId", T::Long, l(0));
-        t.add("ShortcutMenuBar", T::String, s(""));
-        t.add("PictureAlignment", T::Byte, by(2));
-        t.add("PictureTiling", T::Boolean, b(false));
-        t.add("PictureSizeMode", T::Byte, by(0));
-        break;
-    default:  // kinds of later Access versions: the properties every control has
-        break;
+            break;
+        case ctl::ListBox:
+        case ctl::ComboBox:
+            t.border(1, 2).colours(1, White, 0).font().focus().mouse().data().label().list();
+            t.add("HideDuplicates", T::Boolean, b(false));
+            t.add("MultiSelect", T::Byte, by(0));
+            t.add("Selected", T::Variant, b(false), R::RunTime);
+            t.add("ItemsSelected", T::Variant, vb::Variant(), R::RunTime);
+            t.text({"OnNotInList"});
+            if (type == ctl::ComboBox) {
+                t.add("ListRows", T::Integer, i(8));
+                t.add("ListWidth", T::Integer, i(0));
+                t.add("LimitToList", T::Boolean, b(false));
+                t.add("AutoExpand", T::Boolean, b(true));
+                t.add("Text", T::String, s(""), R::RunTime);
+                t.add("SelStart", T::Integer, i(0), R::RunTime);
+                t.add("SelLength", T::Integer, i(0), R::RunTime);
+                t.add("SelText", T::String, s(""), R::RunTime);
+                t.text({"OnChange", "OnDirty", "OnUndo"});
+            }
+            break;
+        case ctl::Subform:
+            t.border(1, 0).focus();
+            t.add("SourceObject", T::String, s(""), R::Derived);
+            t.add("LinkChildFields", T::String, s(""));
+            t.add("LinkMasterFields", T::String, s(""));
+            t.add("CanGrow", T::Boolean, b(false));
+            t.add("CanShrink", T::Boolean, b(false));
+            t.add("Locked", T::Boolean, b(false));
+            t.add("AutoLabel", T::Boolean, b(true));
+            t.add("AddColon", T::Boolean, b(true));
+            t.add("LabelX", T::Integer, i(-1701));
+            t.add("LabelY", T::Integer, i(0));
+            t.add("LabelAlign", T::Byte, by(0));
+            break;
+        case ctl::PageBreak:
+            break;
+        case ctl::CustomControl:
+            t.border(1, 0).focus().objectFrame();
+            t.add("OLEClass", T::String, s(""));
+            t.add("Class", T::String, s(""));
+            t.add("ControlSource", T::String, s(""));
+            t.add("Value", T::Variant, vb::Variant::null(), R::RunTime);
+            t.add("OcxState", T::Bytes, vb::Variant(vb::Bytes{}));
+            t.text({"OnUpdated"});
+            break;
+        case ctl::TabCtl:
+            t.colours(1, ButtonFace, 0).font().focus().mouse();
+            t.add("Style", T::Byte, by(0));
+            t.add("MultiRow", T::Boolean, b(false));
+            t.add("TabFixedHeight", T::Integer, i(0));
+            t.add("TabFixedWidth", T::Integer, i(0));
+            t.add("Value", T::Integer, i(0), R::RunTime);
+            t.add("Pages", T::Variant, vb::Variant(), R::RunTime);
+            t.text({"OnChange"});
+            break;
+        case ctl::Page:
+            t.mouse().picture();
+            t.add("Caption", T::String, s(""));
+            t.add("PageIndex", T::Integer, i(0), R::Derived);
+            t.add("Enabled", T::Boolean, b(true));
+            t.add("ControlTipText", T::String, s(""));
+            t.add("StatusBarText", T::String, s(""));
+            t.add("HelpContextId", T::Long, l(0));
+            t.add("ShortcutMenuBar", T::String, s(""));
+            t.add("PictureAlignment", T::Byte, by(2));
+            t.add("PictureTiling", T::Boolean, b(false));
+            t.add("PictureSizeMode", T::Byte, by(0));
+            break;
+        default:  // kinds of later Access versions: the properties every control has
+            break;
     }
     return t.done();
 }
@@ -560,55 +571,58 @@ vb::Variant convertStored(const PropertyDef& def, const ExportValue& value, bool
         return std::nullopt;
     };
     switch (def.type) {
-    case T::Boolean: {
-        if (value.kind == K::NotDefault) {
-            bool d = def.defaultValue.type() == vb::VarType::Boolean && def.defaultValue.boolValue();
-            return vb::Variant(!d);
-        }
-        if (auto n = number()) return vb::Variant(*n != 0);
-        std::string t = value.decoded();
-        if (equalNoCase(t, "True") || equalNoCase(t, "Yes")) return vb::Variant(true);
-        if (equalNoCase(t, "False") || equalNoCase(t, "No")) return vb::Variant(false);
-        break;
-    }
-    case T::Byte:
-    case T::Integer:
-    case T::Long:
-    case T::Single: {
-        if (value.kind == K::NotDefault) return vb::Variant::integer(-1);
-        auto n = number();
-        if (!n) break;
-        double v = *n;
-        if (def.type == T::Byte && v >= 0 && v <= 255) return vb::Variant::byte(static_cast<std::uint8_t>(std::lround(v)));
-        if (def.type != T::Long && def.type != T::Single && v >= -32768 && v <= 32767)
-            return vb::Variant::integer(static_cast<std::int16_t>(std::lround(v)));
-        if (def.type == T::Single) return vb::Variant::sng(static_cast<float>(v));
-        if (v >= -2147483648.0 && v <= 2147483647.0) return vb::Variant::lng(static_cast<std::int32_t>(std::llround(v)));
-        if (v >= 2147483648.0 && v <= 4294967295.0)  // colours written unsigned
-            return vb::Variant::lng(static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llround(v))));
-        break;
-    }
-    case T::String:
-        if (value.kind == K::Blob) break;
-        if (value.kind == K::NotDefault) return vb::Variant(std::string("-1"));
-        return vb::Variant(value.decoded());
-    case T::Bytes:
-        if (value.kind == K::Blob) return vb::Variant(value.blob);
-        if (value.kind == K::Text) {
+        case T::Boolean: {
+            if (value.kind == K::NotDefault) {
+                bool d = def.defaultValue.type() == vb::VarType::Boolean && def.defaultValue.boolValue();
+                return vb::Variant(!d);
+            }
+            if (auto n = number()) return vb::Variant(*n != 0);
             std::string t = value.decoded();
-            return vb::Variant(vb::Bytes(t.begin(), t.end()));
+            if (equalNoCase(t, "True") || equalNoCase(t, "Yes")) return vb::Variant(true);
+            if (equalNoCase(t, "False") || equalNoCase(t, "No")) return vb::Variant(false);
+            break;
         }
-        break;
-    case T::Variant:
-        if (value.kind == K::Text) return vb::Variant(value.decoded());
-        if (value.kind == K::Blob) return vb::Variant(value.blob);
-        if (value.kind == K::NotDefault) return vb::Variant(true);
-        if (auto n = number()) {
-            if (*n == std::floor(*n) && *n >= -2147483648.0 && *n <= 2147483647.0)
-                return vb::Variant::lng(static_cast<std::int32_t>(*n));
-            return vb::Variant::dbl(*n);
+        case T::Byte:
+        case T::Integer:
+        case T::Long:
+        case T::Single: {
+            if (value.kind == K::NotDefault) return vb::Variant::integer(-1);
+            auto n = number();
+            if (!n) break;
+            double v = *n;
+            if (def.type == T::Byte && v >= 0 && v <= 255)
+                return vb::Variant::byte(static_cast<std::uint8_t>(std::lround(v)));
+            if (def.type != T::Long && def.type != T::Single && v >= -32768 && v <= 32767)
+                return vb::Variant::integer(static_cast<std::int16_t>(std::lround(v)));
+            if (def.type == T::Single) return vb::Variant::sng(static_cast<float>(v));
+            if (v >= -2147483648.0 && v <= 2147483647.0)
+                return vb::Variant::lng(static_cast<std::int32_t>(std::llround(v)));
+            if (v >= 2147483648.0 && v <= 4294967295.0)  // colours written unsigned
+                return vb::Variant::lng(
+                    static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llround(v))));
+            break;
         }
-        return vb::Variant(value.text);
+        case T::String:
+            if (value.kind == K::Blob) break;
+            if (value.kind == K::NotDefault) return vb::Variant(std::string("-1"));
+            return vb::Variant(value.decoded());
+        case T::Bytes:
+            if (value.kind == K::Blob) return vb::Variant(value.blob);
+            if (value.kind == K::Text) {
+                std::string t = value.decoded();
+                return vb::Variant(vb::Bytes(t.begin(), t.end()));
+            }
+            break;
+        case T::Variant:
+            if (value.kind == K::Text) return vb::Variant(value.decoded());
+            if (value.kind == K::Blob) return vb::Variant(value.blob);
+            if (value.kind == K::NotDefault) return vb::Variant(true);
+            if (auto n = number()) {
+                if (*n == std::floor(*n) && *n >= -2147483648.0 && *n <= 2147483647.0)
+                    return vb::Variant::lng(static_cast<std::int32_t>(*n));
+                return vb::Variant::dbl(*n);
+            }
+            return vb::Variant(value.text);
     }
     ok = false;
     return {};

@@ -21,7 +21,8 @@ struct Library {
 // Libraries an Access 2000/XP application commonly references.
 constexpr Library kLibraries[] = {
     {"{000204EF-0000-0000-C000-000000000046}", 4, 0, "VBA",
-     "C:\\Program Files\\Common Files\\Microsoft Shared\\VBA\\VBA6\\VBE6.DLL", "Visual Basic For Applications"},
+     "C:\\Program Files\\Common Files\\Microsoft Shared\\VBA\\VBA6\\VBE6.DLL",
+     "Visual Basic For Applications"},
     {"{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07}", 9, 0, "Access",
      "C:\\Program Files\\Microsoft Office\\Office\\MSACC9.OLB", "Microsoft Access 9.0 Object Library"},
     {"{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07}", 10, 0, "Access",
@@ -29,16 +30,20 @@ constexpr Library kLibraries[] = {
     {"{00020430-0000-0000-C000-000000000046}", -1, 0, "stdole", "C:\\WINDOWS\\System32\\stdole2.tlb",
      "OLE Automation"},
     {"{00025E01-0000-0000-C000-000000000046}", 5, 0, "DAO",
-     "C:\\Program Files\\Common Files\\Microsoft Shared\\DAO\\dao360.dll", "Microsoft DAO 3.6 Object Library"},
+     "C:\\Program Files\\Common Files\\Microsoft Shared\\DAO\\dao360.dll",
+     "Microsoft DAO 3.6 Object Library"},
     {"{00025E01-0000-0000-C000-000000000046}", 4, 0, "DAO",
-     "C:\\Program Files\\Common Files\\Microsoft Shared\\DAO\\dao350.dll", "Microsoft DAO 3.51 Object Library"},
+     "C:\\Program Files\\Common Files\\Microsoft Shared\\DAO\\dao350.dll",
+     "Microsoft DAO 3.51 Object Library"},
     {"{4AC9E1DA-5BAD-4AC7-86E3-24F4CDCECA28}", -1, 0, "DAO",
      "C:\\Program Files\\Common Files\\Microsoft Shared\\OFFICE12\\ACEDAO.DLL",
      "Microsoft Office 12.0 Access database engine Object Library"},
     {"{00000201-0000-0010-8000-00AA006D2EA4}", -1, 0, "ADODB",
-     "C:\\Program Files\\Common Files\\System\\ado\\msado15.dll", "Microsoft ActiveX Data Objects 2.1 Library"},
+     "C:\\Program Files\\Common Files\\System\\ado\\msado15.dll",
+     "Microsoft ActiveX Data Objects 2.1 Library"},
     {"{2A75196C-D9EB-4129-B803-931327F72D5C}", -1, 0, "ADODB",
-     "C:\\Program Files\\Common Files\\System\\ado\\msado15.dll", "Microsoft ActiveX Data Objects 2.8 Library"},
+     "C:\\Program Files\\Common Files\\System\\ado\\msado15.dll",
+     "Microsoft ActiveX Data Objects 2.8 Library"},
     {"{00000600-0000-0010-8000-00AA006D2EA4}", -1, 0, "ADOX",
      "C:\\Program Files\\Common Files\\System\\ado\\msadox.dll", "Microsoft ADO Ext. for DDL and Security"},
     {"{0002E157-0000-0000-C000-000000000046}", -1, 0, "VBIDE",
@@ -81,7 +86,9 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
     return out;
 }
 
-bool isGuid(std::string_view g) { return g.size() == 38 && g.front() == '{' && g.back() == '}'; }
+bool isGuid(std::string_view g) {
+    return g.size() == 38 && g.front() == '{' && g.back() == '}';
+}
 
 }  // namespace
 
@@ -114,7 +121,8 @@ std::vector<Reference> builtInReferences() {
     return {vba, acc};
 }
 
-std::vector<Reference> parseReferencesCsv(std::string_view csv, const std::string& file, vb::DiagnosticSink& sink) {
+std::vector<Reference> parseReferencesCsv(std::string_view csv, const std::string& file,
+                                          vb::DiagnosticSink& sink) {
     std::vector<Reference> out;
     auto lines = vb::SplitLines(csv);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -157,7 +165,8 @@ std::vector<Reference> parseProjectFileReferences(std::string_view text, const s
             continue;
         }
         auto major = parseExportInteger(f[1]), minor = parseExportInteger(f[2]);
-        Reference r = knownLibrary(f[0], static_cast<int>(major.value_or(0)), static_cast<int>(minor.value_or(0)));
+        Reference r =
+            knownLibrary(f[0], static_cast<int>(major.value_or(0)), static_cast<int>(minor.value_or(0)));
         if (r.name.empty() && eq != std::string_view::npos) r.name = std::string(trim(l.substr(0, eq)));
         if (f.size() > 3 && !f[3].empty()) r.fullPath = std::string(f[3]);
         out.push_back(std::move(r));
@@ -165,7 +174,8 @@ std::vector<Reference> parseProjectFileReferences(std::string_view text, const s
     return out;
 }
 
-std::vector<Reference> parseReferencesJson(std::string_view text, const std::string& file, vb::DiagnosticSink& sink) {
+std::vector<Reference> parseReferencesJson(std::string_view text, const std::string& file,
+                                           vb::DiagnosticSink& sink) {
     std::vector<Reference> out;
     const nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("Items") || !j["Items"].is_object()) {
@@ -173,7 +183,8 @@ std::vector<Reference> parseReferencesJson(std::string_view text, const std::str
         return out;
     }
     for (const auto& [name, item] : j["Items"].items()) {
-        if (!item.is_object() || !item.contains("GUID") || !item["GUID"].is_string() || !isGuid(item["GUID"].get<std::string>())) {
+        if (!item.is_object() || !item.contains("GUID") || !item["GUID"].is_string() ||
+            !isGuid(item["GUID"].get<std::string>())) {
             if (!item.is_object() || !item.contains("FullPath"))
                 sink.warning(file, 0, "reference " + name + " not understood, left out");
             continue;
@@ -183,11 +194,13 @@ std::vector<Reference> parseReferencesJson(std::string_view text, const std::str
             const std::string v = item["Version"].get<std::string>();
             const std::size_t dot = v.find('.');
             major = static_cast<int>(parseExportInteger(v.substr(0, dot)).value_or(0));
-            if (dot != std::string::npos) minor = static_cast<int>(parseExportInteger(v.substr(dot + 1)).value_or(0));
+            if (dot != std::string::npos)
+                minor = static_cast<int>(parseExportInteger(v.substr(dot + 1)).value_or(0));
         }
         Reference r = knownLibrary(item["GUID"].get<std::string>(), major, minor);
         if (r.name.empty()) r.name = name;
-        if (item.contains("FullPath") && item["FullPath"].is_string()) r.fullPath = item["FullPath"].get<std::string>();
+        if (item.contains("FullPath") && item["FullPath"].is_string())
+            r.fullPath = item["FullPath"].get<std::string>();
         out.push_back(std::move(r));
     }
     return out;

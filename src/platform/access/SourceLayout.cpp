@@ -18,9 +18,9 @@ struct FolderName {
     int type;
 };
 constexpr FolderName kFolders[] = {
-    {"forms", obj::Form},     {"form", obj::Form},     {"reports", obj::Report}, {"report", obj::Report},
-    {"macros", obj::Macro},   {"macro", obj::Macro},   {"scripts", obj::Macro},  {"modules", obj::Module},
-    {"module", obj::Module},
+    {"forms", obj::Form},    {"form", obj::Form},      {"reports", obj::Report},
+    {"report", obj::Report}, {"macros", obj::Macro},   {"macro", obj::Macro},
+    {"scripts", obj::Macro}, {"modules", obj::Module}, {"module", obj::Module},
 };
 
 vb::Error cannotOpen(const std::string& path, const std::string& why) {

@@ -11,11 +11,17 @@
 
 namespace platform::access {
 
-inline char foldChar(char c) { return static_cast<char>(vb::foldCase(static_cast<unsigned char>(c))); }
+inline char foldChar(char c) {
+    return static_cast<char>(vb::foldCase(static_cast<unsigned char>(c)));
+}
 
-inline std::string foldCase(std::string_view s) { return vb::LCase(s); }
+inline std::string foldCase(std::string_view s) {
+    return vb::LCase(s);
+}
 
-inline bool equalNoCase(std::string_view a, std::string_view b) { return vb::equalsNoCase(a, b); }
+inline bool equalNoCase(std::string_view a, std::string_view b) {
+    return vb::equalsNoCase(a, b);
+}
 
 inline bool lessNoCase(std::string_view a, std::string_view b) {
     std::size_t n = a.size() < b.size() ? a.size() : b.size();

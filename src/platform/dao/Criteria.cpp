@@ -8,7 +8,9 @@ namespace platform::dao {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
@@ -25,13 +27,19 @@ std::vector<std::string_view> splitTerms(std::string_view text) {
         const char c = text[i];
         if (quote) {
             if (c == quote) {
-                if (i + 1 < text.size() && text[i + 1] == quote) ++i;
-                else quote = 0;
+                if (i + 1 < text.size() && text[i + 1] == quote)
+                    ++i;
+                else
+                    quote = 0;
             }
             continue;
         }
-        if (c == '\'' || c == '"') { quote = c; continue; }
-        if (i + 5 <= text.size() && isBlank(c) && sameName(text.substr(i + 1, 3), "and") && isBlank(text[i + 4])) {
+        if (c == '\'' || c == '"') {
+            quote = c;
+            continue;
+        }
+        if (i + 5 <= text.size() && isBlank(c) && sameName(text.substr(i + 1, 3), "and") &&
+            isBlank(text[i + 4])) {
             terms.push_back(text.substr(start, i - start));
             start = i + 5;
             i += 4;
@@ -49,7 +57,10 @@ std::string unquote(std::string_view inner, char q) {
     bool allDoubled = true;
     for (std::size_t i = 0; i < inner.size(); ++i) {
         if (inner[i] != q) continue;
-        if (i + 1 < inner.size() && inner[i + 1] == q) { ++i; continue; }
+        if (i + 1 < inner.size() && inner[i + 1] == q) {
+            ++i;
+            continue;
+        }
         allDoubled = false;
         break;
     }

@@ -11,7 +11,9 @@ namespace platform::dao {
 
 namespace {
 
-char foldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char foldCase(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace
 
@@ -29,40 +31,67 @@ bool isSelectStatement(std::string_view text) {
 std::string errorText(int number, std::string_view name) {
     const std::string n(name);
     switch (number) {
-    case errc::ObjectExists: return "Object '" + n + "' already exists.";
-    case errc::UpdateWithoutAddNew: return "Update or CancelUpdate without AddNew or Edit.";
-    case errc::NoCurrentRecord: return "No current record.";
-    case errc::DuplicateKey:
-        return "The changes you requested to the table were not successful because they would create "
-               "duplicate values in the index, primary key, or relationship.";
-    case errc::FileNotFound: return "Could not find file '" + n + "'.";
-    case errc::NotValidPath: return "'" + n + "' is not a valid path.";
-    case errc::CannotOpenFile:
-        return "Cannot open the file '" + n +
-               "'. It is already opened exclusively by another user, or you need permission to change its data.";
-    case errc::SyntaxErrorInExpression: return "Syntax error in query expression '" + n + "'.";
-    case errc::SyntaxErrorInCriteria: return "Syntax error in expression '" + n + "'.";
-    case errc::InputTableNotFound: return "Cannot find the input table or query '" + n + "'.";
-    case errc::ReadOnly: return "Cannot update. Database or object is read-only.";
-    case errc::DiskFull: return "Not enough space on disk.";
-    case errc::DiskOrNetworkError: return "Disk or network error." + (n.empty() ? std::string() : " (" + n + ")");
-    case errc::NoIndex: return "'" + n + "' isn't an index in this table.";
-    case errc::SyntaxErrorInFrom: return "Syntax error in FROM clause.";
-    case errc::FieldTooSmall: return "The field is too small to accept the amount of data you attempted to add.";
-    case errc::DatabaseExists: return "Database '" + n + "' already exists.";
-    case errc::CouldNotLock: return "Could not update; currently locked.";
-    case errc::OperationNotSupported: return "Operation is not supported for this type of object.";
-    case errc::ItemNotFound: return "Item not found in this collection.";
-    case errc::PropertyNotFound: return "Property not found.";
-    case errc::UnrecognizedFormat: return "Unrecognized database format '" + n + "'.";
-    case errc::InvalidOperation: return "Invalid operation.";
-    case errc::DataTypeConversion: return "Data type conversion error.";
-    case errc::QueryInputMissing: return "Too few parameters. Expected 1.";
-    default: return "Error " + std::to_string(number) + (n.empty() ? std::string() : " (" + n + ")");
+        case errc::ObjectExists:
+            return "Object '" + n + "' already exists.";
+        case errc::UpdateWithoutAddNew:
+            return "Update or CancelUpdate without AddNew or Edit.";
+        case errc::NoCurrentRecord:
+            return "No current record.";
+        case errc::DuplicateKey:
+            return "The changes you requested to the table were not successful because they would create "
+                   "duplicate values in the index, primary key, or relationship.";
+        case errc::FileNotFound:
+            return "Could not find file '" + n + "'.";
+        case errc::NotValidPath:
+            return "'" + n + "' is not a valid path.";
+        case errc::CannotOpenFile:
+            return "Cannot open the file '" + n +
+                   "'. It is already opened exclusively by another user, or you need permission to change "
+                   "its data.";
+        case errc::SyntaxErrorInExpression:
+            return "Syntax error in query expression '" + n + "'.";
+        case errc::SyntaxErrorInCriteria:
+            return "Syntax error in expression '" + n + "'.";
+        case errc::InputTableNotFound:
+            return "Cannot find the input table or query '" + n + "'.";
+        case errc::ReadOnly:
+            return "Cannot update. Database or object is read-only.";
+        case errc::DiskFull:
+            return "Not enough space on disk.";
+        case errc::DiskOrNetworkError:
+            return "Disk or network error." + (n.empty() ? std::string() : " (" + n + ")");
+        case errc::NoIndex:
+            return "'" + n + "' isn't an index in this table.";
+        case errc::SyntaxErrorInFrom:
+            return "Syntax error in FROM clause.";
+        case errc::FieldTooSmall:
+            return "The field is too small to accept the amount of data you attempted to add.";
+        case errc::DatabaseExists:
+            return "Database '" + n + "' already exists.";
+        case errc::CouldNotLock:
+            return "Could not update; currently locked.";
+        case errc::OperationNotSupported:
+            return "Operation is not supported for this type of object.";
+        case errc::ItemNotFound:
+            return "Item not found in this collection.";
+        case errc::PropertyNotFound:
+            return "Property not found.";
+        case errc::UnrecognizedFormat:
+            return "Unrecognized database format '" + n + "'.";
+        case errc::InvalidOperation:
+            return "Invalid operation.";
+        case errc::DataTypeConversion:
+            return "Data type conversion error.";
+        case errc::QueryInputMissing:
+            return "Too few parameters. Expected 1.";
+        default:
+            return "Error " + std::to_string(number) + (n.empty() ? std::string() : " (" + n + ")");
     }
 }
 
-vb::Error daoError(int number, std::string_view name) { return vb::Error{number, errorText(number, name)}; }
+vb::Error daoError(int number, std::string_view name) {
+    return vb::Error{number, errorText(number, name)};
+}
 
 Result<Field> findField(const std::vector<Field>& fields, std::string_view name) {
     for (const Field& f : fields)
@@ -90,13 +119,16 @@ DBEngine& DefaultDBEngine() {
     return engine;
 }
 
-void SetDefaultPathResolver(PathResolver resolver) { DefaultDBEngine().setResolver(std::move(resolver)); }
+void SetDefaultPathResolver(PathResolver resolver) {
+    DefaultDBEngine().setResolver(std::move(resolver));
+}
 
 Result<std::shared_ptr<Database>> Workspace::OpenDatabase(const std::string& path, bool readOnly) {
     return engine_->OpenDatabase(path, readOnly);
 }
 
-DBEngine::DBEngine(PathResolver resolver) : resolver_(std::move(resolver)), errors_(std::make_shared<ErrorList>()) {
+DBEngine::DBEngine(PathResolver resolver)
+    : resolver_(std::move(resolver)), errors_(std::make_shared<ErrorList>()) {
     workspaces_.push_back(std::make_shared<Workspace>(*this, "#Default Workspace#", "admin", "", dbUseJet));
 }
 

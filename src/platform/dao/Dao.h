@@ -78,7 +78,9 @@ public:
     const std::vector<vb::Error>& items() const { return items_; }
     int count() const { return static_cast<int>(items_.size()); }
     // Description of Errors(0); empty when there is none.
-    std::string firstDescription() const { return items_.empty() ? std::string() : items_.front().description; }
+    std::string firstDescription() const {
+        return items_.empty() ? std::string() : items_.front().description;
+    }
 
 private:
     std::vector<vb::Error> items_;
@@ -88,8 +90,8 @@ class Recordset {
 public:
     virtual ~Recordset() = default;
 
-    virtual int Type() const = 0;                         // dbOpenTable, dbOpenDynaset, ...
-    virtual const std::vector<Field>& Fields() const = 0; // fields in source order
+    virtual int Type() const = 0;                          // dbOpenTable, dbOpenDynaset, ...
+    virtual const std::vector<Field>& Fields() const = 0;  // fields in source order
     virtual bool IsEOF() const = 0;
     virtual bool IsBOF() const = 0;
     virtual bool NoMatch() const = 0;
@@ -134,8 +136,8 @@ public:
     virtual const std::string& Name() const = 0;
 
     // Source: a table or query name, or an SQL text beginning with "select ".
-    virtual Result<std::unique_ptr<Recordset>> OpenRecordset(std::string_view source, int type = dbOpenDynaset,
-                                                             int options = 0) = 0;
+    virtual Result<std::unique_ptr<Recordset>> OpenRecordset(std::string_view source,
+                                                             int type = dbOpenDynaset, int options = 0) = 0;
     // A saved action query by name, or a statement ("Delete * From tblPict Where ID = 1").
     virtual Status Execute(std::string_view queryOrStatement) = 0;
 
@@ -144,14 +146,14 @@ public:
     // TableDefs.Append: a local table cannot be created here; a linked one (Connect and
     // SourceTableName set) is checked against its source first. 3012 when the name is taken.
     virtual Status AppendTableDef(const TableDef& def) = 0;
-    virtual Status DeleteTableDef(std::string_view name) = 0;            // 3265 when absent
+    virtual Status DeleteTableDef(std::string_view name) = 0;  // 3265 when absent
     virtual Status RenameTableDef(std::string_view name, std::string_view newName) = 0;
 
     virtual std::vector<QueryDef> QueryDefs() const = 0;
     virtual Result<QueryDef> QueryDefs(std::string_view name) const = 0;  // 3265 when absent
     // 3012 when the name is taken, as DAO does.
     virtual Result<QueryDef> CreateQueryDef(std::string_view name, std::string_view sql) = 0;
-    virtual Status DeleteQueryDef(std::string_view name) = 0;            // QueryDefs.Delete; 3265
+    virtual Status DeleteQueryDef(std::string_view name) = 0;  // QueryDefs.Delete; 3265
 
     virtual std::vector<Container> Containers() const = 0;
     virtual Result<Container> Containers(std::string_view name) const = 0;  // 3265 when absent
@@ -169,7 +171,10 @@ class DBEngine;
 class Workspace {
 public:
     Workspace(DBEngine& engine, std::string name, std::string user, std::string password, int type)
-        : Name(std::move(name)), UserName(std::move(user)), Password(std::move(password)), Type(type),
+        : Name(std::move(name)),
+          UserName(std::move(user)),
+          Password(std::move(password)),
+          Type(type),
           engine_(&engine) {}
 
     std::string Name;
@@ -189,8 +194,8 @@ using PathResolver = std::function<std::string(const std::string&)>;
 
 // Opens a file that is not a SQLite database (the .mdb working copy); installed by the code
 // that knows the source application.
-using DatabaseOpener = std::function<Result<std::shared_ptr<Database>>(const std::string& path,
-                                                                       const std::string& hostPath)>;
+using DatabaseOpener =
+    std::function<Result<std::shared_ptr<Database>>(const std::string& path, const std::string& hostPath)>;
 
 class DBEngine {
 public:

@@ -71,30 +71,30 @@ inline constexpr int dbUseJet = 2;
 
 // Error numbers DAO raises (Err.Number and Errors(0).Number).
 namespace errc {
-inline constexpr int ObjectExists = 3012;           // object already exists
-inline constexpr int UpdateWithoutAddNew = 3020;    // Update or CancelUpdate without AddNew or Edit
+inline constexpr int ObjectExists = 3012;         // object already exists
+inline constexpr int UpdateWithoutAddNew = 3020;  // Update or CancelUpdate without AddNew or Edit
 inline constexpr int NoCurrentRecord = 3021;
-inline constexpr int DuplicateKey = 3022;           // changes would create duplicate values in the index
-inline constexpr int FileNotFound = 3024;           // could not find file
+inline constexpr int DuplicateKey = 3022;  // changes would create duplicate values in the index
+inline constexpr int FileNotFound = 3024;  // could not find file
 inline constexpr int NotValidPath = 3044;
-inline constexpr int CannotOpenFile = 3051;         // opened exclusively by another user, or no permission
+inline constexpr int CannotOpenFile = 3051;  // opened exclusively by another user, or no permission
 inline constexpr int SyntaxErrorInExpression = 3075;
 inline constexpr int SyntaxErrorInCriteria = 3077;
-inline constexpr int InputTableNotFound = 3078;     // cannot find the input table or query
-inline constexpr int ReadOnly = 3027;               // cannot update: database or object is read-only
-inline constexpr int DiskFull = 3026;               // not enough space on disk
-inline constexpr int DiskOrNetworkError = 3043;     // an I/O error of the file's device
-inline constexpr int NoIndex = 3015;                // not an index in this table
+inline constexpr int InputTableNotFound = 3078;  // cannot find the input table or query
+inline constexpr int ReadOnly = 3027;            // cannot update: database or object is read-only
+inline constexpr int DiskFull = 3026;            // not enough space on disk
+inline constexpr int DiskOrNetworkError = 3043;  // an I/O error of the file's device
+inline constexpr int NoIndex = 3015;             // not an index in this table
 inline constexpr int SyntaxErrorInFrom = 3131;
-inline constexpr int FieldTooSmall = 3163;          // the field is too small for the data
+inline constexpr int FieldTooSmall = 3163;  // the field is too small for the data
 inline constexpr int DatabaseExists = 3204;
-inline constexpr int CouldNotLock = 3218;           // could not update; currently locked
+inline constexpr int CouldNotLock = 3218;  // could not update; currently locked
 inline constexpr int OperationNotSupported = 3251;
-inline constexpr int ItemNotFound = 3265;           // item not found in this collection
+inline constexpr int ItemNotFound = 3265;  // item not found in this collection
 inline constexpr int PropertyNotFound = 3270;
-inline constexpr int UnrecognizedFormat = 3343;     // unrecognized database format
-inline constexpr int DataTypeConversion = 3421;     // data type conversion error
-inline constexpr int QueryInputMissing = 3061;      // too few parameters: a name the query does not know
+inline constexpr int UnrecognizedFormat = 3343;  // unrecognized database format
+inline constexpr int DataTypeConversion = 3421;  // data type conversion error
+inline constexpr int QueryInputMissing = 3061;   // too few parameters: a name the query does not know
 inline constexpr int InvalidOperation = 3219;
 }  // namespace errc
 

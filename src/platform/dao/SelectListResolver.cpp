@@ -18,8 +18,8 @@ struct Token {
 };
 
 bool isIdentChar(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '$' ||
-           c >= 128;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '$' || c >= 128;
 }
 
 std::optional<std::vector<Token>> tokenize(std::string_view sql) {
@@ -108,8 +108,10 @@ public:
         std::size_t start = i;
         int depth = 0;
         for (; i < t_.size(); ++i) {
-            if (t_[i].is('(')) ++depth;
-            else if (t_[i].is(')')) --depth;
+            if (t_[i].is('('))
+                ++depth;
+            else if (t_[i].is(')'))
+                --depth;
             if (depth < 0) return syntax();
             if (depth == 0 && (t_[i].isWord("FROM") || t_[i].isWord("INTO") || isClauseEnd(t_[i]))) break;
             if (depth == 0 && t_[i].is(',')) {
@@ -154,8 +156,10 @@ private:
                 if (!fields) return fields.error();
                 int depth = 1;
                 for (i = i + 1; i < t_.size() && depth > 0; ++i) {
-                    if (t_[i].is('(')) ++depth;
-                    else if (t_[i].is(')')) --depth;
+                    if (t_[i].is('('))
+                        ++depth;
+                    else if (t_[i].is(')'))
+                        --depth;
                 }
                 if (depth != 0) return syntax();
                 Source s{"", "", std::move(*fields)};
@@ -179,7 +183,8 @@ private:
                 ++i;
                 int inner = 0;
                 while (i < t_.size()) {
-                    if (t_[i].is('(')) ++inner;
+                    if (t_[i].is('('))
+                        ++inner;
                     else if (t_[i].is(')')) {
                         if (inner == 0) break;
                         --inner;

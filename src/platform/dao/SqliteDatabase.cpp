@@ -63,9 +63,13 @@ std::string uriFor(const std::string& hostPath, bool readOnly) {
 
 std::int16_t queryTypeOf(std::string_view sql) {
     std::size_t i = 0;
-    while (i < sql.size() && (sql[i] == ' ' || sql[i] == '\t' || sql[i] == '\r' || sql[i] == '\n' || sql[i] == '(')) ++i;
+    while (i < sql.size() &&
+           (sql[i] == ' ' || sql[i] == '\t' || sql[i] == '\r' || sql[i] == '\n' || sql[i] == '('))
+        ++i;
     const std::string_view s = sql.substr(i);
-    auto starts = [&](std::string_view w) { return s.size() >= w.size() && sameName(s.substr(0, w.size()), w); };
+    auto starts = [&](std::string_view w) {
+        return s.size() >= w.size() && sameName(s.substr(0, w.size()), w);
+    };
     if (starts("delete")) return dbQDelete;
     if (starts("update")) return dbQUpdate;
     if (starts("insert")) return dbQAppend;
@@ -76,14 +80,17 @@ std::int16_t queryTypeOf(std::string_view sql) {
 // "DELETE [t.*|*] FROM <table> [WHERE <condition>]": the table name and the condition.
 bool parseDelete(std::string_view sql, std::string& table, std::string& where) {
     std::string s(sql);
-    while (!s.empty() && (s.back() == ';' || s.back() == ' ' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
+    while (!s.empty() && (s.back() == ';' || s.back() == ' ' || s.back() == '\r' || s.back() == '\n'))
+        s.pop_back();
     std::size_t i = 0;
-    auto skipBlanks = [&] { while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) ++i; };
+    auto skipBlanks = [&] {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) ++i;
+    };
     auto word = [&](std::string_view w) {
         skipBlanks();
         if (s.size() - i >= w.size() && sameName(std::string_view(s).substr(i, w.size()), w) &&
-            (i + w.size() == s.size() || s[i + w.size()] == ' ' || s[i + w.size()] == '\t' || s[i + w.size()] == '\r' ||
-             s[i + w.size()] == '\n' || s[i + w.size()] == '[')) {
+            (i + w.size() == s.size() || s[i + w.size()] == ' ' || s[i + w.size()] == '\t' ||
+             s[i + w.size()] == '\r' || s[i + w.size()] == '\n' || s[i + w.size()] == '[')) {
             i += w.size();
             return true;
         }
@@ -95,7 +102,8 @@ bool parseDelete(std::string_view sql, std::string& table, std::string& where) {
         // a target list ("*" or "t.*") up to FROM
         const auto from = [&] {
             for (std::size_t k = i; k + 6 <= s.size(); ++k)
-                if (s[k] == ' ' && sameName(std::string_view(s).substr(k + 1, 4), "from") && (s[k + 5] == ' ' || s[k + 5] == '['))
+                if (s[k] == ' ' && sameName(std::string_view(s).substr(k + 1, 4), "from") &&
+                    (s[k + 5] == ' ' || s[k + 5] == '['))
                     return k;
             return std::string::npos;
         }();
@@ -124,7 +132,9 @@ bool parseDelete(std::string_view sql, std::string& table, std::string& where) {
 // "SELECT * FROM <table> [WHERE <condition>]": the table name and the condition.
 bool parseSelectAll(std::string_view sql, std::string& table, std::string& where) {
     std::size_t i = 0;
-    auto skipBlanks = [&] { while (i < sql.size() && (sql[i] == ' ' || sql[i] == '\t' || sql[i] == '\r' || sql[i] == '\n')) ++i; };
+    auto skipBlanks = [&] {
+        while (i < sql.size() && (sql[i] == ' ' || sql[i] == '\t' || sql[i] == '\r' || sql[i] == '\n')) ++i;
+    };
     skipBlanks();
     if (sql.size() - i < 6 || !sameName(sql.substr(i, 6), "select")) return false;
     i += 6;
@@ -160,8 +170,12 @@ public:
     std::vector<Container> Containers() const override;
     Result<Container> Containers(std::string_view name) const override;
 
-    Result<vb::Variant> Properties(std::string_view) const override { return conn_->fail(errc::PropertyNotFound); }
-    Status SetProperty(std::string_view, const vb::Variant&) override { return conn_->fail(errc::PropertyNotFound); }
+    Result<vb::Variant> Properties(std::string_view) const override {
+        return conn_->fail(errc::PropertyNotFound);
+    }
+    Status SetProperty(std::string_view, const vb::Variant&) override {
+        return conn_->fail(errc::PropertyNotFound);
+    }
 
 private:
     sqlite3* db() const { return conn_->db.get(); }
@@ -170,7 +184,8 @@ private:
         return {};
     }
     bool hasTable(std::string_view schema, std::string_view name, std::string* exact = nullptr) const;
-    std::vector<Field> columns(std::string_view schema, std::string_view table, std::vector<int>* pk = nullptr) const;
+    std::vector<Field> columns(std::string_view schema, std::string_view table,
+                               std::vector<int>* pk = nullptr) const;
     std::vector<std::string> localTables() const;
     struct Link {
         std::string Name, Connect, SourceTableName;
@@ -196,7 +211,8 @@ bool SqliteDatabase::hasTable(std::string_view schema, std::string_view name, st
     return true;
 }
 
-std::vector<Field> SqliteDatabase::columns(std::string_view schema, std::string_view table, std::vector<int>* pk) const {
+std::vector<Field> SqliteDatabase::columns(std::string_view schema, std::string_view table,
+                                           std::vector<int>* pk) const {
     std::vector<Field> out;
     std::vector<std::pair<int, int>> keys;
     Statement st(db(), "SELECT name, type, pk FROM pragma_table_info(?1, ?2)");
@@ -204,7 +220,8 @@ std::vector<Field> SqliteDatabase::columns(std::string_view schema, std::string_
     st.bind(1, table);
     st.bind(2, schema);
     while (st.step() == SQLITE_ROW) {
-        if (st.integer(2) > 0) keys.emplace_back(static_cast<int>(st.integer(2)), static_cast<int>(out.size()));
+        if (st.integer(2) > 0)
+            keys.emplace_back(static_cast<int>(st.integer(2)), static_cast<int>(out.size()));
         out.push_back(fieldFromDeclaredType(st.text(0), st.text(1)));
     }
     if (pk) {
@@ -217,7 +234,8 @@ std::vector<Field> SqliteDatabase::columns(std::string_view schema, std::string_
 
 std::vector<std::string> SqliteDatabase::localTables() const {
     std::vector<std::string> out;
-    Statement st(db(), "SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name COLLATE NOCASE");
+    Statement st(db(),
+                 "SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name COLLATE NOCASE");
     while (st.ok() && st.step() == SQLITE_ROW)
         if (!isSystemName(st.text(0))) out.push_back(st.text(0));
     return out;
@@ -225,13 +243,17 @@ std::vector<std::string> SqliteDatabase::localTables() const {
 
 std::vector<SqliteDatabase::Link> SqliteDatabase::links() const {
     std::vector<Link> out;
-    Statement st(db(), "SELECT Name, Connect, SourceTableName FROM main.MSysLinkedTables ORDER BY Name COLLATE NOCASE");
+    Statement st(
+        db(),
+        "SELECT Name, Connect, SourceTableName FROM main.MSysLinkedTables ORDER BY Name COLLATE NOCASE");
     while (st.ok() && st.step() == SQLITE_ROW) out.push_back({st.text(0), st.text(1), st.text(2)});
     return out;
 }
 
 std::optional<SqliteDatabase::Link> SqliteDatabase::link(std::string_view name) const {
-    Statement st(db(), "SELECT Name, Connect, SourceTableName FROM main.MSysLinkedTables WHERE Name = ?1 COLLATE NOCASE");
+    Statement st(
+        db(),
+        "SELECT Name, Connect, SourceTableName FROM main.MSysLinkedTables WHERE Name = ?1 COLLATE NOCASE");
     if (!st.ok()) return std::nullopt;
     st.bind(1, name);
     if (st.step() != SQLITE_ROW) return std::nullopt;
@@ -244,7 +266,8 @@ Result<std::string> SqliteDatabase::attach(const std::string& connect) const {
     const std::string host = conn_->resolver ? conn_->resolver(path) : path;
     if (const auto it = conn_->attached.find(host); it != conn_->attached.end()) return it->second;
     std::error_code ec;
-    if (host.empty() || !std::filesystem::is_regular_file(host, ec)) return conn_->fail(errc::FileNotFound, path);
+    if (host.empty() || !std::filesystem::is_regular_file(host, ec))
+        return conn_->fail(errc::FileNotFound, path);
     if (!isSqliteFile(host)) return conn_->fail(errc::UnrecognizedFormat, path);
     const std::string alias = "link" + std::to_string(conn_->attached.size() + 1);
     Statement st(db(), "ATTACH DATABASE ?1 AS ?2");
@@ -264,7 +287,8 @@ Result<std::string> SqliteDatabase::attach(const std::string& connect) const {
     // attached file gets the same no-wait syncing (see openSqliteDatabase), which each schema
     // keeps apart.
     if (!conn_->readOnly)
-        sqlite3_exec(db(), ("PRAGMA " + quoteIdent(alias) + ".synchronous=OFF").c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db(), ("PRAGMA " + quoteIdent(alias) + ".synchronous=OFF").c_str(), nullptr, nullptr,
+                     nullptr);
     conn_->attached.emplace(host, alias);
     return alias;
 }
@@ -287,7 +311,8 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
         return it->second;
     }
     {
-        Statement st(db(), "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+        Statement st(db(),
+                     "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
         if (st.ok()) {
             st.bind(1, name);
             if (st.step() == SQLITE_ROW) {
@@ -302,7 +327,8 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
     if (const auto l = link(name)) {
         auto alias = attach(l->Connect);
         if (!alias) return alias.error();
-        if (!hasTable(*alias, l->SourceTableName, &exact)) return conn_->fail(errc::InputTableNotFound, l->SourceTableName);
+        if (!hasTable(*alias, l->SourceTableName, &exact))
+            return conn_->fail(errc::InputTableNotFound, l->SourceTableName);
         src.schema = *alias;
         src.table = exact;
         src.fields = columns(src.schema, src.table, &src.primaryKey);
@@ -311,7 +337,8 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
     return conn_->fail(errc::InputTableNotFound, name);
 }
 
-Result<std::unique_ptr<Recordset>> SqliteDatabase::OpenRecordset(std::string_view source, int type, int options) {
+Result<std::unique_ptr<Recordset>> SqliteDatabase::OpenRecordset(std::string_view source, int type,
+                                                                 int options) {
     if (auto s = checkOpen(); !s) return s.error();
     conn_->errors->clear();
     if (isSelectStatement(source)) {
@@ -329,7 +356,10 @@ Result<std::unique_ptr<Recordset>> SqliteDatabase::OpenRecordset(std::string_vie
                 bool known = true;
                 for (const Condition& c : *conditions) {
                     const int idx = rs->fieldIndex(c.field);
-                    if (idx < 0) { known = false; break; }
+                    if (idx < 0) {
+                        known = false;
+                        break;
+                    }
                     filter.emplace_back(idx, c.value);
                 }
                 if (known) {
@@ -427,11 +457,13 @@ Status SqliteDatabase::AppendTableDef(const TableDef& def) {
     if (!alias) return alias.error();
     const std::string source = def.SourceTableName.empty() ? def.Name : def.SourceTableName;
     if (!hasTable(*alias, source)) return conn_->fail(errc::InputTableNotFound, source);
-    if (auto s = exec("CREATE TABLE IF NOT EXISTS main.MSysLinkedTables (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, "
-                      "Connect VARCHAR(255), SourceTableName VARCHAR(64))");
+    if (auto s = exec(
+            "CREATE TABLE IF NOT EXISTS main.MSysLinkedTables (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, "
+            "Connect VARCHAR(255), SourceTableName VARCHAR(64))");
         !s)
         return s;
-    Statement st(db(), "INSERT INTO main.MSysLinkedTables (Name, Connect, SourceTableName) VALUES (?1, ?2, ?3)");
+    Statement st(db(),
+                 "INSERT INTO main.MSysLinkedTables (Name, Connect, SourceTableName) VALUES (?1, ?2, ?3)");
     if (!st.ok()) return conn_->failSqlite(st.prepareCode(), "MSysLinkedTables");
     st.bind(1, def.Name);
     st.bind(2, def.Connect);
@@ -454,7 +486,8 @@ Status SqliteDatabase::DeleteTableDef(std::string_view name) {
 
 Status SqliteDatabase::RenameTableDef(std::string_view name, std::string_view newName) {
     if (auto s = checkOpen(); !s) return s;
-    if (!link(name)) return conn_->fail(hasTable("main", name) ? errc::OperationNotSupported : errc::ItemNotFound);
+    if (!link(name))
+        return conn_->fail(hasTable("main", name) ? errc::OperationNotSupported : errc::ItemNotFound);
     if (!sameName(name, newName) && (TableDefs(newName) || QueryDefs(newName)))
         return conn_->fail(errc::ObjectExists, newName);
     Statement st(db(), "UPDATE main.MSysLinkedTables SET Name = ?2 WHERE Name = ?1 COLLATE NOCASE");
@@ -477,7 +510,8 @@ QueryDef SqliteDatabase::queryFromRow(std::string name, std::int16_t type, std::
         if (st.ok() && type == dbQSelect) {
             for (int c = 0; c < st.columnCount(); ++c) {
                 const char* decl = sqlite3_column_decltype(st.get(), c);
-                q.Fields.push_back(fieldFromDeclaredType(sqlite3_column_name(st.get(), c), decl ? decl : "VARCHAR(255)"));
+                q.Fields.push_back(
+                    fieldFromDeclaredType(sqlite3_column_name(st.get(), c), decl ? decl : "VARCHAR(255)"));
             }
         } else if (type == dbQSelect) {
             q.FieldsError = daoError(errc::InputTableNotFound, q.Name);
@@ -500,7 +534,8 @@ Result<QueryDef> SqliteDatabase::QueryDefs(std::string_view name) const {
     Statement st(db(), "SELECT Name, Type, SQL FROM main.MSysQueryDefs WHERE Name = ?1 COLLATE NOCASE");
     if (st.ok()) {
         st.bind(1, name);
-        if (st.step() == SQLITE_ROW) return queryFromRow(st.text(0), static_cast<std::int16_t>(st.integer(1)), st.text(2));
+        if (st.step() == SQLITE_ROW)
+            return queryFromRow(st.text(0), static_cast<std::int16_t>(st.integer(1)), st.text(2));
     }
     return conn_->fail(errc::ItemNotFound);
 }
@@ -509,8 +544,9 @@ Result<QueryDef> SqliteDatabase::CreateQueryDef(std::string_view name, std::stri
     if (auto s = checkOpen(); !s) return s.error();
     if (QueryDefs(name) || TableDefs(name)) return conn_->fail(errc::ObjectExists, name);
     conn_->errors->clear();
-    if (auto s = exec("CREATE TABLE IF NOT EXISTS main.MSysQueryDefs (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, "
-                      "Type SMALLINT, SQL LONGTEXT)");
+    if (auto s = exec(
+            "CREATE TABLE IF NOT EXISTS main.MSysQueryDefs (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, "
+            "Type SMALLINT, SQL LONGTEXT)");
         !s)
         return s.error();
     Statement st(db(), "INSERT INTO main.MSysQueryDefs (Name, Type, SQL) VALUES (?1, ?2, ?3)");
@@ -535,8 +571,8 @@ Status SqliteDatabase::DeleteQueryDef(std::string_view name) {
     return {};
 }
 
-const char* const kStandardContainers[] = {"Databases", "Forms", "Modules", "Relationships", "Reports", "Scripts",
-                                           "SysRel", "Tables"};
+const char* const kStandardContainers[] = {"Databases", "Forms",   "Modules", "Relationships",
+                                           "Reports",   "Scripts", "SysRel",  "Tables"};
 
 std::vector<Container> SqliteDatabase::Containers() const {
     std::vector<Container> out;
@@ -560,8 +596,9 @@ Result<Container> SqliteDatabase::Containers(std::string_view name) const {
         for (const QueryDef& q : QueryDefs()) c.Documents.push_back({q.Name});
         return c;
     }
-    Statement st(db(), "SELECT Document FROM main.MSysContainers WHERE Container = ?1 COLLATE NOCASE "
-                       "ORDER BY Document COLLATE NOCASE");
+    Statement st(db(),
+                 "SELECT Document FROM main.MSysContainers WHERE Container = ?1 COLLATE NOCASE "
+                 "ORDER BY Document COLLATE NOCASE");
     if (st.ok()) {
         st.bind(1, name);
         while (st.step() == SQLITE_ROW) c.Documents.push_back({st.text(0)});
@@ -571,8 +608,9 @@ Result<Container> SqliteDatabase::Containers(std::string_view name) const {
 
 }  // namespace
 
-Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, const std::string& hostPath, bool readOnly,
-                                                     PathResolver resolver, std::shared_ptr<ErrorList> errors) {
+Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, const std::string& hostPath,
+                                                     bool readOnly, PathResolver resolver,
+                                                     std::shared_ptr<ErrorList> errors) {
     auto conn = std::make_shared<Connection>();
     conn->name = name;
     conn->readOnly = readOnly;
@@ -598,7 +636,8 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
         // rather than failing half-way through a run.
         if (sqlite3_db_readonly(raw, "main") == 1) return conn->fail(errc::CannotOpenFile, name);
         if (const int brc = sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); brc != SQLITE_OK)
-            return brc == SQLITE_FULL || brc == SQLITE_IOERR ? conn->failSqlite(brc) : conn->fail(errc::CannotOpenFile, name);
+            return brc == SQLITE_FULL || brc == SQLITE_IOERR ? conn->failSqlite(brc)
+                                                             : conn->fail(errc::CannotOpenFile, name);
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
         // The log writers commit one row at a time, so a commit must not wait for the disk.
         // With a write-ahead log and no syncing, every commit is still whole once it is handed
@@ -636,7 +675,8 @@ Status createSqliteDatabase(const std::string& hostPath, const std::string& scri
         nullptr, nullptr, &msg);
     std::string text = msg ? msg : "";
     sqlite3_free(msg);
-    const bool noSpace = rc == SQLITE_FULL || (rc == SQLITE_IOERR && isNoSpaceErrno(sqlite3_system_errno(raw)));
+    const bool noSpace =
+        rc == SQLITE_FULL || (rc == SQLITE_IOERR && isNoSpaceErrno(sqlite3_system_errno(raw)));
     db.reset();
     if (rc != SQLITE_OK) {
         std::filesystem::remove(temp, ec);
@@ -662,7 +702,8 @@ namespace {
 std::string sqliteReason(sqlite3* db, int rc) {
     std::string text = sqlite3_errstr(rc);
     const int sys = db ? sqlite3_system_errno(db) : 0;
-    if (sys != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN)) text += std::string(" (") + std::strerror(sys) + ")";
+    if (sys != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN))
+        text += std::string(" (") + std::strerror(sys) + ")";
     return text;
 }
 
@@ -673,7 +714,8 @@ std::optional<std::string> integrityFindings(sqlite3* db) {
     int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(20)", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(st);
-        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) return std::string(sqlite3_errstr(rc));
+        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+            return std::string(sqlite3_errstr(rc));
         return std::nullopt;
     }
     std::string found;
@@ -685,7 +727,8 @@ std::optional<std::string> integrityFindings(sqlite3* db) {
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
-        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) return std::string(sqlite3_errstr(rc));
+        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+            return std::string(sqlite3_errstr(rc));
         return std::nullopt;
     }
     return found;
@@ -696,8 +739,9 @@ SchemaCheck unusable(sqlite3* db, int rc) {
     const int sys = db ? sqlite3_system_errno(db) : 0;
     c.noSpace = (rc & 0xff) == SQLITE_FULL || ((rc & 0xff) == SQLITE_IOERR && isNoSpaceErrno(sys));
     if ((rc & 0xff) == SQLITE_READONLY)
-        c.reason = "a journal left by an interrupted run must be rolled back, and the file or its folder "
-                   "cannot be written";
+        c.reason =
+            "a journal left by an interrupted run must be rolled back, and the file or its folder "
+            "cannot be written";
     return c;
 }
 
@@ -793,7 +837,8 @@ Result<bool> fillSqliteTableWhenEmpty(const std::string& hostPath, const std::st
     {
         sqlite3_stmt* st = nullptr;
         const std::string sql = "SELECT COUNT(*) FROM \"" + table + "\"";
-        if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
             read = true;
             empty = sqlite3_column_int64(st, 0) == 0;
         }

@@ -1,8 +1,8 @@
 #include "platform/dao/SqliteRecordset.h"
 
-#include "platform/dao/Criteria.h"
-
 #include <cstring>
+
+#include "platform/dao/Criteria.h"
 
 namespace platform::dao::sqlite {
 
@@ -19,31 +19,40 @@ vb::Error Connection::fail(const vb::Error& e) {
 
 vb::Error Connection::failSqlite(int rc, std::string_view what) {
     switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return fail(errc::CouldNotLock);
-    case SQLITE_READONLY: return fail(errc::ReadOnly);
-    case SQLITE_CONSTRAINT: return fail(errc::DuplicateKey);
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return fail(errc::UnrecognizedFormat, name);
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM: return fail(errc::CannotOpenFile, name);
-    case SQLITE_FULL:
-    case SQLITE_IOERR: {
-        // A write the device refused: "disk full" also when SQLite reports it as an I/O error
-        // (a journal or shared-memory file that could not grow).
-        const int sys = db ? sqlite3_system_errno(db.get()) : 0;
-        if ((rc & 0xff) == SQLITE_FULL || isNoSpaceErrno(sys)) return fail(errc::DiskFull);
-        return fail(errc::DiskOrNetworkError, sys ? std::strerror(sys) : "");
-    }
-    default: {
-        std::string text = db ? sqlite3_errmsg(db.get()) : "database closed";
-        return fail(vb::Error{errc::SyntaxErrorInExpression, std::string(what) + ": " + text});
-    }
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return fail(errc::CouldNotLock);
+        case SQLITE_READONLY:
+            return fail(errc::ReadOnly);
+        case SQLITE_CONSTRAINT:
+            return fail(errc::DuplicateKey);
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return fail(errc::UnrecognizedFormat, name);
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return fail(errc::CannotOpenFile, name);
+        case SQLITE_FULL:
+        case SQLITE_IOERR: {
+            // A write the device refused: "disk full" also when SQLite reports it as an I/O error
+            // (a journal or shared-memory file that could not grow).
+            const int sys = db ? sqlite3_system_errno(db.get()) : 0;
+            if ((rc & 0xff) == SQLITE_FULL || isNoSpaceErrno(sys)) return fail(errc::DiskFull);
+            return fail(errc::DiskOrNetworkError, sys ? std::strerror(sys) : "");
+        }
+        default: {
+            std::string text = db ? sqlite3_errmsg(db.get()) : "database closed";
+            return fail(vb::Error{errc::SyntaxErrorInExpression, std::string(what) + ": " + text});
+        }
     }
 }
 
 SqliteRecordset::SqliteRecordset(std::shared_ptr<Connection> conn, TableSource source, int type, int options)
-    : conn_(std::move(conn)), source_(std::move(source)), tableBacked_(true), fields_(source_.fields), type_(type),
+    : conn_(std::move(conn)),
+      source_(std::move(source)),
+      tableBacked_(true),
+      fields_(source_.fields),
+      type_(type),
       options_(options) {}
 
 SqliteRecordset::SqliteRecordset(std::shared_ptr<Connection> conn, std::vector<Field> fields, int type)
@@ -84,7 +93,8 @@ Status SqliteRecordset::load(std::string_view selectSql) {
     if (!tableBacked_ && fields_.empty()) {
         for (int c = 0; c < st.columnCount(); ++c) {
             const char* decl = sqlite3_column_decltype(st.get(), c);
-            fields_.push_back(fieldFromDeclaredType(sqlite3_column_name(st.get(), c), decl ? decl : "VARCHAR(255)"));
+            fields_.push_back(
+                fieldFromDeclaredType(sqlite3_column_name(st.get(), c), decl ? decl : "VARCHAR(255)"));
         }
     }
     int rc;
@@ -95,7 +105,10 @@ Status SqliteRecordset::load(std::string_view selectSql) {
             r.values.push_back(st.value(first + static_cast<int>(i), fields_[i].Type));
         bool meets = true;
         for (const auto& [idx, value] : filter_)
-            if (!valuesEqual(r.values[static_cast<std::size_t>(idx)], value)) { meets = false; break; }
+            if (!valuesEqual(r.values[static_cast<std::size_t>(idx)], value)) {
+                meets = false;
+                break;
+            }
         if (meets) rows_.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) return conn_->failSqlite(rc, sql);
@@ -151,7 +164,10 @@ Status SqliteRecordset::find(std::size_t from, const std::vector<std::pair<int, 
         if (rows_[i].deleted) continue;
         bool all = true;
         for (const auto& [idx, value] : conds)
-            if (!valuesEqual(valuesOf(i)[static_cast<std::size_t>(idx)], value)) { all = false; break; }
+            if (!valuesEqual(valuesOf(i)[static_cast<std::size_t>(idx)], value)) {
+                all = false;
+                break;
+            }
         if (all) {
             pos_ = static_cast<long>(i);
             noMatch_ = false;
@@ -212,7 +228,10 @@ Status SqliteRecordset::Seek(std::string_view comparison, const std::vector<vb::
         if (rows_[i].deleted) continue;
         bool all = true;
         for (const auto& [idx, value] : conds)
-            if (!valuesEqual(valuesOf(i)[static_cast<std::size_t>(idx)], value)) { all = false; break; }
+            if (!valuesEqual(valuesOf(i)[static_cast<std::size_t>(idx)], value)) {
+                all = false;
+                break;
+            }
         if (all) {
             pos_ = static_cast<long>(i);
             noMatch_ = false;
@@ -252,7 +271,8 @@ Result<SqliteRecordset::Row> SqliteRecordset::readRow(long long rowid) const {
     if (rc != SQLITE_ROW) return conn_->failSqlite(rc == SQLITE_DONE ? SQLITE_NOTFOUND : rc, sql);
     Row r;
     r.rowid = st.integer(0);
-    for (std::size_t i = 0; i < fields_.size(); ++i) r.values.push_back(st.value(static_cast<int>(i) + 1, fields_[i].Type));
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        r.values.push_back(st.value(static_cast<int>(i) + 1, fields_[i].Type));
     return r;
 }
 
@@ -290,11 +310,12 @@ Status SqliteRecordset::Update() {
     for (std::size_t k = 0; k < cols.size(); ++k)
         if (!st.bindAs(static_cast<int>(k) + 1, buffer_[cols[k]], fields_[cols[k]].Type))
             return conn_->fail(errc::DataTypeConversion);
-    if (mode_ == EditMode::Editing) st.bind(static_cast<int>(cols.size()) + 1, rows_[static_cast<std::size_t>(pos_)].rowid);
+    if (mode_ == EditMode::Editing)
+        st.bind(static_cast<int>(cols.size()) + 1, rows_[static_cast<std::size_t>(pos_)].rowid);
     const int rc = st.step();
     if (rc != SQLITE_DONE) return conn_->failSqlite(rc, sql);
-    const long long rowid =
-        mode_ == EditMode::Adding ? sqlite3_last_insert_rowid(conn_->db.get()) : rows_[static_cast<std::size_t>(pos_)].rowid;
+    const long long rowid = mode_ == EditMode::Adding ? sqlite3_last_insert_rowid(conn_->db.get())
+                                                      : rows_[static_cast<std::size_t>(pos_)].rowid;
     const bool adding = mode_ == EditMode::Adding;
     mode_ = EditMode::None;
     // The row as stored (with the table's defaults) is read when it is first looked at: the log
@@ -346,7 +367,8 @@ Status SqliteRecordset::Delete() {
 Result<vb::Variant> SqliteRecordset::Value(int index) const {
     if (index < 0 || index >= static_cast<int>(fields_.size())) return conn_->fail(errc::ItemNotFound);
     if (mode_ != EditMode::None) return buffer_[static_cast<std::size_t>(index)];
-    if (closed_ || IsEOF() || rows_[static_cast<std::size_t>(pos_)].deleted) return conn_->fail(errc::NoCurrentRecord);
+    if (closed_ || IsEOF() || rows_[static_cast<std::size_t>(pos_)].deleted)
+        return conn_->fail(errc::NoCurrentRecord);
     return valuesOf(static_cast<std::size_t>(pos_))[static_cast<std::size_t>(index)];
 }
 

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 
@@ -97,7 +97,9 @@ void Statement::bind(int index, std::string_view text) {
     sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void Statement::bind(int index, long long value) { sqlite3_bind_int64(stmt_, index, value); }
+void Statement::bind(int index, long long value) {
+    sqlite3_bind_int64(stmt_, index, value);
+}
 
 std::string Statement::text(int col) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
@@ -142,55 +144,64 @@ bool Statement::bindAs(int index, const vb::Variant& value, int daoType) {
     }
     double d = 0;
     switch (daoType) {
-    case dbText:
-    case dbMemo:
-    case dbChar:
-    case dbGUID: {
-        const std::string s = variantText(value);
-        if (!value.isString() && s.empty()) return false;
-        bind(index, s);
-        return true;
-    }
-    case dbBinary:
-    case dbVarBinary:
-    case dbLongBinary:
-        if (value.isBytes()) {
-            const auto& b = value.bytes();
-            sqlite3_bind_blob(stmt_, index, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        case dbText:
+        case dbMemo:
+        case dbChar:
+        case dbGUID: {
+            const std::string s = variantText(value);
+            if (!value.isString() && s.empty()) return false;
+            bind(index, s);
             return true;
         }
-        if (value.isString()) {
-            sqlite3_bind_blob(stmt_, index, value.str().data(), static_cast<int>(value.str().size()), SQLITE_TRANSIENT);
+        case dbBinary:
+        case dbVarBinary:
+        case dbLongBinary:
+            if (value.isBytes()) {
+                const auto& b = value.bytes();
+                sqlite3_bind_blob(stmt_, index, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                return true;
+            }
+            if (value.isString()) {
+                sqlite3_bind_blob(stmt_, index, value.str().data(), static_cast<int>(value.str().size()),
+                                  SQLITE_TRANSIENT);
+                return true;
+            }
+            return false;
+        case dbBoolean:
+            if (!numberOf(value, d)) {
+                if (value.isString() && (value.str() == "True" || value.str() == "False"))
+                    d = value.str() == "True";
+                else
+                    return false;
+            }
+            bind(index, d != 0 ? 1LL : 0LL);
+            return true;
+        case dbByte:
+        case dbInteger:
+        case dbLong:
+        case dbBigInt: {
+            if (!numberOf(value, d)) return false;
+            const double r = std::nearbyint(d);  // VB rounds halves to even
+            const double lo = daoType == dbByte      ? 0
+                              : daoType == dbInteger ? -32768
+                              : daoType == dbLong    ? -2147483648.0
+                                                     : -9.2e18;
+            const double hi = daoType == dbByte      ? 255
+                              : daoType == dbInteger ? 32767
+                              : daoType == dbLong    ? 2147483647.0
+                                                     : 9.2e18;
+            if (r < lo || r > hi) return false;
+            bind(index, static_cast<long long>(r));
             return true;
         }
-        return false;
-    case dbBoolean:
-        if (!numberOf(value, d)) {
-            if (value.isString() && (value.str() == "True" || value.str() == "False")) d = value.str() == "True";
-            else return false;
-        }
-        bind(index, d != 0 ? 1LL : 0LL);
-        return true;
-    case dbByte:
-    case dbInteger:
-    case dbLong:
-    case dbBigInt: {
-        if (!numberOf(value, d)) return false;
-        const double r = std::nearbyint(d);  // VB rounds halves to even
-        const double lo = daoType == dbByte ? 0 : daoType == dbInteger ? -32768 : daoType == dbLong ? -2147483648.0 : -9.2e18;
-        const double hi = daoType == dbByte ? 255 : daoType == dbInteger ? 32767 : daoType == dbLong ? 2147483647.0 : 9.2e18;
-        if (r < lo || r > hi) return false;
-        bind(index, static_cast<long long>(r));
-        return true;
-    }
-    case dbCurrency:
-        if (!numberOf(value, d)) return false;
-        bind(index, static_cast<long long>(std::llround(d * 10000.0)));
-        return true;
-    default:
-        if (!numberOf(value, d)) return false;
-        sqlite3_bind_double(stmt_, index, d);
-        return true;
+        case dbCurrency:
+            if (!numberOf(value, d)) return false;
+            bind(index, static_cast<long long>(std::llround(d * 10000.0)));
+            return true;
+        default:
+            if (!numberOf(value, d)) return false;
+            sqlite3_bind_double(stmt_, index, d);
+            return true;
     }
 }
 
@@ -198,37 +209,49 @@ vb::Variant Statement::value(int col, int daoType) const {
     const int st = sqlite3_column_type(stmt_, col);
     if (st == SQLITE_NULL) return vb::Variant::null();
     switch (daoType) {
-    case dbBoolean: return vb::Variant(sqlite3_column_int64(stmt_, col) != 0);
-    case dbByte: return vb::Variant::byte(static_cast<std::uint8_t>(sqlite3_column_int64(stmt_, col)));
-    case dbInteger: return vb::Variant(static_cast<std::int16_t>(sqlite3_column_int64(stmt_, col)));
-    case dbLong: return vb::Variant::lng(static_cast<std::int32_t>(sqlite3_column_int64(stmt_, col)));
-    case dbCurrency: return vb::Variant::currency(sqlite3_column_int64(stmt_, col));
-    case dbSingle: return vb::Variant(static_cast<float>(sqlite3_column_double(stmt_, col)));
-    case dbDouble:
-    case dbNumeric:
-    case dbDecimal:
-    case dbFloat: return vb::Variant(sqlite3_column_double(stmt_, col));
-    case dbDate: return vb::Variant::date(sqlite3_column_double(stmt_, col));
-    case dbBinary:
-    case dbVarBinary:
-    case dbLongBinary: {
-        const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, col));
-        const int n = sqlite3_column_bytes(stmt_, col);
-        return vb::Variant(vb::Bytes(p, p + n));
-    }
-    default: break;
+        case dbBoolean:
+            return vb::Variant(sqlite3_column_int64(stmt_, col) != 0);
+        case dbByte:
+            return vb::Variant::byte(static_cast<std::uint8_t>(sqlite3_column_int64(stmt_, col)));
+        case dbInteger:
+            return vb::Variant(static_cast<std::int16_t>(sqlite3_column_int64(stmt_, col)));
+        case dbLong:
+            return vb::Variant::lng(static_cast<std::int32_t>(sqlite3_column_int64(stmt_, col)));
+        case dbCurrency:
+            return vb::Variant::currency(sqlite3_column_int64(stmt_, col));
+        case dbSingle:
+            return vb::Variant(static_cast<float>(sqlite3_column_double(stmt_, col)));
+        case dbDouble:
+        case dbNumeric:
+        case dbDecimal:
+        case dbFloat:
+            return vb::Variant(sqlite3_column_double(stmt_, col));
+        case dbDate:
+            return vb::Variant::date(sqlite3_column_double(stmt_, col));
+        case dbBinary:
+        case dbVarBinary:
+        case dbLongBinary: {
+            const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, col));
+            const int n = sqlite3_column_bytes(stmt_, col);
+            return vb::Variant(vb::Bytes(p, p + n));
+        }
+        default:
+            break;
     }
     if (st == SQLITE_INTEGER && daoType != dbText && daoType != dbMemo)
         return vb::Variant(static_cast<double>(sqlite3_column_int64(stmt_, col)));
-    if (st == SQLITE_FLOAT && daoType != dbText && daoType != dbMemo) return vb::Variant(sqlite3_column_double(stmt_, col));
+    if (st == SQLITE_FLOAT && daoType != dbText && daoType != dbMemo)
+        return vb::Variant(sqlite3_column_double(stmt_, col));
     return vb::Variant(text(col));
 }
 
 std::string quoteIdent(std::string_view name) {
     std::string out = "\"";
     for (char c : name) {
-        if (c == '"') out += "\"\"";
-        else out.push_back(c);
+        if (c == '"')
+            out += "\"\"";
+        else
+            out.push_back(c);
     }
     out += "\"";
     return out;
@@ -255,17 +278,38 @@ Field fieldFromDeclaredType(std::string name, std::string_view declared) {
         t = t.substr(0, open);
     }
     while (!t.empty() && t.back() == ' ') t.pop_back();
-    struct Kind { const char* name; std::int16_t type; std::int32_t size; };
+    struct Kind {
+        const char* name;
+        std::int16_t type;
+        std::int32_t size;
+    };
     static const Kind kinds[] = {
-        {"VARCHAR", dbText, 255},  {"TEXT", dbText, 255},      {"CHAR", dbText, 255},
-        {"LONGTEXT", dbMemo, 0},   {"MEMO", dbMemo, 0},        {"INTEGER", dbLong, 4},
-        {"LONG", dbLong, 4},       {"COUNTER", dbLong, 4},     {"SMALLINT", dbInteger, 2},
-        {"SHORT", dbInteger, 2},   {"TINYINT", dbByte, 1},     {"BYTE", dbByte, 1},
-        {"BIT", dbBoolean, 1},     {"YESNO", dbBoolean, 1},    {"DOUBLE", dbDouble, 8},
-        {"FLOAT", dbDouble, 8},    {"REAL", dbSingle, 4},      {"SINGLE", dbSingle, 4},
-        {"CURRENCY", dbCurrency, 8}, {"MONEY", dbCurrency, 8}, {"DATETIME", dbDate, 8},
-        {"DATE", dbDate, 8},       {"LONGBINARY", dbLongBinary, 0}, {"BLOB", dbLongBinary, 0},
-        {"BINARY", dbBinary, 510}, {"GUID", dbGUID, 16},
+        {"VARCHAR", dbText, 255},
+        {"TEXT", dbText, 255},
+        {"CHAR", dbText, 255},
+        {"LONGTEXT", dbMemo, 0},
+        {"MEMO", dbMemo, 0},
+        {"INTEGER", dbLong, 4},
+        {"LONG", dbLong, 4},
+        {"COUNTER", dbLong, 4},
+        {"SMALLINT", dbInteger, 2},
+        {"SHORT", dbInteger, 2},
+        {"TINYINT", dbByte, 1},
+        {"BYTE", dbByte, 1},
+        {"BIT", dbBoolean, 1},
+        {"YESNO", dbBoolean, 1},
+        {"DOUBLE", dbDouble, 8},
+        {"FLOAT", dbDouble, 8},
+        {"REAL", dbSingle, 4},
+        {"SINGLE", dbSingle, 4},
+        {"CURRENCY", dbCurrency, 8},
+        {"MONEY", dbCurrency, 8},
+        {"DATETIME", dbDate, 8},
+        {"DATE", dbDate, 8},
+        {"LONGBINARY", dbLongBinary, 0},
+        {"BLOB", dbLongBinary, 0},
+        {"BINARY", dbBinary, 510},
+        {"GUID", dbGUID, 16},
     };
     for (const Kind& k : kinds) {
         if (t == k.name) {
@@ -279,6 +323,8 @@ Field fieldFromDeclaredType(std::string name, std::string_view declared) {
     return f;
 }
 
-bool isNoSpaceErrno(int err) { return err == ENOSPC || err == EDQUOT; }
+bool isNoSpaceErrno(int err) {
+    return err == ENOSPC || err == EDQUOT;
+}
 
 }  // namespace platform::dao::sqlite

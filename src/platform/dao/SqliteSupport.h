@@ -43,7 +43,10 @@ public:
     bool bindAs(int index, const vb::Variant& value, int daoType);
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int step() { return sqlite3_step(stmt_); }
-    void reset() { sqlite3_reset(stmt_); sqlite3_clear_bindings(stmt_); }
+    void reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
 
     std::string text(int col) const;
     long long integer(int col) const { return sqlite3_column_int64(stmt_, col); }

@@ -27,33 +27,36 @@ Field toField(const jet::FieldInfo& f) {
 
 vb::Variant propertyValue(const jet::PropertyInfo& p) {
     switch (p.type) {
-    case dbBoolean: return vb::Variant(sameName(p.value, "True") || p.value == "-1" || p.value == "1");
-    case dbByte:
-    case dbInteger:
-    case dbLong: {
-        char* end = nullptr;
-        const long v = std::strtol(p.value.c_str(), &end, 10);
-        if (end && *end == 0 && !p.value.empty()) {
-            if (p.type == dbInteger) return vb::Variant(static_cast<std::int16_t>(v));
-            if (p.type == dbByte) return vb::Variant::byte(static_cast<std::uint8_t>(v));
-            return vb::Variant::lng(static_cast<std::int32_t>(v));
+        case dbBoolean:
+            return vb::Variant(sameName(p.value, "True") || p.value == "-1" || p.value == "1");
+        case dbByte:
+        case dbInteger:
+        case dbLong: {
+            char* end = nullptr;
+            const long v = std::strtol(p.value.c_str(), &end, 10);
+            if (end && *end == 0 && !p.value.empty()) {
+                if (p.type == dbInteger) return vb::Variant(static_cast<std::int16_t>(v));
+                if (p.type == dbByte) return vb::Variant::byte(static_cast<std::uint8_t>(v));
+                return vb::Variant::lng(static_cast<std::int32_t>(v));
+            }
+            return vb::Variant(p.value);
         }
-        return vb::Variant(p.value);
-    }
-    default: return vb::Variant(p.value);
+        default:
+            return vb::Variant(p.value);
     }
 }
 
 std::string_view skipLeading(std::string_view sql) {
-    while (!sql.empty() && (sql.front() == ' ' || sql.front() == '\t' || sql.front() == '\r' || sql.front() == '\n' ||
-                            sql.front() == '('))
+    while (!sql.empty() && (sql.front() == ' ' || sql.front() == '\t' || sql.front() == '\r' ||
+                            sql.front() == '\n' || sql.front() == '('))
         sql.remove_prefix(1);
     return sql;
 }
 
 bool startsWithWord(std::string_view s, std::string_view w) {
     return s.size() >= w.size() && sameName(s.substr(0, w.size()), w) &&
-           (s.size() == w.size() || !(std::isalnum(static_cast<unsigned char>(s[w.size()])) || s[w.size()] == '_'));
+           (s.size() == w.size() ||
+            !(std::isalnum(static_cast<unsigned char>(s[w.size()])) || s[w.size()] == '_'));
 }
 
 bool containsWord(std::string_view s, std::string_view w) {
@@ -77,12 +80,14 @@ std::int16_t queryTypeOfSql(std::string_view sql) {
     if (startsWithWord(sql, "DELETE")) return dbQDelete;
     if (startsWithWord(sql, "UPDATE")) return dbQUpdate;
     if (startsWithWord(sql, "INSERT")) return dbQAppend;
-    if (startsWithWord(sql, "CREATE") || startsWithWord(sql, "ALTER") || startsWithWord(sql, "DROP")) return dbQDDL;
+    if (startsWithWord(sql, "CREATE") || startsWithWord(sql, "ALTER") || startsWithWord(sql, "DROP"))
+        return dbQDDL;
     if (startsWithWord(sql, "SELECT")) {
         if (containsWord(sql, "UNION")) return dbQSetOperation;
         const auto from = [&] {
             for (std::size_t i = 0; i + 4 <= sql.size(); ++i)
-                if (startsWithWord(sql.substr(i), "FROM") && i > 0 && !std::isalnum(static_cast<unsigned char>(sql[i - 1])))
+                if (startsWithWord(sql.substr(i), "FROM") && i > 0 &&
+                    !std::isalnum(static_cast<unsigned char>(sql[i - 1])))
                     return i;
             return sql.size();
         }();
@@ -93,7 +98,8 @@ std::int16_t queryTypeOfSql(std::string_view sql) {
 
 WorkingCopyDatabase::WorkingCopyDatabase(std::string name, std::shared_ptr<const jet::Catalog> catalog,
                                          std::shared_ptr<ErrorList> errors)
-    : name_(std::move(name)), catalog_(std::move(catalog)),
+    : name_(std::move(name)),
+      catalog_(std::move(catalog)),
       errors_(errors ? std::move(errors) : std::make_shared<ErrorList>()) {
     if (!catalog_) return;
     for (const jet::QueryInfo& q : catalog_->queries())
@@ -110,7 +116,9 @@ Result<std::unique_ptr<Recordset>> WorkingCopyDatabase::OpenRecordset(std::strin
     return fail(errc::OperationNotSupported);
 }
 
-Status WorkingCopyDatabase::Execute(std::string_view) { return fail(errc::OperationNotSupported); }
+Status WorkingCopyDatabase::Execute(std::string_view) {
+    return fail(errc::OperationNotSupported);
+}
 
 std::vector<TableDef> WorkingCopyDatabase::TableDefs() const {
     std::vector<TableDef> out;
@@ -133,8 +141,12 @@ Result<TableDef> WorkingCopyDatabase::TableDefs(std::string_view name) const {
     return fail(errc::ItemNotFound);
 }
 
-Status WorkingCopyDatabase::AppendTableDef(const TableDef&) { return fail(errc::OperationNotSupported); }
-Status WorkingCopyDatabase::DeleteTableDef(std::string_view) { return fail(errc::OperationNotSupported); }
+Status WorkingCopyDatabase::AppendTableDef(const TableDef&) {
+    return fail(errc::OperationNotSupported);
+}
+Status WorkingCopyDatabase::DeleteTableDef(std::string_view) {
+    return fail(errc::OperationNotSupported);
+}
 Status WorkingCopyDatabase::RenameTableDef(std::string_view, std::string_view) {
     return fail(errc::OperationNotSupported);
 }
@@ -170,8 +182,10 @@ QueryDef WorkingCopyDatabase::toQueryDef(const Query& q) const {
     def.Connect = q.connect;
     if (q.type == dbQSelect || q.type == dbQSetOperation || q.type == dbQMakeTable) {
         auto fields = resolveSelectFields(q.sql, [&](std::string_view n) { return sourceFields(n, 1); });
-        if (fields) def.Fields = std::move(*fields);
-        else def.FieldsError = fields.error();
+        if (fields)
+            def.Fields = std::move(*fields);
+        else
+            def.FieldsError = fields.error();
     }
     return def;
 }
@@ -179,7 +193,8 @@ QueryDef WorkingCopyDatabase::toQueryDef(const Query& q) const {
 std::vector<QueryDef> WorkingCopyDatabase::QueryDefs() const {
     std::vector<const Query*> sorted;
     for (const Query& q : queries_) sorted.push_back(&q);
-    std::sort(sorted.begin(), sorted.end(), [](const Query* a, const Query* b) { return upper(a->name) < upper(b->name); });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Query* a, const Query* b) { return upper(a->name) < upper(b->name); });
     std::vector<QueryDef> out;
     for (const Query* q : sorted) out.push_back(toQueryDef(*q));
     return out;
@@ -229,7 +244,8 @@ Result<Container> WorkingCopyDatabase::Containers(std::string_view name) const {
 }
 
 Result<vb::Variant> WorkingCopyDatabase::Properties(std::string_view name) const {
-    if (const auto it = propertyOverrides_.find(upper(name)); it != propertyOverrides_.end()) return it->second;
+    if (const auto it = propertyOverrides_.find(upper(name)); it != propertyOverrides_.end())
+        return it->second;
     if (catalog_)
         for (const jet::PropertyInfo& p : catalog_->properties())
             if (sameName(p.name, name)) return propertyValue(p);
@@ -262,7 +278,8 @@ std::string WorkingCopyDatabase::KeptQueriesScript() const {
     std::string out;
     for (const QueryDef& q : KeptQueries()) {
         std::string sql = q.SQL;
-        while (!sql.empty() && (sql.back() == ';' || sql.back() == ' ' || sql.back() == '\r' || sql.back() == '\n'))
+        while (!sql.empty() &&
+               (sql.back() == ';' || sql.back() == ' ' || sql.back() == '\r' || sql.back() == '\n'))
             sql.pop_back();
         out += "-- Query: " + q.Name + "\r\n" + sql + ";\r\n\r\n";
     }
@@ -276,10 +293,11 @@ Status WriteKeptQueries(const WorkingCopyDatabase& db, fs::FileSystem& files, co
     if (auto s = files.writeAll(winPath, db.KeptQueriesScript()); !s) return s;
     if (auto s = files.flush(winPath); !s) return s;
     if (diagnostics)
-        diagnostics->note(winPath, 0,
-                          std::to_string(kept.size()) +
-                              " saved queries that the project uses were written here; create them in the database "
-                              "(no .mdb can be written on this system)");
+        diagnostics->note(
+            winPath, 0,
+            std::to_string(kept.size()) +
+                " saved queries that the project uses were written here; create them in the database "
+                "(no .mdb can be written on this system)");
     return {};
 }
 

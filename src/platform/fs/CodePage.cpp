@@ -48,8 +48,8 @@ bool keepsAscii(const std::string& from, const std::string& to) {
     const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
     const std::size_t flushed = iconv(cd, nullptr, nullptr, &dst, &dstLeft);
     iconv_close(cd);
-    it->second = r == 0 && flushed == 0 && srcLeft == 0 && dst - out == static_cast<std::ptrdiff_t>(sizeof in) &&
-                 std::equal(in, in + sizeof in, out);
+    it->second = r == 0 && flushed == 0 && srcLeft == 0 &&
+                 dst - out == static_cast<std::ptrdiff_t>(sizeof in) && std::equal(in, in + sizeof in, out);
     return it->second;
 }
 
@@ -81,7 +81,8 @@ bool knownEncoding(const std::string& name) {
 }
 
 vb::Result<std::string> convertEncoding(std::string_view text, const std::string& from, const std::string& to,
-                                        std::size_t* replaced, const std::function<void(std::string_view)>& onReplaced) {
+                                        std::size_t* replaced,
+                                        const std::function<void(std::string_view)>& onReplaced) {
     if (allAscii(text) && keepsAscii(from, to)) return std::string(text);
     iconv_t cd = iconv_open(to.c_str(), from.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1))

@@ -2,8 +2,8 @@
 // to and from UTF-8. Case is folded by vb::foldCase, the one fold of the whole system.
 #pragma once
 
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -292,17 +292,19 @@ vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
     stdfs::path rel = real.lexically_relative(root);
     if (rel.empty() || *rel.begin() == "..") {
         auto named = mountDescriptions_.find(r.mount);
-        return vb::makeError(vb::err::PathNotFound,
-                             p.string() + " is a link that leads out of " +
-                                 (named != mountDescriptions_.end() ? named->second
-                                                                    : "the folder " + mounts_[r.mount].hostRoot.string()));
+        return vb::makeError(
+            vb::err::PathNotFound,
+            p.string() + " is a link that leads out of " +
+                (named != mountDescriptions_.end() ? named->second
+                                                   : "the folder " + mounts_[r.mount].hostRoot.string()));
     }
     return p;
 }
 
 stdfs::path FileSystem::realPath(const stdfs::path& p, std::error_code& ec) const {
     const stdfs::path name = p.filename();
-    if (name.empty() || name == "." || name == ".." || !p.has_parent_path()) return stdfs::weakly_canonical(p, ec);
+    if (name.empty() || name == "." || name == ".." || !p.has_parent_path())
+        return stdfs::weakly_canonical(p, ec);
     const stdfs::path parent = p.parent_path();
     stdfs::path realParent;
     if (auto it = realFolders_.find(parent.native()); it != realFolders_.end()) {

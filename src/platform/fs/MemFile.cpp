@@ -1,4 +1,5 @@
 #include "platform/fs/MemFile.h"
+
 #include "vb/Text.h"
 
 namespace platform::fs {

@@ -1,7 +1,8 @@
 #include "platform/ide/CodeModule.h"
-#include "vb/Text.h"
 
 #include <cctype>
+
+#include "vb/Text.h"
 
 namespace platform::ide {
 namespace {

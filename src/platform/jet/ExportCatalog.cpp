@@ -155,7 +155,8 @@ void readQueries(const fs::path& root, CatalogFiller& fill, const CatalogOptions
                 QueryInfo q;
                 q.name = objectName(f, o.codePage);
                 q.sql = text;
-                while (!q.sql.empty() && (q.sql.back() == '\n' || q.sql.back() == '\r' || q.sql.back() == ' '))
+                while (!q.sql.empty() &&
+                       (q.sql.back() == '\n' || q.sql.back() == '\r' || q.sql.back() == ' '))
                     q.sql.pop_back();
                 q.type = queryTypeOfSql(q.sql);
                 if (!q.sql.empty()) fill.queries().push_back(std::move(q));

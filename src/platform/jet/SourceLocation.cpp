@@ -85,14 +85,15 @@ vb::Result<SourceLocation> locateSource(const std::string& source, const Catalog
             std::vector<fs::path> databases;
             for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec)) {
                 const std::string ext = it->path().extension().string();
-                if (it->is_regular_file(ec) && (equalsNoCase(ext, ".mdb") || equalsNoCase(ext, ".adp") ||
-                                                equalsNoCase(ext, ".accdb")))
+                if (it->is_regular_file(ec) &&
+                    (equalsNoCase(ext, ".mdb") || equalsNoCase(ext, ".adp") || equalsNoCase(ext, ".accdb")))
                     databases.push_back(it->path());
             }
             const fs::path parent = fs::absolute(p, ec).lexically_normal().parent_path();
             if (databases.size() == 1)
                 name = databases.front().stem().string();
-            else if ((equalsNoCase(folderName, "source") || equalsNoCase(folderName, "src")) && !parent.filename().empty())
+            else if ((equalsNoCase(folderName, "source") || equalsNoCase(folderName, "src")) &&
+                     !parent.filename().empty())
                 name = parent.filename().string();
             else
                 name = folderName;

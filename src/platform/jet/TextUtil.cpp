@@ -1,5 +1,4 @@
 #include "platform/jet/TextUtil.h"
-#include "platform/fs/CodePage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/fs/CodePage.h"
 #include "platform/fs/HostIo.h"
 
 namespace platform::jet {

@@ -49,7 +49,8 @@ bool startsWithWord(std::string_view s, std::string_view w) {
     if (s.size() < w.size()) return false;
     // The words looked for are ASCII: a line whose first character is another ASCII character
     // is told apart without the code page's comparison (most lines of a file are).
-    if (!w.empty() && static_cast<unsigned char>(s[0]) < 0x80 && asciiLower(s[0]) != asciiLower(w[0])) return false;
+    if (!w.empty() && static_cast<unsigned char>(s[0]) < 0x80 && asciiLower(s[0]) != asciiLower(w[0]))
+        return false;
     if (!vb::equalsNoCase(s.substr(0, w.size()), w)) return false;
     return s.size() == w.size() || !isWordChar(s[w.size()]);
 }
@@ -74,7 +75,8 @@ bool opensProcedure(std::string_view line) {
     // Every word a procedure header can start with (Public, Private, Friend, Static, Global,
     // Sub, Function, Property) starts with one of these letters.
     if (s.empty()) return false;
-    if (const char c = asciiLower(s[0]); static_cast<unsigned char>(c) < 0x80 && c != 'p' && c != 'f' && c != 's' && c != 'g')
+    if (const char c = asciiLower(s[0]);
+        static_cast<unsigned char>(c) < 0x80 && c != 'p' && c != 'f' && c != 's' && c != 'g')
         return false;
     s = withoutModifiers(s);
     if (startsWithWord(s, "Sub") || startsWithWord(s, "Function")) return true;

@@ -13,7 +13,7 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 struct MessageBox {
-    std::string text;     // code-page bytes, as the engine built it
+    std::string text;  // code-page bytes, as the engine built it
     std::string title;
     MsgKind kind = MsgKind::Information;
     MsgButtons buttons = MsgButtons::Ok;

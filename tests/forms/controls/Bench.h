@@ -48,6 +48,8 @@ inline MemObject& placed(MemObject& c) {
     return c.set("Left", 100).set("Top", 200).set("Width", 1000).set("Height", 300);
 }
 
-inline bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+inline bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace forms::test

@@ -161,9 +161,9 @@ TEST(GroupBadInput, MembersOutsideTheGroupAreReported) {
     twice.ctx.state.CurrentControl = &pair;
     forms::controls::WriteOptionGroup(twice.ctx, "Orders");
     expectWellFormed(twice.ctx.state.FormBodyText.substr(2));
-    EXPECT_TRUE(
-        reported(twice.diag, "\"tglMinus\" of option group \"grpPair\" has the option value of another button; "
-                             "written with index 0"));
+    EXPECT_TRUE(reported(twice.diag,
+                         "\"tglMinus\" of option group \"grpPair\" has the option value of another button; "
+                         "written with index 0"));
 
     Bench empty;
     auto& none = empty.form.add(107, "grpNone");

@@ -19,16 +19,19 @@ TEST(FormsComboWriter, TextColumnAndWidths) {
     } cases[] = {
         {1, "", "TextColumn = 1", "4928.88"},
         {2, "0;1440", "TextColumn = 2", "0;2389.44"},
-        {2, "", "TextColumn = 1", "2389.44;4928.88"},      // missing width: Access's default, not hidden
+        {2, "", "TextColumn = 1", "2389.44;4928.88"},  // missing width: Access's default, not hidden
         {3, "1440;0", "TextColumn = 1", "2389.44;0;4928.88"},
-        {2, "abc;0", "TextColumn = 1", "2389.44;0"},        // not a number: default width
+        {2, "abc;0", "TextColumn = 1", "2389.44;0"},  // not a number: default width
         {0, "", "", ""},
         {2, "0;0", "", "0;0"},
     };
     for (const auto& c : cases) {
         Bench b;
         auto& combo = b.form.add(111, "cboPick");
-        combo.set("ColumnCount", c.columns).set("ColumnWidths", c.widths).set("Width", 2880).set("Height", 315);
+        combo.set("ColumnCount", c.columns)
+            .set("ColumnWidths", c.widths)
+            .set("Width", 2880)
+            .set("Height", 315);
         combo.set("BoundColumn", 1).set("LimitToList", true).set("AutoExpand", false).set("BorderColor", 0);
         combo.set("SpecialEffect", 4).set("ControlSource", "").set("DefaultValue", "");
         std::string block = b.write(combo, forms::controls::WriteFormsComboBox);
@@ -36,7 +39,9 @@ TEST(FormsComboWriter, TextColumnAndWidths) {
         if (*c.textColumn) {
             EXPECT_TRUE(has(block, std::string("\r\n") + c.textColumn + "\r\n")) << c.widths;
         }
-        EXPECT_TRUE(has(block, std::string("\r\nObject.Width = \"") + c.widthList + "\"\r\nEnd")) << c.widths << "\n" << block;
+        EXPECT_TRUE(has(block, std::string("\r\nObject.Width = \"") + c.widthList + "\"\r\nEnd"))
+            << c.widths << "\n"
+            << block;
         EXPECT_TRUE(has(block, "\r\nSize = \"5078.88;555.5025\"\r\n"));
         EXPECT_TRUE(has(block, "\r\nDisplayStyle = 7\r\nMatchEntry = 2\r\n"));
         EXPECT_TRUE(has(block, "\r\nSpecialEffect = 2\r\n"));
@@ -78,7 +83,10 @@ TEST(ListoraListWriter, ColumnsRowSourceAndOwnDataControl) {
     b.options.ListBoxBound = true;
     auto& list = b.form.add(110, "lstOrders");
     list.set("Width", 2880).set("Height", 1440).set("ColumnCount", 3).set("ColumnWidths", "0;1440;1440");
-    list.set("ColumnHeads", true).set("MultiSelect", 2).set("BoundColumn", 1).set("RowSourceType", "Table/Query");
+    list.set("ColumnHeads", true)
+        .set("MultiSelect", 2)
+        .set("BoundColumn", 1)
+        .set("RowSourceType", "Table/Query");
     list.set("RowSource", "SELECT ID, Name, \"x\"\r\nFROM Orders");
     std::string block = b.write(list, forms::controls::WriteListoraList);
     EXPECT_TRUE(has(block, "Begin Listora.LOListBox lstOrders\r\n"));
@@ -86,12 +94,17 @@ TEST(ListoraListWriter, ColumnsRowSourceAndOwnDataControl) {
     EXPECT_TRUE(has(block, "\r\n_ExtentX = 5078.88\r\n_ExtentY = 2539.44\r\n"));
     // The row source on one line with its quotes doubled, so the form file reads it back whole.
     EXPECT_TRUE(has(block, "\r\nRowSource = \"SELECT ID, Name, \"\"x\"\" FROM Orders\"\r\n")) << block;
-    EXPECT_TRUE(has(block, "\r\nMultiSelect = \"2\"\r\nBoundColumn = \"1\"\r\nEnd\r\nBegin MSAdodcLib.Adodc datlstOrders\r\n"));
+    EXPECT_TRUE(has(
+        block,
+        "\r\nMultiSelect = \"2\"\r\nBoundColumn = \"1\"\r\nEnd\r\nBegin MSAdodcLib.Adodc datlstOrders\r\n"));
     EXPECT_EQ(b.ctx.state.ObjectReferences.item(1).FileName, "Listora.ocx");
 
     // A value list: no data control; columns without a width of their own at the default width.
     auto& values = b.form.add(110, "lstSizes");
-    values.set("ColumnCount", 3).set("ColumnWidths", "720").set("RowSourceType", "Value List").set("RowSource", "S;M;L");
+    values.set("ColumnCount", 3)
+        .set("ColumnWidths", "720")
+        .set("RowSourceType", "Value List")
+        .set("RowSource", "S;M;L");
     block = b.write(values, forms::controls::WriteListoraList);
     EXPECT_TRUE(has(block, "\r\nColumnWidths = \"720;1440;1440\"\r\n"));
     EXPECT_TRUE(has(block, "\r\nRowSourceType = \"Value List\"\r\nRowSource = \"S;M;L\"\r\n"));
@@ -118,11 +131,17 @@ TEST(StdListComboWriter, ListComboAndDataCombo) {
     // Two columns with the key hidden, bound to a field: the data combo with its own data control.
     b.services.sourceFields["SELECT ID, Name FROM Customers"] = {"ID", "Name"};
     auto& combo = b.form.add(111, "cboCustomer");
-    combo.set("ColumnCount", 2).set("ColumnWidths", "0;1440").set("ControlSource", "CustomerID").set("BoundColumn", 1);
-    combo.set("RowSource", "SELECT ID, Name FROM Customers").set("LimitToList", true).set("AutoExpand", false);
+    combo.set("ColumnCount", 2)
+        .set("ColumnWidths", "0;1440")
+        .set("ControlSource", "CustomerID")
+        .set("BoundColumn", 1);
+    combo.set("RowSource", "SELECT ID, Name FROM Customers")
+        .set("LimitToList", true)
+        .set("AutoExpand", false);
     combo.set("DefaultValue", "=1").set("Locked", false);
     b.ctx.state.CurrentListKeyed = true;
-    expectGolden("data_combo.txt", b.write(combo, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); }));
+    expectGolden("data_combo.txt",
+                 b.write(combo, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); }));
     EXPECT_EQ(b.services.files["C:\\Out\\Orders.frx"].size(), 9u + 14);
     EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ncboCustomer.Text\r\n1\r\n"));
 
@@ -156,7 +175,8 @@ TEST(ShapeAndObjectFrame, Blocks) {
     auto& rect = placed(b.form.add(101, "Box"));
     rect.set("BackStyle", 0).set("BorderStyle", 1).set("BorderColor", 255);
     EXPECT_EQ(b.write(rect, forms::controls::WriteShape),
-              "Begin VB.Shape Box\r\nHeight = 300\r\nLeft = 100\r\nTop = 200\r\nWidth = 1000\r\nFillColor = &HFFFFFF&\r\n"
+              "Begin VB.Shape Box\r\nHeight = 300\r\nLeft = 100\r\nTop = 200\r\nWidth = 1000\r\nFillColor = "
+              "&HFFFFFF&\r\n"
               "FillStyle = 1\r\nBorderStyle = 1\r\nBorderColor = &HFF&\r\nEnd");
     auto& frame = b.form.add(108, "oleFrame");
     frame.set("ControlSource", "");
@@ -164,7 +184,9 @@ TEST(ShapeAndObjectFrame, Blocks) {
     std::string block = b.write(frame, forms::controls::WriteBoundObjectFrame);
     EXPECT_TRUE(has(block, "Begin  VB.OLE oleFrame\r\n"));
     EXPECT_FALSE(has(block, "DataField"));
-    EXPECT_TRUE(has(b.hints(), "BoundObjectFrameCode\r\nOrders\r\noleFrame\r\noleFrame\r\n\r\nAddToReport\r\nOrders\r\n4\r\noleFrame\r\n0\r\n\r\n\r\n"));
+    EXPECT_TRUE(has(b.hints(),
+                    "BoundObjectFrameCode\r\nOrders\r\noleFrame\r\noleFrame\r\n\r\nAddToReport\r\nOrders\r\n4"
+                    "\r\noleFrame\r\n0\r\n\r\n\r\n"));
     EXPECT_EQ(b.ctx.state.PartialControlCount, 1);
 }
 

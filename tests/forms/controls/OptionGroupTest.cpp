@@ -21,7 +21,10 @@ MemObject& addGroup(MemForm& form, std::initializer_list<int> values, int kind =
         auto& b = form.add(kind, "opt" + std::to_string(i), &group);
         b.set("OptionValue", v).set("Left", 1100).set("Top", 2200 + 300 * i);
         auto& l = form.add(100, "lblOpt" + std::to_string(i), &b);
-        l.set("Caption", "Option " + std::to_string(i)).set("Width", 1000).set("BackColor", 0).set("ForeColor", 0);
+        l.set("Caption", "Option " + std::to_string(i))
+            .set("Width", 1000)
+            .set("BackColor", 0)
+            .set("ForeColor", 0);
         ++i;
     }
     return group;
@@ -51,7 +54,8 @@ TEST(OptionGroupWriter, NegativeAndDuplicateValues) {
     EXPECT_TRUE(has(block, "Index = 0\r\n"));
     bool said = false;
     for (const auto& d : b.diag.items())
-        said = said || d.message.find("has the option value of another button; written with index 0") != std::string::npos;
+        said = said || d.message.find("has the option value of another button; written with index 0") !=
+                           std::string::npos;
     EXPECT_TRUE(said);
 }
 
@@ -60,7 +64,9 @@ TEST(OptionGroupWriter, BindingAndDefaultRecords) {
     auto& group = addGroup(b.form, {1, 2});
     group.set("ControlSource", "Kind").set("DefaultValue", "=-2");
     writeGroup(b, group);
-    EXPECT_TRUE(has(b.hints(), "AddDataCtlEntry\r\ndatOrders\r\nChoice(Abs(datOrders.recordset.Fields(\"Kind\"))).value = true\r\n"));
+    EXPECT_TRUE(has(b.hints(),
+                    "AddDataCtlEntry\r\ndatOrders\r\nChoice(Abs(datOrders.recordset.Fields(\"Kind\"))).value "
+                    "= true\r\n"));
     EXPECT_TRUE(has(b.hints(), "FLS\r\nChoice(2).Value = True\r\n"));
 
     Bench e;
@@ -108,8 +114,9 @@ TEST(OptionGroupWriter, ToggleInsideOptionSet) {
     EXPECT_TRUE(has(block, "Begin SSDataWidgets_A.SSDBOptSet Choice\r\n"));
     // The toggle button is one more button of the set, never a control of another class.
     EXPECT_FALSE(has(block, "Begin VB.OptionButton"));
-    EXPECT_TRUE(has(block, "Buttons.Button(1).Caption =  \"Two\"\r\nButtons.Button(1).OptionValue=\"2\"\r\n"
-                           "NumberOfButtons =2\r\n"));
+    EXPECT_TRUE(has(block,
+                    "Buttons.Button(1).Caption =  \"Two\"\r\nButtons.Button(1).OptionValue=\"2\"\r\n"
+                    "NumberOfButtons =2\r\n"));
 }
 
 TEST(OptionGroupWriter, MembersStayRelativeToTheirFrame) {
@@ -126,7 +133,9 @@ TEST(OptionGroupWriter, MembersStayRelativeToTheirFrame) {
         auto& group = addGroup(b.form, {1, 2});
         std::string block = writeGroup(b, group);
         if (where == 1) block = b.ctx.state.PageControlsText;  // the paged detail's controls
-        EXPECT_TRUE(has(block, "Begin VB.OptionButton Choice\r\nHeight = 210\r\nLeft = 150\r\nIndex = 1\r\nTabIndex = 94\r\nTop = 350\r\n"))
+        EXPECT_TRUE(has(block,
+                        "Begin VB.OptionButton Choice\r\nHeight = 210\r\nLeft = 150\r\nIndex = 1\r\nTabIndex "
+                        "= 94\r\nTop = 350\r\n"))
             << where;
         EXPECT_TRUE(has(block, "Left = 150\r\nIndex = 2\r\nTabIndex = 94\r\nTop = 650\r\n")) << where;
     }
@@ -148,16 +157,24 @@ TEST(OptionButtonWriter, LabelAndToggle) {
     Bench b;
     auto& opt = placed(b.form.add(105, "optAlone"));
     opt.set("DefaultValue", "True");
-    b.form.add(100, "lblAlone", &opt).set("Caption", "Alone").set("Width", 1000).set("BackColor", 0).set("ForeColor", 255);
+    b.form.add(100, "lblAlone", &opt)
+        .set("Caption", "Alone")
+        .set("Width", 1000)
+        .set("BackColor", 0)
+        .set("ForeColor", 255);
     auto write = [](LayoutContext& c) { forms::controls::WriteOptionButton(c, "Orders"); };
-    EXPECT_EQ(b.writeWith(opt, write),
-              "Begin VB.OptionButton optAlone\r\nLeft = 100\r\nTabIndex = 0\r\nTop = 200\r\nHeight = 210\r\n"
-              "Caption =  \"Alone\"\r\nWidth = 1270\r\nBackColor= &H0&\r\nForeColor= &HFF&\r\nValue = -1\r\nEnd");
+    EXPECT_EQ(
+        b.writeWith(opt, write),
+        "Begin VB.OptionButton optAlone\r\nLeft = 100\r\nTabIndex = 0\r\nTop = 200\r\nHeight = 210\r\n"
+        "Caption =  \"Alone\"\r\nWidth = 1270\r\nBackColor= &H0&\r\nForeColor= &HFF&\r\nValue = -1\r\nEnd");
     EXPECT_EQ(b.ctx.state.ControlCount, 2);
     auto& toggle = placed(b.form.add(122, "tgl"));
     toggle.set("Caption", "On\r\nOff").set("DefaultValue", "=[X]");
     const std::string toggleBlock = b.writeWith(toggle, write);
-    EXPECT_TRUE(has(toggleBlock, "Caption =  \"On Off\"\r\nForeColor= &H80000012&\r\nWidth = 1000\r\nHeight = 300\r\nStyle = 1\r\nEnd")) << toggleBlock;
+    EXPECT_TRUE(has(toggleBlock,
+                    "Caption =  \"On Off\"\r\nForeColor= &H80000012&\r\nWidth = 1000\r\nHeight = "
+                    "300\r\nStyle = 1\r\nEnd"))
+        << toggleBlock;
     EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ntgl.Value\r\n[X]\r\n"));
 }
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "forms/FormFixtures.h"
+#include "forms/base/FormText.h"
 #include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
-#include "forms/base/FormText.h"
 
 using namespace forms::layout;
 using namespace forms::test;
@@ -15,7 +15,6 @@ using forms::controls::WriteLine;
 using forms::controls::WriteTextBox;
 
 namespace {
-
 
 TEST(LabelWriter, Golden) {
     Bench b;
@@ -33,7 +32,9 @@ TEST(LabelWriter, CaptionsAndParents) {
     twoLines.set("Caption", "First line\r\nSay \"hi\"");
     std::string block = b.write(twoLines, WriteLabel);
     EXPECT_TRUE(has(block, "\r\nCaption=\"Caption set in Form_Load event\"\r\n"));
-    EXPECT_TRUE(has(b.hints(), "LabelCaptionFromCode\r\nlblTwo\r\nFirst line\" & vbCrLf & \"Say \"\"hi\"\"\r\nImageCode"));
+    EXPECT_TRUE(
+        has(b.hints(),
+            "LabelCaptionFromCode\r\nlblTwo\r\nFirst line\" & vbCrLf & \"Say \"\"hi\"\"\r\nImageCode"));
 
     auto& lf = b.form.add(100, "lblLf");
     lf.set("Caption", "a\nb\rc");
@@ -56,11 +57,14 @@ TEST(LineWriter, EndPointsAndSlant) {
     Bench b;
     auto& line = placed(b.form.add(102, "Line1"));
     line.set("Height", 0).set("BorderColor", 0).set("BorderWidth", 0).set("LineSlant", false);
-    EXPECT_EQ(b.write(line, WriteLine), "Begin VB.Line Line1\r\nBorderColor =  &H0&\r\nX1 =100\r\nX2 =1100\r\nY1 =200\r\nY2 =200\r\nEnd");
+    EXPECT_EQ(
+        b.write(line, WriteLine),
+        "Begin VB.Line Line1\r\nBorderColor =  &H0&\r\nX1 =100\r\nX2 =1100\r\nY1 =200\r\nY2 =200\r\nEnd");
     line.set("LineSlant", true).set("BorderWidth", 3).set("Visible", false);
     b.ctx.state.SectionTop = 1000;
     EXPECT_EQ(b.write(line, WriteLine),
-              "Begin VB.Line Line1A\r\nBorderColor =  &H0&\r\nBorderWidth = 3\r\nX2 =100\r\nX1 =1100\r\nY1 =1200\r\nY2 =1200\r\nVisible = 0\r\nEnd");
+              "Begin VB.Line Line1A\r\nBorderColor =  &H0&\r\nBorderWidth = 3\r\nX2 =100\r\nX1 =1100\r\nY1 "
+              "=1200\r\nY2 =1200\r\nVisible = 0\r\nEnd");
 }
 
 TEST(CommandButtonWriter, ClassesAndPictures) {
@@ -94,7 +98,10 @@ TEST(CommandButtonWriter, ClassesAndPictures) {
 TEST(CheckBoxWriter, Golden) {
     Bench b;
     auto& chk = b.form.add(106, "chkPaid");
-    chk.set("Caption", "Paid \"yes\"").set("DefaultValue", "").set("TripleState", true).set("ControlSource", "Paid");
+    chk.set("Caption", "Paid \"yes\"")
+        .set("DefaultValue", "")
+        .set("TripleState", true)
+        .set("ControlSource", "Paid");
     expectGolden("checkbox.txt", b.write(chk, WriteCheckBox));
     EXPECT_EQ(b.hints(), "CheckBoxCode\r\nOrders\r\nchkPaid\r\nchkPaid\r\n\r\n");
 }
@@ -103,8 +110,8 @@ TEST(CheckBoxWriter, DefaultValuesAndBinding) {
     struct Case {
         const char* defaultValue;
         const char* valueLine;  // "" for none
-    } cases[] = {{"True", "Value = 1"}, {"-1", "Value = 1"}, {"False", "Value = 0"}, {"0", "Value = 0"},
-                 {"Maybe", ""}, {"=Date()>#1/1/2000#", ""}};
+    } cases[] = {{"True", "Value = 1"}, {"-1", "Value = 1"}, {"False", "Value = 0"},
+                 {"0", "Value = 0"},    {"Maybe", ""},       {"=Date()>#1/1/2000#", ""}};
     for (const auto& c : cases) {
         Bench b;
         auto& chk = b.form.add(106, "chk");
@@ -144,9 +151,12 @@ TEST(TextBoxWriter, DatePickerChoice) {
         bool useDTPicker;
         bool isVB5;
         const char* formatLine;  // "" when a text box is written
-    } cases[] = {{"Short Date", true, false, "Format = 22937601"}, {"Long Time", true, false, "Format = 22872066"},
-                 {"Long Date", true, false, "Format = 22937600"}, {"short date", true, false, ""},
-                 {"Short Date", false, false, ""},               {"Short Date", true, true, ""}};
+    } cases[] = {{"Short Date", true, false, "Format = 22937601"},
+                 {"Long Time", true, false, "Format = 22872066"},
+                 {"Long Date", true, false, "Format = 22937600"},
+                 {"short date", true, false, ""},
+                 {"Short Date", false, false, ""},
+                 {"Short Date", true, true, ""}};
     for (const auto& c : cases) {
         Bench b;
         b.options.UseDTPicker = c.useDTPicker;
@@ -155,9 +165,11 @@ TEST(TextBoxWriter, DatePickerChoice) {
         t.set("Format", c.format).set("DefaultValue", "=Date()").set("ControlSource", "OrderDate");
         std::string block = b.write(t, WriteTextBox);
         if (*c.formatLine) {
-            EXPECT_TRUE(has(block, "Begin MSComCtl2.DTPicker txtWhen\r\nLeft = 100\r\nTop = 200\r\n_Version = 393216\r\n"
-                                   "Width = 1000\r\n_ExtentX = 1764\r\nHeight = 300\r\n_ExtentY = 529\r\n"
-                                   "DataSource =\"datOrders\"\r\nDataField =\"OrderDate\"\r\n"))
+            EXPECT_TRUE(
+                has(block,
+                    "Begin MSComCtl2.DTPicker txtWhen\r\nLeft = 100\r\nTop = 200\r\n_Version = 393216\r\n"
+                    "Width = 1000\r\n_ExtentX = 1764\r\nHeight = 300\r\n_ExtentY = 529\r\n"
+                    "DataSource =\"datOrders\"\r\nDataField =\"OrderDate\"\r\n"))
                 << c.format;
             EXPECT_TRUE(has(block, c.formatLine)) << c.format;
             EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ntxtWhen.Value\r\nDate()\r\n"));

@@ -2,13 +2,12 @@
 // written here present in it. The files are left in the build folder for the VB6 syntax check.
 #include <gtest/gtest.h>
 
-#include "Corpus.h"
-#include "engine/FormNames.h"
-
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "Corpus.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "forms/FormFixtures.h"
 #include "forms/layout/AccessDesign.h"
@@ -21,7 +20,9 @@ namespace pa = platform::access;
 
 namespace {
 
-std::string corpus(const char* sub) { return std::string(PV_CORPUS_DIR) + "/" + sub; }
+std::string corpus(const char* sub) {
+    return std::string(PV_CORPUS_DIR) + "/" + sub;
+}
 
 // The sportsadmin application read from its export, and a form converter over it.
 struct SportsAdmin {
@@ -46,7 +47,6 @@ struct SportsAdmin {
         return true;
     }
 };
-
 
 void convertAll(const std::string& source, const char* codePage, const std::string& outName, bool useADO) {
     PV_NEED_CORPUS(source);
@@ -89,19 +89,24 @@ void convertAll(const std::string& source, const char* codePage, const std::stri
             const int kind = c->controlType();
             // Every kind written here; option and toggle buttons of a group are written with it
             // (their label is the group's), list and combo families by the default options.
-            static const std::set<int> written{100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 122};
+            static const std::set<int> written{100, 101, 102, 103, 104, 105, 106,
+                                               107, 108, 109, 110, 111, 122};
             if (!written.count(kind)) continue;
             const pa::Control* p = c->parentControl();
             if (p && p->controlType() == 107) continue;
-            if (kind == 100 && p && p->controlType() == 105 && p->parentControl() && p->parentControl()->controlType() == 107) continue;
+            if (kind == 100 && p && p->controlType() == 105 && p->parentControl() &&
+                p->parentControl()->controlType() == 107)
+                continue;
             if ((kind == 105 || kind == 106 || kind == 122) && p && p->controlType() == 107) continue;
             std::string cleaned = engine::MakeIdentifier(c->name()).substr(0, 6);
-            if (cleaned.empty() || std::isdigit(static_cast<unsigned char>(cleaned[0]))) cleaned = "A" + cleaned.substr(0, 5);
+            if (cleaned.empty() || std::isdigit(static_cast<unsigned char>(cleaned[0])))
+                cleaned = "A" + cleaned.substr(0, 5);
             EXPECT_NE(frm.find(" " + cleaned), std::string::npos) << c->name();
         }
         // Tab controls and subforms are all written: only kinds of later Access versions are left out.
         int laterKinds = 0;
-        for (const pa::Control* c : form->controls()) laterKinds += pa::isAccess2000ControlType(c->controlType()) ? 0 : 1;
+        for (const pa::Control* c : form->controls())
+            laterKinds += pa::isAccess2000ControlType(c->controlType()) ? 0 : 1;
         EXPECT_EQ(state.ControlsNotWritten, laterKinds);
     }
     for (const auto& d : diag.items()) {
@@ -138,9 +143,11 @@ TEST(Corpus, EveryControlOnATabPageIsWritten) {
         const std::string& frm = services.files["C:\\Out\\" + engine::MakeIdentifier(name) + ".frm"];
         for (const pa::Control* c : paged) {
             ++onPages;
-            if (c->controlType() == 112) continue;  // a subform is written as its controls, a repeater or a grid
+            if (c->controlType() == 112)
+                continue;  // a subform is written as its controls, a repeater or a grid
             std::string cleaned = engine::MakeIdentifier(c->name()).substr(0, 6);
-            if (cleaned.empty() || std::isdigit(static_cast<unsigned char>(cleaned[0]))) cleaned = "A" + cleaned.substr(0, 5);
+            if (cleaned.empty() || std::isdigit(static_cast<unsigned char>(cleaned[0])))
+                cleaned = "A" + cleaned.substr(0, 5);
             EXPECT_NE(frm.find(" " + cleaned), std::string::npos) << c->name();
             EXPECT_NE(frm.find(").Control("), std::string::npos);
         }
@@ -182,14 +189,15 @@ TEST(Corpus, EveryListAndComboIsWrittenInTheChosenFamily) {
                 if (kind != 110 && kind != 111) continue;
                 ++lists;
                 // The record names the control as Access and as VB name it; the block has the VB name.
-                const std::string record =
-                    (kind == 110 ? "ListBoxCode\r\n" : "ComboBoxCode\r\n") + name + "\r\n" + c->name() + "\r\n";
+                const std::string record = (kind == 110 ? "ListBoxCode\r\n" : "ComboBoxCode\r\n") + name +
+                                           "\r\n" + c->name() + "\r\n";
                 const auto at = hints.find(record);
                 ASSERT_NE(at, std::string::npos) << c->name();
                 const auto from = at + record.size();
                 const std::string vbName = hints.substr(from, hints.find("\r\n", from) - from);
                 const std::string cls = kind == 110 ? f.listClass : f.comboClass;
-                EXPECT_NE(frm.find("\r\nBegin " + cls + " " + vbName + "\r\n"), std::string::npos) << c->name();
+                EXPECT_NE(frm.find("\r\nBegin " + cls + " " + vbName + "\r\n"), std::string::npos)
+                    << c->name();
             }
         }
         EXPECT_GT(lists, 30);
@@ -208,11 +216,16 @@ TEST(Corpus, OdditiesNameTheExportFileAndLine) {
     for (const auto& d : diag.items()) {
         if (d.file.find("Main Menu.bas") != std::string::npos && d.line > 0) located = true;
     }
-    EXPECT_TRUE(located) << (diag.size() ? vb::formatDiagnostic(diag.items()[0]) : std::string("no diagnostics"));
+    EXPECT_TRUE(located) << (diag.size() ? vb::formatDiagnostic(diag.items()[0])
+                                         : std::string("no diagnostics"));
 }
 
-TEST(Corpus, EverySportsAdminFormConvertsUnderDao) { convertAll(corpus("sportsadmin/Source"), "1252", "forms_corpus_dao", false); }
+TEST(Corpus, EverySportsAdminFormConvertsUnderDao) {
+    convertAll(corpus("sportsadmin/Source"), "1252", "forms_corpus_dao", false);
+}
 
-TEST(Corpus, EverySportsAdminFormConvertsUnderAdo) { convertAll(corpus("sportsadmin/Source"), "1252", "forms_corpus_ado", true); }
+TEST(Corpus, EverySportsAdminFormConvertsUnderAdo) {
+    convertAll(corpus("sportsadmin/Source"), "1252", "forms_corpus_ado", true);
+}
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/FormNames.h"
-
 #include "forms/FormFixtures.h"
 #include "forms/layout/FormFile.h"
 
@@ -18,9 +17,11 @@ struct FormRun {
     vb::CollectingSink diag;
     FormLayoutState state;
 
-    FormRun() { options.OutputFolder = "C:\\Out\\";
+    FormRun() {
+        options.OutputFolder = "C:\\Out\\";
         options.OptionCount = 11;
-        options.UseADO = options.RelativePaths = options.IsMDI = options.UseDTPicker = false; }
+        options.UseADO = options.RelativePaths = options.IsMDI = options.UseDTPicker = false;
+    }
     std::string convert(MemForm& form) {
         auto name = form.props().property("Name")->str();
         source.forms[name] = &form;
@@ -29,7 +30,9 @@ struct FormRun {
         auto it = services.files.find(options.OutputFolder + engine::FormVbNameBase(name) + ".frm");
         return it == services.files.end() ? std::string() : it->second;
     }
-    std::string hints(const std::string& ident) { return services.files[options.OutputFolder + ident + ".hnt"]; }
+    std::string hints(const std::string& ident) {
+        return services.files[options.OutputFolder + ident + ".hnt"];
+    }
 };
 
 TEST(FormFile, BareFormHasHeaderPropertiesAndOneEnd) {
@@ -89,20 +92,21 @@ TEST(FormFile, TimerBlock) {
     MemForm form("Clock");
     form.props().set("TimerInterval", 1000);
     const std::string frm = run.convert(form);
-    EXPECT_NE(frm.find("\r\nBegin VB.Timer Timer1\r\nLeft = 0\r\nTop = 0\r\nInterval = 1000\r\nEnd\r\nEnd\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        frm.find("\r\nBegin VB.Timer Timer1\r\nLeft = 0\r\nTop = 0\r\nInterval = 1000\r\nEnd\r\nEnd\r\n"),
+        std::string::npos);
 }
 
 TEST(FormFile, FormPictureGoesToFrx) {
     FormRun run;
     MemForm form("Orders");
     vb::Bytes dib(40 + 16, 0);
-    dib[0] = 40;          // header size
-    dib[4] = 2;           // width 2
-    dib[8] = 2;           // height 2
-    dib[12] = 1;          // planes
-    dib[14] = 24;         // bits per pixel
-    dib[20] = 16;         // image size
+    dib[0] = 40;   // header size
+    dib[4] = 2;    // width 2
+    dib[8] = 2;    // height 2
+    dib[12] = 1;   // planes
+    dib[14] = 24;  // bits per pixel
+    dib[20] = 16;  // image size
     form.props().set("PictureData", dib).set("PictureSizeMode", 1);
     const std::string frm = run.convert(form);
     EXPECT_NE(frm.find("\r\nPicture = \"Orders.frx\":0000\r\nAutoRedraw = -1\r\n"), std::string::npos);
@@ -152,7 +156,8 @@ TEST(FormFile, ControlCountLimit) {
         run.convert(form);
         const bool refused = run.hints("Many").find("TooManyControls\r\nMany\r\n") != std::string::npos;
         EXPECT_EQ(refused, count > 254) << count;
-        EXPECT_NE(run.hints("Many").find("CtlCounts\r\n" + std::to_string(count) + "\r\n0\r\n"), std::string::npos);
+        EXPECT_NE(run.hints("Many").find("CtlCounts\r\n" + std::to_string(count) + "\r\n0\r\n"),
+                  std::string::npos);
     }
 }
 
@@ -192,7 +197,9 @@ TEST(FormFile, BadInputGivesAValidFileAndNotes) {
     form.add(100, "!!!").set("Caption", "only punctuation");
     form.add(109, std::string(300, 'n'));
     form.add(100, "lblQuotes").set("Caption", "\"a\"\rb\nc\"\"");
-    form.add(104, "cmdPicture").set("PictureData", vb::Bytes{'G', 'I', 'F', '8', '9', 'a'}).set("Caption", "x");
+    form.add(104, "cmdPicture")
+        .set("PictureData", vb::Bytes{'G', 'I', 'F', '8', '9', 'a'})
+        .set("Caption", "x");
     form.add(109, "txtFar").set("Left", -500).set("Top", 2147483600);
     const std::string frm = run.convert(form);
     expectGolden("odd.frm", frm);
@@ -214,9 +221,11 @@ TEST(FormFile, RectanglesComeAfterAllOtherControls) {
     ASSERT_NE(label, std::string::npos);
     ASSERT_NE(box, std::string::npos);
     EXPECT_LT(label, box);
-    EXPECT_NE(frm.find("Begin VB.Shape boxDetail\r\nHeight = 300\r\nLeft = 100\r\nTop = 420\r\n"), std::string::npos);
+    EXPECT_NE(frm.find("Begin VB.Shape boxDetail\r\nHeight = 300\r\nLeft = 100\r\nTop = 420\r\n"),
+              std::string::npos);
     // the header's rectangle goes into the header frame, placed within it
-    EXPECT_NE(frm.find("Begin VB.Shape boxHeader\r\nHeight = 300\r\nLeft = 100\r\nTop = 10\r\n"), std::string::npos);
+    EXPECT_NE(frm.find("Begin VB.Shape boxHeader\r\nHeight = 300\r\nLeft = 100\r\nTop = 10\r\n"),
+              std::string::npos);
     EXPECT_LT(frm.find("Begin VB.Frame Section"), frm.find("Begin VB.Shape boxHeader"));
 }
 
@@ -228,16 +237,27 @@ TEST(FormFile, ListsAndCombosGetTheirRecords) {
     run.options.ListBoxBound = false;
     run.options.ComboBound = false;
     MemForm form("Lists");
-    form.add(110, "lstValues").set("ColumnCount", 1).set("RowSourceType", "Value List").set("RowSource", "a;\"b\"\r\nc");
-    form.add(111, "cboTwo").set("ColumnCount", 2).set("RowSourceType", "Table/Query").set("RowSource", "Customers");
+    form.add(110, "lstValues")
+        .set("ColumnCount", 1)
+        .set("RowSourceType", "Value List")
+        .set("RowSource", "a;\"b\"\r\nc");
+    form.add(111, "cboTwo")
+        .set("ColumnCount", 2)
+        .set("RowSourceType", "Table/Query")
+        .set("RowSource", "Customers");
     form.add(110, "lstGreen").set("ColumnCount", 2).set("RowSourceType", "Table/Query");
     run.options.ListTargetKind = 5;
     run.convert(form);
     const std::string hints = run.hints("Lists");
-    EXPECT_NE(hints.find("AddListboxEntry\r\nLists\r\na;\"\"b\"\" c\r\nlstValues\r\nTrue\r\nTrue\r\nListBoxCode\r\nLists\r\nlstValues\r\nlstValues\r\n\r\n"),
-              std::string::npos) << hints;
-    EXPECT_NE(hints.find("AddComboboxEntry\r\nLists\r\nCustomers\r\ncboTwo\r\nFalse\r\nFalse\r\nComboBoxCode\r\nLists\r\ncboTwo\r\ncboTwo\r\n5\r\n\r\n"),
-              std::string::npos) << hints;
+    EXPECT_NE(hints.find(
+                  "AddListboxEntry\r\nLists\r\na;\"\"b\"\" "
+                  "c\r\nlstValues\r\nTrue\r\nTrue\r\nListBoxCode\r\nLists\r\nlstValues\r\nlstValues\r\n\r\n"),
+              std::string::npos)
+        << hints;
+    EXPECT_NE(hints.find("AddComboboxEntry\r\nLists\r\nCustomers\r\ncboTwo\r\nFalse\r\nFalse\r\nComboBoxCode"
+                         "\r\nLists\r\ncboTwo\r\ncboTwo\r\n5\r\n\r\n"),
+              std::string::npos)
+        << hints;
 }
 
 // Every family the options name has a writer; a family number outside them (an option digit
@@ -248,15 +268,24 @@ TEST(FormFile, ListsAndCombosOfAnUnknownFamilyAreKeptWithTheirRecords) {
         run.options.UseStandardVB = true;
         run.options.ListTargetKind = run.options.ComboTargetKind = family;
         MemForm form("Fam");
-        form.add(110, "lstMany").set("ColumnCount", 3).set("RowSourceType", "Value List").set("RowSource", "a;b;c");
-        form.add(111, "cboMany").set("ColumnCount", 3).set("RowSourceType", "Table/Query").set("RowSource", "Customers");
+        form.add(110, "lstMany")
+            .set("ColumnCount", 3)
+            .set("RowSourceType", "Value List")
+            .set("RowSource", "a;b;c");
+        form.add(111, "cboMany")
+            .set("ColumnCount", 3)
+            .set("RowSourceType", "Table/Query")
+            .set("RowSource", "Customers");
         const std::string frm = run.convert(form);
         const std::string hints = run.hints("Fam");
         EXPECT_NE(frm.find("Begin VB.ListBox lstMany"), std::string::npos) << family;
         EXPECT_NE(frm.find("Begin VB.ComboBox cboMany"), std::string::npos) << family;
-        EXPECT_NE(hints.find("AddListboxEntry\r\nFam\r\na;b;c\r\nlstMany\r\nTrue\r\nTrue\r\nListBoxCode\r\nFam\r\nlstMany"),
-                  std::string::npos) << hints;
-        EXPECT_NE(hints.find("ComboBoxCode\r\nFam\r\ncboMany\r\ncboMany\r\n3\r\n"), std::string::npos) << hints;
+        EXPECT_NE(hints.find("AddListboxEntry\r\nFam\r\na;b;"
+                             "c\r\nlstMany\r\nTrue\r\nTrue\r\nListBoxCode\r\nFam\r\nlstMany"),
+                  std::string::npos)
+            << hints;
+        EXPECT_NE(hints.find("ComboBoxCode\r\nFam\r\ncboMany\r\ncboMany\r\n3\r\n"), std::string::npos)
+            << hints;
     }
 }
 
@@ -276,7 +305,9 @@ TEST(FormFile, LongRecordSourceIsSetInFormLoad) {
         EXPECT_EQ(text.find("RecordSource ="), std::string::npos) << ado;
         std::string doubled = sql;
         doubled.replace(doubled.find("\"x\""), 3, "\"\"x\"\"");
-        EXPECT_NE(run.hints("Wide").find("FLS\r\ndatWide.RecordSource = \"" + doubled + "\"\r\n"), std::string::npos) << ado;
+        EXPECT_NE(run.hints("Wide").find("FLS\r\ndatWide.RecordSource = \"" + doubled + "\"\r\n"),
+                  std::string::npos)
+            << ado;
         // A short one stays a property of the data control.
         FormRun shortRun;
         shortRun.options.UseADO = ado;

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "engine/FormNames.h"
-
 #include "forms/FormFixtures.h"
 #include "forms/layout/FormFile.h"
 
@@ -60,7 +59,8 @@ std::pair<std::string, std::string> blockAt(const std::string& frm, const std::s
             std::string next;
             std::size_t after = end + 2;
             std::size_t nextEnd = frm.find("\r\n", after);
-            std::string nextLine = frm.substr(after, nextEnd == std::string::npos ? std::string::npos : nextEnd - after);
+            std::string nextLine =
+                frm.substr(after, nextEnd == std::string::npos ? std::string::npos : nextEnd - after);
             nextLine.erase(0, nextLine.find_first_not_of(' '));
             if (nextLine.rfind("Begin ", 0) == 0) next = blockAt(frm.substr(after), nextLine).first;
             return {block, next};
@@ -70,7 +70,9 @@ std::pair<std::string, std::string> blockAt(const std::string& frm, const std::s
     return {};
 }
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 enum class Family { Listora, ListView, Forms20, StdList, StdCombo, KeyedCombo };
 
@@ -81,9 +83,12 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
         bool list;
         int columns;
     } families[] = {
-        {"maker's list", Family::Listora, true, 2},     {"list view", Family::ListView, true, 2},
-        {"Forms 2.0 combo", Family::Forms20, false, 2}, {"standard list", Family::StdList, true, 1},
-        {"standard combo", Family::StdCombo, false, 1}, {"keyed two-column combo", Family::KeyedCombo, false, 2},
+        {"maker's list", Family::Listora, true, 2},
+        {"list view", Family::ListView, true, 2},
+        {"Forms 2.0 combo", Family::Forms20, false, 2},
+        {"standard list", Family::StdList, true, 1},
+        {"standard combo", Family::StdCombo, false, 1},
+        {"keyed two-column combo", Family::KeyedCombo, false, 2},
     };
     struct SourceCase {
         const char* what;
@@ -101,7 +106,8 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
             for (const auto& s : sources) {
                 SCOPED_TRACE(std::string(f.what) + (bound ? ", bound, " : ", unbound, ") + s.what);
                 FormRun run;
-                const bool standard = f.family == Family::StdList || f.family == Family::StdCombo || f.family == Family::KeyedCombo;
+                const bool standard = f.family == Family::StdList || f.family == Family::StdCombo ||
+                                      f.family == Family::KeyedCombo;
                 run.options.UseStandardVB = standard;
                 run.options.ListTargetKind = f.family == Family::Listora ? 4 : 5;
                 run.options.ComboTargetKind = 4;
@@ -112,7 +118,9 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                 c.set("Left", 100).set("Top", 200).set("Width", 2880).set("Height", 1440);
                 c.set("ColumnCount", f.columns).set("ColumnWidths", f.columns == 2 ? "0;1440" : "1440");
                 c.set("BoundColumn", 1).set("RowSourceType", s.type).set("RowSource", s.source);
-                c.set("ControlSource", bound ? "CustomerID" : "").set("Tag", "pick \"one\"").set("TabStop", false);
+                c.set("ControlSource", bound ? "CustomerID" : "")
+                    .set("Tag", "pick \"one\"")
+                    .set("TabStop", false);
                 const std::string frm = run.convert(form);
                 const std::string hints = run.file("Orders.hnt");
 
@@ -120,32 +128,50 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                 const bool dataCombo = f.family == Family::KeyedCombo && bound && tableOrQuery;
                 std::string cls;
                 switch (f.family) {
-                    case Family::Listora: cls = "Listora.LOListBox"; break;
-                    case Family::ListView: cls = "MSComctlLib.ListView"; break;
-                    case Family::StdList: cls = "VB.ListBox"; break;
-                    case Family::StdCombo: cls = "VB.ComboBox"; break;
-                    case Family::Forms20: cls = "MSForms.ComboBox"; break;
-                    case Family::KeyedCombo: cls = dataCombo ? "MSDataListLib.DataCombo" : "MSForms.ComboBox"; break;
+                    case Family::Listora:
+                        cls = "Listora.LOListBox";
+                        break;
+                    case Family::ListView:
+                        cls = "MSComctlLib.ListView";
+                        break;
+                    case Family::StdList:
+                        cls = "VB.ListBox";
+                        break;
+                    case Family::StdCombo:
+                        cls = "VB.ComboBox";
+                        break;
+                    case Family::Forms20:
+                        cls = "MSForms.ComboBox";
+                        break;
+                    case Family::KeyedCombo:
+                        cls = dataCombo ? "MSDataListLib.DataCombo" : "MSForms.ComboBox";
+                        break;
                 }
                 const auto [block, next] = blockAt(frm, "Begin " + cls + " ctlPick\r\n");
                 ASSERT_FALSE(block.empty()) << frm;
                 EXPECT_EQ(has(block, "_Version = 393217"), f.family == Family::ListView);
                 EXPECT_FALSE(has(block, "_Version = 393216"));
-                const char* library = cls == "Listora.LOListBox"          ? "\"Listora.ocx\""
-                                      : cls == "MSComctlLib.ListView"     ? "\"MSCOMCTL.OCX\""
-                                      : cls == "MSForms.ComboBox"         ? "\"FM20.DLL\""
+                const char* library = cls == "Listora.LOListBox"         ? "\"Listora.ocx\""
+                                      : cls == "MSComctlLib.ListView"    ? "\"MSCOMCTL.OCX\""
+                                      : cls == "MSForms.ComboBox"        ? "\"FM20.DLL\""
                                       : cls == "MSDataListLib.DataCombo" ? "\"MSDATLST.OCX\""
-                                                                          : nullptr;
-                if (library) { EXPECT_TRUE(has(frm, std::string("\r\nObject=\"{")) && has(frm, library)) << frm; }
-                for (const char* other : {"Listora.ocx", "MSCOMCTL.OCX", "FM20.DLL", "MSDATLST.OCX", "DBLIST32.OCX"}) {
-                    if (!library || std::string(library) != std::string("\"") + other + "\"") { EXPECT_FALSE(has(frm, other)) << other; }
+                                                                         : nullptr;
+                if (library) {
+                    EXPECT_TRUE(has(frm, std::string("\r\nObject=\"{")) && has(frm, library)) << frm;
+                }
+                for (const char* other :
+                     {"Listora.ocx", "MSCOMCTL.OCX", "FM20.DLL", "MSDATLST.OCX", "DBLIST32.OCX"}) {
+                    if (!library || std::string(library) != std::string("\"") + other + "\"") {
+                        EXPECT_FALSE(has(frm, other)) << other;
+                    }
                 }
                 EXPECT_EQ(has(block, "\r\nBindings = \"Orders.frx\":"), dataCombo);
                 EXPECT_FALSE(has(block, "DataMode"));
                 const bool dataField = bound && (standard || f.family == Family::Forms20);
                 EXPECT_EQ(has(block, "DataField =\"CustomerID\""), dataField) << block;
                 EXPECT_EQ(has(block, "DataSource =\"datOrders\""), dataField) << block;
-                EXPECT_TRUE(std::regex_search(block, std::regex("\r\nTag ?=\"pick \"\"one\"\"\"\r\n"))) << block;
+                EXPECT_TRUE(std::regex_search(block, std::regex("\r\nTag ?=\"pick \"\"one\"\"\"\r\n")))
+                    << block;
                 EXPECT_FALSE(std::regex_search(block, boolValue)) << block;
                 // Each property once: VB6 refuses a control that gives one twice.
                 std::set<std::string> properties;
@@ -156,8 +182,10 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                     std::string line = block.substr(at, end - at);
                     line.erase(0, line.find_first_not_of(' '));
                     at = end + 2;
-                    if (line.rfind("Begin", 0) == 0) ++depth;
-                    else if (line == "End" || line == "EndProperty") --depth;
+                    if (line.rfind("Begin", 0) == 0)
+                        ++depth;
+                    else if (line == "End" || line == "EndProperty")
+                        --depth;
                     else if (depth == 1 && line.find('=') != std::string::npos) {
                         std::string property = line.substr(0, line.find_first_of(" =", 0));
                         EXPECT_TRUE(properties.insert(property).second) << property << "\n" << block;
@@ -165,37 +193,48 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                 }
                 EXPECT_TRUE(has(block, "TabStop = 0") || has(block, "TabStop =0")) << block;
                 // An ActiveX control's font names the font class.
-                if (cls.rfind("VB.", 0) != 0) { EXPECT_FALSE(std::regex_search(block, std::regex("BeginProperty Font *\r\n"))) << block; }
+                if (cls.rfind("VB.", 0) != 0) {
+                    EXPECT_FALSE(std::regex_search(block, std::regex("BeginProperty Font *\r\n"))) << block;
+                }
                 // A hidden data control of its own: the bound maker's list over a table or query,
                 // and the data combo.
                 const bool ownData = (f.family == Family::Listora && bound && tableOrQuery) || dataCombo;
                 EXPECT_EQ(has(next, "Begin MSAdodcLib.Adodc datctlPick\r\n"), ownData) << next;
                 if (ownData) {
                     EXPECT_TRUE(has(next, "\r\nVisible = 0\r\n"));
-                    EXPECT_TRUE(std::regex_search(next, std::regex(std::string("\r\nRecordSource = \"[^\r]*\\b") + s.source + "\"\r\n")))
+                    EXPECT_TRUE(std::regex_search(
+                        next,
+                        std::regex(std::string("\r\nRecordSource = \"[^\r]*\\b") + s.source + "\"\r\n")))
                         << next;
                 }
                 if (dataCombo) {
-                    EXPECT_TRUE(has(block, "\r\nListField = \"CompanyName\"\r\nBoundColumn = \"CustomerID\"\r\n")) << block;
+                    EXPECT_TRUE(
+                        has(block, "\r\nListField = \"CompanyName\"\r\nBoundColumn = \"CustomerID\"\r\n"))
+                        << block;
                 }
 
                 // Records: how it is filled, and the kind its events are written for.
                 const std::string keyed = standard && (f.columns == 1 || dataCombo) ? "True" : "False";
-                const std::string entry = std::string(f.list ? "AddListboxEntry" : "AddComboboxEntry") + "\r\nOrders\r\n";
+                const std::string entry =
+                    std::string(f.list ? "AddListboxEntry" : "AddComboboxEntry") + "\r\nOrders\r\n";
                 const bool filled = !tableOrQuery || !bound || (f.list && keyed == "True");
                 EXPECT_EQ(has(hints, entry), filled) << hints;
                 if (filled) {
                     std::string listCode;
-                    for (char ch : std::string(s.source)) listCode += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+                    for (char ch : std::string(s.source))
+                        listCode += ch == '"' ? std::string("\"\"") : std::string(1, ch);
                     EXPECT_TRUE(has(hints, entry + listCode + "\r\n")) << hints;
-                    EXPECT_TRUE(has(hints, std::string("\r\nctlPick\r\n") + (tableOrQuery ? "False" : "True") + "\r\n" + keyed + "\r\n"))
+                    EXPECT_TRUE(has(hints, std::string("\r\nctlPick\r\n") +
+                                               (tableOrQuery ? "False" : "True") + "\r\n" + keyed + "\r\n"))
                         << hints;
                 }
                 if (f.list) {
                     EXPECT_TRUE(has(hints, "ListBoxCode\r\nOrders\r\nctlPick\r\nctlPick\r\n\r\n")) << hints;
                 } else {
                     const char* kind = dataCombo ? "4" : keyed == "True" ? "3" : "5";
-                    EXPECT_TRUE(has(hints, std::string("ComboBoxCode\r\nOrders\r\nctlPick\r\nctlPick\r\n") + kind + "\r\n\r\n")) << hints;
+                    EXPECT_TRUE(has(hints, std::string("ComboBoxCode\r\nOrders\r\nctlPick\r\nctlPick\r\n") +
+                                               kind + "\r\n\r\n"))
+                        << hints;
                 }
             }
         }
@@ -213,9 +252,17 @@ TEST(ListFamilies, DerivedNamesNeverTakeAControlsName) {
     MemForm form("Orders");
     form.props().set("RecordSource", "Orders");
     form.add(109, "datcboCustomer").set("ControlSource", "Notes");
-    form.add(111, "cboCustomer").set("ColumnCount", 2).set("ColumnWidths", "0;1440").set("BoundColumn", 1)
-        .set("RowSourceType", "Table/Query").set("RowSource", "Customers").set("ControlSource", "CustomerID");
-    form.add(110, "lstMany").set("ColumnCount", 3).set("RowSourceType", "Table/Query").set("RowSource", "Customers");
+    form.add(111, "cboCustomer")
+        .set("ColumnCount", 2)
+        .set("ColumnWidths", "0;1440")
+        .set("BoundColumn", 1)
+        .set("RowSourceType", "Table/Query")
+        .set("RowSource", "Customers")
+        .set("ControlSource", "CustomerID");
+    form.add(110, "lstMany")
+        .set("ColumnCount", 3)
+        .set("RowSourceType", "Table/Query")
+        .set("RowSource", "Customers");
     auto& group = form.add(107, "Status");
     group.set("Left", 0).set("Top", 0).set("Width", 2000).set("Height", 1000).set("ControlSource", "Status");
     form.add(105, "optOpen", &group).set("OptionValue", 1).set("Left", 100).set("Top", 100);
@@ -235,7 +282,9 @@ TEST(ListFamilies, DerivedNamesNeverTakeAControlsName) {
     const auto [combo, comboData] = blockAt(frm, "Begin MSDataListLib.DataCombo cboCustomer\r\n");
     ASSERT_FALSE(combo.empty()) << frm;
     EXPECT_TRUE(has(comboData, "Begin MSAdodcLib.Adodc datcboCustomerA\r\n")) << comboData;
-    EXPECT_TRUE(has(run.file("Orders.frx"), "\x0F" "datcboCustomerA"));
+    EXPECT_TRUE(has(run.file("Orders.frx"),
+                    "\x0F"
+                    "datcboCustomerA"));
     const auto [list, listData] = blockAt(frm, "Begin Listora.LOListBox lstMany\r\n");
     EXPECT_TRUE(has(listData, "Begin MSAdodcLib.Adodc datlstManyA\r\n")) << listData;
     // The group's frame is "grp" & the buttons' name, both free; its records use that name.

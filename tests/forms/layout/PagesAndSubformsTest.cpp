@@ -224,8 +224,8 @@ TEST(InlinedSubform, ShiftedByItsControlWithItsOwnDataControl) {
     // The fields the controls show, under the controls' names.
     EXPECT_EQ(run.state.LaidOutForms[0].Bound,
               (std::vector<std::pair<std::string, std::string>>{{"OrderID", "OrderID"}}));
-    EXPECT_EQ(run.state.LaidOutForms[1].Bound,
-              (std::vector<std::pair<std::string, std::string>>{{"Quantity", "Quantity"}, {"OrderID", "OrderIDA"}}));
+    EXPECT_EQ(run.state.LaidOutForms[1].Bound, (std::vector<std::pair<std::string, std::string>>{
+                                                   {"Quantity", "Quantity"}, {"OrderID", "OrderIDA"}}));
 }
 
 TEST(InlinedSubform, SameFormTwiceWithoutLinksAndShowingItself) {
@@ -337,28 +337,29 @@ TEST(Repeater, ReadOnlyContinuousSubform) {
 // repeater, not at the top of the shown form's own footer (which lies on the repeated rows).
 TEST(Repeater, FooterAtTheBottomOfTheSubformArea) {
     FormRun run;
-    run.add("Orders", formText({"DefaultView =0", "Width =7000", "RecordSource =\"Orders\""},
-                               block("FormHeader", {"Height =1000", "Name =\"FormHeader\""}, {}, 2) +
-                                   detail(5000, block("Subform", {"Left =500", "Top =300", "Width =6000",
-                                                                  "Height =3000", "TabIndex =0",
-                                                                  "Name =\"sfrHistory\"",
-                                                                  "SourceObject =\"Form.History\""}))));
-    const std::string box = "Left =0\r\n                    Top =100\r\n                    Width =900\r\n"
-                            "                    Height =300\r\n                    Name =";
-    run.add("History",
-            formText({"DefaultView =1", "AllowAdditions = NotDefault", "AllowDeletions = NotDefault",
-                      "AllowEdits = NotDefault", "RecordSource =\"History\""},
-                     block("FormHeader", {"Height =400", "Name =\"FormHeader\""},
-                           block("Label", {box + "\"lblTop\"", "Caption =\"Top\""}, {}, 4), 2) +
-                         detail(400, textBox("Amount", 0, 0, 0)) +
-                         block("FormFooter", {"Height =500", "Name =\"FormFooter\""},
-                               textBox("Total", 2000, 100, 1) +
-                                   block("Rectangle", {box + "\"boxTotal\""}, {}, 4),
-                               2)));
+    run.add("Orders",
+            formText({"DefaultView =0", "Width =7000", "RecordSource =\"Orders\""},
+                     block("FormHeader", {"Height =1000", "Name =\"FormHeader\""}, {}, 2) +
+                         detail(5000, block("Subform", {"Left =500", "Top =300", "Width =6000",
+                                                        "Height =3000", "TabIndex =0", "Name =\"sfrHistory\"",
+                                                        "SourceObject =\"Form.History\""}))));
+    const std::string box =
+        "Left =0\r\n                    Top =100\r\n                    Width =900\r\n"
+        "                    Height =300\r\n                    Name =";
+    run.add(
+        "History",
+        formText({"DefaultView =1", "AllowAdditions = NotDefault", "AllowDeletions = NotDefault",
+                  "AllowEdits = NotDefault", "RecordSource =\"History\""},
+                 block("FormHeader", {"Height =400", "Name =\"FormHeader\""},
+                       block("Label", {box + "\"lblTop\"", "Caption =\"Top\""}, {}, 4), 2) +
+                     detail(400, textBox("Amount", 0, 0, 0)) +
+                     block("FormFooter", {"Height =500", "Name =\"FormFooter\""},
+                           textBox("Total", 2000, 100, 1) + block("Rectangle", {box + "\"boxTotal\""}, {}, 4),
+                           2)));
     const std::string frm = run.convert("Orders");
     // The control stands 300 into the detail (1000 down): its area runs from 1300 to 4300.
     EXPECT_TRUE(has(frm, "Top = 1700\r\nHeight = 2100\r\n")) << frm;  // the repeater
-    const auto label = frm.find("Begin VB.Label lblTop\r\n");  // the header: 1300 + 100
+    const auto label = frm.find("Begin VB.Label lblTop\r\n");         // the header: 1300 + 100
     ASSERT_NE(label, std::string::npos);
     EXPECT_NE(frm.find("Top = 1400\r\n", label), std::string::npos);
     // The footer's controls: 4300 - 500 + 100, its rectangle too.
@@ -373,10 +374,11 @@ TEST(Repeater, FooterAtTheBottomOfTheSubformArea) {
 TEST(Repeater, BindsOnlyThePropertiesOfTheUserControl) {
     FormRun run;
     run.options.UseADO = true;
-    run.add("Orders", formText({"DefaultView =0", "Width =7000", "RecordSource =\"Orders\""},
-                               detail(4000, block("Subform", {"Left =500", "Top =300", "Width =6000", "Height =3000",
-                                                              "TabIndex =0", "Name =\"sfrHistory\"",
-                                                              "SourceObject =\"Form.History\""}))));
+    run.add("Orders",
+            formText({"DefaultView =0", "Width =7000", "RecordSource =\"Orders\""},
+                     detail(4000, block("Subform", {"Left =500", "Top =300", "Width =6000", "Height =3000",
+                                                    "TabIndex =0", "Name =\"sfrHistory\"",
+                                                    "SourceObject =\"Form.History\""}))));
     run.add("History",
             formText({"DefaultView =1", "AllowAdditions = NotDefault", "AllowDeletions = NotDefault",
                       "AllowEdits = NotDefault", "RecordSource =\"History\""},

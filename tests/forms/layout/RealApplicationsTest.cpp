@@ -140,7 +140,8 @@ TEST(RealApplications, DatePickerHasHimetricExtentsAClassedFontAndItsDefaultInCo
     EXPECT_TRUE(c.has("_ExtentY = 508"));
     EXPECT_TRUE(c.has("BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}"));
     EXPECT_EQ(c.frm.find("Value = Now()"), std::string::npos);
-    EXPECT_NE(c.hints.find("CalcExpr\r\nDates\r\n\r\n\r\ntxtWhen.Value\r\nNow()\r\n"), std::string::npos) << c.hints;
+    EXPECT_NE(c.hints.find("CalcExpr\r\nDates\r\n\r\n\r\ntxtWhen.Value\r\nNow()\r\n"), std::string::npos)
+        << c.hints;
     // Access's own system colours past the last Windows one become VB6 system colours.
     EXPECT_TRUE(c.has("ForeColor= &H80000008&"));
     EXPECT_TRUE(c.has("BackColor= &H8000000F&"));

@@ -10,7 +10,9 @@ using namespace platform::access;
 
 namespace {
 
-std::string corpus(const char* sub) { return std::string(PV_CORPUS_DIR) + "/" + sub; }
+std::string corpus(const char* sub) {
+    return std::string(PV_CORPUS_DIR) + "/" + sub;
+}
 
 OpenOptions options(const std::string& source, const char* codePage = "1252") {
     OpenOptions o;
@@ -92,7 +94,8 @@ TEST(Corpus, EveryObjectOfBothCorporaIsRead) {
             ASSERT_NE(f, nullptr) << name;
             for (Control* c : f->controls()) {
                 // Every property of every control resolves.
-                for (const auto& pn : c->propertyNames()) EXPECT_TRUE(c->prop(pn)) << name << "." << c->name() << "." << pn;
+                for (const auto& pn : c->propertyNames())
+                    EXPECT_TRUE(c->prop(pn)) << name << "." << c->name() << "." << pn;
             }
         }
     }

@@ -32,7 +32,8 @@ TEST(Dump, FixtureFormAndReportMatchTheirGoldens) {
     auto app = AccessApp::empty();
     std::string dir = std::string(PV_TEST_DIR) + "/fixtures/";
     ASSERT_TRUE(app->addObject(obj::Form, "Entry", readAll(dir + "Entry.form.txt"), "Entry.form.txt", sink));
-    ASSERT_TRUE(app->addObject(obj::Report, "Summary", readAll(dir + "Summary.report.txt"), "Summary.report.txt", sink));
+    ASSERT_TRUE(app->addObject(obj::Report, "Summary", readAll(dir + "Summary.report.txt"),
+                               "Summary.report.txt", sink));
     compareGolden(dumpForm(*app->findForm("Entry")), "Entry.dump.txt");
     compareGolden(dumpForm(*app->findReport("Summary")), "Summary.dump.txt");
 }

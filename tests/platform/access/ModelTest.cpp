@@ -24,14 +24,18 @@ struct Sample {
     std::unique_ptr<AccessApp> app = AccessApp::empty();
     Sample() {
         EXPECT_TRUE(app->addObject(obj::Form, "Entry", fixture("Entry.form.txt"), "Entry.form.txt", sink));
-        EXPECT_TRUE(app->addObject(obj::Report, "Summary", fixture("Summary.report.txt"), "Summary.report.txt", sink));
-        EXPECT_TRUE(app->addObject(obj::Macro, "Startup", fixture("Startup.macro.txt"), "Startup.macro.txt", sink));
+        EXPECT_TRUE(app->addObject(obj::Report, "Summary", fixture("Summary.report.txt"),
+                                   "Summary.report.txt", sink));
+        EXPECT_TRUE(
+            app->addObject(obj::Macro, "Startup", fixture("Startup.macro.txt"), "Startup.macro.txt", sink));
     }
     Form& entry() { return *app->findForm("Entry"); }
     Control& ctl(const char* name) { return **entry().control(name); }
 };
 
-std::string str(const vb::Result<vb::Variant>& r) { return r && r->isString() ? r->str() : "<not text>"; }
+std::string str(const vb::Result<vb::Variant>& r) {
+    return r && r->isString() ? r->str() : "<not text>";
+}
 double num(const vb::Result<vb::Variant>& r) {
     double d = -99999;
     if (r) r->asNumber(d);
@@ -46,8 +50,8 @@ TEST(Model, FormStructureFollowsTheExport) {
     Form& f = s.entry();
     std::vector<std::string> names;
     for (Control* c : f.controls()) names.push_back(c->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"OrderID", "OrderID_Label", "Ship", "ShipAir", "ShipSea", "Pages",
-                                               "PageOne", "Paid", "PageTwo", "Lines", "Totals"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"OrderID", "OrderID_Label", "Ship", "ShipAir", "ShipSea",
+                                               "Pages", "PageOne", "Paid", "PageTwo", "Lines", "Totals"}));
     EXPECT_EQ(s.ctl("OrderID").attachedLabel(), &s.ctl("OrderID_Label"));
     EXPECT_EQ(s.ctl("OrderID_Label").parentControl(), &s.ctl("OrderID"));
     EXPECT_EQ(s.ctl("ShipSea").parentControl(), &s.ctl("Ship"));
@@ -179,7 +183,8 @@ TEST(Model, MacroRowsAndNormalisedText) {
     EXPECT_EQ(m->normalisedText(),
               "Version =0\r\nColumnsShown =3\r\n"
               "Begin\r\n    MacroName =\"Open\"\r\n    Condition =\"[Forms]![Entry]![Paid]=True\"\r\n"
-              "    Action =\"OpenForm\"\r\n    Argument =\"Entry\"\r\n    Argument =\"0\"\r\n    Argument =\"\"\r\nEnd\r\n"
+              "    Action =\"OpenForm\"\r\n    Argument =\"Entry\"\r\n    Argument =\"0\"\r\n    Argument "
+              "=\"\"\r\nEnd\r\n"
               "Begin\r\nEnd\r\n"
               "Begin\r\n    Condition =\"...\"\r\n    Action =\"MsgBox\"\r\n"
               "    Argument =\"This message is long enough to be cut into two pieces by the export, with a "
@@ -214,22 +219,25 @@ TEST(Model, DoCmdOpenStateAndJournal) {
     a.doCmd().quit();
     EXPECT_TRUE(a.findForm("Entry"));  // still usable after Quit
     EXPECT_EQ(a.doCmd().journal(),
-              (std::vector<std::string>{"OpenForm entry view=1 window=1 args=args", "OpenForm Nope view=0 window=0",
-                                        "OpenReport Summary view=1", "Close 2 Entry save=2", "SetWarnings False", "Quit"}));
+              (std::vector<std::string>{"OpenForm entry view=1 window=1 args=args",
+                                        "OpenForm Nope view=0 window=0", "OpenReport Summary view=1",
+                                        "Close 2 Entry save=2", "SetWarnings False", "Quit"}));
     EXPECT_TRUE(a.isCompiled());
 }
 
 TEST(Model, StandardAndClassModules) {
     vb::CollectingSink sink;
     auto a = AccessApp::empty();
-    ASSERT_TRUE(a->addObject(obj::Module, "Util",
-                             "Attribute VB_Name = \"Util\"\r\nOption Compare Database\r\nOption Explicit\r\n\r\n"
-                             "Public Const X = 1\r\n\r\n' helper\r\nPublic Function F() As Long\r\n    F = X\r\nEnd Function\r\n",
-                             "Util.bas", sink));
-    ASSERT_TRUE(a->addObject(obj::Module, "clsThing",
-                             "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\nAttribute VB_Name = \"clsThing\"\r\n"
-                             "Option Explicit\r\nPrivate m As Long\r\n",
-                             "clsThing.cls", sink));
+    ASSERT_TRUE(a->addObject(
+        obj::Module, "Util",
+        "Attribute VB_Name = \"Util\"\r\nOption Compare Database\r\nOption Explicit\r\n\r\n"
+        "Public Const X = 1\r\n\r\n' helper\r\nPublic Function F() As Long\r\n    F = X\r\nEnd Function\r\n",
+        "Util.bas", sink));
+    ASSERT_TRUE(a->addObject(
+        obj::Module, "clsThing",
+        "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\nAttribute VB_Name = \"clsThing\"\r\n"
+        "Option Explicit\r\nPrivate m As Long\r\n",
+        "clsThing.cls", sink));
     const CodeModule* u = a->findModule("util");
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->type(), 0);
@@ -248,9 +256,10 @@ TEST(Model, StandardAndClassModules) {
 TEST(Model, ReferencesPutTheBuiltInLibrariesFirst) {
     vb::CollectingSink sink;
     auto a = AccessApp::empty();
-    a->setReferencesCsv("{00025E01-0000-0000-C000-000000000046},5,0\r\nnot a line\r\n"
-                        "{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07},9,0\r\n{11111111-2222-3333-4444-555555555555},1,2\r\n",
-                        "references.csv", sink);
+    a->setReferencesCsv(
+        "{00025E01-0000-0000-C000-000000000046},5,0\r\nnot a line\r\n"
+        "{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07},9,0\r\n{11111111-2222-3333-4444-555555555555},1,2\r\n",
+        "references.csv", sink);
     const auto& r = a->references();
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0].name, "VBA");
@@ -323,8 +332,8 @@ TEST(Model, EachStoredFormMapsToTheAutomationValue) {
         if (std::string(c.kind).empty()) text += c.lines;
         text += "    Begin\r\n        Begin Section\r\n            Begin\r\n";
         if (!std::string(c.kind).empty())
-            text += std::string("                Begin ") + c.kind + "\r\n                    Name =\"C\"\r\n" + c.lines +
-                    "                End\r\n";
+            text += std::string("                Begin ") + c.kind +
+                    "\r\n                    Name =\"C\"\r\n" + c.lines + "                End\r\n";
         text += "            End\r\n        End\r\n    End\r\nEnd\r\n";
         vb::CollectingSink sink;
         auto a = AccessApp::empty();
@@ -350,9 +359,11 @@ TEST(Model, SizesLeftOutComeFromDefaultBlockThenLayoutThenTheKindsSize) {
     const std::string form =
         "Version =21\r\nVersionRequired =20\r\nBegin Form\r\n    Width =6000\r\n    Begin\r\n"
         "        Begin TextBox\r\n            Width =1701\r\n        End\r\n"
-        "        Begin Section\r\n            Height =3000\r\n            Name =\"Detail\"\r\n            Begin\r\n"
+        "        Begin Section\r\n            Height =3000\r\n            Name =\"Detail\"\r\n            "
+        "Begin\r\n"
         "                Begin TextBox\r\n                    Left =100\r\n                    Top =200\r\n"
-        "                    Name =\"Own\"\r\n                    Width =900\r\n                    Height =300\r\n"
+        "                    Name =\"Own\"\r\n                    Width =900\r\n                    Height "
+        "=300\r\n"
         "                End\r\n"
         "                Begin TextBox\r\n                    Left =100\r\n                    Top =600\r\n"
         "                    Name =\"FromBlock\"\r\n                End\r\n"
@@ -360,9 +371,11 @@ TEST(Model, SizesLeftOutComeFromDefaultBlockThenLayoutThenTheKindsSize) {
         "                    Name =\"FromLayout\"\r\n                    LayoutCachedLeft =500\r\n"
         "                    LayoutCachedTop =1000\r\n                    LayoutCachedWidth =2500\r\n"
         "                    LayoutCachedHeight =1315\r\n                End\r\n"
-        "                Begin CommandButton\r\n                    Name =\"BuiltIn\"\r\n                End\r\n"
+        "                Begin CommandButton\r\n                    Name =\"BuiltIn\"\r\n                "
+        "End\r\n"
         "                Begin CheckBox\r\n                    Name =\"Box\"\r\n                End\r\n"
-        "                Begin Line\r\n                    Name =\"Flat\"\r\n                    Height =0\r\n"
+        "                Begin Line\r\n                    Name =\"Flat\"\r\n                    Height "
+        "=0\r\n"
         "                End\r\n"
         "            End\r\n        End\r\n    End\r\nEnd\r\n";
     vb::CollectingSink sink;
@@ -374,12 +387,12 @@ TEST(Model, SizesLeftOutComeFromDefaultBlockThenLayoutThenTheKindsSize) {
         double width, height;
         PropertySource widthFrom;
     };
-    for (const Case& c : {Case{"Own", 900, 300, PropertySource::Own},
-                          Case{"FromBlock", 1701, 240, PropertySource::DefaultBlock},
-                          Case{"FromLayout", 2000, 315, PropertySource::BuiltIn},
-                          Case{"BuiltIn", 1440, 360, PropertySource::BuiltIn},
-                          Case{"Box", 260, 240, PropertySource::BuiltIn},
-                          Case{"Flat", 1440, 0, PropertySource::BuiltIn}}) {
+    for (const Case& c :
+         {Case{"Own", 900, 300, PropertySource::Own},
+          Case{"FromBlock", 1701, 240, PropertySource::DefaultBlock},
+          Case{"FromLayout", 2000, 315, PropertySource::BuiltIn},
+          Case{"BuiltIn", 1440, 360, PropertySource::BuiltIn}, Case{"Box", 260, 240, PropertySource::BuiltIn},
+          Case{"Flat", 1440, 0, PropertySource::BuiltIn}}) {
         SCOPED_TRACE(c.control);
         Control& ctl = **f.control(c.control);
         EXPECT_EQ(num(ctl.prop("Width")), c.width);

@@ -30,8 +30,13 @@ std::string form(const std::string& body, const char* eol = "\r\n") {
 std::string utf16(const std::string& ascii, bool bigEndian) {
     std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
     for (char c : ascii) {
-        if (bigEndian) { out.push_back('\0'); out.push_back(c); }
-        else { out.push_back(c); out.push_back('\0'); }
+        if (bigEndian) {
+            out.push_back('\0');
+            out.push_back(c);
+        } else {
+            out.push_back(c);
+            out.push_back('\0');
+        }
     }
     return out;
 }
@@ -57,30 +62,38 @@ vb::Variant readProp(const std::string& bytes, const char* property, vb::Collect
 TEST(Reader, PropertyValuesOfEveryShape) {
     const std::string e = "\xE9";  // é in Windows-1252
     const std::vector<Case> cases = {
-        {"Access 2000 header", "Version =19\r\nVersionRequired =19\r\nBegin Form\r\n    Caption =\"a\"\r\nEnd\r\n", "Caption", "a"},
-        {"newer header with checksum", "Version =21\r\nVersionRequired =20\r\nPublishOption =1\r\nChecksum =-1\r\nBegin Form\r\n    Caption =\"b\"\r\nEnd\r\n", "Caption", "b"},
+        {"Access 2000 header",
+         "Version =19\r\nVersionRequired =19\r\nBegin Form\r\n    Caption =\"a\"\r\nEnd\r\n", "Caption", "a"},
+        {"newer header with checksum",
+         "Version =21\r\nVersionRequired =20\r\nPublishOption =1\r\nChecksum =-1\r\nBegin Form\r\n    "
+         "Caption =\"b\"\r\nEnd\r\n",
+         "Caption", "b"},
         {"UTF-8 with BOM", "\xEF\xBB\xBF" + form("    Caption =\"caf\xC3\xA9\"\r\n"), "Caption", "caf" + e},
         {"UTF-8 without BOM", form("    Caption =\"caf\xC3\xA9\"\r\n"), "Caption", "caf" + e},
         {"code page bytes", form("    Caption =\"caf\xE9\"\r\n"), "Caption", "caf" + e},
         {"UTF-16 LE with BOM", utf16(form("    Caption =\"u16\"\r\n"), false), "Caption", "u16"},
         {"UTF-16 BE with BOM", utf16(form("    Caption =\"u16be\"\r\n"), true), "Caption", "u16be"},
         {"LF line ends", form("    Caption =\"lf\"\n", "\n"), "Caption", "lf"},
-        {"escaped quote and backslash", form("    Caption =\"say \\\"hi\\\" \\\\ there\"\r\n"), "Caption", "say \"hi\" \\ there"},
+        {"escaped quote and backslash", form("    Caption =\"say \\\"hi\\\" \\\\ there\"\r\n"), "Caption",
+         "say \"hi\" \\ there"},
         {"octal CR LF", form("    Caption =\"one\\015\\012two\"\r\n"), "Caption", "one\r\ntwo"},
         {"three pieces, escape at a boundary",
-         form("    RecordSource =\"SELECT \\\"\"\r\n        \"\\\" FROM T WHERE X=\\015\"\r\n        \"\\012;\"\r\n"),
+         form("    RecordSource =\"SELECT \\\"\"\r\n        \"\\\" FROM T WHERE X=\\015\"\r\n        "
+              "\"\\012;\"\r\n"),
          "RecordSource", "SELECT \"\" FROM T WHERE X=\r\n;"},
-        {"NotDefault flips a True default", form("    NavigationButtons = NotDefault\r\n"), "NavigationButtons", false},
+        {"NotDefault flips a True default", form("    NavigationButtons = NotDefault\r\n"),
+         "NavigationButtons", false},
         {"NotDefault flips a False default", form("    PopUp = NotDefault\r\n"), "PopUp", true},
         {"negative number", form("    Width =-1500\r\n"), "Width", vb::Variant::integer(-1500)},
         {"long colour", form("    TimerInterval =70000\r\n"), "TimerInterval", vb::Variant::lng(70000)},
         {"decimal number in a Boolean", form("    Modal =1\r\n"), "Modal", true},
-        {"hex blob", form("    PictureData = Begin\r\n        0x0102 ,\r\n        0xff\r\n    End\r\n"), "PictureData",
-         vb::Variant(vb::Bytes{1, 2, 255})},
-        {"UnknownProp skipped", form("    UnknownProp = {1 ,2 } Begin\r\n        0x00\r\n    End\r\n    Caption =\"after\"\r\n"),
+        {"hex blob", form("    PictureData = Begin\r\n        0x0102 ,\r\n        0xff\r\n    End\r\n"),
+         "PictureData", vb::Variant(vb::Bytes{1, 2, 255})},
+        {"UnknownProp skipped",
+         form("    UnknownProp = {1 ,2 } Begin\r\n        0x00\r\n    End\r\n    Caption =\"after\"\r\n"),
          "Caption", "after"},
-        {"blank lines and a repeated key", form("    Caption =\"first\"\r\n\r\n\r\n    Caption =\"second\"\r\n"), "Caption",
-         "second"},
+        {"blank lines and a repeated key",
+         form("    Caption =\"first\"\r\n\r\n\r\n    Caption =\"second\"\r\n"), "Caption", "second"},
         {"absent DefaultView", form("    Caption =\"x\"\r\n"), "DefaultView", vb::Variant::byte(1)},
         {"absent ScrollBars", form(""), "ScrollBars", vb::Variant::byte(3)},
     };
@@ -103,7 +116,8 @@ TEST(Reader, DecimalNumbersParse) {
 
 TEST(Reader, CharactersOutsideTheCodePageBecomeQuestionMarksWithOneDiagnostic) {
     vb::CollectingSink sink;
-    std::string text = decodeExportBytes("\xEF\xBB\xBFx\xE2\x82\xAC\xE4\xB8\x80y", "WINDOWS-1251", "f.txt", sink);
+    std::string text =
+        decodeExportBytes("\xEF\xBB\xBFx\xE2\x82\xAC\xE4\xB8\x80y", "WINDOWS-1251", "f.txt", sink);
     EXPECT_EQ(text, "x\x88?y");  // the euro sign is 0x88 in 1251; the CJK character is not there
     ASSERT_EQ(sink.size(), 1u);
     EXPECT_NE(sink.items()[0].message.find("1 character"), std::string::npos);
@@ -188,8 +202,8 @@ TEST(Reader, AFileLeftOutLeavesNoCharactersForTheCodePageCheck) {
 struct BadCase {
     const char* what;
     std::string bytes;
-    bool read;      // still read (with a diagnostic) or skipped
-    int line;       // line the problem names
+    bool read;  // still read (with a diagnostic) or skipped
+    int line;   // line the problem names
     const char* reason;
 };
 
@@ -205,17 +219,20 @@ TEST(Reader, BadInputNamesFileAndLine) {
         // A piece that cannot be read is left out; the form is read.
         {"broken hex data", form("    PictureData = Begin\r\n        0xzz\r\n    End\r\n"), true, 4,
          "hex data of Form (line 3) broken; property left out"},
-        {"embedded macro", form("    Begin\r\n        Begin Section\r\n            Begin\r\n                Begin CommandButton\r\n"
-                                "                    OnClickEmMacro = Begin\r\n                        Version =196611\r\n"
-                                "                        Begin\r\n                            Action =\"Close\"\r\n"
-                                "                        End\r\n                    End\r\n"
-                                "                    Name =\"cmdClose\"\r\n                End\r\n            End\r\n"
-                                "        End\r\n    End\r\n"),
+        {"embedded macro",
+         form("    Begin\r\n        Begin Section\r\n            Begin\r\n                Begin "
+              "CommandButton\r\n"
+              "                    OnClickEmMacro = Begin\r\n                        Version =196611\r\n"
+              "                        Begin\r\n                            Action =\"Close\"\r\n"
+              "                        End\r\n                    End\r\n"
+              "                    Name =\"cmdClose\"\r\n                End\r\n            End\r\n"
+              "        End\r\n    End\r\n"),
          true, 7, "embedded macro of cmdClose.OnClick not converted"},
-        {"unknown block kind", form("    Begin\r\n        Begin Gizmo\r\n        End\r\n    End\r\n"), true, 4,
-         "unknown block \"Begin Gizmo\""},
-        {"unknown control kind", form("    Begin\r\n        Begin Section\r\n            Begin\r\n                Begin Widget\r\n"
-                                      "                End\r\n            End\r\n        End\r\n    End\r\n"),
+        {"unknown block kind", form("    Begin\r\n        Begin Gizmo\r\n        End\r\n    End\r\n"), true,
+         4, "unknown block \"Begin Gizmo\""},
+        {"unknown control kind",
+         form("    Begin\r\n        Begin Section\r\n            Begin\r\n                Begin Widget\r\n"
+              "                End\r\n            End\r\n        End\r\n    End\r\n"),
          true, 6, "unknown control kind \"Widget\""},
         {"nesting 100,000 levels deep", deeplyNested(100000), false, 66,
          "nesting deeper than 64 levels; form left out"},

@@ -45,7 +45,9 @@ inline std::shared_ptr<FakeCatalog> shopCatalog() {
     auto c = std::make_shared<FakeCatalog>();
     c->table("Orders", {{"OrderID", 4, 4}, {"Customer", 10, 40}, {"Placed", 8, 8}})
         .table("Customers", {{"CustomerID", 10, 5}, {"Name", 10, 40}})
-        .query("qryOrders", "SELECT o.OrderID, c.Name AS Buyer FROM Orders AS o INNER JOIN Customers AS c ON o.Customer = c.CustomerID;")
+        .query("qryOrders",
+               "SELECT o.OrderID, c.Name AS Buyer FROM Orders AS o INNER JOIN Customers AS c ON o.Customer = "
+               "c.CustomerID;")
         .query("qryDeleteOld", "DELETE * FROM Orders WHERE Placed < #1/1/2000#;", 32);
     c->containerList.push_back({"Forms", {"frmMain", "frmOrders"}});
     c->containerList.push_back({"Scripts", {"AutoExec"}});

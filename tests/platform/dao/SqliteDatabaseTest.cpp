@@ -34,7 +34,8 @@ INSERT INTO MSysContainers VALUES ('Reports', 'Alpha');
 )";
         ASSERT_TRUE(dao::createSqliteDatabase(path("source.mdb"), source).ok());
         const std::string links =
-            "CREATE TABLE MSysLinkedTables (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, Connect VARCHAR(255), "
+            "CREATE TABLE MSysLinkedTables (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, Connect "
+            "VARCHAR(255), "
             "SourceTableName VARCHAR(64));\nINSERT INTO MSysLinkedTables VALUES ('tblLinked', ';DATABASE=" +
             path("source.mdb") + "', 'tblSource');\n";
         ASSERT_TRUE(dao::createSqliteDatabase(path("links.mdb"), links).ok());
@@ -71,7 +72,11 @@ TEST_F(SqliteDatabaseTest, FindFirstWithPastedAndBoundCriteria) {
     auto db = open(engine_, path("source.mdb"));
     auto rs = db->OpenRecordset("tblSource", dao::dbOpenDynaset, dao::dbReadOnly);
     ASSERT_TRUE(rs.ok());
-    struct Case { const char* criteria; bool found; int kind; };
+    struct Case {
+        const char* criteria;
+        bool found;
+        int kind;
+    };
     const Case cases[] = {
         {"Name='ALPHA'", true, 1},
         {"Name = \"alpha\"", true, 1},
@@ -102,7 +107,10 @@ TEST_F(SqliteDatabaseTest, FindFirstWithPastedAndBoundCriteria) {
 // over one table is; other selects stay read-only.
 TEST_F(SqliteDatabaseTest, SelectAllOfOneTableIsAnUpdatableFilteredDynaset) {
     auto db = open(engine_, path("source.mdb"));
-    struct Case { const char* sql; long rows; };
+    struct Case {
+        const char* sql;
+        long rows;
+    };
     const Case cases[] = {
         {"SELECT * FROM tblSource WHERE Name = 'o''brien'", 1},  // case and a doubled quote
         {"select * from [tblSource] where Name='ALPHA' And Kind = 1", 1},
@@ -146,7 +154,8 @@ TEST_F(SqliteDatabaseTest, AddNewEditUpdateAndAppendOnly) {
         EXPECT_EQ((*rs)->RecordCount(), 0);
         ASSERT_TRUE((*rs)->AddNew().ok());
         ASSERT_TRUE((*rs)->SetValue("Name", vb::Variant("gamma")).ok());
-        EXPECT_EQ((*rs)->SetValue("Name", vb::Variant("much too long")).errorNumber(), dao::errc::FieldTooSmall);
+        EXPECT_EQ((*rs)->SetValue("Name", vb::Variant("much too long")).errorNumber(),
+                  dao::errc::FieldTooSmall);
         EXPECT_EQ((*rs)->SetValue("Missing", vb::Variant(1)).errorNumber(), dao::errc::ItemNotFound);
         ASSERT_TRUE((*rs)->Update().ok());
         EXPECT_EQ((*rs)->Update().errorNumber(), dao::errc::UpdateWithoutAddNew);
@@ -172,7 +181,8 @@ TEST_F(SqliteDatabaseTest, SeekOnPrimaryKey) {
     auto db = open(engine_, path("source.mdb"));
     auto rs = db->OpenRecordset("tblKeys", dao::dbOpenTable);
     ASSERT_TRUE(rs.ok());
-    EXPECT_EQ((*rs)->Seek("=", {vb::Variant(1), vb::Variant(1)}).errorNumber(), dao::errc::OperationNotSupported);
+    EXPECT_EQ((*rs)->Seek("=", {vb::Variant(1), vb::Variant(1)}).errorNumber(),
+              dao::errc::OperationNotSupported);
     EXPECT_EQ((*rs)->SetIndex("ByName").errorNumber(), dao::errc::NoIndex);
     ASSERT_TRUE((*rs)->SetIndex("PrimaryKey").ok());
     ASSERT_TRUE((*rs)->Seek("=", {vb::Variant(1), vb::Variant(static_cast<std::int16_t>(1))}).ok());
@@ -207,8 +217,9 @@ TEST_F(SqliteDatabaseTest, LinkedTablesResolveByAttaching) {
     dao::TableDef broken{"tblBroken", ";DATABASE=" + path("missing.mdb"), "tblSource", {}};
     EXPECT_EQ(db->AppendTableDef(broken).errorNumber(), dao::errc::FileNotFound);
     EXPECT_FALSE(fs::exists(path("missing.mdb")));
-    EXPECT_EQ(db->AppendTableDef({"tblLinked", ";DATABASE=" + path("source.mdb"), "tblSource", {}}).errorNumber(),
-              dao::errc::ObjectExists);
+    EXPECT_EQ(
+        db->AppendTableDef({"tblLinked", ";DATABASE=" + path("source.mdb"), "tblSource", {}}).errorNumber(),
+        dao::errc::ObjectExists);
     ASSERT_TRUE(db->AppendTableDef({"tblTwo", ";DATABASE=" + path("source.mdb"), "tblKeys", {}}).ok());
     ASSERT_TRUE(db->DeleteTableDef("tblLinked").ok());
     ASSERT_TRUE(db->RenameTableDef("tblTwo", "tblLinked").ok());
@@ -233,9 +244,7 @@ TEST_F(SqliteDatabaseTest, SavedQueriesAndContainers) {
 }
 
 TEST_F(SqliteDatabaseTest, BadFilesAreRefusedAndLeftAlone) {
-    {
-        std::ofstream(path("text.mdb")) << "this is not a database";
-    }
+    { std::ofstream(path("text.mdb")) << "this is not a database"; }
     EXPECT_EQ(engine_.OpenDatabase(path("text.mdb")).errorNumber(), dao::errc::UnrecognizedFormat);
     EXPECT_EQ(engine_.OpenDatabase(path("absent.mdb")).errorNumber(), dao::errc::FileNotFound);
     EXPECT_EQ(engine_.Errors().count(), 1);
@@ -261,6 +270,5 @@ TEST_F(SqliteDatabaseTest, BadFilesAreRefusedAndLeftAlone) {
     EXPECT_TRUE(engine_.OpenDatabase(path("source.mdb"), true).ok());
     fs::permissions(path("source.mdb"), fs::perms::owner_all, fs::perm_options::replace);
 }
-
 
 }  // namespace

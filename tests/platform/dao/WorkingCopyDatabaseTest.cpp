@@ -14,7 +14,9 @@ namespace {
 std::string describe(const dao::Result<std::vector<dao::Field>>& r) {
     if (!r) return "error " + std::to_string(r.error().number);
     std::string out;
-    for (const dao::Field& f : *r) out += (out.empty() ? "" : " ") + f.Name + ":" + std::to_string(f.Type) + "/" + std::to_string(f.Size);
+    for (const dao::Field& f : *r)
+        out +=
+            (out.empty() ? "" : " ") + f.Name + ":" + std::to_string(f.Type) + "/" + std::to_string(f.Size);
     return out;
 }
 
@@ -28,15 +30,21 @@ TEST(SelectListResolver, ListsJoinsAliasesAndUnions) {
         }
         return dao::daoError(dao::errc::InputTableNotFound, n);
     };
-    struct Case { const char* sql; const char* fields; };
+    struct Case {
+        const char* sql;
+        const char* fields;
+    };
     const Case cases[] = {
         {"SELECT * FROM Customers", "CustomerID:10/5 Name:10/40"},
         {"select c.*, o.OrderID from Customers c, Orders o", "CustomerID:10/5 Name:10/40 OrderID:4/4"},
-        {"SELECT [Name], Orders.Placed FROM Orders INNER JOIN Customers ON Orders.Customer = Customers.CustomerID",
+        {"SELECT [Name], Orders.Placed FROM Orders INNER JOIN Customers ON Orders.Customer = "
+         "Customers.CustomerID",
          "Name:10/40 Placed:8/8"},
-        {"SELECT DISTINCT TOP 5 OrderID AS ID, Placed + 1 AS Later, Year(Placed) FROM Orders ORDER BY OrderID",
+        {"SELECT DISTINCT TOP 5 OrderID AS ID, Placed + 1 AS Later, Year(Placed) FROM Orders ORDER BY "
+         "OrderID",
          "ID:4/4 Later:10/255 Expr1000:10/255"},
-        {"SELECT a.Name FROM (Customers AS a LEFT JOIN Orders AS b ON a.CustomerID = b.Customer) WHERE b.OrderID Is Null",
+        {"SELECT a.Name FROM (Customers AS a LEFT JOIN Orders AS b ON a.CustomerID = b.Customer) WHERE "
+         "b.OrderID Is Null",
          "Name:10/40"},
         {"SELECT Buyer FROM qryOrders UNION SELECT Name FROM Customers", "Buyer:10/40"},
         {"PARAMETERS [Which] Long; SELECT Customer FROM Orders WHERE OrderID = [Which];", "Customer:10/40"},
@@ -47,7 +55,8 @@ TEST(SelectListResolver, ListsJoinsAliasesAndUnions) {
         {"TRANSFORM Count(*) SELECT Name FROM Customers PIVOT Name", "error 3251"},
         {"UPDATE Orders SET Placed = Now()", "error 3131"},
     };
-    for (const Case& c : cases) EXPECT_EQ(describe(dao::resolveSelectFields(c.sql, sources)), c.fields) << c.sql;
+    for (const Case& c : cases)
+        EXPECT_EQ(describe(dao::resolveSelectFields(c.sql, sources)), c.fields) << c.sql;
 }
 
 TEST(WorkingCopyDatabase, QueryDefsCarryTypeSqlAndFields) {
@@ -64,7 +73,8 @@ TEST(WorkingCopyDatabase, QueryDefsCarryTypeSqlAndFields) {
     EXPECT_EQ(db.TableDefs("orders")->Fields.size(), 3u);
     EXPECT_EQ(db.Containers("forms")->Documents.size(), 2u);
     EXPECT_EQ(db.Containers("Macros").errorNumber(), dao::errc::ItemNotFound);
-    EXPECT_EQ(db.OpenRecordset("Orders", dao::dbOpenDynaset, 0).errorNumber(), dao::errc::OperationNotSupported);
+    EXPECT_EQ(db.OpenRecordset("Orders", dao::dbOpenDynaset, 0).errorNumber(),
+              dao::errc::OperationNotSupported);
 }
 
 TEST(WorkingCopyDatabase, UnreadableAndCircularQueriesFailTheirFieldsOnly) {
@@ -87,7 +97,9 @@ TEST(WorkingCopyDatabase, WritesHoldForTheRunAndKeptQueriesAreWritten) {
     EXPECT_EQ(db.CreateQueryDef("qryOrders", "SELECT 1").errorNumber(), dao::errc::ObjectExists);
     EXPECT_EQ(db.CreateQueryDef("Orders", "SELECT 1").errorNumber(), dao::errc::ObjectExists);
     ASSERT_TRUE(db.CreateQueryDef("zelkoPORTA", "SELECT * FROM Orders").ok());
-    auto made = db.CreateQueryDef("qrydatOrders", "Select * from [Orders] INNER JOIN [Customers] ON [Orders].[Customer] = [Customers].[CustomerID]");
+    auto made = db.CreateQueryDef(
+        "qrydatOrders",
+        "Select * from [Orders] INNER JOIN [Customers] ON [Orders].[Customer] = [Customers].[CustomerID]");
     ASSERT_TRUE(made.ok());
     EXPECT_EQ(made->Fields.size(), 5u);
     ASSERT_TRUE(db.DeleteQueryDef("zelkoPORTA").ok());
@@ -98,9 +110,10 @@ TEST(WorkingCopyDatabase, WritesHoldForTheRunAndKeptQueriesAreWritten) {
     EXPECT_EQ(db.Properties("StartupForm")->str(), "(none)");
     EXPECT_EQ(db.SetProperty("AppTitle", vb::Variant("x")).errorNumber(), dao::errc::PropertyNotFound);
 
-    EXPECT_EQ(db.KeptQueriesScript(),
-              "-- Query: qrydatOrders\r\nSelect * from [Orders] INNER JOIN [Customers] ON [Orders].[Customer] = "
-              "[Customers].[CustomerID];\r\n\r\n");
+    EXPECT_EQ(
+        db.KeptQueriesScript(),
+        "-- Query: qrydatOrders\r\nSelect * from [Orders] INNER JOIN [Customers] ON [Orders].[Customer] = "
+        "[Customers].[CustomerID];\r\n\r\n");
     const auto out = std::filesystem::temp_directory_path() / ("pv_wc_" + std::to_string(::getpid()));
     std::filesystem::remove_all(out);
     platform::fs::FileSystem files;

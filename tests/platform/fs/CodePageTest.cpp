@@ -60,7 +60,11 @@ TEST(CodePage, OneConverterStrictOrLossy) {
     EXPECT_EQ(*convertEncoding("a\xC3(b", "UTF-8", "WINDOWS-1252", &replaced), "a?(b");
     EXPECT_EQ(replaced, 1u);
     replaced = 0;
-    EXPECT_EQ(*convertEncoding(std::string("a\0\x16\x04" "b\0", 6), "UTF-16LE", "WINDOWS-1252", &replaced), "a?b");
+    EXPECT_EQ(*convertEncoding(std::string("a\0\x16\x04"
+                                           "b\0",
+                                           6),
+                               "UTF-16LE", "WINDOWS-1252", &replaced),
+              "a?b");
     EXPECT_EQ(replaced, 1u);
     auto unknown = convertEncoding("x", "UTF-8", "NO-SUCH-CODEPAGE", &replaced);
     ASSERT_FALSE(unknown);
