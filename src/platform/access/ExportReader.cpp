@@ -151,19 +151,10 @@ bool validUtf8(std::string_view s) {
     return true;
 }
 
+// Valid UTF-8 with at least one multi-byte sequence.
 bool looksUtf8(std::string_view s) {
-    bool nonAscii = false;
-    for (std::size_t i = 0; i < s.size();) {
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t n = utf8SeqLen(s, i);
-        if (n == 0) return false;
-        nonAscii = true;
-        i += n;
-    }
-    return nonAscii;
+    return validUtf8(s) &&
+           std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 bool looksUtf16Le(std::string_view s) {
