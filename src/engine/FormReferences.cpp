@@ -83,7 +83,7 @@ std::string RewriteFormReferences(std::string_view line, const engine::FormNames
     // One pass over the line's tokens: Forms standing as a name of its own (not a member, not
     // part of a longer name) directly followed by "!" or "(" starts a reference.
     namespace vba = engine::vba;
-    if (!vb::InStr(line, "forms", vb::Compare::Text) != 0) return std::string(line);
+    if (vb::InStr(line, "forms", vb::Compare::Text) == 0) return std::string(line);
     const vba::Tokens toks = vba::Tokenize(line);
     const auto& t = toks.list;
     std::string out;

@@ -3,6 +3,7 @@
 // final file, the intermediate file deleted, re-indented, added to the project.
 
 #include <algorithm>
+#include <set>
 
 #include "engine/ConversionLog.h"
 #include "engine/FileResults.h"
@@ -196,15 +197,13 @@ void AddTargetFormProperties(ConversionSession& s) {
 
 void ListFilesLeftFromEarlierRun(ConversionSession& s) {
     if (!s.fs || !s.AccessApp) return;
-    auto added = [&](const std::string& path) {
-        for (const auto& f : s.run.FilesAdded)
-            if (vb::equalsNoCase(f, path)) return true;
-        return false;
-    };
+    // The files added, folded once: each form's file is looked up, not searched for among them all.
+    std::set<std::string> added;
+    for (const auto& f : s.run.FilesAdded) added.insert(vb::LCase(f));
     std::vector<std::string> vbNames;
     for (int i = 1; i <= upperBound(s.FormList); ++i) {
         const std::string id = s.FormVbNames.vbName(s.FormList[static_cast<std::size_t>(i)]);
-        if (!added(s.options.OutputFolder + id + ".frm")) vbNames.push_back(id);
+        if (!added.count(vb::LCase(s.options.OutputFolder + id + ".frm"))) vbNames.push_back(id);
     }
     for (const auto& p : s.AccessApp->problems())
         if (p.skipped && p.objectType == platform::access::obj::Form)
@@ -337,10 +336,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     // A subform shown by a button is a form of the project: converted after the others
     // when it was not chosen (appending keeps every earlier form's name).
     for (const auto& shown : layout.formsShownByButtons) {
-        bool listed = false;
-        for (int k = 1; k <= upperBound(s.FormList); ++k)
-            if (vb::equalsNoCase(s.FormList[static_cast<std::size_t>(k)], shown)) listed = true;
-        if (listed) continue;
+        if (listed(s.FormList, shown)) continue;
         s.FormList.push_back(shown);
         NameForms(s);
     }
