@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/FormCodeState.h"
 #include "engine/FormReferences.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
@@ -17,9 +18,11 @@ namespace vba = engine::vba;
 namespace {
 
 constexpr std::array<std::string_view, 5> kAggregates = {"Sum", "Avg", "Min", "Max", "Count"};
+// In the order of their support flags, engine::kDSum to engine::kDLookup.
 constexpr std::array<std::string_view, 12> kDomainFunctions = {"DSum",    "DCount", "DAvg",  "DFirst",
                                                                "DLast",   "DMin",   "DMax",  "DStDev",
                                                                "DStDevP", "DVar",   "DVarP", "DLookup"};
+static_assert(engine::kDLookup - engine::kDSum + 1 == kDomainFunctions.size());
 // Words of VB's expressions that stand as they are.
 constexpr std::array<std::string_view, 14> kOperatorWords = {
     "And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Like", "Is", "Null", "True", "False", "Empty", "Me"};
@@ -258,6 +261,12 @@ TranslatedExpression TranslateControlExpression(std::string_view expression, con
         return r;
     }
     return Translator(doubleQuoted(e), names).run();
+}
+
+int DomainFunctionFlag(std::string_view name) {
+    for (std::size_t i = 0; i < kDomainFunctions.size(); ++i)
+        if (vb::equalsNoCase(kDomainFunctions[i], name)) return engine::kDSum + static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace formcode

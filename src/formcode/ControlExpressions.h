@@ -44,4 +44,8 @@ struct TranslatedExpression {
 
 TranslatedExpression TranslateControlExpression(std::string_view expression, const ExpressionNames& names);
 
+// The support flag (engine::kDSum to engine::kDLookup) of a domain function named in
+// DomainFunctions; -1 for any other name.
+int DomainFunctionFlag(std::string_view name);
+
 }  // namespace formcode

@@ -290,15 +290,8 @@ private:
         if (t.Translated) {
             statement = target + " = " + t.Code;
             if (t.UsesAggregate) flags_[engine::kPortaAggregate] = true;
-            for (const auto& f : t.DomainFunctions) {
-                static constexpr std::pair<std::string_view, int> kFlags[] = {
-                    {"DSum", engine::kDSum},     {"DCount", engine::kDCount}, {"DAvg", engine::kDAvg},
-                    {"DFirst", engine::kDFirst}, {"DLast", engine::kDLast},   {"DMin", engine::kDMin},
-                    {"DMax", engine::kDMax},     {"DStDev", engine::kDStDev}, {"DStDevP", engine::kDStDevP},
-                    {"DVar", engine::kDVar},     {"DVarP", engine::kDVarP},   {"DLookup", engine::kDLookup}};
-                for (const auto& [fn, flag] : kFlags)
-                    if (vb::equalsNoCase(fn, f)) flags_[flag] = true;
-            }
+            for (const auto& f : t.DomainFunctions)
+                if (const int flag = DomainFunctionFlag(f); flag >= 0) flags_[flag] = true;
         } else {
             const std::string access = target + " =" + expression;
             statement = "'PORTA " + access;

@@ -232,8 +232,7 @@ std::optional<std::vector<std::string_view>> ClassMembers(std::string_view cls) 
     return std::nullopt;
 }
 
-bool HasMember(std::string_view cls, const std::vector<std::string_view>& own, std::string_view m) {
-    (void)cls;
+bool HasMember(const std::vector<std::string_view>& own, std::string_view m) {
     for (std::string_view c : kCommonMembers)
         if (EqualsNoCase(c, m)) return true;
     for (std::string_view c : own)
@@ -358,7 +357,6 @@ private:
         if (screened_) return;
         step_.markNotTranslated(1);
         step_.line() += "   ' " + reason;
-        done_ = true;
     }
 
     std::string editNone() const { return ado_ ? "adEditNone" : "dbEditNone"; }
@@ -458,7 +456,7 @@ private:
             if (requery) return refill(c, first, m, false);
             return otherFamily(c, first, m);
         }
-        if (HasMember(c.vbClass, *own, member)) return;
+        if (HasMember(*own, member)) return;
         const bool list = EqualsNoCase(c.vbClass, "VB.ListBox") || EqualsNoCase(c.vbClass, "VB.ComboBox");
         if (EqualsNoCase(member, "Value")) {
             if (list || EqualsNoCase(c.vbClass, "VB.TextBox")) return replace(m, m, "Text");

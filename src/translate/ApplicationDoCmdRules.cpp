@@ -101,8 +101,7 @@ public:
             ++step.state().BlankLines;
             step.state().CurrentDbBlanked = true;
             return false;
-        } else if (IsDbClose(line) && (step.state().CurrentDbBlanked ||
-                                       (!step.state().DbOpensOther && !step.state().AnyDbOpensOther))) {
+        } else if (IsDbClose(line) && (step.state().CurrentDbBlanked || !step.state().AnyDbOpensOther)) {
             // db is the shared database here (set to the application's own, or to nothing else
             // in this code): the application must not close it.
             step.markNotTranslated(6);
