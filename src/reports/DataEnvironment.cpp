@@ -194,12 +194,12 @@ int recordsetBlocks(const DataEnvironmentEnv& env, std::string& text, const std:
         }
 
     std::vector<dao::Field> fields;
-    bool fieldsKnown = false;
+    std::optional<std::vector<std::string>> names;
     if (env.workDb) {
         auto found = RecordSourceFields(*env.workDb, original);
         if (found) {
             fields = std::move(*found);
-            fieldsKnown = true;
+            names = KnownFieldNames(fields);
         } else {
             warn(env, reportName,
                  (original.isStatement() ? std::string("fields of the record source's statement")
@@ -207,8 +207,6 @@ int recordsetBlocks(const DataEnvironmentEnv& env, std::string& text, const std:
                      " not listed: " + found.error().description);
         }
     }
-    std::optional<std::vector<std::string>> names;
-    if (fieldsKnown) names = KnownFieldNames(*env.workDb, original);
     const std::vector<GroupingLevel> levels =
         ReportGroupingLevels(report, original, command, names ? &*names : nullptr);
     auto typeOf = [&fields](const std::string& name) -> const dao::Field* {

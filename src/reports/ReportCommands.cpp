@@ -47,6 +47,14 @@ bool containsNoCase(const std::vector<std::string>& names, std::string_view name
     return false;
 }
 
+// A name the level already gives one of its fields.
+bool namedIn(const GroupingLevel& g, std::string_view name) {
+    if (containsNoCase(g.Keys, name)) return true;
+    for (const auto& f : g.Firsts)
+        if (vb::equalsNoCase(f.Name, name)) return true;
+    return false;
+}
+
 // A control that shows a field of the record source: a text box, check box or object frame whose
 // ControlSource is not an expression.
 std::optional<std::string> boundField(const platform::access::Control& c) {
@@ -111,11 +119,9 @@ vb::Result<std::vector<dao::Field>> RecordSourceFields(const dao::Database& db, 
                                     [&db](std::string_view name) { return sourceFields(db, name); });
 }
 
-std::optional<std::vector<std::string>> KnownFieldNames(const dao::Database& db, const ReportSource& src) {
-    auto fields = RecordSourceFields(db, src);
-    if (!fields) return std::nullopt;
+std::optional<std::vector<std::string>> KnownFieldNames(const std::vector<dao::Field>& fields) {
     std::vector<std::string> names;
-    for (const auto& f : *fields) {
+    for (const auto& f : fields) {
         // "Expr1000", ...: a column named by the engine, maybe one whose source could not be read.
         const std::string& n = f.Name;
         if (n.size() > 4 && vb::equalsNoCase(n.substr(0, 4), "Expr") &&
@@ -124,6 +130,12 @@ std::optional<std::vector<std::string>> KnownFieldNames(const dao::Database& db,
         names.push_back(n);
     }
     return names;
+}
+
+std::optional<std::vector<std::string>> KnownFieldNames(const dao::Database& db, const ReportSource& src) {
+    auto fields = RecordSourceFields(db, src);
+    if (!fields) return std::nullopt;
+    return KnownFieldNames(*fields);
 }
 
 std::optional<std::string> GroupingLevel::fieldFor(std::string_view source) const {
@@ -163,14 +175,7 @@ std::vector<GroupingLevel> ReportGroupingLevels(const platform::access::Form& re
             if (!field || !isFieldName(*field) || g.fieldFor(*field)) continue;
             if (sourceFields && !containsNoCase(*sourceFields, *field)) continue;
             std::string name = "FirstOf" + *field;
-            for (int n = 2; containsNoCase(g.Keys, name) ||
-                            [&] {
-                                for (const auto& f : g.Firsts)
-                                    if (vb::equalsNoCase(f.Name, name)) return true;
-                                return false;
-                            }();
-                 ++n)
-                name = "FirstOf" + *field + std::to_string(n);
+            for (int n = 2; namedIn(g, name); ++n) name = "FirstOf" + *field + std::to_string(n);
             g.Firsts.push_back({name, *field});
         }
         levels.push_back(std::move(g));

@@ -100,6 +100,8 @@ vb::Result<std::vector<platform::dao::Field>> RecordSourceFields(const platform:
 // nothing of the fields behind it.
 std::optional<std::vector<std::string>> KnownFieldNames(const platform::dao::Database& db,
                                                         const ReportSource& src);
+// The same for fields already listed.
+std::optional<std::vector<std::string>> KnownFieldNames(const std::vector<platform::dao::Field>& fields);
 
 // Reads the record source and levels of a report (failed reads give an empty source or end the
 // levels).

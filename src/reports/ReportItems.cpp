@@ -143,9 +143,13 @@ void VisibleLine(std::string& item, const platform::access::Control& c) {
 }
 
 std::string ItemHead(ReportWriter& w, const platform::access::Control& c, int type) {
+    return ItemHead(w, type, w.itemName(c));
+}
+
+std::string ItemHead(const ReportWriter& w, int type, const std::string& name) {
     std::string item = ItemStart(w.SectionItemNumber, type);
     Line(item, "_Version = 393216");
-    Line(item, "Name = " + Quoted(w.itemName(c)));
+    Line(item, "Name = " + Quoted(name));
     return item;
 }
 
@@ -165,7 +169,12 @@ void ColourAndFontLines(std::string& item, const platform::access::Control& c) {
 
 bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
                     const std::optional<std::string>& caption) {
-    std::string item = ItemHead(w, c, 3);
+    return WriteLabelItem(w, c, caption, w.itemName(c));
+}
+
+bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
+                    const std::optional<std::string>& caption, const std::string& name) {
+    std::string item = ItemHead(w, 3, name);
     BorderLine(item, c);
     AlignmentLine(item, c);
     PositionLines(item, c);

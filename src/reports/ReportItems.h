@@ -59,9 +59,14 @@ std::optional<bool> flagProp(const platform::access::Control& c, std::string_vie
 std::string ItemStart(int n, int type, std::string_view itemClass = kReportItemClass);
 // ItemStart, then the item's "_Version" and "Name" lines.
 std::string ItemHead(ReportWriter& w, const platform::access::Control& c, int type);
+// The same under a name already given.
+std::string ItemHead(const ReportWriter& w, int type, const std::string& name);
 // A label item (type 3) with the caption; no caption line when there is none.
 bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
                     const std::optional<std::string>& caption);
+// The same under a name already given.
+bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
+                    const std::optional<std::string>& caption, const std::string& name);
 // "Object.Visible = 0" for a hidden control.
 void VisibleLine(std::string& item, const platform::access::Control& c);
 // Appends CR LF and the line.

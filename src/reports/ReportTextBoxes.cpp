@@ -279,24 +279,15 @@ bool readsField(std::string_view e) {
 // empty and the code holds the expression as a comment.
 bool writeRunTimeBox(ReportWriter& w, const platform::access::Control& c, const std::string& cs) {
     const std::string name = w.itemName(c);
-    std::string item = ItemStart(w.SectionItemNumber, 3);
-    Line(item, "_Version = 393216");
-    Line(item, "Name = " + Quoted(name));
-    BorderLine(item, c);
-    AlignmentLine(item, c);
-    PositionLines(item, c);
-    ColourAndFontLines(item, c);
-    VisibleLine(item, c);
-    Line(item, "EndProperty");
-    w.addItem(item);
+    WriteLabelItem(w, c, std::nullopt, name);
     // Line breaks in an expression are blanks; the code holds it on one line.
     std::string oneLine = cs;
     for (char& ch : oneLine)
         if (ch == '\r' || ch == '\n') ch = ' ';
     const std::string expression(vb::TrimSpace(std::string_view(oneLine).substr(1)));
+    const bool readsAField = readsField(expression);
     std::optional<std::string> translated;
-    if (!readsField(expression) && w.env.translateExpression)
-        translated = w.env.translateExpression(expression);
+    if (!readsAField && w.env.translateExpression) translated = w.env.translateExpression(expression);
     if (translated) {
         w.ReportRunTimeCode += "\r\nMe.Sections(" + Quoted(w.SectionName) + ").Controls(" + Quoted(name) +
                                ").Caption = " + *translated;
@@ -307,8 +298,8 @@ bool writeRunTimeBox(ReportWriter& w, const platform::access::Control& c, const 
         w.env.diagnostics->warning(
             w.ReportName, 0,
             c.name() + ": the expression " + oneLine +
-                (readsField(expression) ? " reads a field, which the report's start has no row for"
-                                        : " cannot be translated") +
+                (readsAField ? " reads a field, which the report's start has no row for"
+                             : " cannot be translated") +
                 "; left as a comment in DataReport_Initialize");
     return true;
 }
