@@ -31,6 +31,8 @@ bool isSqliteFile(const std::string& hostPath) {
 namespace {
 
 constexpr int kBusyTimeoutMs = 250;
+// SQLite's Unix file layer that holds one exclusive lock on the file for as long as it is open.
+constexpr const char* kLockedVfs = "unix-excl";
 
 bool isSystemName(std::string_view name) {
     return (name.size() >= 4 && sameName(name.substr(0, 4), "MSys")) ||
@@ -618,7 +620,11 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
     conn->errors = errors ? std::move(errors) : std::make_shared<ErrorList>();
     sqlite3* raw = nullptr;
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
-    const int rc = sqlite3_open_v2(hostPath.c_str(), &raw, flags, nullptr);
+    // Opened for writing, the file is locked against other processes until it is closed (a run
+    // holds the add-in folder's lock anyway): connections of this process still share it, and
+    // the write-ahead log's index lives in memory, so a commit takes no file locks of its own.
+    // What is committed stays in the log file: after a kill the next open recovers it.
+    const int rc = sqlite3_open_v2(hostPath.c_str(), &raw, flags, readOnly ? nullptr : kLockedVfs);
     conn->db.reset(raw);
     if (rc != SQLITE_OK) return conn->fail(errc::CannotOpenFile, name);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
