@@ -117,6 +117,8 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
     }
     auto rs = companionDb_->OpenRecordset("tblFields", dao::dbOpenDynaset, dao::dbAppendOnly);
     if (!rs) return;
+    // The rows of one record source are committed together.
+    const bool grouped = static_cast<bool>(companionDb_->BeginTrans());
     for (const auto& f : fields) {
         if (!(*rs)->AddNew()) continue;
         (void)(*rs)->SetValue("FieldName", vb::Variant(f.Name));
@@ -125,6 +127,7 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
         (void)(*rs)->Update();
     }
     (*rs)->Close();
+    if (grouped) (void)companionDb_->CommitTrans();
 }
 
 std::string RunLayoutServices::sourceFieldName(const std::string& source, int index) {

@@ -93,7 +93,8 @@ DirectoryIndex::Found DirectoryIndex::lookup(const CodePage& cp, const stdfs::pa
     return found;
 }
 
-std::optional<DirectoryIndex::Kind> DirectoryIndex::known(const stdfs::path& dir, const std::string& hostName) {
+std::optional<DirectoryIndex::Kind> DirectoryIndex::known(const stdfs::path& dir,
+                                                          const std::string& hostName) {
     auto it = dirs_.find(keyOf(dir));
     if (it == dirs_.end()) return std::nullopt;
     auto kind = it->second.kinds.find(hostName);

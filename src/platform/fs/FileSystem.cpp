@@ -332,7 +332,8 @@ const stdfs::path& FileSystem::realFolder(const stdfs::path& folder, std::error_
     if (ec) return lastRealFolder_;
     std::error_code dirEc;
     // A folder not made yet is resolved again once it exists.
-    if (stdfs::is_directory(folder, dirEc)) return realFolders_.emplace(folder.native(), lastRealFolder_).first->second;
+    if (stdfs::is_directory(folder, dirEc))
+        return realFolders_.emplace(folder.native(), lastRealFolder_).first->second;
     return lastRealFolder_;
 }
 
@@ -690,7 +691,8 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
     // The folder's listing, checked against the host, tells what stands at the old name.
     const stdfs::path oldFolder = cache_[from->key].host.parent_path();
     dirs_.prepare(oldFolder);
-    const Kind oldKind = dirs_.known(oldFolder, cache_[from->key].host.filename().string()).value_or(Kind::Unknown);
+    const Kind oldKind =
+        dirs_.known(oldFolder, cache_[from->key].host.filename().string()).value_or(Kind::Unknown);
     if (isProtected(cache_[from->key].host, oldKind)) return vbError(vb::err::PermissionDenied);
     if (from->key == to->key) {  // a change of case only
         auto& e = cache_[from->key];
