@@ -1,8 +1,10 @@
 #include "platform/fs/DirectoryIndex.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 namespace platform::fs {
@@ -29,29 +31,50 @@ std::optional<DirectoryIndex::Stamp> DirectoryIndex::stampOf(const std::string& 
 DirectoryIndex::Listing* DirectoryIndex::current(const std::string& key) {
     auto it = dirs_.find(key);
     if (it == dirs_.end()) return nullptr;
+    if (it->second.checkedIn == operation_) return &it->second;
     auto stamp = stampOf(key);
-    if (stamp && *stamp == it->second.stamp) return &it->second;
+    if (stamp && *stamp == it->second.stamp) {
+        it->second.checkedIn = operation_;
+        return &it->second;
+    }
     dirs_.erase(it);
     return nullptr;
 }
 
 namespace {
 
-DirectoryIndex::Kind kindOf(const stdfs::directory_entry& e) {
-    std::error_code ec;
-    // The type the listing reported; a host that reports none is asked for it.
-    const stdfs::file_status st = e.symlink_status(ec);
-    if (ec) return DirectoryIndex::Kind::Unknown;
-    switch (st.type()) {
-        case stdfs::file_type::symlink:
-            return DirectoryIndex::Kind::Link;
-        case stdfs::file_type::directory:
-            return DirectoryIndex::Kind::Folder;
-        case stdfs::file_type::regular:
+// The kind the listing itself reports (no look at each name).
+DirectoryIndex::Kind kindOf(unsigned char type) {
+    switch (type) {
+        case DT_REG:
             return DirectoryIndex::Kind::File;
+        case DT_DIR:
+            return DirectoryIndex::Kind::Folder;
+        case DT_LNK:
+            return DirectoryIndex::Kind::Link;
         default:
             return DirectoryIndex::Kind::Unknown;
     }
+}
+
+// The host names in a directory with their kinds; nothing when it cannot be listed.
+std::optional<std::vector<std::pair<std::string, DirectoryIndex::Kind>>> listDirectory(
+    const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return std::nullopt;
+    std::vector<std::pair<std::string, DirectoryIndex::Kind>> out;
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(d);
+        if (!e) break;
+        const std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        out.emplace_back(std::string(name), kindOf(e->d_type));
+    }
+    const int err = errno;
+    ::closedir(d);
+    if (err != 0) return std::nullopt;
+    return out;
 }
 
 }  // namespace
@@ -64,21 +87,18 @@ DirectoryIndex::Found DirectoryIndex::lookup(const CodePage& cp, const stdfs::pa
         // The stamp is taken before listing, so a change made while listing shows at the next look-up.
         auto stamp = stampOf(key);
         if (!stamp) return {};
-        std::error_code ec;
-        stdfs::directory_iterator it(dir, ec), end;
-        if (ec) return {};
+        auto entries = listDirectory(key);
+        if (!entries) return {};
         ++listings_;
         Listing fresh;
         fresh.stamp = *stamp;
-        for (; it != end; it.increment(ec)) {
-            if (ec) break;
-            std::string host = it->path().filename().string();
+        fresh.checkedIn = operation_;
+        for (auto& [host, kind] : *entries) {
             if (auto asCp = cp.fromUtf8(host)) {
-                fresh.kinds[host] = kindOf(*it);
+                fresh.kinds[host] = kind;
                 fresh.names[cp.fold(*asCp)].push_back(std::move(host));
             }
         }
-        if (ec) return {};
         l = &(dirs_[key] = std::move(fresh));
     }
     Found found;
@@ -117,6 +137,7 @@ void DirectoryIndex::added(const CodePage& cp, const stdfs::path& dir, const std
         return;
     }
     it->second.stamp = *stamp;
+    it->second.checkedIn = operation_;
     if (!asCp) return;
     it->second.kinds[hostName] = kind;
     auto& names = it->second.names[cp.fold(*asCp)];
@@ -133,6 +154,7 @@ void DirectoryIndex::removed(const CodePage& cp, const stdfs::path& dir, const s
         return;
     }
     it->second.stamp = *stamp;
+    it->second.checkedIn = operation_;
     auto asCp = cp.fromUtf8(hostName);
     if (!asCp) return;
     auto hit = it->second.names.find(cp.fold(*asCp));

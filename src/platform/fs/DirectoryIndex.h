@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -50,6 +51,9 @@ public:
                Kind kind = Kind::Unknown);
     void removed(const CodePage& cp, const std::filesystem::path& dir, const std::string& hostName);
     void forget(const std::filesystem::path& dir);  // the directory changed from outside
+    // Starts one operation of the caller (a look-up, a write, a rename): within it, a folder whose
+    // change times were checked once is not checked again.
+    void nextOperation() { ++operation_; }
     void clear() { dirs_.clear(); }
     // Directory listings made so far.
     std::size_t listings() const { return listings_; }
@@ -62,6 +66,7 @@ private:
     };
     struct Listing {
         Stamp stamp;
+        std::uint64_t checkedIn = 0;  // the operation that last found the stamp current
         std::unordered_map<std::string, std::vector<std::string>> names;  // folded name -> host names
         std::unordered_map<std::string, Kind> kinds;                      // host name -> kind
     };
@@ -74,6 +79,7 @@ private:
     // and again).
     std::unordered_map<std::string, std::string> keys_;
     std::size_t listings_ = 0;
+    std::uint64_t operation_ = 1;
 };
 
 }  // namespace platform::fs

@@ -213,6 +213,8 @@ vb::Result<stdfs::path> FileSystem::addTempMount() {
 // ---- path resolution ----
 
 vb::Result<FileSystem::Resolved> FileSystem::resolve(std::string_view winPath) const {
+    // Each operation on a path starts here: what the host folders held is checked afresh.
+    dirs_.nextOperation();
     std::vector<std::string> parts = splitWin(winPath);
     // The mount is chosen by the path as written, before any ".." is applied, so ".." can never
     // climb from one mount into another or out of all of them.
@@ -442,6 +444,7 @@ bool FileSystem::writtenByRun(std::string_view winPath) const {
 
 vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
     if (!e.file->dirty()) return {};
+    dirs_.nextOperation();
     markWritten(key);
     const stdfs::path folder = e.host.parent_path();
     const std::string name = e.host.filename().string();
@@ -759,31 +762,41 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
     if (isOpenForWrite(from->key) || isOpen(to->key)) return vbError(vb::err::FileAlreadyOpen);
     if (from->key == to->key) return vbError(PathFileAccessError);
     // The source as it stands in the cache reaches the host first.
+    // What locate() learnt of a name on the way spares asking the host again.
     stdfs::path fromHost;
+    Kind fromKind = Kind::Unknown;
     if (auto it = cache_.find(from->key); it != cache_.end()) {
         if (vb::Status s = flushEntry(it->second, it->first); !s) return s;
         fromHost = it->second.host;
     } else {
-        auto h = hostOf(*from);
+        auto h = locate(*from);
         if (!h) return h.error();
-        fromHost = *h;
+        fromHost = std::move(h->host);
+        fromKind = h->kind;
     }
     std::error_code ec;
-    if (from->rel.empty() || !stdfs::is_regular_file(fromHost, ec)) return vbError(vb::err::FileNotFound);
+    const bool fromIsFile = fromKind == Kind::File || (fromKind != Kind::Absent && fromKind != Kind::Folder &&
+                                                       stdfs::is_regular_file(fromHost, ec));
+    if (from->rel.empty() || !fromIsFile) return vbError(vb::err::FileNotFound);
     stdfs::path toHost;
+    Kind toKind = Kind::Unknown;
+    bool toFolderExists = false;
     if (auto it = cache_.find(to->key); it != cache_.end()) {
         toHost = it->second.host;
         cache_.erase(it);
     } else {
-        auto h = hostOf(*to);
+        auto h = locate(*to);
         if (!h) {
             noteNameTooLong(*to, h.error());
             return h.error();
         }
-        toHost = *h;
+        toHost = std::move(h->host);
+        toKind = h->kind;
+        toFolderExists = h->folderExists;
     }
-    if (!stdfs::is_directory(toHost.parent_path(), ec)) return vbError(vb::err::PathNotFound);
-    if (isProtected(toHost)) return vbError(vb::err::PermissionDenied);
+    if (!toFolderExists && !stdfs::is_directory(toHost.parent_path(), ec))
+        return vbError(vb::err::PathNotFound);
+    if (isProtected(toHost, toKind)) return vbError(vb::err::PermissionDenied);
     if (faultInjector_) {
         if (int n = faultInjector_(toHost)) {
             noteFailure(toHost, n == DiskFull ? ENOSPC : EIO);
