@@ -57,14 +57,6 @@ std::vector<std::string> splitWin(std::string_view p) {
     return out;
 }
 
-// True when the canonical host path p is the folder or file q or lies under it (both without
-// "." or ".." components).
-bool isWithin(std::string_view p, std::string_view q) {
-    while (q.size() > 1 && q.back() == '/') q.remove_suffix(1);
-    if (!p.starts_with(q)) return false;
-    return p.size() == q.size() || q.back() == '/' || p[q.size()] == '/';
-}
-
 bool hasWildcard(std::string_view s) {
     return s.find_first_of("*?") != std::string_view::npos;
 }
@@ -317,7 +309,7 @@ vb::Result<FileSystem::HostFile> FileSystem::locate(const Resolved& r) const {
     if (ec) return vbError(vb::err::PathNotFound);
     const stdfs::path& root = realFolder(mounts_[r.mount].hostRoot, ec);
     if (ec) return vbError(vb::err::PathNotFound);
-    if (!isWithin(real.native(), root.native())) {
+    if (!isWithinCanonical(real.native(), root.native())) {
         auto named = mountDescriptions_.find(r.mount);
         return vb::makeError(
             vb::err::PathNotFound,
@@ -494,7 +486,7 @@ bool FileSystem::isProtected(const stdfs::path& host, Kind kind) const {
     std::error_code ec;
     const stdfs::path p = realPath(host, ec, kind);
     for (const std::string& q : protected_)
-        if (isWithin(p.native(), q)) return true;
+        if (isWithinCanonical(p.native(), q)) return true;
     return false;
 }
 
