@@ -16,9 +16,9 @@ bool DirectoryIndex::Stamp::operator==(const Stamp& o) const {
            ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
 }
 
-const std::string& DirectoryIndex::keyOf(const stdfs::path& dir) {
-    auto it = keys_.find(dir.native());
-    if (it == keys_.end()) it = keys_.emplace(dir.native(), (dir / "").lexically_normal().string()).first;
+const std::string& DirectoryIndex::keyOf(const std::string& dir) {
+    auto it = keys_.find(dir);
+    if (it == keys_.end()) it = keys_.emplace(dir, (stdfs::path(dir) / "").lexically_normal().string()).first;
     return it->second;
 }
 
@@ -79,7 +79,7 @@ std::optional<std::vector<std::pair<std::string, DirectoryIndex::Kind>>> listDir
 
 }  // namespace
 
-DirectoryIndex::Found DirectoryIndex::lookup(const CodePage& cp, const stdfs::path& dir,
+DirectoryIndex::Found DirectoryIndex::lookup(const CodePage& cp, const std::string& dir,
                                              std::string_view cpName, std::string_view exact) {
     const std::string& key = keyOf(dir);
     Listing* l = current(key);

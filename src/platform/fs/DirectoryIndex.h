@@ -33,12 +33,12 @@ public:
     };
     // The host name in `dir` that equals the code-page name `cpName` without regard to case:
     // `exact` when the host holds that very name, else the first one the host listed.
-    Found lookup(const CodePage& cp, const std::filesystem::path& dir, std::string_view cpName,
+    Found lookup(const CodePage& cp, const std::string& dir, std::string_view cpName,
                  std::string_view exact = {});
     // The same, the host name only.
     std::optional<std::string> find(const CodePage& cp, const std::filesystem::path& dir,
                                     std::string_view cpName) {
-        return lookup(cp, dir, cpName).name;
+        return lookup(cp, dir.native(), cpName).name;
     }
     // The kind of the host name `hostName` in `dir` as the listing made before knows it, without
     // a look at the host (call it right after lookup or prepare); nothing without a listing.
@@ -70,7 +70,8 @@ private:
         std::unordered_map<std::string, std::vector<std::string>> names;  // folded name -> host names
         std::unordered_map<std::string, Kind> kinds;                      // host name -> kind
     };
-    const std::string& keyOf(const std::filesystem::path& dir);
+    const std::string& keyOf(const std::string& dir);
+    const std::string& keyOf(const std::filesystem::path& dir) { return keyOf(dir.native()); }
     static std::optional<Stamp> stampOf(const std::string& key);
     Listing* current(const std::string& key);  // the listing when it is still valid, else nullptr
 

@@ -268,8 +268,12 @@ vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
 
 vb::Result<FileSystem::HostFile> FileSystem::locate(const Resolved& r) const {
     HostFile out;
-    stdfs::path& p = out.host;
-    p = mounts_[r.mount].hostRoot;
+    // The host path is built as text and made a path once.
+    std::string p = mounts_[r.mount].hostRoot.native();
+    auto append = [&p](const std::string& name) {
+        if (!p.empty() && p.back() != '/') p += '/';
+        p += name;
+    };
     // Each name is looked for in its folder's listing (exact spelling preferred); a folder that
     // cannot be listed is asked for the name as given.
     bool exists = true;
@@ -286,13 +290,13 @@ vb::Result<FileSystem::HostFile> FileSystem::locate(const Resolved& r) const {
         if (exists) {
             auto found = dirs_.lookup(codePage_, p, c, *utf8);
             if (found.name) {
-                p /= *found.name;
+                append(*found.name);
                 out.kind = found.kind;
                 continue;
             }
             std::error_code ec;
-            if (!found.listed && stdfs::exists(p / *utf8, ec)) {
-                p /= *utf8;
+            if (!found.listed && stdfs::exists(stdfs::path(p) / *utf8, ec)) {
+                append(*utf8);
                 out.kind = Kind::Unknown;
                 continue;
             }
@@ -300,50 +304,72 @@ vb::Result<FileSystem::HostFile> FileSystem::locate(const Resolved& r) const {
             out.kind = found.listed ? Kind::Absent : Kind::Unknown;
             if (last && !found.listed) out.folderExists = false;
         }
-        p /= *utf8;
+        append(*utf8);
     }
+    out.host = stdfs::path(std::move(p));
     if (r.rel.empty()) out.kind = Kind::Unknown;
     // A symbolic link inside a mount must not lead outside it.
     std::error_code ec;
-    stdfs::path real = realPath(p, ec, out.kind);
+    const std::string real = realPath(out.host, ec, out.kind);
     if (ec) return vbError(vb::err::PathNotFound);
-    const stdfs::path& root = realFolder(mounts_[r.mount].hostRoot, ec);
+    const std::string& root = realFolder(mounts_[r.mount].hostRoot.native(), ec);
     if (ec) return vbError(vb::err::PathNotFound);
-    if (!isWithinCanonical(real.native(), root.native())) {
+    if (!isWithinCanonical(real, root)) {
         auto named = mountDescriptions_.find(r.mount);
         return vb::makeError(
             vb::err::PathNotFound,
-            p.string() + " is a link that leads out of " +
+            out.host.string() + " is a link that leads out of " +
                 (named != mountDescriptions_.end() ? named->second
                                                    : "the folder " + mounts_[r.mount].hostRoot.string()));
     }
     return out;
 }
 
-const stdfs::path& FileSystem::realFolder(const stdfs::path& folder, std::error_code& ec) const {
-    if (auto it = realFolders_.find(folder.native()); it != realFolders_.end()) return it->second;
-    lastRealFolder_ = stdfs::weakly_canonical(folder, ec);
+const std::string& FileSystem::realFolder(const std::string& folder, std::error_code& ec) const {
+    if (auto it = realFolders_.find(folder); it != realFolders_.end()) return it->second;
+    lastRealFolder_ = stdfs::weakly_canonical(folder, ec).string();
     if (ec) return lastRealFolder_;
     std::error_code dirEc;
     // A folder not made yet is resolved again once it exists.
     if (stdfs::is_directory(folder, dirEc))
-        return realFolders_.emplace(folder.native(), lastRealFolder_).first->second;
+        return realFolders_.emplace(folder, lastRealFolder_).first->second;
     return lastRealFolder_;
 }
 
-stdfs::path FileSystem::realPath(const stdfs::path& p, std::error_code& ec, Kind kind) const {
-    const stdfs::path name = p.filename();
-    if (name.empty() || name == "." || name == ".." || !p.has_parent_path())
-        return stdfs::weakly_canonical(p, ec);
-    const stdfs::path& realParent = realFolder(p.parent_path(), ec);
+std::string FileSystem::realPath(const stdfs::path& p, std::error_code& ec, Kind kind) const {
+    // A plain "folder/name" is split as text; anything else ("name", "folder/", "a//b", "x/..")
+    // is left to the path library.
+    const std::string& s = p.native();
+    const std::size_t slash = s.rfind('/');
+    const std::string_view name =
+        slash == std::string::npos ? std::string_view() : std::string_view(s).substr(slash + 1);
+    if (slash == std::string::npos || name.empty() || name == "." || name == ".." ||
+        (slash > 0 && s[slash - 1] == '/'))
+        return realPathOfOther(p, ec, kind);
+    const std::string& realParent = realFolder(slash == 0 ? std::string("/") : s.substr(0, slash), ec);
     if (ec) return {};
     // The last name is looked at every time (unless the folder's listing, checked against the
     // host just now, knows it is no link): a link planted there is followed and judged.
-    stdfs::path q = realParent / name;
+    std::string q = realParent;
+    if (q.empty() || q.back() != '/') q += '/';
+    q += name;
     if (kind == Kind::Absent || kind == Kind::File || kind == Kind::Folder) return q;
     std::error_code linkEc;
-    if (stdfs::is_symlink(stdfs::symlink_status(q, linkEc))) return stdfs::weakly_canonical(q, ec);
+    if (stdfs::is_symlink(stdfs::symlink_status(q, linkEc))) return stdfs::weakly_canonical(q, ec).string();
     return q;
+}
+
+std::string FileSystem::realPathOfOther(const stdfs::path& p, std::error_code& ec, Kind kind) const {
+    const stdfs::path name = p.filename();
+    if (name.empty() || name == "." || name == ".." || !p.has_parent_path())
+        return stdfs::weakly_canonical(p, ec).string();
+    const std::string& realParent = realFolder(p.parent_path().native(), ec);
+    if (ec) return {};
+    stdfs::path q = stdfs::path(realParent) / name;
+    if (kind == Kind::Absent || kind == Kind::File || kind == Kind::Folder) return q.string();
+    std::error_code linkEc;
+    if (stdfs::is_symlink(stdfs::symlink_status(q, linkEc))) return stdfs::weakly_canonical(q, ec).string();
+    return q.string();
 }
 
 vb::Result<std::string> FileSystem::windowsPath(const stdfs::path& host) const {
@@ -484,9 +510,9 @@ void FileSystem::protectHostPath(const stdfs::path& host) {
 bool FileSystem::isProtected(const stdfs::path& host, Kind kind) const {
     if (protected_.empty()) return false;
     std::error_code ec;
-    const stdfs::path p = realPath(host, ec, kind);
+    const std::string p = realPath(host, ec, kind);
     for (const std::string& q : protected_)
-        if (isWithinCanonical(p.native(), q)) return true;
+        if (isWithinCanonical(p, q)) return true;
     return false;
 }
 

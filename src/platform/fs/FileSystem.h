@@ -243,14 +243,15 @@ private:
     mutable DirectoryIndex dirs_;         // host names for look-ups without regard to case
     // Real paths (links resolved) of the folders looked at, by their host path: a folder of a
     // mount does not turn into a link during a run, so it is resolved once.
-    mutable std::unordered_map<std::string, std::filesystem::path> realFolders_;
+    mutable std::unordered_map<std::string, std::string> realFolders_;
     // The real path of p; `kind` is what is known of its last name (a name known not to be a
     // link is not looked at again).
-    std::filesystem::path realPath(const std::filesystem::path& p, std::error_code& ec,
-                                   Kind kind = Kind::Unknown) const;
-    // The real path of a folder, kept once the folder exists.
-    const std::filesystem::path& realFolder(const std::filesystem::path& folder, std::error_code& ec) const;
-    mutable std::filesystem::path lastRealFolder_;  // realFolder's answer for a folder not kept
+    std::string realPath(const std::filesystem::path& p, std::error_code& ec,
+                         Kind kind = Kind::Unknown) const;
+    std::string realPathOfOther(const std::filesystem::path& p, std::error_code& ec, Kind kind) const;
+    // The real path of a host folder, kept once the folder exists.
+    const std::string& realFolder(const std::string& folder, std::error_code& ec) const;
+    mutable std::string lastRealFolder_;  // realFolder's answer for a folder not kept
     // The windows roots of the mounts split into components, as resolve() compares them.
     std::vector<std::vector<std::string>> mountParts_;
     std::map<int, std::unique_ptr<Handle>> handles_;
