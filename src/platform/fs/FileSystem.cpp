@@ -44,8 +44,9 @@ vb::Error vbError(int number) {
 }
 
 // Splits a Windows path on "\" and "/", dropping empty and "." components.
-std::vector<std::string> splitWin(std::string_view p) {
-    std::vector<std::string> out;
+template <typename Part = std::string>
+std::vector<Part> splitWin(std::string_view p) {
+    std::vector<Part> out;
     std::size_t i = 0;
     while (i <= p.size()) {
         std::size_t j = i;
@@ -207,7 +208,7 @@ vb::Result<stdfs::path> FileSystem::addTempMount() {
 vb::Result<FileSystem::Resolved> FileSystem::resolve(std::string_view winPath) const {
     // Each operation on a path starts here: what the host folders held is checked afresh.
     dirs_.nextOperation();
-    std::vector<std::string> parts = splitWin(winPath);
+    const std::vector<std::string_view> parts = splitWin<std::string_view>(winPath);
     // The mount is chosen by the path as written, before any ".." is applied, so ".." can never
     // climb from one mount into another or out of all of them.
     std::size_t best = mounts_.size(), bestLen = 0;
@@ -225,22 +226,26 @@ vb::Result<FileSystem::Resolved> FileSystem::resolve(std::string_view winPath) c
     if (best == mounts_.size()) return vbError(vb::err::PathNotFound);
     Resolved r;
     r.mount = best;
+    r.rel.reserve(parts.size() - bestLen);
     for (std::size_t k = bestLen; k < parts.size(); ++k) {
-        const std::string& c = parts[k];
+        const std::string_view c = parts[k];
         if (c == "..") {
             if (r.rel.empty()) return vbError(vb::err::PathNotFound);
             r.rel.pop_back();
             continue;
         }
         // A trailing-dot or trailing-blank name is the same file on Windows; so is it here.
-        std::string name = c;
-        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+        std::string_view name = c;
+        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.remove_suffix(1);
         if (name.empty() || badComponent(name, k + 1 == parts.size()))
             return vbError(vb::err::BadFileNameOrNumber);
-        r.rel.push_back(std::move(name));
+        r.rel.emplace_back(name);
     }
     r.winPath = mounts_[best].windowsRoot;
-    for (const auto& c : r.rel) r.winPath += "\\" + c;
+    for (const auto& c : r.rel) {
+        r.winPath += '\\';
+        r.winPath += c;
+    }
     r.key = codePage_.fold(r.winPath);
     return r;
 }
