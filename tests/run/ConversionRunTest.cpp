@@ -71,7 +71,8 @@ protected:
                                                          const engine::FormCodeState& code,
                                                          const std::string& path, int kind) {
             translate::TranslationResult r = translate(s, code, path, kind);
-            if (kind == kCodeForm && contains(path, "Orders")) r.UsesFilter = r.UsesFilterOn = true;
+            if (kind == kCodeForm && contains(path, "Orders"))
+                r.formFlags.UsesFilter = r.formFlags.UsesFilterOn = true;
             return r;
         };
         // The replay deletes each hint file: the test keeps what it read.
