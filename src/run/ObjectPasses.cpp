@@ -3,6 +3,7 @@
 // final file, the intermediate file deleted, re-indented, added to the project.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/ConversionLog.h"
@@ -218,11 +219,25 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
 
 namespace {
 
-// Adds the file as the cache holds it (the project reads it through the cache).
+// The lines of a file as the cache holds them, when each is one line of the file (an edit may
+// have put a line end inside one; the file's text is read then).
+std::optional<std::vector<std::string>> cachedLines(ConversionSession& s, const std::string& winPath) {
+    if (!s.fs) return std::nullopt;
+    auto f = s.fs->file(winPath, false);
+    if (!f) return std::nullopt;
+    const std::vector<std::string>& lines = (*f)->lines();
+    for (const std::string& l : lines)
+        if (l.find('\r') != std::string::npos || l.find('\n') != std::string::npos) return std::nullopt;
+    return lines;
+}
+
+// Adds the file as the cache holds it: from its lines, without reading its text back.
 bool addComponent(ConversionSession& s, const std::string& winPath) {
     if (s.fs) s.fs->closeAll();
     if (!s.TargetProject) return false;
-    auto c = s.TargetProject->AddFile(winPath);
+    std::optional<std::vector<std::string>> lines = cachedLines(s, winPath);
+    auto c =
+        lines ? s.TargetProject->AddFileLines(winPath, std::move(*lines)) : s.TargetProject->AddFile(winPath);
     if (!c) {
         warn(s, winPath, "not added to the project: " + c.error().description);
         return false;

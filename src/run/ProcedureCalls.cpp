@@ -488,7 +488,7 @@ void AddControlNames(std::string_view text, std::set<std::string>& names) {
         const std::size_t blank = t.rfind(' ');
         if (blank != std::string_view::npos) names.insert(Fold(t.substr(blank + 1)));
     };
-    if (text.find_first_of("\r\n") == std::string_view::npos)
+    if (text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos)
         add(text);
     else
         for (std::string_view l : vb::SplitLines(text)) add(l);

@@ -67,6 +67,8 @@ public:
     // Reads a component from the text of its file; the name comes from "Attribute VB_Name" or
     // the top "Begin" line, the type from the file's extension and header.
     static std::shared_ptr<VBComponent> fromFile(const std::string& winPath, const std::string& text);
+    // The same from the file's lines (without their line ends), taken over.
+    static std::shared_ptr<VBComponent> fromLines(const std::string& winPath, std::vector<std::string> lines);
 
     const std::string& Name() const { return name_; }
     ComponentType Type() const { return type_; }
@@ -158,6 +160,9 @@ public:
     std::shared_ptr<VBComponent> component(const std::string& name) const;  // exact name
     // Reads the file and adds it; fails when the file cannot be read or the name is taken.
     vb::Result<std::shared_ptr<VBComponent>> AddFile(const std::string& winPath);
+    // Adds the file from its lines, as its holder has them already (nothing is read).
+    vb::Result<std::shared_ptr<VBComponent>> AddFileLines(const std::string& winPath,
+                                                          std::vector<std::string> lines);
     vb::Status Remove(const std::shared_ptr<VBComponent>& component);
 
     References& references() { return references_; }
