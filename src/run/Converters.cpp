@@ -218,9 +218,13 @@ Converters defaultConverters() {
     };
     c.SilentIndent = [](ConversionSession& s, const std::string& path) {
         // A file that is not there was reported by the step that should have written it.
-        if (s.fs->exists(path))
-            engine::CheckFileResult(s.diagnostics, platform::lineedit::SilentIndent(*s.fs, path),
-                                    "cannot indent", path);
+        if (!s.fs->exists(path)) return;
+        // Re-indented on the text the translator left in the cache, in one piece.
+        auto f = s.fs->file(path, false);
+        if (!engine::CheckFileResult(s.diagnostics, f ? vb::Status() : vb::Status(f.error()), "cannot indent",
+                                     path))
+            return;
+        (*f)->assign(platform::lineedit::SilentIndentText((*f)->bytes()));
     };
 
     c.ConfigureDBGridColumns = configureGrids;

@@ -219,25 +219,15 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
 
 namespace {
 
-// The lines of a file as the cache holds them, when each is one line of the file (an edit may
-// have put a line end inside one; the file's text is read then).
-std::optional<std::vector<std::string>> cachedLines(ConversionSession& s, const std::string& winPath) {
-    if (!s.fs) return std::nullopt;
-    auto f = s.fs->file(winPath, false);
-    if (!f) return std::nullopt;
-    const std::vector<std::string>& lines = (*f)->lines();
-    for (const std::string& l : lines)
-        if (l.find('\r') != std::string::npos || l.find('\n') != std::string::npos) return std::nullopt;
-    return lines;
-}
-
-// Adds the file as the cache holds it: from its lines, without reading its text back.
+// Adds the file as the cache holds it: its text split in place, no copy of it read back.
 bool addComponent(ConversionSession& s, const std::string& winPath) {
     if (s.fs) s.fs->closeAll();
     if (!s.TargetProject) return false;
-    std::optional<std::vector<std::string>> lines = cachedLines(s, winPath);
-    auto c =
-        lines ? s.TargetProject->AddFileLines(winPath, std::move(*lines)) : s.TargetProject->AddFile(winPath);
+    platform::fs::MemFile* cached = nullptr;
+    if (s.fs)
+        if (auto f = s.fs->file(winPath, false)) cached = *f;
+    auto c = cached ? s.TargetProject->AddFileLines(winPath, platform::ide::splitCodeLines(cached->bytes()))
+                    : s.TargetProject->AddFile(winPath);
     if (!c) {
         warn(s, winPath, "not added to the project: " + c.error().description);
         return false;
