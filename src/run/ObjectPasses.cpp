@@ -253,11 +253,22 @@ void keepComponentEdits(ConversionSession& s, const std::string& winPath) {
 }  // namespace
 
 bool AddToProject(ConversionSession& s, const std::string& winPath) {
-    if (s.fs) {
-        s.fs->closeAll();
-        engine::CheckFileResult(s.diagnostics, s.fs->flush(winPath), "cannot write", winPath);
-    }
     return addComponent(s, winPath);
+}
+
+vb::Status CopyIntoCache(ConversionSession& s, const std::string& from, const std::string& to) {
+    if (!s.fs) return vb::makeError(vb::err::FileNotFound, "File not found");
+    auto bytes = s.fs->readAll(from);
+    if (!bytes) return bytes.error();
+    return s.fs->writeAll(to, *bytes);
+}
+
+void KeepProjectEdits(ConversionSession& s) {
+    if (!s.fs || !s.TargetProject) return;
+    for (const auto& c : s.TargetProject->components())
+        if (c->modified() && !c->FileName().empty())
+            engine::CheckFileResult(s.diagnostics, s.fs->writeAll(c->FileName(), c->fileText()),
+                                    "cannot write", c->FileName());
 }
 
 void MacrosPass(ConversionSession& s, const Converters& c) {
@@ -496,7 +507,7 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     const std::string name = s.ReportList[static_cast<std::size_t>(index)];
     const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
     engine::CheckFileResult(s.diagnostics,
-                            s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx"),
+                            CopyIntoCache(s, s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx"),
                             "cannot write", out + id + ".dsx");
     code.ReportInitCode = c.ConvertReport(s, name);
     ReportEvents events = reportEventCalls(s, c, name);
