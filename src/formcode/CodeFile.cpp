@@ -65,12 +65,15 @@ bool CodeFile::load() {
     nextOrder_ = 0;
     std::string block;
     for (Line it = lines_.begin(); it != lines_.end(); ++it) {
-        if (auto open = blockForm(*it, kBlockOpening)) {
-            block = *open;
-        } else if (auto close = blockForm(*it, kBlockClosing)) {
-            if (vb::equalsNoCase(*close, block)) block.clear();
-        } else {
+        // A block's lines are comments, and a comment opens no procedure.
+        const std::string_view t = vb::TrimSpace(*it);
+        if (t.empty()) continue;
+        if (t[0] != '\'') {
             index(it, block);
+        } else if (auto open = blockForm(t, kBlockOpening)) {
+            block = *open;
+        } else if (auto close = blockForm(t, kBlockClosing)) {
+            if (vb::equalsNoCase(*close, block)) block.clear();
         }
     }
     loaded_ = true;

@@ -217,9 +217,9 @@ Converters defaultConverters() {
         translate::ProcessDeclarationsSection(s.CurrentComponent.get());
     };
     c.SilentIndent = [](ConversionSession& s, const std::string& path) {
-        // A file that is not there was reported by the step that should have written it.
+        // Re-indented on the text the translator left in the cache, in one piece. A file that is
+        // not there was reported by the step that should have written it.
         if (!s.fs->exists(path)) return;
-        // Re-indented on the text the translator left in the cache, in one piece.
         auto f = s.fs->file(path, false);
         if (!engine::CheckFileResult(s.diagnostics, f ? vb::Status() : vb::Status(f.error()), "cannot indent",
                                      path))
