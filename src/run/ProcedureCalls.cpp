@@ -480,18 +480,20 @@ void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<st
     }
 }
 
-// The controls a file's text names in its "Begin <class> <name>" lines.
+// The control a line of a file names when it is a "Begin <class> <name>" line.
+void AddControlName(std::string_view line, std::set<std::string>& names) {
+    const std::string_view t = Trim(line);
+    if (t.substr(0, 6) != "Begin ") return;
+    const std::size_t blank = t.rfind(' ');
+    if (blank != std::string_view::npos) names.insert(Fold(t.substr(blank + 1)));
+}
+
+// The same for a text that may hold several lines (a code line an edit gave a line end).
 void AddControlNames(std::string_view text, std::set<std::string>& names) {
-    auto add = [&names](std::string_view l) {
-        const std::string_view t = Trim(l);
-        if (t.substr(0, 6) != "Begin ") return;
-        const std::size_t blank = t.rfind(' ');
-        if (blank != std::string_view::npos) names.insert(Fold(t.substr(blank + 1)));
-    };
     if (text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos)
-        add(text);
+        AddControlName(text, names);
     else
-        for (std::string_view l : vb::SplitLines(text)) add(l);
+        for (std::string_view l : vb::SplitLines(text)) AddControlName(l, names);
 }
 
 bool IsCode(ComponentType t) {
@@ -522,9 +524,9 @@ void CheckProcedureCalls(ConversionSession& s) {
             for (const char* m : kFormMethods) own.local.insert(m);
         // The controls of a form, from the "Begin <class> <name>" lines of its file: those of its
         // header, of the controls added in the designer and of its code.
-        for (const std::string& l : c->headerLines()) AddControlNames(l, own.local);
+        for (const std::string& l : c->headerLines()) AddControlName(l, own.local);
         for (const auto& d : c->designerControls())
-            if (!d.name.empty()) AddControlNames("Begin " + d.progId + " " + d.name, own.local);
+            if (!d.name.empty()) AddControlName("Begin " + d.progId + " " + d.name, own.local);
         const bool standard = c->Type() == ComponentType::StdModule;
         const auto& lines = c->codeModule().lines();
         own.lines.resize(lines.size());

@@ -80,7 +80,8 @@ public:
     DesignerControl& addDesignerControl(const std::string& progId, const std::string& name);
     const std::vector<DesignerControl>& designerControls() const { return designerControls_; }
 
-    // The lines of the file above the code, as read (without the controls added in the designer).
+    // The lines of the file above the code, as read (each one line of the file; without the
+    // controls added in the designer).
     const std::vector<std::string>& headerLines() const { return header_; }
 
     // The "Object = " lines of the file's header as {class reference, library file}.
