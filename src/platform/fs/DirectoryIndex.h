@@ -2,7 +2,10 @@
 // to case, so that finding one name costs the same in a folder of ten files or of ten thousand.
 //
 // A listing stays in use while the directory's change times on the host are the ones seen when it
-// was made; any change from outside makes the next look-up list the directory afresh. Changes this
+// was made; any change from outside makes the next look-up list the directory afresh. The times
+// are read once per operation of the caller (nextOperation()). The listing also keeps the kind of
+// each name as the host reported it, so a name known to be a plain file or folder, or known to be
+// missing, needs no look of its own. Changes this
 // process makes itself are applied to the listing instead: call prepare(dir) before changing the
 // directory on the host, then added() or removed() after it.
 #pragma once

@@ -15,8 +15,9 @@
 // the host directory, so "orders.FRM" finds "Orders.frm"; new names are created as given, with
 // code-page bytes converted to UTF-8. A name not found as given is looked for in a listing of the
 // host directory, made once and kept up to date with this FileSystem's own changes (a change made
-// from outside shows through the directory's change time; forget() drops it), so a look-up costs
-// the same in a folder of ten files or of ten thousand.
+// from outside shows through the directory's change time, read once per operation; forget() drops
+// it), so a look-up costs the same in a folder of ten files or of ten thousand, and what the
+// listing knows of a name (missing, a plain file, a folder, a link) is not asked of the host again.
 //
 // File cache. Every read, write, append, rename and line edit of one path goes through one
 // in-memory object (MemFile): an edit sees what was just appended, a rename moves the object, and
