@@ -115,8 +115,9 @@ vb::Result<int> openInside(const stdfs::path& file, const stdfs::path& within, b
     return fd;
 }
 
-// Opens a regular file for reading without blocking on a FIFO; checks the kind of what was opened.
-vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within) {
+// Opens a regular file for reading without blocking on a FIFO; checks the kind of what was opened
+// and gives its size.
+vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within, off_t& size) {
     std::error_code ec;
     int fd = -1;
     bool judged = false;
@@ -137,9 +138,8 @@ vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within) 
         ::close(fd);
         return readError(file, "not a regular file");
     }
-    // Reads of a regular file never block; the flag is dropped for ordinary reads.
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Reads of a regular file never block: the no-wait flag changes nothing for them and stays.
+    size = st.st_size;
     return fd;
 }
 
@@ -225,16 +225,16 @@ bool isInsideFolder(const stdfs::path& path, const stdfs::path& folder) {
 
 vb::Result<std::string> readRegularFile(const stdfs::path& file, const stdfs::path& within,
                                         std::size_t maxBytes) {
-    auto fd = openRegular(file, within);
+    off_t size = 0;
+    auto fd = openRegular(file, within, size);
     if (!fd) return fd.error();
     std::string out;
-    struct stat st {};
-    if (::fstat(*fd, &st) == 0 && st.st_size > 0) {
-        if (maxBytes != 0 && static_cast<std::size_t>(st.st_size) > maxBytes) {
+    if (size > 0) {
+        if (maxBytes != 0 && static_cast<std::size_t>(size) > maxBytes) {
             ::close(*fd);
             return readError(file, "larger than " + std::to_string(maxBytes) + " bytes");
         }
-        out.reserve(static_cast<std::size_t>(st.st_size));
+        out.reserve(static_cast<std::size_t>(size));
     }
     char buf[65536];
     for (;;) {
@@ -257,7 +257,8 @@ vb::Result<std::string> readRegularFile(const stdfs::path& file, const stdfs::pa
 }
 
 vb::Result<std::string> readFirstLine(const stdfs::path& file, std::size_t maxBytes) {
-    auto fd = openRegular(file, {});
+    off_t size = 0;
+    auto fd = openRegular(file, {}, size);
     if (!fd) return fd.error();
     std::string line;
     char c = 0;
