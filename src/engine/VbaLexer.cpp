@@ -212,12 +212,7 @@ namespace {
 // Case-folded search of needle in line[from, to).
 std::size_t FindFolded(std::string_view line, std::string_view needle, std::size_t from, std::size_t to) {
     if (needle.empty() || to < needle.size()) return npos;
-    const unsigned char first = vb::foldCase(static_cast<unsigned char>(needle[0]));
-    for (std::size_t i = from; i + needle.size() <= to; ++i) {
-        if (vb::foldCase(static_cast<unsigned char>(line[i])) != first) continue;
-        if (vb::equalsNoCase(line.substr(i, needle.size()), needle)) return i;
-    }
-    return npos;
+    return vb::findNoCase(line.substr(0, to), needle, from);
 }
 
 // The occurrences of needle in the line's code, on name boundaries, not overlapping.

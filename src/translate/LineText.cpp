@@ -8,32 +8,6 @@
 
 namespace translate::text {
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return vb::equalsNoCase(a, b);
-}
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && EqualsNoCase(s.substr(0, prefix.size()), prefix);
-}
-
-bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && EqualsNoCase(s.substr(s.size() - suffix.size()), suffix);
-}
-
-std::size_t FindNoCase(std::string_view s, std::string_view needle, std::size_t from) {
-    if (from > s.size()) return npos;
-    const std::size_t at = vb::InStr(from + 1, s, needle, vb::Compare::Text);  // 1-based, 0 when absent
-    return at == 0 ? npos : at - 1;
-}
-
-bool ContainsNoCase(std::string_view s, std::string_view needle) {
-    return FindNoCase(s, needle) != npos;
-}
-
-bool Contains(std::string_view s, std::string_view needle) {
-    return s.find(needle) != npos;
-}
-
 std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string_view replacement) {
     return engine::ReplaceAll(s, find, replacement);
 }
@@ -44,10 +18,6 @@ std::string ReplaceInCode(std::string_view s, std::string_view find, std::string
 
 bool ContainsInCode(std::string_view s, std::string_view find) {
     return engine::vba::ContainsCode(s, find);
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    return vb::TrimSpace(s);
 }
 
 std::size_t CommentStart(std::string_view line) {

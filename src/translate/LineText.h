@@ -8,17 +8,31 @@
 #include <string_view>
 #include <vector>
 
+#include "vb/Text.h"
+
 namespace translate::text {
 
 inline constexpr std::size_t npos = std::string_view::npos;
 
-bool EqualsNoCase(std::string_view a, std::string_view b);
-bool StartsWithNoCase(std::string_view s, std::string_view prefix);
-bool EndsWithNoCase(std::string_view s, std::string_view suffix);
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return vb::equalsNoCase(a, b);
+}
+inline bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    return vb::startsWithNoCase(s, prefix);
+}
+inline bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && vb::equalsNoCase(s.substr(s.size() - suffix.size()), suffix);
+}
 // Position of the first occurrence of needle at or after from, ignoring case; npos when absent.
-std::size_t FindNoCase(std::string_view s, std::string_view needle, std::size_t from = 0);
-bool ContainsNoCase(std::string_view s, std::string_view needle);
-bool Contains(std::string_view s, std::string_view needle);
+inline std::size_t FindNoCase(std::string_view s, std::string_view needle, std::size_t from = 0) {
+    return vb::findNoCase(s, needle, from);
+}
+inline bool ContainsNoCase(std::string_view s, std::string_view needle) {
+    return vb::findNoCase(s, needle) != npos;
+}
+inline bool Contains(std::string_view s, std::string_view needle) {
+    return s.find(needle) != npos;
+}
 
 // Every occurrence of find replaced, case ignored, left to right; the search resumes after the
 // inserted text, so a replacement is never searched again. An empty find changes nothing.
@@ -31,7 +45,9 @@ std::string ReplaceInCode(std::string_view s, std::string_view find, std::string
 bool ContainsInCode(std::string_view s, std::string_view find);
 
 // Leading and trailing blanks and tabs removed.
-std::string_view TrimBlanks(std::string_view s);
+inline std::string_view TrimBlanks(std::string_view s) {
+    return vb::TrimSpace(s);
+}
 
 // The position where a line's trailing comment starts, or the line's length when it has none.
 std::size_t CommentStart(std::string_view line);
