@@ -33,7 +33,9 @@ std::string FormVbNameBase(std::string_view accessName) {
 }
 
 std::string DataControlNameOf(std::string_view vbName) {
-    return ("dat" + std::string(vbName)).substr(0, kMaxVbName);
+    std::string name = "dat";
+    name.append(vbName.substr(0, kMaxVbName - name.size()));
+    return name;
 }
 
 FormNames::FormNames(std::span<const std::string> accessNames, std::span<const std::string> taken) {

@@ -189,14 +189,25 @@ bool IsWord(std::string_view line, const Token& t, std::string_view word) {
     return t.kind == Tok::Name && vb::equalsNoCase(t.text(line), word);
 }
 
+namespace {
+
+// Whether a Rem statement may stand in the line: Rem begins a comment only where a statement
+// begins, at the line's start or after a ":".
+bool MayHoldRem(std::string_view line) {
+    return line.find(':') != npos || vb::startsWithNoCase(vb::TrimSpace(line), "Rem");
+}
+
+}  // namespace
+
 std::size_t CommentStart(std::string_view line) {
-    if (line.find('\'') == npos && line.find_first_of("Rr") == npos) return line.size();
+    if (line.find('\'') == npos && !MayHoldRem(line)) return line.size();
     return Tokenize(line).codeEnd;
 }
 
 std::string CodeMask(std::string_view line) {
     std::string out(line);
-    if (line.find_first_of("\"'[#Rr") == npos) return out;
+    // Only string literals and the comment are blanked.
+    if (line.find_first_of("\"'") == npos && !MayHoldRem(line)) return out;
     for (const Token& t : Tokenize(line).list) {
         if (t.kind == Tok::String) {
             for (std::size_t k = t.pos + 1; k + 1 < t.end(); ++k) out[k] = ' ';

@@ -7,6 +7,8 @@
 
 namespace translate {
 
+using namespace std::string_view_literals;
+
 using namespace text;
 
 namespace {
@@ -44,7 +46,7 @@ bool SetsFilterOfFormWithoutRecords(std::string_view line, const TranslationCont
             continue;
         if (k > 0 && (vba::IsSymbol(line, t[k - 1], '.') || vba::IsSymbol(line, t[k - 1], '!'))) continue;
         bool member = false;
-        for (std::string_view m : {"Filter", "FilterOn", "OrderBy", "OrderByOn"})
+        for (std::string_view m : {"Filter"sv, "FilterOn"sv, "OrderBy"sv, "OrderByOn"sv})
             member = member || vba::IsWord(line, t[k + 2], m);
         if (member && ctx.FormHasNoRecords(std::string(t[k].text(line)))) return true;
     }
@@ -54,8 +56,9 @@ bool SetsFilterOfFormWithoutRecords(std::string_view line, const TranslationCont
 // Lines whose "()" are part of a declaration: arrays, procedure and event declarations.
 bool KeepsEmptyParentheses(std::string_view line, bool inType) {
     if (inType) return true;
-    for (std::string_view w : {"Dim ", "Private ", "Public ", "Static ", "Global ", "ReDim ", "Friend ",
-                               "Declare ", "Property ", "Event ", "Sub ", "Function ", "Type "})
+    for (std::string_view w :
+         {"Dim "sv, "Private "sv, "Public "sv, "Static "sv, "Global "sv, "ReDim "sv, "Friend "sv,
+          "Declare "sv, "Property "sv, "Event "sv, "Sub "sv, "Function "sv, "Type "sv})
         if (StartsWithNoCase(line, w)) return true;
     return false;
 }
@@ -95,7 +98,7 @@ public:
 
         // Type blocks: their members keep "()".
         const bool typeEnd = StartsWithNoCase(TrimBlanks(line), "End Type");
-        for (std::string_view w : {"Type ", "Private Type ", "Public Type "})
+        for (std::string_view w : {"Type "sv, "Private Type "sv, "Public Type "sv})
             if (StartsWithNoCase(TrimBlanks(line), w)) st.InTypeBlock = true;
 
         if (ContainsNoCase(line, ".Object")) line = ReplaceInCode(line, ".Object", "");

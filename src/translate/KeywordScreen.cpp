@@ -6,6 +6,8 @@
 
 namespace translate {
 
+using namespace std::string_view_literals;
+
 using namespace text;
 
 const std::vector<ScreenKeyword>& ScreenKeywords() {
@@ -100,8 +102,21 @@ std::string ReplaceListCallbackConstants(std::string_view input) {
 
 namespace {
 
-bool Holds(std::string_view line, std::string_view keyword, bool exact) {
-    return exact ? Contains(line, keyword) : ContainsNoCase(line, keyword);
+bool IsMember(std::string_view keyword) {
+    return !keyword.empty() && keyword[0] == '.';
+}
+
+// Whether the line holds the keyword, case ignored unless exact. A member (".Undo") stands at a
+// "." of the line: only those places, listed in dots, are tried.
+bool Holds(std::string_view line, const std::vector<std::size_t>& dots, std::string_view keyword,
+           bool exact) {
+    if (!IsMember(keyword)) return exact ? Contains(line, keyword) : ContainsNoCase(line, keyword);
+    for (std::size_t p : dots) {
+        if (line.size() - p < keyword.size()) break;
+        const std::string_view at = line.substr(p, keyword.size());
+        if (exact ? at == keyword : EqualsNoCase(at, keyword)) return true;
+    }
+    return false;
 }
 
 // The entries tried before the "Attribute " line test.
@@ -115,17 +130,18 @@ int ScreenLine(std::string_view original, bool& isAttribute) {
     const std::string_view line = code;
     const auto& list = ScreenKeywords();
     // Most keywords are members (".Undo"): a line without a "." holds none of them.
-    const bool dot = line.find('.') != std::string_view::npos;
-    auto member = [](std::string_view w) { return !w.empty() && w[0] == '.'; };
+    std::vector<std::size_t> dots;
+    for (std::size_t p = line.find('.'); p != npos; p = line.find('.', p + 1)) dots.push_back(p);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i == kBeforeAttribute && StartsWithNoCase(line, "Attribute ")) {
             isAttribute = true;
             return 0;
         }
         const ScreenKeyword& k = list[i];
-        if (!dot && member(k.keyword) && (k.alternative.empty() || member(k.alternative))) continue;
-        bool hit = Holds(line, k.keyword, k.exactCase) ||
-                   (!k.alternative.empty() && Holds(line, k.alternative, k.exactCase));
+        if (dots.empty() && IsMember(k.keyword) && (k.alternative.empty() || IsMember(k.alternative)))
+            continue;
+        bool hit = Holds(line, dots, k.keyword, k.exactCase) ||
+                   (!k.alternative.empty() && Holds(line, dots, k.alternative, k.exactCase));
         if (hit && k.keyword == ".form" && ContainsNoCase(line, "vb.form")) hit = false;
         if (hit) return k.reasonId;
     }
@@ -136,8 +152,8 @@ namespace {
 
 // Classes of the form's controls that have a Locked property in VB.
 bool HasLocked(std::string_view vbClass) {
-    for (std::string_view c : {"VB.TextBox", "VB.ComboBox", "MSDataListLib.DataCombo",
-                               "MSDataListLib.DataList", "RichTextLib.RichTextBox"})
+    for (std::string_view c : {"VB.TextBox"sv, "VB.ComboBox"sv, "MSDataListLib.DataCombo"sv,
+                               "MSDataListLib.DataList"sv, "RichTextLib.RichTextBox"sv})
         if (EqualsNoCase(vbClass, c)) return true;
     return false;
 }

@@ -11,6 +11,8 @@
 
 namespace translate {
 
+using namespace std::string_view_literals;
+
 using namespace text;
 
 bool IsRecordsetMember(std::string_view name) {
@@ -82,14 +84,17 @@ namespace {
 
 std::vector<std::string_view> SplitText(std::string_view s) {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\n') continue;
-        std::size_t end = i > start && s[i - 1] == '\r' ? i - 1 : i;
+    lines.reserve(s.size() / 32 + 1);
+    for (std::size_t start = 0; start < s.size();) {
+        const std::size_t nl = s.find('\n', start);
+        if (nl == npos) {
+            lines.push_back(s.substr(start));
+            break;
+        }
+        const std::size_t end = nl > start && s[nl - 1] == '\r' ? nl - 1 : nl;
         lines.push_back(s.substr(start, end - start));
-        start = i + 1;
+        start = nl + 1;
     }
-    if (start < s.size()) lines.push_back(s.substr(start));
     return lines;
 }
 
@@ -106,8 +111,9 @@ public:
         out.reserve(text.size() + text.size() / 16);
         const auto lines = SplitText(text);
         scanAdoRecordsets(lines);
+        std::string line;
         for (std::string_view l : lines) {
-            std::string line(l);
+            line.assign(l);
             apply(line);
             out += line;
             out += "\r\n";
@@ -209,7 +215,7 @@ private:
     // "v As Recordset" (or DAO.Recordset) becomes "v As ADODB.Recordset" for the names given.
     static void declareAdo(std::string& line, const std::vector<std::string>& names) {
         for (const std::string& v : names) {
-            for (std::string_view type : {" As DAO.Recordset", " As Recordset"}) {
+            for (std::string_view type : {" As DAO.Recordset"sv, " As Recordset"sv}) {
                 const std::string find = v + std::string(type);
                 const std::size_t at = FindInCode(line, find);
                 if (at == npos || (at > 0 && engine::isIdentifierChar(line[at - 1]))) continue;
@@ -220,7 +226,7 @@ private:
     }
 
     static bool isScopedDeclaration(const std::string& line) {
-        for (std::string_view w : {"Private ", "Public ", "Global ", "Static "})
+        for (std::string_view w : {"Private "sv, "Public "sv, "Global "sv, "Static "sv})
             if (StartsWithNoCase(line, w) && !IsProcedureHeader(line))
                 return ContainsNoCase(line, " As Recordset");
         return false;
@@ -241,7 +247,7 @@ private:
         if (line.size() < 2 || line.compare(line.size() - 2, 2, "()") != 0) return;
         for (const std::string& n : optionArrays_) {
             const std::string id = engine::MakeIdentifier(n) + "_";
-            for (std::string_view p : {"Public Sub ", "Private Sub ", "Sub "}) {
+            for (std::string_view p : {"Public Sub "sv, "Private Sub "sv, "Sub "sv}) {
                 if (StartsWithNoCase(line, std::string(p) + id)) {
                     line.pop_back();
                     line += "Index as Integer)";
@@ -283,7 +289,7 @@ private:
     static bool StatementStartsAt(const std::string& line, std::size_t at) {
         const std::string_view head = TrimBlanks(std::string_view(line).substr(0, at));
         if (head.empty() || head.back() == ':') return true;
-        for (std::string_view w : {"Then", "Else"}) {
+        for (std::string_view w : {"Then"sv, "Else"sv}) {
             if (!EndsWithNoCase(head, w)) continue;
             if (head.size() == w.size() || !engine::isIdentifierChar(head[head.size() - w.size() - 1]))
                 return true;
@@ -296,9 +302,10 @@ private:
     // the button (G(v).Value = True); "= v" anywhere else is a comparison (G(v)); a reading
     // gives the index of the selected button.
     void rewriteOptionGroup(std::string& line, const std::string& n) {
-        const std::string g = engine::MakeIdentifier(n);
+        std::string g;
         std::size_t from = 0;
         for (std::size_t p = FindInCode(line, n, from); p != npos; p = FindInCode(line, n, from)) {
+            if (g.empty()) g = engine::MakeIdentifier(n);
             from = p + 1;
             const std::size_t a = p + n.size();
             const char next = a < line.size() ? line[a] : '\0';
@@ -414,37 +421,52 @@ std::unique_ptr<FilePass> MakePostProcessingPass() {
     return std::make_unique<PostProcessingPass>();
 }
 
-std::string LimitLineLengths(std::string_view text, CodeKind kind) {
-    // Where the code starts: after the layout's outermost Begin ... End block.
-    std::size_t codeStart = 0;
-    if (kind != CodeKind::Module) {
-        int depth = 0;
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = text.find('\n', start);
-            end = end == npos ? text.size() : end + 1;
-            const std::string_view t = TrimBlanks(text.substr(start, end - start));
-            const std::string_view line =
-                !t.empty() && t.back() == '\r' ? TrimBlanks(t.substr(0, t.size() - 1)) : t;
-            if (StartsWithNoCase(line, "Begin "))
-                ++depth;
-            else if (EqualsNoCase(line, "End") && depth > 0 && --depth == 0) {
-                codeStart = end;
-                break;
-            }
-            start = end;
-        }
-    }
-    bool longLine = false;
-    for (std::size_t start = codeStart; start < text.size();) {
+namespace {
+
+// Whether a line of text from `from` on is longer than VB accepts.
+bool HasLongLine(std::string_view text, std::size_t from) {
+    for (std::size_t start = from; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == npos) end = text.size();
-        if (end - start > engine::vba::kMaxLineLength + 1) {
-            longLine = true;
-            break;
-        }
+        if (end - start > engine::vba::kMaxLineLength + 1) return true;
         start = end + 1;
     }
-    if (!longLine) return std::string(text);
+    return false;
+}
+
+// Where the code starts: after the layout's outermost Begin ... End block.
+std::size_t CodeStart(std::string_view text, CodeKind kind) {
+    if (kind == CodeKind::Module) return 0;
+    int depth = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == npos ? text.size() : end + 1;
+        const std::string_view t = TrimBlanks(text.substr(start, end - start));
+        const std::string_view line =
+            !t.empty() && t.back() == '\r' ? TrimBlanks(t.substr(0, t.size() - 1)) : t;
+        if (StartsWithNoCase(line, "Begin "))
+            ++depth;
+        else if (EqualsNoCase(line, "End") && depth > 0 && --depth == 0)
+            return end;
+        start = end;
+    }
+    return 0;
+}
+
+// Whether the code of the text holds a line too long for VB, and where that code starts. A text
+// without any long line needs no look for where its code starts.
+bool NeedsLineLimit(std::string_view text, CodeKind kind, std::size_t& codeStart) {
+    codeStart = 0;
+    if (!HasLongLine(text, 0)) return false;
+    codeStart = CodeStart(text, kind);
+    return HasLongLine(text, codeStart);
+}
+
+}  // namespace
+
+std::string LimitLineLengths(std::string_view text, CodeKind kind) {
+    std::size_t codeStart = 0;
+    if (!NeedsLineLimit(text, kind, codeStart)) return std::string(text);
     return std::string(text.substr(0, codeStart)) + engine::vba::SplitLongLines(text.substr(codeStart));
 }
 
@@ -454,6 +476,8 @@ class LineLengthPass : public FilePass {
 public:
     std::string_view name() const override { return "line lengths"; }
     std::string run(std::string text, CodeKind kind, TranslationContext&) override {
+        std::size_t codeStart = 0;
+        if (!NeedsLineLimit(text, kind, codeStart)) return text;
         return LimitLineLengths(text, kind);
     }
 };

@@ -13,6 +13,8 @@
 
 namespace translate {
 
+using namespace std::string_view_literals;
+
 using namespace text;
 
 std::string BaseNameFromIntermediate(std::string_view path) {
@@ -87,15 +89,15 @@ HeaderKind ClassifyHeader(std::string_view line) {
     if (line.empty()) return HeaderKind::None;
     const char c = static_cast<char>(line[0] | 0x20);
     if (c != 's' && c != 'p' && c != 'f') return HeaderKind::None;
-    for (std::string_view p : {"Sub ", "Private Sub ", "Public Sub "})
+    for (std::string_view p : {"Sub "sv, "Private Sub "sv, "Public Sub "sv})
         if (StartsWithNoCase(line, p)) return HeaderKind::Sub;
-    for (std::string_view p : {"Function ", "Private Function ", "Public Function "})
+    for (std::string_view p : {"Function "sv, "Private Function "sv, "Public Function "sv})
         if (StartsWithNoCase(line, p)) return HeaderKind::Function;
     return HeaderKind::None;
 }
 
 bool EndsProcedure(std::string_view line) {
-    for (std::string_view p : {"End Sub", "End Function", "End Property"}) {
+    for (std::string_view p : {"End Sub"sv, "End Function"sv, "End Property"sv}) {
         if (!StartsWithNoCase(line, p)) continue;
         if (line.size() == p.size()) return true;
         const char next = line[p.size()];
@@ -210,14 +212,22 @@ public:
         st_.DbOpensOther = anyOpensOther_;
         st_.AnyDbOpensOther = anyOpensOther_;
         out_.reserve(lines.size() + 16);
+        head_.reserve(input.size() + input.size() / 8);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             ++st_.TotalLines;
-            std::string line(TrimBlanks(lines[i]));
-            if (isLayout(line)) {
+            if (isLayout(TrimBlanks(lines[i]))) {
                 endStatement();
-                out_.push_back(std::move(line));
+                // The layout ahead of the first code line is written as it stands; no rule
+                // reads it again.
+                if (out_.empty()) {
+                    head_.append(TrimBlanks(lines[i]));
+                    head_ += "\r\n";
+                } else {
+                    out_.emplace_back(TrimBlanks(lines[i]));
+                }
                 continue;
             }
+            std::string line(TrimBlanks(lines[i]));
             ++st_.CodeLines;
             // A procedure header continued over several lines is read as one line, and so is a
             // DoCmd statement, whose translation takes another shape than its arguments.
@@ -251,8 +261,8 @@ public:
         }
         endStatement();
         finish();
-        std::string text;
-        std::size_t total = 0;
+        std::string text = std::move(head_);
+        std::size_t total = text.size();
         for (const auto& l : out_) total += l.size() + 2;
         text.reserve(total);
         for (const auto& l : out_) {
@@ -264,11 +274,11 @@ public:
     }
 
 private:
-    bool isLayout(const std::string& line) {
+    bool isLayout(std::string_view line) {
         if (StartsWithNoCase(line, "Begin ")) {
             ++st_.LayoutBeginCount;
             // "Begin VB.TextBox txtName": a control of the form, with its class.
-            const std::string_view rest = TrimBlanks(std::string_view(line).substr(6));
+            const std::string_view rest = TrimBlanks(line.substr(6));
             const std::size_t blank = rest.find(' ');
             if (st_.LayoutBeginCount > 1 && blank != npos)
                 st_.LayoutControls.push_back(
@@ -445,7 +455,11 @@ private:
         for (std::string_view raw : lines) {
             const std::string_view t = TrimBlanks(raw);
             if (t.empty() || t[0] == '\'') continue;
-            if (ClassifyHeader(t) == HeaderKind::None && !ContainsNoCase(t, "Set ")) continue;
+            // Only a header or a statement that begins "Set" matters; a line holds such a statement
+            // only at its start or after a ":".
+            if (ClassifyHeader(t) == HeaderKind::None &&
+                (!(StartsWithNoCase(t, "Set") || t.find(':') != npos) || !ContainsNoCase(t, "Set ")))
+                continue;
             for (const std::string& piece : engine::vba::SplitStatements(t)) {
                 if (ClassifyHeader(piece) != HeaderKind::None) {
                     opensOther_.push_back(false);
@@ -507,8 +521,8 @@ private:
         std::string scratch;
         std::vector<std::string> extra;
         LineStep step(st_, ctx_, scratch, extra);
-        const std::string copy = written;
-        for (RuleStage* s : stages_) s->afterWrite(step, copy);
+        // The stages see the written line in place: out_ grows only after all of them.
+        for (RuleStage* s : stages_) s->afterWrite(step, written);
         for (auto& e : extra) out_.push_back(std::move(e));
     }
 
@@ -530,6 +544,7 @@ private:
     TranslationContext& ctx_;
     TranslationState st_;
     std::vector<RuleStage*> stages_;
+    std::string head_;  // the layout lines ahead of the first line of out_
     std::vector<std::string> out_;
     std::vector<std::size_t> statementLines_;  // output positions of the current statement's lines
     bool statementMarked_ = false;

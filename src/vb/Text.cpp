@@ -96,15 +96,20 @@ std::size_t findFolded(std::string_view text, std::string_view find, std::size_t
     };
     // Candidates are found with memchr on one character of the sought text. An ASCII character
     // other than a letter has no other case in any table (only A-Z and bytes from 0x80 up are
-    // paired), so the first such character is looked for as it stands.
-    std::size_t k = 0;
-    while (k < find.size()) {
-        const auto c = static_cast<unsigned char>(find[k]);
-        if (c < 0x80 && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) break;
-        ++k;
+    // paired), so such a character is looked for as it stands: the first one that is not a
+    // blank (blanks are everywhere in code), else the first blank.
+    std::size_t k = std::string_view::npos;
+    for (std::size_t j = 0; j < find.size(); ++j) {
+        const auto c = static_cast<unsigned char>(find[j]);
+        if (c >= 0x80 || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) continue;
+        if (c != ' ') {
+            k = j;
+            break;
+        }
+        if (k == std::string_view::npos) k = j;
     }
-    const char* const data = text.data();
-    if (k < find.size()) {
+    if (k != std::string_view::npos) {
+        const char* const data = text.data();
         for (std::size_t i = from; i <= last;) {
             const void* p = std::memchr(data + i + k, find[k], last - i + 1);
             if (!p) return std::string_view::npos;
@@ -114,27 +119,7 @@ std::size_t findFolded(std::string_view text, std::string_view find, std::size_t
         }
         return std::string_view::npos;
     }
-    // An ASCII letter has exactly two forms (no byte from 0x80 up folds to one): the next place
-    // of either is the nearer of the two memchr hits.
-    const auto first = static_cast<unsigned char>(find[0]);
-    if (first < 0x80) {
-        const char lowerForm = static_cast<char>(first | 0x20);
-        const char upperForm = static_cast<char>(first & ~0x20);
-        auto next = [&](char c, std::size_t i) {
-            const void* p = std::memchr(data + i, c, last - i + 1);
-            return p ? static_cast<std::size_t>(static_cast<const char*>(p) - data) : std::string_view::npos;
-        };
-        std::size_t atLower = next(lowerForm, from);
-        std::size_t atUpper = next(upperForm, from);
-        while (atLower != std::string_view::npos || atUpper != std::string_view::npos) {
-            const std::size_t at = std::min(atLower, atUpper);
-            if (matches(at)) return at;
-            if (at == last) return std::string_view::npos;
-            if (at == atLower) atLower = next(lowerForm, at + 1);
-            if (at == atUpper) atUpper = next(upperForm, at + 1);
-        }
-        return std::string_view::npos;
-    }
+    const unsigned char first = static_cast<unsigned char>(find[0]);
     const unsigned char folded = lower[first];
     for (std::size_t i = from; i <= last; ++i)
         if (lower[static_cast<unsigned char>(text[i])] == folded && matches(i)) return i;
