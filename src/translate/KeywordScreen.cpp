@@ -1,5 +1,7 @@
 #include "translate/KeywordScreen.h"
 
+#include <cstdint>
+
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "translate/LineText.h"
@@ -106,12 +108,35 @@ bool IsMember(std::string_view keyword) {
     return !keyword.empty() && keyword[0] == '.';
 }
 
-// Whether the line holds the keyword, case ignored unless exact. A member (".Undo") stands at a
-// "." of the line: only those places, listed in dots, are tried.
-bool Holds(std::string_view line, const std::vector<std::size_t>& dots, std::string_view keyword,
-           bool exact) {
+// The line's dots and, as one bit per letter, the letters that follow them (case folded): a
+// member keyword (".Undo") stands only at a dot that its own first letter follows.
+struct Dots {
+    std::vector<std::size_t> at;
+    std::uint32_t letters = 0;
+
+    explicit Dots(std::string_view line) {
+        for (std::size_t p = line.find('.'); p != npos; p = line.find('.', p + 1)) {
+            at.push_back(p);
+            if (p + 1 < line.size()) letters |= bit(line[p + 1]);
+        }
+    }
+    static std::uint32_t bit(char c) {
+        const char lower = static_cast<char>(c | 0x20);
+        return lower >= 'a' && lower <= 'z' ? std::uint32_t{1} << (lower - 'a') : 0;
+    }
+    // Whether the keyword may stand in the line at all.
+    bool mayHold(std::string_view keyword) const {
+        if (!IsMember(keyword)) return true;
+        if (at.empty()) return false;
+        return keyword.size() < 2 || bit(keyword[1]) == 0 || (letters & bit(keyword[1])) != 0;
+    }
+};
+
+// Whether the line holds the keyword, case ignored unless exact. A member is tried only at the
+// line's dots.
+bool Holds(std::string_view line, const Dots& dots, std::string_view keyword, bool exact) {
     if (!IsMember(keyword)) return exact ? Contains(line, keyword) : ContainsNoCase(line, keyword);
-    for (std::size_t p : dots) {
+    for (std::size_t p : dots.at) {
         if (line.size() - p < keyword.size()) break;
         const std::string_view at = line.substr(p, keyword.size());
         if (exact ? at == keyword : EqualsNoCase(at, keyword)) return true;
@@ -129,17 +154,14 @@ int ScreenLine(std::string_view original, bool& isAttribute) {
     const std::string code = engine::vba::CodeMask(original);
     const std::string_view line = code;
     const auto& list = ScreenKeywords();
-    // Most keywords are members (".Undo"): a line without a "." holds none of them.
-    std::vector<std::size_t> dots;
-    for (std::size_t p = line.find('.'); p != npos; p = line.find('.', p + 1)) dots.push_back(p);
+    const Dots dots(line);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i == kBeforeAttribute && StartsWithNoCase(line, "Attribute ")) {
             isAttribute = true;
             return 0;
         }
         const ScreenKeyword& k = list[i];
-        if (dots.empty() && IsMember(k.keyword) && (k.alternative.empty() || IsMember(k.alternative)))
-            continue;
+        if (!dots.mayHold(k.keyword) && (k.alternative.empty() || !dots.mayHold(k.alternative))) continue;
         bool hit = Holds(line, dots, k.keyword, k.exactCase) ||
                    (!k.alternative.empty() && Holds(line, dots, k.alternative, k.exactCase));
         if (hit && k.keyword == ".form" && ContainsNoCase(line, "vb.form")) hit = false;

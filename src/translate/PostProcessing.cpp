@@ -113,50 +113,56 @@ public:
         scanAdoRecordsets(lines);
         std::string line;
         for (std::string_view l : lines) {
-            line.assign(l);
-            apply(line);
-            out += line;
+            if (apply(l, line))
+                out += line;
+            else
+                out += l;
             out += "\r\n";
         }
         return out;
     }
 
 private:
-    void apply(std::string& line) {
-        const std::string_view t = TrimBlanks(line);
-        if (line.empty() || line[0] == '\'') return;
-        if (StartsWithNoCase(line, "Dim") || isScopedDeclaration(line)) {
+    // Reads one line. True when the pass may change it: `line` then holds its new text. Only
+    // such a line is copied.
+    bool apply(std::string_view view, std::string& line) {
+        const std::string_view t = TrimBlanks(view);
+        if (view.empty() || view[0] == '\'') return false;
+        if (StartsWithNoCase(view, "Dim") || isScopedDeclaration(view)) {
+            line.assign(view);
             declareAdo(line, inDeclarations_ ? moduleAdo_
                                              : procedureAdo_[std::min(procedure_, procedureAdo_.size() - 1)]);
             collectRecordsets(line);
-            return;
+            return true;
         }
-        if (IsProcedureHeader(line)) {
+        if (IsProcedureHeader(view)) {
             inDeclarations_ = false;
             ++procedure_;
+            line.assign(view);
             indexParameter(line);
-            return;
+            return true;
         }
-        if (EqualsNoCase(line, "End Sub") || EqualsNoCase(line, "End Function") ||
-            EqualsNoCase(line, "End Property")) {
+        if (EqualsNoCase(view, "End Sub") || EqualsNoCase(view, "End Function") ||
+            EqualsNoCase(view, "End Property")) {
             procedureRecordsets_.clear();
-            return;
+            return false;
         }
         if (StartsWithNoCase(t, "Begin VB.OptionButton")) {
             pendingOption_ = std::string(TrimBlanks(t.substr(21)));
-            return;
+            return false;
         }
         if (!pendingOption_.empty()) {
             // Only an option button of a control array (one with an Index) is an array.
             if (StartsWithNoCase(t, "Index") && t.find('=') != npos) addOptionArray(pendingOption_);
             if (EqualsNoCase(t, "End") || StartsWithNoCase(t, "Begin ")) pendingOption_.clear();
         }
-        if (moduleRecordsets_.empty() && procedureRecordsets_.empty() && optionArrays_.empty()) return;
-        std::string before = line;
+        if (moduleRecordsets_.empty() && procedureRecordsets_.empty() && optionArrays_.empty()) return false;
+        line.assign(view);
         rewriteRecordsetFields(line, moduleRecordsets_);
         rewriteRecordsetFields(line, procedureRecordsets_);
         for (const std::string& name : optionArrays_) rewriteOptionGroup(line, name);
-        if (line != before && line.find('!') != npos) line = RewriteForVb6Syntax(line);
+        if (line != view && line.find('!') != npos) line = RewriteForVb6Syntax(line);
+        return true;
     }
 
     // The variable a statement "Set v = <a data control's recordset>" assigns, else empty. The
@@ -225,7 +231,7 @@ private:
         }
     }
 
-    static bool isScopedDeclaration(const std::string& line) {
+    static bool isScopedDeclaration(std::string_view line) {
         for (std::string_view w : {"Private "sv, "Public "sv, "Global "sv, "Static "sv})
             if (StartsWithNoCase(line, w) && !IsProcedureHeader(line))
                 return ContainsNoCase(line, " As Recordset");

@@ -126,12 +126,12 @@ bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
 
 // The name a declaration introduces: a procedure or property header, or a module-level Dim,
 // Private, Public, Global or Const (the first name of a list is enough to stand for the others
-// only when it is alone, so every name of the list is taken).
+// only when it is alone, so every name of the list is taken). The lines come without the
+// blanks around them.
 void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationState& st) {
     namespace vba = engine::vba;
     bool inProcedure = false;
-    for (std::string_view raw : lines) {
-        const std::string_view t = TrimBlanks(raw);
+    for (const std::string_view t : lines) {
         if (t.empty() || t[0] == '\'') continue;
         if (StartsWithNoCase(t, "Call AddItems")) {
             // Call AddItemsMS("...", me!lstX, "Jet")
@@ -206,7 +206,9 @@ public:
     }
 
     std::string run(std::string_view input) {
-        const auto lines = vb::SplitLines(input);
+        // Every line is read without the blanks around it: they are taken off once, here.
+        auto lines = vb::SplitLines(input);
+        for (std::string_view& l : lines) l = TrimBlanks(l);
         scanDatabaseUse(lines);
         ScanModuleNames(lines, st_);
         st_.DbOpensOther = anyOpensOther_;
@@ -215,19 +217,19 @@ public:
         head_.reserve(input.size() + input.size() / 8);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             ++st_.TotalLines;
-            if (isLayout(TrimBlanks(lines[i]))) {
+            if (isLayout(lines[i])) {
                 endStatement();
                 // The layout ahead of the first code line is written as it stands; no rule
                 // reads it again.
                 if (out_.empty()) {
-                    head_.append(TrimBlanks(lines[i]));
+                    head_.append(lines[i]);
                     head_ += "\r\n";
                 } else {
-                    out_.emplace_back(TrimBlanks(lines[i]));
+                    out_.emplace_back(lines[i]);
                 }
                 continue;
             }
-            std::string line(TrimBlanks(lines[i]));
+            std::string line(lines[i]);
             ++st_.CodeLines;
             // A procedure header continued over several lines is read as one line, and so is a
             // DoCmd statement, whose translation takes another shape than its arguments.
@@ -237,8 +239,7 @@ public:
                     ++st_.TotalLines;
                     ++st_.CodeLines;
                     std::string_view t = TrimBlanks(line);
-                    line = std::string(TrimBlanks(t.substr(0, t.size() - 1))) + " " +
-                           std::string(TrimBlanks(lines[i]));
+                    line = std::string(TrimBlanks(t.substr(0, t.size() - 1))) + " " + std::string(lines[i]);
                 }
                 if (EndsWithContinuation(line))
                     line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
@@ -448,12 +449,12 @@ private:
     }
 
     // Which procedures set db to a database other than the current one (index 0: the
-    // declarations). Procedures are counted as the loop counts their headers.
+    // declarations). Procedures are counted as the loop counts their headers. The lines come
+    // without the blanks around them.
     void scanDatabaseUse(const std::vector<std::string_view>& lines) {
         opensOther_.assign(1, false);
         adoRecordsets_.assign(1, {});
-        for (std::string_view raw : lines) {
-            const std::string_view t = TrimBlanks(raw);
+        for (const std::string_view t : lines) {
             if (t.empty() || t[0] == '\'') continue;
             // Only a header or a statement that begins "Set" matters; a line holds such a statement
             // only at its start or after a ":".
