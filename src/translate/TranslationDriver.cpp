@@ -109,6 +109,8 @@ bool EndsProcedure(std::string_view line) {
 // Whether the line's first word is one that may open or close a procedure (a modifier, End,
 // Sub, Function or Property) or, outside procedures, declare a name.
 bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
+    // Every word below begins with one of these letters.
+    if (t.empty() || std::string_view("pfsgedcw").find(static_cast<char>(t[0] | 0x20)) == npos) return false;
     std::size_t n = 0;
     while (n < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
     if (n == 0) return false;
