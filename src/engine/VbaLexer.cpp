@@ -11,17 +11,17 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool NameChar(char c) {
+inline bool NameChar(char c) {
     return isIdentifierChar(static_cast<unsigned char>(c));
 }
-bool Digit(char c) {
+inline bool Digit(char c) {
     return c >= '0' && c <= '9';
 }
-bool Blank(char c) {
+inline bool Blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool HexDigit(char c) {
+inline bool HexDigit(char c) {
     return Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 

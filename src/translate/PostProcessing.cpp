@@ -98,6 +98,11 @@ std::vector<std::string_view> SplitText(std::string_view s) {
     return lines;
 }
 
+// Whether the text begins with one of the letters (given in lower case), case ignored.
+bool BeginsWithOneOf(std::string_view text, std::string_view letters) {
+    return !text.empty() && letters.find(static_cast<char>(text[0] | 0x20)) != npos;
+}
+
 bool IsNameBoundary(const std::string& line, std::size_t pos) {
     return pos == 0 || !engine::isIdentifierChar(line[pos - 1]);
 }
@@ -128,22 +133,25 @@ private:
     bool apply(std::string_view view, std::string& line) {
         const std::string_view t = TrimBlanks(view);
         if (view.empty() || view[0] == '\'') return false;
-        if (StartsWithNoCase(view, "Dim") || isScopedDeclaration(view)) {
+        // The statements read first begin with one of these letters (Dim, Private, Public, Global,
+        // Static, Friend, Sub, Function, Property, End): no other line is tried for them.
+        const bool statement = BeginsWithOneOf(view, "dpgsfe");
+        if (statement && (StartsWithNoCase(view, "Dim") || isScopedDeclaration(view))) {
             line.assign(view);
             declareAdo(line, inDeclarations_ ? moduleAdo_
                                              : procedureAdo_[std::min(procedure_, procedureAdo_.size() - 1)]);
             collectRecordsets(line);
             return true;
         }
-        if (IsProcedureHeader(view)) {
+        if (statement && IsProcedureHeader(view)) {
             inDeclarations_ = false;
             ++procedure_;
             line.assign(view);
             indexParameter(line);
             return true;
         }
-        if (EqualsNoCase(view, "End Sub") || EqualsNoCase(view, "End Function") ||
-            EqualsNoCase(view, "End Property")) {
+        if (statement && (EqualsNoCase(view, "End Sub") || EqualsNoCase(view, "End Function") ||
+                          EqualsNoCase(view, "End Property"))) {
             procedureRecordsets_.clear();
             return false;
         }
@@ -194,6 +202,9 @@ private:
         for (std::string_view l : lines) {
             const std::string_view t = TrimBlanks(l);
             if (t.empty() || t[0] == '\'') continue;
+            // Every statement read below begins with one of these letters (Begin, Sub, Function,
+            // Property and their modifiers, Set, Dim, Static).
+            if (!BeginsWithOneOf(t, "bpfsd")) continue;
             if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc ")) {
                 adoControls_.emplace_back(TrimBlanks(t.substr(23)));
                 continue;
