@@ -108,8 +108,22 @@ bool IsMember(std::string_view keyword) {
     return !keyword.empty() && keyword[0] == '.';
 }
 
-// The line's dots and, as one bit per letter, the letters that follow them (case folded): a
-// member keyword (".Undo") stands only at a dot that its own first letter follows.
+// One bit per letter, case folded; none for any other character.
+std::uint32_t LetterBit(char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'z' ? std::uint32_t{1} << (lower - 'a') : 0;
+}
+
+// What a keyword asks of a line before it is sought there: a member (".Undo") stands only at a
+// dot that its own first letter follows.
+struct KeywordNeed {
+    bool member = false;
+    std::uint32_t letter = 0;  // the bit of the member's first letter, 0 for any
+    explicit KeywordNeed(std::string_view keyword)
+        : member(IsMember(keyword)), letter(member && keyword.size() > 1 ? LetterBit(keyword[1]) : 0) {}
+};
+
+// The line's dots and, as one bit per letter, the letters that follow them.
 struct Dots {
     std::vector<std::size_t> at;
     std::uint32_t letters = 0;
@@ -117,18 +131,12 @@ struct Dots {
     explicit Dots(std::string_view line) {
         for (std::size_t p = line.find('.'); p != npos; p = line.find('.', p + 1)) {
             at.push_back(p);
-            if (p + 1 < line.size()) letters |= bit(line[p + 1]);
+            if (p + 1 < line.size()) letters |= LetterBit(line[p + 1]);
         }
     }
-    static std::uint32_t bit(char c) {
-        const char lower = static_cast<char>(c | 0x20);
-        return lower >= 'a' && lower <= 'z' ? std::uint32_t{1} << (lower - 'a') : 0;
-    }
-    // Whether the keyword may stand in the line at all.
-    bool mayHold(std::string_view keyword) const {
-        if (!IsMember(keyword)) return true;
-        if (at.empty()) return false;
-        return keyword.size() < 2 || bit(keyword[1]) == 0 || (letters & bit(keyword[1])) != 0;
+    // Whether a keyword may stand in the line at all.
+    bool mayHold(const KeywordNeed& need) const {
+        return !need.member || (!at.empty() && (need.letter == 0 || (letters & need.letter) != 0));
     }
 };
 
@@ -154,6 +162,12 @@ int ScreenLine(std::string_view original, bool& isAttribute) {
     const std::string code = engine::vba::CodeMask(original);
     const std::string_view line = code;
     const auto& list = ScreenKeywords();
+    static const std::vector<std::pair<KeywordNeed, KeywordNeed>> needs = [&list] {
+        std::vector<std::pair<KeywordNeed, KeywordNeed>> n;
+        for (const ScreenKeyword& k : list)
+            n.emplace_back(KeywordNeed(k.keyword), KeywordNeed(k.alternative));
+        return n;
+    }();
     const Dots dots(line);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i == kBeforeAttribute && StartsWithNoCase(line, "Attribute ")) {
@@ -161,7 +175,8 @@ int ScreenLine(std::string_view original, bool& isAttribute) {
             return 0;
         }
         const ScreenKeyword& k = list[i];
-        if (!dots.mayHold(k.keyword) && (k.alternative.empty() || !dots.mayHold(k.alternative))) continue;
+        if (!dots.mayHold(needs[i].first) && (k.alternative.empty() || !dots.mayHold(needs[i].second)))
+            continue;
         bool hit = Holds(line, dots, k.keyword, k.exactCase) ||
                    (!k.alternative.empty() && Holds(line, dots, k.alternative, k.exactCase));
         if (hit && k.keyword == ".form" && ContainsNoCase(line, "vb.form")) hit = false;

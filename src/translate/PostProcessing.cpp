@@ -99,8 +99,12 @@ std::vector<std::string_view> SplitText(std::string_view s) {
 }
 
 // Whether the text begins with one of the letters (given in lower case), case ignored.
-bool BeginsWithOneOf(std::string_view text, std::string_view letters) {
-    return !text.empty() && letters.find(static_cast<char>(text[0] | 0x20)) != npos;
+inline bool BeginsWithOneOf(std::string_view text, std::string_view letters) {
+    if (text.empty()) return false;
+    const char first = static_cast<char>(text[0] | 0x20);
+    for (char c : letters)
+        if (c == first) return true;
+    return false;
 }
 
 bool IsNameBoundary(const std::string& line, std::size_t pos) {
