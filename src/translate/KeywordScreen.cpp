@@ -1,6 +1,9 @@
 #include "translate/KeywordScreen.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <stdexcept>
 
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
@@ -114,15 +117,6 @@ std::uint32_t LetterBit(char c) {
     return lower >= 'a' && lower <= 'z' ? std::uint32_t{1} << (lower - 'a') : 0;
 }
 
-// What a keyword asks of a line before it is sought there: a member (".Undo") stands only at a
-// dot that its own first letter follows.
-struct KeywordNeed {
-    bool member = false;
-    std::uint32_t letter = 0;  // the bit of the member's first letter, 0 for any
-    explicit KeywordNeed(std::string_view keyword)
-        : member(IsMember(keyword)), letter(member && keyword.size() > 1 ? LetterBit(keyword[1]) : 0) {}
-};
-
 // The line's dots and, as one bit per letter, the letters that follow them.
 struct Dots {
     std::vector<std::size_t> at;
@@ -133,10 +127,6 @@ struct Dots {
             at.push_back(p);
             if (p + 1 < line.size()) letters |= LetterBit(line[p + 1]);
         }
-    }
-    // Whether a keyword may stand in the line at all.
-    bool mayHold(const KeywordNeed& need) const {
-        return !need.member || (!at.empty() && (need.letter == 0 || (letters & need.letter) != 0));
     }
 };
 
@@ -152,6 +142,39 @@ bool Holds(std::string_view line, const Dots& dots, std::string_view keyword, bo
     return false;
 }
 
+// The entries of the list a line may hold, one bit per entry: an entry that is no member may
+// stand in any line; a member (".Undo") only at a dot that its own first letter follows.
+struct Candidates {
+    std::uint64_t anywhere = 0;                // entries sought in every line
+    std::uint64_t anyDot = 0;                  // members sought in every line with a dot
+    std::array<std::uint64_t, 26> byLetter{};  // members, by the letter after their dot
+
+    explicit Candidates(const std::vector<ScreenKeyword>& list) {
+        if (list.size() > 64) throw std::length_error("the keyword screen holds at most 64 entries");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            for (std::string_view k : {list[i].keyword, list[i].alternative}) {
+                if (k.empty()) continue;
+                const std::uint64_t entry = std::uint64_t{1} << i;
+                const std::uint32_t letter = k.size() > 1 ? LetterBit(k[1]) : 0;
+                if (!IsMember(k))
+                    anywhere |= entry;
+                else if (letter == 0)
+                    anyDot |= entry;
+                else
+                    byLetter[static_cast<std::size_t>(std::countr_zero(letter))] |= entry;
+            }
+        }
+    }
+    std::uint64_t of(const Dots& dots) const {
+        std::uint64_t c = anywhere;
+        if (dots.at.empty()) return c;
+        c |= anyDot;
+        for (std::uint32_t l = dots.letters; l != 0; l &= l - 1)
+            c |= byLetter[static_cast<std::size_t>(std::countr_zero(l))];
+        return c;
+    }
+};
+
 // The entries tried before the "Attribute " line test.
 constexpr std::size_t kBeforeAttribute = 7;
 
@@ -162,27 +185,28 @@ int ScreenLine(std::string_view original, bool& isAttribute) {
     const std::string code = engine::vba::CodeMask(original);
     const std::string_view line = code;
     const auto& list = ScreenKeywords();
-    static const std::vector<std::pair<KeywordNeed, KeywordNeed>> needs = [&list] {
-        std::vector<std::pair<KeywordNeed, KeywordNeed>> n;
-        for (const ScreenKeyword& k : list)
-            n.emplace_back(KeywordNeed(k.keyword), KeywordNeed(k.alternative));
-        return n;
-    }();
+    static const Candidates candidates(list);
     const Dots dots(line);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i == kBeforeAttribute && StartsWithNoCase(line, "Attribute ")) {
-            isAttribute = true;
-            return 0;
+    // The entries the line may hold, tried in the list's order; the others cannot match.
+    std::uint64_t left = candidates.of(dots);
+    bool attributeTried = false;
+    for (;;) {
+        const std::size_t i = left != 0 ? static_cast<std::size_t>(std::countr_zero(left)) : list.size();
+        if (i >= kBeforeAttribute && !attributeTried && list.size() > kBeforeAttribute) {
+            attributeTried = true;
+            if (StartsWithNoCase(line, "Attribute ")) {
+                isAttribute = true;
+                return 0;
+            }
         }
+        if (left == 0) return 0;
+        left &= left - 1;
         const ScreenKeyword& k = list[i];
-        if (!dots.mayHold(needs[i].first) && (k.alternative.empty() || !dots.mayHold(needs[i].second)))
-            continue;
         bool hit = Holds(line, dots, k.keyword, k.exactCase) ||
                    (!k.alternative.empty() && Holds(line, dots, k.alternative, k.exactCase));
         if (hit && k.keyword == ".form" && ContainsNoCase(line, "vb.form")) hit = false;
         if (hit) return k.reasonId;
     }
-    return 0;
 }
 
 namespace {
