@@ -8,6 +8,23 @@
 
 namespace translate::text {
 
+FoldedLine::FoldedLine(std::string_view line) : folded_(vb::LCase(line)) {
+    for (char c : folded_) holds_[static_cast<unsigned char>(c)] = true;
+}
+
+bool FoldedLine::contains(std::string_view folded) const {
+    for (char c : folded)
+        if (!holds_[static_cast<unsigned char>(c)]) return false;
+    return folded_.find(folded) != npos;
+}
+
+std::string FoldAscii(std::string_view text) {
+    std::string f(text);
+    for (char& c : f)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return f;
+}
+
 std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string_view replacement) {
     return engine::ReplaceAll(s, find, replacement);
 }

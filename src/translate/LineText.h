@@ -3,6 +3,7 @@
 // in the application's code page; "without regard to case" is vb::foldCase, the code page's fold.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,6 +34,22 @@ inline bool ContainsNoCase(std::string_view s, std::string_view needle) {
 inline bool Contains(std::string_view s, std::string_view needle) {
     return s.find(needle) != npos;
 }
+
+// A line folded once for many case-blind searches of ASCII texts, whose fold is the same in every
+// code page. It knows which characters the line holds: a sought text with a character the line
+// lacks is passed over without a search.
+class FoldedLine {
+public:
+    explicit FoldedLine(std::string_view line);
+    // Whether the line holds the text, given folded (FoldAscii).
+    bool contains(std::string_view folded) const;
+
+private:
+    std::string folded_;
+    std::array<bool, 256> holds_{};
+};
+// An ASCII text folded as FoldedLine folds a line: A-Z become a-z.
+std::string FoldAscii(std::string_view text);
 
 // Every occurrence of find replaced, case ignored, left to right; the search resumes after the
 // inserted text, so a replacement is never searched again. An empty find changes nothing.

@@ -53,32 +53,27 @@ const std::vector<Substitution>& PlainSubstitutions() {
 
 std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool keepDbDeclaration) {
     const auto& list = PlainSubstitutions();
-    // The texts sought, folded once. They are ASCII, whose fold is the same in every code page.
+    // The texts sought, folded once.
     static const std::vector<std::string> folded = [&list] {
         std::vector<std::string> f;
-        for (const Substitution& s : list) {
-            std::string t(s.find);
-            for (char& c : t)
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-            f.push_back(std::move(t));
-        }
+        for (const Substitution& s : list) f.push_back(FoldAscii(s.find));
         return f;
     }();
     std::string line(input);
     // The line is folded once for all the entries, and again after each replacement.
-    std::string foldedLine = vb::LCase(line);
+    FoldedLine foldedLine(line);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Substitution& s = list[i];
         if (s.when == Substitution::When::NotADP && isADP) continue;
         if (s.when == Substitution::When::DropsDb && (isADP || keepDbDeclaration)) continue;
         if (s.when == Substitution::When::NotDim && StartsWithNoCase(line, "Dim")) continue;
-        if (foldedLine.find(folded[i]) == npos) continue;
+        if (!foldedLine.contains(folded[i])) continue;
         const auto place = s.standalone ? engine::vba::Place::NotMember : engine::vba::Place::Anywhere;
         // Where db is a local for another database, the application's own is the support module's.
         const std::string_view replacement =
             keepDbDeclaration && s.replacement == "db" ? kSharedDb : s.replacement;
         line = engine::vba::ReplaceCode(line, s.find, replacement, place);
-        foldedLine = vb::LCase(line);
+        foldedLine = FoldedLine(line);
     }
     return line;
 }
