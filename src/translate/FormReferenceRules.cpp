@@ -63,10 +63,9 @@ bool KeepsEmptyParentheses(std::string_view line, bool inType) {
     return false;
 }
 
-std::string ListAfterUpdateSignature(std::string line) {
+void ListAfterUpdateSignature(std::string& line) {
     if (ContainsNoCase(line, "Sub lst") && ContainsNoCase(line, "_AfterUpdate("))
         line = ReplaceNoCase(line, "_AfterUpdate()", "_AfterUpdate(RtnDispErrMsg As Integer)");
-    return line;
 }
 
 class FormReferenceStage : public RuleStage {
@@ -75,7 +74,7 @@ public:
 
     void onHeader(LineStep& step, bool isSub) override {
         step.state().InTypeBlock = false;
-        if (isSub) step.line() = ListAfterUpdateSignature(step.line());
+        if (isSub) ListAfterUpdateSignature(step.line());
     }
 
     bool onCodeLine(LineStep& step) override {
@@ -107,7 +106,7 @@ public:
         // .Attributes and .SourceTableName are fields only on recordset variables: the
         // post-processing pass reads them so; a TableDef, a Relation or an XML node keeps them.
         if (EqualsNoCase(line, "Quit")) line = "End";
-        line = ListAfterUpdateSignature(line);
+        ListAfterUpdateSignature(line);
 
         if (ContainsNoCase(line, "SysCmd") && ContainsInCode(line, "SysCmd")) {
             // Actions the support routine does not carry have no translation.

@@ -247,7 +247,9 @@ public:
     bool onCodeLine(LineStep& step) override {
         bool isAttribute = false;
         std::string& line = step.line();
-        if (!StartsWithNoCase(line, "Attribute ")) line = ReplaceListCallbackConstants(line);
+        // Every list-callback constant holds "LB".
+        if (!StartsWithNoCase(line, "Attribute ") && ContainsNoCase(line, "LB"))
+            line = ReplaceListCallbackConstants(line);
         // A variable of Access's Form type is a VB form.
         if (ContainsNoCase(line, "As Access.Form")) line = ReplaceInCode(line, "As Access.Form", "As Form");
         const int reason = ScreenLine(WithoutKeptMembers(line, step.state()), isAttribute);
