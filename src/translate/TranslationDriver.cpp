@@ -110,7 +110,20 @@ bool EndsProcedure(std::string_view line) {
 // Sub, Function or Property) or, outside procedures, declare a name.
 bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
     // Every word below begins with one of these letters.
-    if (t.empty() || std::string_view("pfsgedcw").find(static_cast<char>(t[0] | 0x20)) == npos) return false;
+    if (t.empty()) return false;
+    switch (t[0] | 0x20) {
+        case 'p':
+        case 'f':
+        case 's':
+        case 'g':
+        case 'e':
+        case 'd':
+        case 'c':
+        case 'w':
+            break;
+        default:
+            return false;
+    }
     std::size_t n = 0;
     while (n < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
     if (n == 0) return false;
