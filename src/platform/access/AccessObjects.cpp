@@ -1,6 +1,8 @@
 #include "platform/access/AccessObjects.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "platform/access/AccessApp.h"
 #include "platform/access/PropertyTable.h"
@@ -26,8 +28,67 @@ int asInt(const vb::Variant& v, int fallback) {
 
 AccessObject::~AccessObject() = default;
 
+const AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, bool& indexed) const {
+    const PropertyTable& t = table();
+    const std::less<const PropertyDef*> before;
+    indexed = !before(&def, t.defs.data()) && before(&def, t.defs.data() + t.defs.size());
+    if (!indexed) return nullptr;
+    if (!linesMade_) {
+        linesMade_ = true;
+        auto add = [&](const ExportBlock* block, bool own) {
+            if (!block) return;
+            for (const ExportProperty& p : block->props) {
+                if (const PropertyDef* d = t.find(p.key))
+                    lines_.push_back({static_cast<std::size_t>(d - t.defs.data()), own ? &p : nullptr,
+                                      own ? nullptr : &p});
+            }
+        };
+        add(block_, true);
+        add(defaultBlock(), false);
+        // Within a property the lines stay in file order, so the last line of each block wins.
+        std::stable_sort(lines_.begin(), lines_.end(),
+                         [](const StoredLines& a, const StoredLines& b) { return a.def < b.def; });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (kept > 0 && lines_[kept - 1].def == lines_[i].def) {
+                if (lines_[i].own) lines_[kept - 1].own = lines_[i].own;
+                if (lines_[i].fallback) lines_[kept - 1].fallback = lines_[i].fallback;
+            } else {
+                lines_[kept++] = lines_[i];
+            }
+        }
+        lines_.resize(kept);
+        lines_.shrink_to_fit();
+    }
+    const std::size_t position = static_cast<std::size_t>(&def - t.defs.data());
+    auto it = std::lower_bound(lines_.begin(), lines_.end(), position,
+                               [](const StoredLines& l, std::size_t p) { return l.def < p; });
+    return it != lines_.end() && it->def == position ? &*it : nullptr;
+}
+
 std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, PropertySource* from) const {
     bool ok = false;
+    bool indexed = false;
+    const StoredLines* lines = storedLines(def, indexed);
+    if (indexed) {
+        if (!lines) return std::nullopt;
+        if (lines->own) {
+            vb::Variant v = convertStored(def, lines->own->value, ok);
+            if (ok) {
+                if (from) *from = PropertySource::Own;
+                return v;
+            }
+        }
+        if (lines->fallback) {
+            vb::Variant v = convertStored(def, lines->fallback->value, ok);
+            if (ok) {
+                if (from) *from = PropertySource::DefaultBlock;
+                return v;
+            }
+        }
+        return std::nullopt;
+    }
+    // A definition from outside the kind's table: the blocks read by its name.
     if (block_) {
         if (const ExportProperty* p = block_->find(def.name)) {
             vb::Variant v = convertStored(def, p->value, ok);
