@@ -17,6 +17,13 @@ namespace access = platform::access;
 namespace dao = platform::dao;
 
 vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const {
+    auto once = [&](std::optional<vb::Result<vb::Variant>>& memo) -> const vb::Result<vb::Variant>& {
+        if (!memo) memo = object_->prop(name);
+        return *memo;
+    };
+    if (vb::equalsNoCase(name, "ControlType")) return once(controlType_);
+    if (vb::equalsNoCase(name, "Section")) return once(section_);
+    if (vb::equalsNoCase(name, "Name")) return once(name_);
     return object_->prop(name);
 }
 

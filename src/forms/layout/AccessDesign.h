@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,9 @@ private:
     const platform::access::AccessObject* object_;
     const DesignObject* parent_;
     mutable std::unique_ptr<DesignObject> subform_;  // the view of the source form, made once
+    // Name, ControlType and Section, which the layout reads of every control many times over and
+    // which do not change while the form is open in design view: read once.
+    mutable std::optional<vb::Result<vb::Variant>> name_, controlType_, section_;
 };
 
 // An Access form open in design view, with views of its sections and controls.

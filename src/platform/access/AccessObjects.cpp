@@ -28,37 +28,43 @@ int asInt(const vb::Variant& v, int fallback) {
 
 AccessObject::~AccessObject() = default;
 
-const AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, bool& indexed) const {
+AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, bool& indexed) const {
     const PropertyTable& t = table();
     const std::less<const PropertyDef*> before;
     indexed = !before(&def, t.defs.data()) && before(&def, t.defs.data() + t.defs.size());
     if (!indexed) return nullptr;
     if (!linesMade_) {
         linesMade_ = true;
+        struct Found {
+            std::size_t def;
+            std::size_t order;  // file order: own lines, then the default block's
+            const ExportProperty* line;
+            bool own;
+        };
+        std::vector<Found> found;
+        found.reserve((block_ ? block_->props.size() : 0) +
+                      (defaultBlock() ? defaultBlock()->props.size() : 0));
         auto add = [&](const ExportBlock* block, bool own) {
             if (!block) return;
             for (const ExportProperty& p : block->props) {
                 if (const PropertyDef* d = t.find(p.key))
-                    lines_.push_back({static_cast<std::size_t>(d - t.defs.data()), own ? &p : nullptr,
-                                      own ? nullptr : &p});
+                    found.push_back({static_cast<std::size_t>(d - t.defs.data()), found.size(), &p, own});
             }
         };
         add(block_, true);
         add(defaultBlock(), false);
-        // Within a property the lines stay in file order, so the last line of each block wins.
-        std::stable_sort(lines_.begin(), lines_.end(),
-                         [](const StoredLines& a, const StoredLines& b) { return a.def < b.def; });
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (kept > 0 && lines_[kept - 1].def == lines_[i].def) {
-                if (lines_[i].own) lines_[kept - 1].own = lines_[i].own;
-                if (lines_[i].fallback) lines_[kept - 1].fallback = lines_[i].fallback;
-            } else {
-                lines_[kept++] = lines_[i];
-            }
+        std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+            return a.def != b.def ? a.def < b.def : a.order < b.order;
+        });
+        // Within a property the lines come in file order, so the last line of each block wins.
+        std::size_t distinct = 0;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (i == 0 || found[i].def != found[i - 1].def) ++distinct;
+        lines_.reserve(distinct);
+        for (const Found& f : found) {
+            if (lines_.empty() || lines_.back().def != f.def) lines_.push_back(StoredLines{.def = f.def});
+            (f.own ? lines_.back().own : lines_.back().fallback) = f.line;
         }
-        lines_.resize(kept);
-        lines_.shrink_to_fit();
     }
     const std::size_t position = static_cast<std::size_t>(&def - t.defs.data());
     auto it = std::lower_bound(lines_.begin(), lines_.end(), position,
@@ -69,24 +75,28 @@ const AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& de
 std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, PropertySource* from) const {
     bool ok = false;
     bool indexed = false;
-    const StoredLines* lines = storedLines(def, indexed);
+    StoredLines* lines = storedLines(def, indexed);
     if (indexed) {
         if (!lines) return std::nullopt;
-        if (lines->own) {
-            vb::Variant v = convertStored(def, lines->own->value, ok);
-            if (ok) {
-                if (from) *from = PropertySource::Own;
-                return v;
+        if (!lines->read) {
+            lines->read = true;
+            if (lines->own) {
+                vb::Variant v = convertStored(def, lines->own->value, ok);
+                if (ok) {
+                    lines->value = std::move(v);
+                    lines->from = PropertySource::Own;
+                }
+            }
+            if (!lines->value && lines->fallback) {
+                vb::Variant v = convertStored(def, lines->fallback->value, ok);
+                if (ok) {
+                    lines->value = std::move(v);
+                    lines->from = PropertySource::DefaultBlock;
+                }
             }
         }
-        if (lines->fallback) {
-            vb::Variant v = convertStored(def, lines->fallback->value, ok);
-            if (ok) {
-                if (from) *from = PropertySource::DefaultBlock;
-                return v;
-            }
-        }
-        return std::nullopt;
+        if (lines->value && from) *from = lines->from;
+        return lines->value;
     }
     // A definition from outside the kind's table: the blocks read by its name.
     if (block_) {
@@ -162,7 +172,8 @@ const PropertyTable& GroupLevel::table() const {
 // ---- Control ----
 
 const PropertyTable& Control::table() const {
-    return controlTable(controlType_);
+    if (!table_) table_ = &controlTable(controlType_);
+    return *table_;
 }
 
 std::optional<vb::Variant> Control::derived(const PropertyDef& def) const {

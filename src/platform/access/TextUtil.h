@@ -26,25 +26,28 @@ inline bool equalNoCase(std::string_view a, std::string_view b) {
 // Hash and equality of names without regard to case, so that a map keyed by names is looked up
 // with a string_view and no folded copy. Every code page's fold pairs A-Z with a-z and bytes from
 // 0x80 up among themselves, so the hash folds ASCII letters and counts any byte from 0x80 up as
-// one value; the equality then applies the code page's fold. (Not noexcept: the standard maps
-// then keep each key's hash and compare hashes before names.)
+// one value; the equality then applies the code page's fold. The hash reads the length and the
+// first, middle and last bytes only: the names of a map differ there nearly always, and the map
+// tells the rest apart by the equality. (Not noexcept: the standard maps then keep each key's
+// hash and compare hashes before names.)
 struct NoCaseHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const {
-        std::size_t h = 14695981039346656037ull;  // FNV-1a
-        for (char ch : s) {
+        auto folded = [](char ch) -> std::size_t {
             auto c = static_cast<unsigned char>(ch);
-            if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-            if (c >= 0x80) c = 0x80;
-            h = (h ^ c) * 1099511628211ull;
-        }
-        return h;
+            if (c >= 'A' && c <= 'Z') return c + 32u;
+            return c >= 0x80 ? 0x80u : c;
+        };
+        std::size_t h = s.size();
+        if (!s.empty()) h ^= folded(s.front()) << 8 | folded(s[s.size() / 2]) << 16 | folded(s.back()) << 24;
+        return h * 0x9E3779B97F4A7C15ull;
     }
 };
 struct NoCaseEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const {
         if (a.size() != b.size()) return false;
+        if (a == b) return true;
         for (std::size_t i = 0; i < a.size(); ++i) {
             auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
             if (x == y) continue;
