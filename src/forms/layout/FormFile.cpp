@@ -91,8 +91,7 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         return k;
     };
-    if (env.options.FormNames)
-        for (const auto& n : env.options.FormNames->names()) ctx.state.FormNameKeys.insert(upper(n));
+    ctx.state.FormNames = env.options.FormNames;
     ctx.state.FormNameKeys.insert(upper(FormVbName(ctx, formName)));
     env.services.clearFieldRows();
     auto form = env.access.openForm(formName);

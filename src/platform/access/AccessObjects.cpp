@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <utility>
 
 #include "platform/access/AccessApp.h"
 #include "platform/access/PropertyTable.h"
@@ -121,7 +122,7 @@ std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, Property
 }
 
 vb::Variant AccessObject::storedOrDefault(const PropertyDef& def) const {
-    if (auto v = stored(def)) return *v;
+    if (auto v = stored(def)) return std::move(*v);
     return def.defaultValue;
 }
 
@@ -131,7 +132,7 @@ vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const 
     for (const auto& [n, v] : assigned_)
         if (equalNoCase(n, def->name)) return v;
     if (def->rule == PropRule::Derived) {
-        if (auto v = derived(*def)) return *v;
+        if (auto v = derived(*def)) return std::move(*v);
     }
     if (def->rule == PropRule::RunTime) return def->defaultValue;
     return storedOrDefault(*def);
