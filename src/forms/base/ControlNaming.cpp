@@ -97,12 +97,14 @@ namespace {
 // converter derives gives way to it, written before or after.
 bool nameOfAControl(const FormLayoutState& st, const std::string& name) {
     if (!st.CurrentForm) return false;
-    const std::string k = key(name);
-    for (std::size_t i = 0; i < st.CurrentForm->controlCount(); ++i) {
-        auto n = TextProp(&st.CurrentForm->control(i), "Name");
-        if (n && key(engine::MakeIdentifier(*n).substr(0, MaxControlNameLength)) == k) return true;
+    auto [it, fresh] = st.OwnControlNameKeys.try_emplace(st.CurrentForm);
+    if (fresh) {
+        for (std::size_t i = 0; i < st.CurrentForm->controlCount(); ++i) {
+            auto n = TextProp(&st.CurrentForm->control(i), "Name");
+            if (n) it->second.insert(key(engine::MakeIdentifier(*n).substr(0, MaxControlNameLength)));
+        }
     }
-    return false;
+    return it->second.count(key(name)) > 0;
 }
 
 // The n-th suffix (from 0): A, B, ..., Z, AA, AB, ...

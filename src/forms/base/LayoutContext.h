@@ -143,6 +143,9 @@ struct FormLayoutState {
     std::vector<std::string> FormsShownByButtons;
 
     const FormDesign* CurrentForm = nullptr;
+    // Per form, the upper-cased names its controls would take by their own names (the naming
+    // checks candidates against them), made on the first look.
+    mutable std::unordered_map<const FormDesign*, std::unordered_set<std::string>> OwnControlNameKeys;
     const DesignObject* CurrentControl = nullptr;
     std::string CurrentFormName;
     std::string SubformCtlName;
