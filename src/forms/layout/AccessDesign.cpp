@@ -21,9 +21,17 @@ vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const 
         if (!memo) memo = object_->prop(name);
         return *memo;
     };
-    if (vb::equalsNoCase(name, "ControlType")) return once(controlType_);
-    if (vb::equalsNoCase(name, "Section")) return once(section_);
-    if (vb::equalsNoCase(name, "Name")) return once(name_);
+    switch (name.size()) {
+        case 4:
+            if (vb::equalsNoCase(name, "Name")) return once(name_);
+            break;
+        case 7:
+            if (vb::equalsNoCase(name, "Section")) return once(section_);
+            break;
+        case 11:
+            if (vb::equalsNoCase(name, "ControlType")) return once(controlType_);
+            break;
+    }
     return object_->prop(name);
 }
 

@@ -36,36 +36,25 @@ AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, boo
     if (!indexed) return nullptr;
     if (!linesMade_) {
         linesMade_ = true;
-        struct Found {
-            std::size_t def;
-            std::size_t order;  // file order: own lines, then the default block's
-            const ExportProperty* line;
-            bool own;
-        };
-        std::vector<Found> found;
-        found.reserve((block_ ? block_->props.size() : 0) +
-                      (defaultBlock() ? defaultBlock()->props.size() : 0));
+        // Each block's last line of a key wins; the lines are then taken in table order.
+        std::vector<std::pair<const ExportProperty*, const ExportProperty*>> byDef(t.defs.size());
+        std::size_t distinct = 0;
         auto add = [&](const ExportBlock* block, bool own) {
             if (!block) return;
             for (const ExportProperty& p : block->props) {
-                if (const PropertyDef* d = t.find(p.key))
-                    found.push_back({static_cast<std::size_t>(d - t.defs.data()), found.size(), &p, own});
+                const PropertyDef* d = t.find(p.key);
+                if (!d) continue;
+                auto& [ownLine, fallbackLine] = byDef[static_cast<std::size_t>(d - t.defs.data())];
+                if (!ownLine && !fallbackLine) ++distinct;
+                (own ? ownLine : fallbackLine) = &p;
             }
         };
         add(block_, true);
         add(defaultBlock(), false);
-        std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-            return a.def != b.def ? a.def < b.def : a.order < b.order;
-        });
-        // Within a property the lines come in file order, so the last line of each block wins.
-        std::size_t distinct = 0;
-        for (std::size_t i = 0; i < found.size(); ++i)
-            if (i == 0 || found[i].def != found[i - 1].def) ++distinct;
         lines_.reserve(distinct);
-        for (const Found& f : found) {
-            if (lines_.empty() || lines_.back().def != f.def) lines_.push_back(StoredLines{.def = f.def});
-            (f.own ? lines_.back().own : lines_.back().fallback) = f.line;
-        }
+        for (std::size_t k = 0; k < byDef.size(); ++k)
+            if (byDef[k].first || byDef[k].second)
+                lines_.push_back(StoredLines{.def = k, .own = byDef[k].first, .fallback = byDef[k].second});
     }
     const std::size_t position = static_cast<std::size_t>(&def - t.defs.data());
     auto it = std::lower_bound(lines_.begin(), lines_.end(), position,
