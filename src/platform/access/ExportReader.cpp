@@ -481,7 +481,9 @@ private:
     std::vector<ExportProperty>& target() { return stack_.empty() ? doc_.header : stack_.back()->props; }
 
     void readProperty(std::string_view key, std::string_view value, int indent, int lineNo) {
-        ExportProperty p;
+        // Read in place; a property left out is taken off again.
+        std::vector<ExportProperty>& into = target();
+        ExportProperty& p = into.emplace_back();
         p.key = std::string(key);
         p.line = lineNo;
         if (value == "Begin") {
@@ -501,13 +503,16 @@ private:
                     else
                         leftOut(lineNo, vb::Severity::Note,
                                 "block " + std::string(key) + " of {owner} skipped");
+                    into.pop_back();
                     return;
                 }
                 case BlobRead::Broken:
+                    into.pop_back();
                     return;
             }
         } else if (value.size() > 6 && value.substr(value.size() - 6) == " Begin") {
             skipBlock(lineNo);  // UnknownProp = {...} Begin ... End
+            into.pop_back();
             return;
         } else if (value == "NotDefault") {
             p.value.kind = ExportValue::Kind::NotDefault;
@@ -529,7 +534,6 @@ private:
             p.value.kind = ExportValue::Kind::Number;
             p.value.text = std::string(value);
         }
-        target().push_back(std::move(p));
     }
 
     enum class BlobRead { Read, Nested, Broken };
