@@ -91,8 +91,8 @@ struct DBGridPlace {
 };
 
 // Per-object code state: reset by the forms pass before each form, given what the layout found,
-// handed to the hint replay and taken back from it, read by the code translator (which hands
-// back the form-property flags its rules set) and by the run's project steps.
+// handed to the hint replay and taken back from it, read by the code translator and by the run's
+// project steps.
 struct FormCodeState {
     std::string CurrentOutputFile;                // target of every append and in-place line edit
     SelectionList DBGridList = emptySelection();  // subform controls shown as grids
@@ -100,11 +100,6 @@ struct FormCodeState {
     std::array<bool, 6> HelperWritten{};          // index 1 to 5, see HelperFunction
     bool FormPictureTile = false;
     bool FormPictureStretch = false;
-    bool UsesOpenArgs = false;
-    bool UsesFilter = false;
-    bool UsesFilterOn = false;
-    bool UsesOrderBy = false;
-    bool UsesOrderByOn = false;
     int FormRefused = 0;             // non-zero keeps the form out of the project
     std::string FormLoadStatements;  // each statement preceded by CR LF
     std::string LabelCaptionCode;
@@ -138,7 +133,6 @@ struct FormCodeState {
         DBGridPlaces.clear();
         clearHelperWritten();
         FormPictureTile = FormPictureStretch = false;
-        UsesOpenArgs = UsesFilter = UsesFilterOn = UsesOrderBy = UsesOrderByOn = false;
         FormRefused = 0;
         FormLoadStatements.clear();
         LabelCaptionCode.clear();

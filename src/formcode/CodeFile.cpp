@@ -47,28 +47,33 @@ std::string CodeFile::procedureName(std::string_view line) {
     return {};
 }
 
-void CodeFile::index(Line line, std::string block) {
+void CodeFile::index(Line line, const std::string& block) {
     std::string name = procedureName(*line);
     if (name.empty()) return;
-    procs_[folded(name)].push_back({line, nextOrder_++, std::move(block)});
+    procs_[folded(name)].push_back({line, nextOrder_++, block});
 }
 
 bool CodeFile::load() {
     if (loaded_) return true;
     auto f = files_.file(path_, false);
     if (!f) return false;
-    const auto& view = (*f)->lines();
-    lines_.assign(view.begin(), view.end());
+    // The lines move here until sync() hands them back: nothing reads the cached file meanwhile.
+    auto& cached = (*f)->editLines();
+    lines_.assign(std::make_move_iterator(cached.begin()), std::make_move_iterator(cached.end()));
+    cached.clear();
     procs_.clear();
     nextOrder_ = 0;
     std::string block;
     for (Line it = lines_.begin(); it != lines_.end(); ++it) {
-        if (auto open = blockForm(*it, kBlockOpening)) {
-            block = *open;
-        } else if (auto close = blockForm(*it, kBlockClosing)) {
-            if (vb::equalsNoCase(*close, block)) block.clear();
-        } else {
+        // A block's lines are comments, and a comment opens no procedure.
+        const std::string_view t = vb::TrimSpace(*it);
+        if (t.empty()) continue;
+        if (t[0] != '\'') {
             index(it, block);
+        } else if (auto open = blockForm(t, kBlockOpening)) {
+            block = *open;
+        } else if (auto close = blockForm(t, kBlockClosing)) {
+            if (vb::equalsNoCase(*close, block)) block.clear();
         }
     }
     loaded_ = true;

@@ -3,9 +3,10 @@
 // While a replay edits the file, CodeFile holds its lines in a list with an index of the
 // procedure headers by name, so finding a handler, renaming it and inserting lines into it cost
 // time in proportion to the procedure, not to the file: the replay of a form is linear in the
-// form's size. The file cache gets the lines back by sync(), which a replay calls before any
-// other writer (the line-editing library, the class-module writer, a nested replay) touches the
-// file and at its end; the next edit through CodeFile reads them again.
+// form's size. The lines move out of the file cache while CodeFile holds them; the cache gets
+// them back by sync(), which a replay calls before anything else (the line-editing library, the
+// class-module writer, a nested replay) reads or edits the file and at its end; the next edit
+// through CodeFile takes them again.
 //
 // A form's code block runs from its line "'PORTA Form Code for " & name to its line "'PORTA End
 // Form Code for " & name (or to the next block's opening line, or to the end of the file when the
@@ -99,7 +100,7 @@ private:
         std::string block;  // the form whose block holds it; "" outside every block
     };
     bool load();
-    void index(Line line, std::string block);
+    void index(Line line, const std::string& block);
     std::vector<Header>* headers(std::string_view name);
 
     platform::fs::FileSystem& files_;

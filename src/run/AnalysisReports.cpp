@@ -146,12 +146,12 @@ private:
         File& f = files_[module];
         const std::string base = s_.options.OutputFolder + MakeIdentifier(module);
         for (const char* ext : {".bas", ".frm", ".cls", ".dsr", ".ctl"}) {
-            if (!s_.fs->exists(base + ext)) continue;
-            auto text = s_.fs->readAll(base + ext);
-            if (!text) continue;
+            // The file's text as the cache holds it, read in place.
+            auto cached = s_.fs->file(base + ext, false);
+            if (!cached) continue;
             f.name = MakeIdentifier(module) + ext;
             // Lines end at LF (a CR before it is dropped); a last line without one is kept.
-            const std::string& t = *text;
+            const std::string& t = (*cached)->bytes();
             for (std::size_t start = 0; start < t.size();) {
                 const std::size_t lf = t.find('\n', start);
                 if (lf == std::string::npos) {

@@ -315,6 +315,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     }
 
     // Every project the run created or changed is saved with its edited components.
+    if (!s.cancelled()) KeepProjectEdits(s);
     if (s.fs)
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of",
                                 s.options.OutputFolder);

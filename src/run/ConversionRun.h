@@ -84,9 +84,15 @@ void CheckProcedureCalls(ConversionSession& s);
 // give), in s.run.LeftFromEarlierRun; they are kept, never passed off as this run's.
 void ListFilesLeftFromEarlierRun(ConversionSession& s);
 
-// Adds a file to the target project; the component becomes CurrentComponent. Files are flushed
-// to the host first.
+// Adds a file to the target project as the file cache holds it; the component becomes
+// CurrentComponent. The file reaches the host with the run's next flush.
 bool AddToProject(ConversionSession& s, const std::string& winPath);
+// A copy of a file (a template of the add-in folder) made in the file cache: it reaches the host
+// once, with the changes the run makes to it, at the next flush.
+vb::Status CopyIntoCache(ConversionSession& s, const std::string& from, const std::string& to);
+// What the closing steps changed in the target project's components goes into their cached
+// files, so the final flush writes each once and the project's save finds them written.
+void KeepProjectEdits(ConversionSession& s);
 
 void WriteSupportModule(ConversionSession& s);  // copy template, GetFormFromName, Main
 void WriteGetFormFromName(ConversionSession& s);

@@ -217,10 +217,14 @@ Converters defaultConverters() {
         translate::ProcessDeclarationsSection(s.CurrentComponent.get());
     };
     c.SilentIndent = [](ConversionSession& s, const std::string& path) {
-        // A file that is not there was reported by the step that should have written it.
-        if (s.fs->exists(path))
-            engine::CheckFileResult(s.diagnostics, platform::lineedit::SilentIndent(*s.fs, path),
-                                    "cannot indent", path);
+        // Re-indented on the text the translator left in the cache, in one piece. A file that is
+        // not there was reported by the step that should have written it.
+        if (!s.fs->exists(path)) return;
+        auto f = s.fs->file(path, false);
+        if (!engine::CheckFileResult(s.diagnostics, f ? vb::Status() : vb::Status(f.error()), "cannot indent",
+                                     path))
+            return;
+        (*f)->assign(platform::lineedit::SilentIndentText((*f)->bytes()));
     };
 
     c.ConfigureDBGridColumns = configureGrids;

@@ -73,7 +73,7 @@ struct Converters {
     std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;
     std::function<void(ConversionSession&)> WriteDataEnvironment;
-    // Line-editing library.
+    // Line-editing library: re-indents the file's text as the file cache holds it.
     std::function<void(ConversionSession&, const std::string& path)> SilentIndent;
 };
 

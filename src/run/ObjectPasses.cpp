@@ -3,6 +3,7 @@
 // final file, the intermediate file deleted, re-indented, added to the project.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/ConversionLog.h"
@@ -53,7 +54,8 @@ struct FormPropertyUse {
 };
 
 FormPropertyUse propertiesOfCode(const translate::TranslationResult& c) {
-    return {c.UsesOpenArgs, c.UsesFilter, c.UsesFilterOn, c.UsesOrderBy, c.UsesOrderByOn};
+    const translate::FormPropertyFlags& f = c.formFlags;
+    return {f.UsesOpenArgs, f.UsesFilter, f.UsesFilterOn, f.UsesOrderBy, f.UsesOrderByOn};
 }
 
 // The property procedures of a form whose code uses OpenArgs, Filter, FilterOn, OrderBy or
@@ -217,11 +219,15 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
 
 namespace {
 
-// Adds the file as the cache holds it (the project reads it through the cache).
+// Adds the file as the cache holds it: its text split in place, no copy of it read back.
 bool addComponent(ConversionSession& s, const std::string& winPath) {
     if (s.fs) s.fs->closeAll();
     if (!s.TargetProject) return false;
-    auto c = s.TargetProject->AddFile(winPath);
+    platform::fs::MemFile* cached = nullptr;
+    if (s.fs)
+        if (auto f = s.fs->file(winPath, false)) cached = *f;
+    auto c = cached ? s.TargetProject->AddFileLines(winPath, platform::ide::splitCodeLines(cached->bytes()))
+                    : s.TargetProject->AddFile(winPath);
     if (!c) {
         warn(s, winPath, "not added to the project: " + c.error().description);
         return false;
@@ -247,11 +253,22 @@ void keepComponentEdits(ConversionSession& s, const std::string& winPath) {
 }  // namespace
 
 bool AddToProject(ConversionSession& s, const std::string& winPath) {
-    if (s.fs) {
-        s.fs->closeAll();
-        engine::CheckFileResult(s.diagnostics, s.fs->flush(winPath), "cannot write", winPath);
-    }
     return addComponent(s, winPath);
+}
+
+vb::Status CopyIntoCache(ConversionSession& s, const std::string& from, const std::string& to) {
+    if (!s.fs) return vb::makeError(vb::err::FileNotFound, "File not found");
+    auto bytes = s.fs->readAll(from);
+    if (!bytes) return bytes.error();
+    return s.fs->writeAll(to, *bytes);
+}
+
+void KeepProjectEdits(ConversionSession& s) {
+    if (!s.fs || !s.TargetProject) return;
+    for (const auto& c : s.TargetProject->components())
+        if (c->modified() && !c->FileName().empty())
+            engine::CheckFileResult(s.diagnostics, s.fs->writeAll(c->FileName(), c->fileText()),
+                                    "cannot write", c->FileName());
 }
 
 void MacrosPass(ConversionSession& s, const Converters& c) {
@@ -373,7 +390,8 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     if (code.FormRefused == 0 && addComponent(s, formFile)) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
-        if (text.UsesFilter || text.UsesFilterOn || text.UsesOrderBy || text.UsesOrderByOn)
+        if (const translate::FormPropertyFlags& f = text.formFlags;
+            f.UsesFilter || f.UsesFilterOn || f.UsesOrderBy || f.UsesOrderByOn)
             addRecordSourceConstant(s, m, name);
         if (!code.DBGridList.empty() && !code.DBGridList[0].empty())
             c.ConfigureDBGridColumns(s, code.DBGridPlaces, name);
@@ -415,13 +433,19 @@ void FormsPass(ConversionSession& s, const Converters& c) {
     s.code = std::move(code);
 }
 
-// The report's event properties: a macro (or a function expression) of OnOpen, OnClose,
-// OnActivate and OnDeactivate is called from the DataReport event that stands for it; an event a
+// The calls a report's event properties make: a macro (or a function expression) of OnOpen,
+// OnClose, OnActivate and OnDeactivate is called from the DataReport event that stands for it
+// (OnOpen's from DataReport_Initialize, added to the report's run-time code); an event a
 // DataReport has not (OnNoData, OnPage, a section's OnFormat, OnPrint, OnRetreat) is logged.
-static void reportEventCalls(ConversionSession& s, const Converters& c, const std::string& name) {
-    s.code.ReportEventCalls.clear();
+struct ReportEvents {
+    std::string initializeCalls;  // each call preceded by CR LF
+    std::vector<std::pair<std::string, std::string>> eventCalls;
+};
+
+static ReportEvents reportEventCalls(ConversionSession& s, const Converters& c, const std::string& name) {
+    ReportEvents events;
     const platform::access::Form* report = s.AccessApp ? s.AccessApp->findReport(name) : nullptr;
-    if (!report) return;
+    if (!report) return events;
     auto valueOf = [](const platform::access::AccessObject& o, std::string_view property) {
         auto v = o.prop(property);
         return v ? std::string(vb::Trim(vb::textOf(*v))) : std::string();
@@ -450,9 +474,9 @@ static void reportEventCalls(ConversionSession& s, const Converters& c, const st
         if (value.empty() || value == "[Event Procedure]") continue;
         const std::string call = callOf(value, e.property);
         if (*e.header == '\0')
-            s.code.ReportInitCode += "\r\n" + call;
+            events.initializeCalls += "\r\n" + call;
         else
-            s.code.ReportEventCalls.emplace_back(e.header, call);
+            events.eventCalls.emplace_back(e.header, call);
     }
     auto leftOutEvent = [&](const std::string& where, const char* property, const std::string& value) {
         warn(s, name,
@@ -470,43 +494,64 @@ static void reportEventCalls(ConversionSession& s, const Converters& c, const st
             if (const std::string value = valueOf(**section, property); !value.empty())
                 leftOutEvent("of section " + sectionName + ": ", property, value);
     }
+    return events;
+}
+
+// One report's trip, as a chain of values: its designer, the run-time code and event calls put
+// into the code state carried from report to report (handed back as the next state), its Access
+// code appended, the translated text, and the project.
+static engine::FormCodeState convertReport(ConversionSession& s, const Converters& c, int index,
+                                           engine::FormCodeState code) {
+    const std::string& out = s.options.OutputFolder;
+    auto& doCmd = s.AccessApp->doCmd();
+    const std::string name = s.ReportList[static_cast<std::size_t>(index)];
+    const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
+    engine::CheckFileResult(s.diagnostics,
+                            CopyIntoCache(s, s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx"),
+                            "cannot write", out + id + ".dsx");
+    code.ReportInitCode = c.ConvertReport(s, name);
+    ReportEvents events = reportEventCalls(s, c, name);
+    code.ReportInitCode += events.initializeCalls;
+    code.ReportEventCalls = std::move(events.eventCalls);
+    const std::string designerFile = out + id + ".dsr";
+    if (!s.fs->exists(designerFile)) {
+        leaveOut(s, name, "report not converted", "no designer was written");
+        advance(s, 1, name);
+        return code;
+    }
+    (void)doCmd.openReport(name, view::Design);
+    c.WriteClassModule(s, name, designerFile, kCodeReport);
+    (void)doCmd.close(obj::Report, name, save::No);
+    std::string intermediate = out + "REPT_" + id + ".txt";
+    if (s.fs->exists(intermediate))
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    engine::CheckFileResult(s.diagnostics, s.fs->rename(designerFile, intermediate), "cannot rename",
+                            designerFile);
+    c.TranslateCode(s, code, intermediate, kCodeReport);
+    engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    c.SilentIndent(s, designerFile);
+    addComponent(s, designerFile);
+    engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
+    ++s.run.ObjectsDone;
+    advance(s, 1, name);
+    return code;
 }
 
 void ReportsPass(ConversionSession& s, const Converters& c) {
     const std::string& out = s.options.OutputFolder;
-    auto& doCmd = s.AccessApp->doCmd();
     if (c.PlanReports && upperBound(s.ReportList) > 0) c.PlanReports(s);
+    // The code state goes from report to report and back to the session for the modules.
+    engine::FormCodeState code = std::move(s.code);
+    bool cancelled = false;
     for (int i = 1; i <= upperBound(s.ReportList); ++i) {
-        if (s.cancelled()) return;
-        const std::string name = s.ReportList[static_cast<std::size_t>(i)];
-        const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
-        engine::CheckFileResult(s.diagnostics,
-                                s.fs->fileCopy(s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx"),
-                                "cannot write", out + id + ".dsx");
-        s.code.ReportInitCode = c.ConvertReport(s, name);
-        reportEventCalls(s, c, name);
-        const std::string designerFile = out + id + ".dsr";
-        if (!s.fs->exists(designerFile)) {
-            leaveOut(s, name, "report not converted", "no designer was written");
-            advance(s, 1, name);
-            continue;
+        if (s.cancelled()) {
+            cancelled = true;
+            break;
         }
-        (void)doCmd.openReport(name, view::Design);
-        c.WriteClassModule(s, name, designerFile, kCodeReport);
-        (void)doCmd.close(obj::Report, name, save::No);
-        std::string intermediate = out + "REPT_" + id + ".txt";
-        if (s.fs->exists(intermediate))
-            engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        engine::CheckFileResult(s.diagnostics, s.fs->rename(designerFile, intermediate), "cannot rename",
-                                designerFile);
-        c.TranslateCode(s, s.code, intermediate, kCodeReport);
-        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-        c.SilentIndent(s, designerFile);
-        addComponent(s, designerFile);
-        engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
-        ++s.run.ObjectsDone;
-        advance(s, 1, name);
+        code = convertReport(s, c, i, std::move(code));
     }
+    s.code = std::move(code);
+    if (cancelled) return;
     if (upperBound(s.ReportList) > 0 && c.WriteDataEnvironment && s.TargetProject &&
         !s.TargetProject->component("rptEnvironment")) {
         c.WriteDataEnvironment(s);

@@ -402,8 +402,18 @@ struct Procedure {
     bool isPrivate;
 };
 
+// What the first look at a code line found: its tokens and the names it declares. The calls are
+// read from the same tokens afterwards; a line changed since (made Public) is read again.
+struct LineFacts {
+    vba::Tokens toks;
+    std::vector<std::string> declared;
+    bool procedure = false;
+    bool isPrivate = false;
+};
+
 struct ModuleNames {
-    std::set<std::string> local;  // every name the component declares or names as a control
+    std::set<std::string> local;   // every name the component declares or names as a control
+    std::vector<LineFacts> lines;  // by code line, from 0; empty for blank and comment lines
 };
 
 // The names one code line declares: procedures (with their parameters), variables, constants,
@@ -470,6 +480,22 @@ void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<st
     }
 }
 
+// The control a line of a file names when it is a "Begin <class> <name>" line.
+void AddControlName(std::string_view line, std::set<std::string>& names) {
+    const std::string_view t = Trim(line);
+    if (t.substr(0, 6) != "Begin ") return;
+    const std::size_t blank = t.rfind(' ');
+    if (blank != std::string_view::npos) names.insert(Fold(t.substr(blank + 1)));
+}
+
+// The same for a text that may hold several lines (a code line an edit gave a line end).
+void AddControlNames(std::string_view text, std::set<std::string>& names) {
+    if (text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos)
+        AddControlName(text, names);
+    else
+        for (std::string_view l : vb::SplitLines(text)) AddControlName(l, names);
+}
+
 bool IsCode(ComponentType t) {
     return t == ComponentType::StdModule || t == ComponentType::ClassModule || t == ComponentType::VBForm ||
            t == ComponentType::VBMDIForm || t == ComponentType::UserControl ||
@@ -496,29 +522,28 @@ void CheckProcedureCalls(ConversionSession& s) {
         if (c->Type() == ComponentType::VBForm || c->Type() == ComponentType::VBMDIForm ||
             c->Type() == ComponentType::UserControl)
             for (const char* m : kFormMethods) own.local.insert(m);
-        // The controls of a form, from its "Begin <class> <name>" lines.
-        const std::string file = c->fileText();
-        for (std::string_view l : vb::SplitLines(file)) {
-            const std::string_view t = Trim(l);
-            if (t.substr(0, 6) != "Begin ") continue;
-            const std::size_t blank = t.rfind(' ');
-            if (blank != std::string_view::npos) own.local.insert(Fold(t.substr(blank + 1)));
-        }
+        // The controls of a form, from the "Begin <class> <name>" lines of its file: those of its
+        // header, of the controls added in the designer and of its code.
+        for (const std::string& l : c->headerLines()) AddControlName(l, own.local);
+        for (const auto& d : c->designerControls())
+            if (!d.name.empty()) AddControlName("Begin " + d.progId + " " + d.name, own.local);
         const bool standard = c->Type() == ComponentType::StdModule;
         const auto& lines = c->codeModule().lines();
+        own.lines.resize(lines.size());
         for (std::size_t n = 0; n < lines.size(); ++n) {
+            AddControlNames(lines[n], own.local);
             const std::string_view line = Trim(lines[n]);
             if (line.empty() || line[0] == '\'') continue;
-            const vba::Tokens toks = vba::Tokenize(line);
-            std::vector<std::string> declared;
-            bool procedure = false, isPrivate = false;
-            Declarations(line, toks, declared, procedure, isPrivate);
+            LineFacts& facts = own.lines[n];
+            facts.toks = vba::Tokenize(line);
+            Declarations(line, facts.toks, facts.declared, facts.procedure, facts.isPrivate);
+            const std::vector<std::string>& declared = facts.declared;
             for (std::size_t d = 0; d < declared.size(); ++d) {
                 const std::string f = Fold(declared[d]);
                 own.local.insert(f);
                 // The first name of a Public line of a standard module is seen everywhere.
-                if (standard && d == 0 && !isPrivate) global.insert(f);
-                if (standard && d == 0 && procedure && isPrivate)
+                if (standard && d == 0 && !facts.isPrivate) global.insert(f);
+                if (standard && d == 0 && facts.procedure && facts.isPrivate)
                     privates[f].push_back({c.get(), static_cast<int>(n) + 1, true});
             }
         }
@@ -530,12 +555,14 @@ void CheckProcedureCalls(ConversionSession& s) {
             access = true;
     std::map<std::string, std::pair<std::string, int>> missing;  // folded name: spelling, calls
     std::set<std::string> madePublic;
+    std::set<std::pair<platform::ide::VBComponent*, int>> changedLines;  // made Public: read again
     for (platform::ide::VBComponent* c : components) {
-        const ModuleNames& own = names[c];
+        ModuleNames& own = names[c];
         bool inType = false;
         bool continued = false, commentContinued = false;  // how the line before ended
-        for (const std::string& raw : c->codeModule().lines()) {
-            const std::string_view line = Trim(raw);
+        const auto& codeLines = c->codeModule().lines();
+        for (std::size_t n = 0; n < codeLines.size(); ++n) {
+            const std::string_view line = Trim(codeLines[n]);
             const bool afterContinuation = continued;
             const bool inComment = commentContinued;
             const bool endsContinued = line.size() >= 2 && line.substr(line.size() - 2) == " _";
@@ -543,14 +570,18 @@ void CheckProcedureCalls(ConversionSession& s) {
                 continued = commentContinued = endsContinued && !line.empty();
                 continue;
             }
-            const vba::Tokens toks = vba::Tokenize(line);
-            const auto& k = toks.list;
+            LineFacts& facts = own.lines[n];
+            if (changedLines.count({c, static_cast<int>(n) + 1})) {
+                facts = LineFacts{};
+                facts.toks = vba::Tokenize(line);
+                Declarations(line, facts.toks, facts.declared, facts.procedure, facts.isPrivate);
+            }
+            const auto& k = facts.toks.list;
             continued = endsContinued;
             commentContinued = endsContinued && !k.empty() && k.back().kind == vba::Tok::Comment;
             // Declarations call nothing; neither do the members of a Type.
-            std::vector<std::string> declared;
-            bool procedure = false, isPrivate = false;
-            Declarations(line, toks, declared, procedure, isPrivate);
+            const std::vector<std::string>& declared = facts.declared;
+            const bool procedure = facts.procedure;
             if (!k.empty() && vba::IsWord(line, k[0], "End") && k.size() > 1 &&
                 (vba::IsWord(line, k[1], "Type") || vba::IsWord(line, k[1], "Enum"))) {
                 inType = false;
@@ -601,6 +632,7 @@ void CheckProcedureCalls(ConversionSession& s) {
                         std::string changed = *text;
                         changed.replace(at, 8, "Public ");
                         (void)proc.component->codeModule().ReplaceLine(proc.line, changed);
+                        changedLines.insert({proc.component, proc.line});
                         madePublic.insert(f);
                         if (s.diagnostics)
                             s.diagnostics->warning(

@@ -97,7 +97,7 @@ void WriteGetFormFromName(ConversionSession& s) {
 
 void WriteSupportModule(ConversionSession& s) {
     const std::string file = s.options.OutputFolder + kSupportFile;
-    if (auto st = s.fs->fileCopy(s.AddinFolder + "\\" + kSupportFile, file); !st)
+    if (auto st = CopyIntoCache(s, s.AddinFolder + "\\" + kSupportFile, file); !st)
         warn(s, file, "support module template missing: " + st.error().description);
     WriteGetFormFromName(s);
 
@@ -176,7 +176,7 @@ void AddConversionCodeModule(ConversionSession& s) {
 
 void AddMDIParent(ConversionSession& s) {
     const std::string file = s.options.OutputFolder + kMdiFile;
-    if (auto st = s.fs->fileCopy(s.AddinFolder + "\\" + kMdiFile, file); !st) {
+    if (auto st = CopyIntoCache(s, s.AddinFolder + "\\" + kMdiFile, file); !st) {
         warn(s, file, "MDI parent template missing: " + st.error().description);
         return;
     }

@@ -249,7 +249,7 @@ const TranslationState::LayoutControl* LayoutControl(const TranslationState& st,
 const engine::FormCodeState::AccessControl* AccessControl(const TranslationContext& ctx,
                                                           std::string_view name) {
     // The code names a control "Lanes SF" as Me![Lanes SF], read here as Me.Lanes_SF.
-    for (const auto& c : ctx.form.AccessControls)
+    for (const auto& c : ctx.form->AccessControls)
         if (EqualsNoCase(c.name, name) || EqualsNoCase(engine::MakeIdentifier(c.name), name)) return &c;
     return nullptr;
 }

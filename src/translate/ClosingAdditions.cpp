@@ -19,7 +19,7 @@ std::string SubName(std::string_view line) {
 }
 
 void PictureBlock(LineStep& step) {
-    const engine::FormCodeState& f = step.context().form;
+    const engine::FormCodeState& f = *step.context().form;
     if (f.FormPictureStretch) {
         step.writeBefore("Me.PaintPicture Me.Picture, 0, 0, Me.Width, Me.Height");
     } else if (f.FormPictureTile) {
@@ -37,7 +37,7 @@ void reportEventCalls(LineStep& step, std::string_view written) {
     const std::string name = SubName(written);
     if (name.empty()) return;
     TranslationState& st = step.state();
-    for (const auto& [header, calls] : step.context().form.ReportEventCalls) {
+    for (const auto& [header, calls] : step.context().form->ReportEventCalls) {
         if (!EqualsNoCase(SubName(header), name)) continue;
         st.ReportEventProceduresSeen.push_back(name);
         step.writeBefore(calls);
@@ -58,7 +58,7 @@ public:
         if (st.Kind != CodeKind::Form) return;
         const std::string name = SubName(written);
         if (name.empty()) return;
-        const engine::FormCodeState& f = step.context().form;
+        const engine::FormCodeState& f = *step.context().form;
         auto counted = [&](std::string text) {
             step.writeBefore(std::move(text));
             ++st.TotalLines;
@@ -83,7 +83,7 @@ public:
 
     void atEnd(LineStep& step) override {
         TranslationState& st = step.state();
-        const engine::FormCodeState& f = step.context().form;
+        const engine::FormCodeState& f = *step.context().form;
         auto counted = [&](std::string text, int n = 1) {
             step.writeBefore(std::move(text));
             st.TotalLines += n;

@@ -74,7 +74,7 @@ void LoadContext(TranslationContext& ctx, const TranslateEnv& env, const engine:
     // from its list.
     if (env.FormVbNames && !env.FormVbNames->names().empty()) ctx.RunNames = env.FormVbNames;
     ctx.SupportCodeFlags = supportFlags;
-    ctx.form = code;
+    ctx.form = &code;
 }
 
 // The record-source fields of the forms of this run: the form being translated is preferred
@@ -179,11 +179,6 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
                                 const std::string& intermediatePath, int Kind) {
     TranslationResult result;
     result.supportFlags = supportFlags;
-    result.UsesOpenArgs = code.UsesOpenArgs;
-    result.UsesFilter = code.UsesFilter;
-    result.UsesFilterOn = code.UsesFilterOn;
-    result.UsesOrderBy = code.UsesOrderBy;
-    result.UsesOrderByOn = code.UsesOrderByOn;
     const std::string& intermediate = intermediatePath;
     const std::string fileName = engine::FileNameFromPath(intermediate);
     std::string base = BaseNameFromIntermediate(intermediate);
@@ -263,11 +258,7 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
     const std::string text = TranslateText(input, kind, base, pipeline, ctx);
     result.written = engine::CheckFileResult(env.sink, files.writeAll(output, text), "cannot write", output);
     result.supportFlags = ctx.SupportCodeFlags;
-    result.UsesOpenArgs = ctx.form.UsesOpenArgs;
-    result.UsesFilter = ctx.form.UsesFilter;
-    result.UsesFilterOn = ctx.form.UsesFilterOn;
-    result.UsesOrderBy = ctx.form.UsesOrderBy;
-    result.UsesOrderByOn = ctx.form.UsesOrderByOn;
+    result.formFlags = ctx.formFlags;
     result.OpenArgsTargets = std::move(ctx.OpenArgsTargets);
     result.FilterTargets = std::move(ctx.FilterTargets);
     return result;

@@ -67,9 +67,8 @@ struct TranslationResult {
     bool written = false;    // the final file was written
     // The support routines after this code: those passed in and those it needs.
     engine::SupportCodeFlags supportFlags;
-    // The form properties the code uses (the flags passed in, and those it set).
-    bool UsesOpenArgs = false, UsesFilter = false, UsesFilterOn = false, UsesOrderBy = false,
-         UsesOrderByOn = false;
+    // The form properties the code uses.
+    FormPropertyFlags formFlags;
     // Converted forms (VB names) the code opens with open arguments or with a where condition.
     std::vector<std::string> OpenArgsTargets;
     std::vector<std::string> FilterTargets;

@@ -50,7 +50,7 @@ public:
         // An inlined subform's code follows its own controls' names and reaches its Parent on Me.
         if (const engine::LaidOutForm* inlined = inlinedForm(step)) {
             step.line() =
-                RenameInlinedReferences(step.line(), step.context().form.LaidOutForms, *inlined,
+                RenameInlinedReferences(step.line(), step.context().form->LaidOutForms, *inlined,
                                         [&](const engine::LaidOutForm& holder, const std::string& member) {
                                             return parentField(step, holder, member);
                                         });
@@ -61,13 +61,13 @@ public:
             step.markNotTranslated(1);
             return true;
         }
-        const auto& renames = step.context().form.ControlRenames;
+        const auto& renames = step.context().form->ControlRenames;
         if (!renames.empty()) step.line() = RenameControlReferences(step.line(), renames);
         return true;
     }
     void onHeader(LineStep& step, bool) override {
         const engine::LaidOutForm* inlined = inlinedForm(step);
-        const auto& renames = inlined ? inlined->Renames : step.context().form.ControlRenames;
+        const auto& renames = inlined ? inlined->Renames : step.context().form->ControlRenames;
         if (!renames.empty()) step.line() = RenameEventHeader(step.line(), renames);
     }
 
@@ -88,7 +88,7 @@ private:
     }
 
     static const engine::LaidOutForm* inlinedForm(LineStep& step) {
-        const auto* f = FindLaidOutForm(step.context().form.LaidOutForms, step.state().CodeBlockForm);
+        const auto* f = FindLaidOutForm(step.context().form->LaidOutForms, step.state().CodeBlockForm);
         return f && !f->Parent.empty() ? f : nullptr;
     }
 };

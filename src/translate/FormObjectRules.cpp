@@ -110,15 +110,15 @@ private:
             } else if (EqualsNoCase(m, "GoToPage")) {
                 return pageMove(step, prefix, pos);
             } else if (EqualsNoCase(m, "OpenArgs")) {
-                ctx.form.UsesOpenArgs = true;
+                ctx.formFlags.UsesOpenArgs = true;
             } else if (EqualsNoCase(m, "Filter")) {
-                ctx.form.UsesFilter = true;
+                ctx.formFlags.UsesFilter = true;
             } else if (EqualsNoCase(m, "FilterOn")) {
-                ctx.form.UsesFilterOn = true;
+                ctx.formFlags.UsesFilterOn = true;
             } else if (EqualsNoCase(m, "OrderBy")) {
-                ctx.form.UsesOrderBy = true;
+                ctx.formFlags.UsesOrderBy = true;
             } else if (EqualsNoCase(m, "OrderByOn")) {
-                ctx.form.UsesOrderByOn = true;
+                ctx.formFlags.UsesOrderByOn = true;
             } else if (prefix == "Me" && !m.empty() && ctx.FindFieldForm &&
                        !IsLayoutControl(step.state(), m)) {
                 // A record-source field: the form being translated first, then any form.

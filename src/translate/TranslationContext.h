@@ -34,10 +34,12 @@ struct TranslationContext {
     }
     // Support routines the generated support module must carry (template 700 + index).
     engine::SupportCodeFlags SupportCodeFlags;
-    // The per-object code state of the form or report being translated: the form-property flags
-    // the rules set, the collected code the closing additions write. The run's state is held
-    // here while its code is translated.
-    engine::FormCodeState form;
+    // The per-object code state of the form or report being translated, as its caller holds it
+    // (renames, Access controls, the collected code the closing additions write); read only. An
+    // empty state when the caller gives none.
+    const engine::FormCodeState* form = &NoFormCode();
+    // The form properties the rules find the code using, handed back with the result.
+    FormPropertyFlags formFlags;
     // Converted forms (VB names) this code opens with open arguments or with a where condition:
     // the run gives them the OpenArgs or Filter property.
     std::vector<std::string> OpenArgsTargets;
@@ -51,6 +53,11 @@ struct TranslationContext {
     std::function<bool(const std::string& vbFormName)> FormHasNoRecords;
     // Type of a saved query of the working copy, when it has one of that name.
     std::function<std::optional<int>(const std::string& queryName)> QueryType;
+
+    static const engine::FormCodeState& NoFormCode() {
+        static const engine::FormCodeState none;
+        return none;
+    }
 
     mutable std::shared_ptr<const engine::FormNames> formVbNames_;
     mutable std::size_t formVbNamesOf_ = 0;

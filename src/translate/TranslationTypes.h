@@ -68,6 +68,17 @@ private:
     std::vector<ModuleStats> stats_;
 };
 
+// The form properties a form's code uses (Me.OpenArgs, Me.Filter, ...), as the rules find them:
+// the run gives the form their property procedures.
+struct FormPropertyFlags {
+    bool UsesOpenArgs = false;
+    bool UsesFilter = false;
+    bool UsesFilterOn = false;
+    bool UsesOrderBy = false;
+    bool UsesOrderByOn = false;
+    bool operator==(const FormPropertyFlags&) const = default;
+};
+
 // The conversion options and source facts the rule groups read.
 struct TranslationOptions {
     bool UseADO = false;        // DataErr As Long in a form's Error function

@@ -71,7 +71,8 @@ protected:
                                                          const engine::FormCodeState& code,
                                                          const std::string& path, int kind) {
             translate::TranslationResult r = translate(s, code, path, kind);
-            if (kind == kCodeForm && contains(path, "Orders")) r.UsesFilter = r.UsesFilterOn = true;
+            if (kind == kCodeForm && contains(path, "Orders"))
+                r.formFlags.UsesFilter = r.formFlags.UsesFilterOn = true;
             return r;
         };
         // The replay deletes each hint file: the test keeps what it read.
@@ -372,11 +373,27 @@ TEST_F(ConversionRunTest, EachFileOfAnObjectsTripReachesTheDiskOnce) {
             !lower.ends_with(".dsr"))
             continue;
         EXPECT_GE(writes[name], 1) << name;
-        // The support module is no object's trip: the project's closing steps finish it.
-        if (name != "PortaConversionCode.bas") {
-            EXPECT_EQ(writes[name], 1) << name;
-        }
+        EXPECT_EQ(writes[name], 1) << name;
     }
+    // Nor do the files the closing steps finish (the support module, the MDI parent), a report's
+    // .dsx or the project file: every file of the run is written once.
+    for (const auto& [name, count] : writes) EXPECT_EQ(count, 1) << name;
+}
+
+TEST_F(ConversionRunTest, AnMdiProjectsFilesReachTheDiskOnce) {
+    std::map<std::string, int> writes;  // host file name: host writes
+    assembly_->fs().setHostWriteFault([&](const stdfs::path& p) {
+        if (p.parent_path() == out_) ++writes[p.filename().string()];
+        return 0;
+    });
+    ConversionSession s;
+    prepare(s);
+    s.options.IsMDI = true;
+    ConvertDatabase(s, services_);
+    assembly_->fs().setHostWriteFault(nullptr);
+    EXPECT_FALSE(s.run.Failed);
+    EXPECT_EQ(writes["MDIParent.frm"], 1);
+    for (const auto& [name, count] : writes) EXPECT_EQ(count, 1) << name;
 }
 
 TEST(ConversionRunText, RecordSourceTakesAnAppendedWhereOrOrderBy) {

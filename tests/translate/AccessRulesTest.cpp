@@ -320,7 +320,7 @@ TEST(FormObjects, TableOfReferences) {
         setup);
     for (const char* member : {"OpenArgs", "Filter", "FilterOn", "OrderBy", "OrderByOn"}) {
         LineResult r = RunBody({std::string("x = Me.") + member});
-        const engine::FormCodeState& f = r.ctx.form;
+        const FormPropertyFlags& f = r.ctx.formFlags;
         const std::vector<bool> flags{f.UsesOpenArgs, f.UsesFilter, f.UsesFilterOn, f.UsesOrderBy,
                                       f.UsesOrderByOn};
         EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1) << member;
@@ -409,7 +409,9 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
         RecordingTranslationLog log;
         TranslationContext ctx;
         ctx.log = &log;
-        flags(ctx.form);
+        engine::FormCodeState form;
+        flags(form);
+        ctx.form = &form;
         std::vector<std::string> in{"VERSION 5.00", "Begin VB.Form Orders", "End"};
         in.insert(in.end(), code.begin(), code.end());
         static const RulePipeline pipeline = MakeStandardPipeline();
@@ -1046,10 +1048,12 @@ TEST(AccessMembers, TableOfReferences) {
     host.layout = {"Begin MSAdodcLib.Adodc datOrders", "End", "Begin MSAdodcLib.Adodc datOrder_Lines", "End",
                    "Begin VB.TextBox txtQty",          "End"};
     host.more = [](TranslationContext& ctx) {
-        ctx.form.AccessControls = {{"sfrLines", "Subform", "Order Lines"},
-                                   {"sfrGone", "Subform", "Gone"},
-                                   {"cht Sales", "Chart", ""},
-                                   {"Detail", "Section", ""}};
+        static engine::FormCodeState form;
+        form.AccessControls = {{"sfrLines", "Subform", "Order Lines"},
+                               {"sfrGone", "Subform", "Gone"},
+                               {"cht Sales", "Chart", ""},
+                               {"Detail", "Section", ""}};
+        ctx.form = &form;
     };
     CheckRows(
         {

@@ -110,8 +110,10 @@ TEST(InlinedFormCode, TranslatedInTheirBlocks) {
     TranslationContext ctx;
     RecordingTranslationLog log;
     ctx.log = &log;
-    ctx.form.LaidOutForms = kForms;
-    ctx.form.ControlRenames = {{"Date", "DateA"}, {"Colour", "ColourA"}};
+    engine::FormCodeState form;
+    form.LaidOutForms = kForms;
+    form.ControlRenames = {{"Date", "DateA"}, {"Colour", "ColourA"}};
+    ctx.form = &form;
     const std::string input =
         "VERSION 5.00\r\nBegin VB.Form frmHead\r\n  Begin VB.TextBox Colour\r\n  End\r\n  Begin VB.TextBox "
         "ColourA\r\n"

@@ -16,7 +16,7 @@ std::string Translate(CodeKind kind, const std::string& code, engine::FormCodeSt
     RecordingTranslationLog log;
     TranslationContext ctx;
     ctx.log = &log;
-    ctx.form = std::move(form);
+    ctx.form = &form;
     std::string in = kind == CodeKind::Module ? "" : "VERSION 5.00\r\nBegin VB.Form X\r\nEnd\r\n";
     const std::string out = TranslateText(in + code, kind, "X", pipeline, ctx);
     if (stats) *stats = log.statsRows().at(0);

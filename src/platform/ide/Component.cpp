@@ -61,9 +61,13 @@ void DesignerControl::set(const std::string& property, const std::string& value)
 }
 
 std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, const std::string& text) {
+    return fromLines(winPath, splitCodeLines(text));
+}
+
+std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
+                                                    std::vector<std::string> lines) {
     auto c = std::make_shared<VBComponent>();
     c->fileName_ = winPath;
-    std::vector<std::string> lines = splitCodeLines(text);
     std::string ext = extensionOf(winPath);
     if (ext == "frm")
         c->type_ = ComponentType::VBForm;
@@ -123,9 +127,10 @@ std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, c
     // Keep blank lines between the header and the code with the code.
     std::size_t codeStart = i;
     while (codeStart > 0 && trim(lines[codeStart - 1]).empty()) --codeStart;
-    c->header_.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(codeStart));
+    const auto codeBegin = lines.begin() + static_cast<std::ptrdiff_t>(codeStart);
+    c->header_.assign(std::make_move_iterator(lines.begin()), std::make_move_iterator(codeBegin));
     c->code_ = CodeModule(
-        std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(codeStart), lines.end()));
+        std::vector<std::string>(std::make_move_iterator(codeBegin), std::make_move_iterator(lines.end())));
     if (c->name_.empty()) c->name_ = beginName;
     if (c->name_.empty()) {
         // A bare module: its file name without extension.

@@ -12,6 +12,9 @@ public:
     explicit FsFileStore(fs::FileSystem& files) : fs_(files) {}
     vb::Result<std::string> readFile(const std::string& winPath) override { return fs_.readAll(winPath); }
     vb::Status writeFile(const std::string& winPath, const std::string& bytes) override {
+        // A file this run has written already as it stands, and that reached the host, stays.
+        if (fs_.writtenByRun(winPath))
+            if (auto f = fs_.file(winPath, false); f && !(*f)->dirty() && (*f)->bytes() == bytes) return {};
         if (auto s = fs_.writeAll(winPath, bytes); !s) return s;
         return fs_.flush(winPath);
     }

@@ -67,6 +67,8 @@ public:
     // Reads a component from the text of its file; the name comes from "Attribute VB_Name" or
     // the top "Begin" line, the type from the file's extension and header.
     static std::shared_ptr<VBComponent> fromFile(const std::string& winPath, const std::string& text);
+    // The same from the file's lines (without their line ends), taken over.
+    static std::shared_ptr<VBComponent> fromLines(const std::string& winPath, std::vector<std::string> lines);
 
     const std::string& Name() const { return name_; }
     ComponentType Type() const { return type_; }
@@ -77,6 +79,10 @@ public:
     // Controls added in the designer; written into the form file when the project is saved.
     DesignerControl& addDesignerControl(const std::string& progId, const std::string& name);
     const std::vector<DesignerControl>& designerControls() const { return designerControls_; }
+
+    // The lines of the file above the code, as read (each one line of the file; without the
+    // controls added in the designer).
+    const std::vector<std::string>& headerLines() const { return header_; }
 
     // The "Object = " lines of the file's header as {class reference, library file}.
     const std::vector<std::pair<std::string, std::string>>& objectReferences() const { return objects_; }
@@ -155,6 +161,9 @@ public:
     std::shared_ptr<VBComponent> component(const std::string& name) const;  // exact name
     // Reads the file and adds it; fails when the file cannot be read or the name is taken.
     vb::Result<std::shared_ptr<VBComponent>> AddFile(const std::string& winPath);
+    // Adds the file from its lines, as its holder has them already (nothing is read).
+    vb::Result<std::shared_ptr<VBComponent>> AddFileLines(const std::string& winPath,
+                                                          std::vector<std::string> lines);
     vb::Status Remove(const std::shared_ptr<VBComponent>& component);
 
     References& references() { return references_; }

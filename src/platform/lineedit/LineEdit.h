@@ -21,6 +21,9 @@ namespace platform::lineedit {
 // blanks a level, continuation lines one level deeper). Idempotent. Leaves the file unchanged
 // when it cannot be read.
 vb::Status SilentIndent(fs::FileSystem& fs, std::string_view path);
+// The same on a file's text: the re-indented text, its lines ending in CR LF (the last one only
+// when the text's last line has a line end).
+std::string SilentIndentText(std::string_view text);
 
 // Where 0: NewLine becomes the line right after AnchorLine (so of several lines inserted under one
 // anchor the last stands first). Where 1: NewLine becomes the last line of the block AnchorLine

@@ -13,6 +13,7 @@
 
 #include "platform/lineedit/LineEdit.h"
 #include "platform/lineedit/LineText.h"
+#include "vb/Text.h"
 
 namespace platform::lineedit {
 
@@ -48,12 +49,15 @@ bool isVersionOrObject(std::string_view l) {
     return startsWithWord(l, "VERSION") || startsWithWord(l, "Object") || l.empty();
 }
 
+// The blanks each line gets: kKeep for a line left as it is.
+constexpr int kKeep = -1;
+using Lines = std::vector<std::string_view>;
+
 // Indents lines [0, end) of the designer part; returns the first line of the code part.
-std::size_t indentDesigner(std::vector<std::string>& lines) {
+std::size_t indentDesigner(const Lines& lines, std::vector<int>& blanks) {
     std::size_t i = 0;
     while (i < lines.size() && isVersionOrObject(trimmed(lines[i]))) {
-        lines[i] = std::string(leftTrimmed(lines[i]));
-        if (trimmed(lines[i]).empty()) lines[i].clear();
+        blanks[i] = 0;
         ++i;
     }
     if (i >= lines.size() || !startsWithWord(trimmed(lines[i]), "Begin")) return 0;  // no designer: all code
@@ -66,7 +70,7 @@ std::size_t indentDesigner(std::vector<std::string>& lines) {
                 column -= widths.back();
                 widths.pop_back();
             }
-            reindent(lines[i], column, 1);
+            blanks[i] = column;
             if (widths.empty()) return i + 1;
             continue;
         }
@@ -75,12 +79,12 @@ std::size_t indentDesigner(std::vector<std::string>& lines) {
                 column -= widths.back();
                 widths.pop_back();
             }
-            reindent(lines[i], column, 1);
+            blanks[i] = column;
             continue;
         }
         bool opens = startsWithWord(l, "Begin") || startsWithWord(l, "BeginProperty");
         int w = (l == "BEGIN") ? 2 : 3;
-        reindent(lines[i], column, 1);  // l is not used after this
+        blanks[i] = column;
         if (opens) {
             widths.push_back(w);
             column += w;
@@ -168,13 +172,18 @@ public:
     }
 
     // Indents one logical line (first physical line and its continuations).
-    void indent(std::vector<std::string>& lines, std::size_t first, std::size_t last) {
-        std::string logical;
-        for (std::size_t k = first; k <= last; ++k) {
-            std::string_view t = trimmed(lines[k]);
-            if (k < last && !t.empty()) t.remove_suffix(1);  // the continuation "_"
-            if (!logical.empty()) logical += ' ';
-            logical += trimmed(t);
+    void indent(const Lines& lines, std::size_t first, std::size_t last, std::vector<int>& blanks) {
+        // A line without continuations is read in place.
+        std::string joined;
+        std::string_view logical = trimmed(lines[first]);
+        if (last > first) {
+            for (std::size_t k = first; k <= last; ++k) {
+                std::string_view t = trimmed(lines[k]);
+                if (k < last && !t.empty()) t.remove_suffix(1);  // the continuation "_"
+                if (!joined.empty()) joined += ' ';
+                joined += trimmed(t);
+            }
+            logical = joined;
         }
         std::string_view code = codeOf(logical);
         int print = level();
@@ -204,8 +213,8 @@ public:
             if (!openOrClose(stmts[k], code, stmts[k])) break;
         }
         if (print < 0) print = 0;
-        reindent(lines[first], print, 4);
-        for (std::size_t k = first + 1; k <= last; ++k) reindent(lines[k], print + 1, 4);
+        blanks[first] = print * 4;
+        for (std::size_t k = first + 1; k <= last; ++k) blanks[k] = (print + 1) * 4;
     }
 
 private:
@@ -300,21 +309,49 @@ private:
     std::vector<Block> stack_;
 };
 
+// The blanks each line of a file gets.
+std::vector<int> indentation(const Lines& lines) {
+    std::vector<int> blanks(lines.size(), kKeep);
+    std::size_t i = indentDesigner(lines, blanks);
+    CodeIndenter code;
+    while (i < lines.size()) {
+        std::size_t last = i;
+        while (last + 1 < lines.size() && isContinued(lines[last])) ++last;
+        code.indent(lines, i, last, blanks);
+        i = last + 1;
+    }
+    return blanks;
+}
+
 }  // namespace
 
 vb::Status SilentIndent(fs::FileSystem& fs, std::string_view path) {
     auto f = fs.file(path, false);
     if (!f) return f.error();
     auto& lines = (*f)->editLines();
-    std::size_t i = indentDesigner(lines);
-    CodeIndenter code;
-    while (i < lines.size()) {
-        std::size_t last = i;
-        while (last + 1 < lines.size() && isContinued(lines[last])) ++last;
-        code.indent(lines, i, last);
-        i = last + 1;
-    }
+    const std::vector<int> blanks = indentation(Lines(lines.begin(), lines.end()));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (blanks[i] != kKeep) reindent(lines[i], blanks[i], 1);
     return {};
+}
+
+std::string SilentIndentText(std::string_view text) {
+    const Lines lines = vb::SplitLines(text);
+    const std::vector<int> blanks = indentation(lines);
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (blanks[i] == kKeep) {
+            out += line;
+        } else if (!trimmed(line).empty()) {
+            // As reindent() leaves it: the leading blanks and tabs become the line's blanks.
+            out.append(static_cast<std::size_t>(blanks[i]), ' ');
+            out += leftTrimmed(line);
+        }
+        if (i + 1 < lines.size() || text.back() == '\r' || text.back() == '\n') out += "\r\n";
+    }
+    return out;
 }
 
 }  // namespace platform::lineedit

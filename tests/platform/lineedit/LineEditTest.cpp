@@ -97,6 +97,26 @@ TEST_F(LineEditTest, SilentIndentSurvivesMalformedNesting) {
     EXPECT_EQ(le::SilentIndent(fs_, "C:\\Out\\missing.frm").errorNumber(), 53);
 }
 
+// The run indents the text the translator left, in one piece: it gives what indenting the file
+// gives, whatever the line ends, blank lines, continuations and final line end.
+TEST_F(LineEditTest, SilentIndentTextIndentsAsTheFileIs) {
+    const std::string texts[] = {
+        slurp(stdfs::path(PV_TEST_DIR) / "data" / "flush.frm"),
+        "",
+        "\r\n",
+        "Sub A()\nIf x Then\rx = 1 _\r\n  + 2\r\n \t \r\n\tEnd If\nEnd Sub",
+        "VERSION 5.00\r\n  Object = \"{X}#1.0#0\"; \"x.ocx\"\r\nBegin VB.Form F\r\n\tBegin VB.Label "
+        "L\r\nEnd\r\n"
+        "End\r\nPrivate Sub Form_Load()\r\n\tSelect Case x\r\nCase 1\r\ny\r\nEnd Select\r\nEnd Sub\r\n",
+        "Begin VB.Form F\r\n   Begin VB.Label L\r\n",
+    };
+    for (const std::string& t : texts) {
+        ASSERT_TRUE(fs_.writeAll(path_, t));
+        ASSERT_TRUE(le::SilentIndent(fs_, path_));
+        EXPECT_EQ(le::SilentIndentText(t), text()) << t;
+    }
+}
+
 TEST_F(LineEditTest, InsertLineOrdersByFlag) {
     const std::vector<std::string> base = {"Private Sub Form_Load()",
                                            "x = 1",
