@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
     Measure n2 = measure(exe, other, sample, work, forms * 2, reports * 2, modules * 2);
     fs::remove_all(work);
     auto summary = [&](const char* who, double t, double t2) {
-        std::cout << who << "conversion vs copy at " << forms << " forms: " << (n.copyTime > 0 ? t / n.copyTime : 0)
+        std::cout << who << "conversion vs copy at " << forms
+                  << " forms: " << (n.copyTime > 0 ? t / n.copyTime : 0)
                   << "x; conversion time 2N/N: " << (t > 0 ? t2 / t : 0) << " (linear: 2)\n";
     };
     summary(other.empty() ? "" : "this program: ", n.convTime, n2.convTime);
