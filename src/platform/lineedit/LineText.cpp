@@ -72,12 +72,7 @@ std::string_view withoutModifiers(std::string_view s) {
 
 bool opensProcedure(std::string_view line) {
     std::string_view s = trimmed(line);
-    // Every word a procedure header can start with (Public, Private, Friend, Static, Global,
-    // Sub, Function, Property) starts with one of these letters.
-    if (s.empty()) return false;
-    if (const char c = asciiLower(s[0]);
-        static_cast<unsigned char>(c) < 0x80 && c != 'p' && c != 'f' && c != 's' && c != 'g')
-        return false;
+    if (s.empty() || !mayOpenProcedure(s[0])) return false;
     s = withoutModifiers(s);
     if (startsWithWord(s, "Sub") || startsWithWord(s, "Function")) return true;
     if (startsWithWord(s, "Property")) {

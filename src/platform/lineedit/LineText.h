@@ -22,6 +22,14 @@ std::vector<std::string> textLines(std::string_view text);
 bool startsWithWord(std::string_view s, std::string_view w);
 // The statement with leading Public/Private/Friend/Static/Global words removed.
 std::string_view withoutModifiers(std::string_view s);
+// Can a line whose text (without leading blanks) starts with c open a procedure? Every word a
+// procedure header can start with (Public, Private, Friend, Static, Global, Sub, Function,
+// Property) starts with one of these letters; a byte outside ASCII is left to the full test.
+inline bool mayOpenProcedure(char c) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return c == 'p' || c == 'f' || c == 's' || c == 'g';
+}
 // The line opens a Sub, Function or Property procedure (not a Declare line).
 bool opensProcedure(std::string_view line);
 // The line closes a procedure: "End Sub", "End Function" or "End Property".
