@@ -344,10 +344,11 @@ std::string SilentIndentText(std::string_view text) {
         const std::string_view line = lines[i];
         if (blanks[i] == kKeep) {
             out += line;
-        } else if (!trimmed(line).empty()) {
-            // As reindent() leaves it: the leading blanks and tabs become the line's blanks.
+        } else if (const std::string_view text = leftTrimmed(line); !text.empty()) {
+            // As reindent() leaves it: the leading blanks and tabs become the line's blanks (a
+            // line of blanks only becomes empty).
             out.append(static_cast<std::size_t>(blanks[i]), ' ');
-            out += leftTrimmed(line);
+            out += text;
         }
         if (i + 1 < lines.size() || text.back() == '\r' || text.back() == '\n') out += "\r\n";
     }
