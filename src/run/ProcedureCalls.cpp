@@ -482,7 +482,11 @@ void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<st
 
 // The control a line of a file names when it is a "Begin <class> <name>" line.
 void AddControlName(std::string_view line, std::set<std::string>& names) {
-    const std::string_view t = Trim(line);
+    // Most lines are told apart by their first letter; only a "Begin " line is trimmed at its end.
+    std::size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+    if (first == line.size() || line[first] != 'B') return;
+    const std::string_view t = Trim(line.substr(first));
     if (t.substr(0, 6) != "Begin ") return;
     const std::size_t blank = t.rfind(' ');
     if (blank != std::string_view::npos) names.insert(Fold(t.substr(blank + 1)));
@@ -524,7 +528,7 @@ void CheckProcedureCalls(ConversionSession& s) {
             for (const char* m : kFormMethods) own.local.insert(m);
         // The controls of a form, from the "Begin <class> <name>" lines of its file: those of its
         // header, of the controls added in the designer and of its code.
-        for (const std::string& l : c->headerLines()) AddControlName(l, own.local);
+        AddControlNames(c->headerText(), own.local);
         for (const auto& d : c->designerControls())
             if (!d.name.empty()) AddControlName("Begin " + d.progId + " " + d.name, own.local);
         const bool standard = c->Type() == ComponentType::StdModule;
