@@ -500,6 +500,19 @@ void AddControlNames(std::string_view text, std::set<std::string>& names) {
         for (std::string_view l : vb::SplitLines(text)) AddControlName(l, names);
 }
 
+// The same for a component's header, whose lines each end in CR LF: only the lines that hold
+// "Begin " are looked at.
+void AddHeaderControlNames(std::string_view header, std::set<std::string>& names) {
+    for (std::size_t at = header.find("Begin "); at != std::string_view::npos;) {
+        const std::size_t lineEnd = header.rfind('\n', at);
+        const std::size_t start = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+        std::size_t end = header.find("\r\n", at);
+        if (end == std::string_view::npos) end = header.size();
+        AddControlName(header.substr(start, end - start), names);
+        at = header.find("Begin ", end);
+    }
+}
+
 bool IsCode(ComponentType t) {
     return t == ComponentType::StdModule || t == ComponentType::ClassModule || t == ComponentType::VBForm ||
            t == ComponentType::VBMDIForm || t == ComponentType::UserControl ||
@@ -528,7 +541,7 @@ void CheckProcedureCalls(ConversionSession& s) {
             for (const char* m : kFormMethods) own.local.insert(m);
         // The controls of a form, from the "Begin <class> <name>" lines of its file: those of its
         // header, of the controls added in the designer and of its code.
-        AddControlNames(c->headerText(), own.local);
+        AddHeaderControlNames(c->headerText(), own.local);
         for (const auto& d : c->designerControls())
             if (!d.name.empty()) AddControlName("Begin " + d.progId + " " + d.name, own.local);
         const bool standard = c->Type() == ComponentType::StdModule;
