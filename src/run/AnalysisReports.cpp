@@ -3,7 +3,6 @@
 // first, its columns and codes in words, and for each line of code the place it has in the file
 // as written. An index page links the pages of a run.
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -164,8 +163,7 @@ private:
             for (std::size_t at = t.find(kMarker); at != std::string::npos;) {
                 const std::size_t lineEnd = t.rfind('\n', at);
                 const std::size_t start = lineEnd == std::string::npos ? 0 : lineEnd + 1;
-                number += static_cast<int>(std::count(t.begin() + static_cast<std::ptrdiff_t>(counted),
-                                                      t.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+                for (std::size_t lf = t.find('\n', counted); lf < start; lf = t.find('\n', lf + 1)) ++number;
                 counted = start;
                 const std::size_t lf = t.find('\n', at);
                 if (lf == std::string::npos) {
