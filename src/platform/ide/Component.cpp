@@ -57,6 +57,8 @@ bool parseObjectLine(std::string_view line, std::pair<std::string, std::string>&
 }
 
 bool isBlockEnd(std::string_view t) {
+    // Told apart by the first letter first, as in startsNoCase.
+    if (t.empty() || (static_cast<unsigned char>(t[0]) < 0x80 && asciiLower(t[0]) != 'e')) return false;
     return vb::equalsNoCase(t, "end") || startsNoCase(t, "endproperty");
 }
 
