@@ -109,9 +109,9 @@ std::string_view codeOf(std::string_view s) {
     return s;
 }
 
-// Statements of a logical line, split at ":" outside strings (":=" is a named argument).
-std::vector<std::string_view> statements(std::string_view code) {
-    std::vector<std::string_view> out;
+// Statements of a logical line, split at ":" outside strings (":=" is a named argument), into out.
+void statements(std::string_view code, std::vector<std::string_view>& out) {
+    out.clear();
     bool inString = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i < code.size(); ++i) {
@@ -123,7 +123,6 @@ std::vector<std::string_view> statements(std::string_view code) {
         }
     }
     out.push_back(trimmed(code.substr(start)));
-    return out;
 }
 
 // Position just after the word "Then" outside strings, or npos.
@@ -187,7 +186,8 @@ public:
         }
         std::string_view code = codeOf(logical);
         int print = level();
-        std::vector<std::string_view> stmts = statements(code);
+        std::vector<std::string_view>& stmts = stmts_;  // reused from line to line
+        statements(code, stmts);
         std::size_t next = 0;
         if (!code.empty() && code[0] == '#') {
             print = 0;  // conditional compilation stays at the margin
@@ -307,6 +307,7 @@ private:
     }
 
     std::vector<Block> stack_;
+    std::vector<std::string_view> stmts_;
 };
 
 // The blanks each line of a file gets.
