@@ -1,12 +1,31 @@
 #include "engine/BlockStatements.h"
 
+#include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "vb/Text.h"
 
 namespace engine {
 
+namespace {
+
+// Whether the statement's first word is one that may open, divide or close a block: a
+// statement that begins otherwise is not read further.
+bool BeginsWithBlockWord(std::string_view s) {
+    static constexpr std::string_view kWords[] = {"If",   "For",  "Do",  "While", "With", "Select", "ElseIf",
+                                                  "Else", "Case", "End", "EndIf", "Loop", "Wend",   "Next"};
+    const std::string_view t = vb::TrimSpace(s);
+    std::size_t n = 0;
+    while (n < t.size() && isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
+    for (std::string_view w : kWords)
+        if (w.size() == n && vb::equalsNoCase(t.substr(0, n), w)) return true;
+    return false;
+}
+
+}  // namespace
+
 BlockStatement ClassifyBlockStatement(std::string_view s) {
     BlockStatement b;
-    if (s.empty()) return b;
+    if (s.empty() || !BeginsWithBlockWord(s)) return b;
     const vba::Tokens toks = vba::Tokenize(s);
     std::size_t n = toks.list.size();
     if (n > 0 && toks.list.back().kind == vba::Tok::Comment) --n;

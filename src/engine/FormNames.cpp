@@ -10,6 +10,13 @@ namespace engine {
 
 namespace {
 
+std::string asciiUpper(std::string_view s) {
+    std::string k(s);
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return k;
+}
+
 std::string folded(std::string_view s) {
     return vb::LCase(s);
 }
@@ -33,7 +40,9 @@ std::string FormVbNameBase(std::string_view accessName) {
 }
 
 std::string DataControlNameOf(std::string_view vbName) {
-    return ("dat" + std::string(vbName)).substr(0, kMaxVbName);
+    std::string name = "dat";
+    name.append(vbName.substr(0, kMaxVbName - name.size()));
+    return name;
 }
 
 FormNames::FormNames(std::span<const std::string> accessNames, std::span<const std::string> taken) {
@@ -46,6 +55,7 @@ FormNames::FormNames(std::span<const std::string> accessNames, std::span<const s
         byAccessName_.emplace(folded(accessName), name);
         byIdentifier_.emplace(folded(MakeIdentifier(accessName)), name);
         names_.push_back(name);
+        vbNameKeys_.insert(asciiUpper(name));
     }
 }
 
@@ -76,6 +86,10 @@ std::string FormNames::vbName(std::string_view accessName) const {
 
 std::string FormNames::dataControlName(std::string_view accessName) const {
     return DataControlNameOf(vbName(accessName));
+}
+
+bool FormNames::hasVbName(std::string_view name) const {
+    return vbNameKeys_.count(asciiUpper(name)) > 0;
 }
 
 bool FormNames::contains(std::string_view accessName) const {

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -87,11 +88,14 @@ public:
     std::string vbNameOfIdentifier(std::string_view identifier) const;
     // The VB names given, in list order.
     const std::vector<std::string>& names() const { return names_; }
+    // True when `name` is one of the VB names given, the letters a-z taken as A-Z.
+    bool hasVbName(std::string_view name) const;
 
 private:
     std::unordered_map<std::string, std::string> byAccessName_;  // folded Access name -> VB name
     std::unordered_map<std::string, std::string> byIdentifier_;  // folded MakeIdentifier -> VB name
     std::vector<std::string> names_;
+    std::unordered_set<std::string> vbNameKeys_;  // names_ with a-z upper-cased
 };
 
 }  // namespace engine

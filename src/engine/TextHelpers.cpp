@@ -19,16 +19,6 @@ bool isCleanerKept(unsigned char c) {
 
 }  // namespace
 
-bool isLetter(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool isDigit(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-bool isIdentifierChar(unsigned char c) {
-    return isLetter(c) || isDigit(c) || c == '_' || c >= 129;
-}
-
 std::string MakeIdentifier(std::string_view Text) {
     std::string out;
     out.reserve(Text.size());

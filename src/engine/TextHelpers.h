@@ -27,9 +27,15 @@
 
 namespace engine {
 
-bool isLetter(unsigned char c);
-bool isDigit(unsigned char c);
-bool isIdentifierChar(unsigned char c);
+inline bool isLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+inline bool isDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool isIdentifierChar(unsigned char c) {
+    return isLetter(c) || isDigit(c) || c == '_' || c >= 129;
+}
 
 // Every character that is not cleaner-kept becomes "_", then all leading "_" are removed:
 // "Order Details" -> "Order_Details", "__x" -> "x", "2nd Field" -> "2nd_Field"; a name made only of

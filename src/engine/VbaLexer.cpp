@@ -11,17 +11,17 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool NameChar(char c) {
+inline bool NameChar(char c) {
     return isIdentifierChar(static_cast<unsigned char>(c));
 }
-bool Digit(char c) {
+inline bool Digit(char c) {
     return c >= '0' && c <= '9';
 }
-bool Blank(char c) {
+inline bool Blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool HexDigit(char c) {
+inline bool HexDigit(char c) {
     return Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
@@ -189,14 +189,25 @@ bool IsWord(std::string_view line, const Token& t, std::string_view word) {
     return t.kind == Tok::Name && vb::equalsNoCase(t.text(line), word);
 }
 
+namespace {
+
+// Whether a Rem statement may stand in the line: Rem begins a comment only where a statement
+// begins, at the line's start or after a ":".
+bool MayHoldRem(std::string_view line) {
+    return line.find(':') != npos || vb::startsWithNoCase(vb::TrimSpace(line), "Rem");
+}
+
+}  // namespace
+
 std::size_t CommentStart(std::string_view line) {
-    if (line.find('\'') == npos && line.find_first_of("Rr") == npos) return line.size();
+    if (line.find('\'') == npos && !MayHoldRem(line)) return line.size();
     return Tokenize(line).codeEnd;
 }
 
 std::string CodeMask(std::string_view line) {
     std::string out(line);
-    if (line.find_first_of("\"'[#Rr") == npos) return out;
+    // Only string literals and the comment are blanked.
+    if (line.find_first_of("\"'") == npos && !MayHoldRem(line)) return out;
     for (const Token& t : Tokenize(line).list) {
         if (t.kind == Tok::String) {
             for (std::size_t k = t.pos + 1; k + 1 < t.end(); ++k) out[k] = ' ';
@@ -212,12 +223,7 @@ namespace {
 // Case-folded search of needle in line[from, to).
 std::size_t FindFolded(std::string_view line, std::string_view needle, std::size_t from, std::size_t to) {
     if (needle.empty() || to < needle.size()) return npos;
-    const unsigned char first = vb::foldCase(static_cast<unsigned char>(needle[0]));
-    for (std::size_t i = from; i + needle.size() <= to; ++i) {
-        if (vb::foldCase(static_cast<unsigned char>(line[i])) != first) continue;
-        if (vb::equalsNoCase(line.substr(i, needle.size()), needle)) return i;
-    }
-    return npos;
+    return vb::findNoCase(line.substr(0, to), needle, from);
 }
 
 // The occurrences of needle in the line's code, on name boundaries, not overlapping.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
@@ -16,173 +17,176 @@ namespace vba = engine::vba;
 
 namespace {
 
-bool InList(std::string_view name, std::initializer_list<std::string_view> list) {
+bool InList(std::string_view name, std::span<const std::string_view> list) {
     return std::any_of(list.begin(), list.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
 }
 
 // Members of VB6's Form object.
 bool IsVbFormMember(std::string_view m) {
-    return InList(m, {"ActiveControl",
-                      "Appearance",
-                      "AutoRedraw",
-                      "BackColor",
-                      "BorderStyle",
-                      "Caption",
-                      "ClipControls",
-                      "ControlBox",
-                      "Controls",
-                      "Count",
-                      "CurrentX",
-                      "CurrentY",
-                      "DrawMode",
-                      "DrawStyle",
-                      "DrawWidth",
-                      "Enabled",
-                      "FillColor",
-                      "FillStyle",
-                      "Font",
-                      "FontBold",
-                      "FontItalic",
-                      "FontName",
-                      "FontSize",
-                      "FontStrikethru",
-                      "FontTransparent",
-                      "FontUnderline",
-                      "ForeColor",
-                      "HasDC",
-                      "hDC",
-                      "Height",
-                      "HelpContextID",
-                      "hWnd",
-                      "Icon",
-                      "Image",
-                      "KeyPreview",
-                      "Left",
-                      "LinkMode",
-                      "LinkTopic",
-                      "MaxButton",
-                      "MDIChild",
-                      "MinButton",
-                      "MouseIcon",
-                      "MousePointer",
-                      "Moveable",
-                      "Name",
-                      "NegotiateMenus",
-                      "OLEDropMode",
-                      "Palette",
-                      "PaletteMode",
-                      "Picture",
-                      "RightToLeft",
-                      "ScaleHeight",
-                      "ScaleLeft",
-                      "ScaleMode",
-                      "ScaleTop",
-                      "ScaleWidth",
-                      "ShowInTaskbar",
-                      "StartUpPosition",
-                      "Tag",
-                      "Top",
-                      "Visible",
-                      "WhatsThisButton",
-                      "WhatsThisHelp",
-                      "Width",
-                      "WindowState",
-                      "Circle",
-                      "Cls",
-                      "Hide",
-                      "Line",
-                      "Move",
-                      "OLEDrag",
-                      "PaintPicture",
-                      "Point",
-                      "PopupMenu",
-                      "PrintForm",
-                      "Print",
-                      "PSet",
-                      "Refresh",
-                      "Scale",
-                      "ScaleX",
-                      "ScaleY",
-                      "SetFocus",
-                      "Show",
-                      "TextHeight",
-                      "TextWidth",
-                      "ValidateControls",
-                      "WhatsThisMode",
-                      "ZOrder"});
+    static constexpr std::string_view kMembers[] = {"ActiveControl",
+                                                    "Appearance",
+                                                    "AutoRedraw",
+                                                    "BackColor",
+                                                    "BorderStyle",
+                                                    "Caption",
+                                                    "ClipControls",
+                                                    "ControlBox",
+                                                    "Controls",
+                                                    "Count",
+                                                    "CurrentX",
+                                                    "CurrentY",
+                                                    "DrawMode",
+                                                    "DrawStyle",
+                                                    "DrawWidth",
+                                                    "Enabled",
+                                                    "FillColor",
+                                                    "FillStyle",
+                                                    "Font",
+                                                    "FontBold",
+                                                    "FontItalic",
+                                                    "FontName",
+                                                    "FontSize",
+                                                    "FontStrikethru",
+                                                    "FontTransparent",
+                                                    "FontUnderline",
+                                                    "ForeColor",
+                                                    "HasDC",
+                                                    "hDC",
+                                                    "Height",
+                                                    "HelpContextID",
+                                                    "hWnd",
+                                                    "Icon",
+                                                    "Image",
+                                                    "KeyPreview",
+                                                    "Left",
+                                                    "LinkMode",
+                                                    "LinkTopic",
+                                                    "MaxButton",
+                                                    "MDIChild",
+                                                    "MinButton",
+                                                    "MouseIcon",
+                                                    "MousePointer",
+                                                    "Moveable",
+                                                    "Name",
+                                                    "NegotiateMenus",
+                                                    "OLEDropMode",
+                                                    "Palette",
+                                                    "PaletteMode",
+                                                    "Picture",
+                                                    "RightToLeft",
+                                                    "ScaleHeight",
+                                                    "ScaleLeft",
+                                                    "ScaleMode",
+                                                    "ScaleTop",
+                                                    "ScaleWidth",
+                                                    "ShowInTaskbar",
+                                                    "StartUpPosition",
+                                                    "Tag",
+                                                    "Top",
+                                                    "Visible",
+                                                    "WhatsThisButton",
+                                                    "WhatsThisHelp",
+                                                    "Width",
+                                                    "WindowState",
+                                                    "Circle",
+                                                    "Cls",
+                                                    "Hide",
+                                                    "Line",
+                                                    "Move",
+                                                    "OLEDrag",
+                                                    "PaintPicture",
+                                                    "Point",
+                                                    "PopupMenu",
+                                                    "PrintForm",
+                                                    "Print",
+                                                    "PSet",
+                                                    "Refresh",
+                                                    "Scale",
+                                                    "ScaleX",
+                                                    "ScaleY",
+                                                    "SetFocus",
+                                                    "Show",
+                                                    "TextHeight",
+                                                    "TextWidth",
+                                                    "ValidateControls",
+                                                    "WhatsThisMode",
+                                                    "ZOrder"};
+    return InList(m, kMembers);
 }
 
 // Form members that later rule groups translate (record navigation, the page move, the
 // properties the run adds to the form, the timer, the parent of a subform's code), or that the
 // screen comments out.
 bool IsLeftToLaterRules(std::string_view m) {
-    return InList(
-        m, {"Bookmark",       "CurrentRecord", "RecordSource",   "GoToPage",       "OpenArgs", "Filter",
-            "FilterOn",       "OrderBy",       "OrderByOn",      "TimerInterval",  "Parent",   "Section",
-            "InsideHeight",   "InsideWidth",   "RecordsetClone", "Form",           "Repaint",  "HelpFile",
-            "ControlTipText", "Object",        "Attributes",     "SourceTableName"});
+    static constexpr std::string_view kMembers[] = {
+        "Bookmark",       "CurrentRecord", "RecordSource",   "GoToPage",       "OpenArgs", "Filter",
+        "FilterOn",       "OrderBy",       "OrderByOn",      "TimerInterval",  "Parent",   "Section",
+        "InsideHeight",   "InsideWidth",   "RecordsetClone", "Form",           "Repaint",  "HelpFile",
+        "ControlTipText", "Object",        "Attributes",     "SourceTableName"};
+    return InList(m, kMembers);
 }
 
 // Properties and methods of an Access form that VB's form lacks and no rule translates: never a
 // record-source field.
 bool IsAccessFormMember(std::string_view m) {
-    return InList(m, {"AllowAdditions",
-                      "AllowEdits",
-                      "AllowDeletions",
-                      "AllowFilters",
-                      "AllowEditing",
-                      "AutoCenter",
-                      "AutoResize",
-                      "CloseButton",
-                      "CurrentSectionLeft",
-                      "CurrentSectionTop",
-                      "CurrentView",
-                      "Cycle",
-                      "DataEntry",
-                      "DefaultEditing",
-                      "DefaultView",
-                      "DividingLines",
-                      "FastLaserPrinting",
-                      "FilterOnLoad",
-                      "HasModule",
-                      "MenuBar",
-                      "MinMaxButtons",
-                      "Modal",
-                      "Module",
-                      "NavigationButtons",
-                      "ObjectPalette",
-                      "Painting",
-                      "PaintPalette",
-                      "PopUp",
-                      "PrtDevMode",
-                      "PrtDevNames",
-                      "PrtMip",
-                      "Recalc",
-                      "RecordLocks",
-                      "RecordSelectors",
-                      "ScrollBars",
-                      "SelHeight",
-                      "SelLeft",
-                      "SelTop",
-                      "SelWidth",
-                      "ShortcutMenu",
-                      "ShortcutMenuBar",
-                      "Toolbar",
-                      "ViewsAllowed",
-                      "WindowHeight",
-                      "WindowLeft",
-                      "WindowTop",
-                      "WindowWidth",
-                      "Dirty",
-                      "NewRecord",
-                      "Undo",
-                      "Application",
-                      "Properties",
-                      "Printer",
-                      "FetchDefaults",
-                      "OrderByOnLoad",
-                      "Moveable",
-                      "SplitFormOrientation"});
+    static constexpr std::string_view kMembers[] = {"AllowAdditions",
+                                                    "AllowEdits",
+                                                    "AllowDeletions",
+                                                    "AllowFilters",
+                                                    "AllowEditing",
+                                                    "AutoCenter",
+                                                    "AutoResize",
+                                                    "CloseButton",
+                                                    "CurrentSectionLeft",
+                                                    "CurrentSectionTop",
+                                                    "CurrentView",
+                                                    "Cycle",
+                                                    "DataEntry",
+                                                    "DefaultEditing",
+                                                    "DefaultView",
+                                                    "DividingLines",
+                                                    "FastLaserPrinting",
+                                                    "FilterOnLoad",
+                                                    "HasModule",
+                                                    "MenuBar",
+                                                    "MinMaxButtons",
+                                                    "Modal",
+                                                    "Module",
+                                                    "NavigationButtons",
+                                                    "ObjectPalette",
+                                                    "Painting",
+                                                    "PaintPalette",
+                                                    "PopUp",
+                                                    "PrtDevMode",
+                                                    "PrtDevNames",
+                                                    "PrtMip",
+                                                    "Recalc",
+                                                    "RecordLocks",
+                                                    "RecordSelectors",
+                                                    "ScrollBars",
+                                                    "SelHeight",
+                                                    "SelLeft",
+                                                    "SelTop",
+                                                    "SelWidth",
+                                                    "ShortcutMenu",
+                                                    "ShortcutMenuBar",
+                                                    "Toolbar",
+                                                    "ViewsAllowed",
+                                                    "WindowHeight",
+                                                    "WindowLeft",
+                                                    "WindowTop",
+                                                    "WindowWidth",
+                                                    "Dirty",
+                                                    "NewRecord",
+                                                    "Undo",
+                                                    "Application",
+                                                    "Properties",
+                                                    "Printer",
+                                                    "FetchDefaults",
+                                                    "OrderByOnLoad",
+                                                    "Moveable",
+                                                    "SplitFormOrientation"};
+    return InList(m, kMembers);
 }
 
 // Members every intrinsic control has (Timer and Line excepted, which the class lists give).
@@ -198,41 +202,43 @@ constexpr std::array<std::string_view, 48> kCommonMembers{
 
 // The members of an intrinsic VB control class beyond the common ones; nullopt for a class not
 // checked here (ActiveX controls, data controls, pictures).
-std::optional<std::vector<std::string_view>> ClassMembers(std::string_view cls) {
-    if (EqualsNoCase(cls, "VB.TextBox"))
-        return std::vector<std::string_view>{"Text",        "SelStart",  "SelLength",     "SelText",
-                                             "MaxLength",   "MultiLine", "ScrollBars",    "PasswordChar",
-                                             "Locked",      "Alignment", "HideSelection", "LinkItem",
-                                             "LinkMode",    "LinkTopic", "LinkExecute",   "LinkPoke",
-                                             "LinkRequest", "LinkSend",  "Validate"};
-    if (EqualsNoCase(cls, "VB.Label"))
-        return std::vector<std::string_view>{
-            "Caption",  "Alignment", "AutoSize",    "WordWrap", "BackStyle",   "UseMnemonic", "LinkItem",
-            "LinkMode", "LinkTopic", "LinkExecute", "LinkPoke", "LinkRequest", "LinkSend"};
-    if (EqualsNoCase(cls, "VB.CommandButton"))
-        return std::vector<std::string_view>{
-            "Caption",         "Default",     "Cancel",    "Style",        "Picture",
-            "DisabledPicture", "DownPicture", "MaskColor", "UseMaskColor", "Value"};
-    if (EqualsNoCase(cls, "VB.CheckBox") || EqualsNoCase(cls, "VB.OptionButton"))
-        return std::vector<std::string_view>{"Caption",     "Value",     "Alignment",
-                                             "Style",       "Picture",   "DisabledPicture",
-                                             "DownPicture", "MaskColor", "UseMaskColor"};
-    if (EqualsNoCase(cls, "VB.ComboBox"))
-        return std::vector<std::string_view>{
-            "Text",   "List",           "ListCount", "ListIndex",  "ItemData",  "NewIndex",
-            "Sorted", "Style",          "TopIndex",  "SelStart",   "SelLength", "SelText",
-            "Locked", "IntegralHeight", "AddItem",   "RemoveItem", "Clear"};
-    if (EqualsNoCase(cls, "VB.ListBox"))
-        return std::vector<std::string_view>{
-            "Text",    "List",           "ListCount", "ListIndex",  "ItemData", "NewIndex",
-            "Sorted",  "Style",          "TopIndex",  "Selected",   "SelCount", "MultiSelect",
-            "Columns", "IntegralHeight", "AddItem",   "RemoveItem", "Clear"};
-    if (EqualsNoCase(cls, "VB.Frame")) return std::vector<std::string_view>{"Caption", "ClipControls"};
-    if (EqualsNoCase(cls, "VB.Image")) return std::vector<std::string_view>{"Picture", "Stretch"};
+std::optional<std::span<const std::string_view>> ClassMembers(std::string_view cls) {
+    static constexpr std::string_view kTextBox[] = {
+        "Text",         "SelStart", "SelLength",   "SelText",       "MaxLength", "MultiLine", "ScrollBars",
+        "PasswordChar", "Locked",   "Alignment",   "HideSelection", "LinkItem",  "LinkMode",  "LinkTopic",
+        "LinkExecute",  "LinkPoke", "LinkRequest", "LinkSend",      "Validate"};
+    static constexpr std::string_view kLabel[] = {
+        "Caption",  "Alignment", "AutoSize",    "WordWrap", "BackStyle",   "UseMnemonic", "LinkItem",
+        "LinkMode", "LinkTopic", "LinkExecute", "LinkPoke", "LinkRequest", "LinkSend"};
+    static constexpr std::string_view kCommandButton[] = {
+        "Caption",         "Default",     "Cancel",    "Style",        "Picture",
+        "DisabledPicture", "DownPicture", "MaskColor", "UseMaskColor", "Value"};
+    static constexpr std::string_view kCheckBox[] = {"Caption",     "Value",     "Alignment",
+                                                     "Style",       "Picture",   "DisabledPicture",
+                                                     "DownPicture", "MaskColor", "UseMaskColor"};
+    static constexpr std::string_view kComboBox[] = {
+        "Text",   "List",           "ListCount", "ListIndex",  "ItemData",  "NewIndex",
+        "Sorted", "Style",          "TopIndex",  "SelStart",   "SelLength", "SelText",
+        "Locked", "IntegralHeight", "AddItem",   "RemoveItem", "Clear"};
+    static constexpr std::string_view kListBox[] = {
+        "Text",    "List",           "ListCount", "ListIndex",  "ItemData", "NewIndex",
+        "Sorted",  "Style",          "TopIndex",  "Selected",   "SelCount", "MultiSelect",
+        "Columns", "IntegralHeight", "AddItem",   "RemoveItem", "Clear"};
+    static constexpr std::string_view kFrame[] = {"Caption", "ClipControls"};
+    static constexpr std::string_view kImage[] = {"Picture", "Stretch"};
+
+    if (EqualsNoCase(cls, "VB.TextBox")) return kTextBox;
+    if (EqualsNoCase(cls, "VB.Label")) return kLabel;
+    if (EqualsNoCase(cls, "VB.CommandButton")) return kCommandButton;
+    if (EqualsNoCase(cls, "VB.CheckBox") || EqualsNoCase(cls, "VB.OptionButton")) return kCheckBox;
+    if (EqualsNoCase(cls, "VB.ComboBox")) return kComboBox;
+    if (EqualsNoCase(cls, "VB.ListBox")) return kListBox;
+    if (EqualsNoCase(cls, "VB.Frame")) return kFrame;
+    if (EqualsNoCase(cls, "VB.Image")) return kImage;
     return std::nullopt;
 }
 
-bool HasMember(const std::vector<std::string_view>& own, std::string_view m) {
+bool HasMember(std::span<const std::string_view> own, std::string_view m) {
     for (std::string_view c : kCommonMembers)
         if (EqualsNoCase(c, m)) return true;
     for (std::string_view c : own)
@@ -496,7 +502,9 @@ private:
                     line_.substr(toks_.list[first].pos, toks_.list[m].pos - toks_.list[first].pos);
                 return replace(first, m, "(" + ref + "SelectedItem.Index - 1)");
             }
-            if (InList(member, {"ListIndex", "ItemsSelected", "Column", "Selected", "ListCount", "ItemData"}))
+            static constexpr std::string_view kListMembers[] = {"ListIndex", "ItemsSelected", "Column",
+                                                                "Selected",  "ListCount",     "ItemData"};
+            if (InList(member, kListMembers))
                 return leaveOut(c.name + "." + member + ": a ListView has no member " + member);
         } else if (ContainsNoCase(c.vbClass, "SSDB") && column) {
             return replace(m, m + 3, "Columns(" + std::string(text(m + 2)) + ").Text");
@@ -557,12 +565,28 @@ private:
     std::vector<std::string> withTargets_;
 };
 
+// The Application methods a statement may call without their object, as Access allows.
+constexpr std::string_view kApplicationMethods[] = {"Echo", "RefreshDatabaseWindow", "FollowHyperlink",
+                                                    "SetHiddenAttribute"};
+
+// Whether the line's first word is Call or one of the globals the stage qualifies.
+bool OpensWithGlobalOrCall(std::string_view line) {
+    const std::string_view t = TrimBlanks(line);
+    std::size_t n = 0;
+    while (n < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
+    const std::string_view first = t.substr(0, n);
+    return InList(first, kApplicationMethods) || EqualsNoCase(first, "Call") ||
+           EqualsNoCase(first, "RunCommand") || EqualsNoCase(first, "Quit");
+}
+
 class AccessGlobalStage : public RuleStage {
 public:
     std::string_view name() const override { return "Access globals"; }
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
+        // The statement names the global first, or after Call: any other line is not read further.
+        if (!OpensWithGlobalOrCall(line)) return true;
         const vba::Tokens toks = vba::Tokenize(line);
         const auto& t = toks.list;
         if (t.empty() || t[0].kind != vba::Tok::Name) return true;
@@ -575,7 +599,7 @@ public:
         const std::string_view word = t[k].text(line);
         if (Declared(step.state(), word)) return true;
         std::string object;
-        if (InList(word, {"Echo", "RefreshDatabaseWindow", "FollowHyperlink", "SetHiddenAttribute"}))
+        if (InList(word, kApplicationMethods))
             object = "Application.";
         else if (EqualsNoCase(word, "RunCommand"))
             object = "DoCmd.";

@@ -72,6 +72,7 @@ std::string SharedDb(LineStep& step, std::string_view spelling) {
 }
 
 bool IsDbClose(std::string_view line) {
+    if (!ContainsNoCase(line, "db.Close")) return false;
     const std::string_view code = TrimBlanks(line.substr(0, CommentStart(line)));
     return EqualsNoCase(code, "db.Close") || EqualsNoCase(code, "Call db.Close");
 }

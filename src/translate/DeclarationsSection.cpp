@@ -9,6 +9,8 @@
 
 namespace translate {
 
+using namespace std::string_view_literals;
+
 using namespace text;
 
 namespace {
@@ -25,7 +27,7 @@ std::string LineAt(const platform::ide::CodeModule& m, int i) {
 std::string_view StatementBody(std::string_view s) {
     for (bool more = true; more;) {
         more = false;
-        for (std::string_view w : {"Public ", "Private ", "Global ", "Friend "}) {
+        for (std::string_view w : {"Public "sv, "Private "sv, "Global "sv, "Friend "sv}) {
             if (StartsWithNoCase(s, w)) {
                 s = TrimBlanks(s.substr(w.size()));
                 more = true;

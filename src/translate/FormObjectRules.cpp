@@ -1,5 +1,7 @@
 #include "translate/FormObjectRules.h"
 
+#include <algorithm>
+
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
@@ -7,6 +9,8 @@
 #include "translate/LineText.h"
 
 namespace translate {
+
+using namespace std::string_view_literals;
 
 using namespace text;
 
@@ -18,12 +22,13 @@ bool StartsReference(const std::string& line, std::size_t pos) {
 
 // Position of prefix & "." in code, exact case, with no name character before it.
 std::size_t FindPrefix(const std::string& line, const std::string& dotted, std::size_t from) {
+    std::size_t i = line.find(dotted, from);
+    if (i == npos) return npos;
     const std::size_t end = CommentStart(line);
-    bool inString = false;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (line[i] == '"') inString = !inString;
-        if (i < from || inString) continue;
-        if (line.compare(i, dotted.size(), dotted) == 0 && StartsReference(line, i)) return i;
+    for (; i != npos && i < end; i = line.find(dotted, i + 1)) {
+        // Inside a string literal when an odd number of quotes stands up to it.
+        const auto quotes = std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(i) + 1, '"');
+        if (quotes % 2 == 0 && StartsReference(line, i)) return i;
     }
     return npos;
 }
@@ -31,7 +36,7 @@ std::size_t FindPrefix(const std::string& line, const std::string& dotted, std::
 // Whether the line uses a member only an Access form has (InsideHeight, InsideWidth, Section),
 // bare or through Me.
 bool UsesAccessOnlyFormMember(const std::string& line) {
-    for (std::string_view m : {"InsideHeight", "InsideWidth", "Section"}) {
+    for (std::string_view m : {"InsideHeight"sv, "InsideWidth"sv, "Section"sv}) {
         if (!ContainsNoCase(line, m)) continue;
         for (std::size_t at = FindInCode(line, m); at != npos; at = FindInCode(line, m, at + 1)) {
             if (EqualsNoCase(m, "Section") && (at + m.size() >= line.size() || line[at + m.size()] != '('))
@@ -69,8 +74,8 @@ public:
             step.markNotTranslated(1);
             return true;
         }
-        for (const std::string& prefix : {std::string("Me"), step.state().BaseName}) {
-            if (prefix.empty() || !members(step, prefix)) break;
+        for (std::string_view prefix : {"Me"sv, std::string_view(step.state().BaseName)}) {
+            if (prefix.empty() || !members(step, std::string(prefix))) break;
         }
         return true;
     }
@@ -80,11 +85,11 @@ private:
     static bool members(LineStep& step, const std::string& prefix) {
         std::string& line = step.line();
         TranslationContext& ctx = step.context();
-        const std::string data = engine::DataControlNameOf(step.state().CodeFormName);
         const std::string& form = step.state().CodeFormName;
         const std::string dotted = prefix + ".";
         for (std::size_t pos = FindPrefix(line, dotted, 0); pos != npos;
              pos = FindPrefix(line, dotted, pos + 1)) {
+            const std::string data = engine::DataControlNameOf(form);
             const std::size_t after = pos + dotted.size();
             const std::string m =
                 engine::LeadingIdentifier(std::string_view(line).substr(after)).value_or("");
@@ -187,6 +192,12 @@ bool UsesDaoOnlyMember(const std::string& line, const std::vector<std::string>& 
     return false;
 }
 
+bool NamesAny(std::string_view line, const std::vector<std::string>& names) {
+    for (const std::string& n : names)
+        if (ContainsNoCase(line, n)) return true;
+    return false;
+}
+
 class RecordsetCloneStage : public RuleStage {
 public:
     std::string_view name() const override { return "form recordset clone"; }
@@ -194,6 +205,10 @@ public:
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
+        // The rules read Me.RecordsetClone and the variables set from it: a line that names
+        // neither is left as it is.
+        if (!ContainsNoCase(line, "Me.RecordsetClone") && !NamesAny(line, step.state().AdoRecordsets))
+            return true;
         const std::string control = engine::DataControlNameOf(step.state().CodeFormName);
         // Without a data control the clone stays, and the screen marks it.
         if (!HasDataControl(step.state(), control)) return true;

@@ -7,6 +7,8 @@
 
 namespace translate {
 
+using namespace std::string_view_literals;
+
 using namespace text;
 
 namespace {
@@ -44,7 +46,7 @@ bool SetsFilterOfFormWithoutRecords(std::string_view line, const TranslationCont
             continue;
         if (k > 0 && (vba::IsSymbol(line, t[k - 1], '.') || vba::IsSymbol(line, t[k - 1], '!'))) continue;
         bool member = false;
-        for (std::string_view m : {"Filter", "FilterOn", "OrderBy", "OrderByOn"})
+        for (std::string_view m : {"Filter"sv, "FilterOn"sv, "OrderBy"sv, "OrderByOn"sv})
             member = member || vba::IsWord(line, t[k + 2], m);
         if (member && ctx.FormHasNoRecords(std::string(t[k].text(line)))) return true;
     }
@@ -54,16 +56,16 @@ bool SetsFilterOfFormWithoutRecords(std::string_view line, const TranslationCont
 // Lines whose "()" are part of a declaration: arrays, procedure and event declarations.
 bool KeepsEmptyParentheses(std::string_view line, bool inType) {
     if (inType) return true;
-    for (std::string_view w : {"Dim ", "Private ", "Public ", "Static ", "Global ", "ReDim ", "Friend ",
-                               "Declare ", "Property ", "Event ", "Sub ", "Function ", "Type "})
+    for (std::string_view w :
+         {"Dim "sv, "Private "sv, "Public "sv, "Static "sv, "Global "sv, "ReDim "sv, "Friend "sv,
+          "Declare "sv, "Property "sv, "Event "sv, "Sub "sv, "Function "sv, "Type "sv})
         if (StartsWithNoCase(line, w)) return true;
     return false;
 }
 
-std::string ListAfterUpdateSignature(std::string line) {
+void ListAfterUpdateSignature(std::string& line) {
     if (ContainsNoCase(line, "Sub lst") && ContainsNoCase(line, "_AfterUpdate("))
         line = ReplaceNoCase(line, "_AfterUpdate()", "_AfterUpdate(RtnDispErrMsg As Integer)");
-    return line;
 }
 
 class FormReferenceStage : public RuleStage {
@@ -72,7 +74,7 @@ public:
 
     void onHeader(LineStep& step, bool isSub) override {
         step.state().InTypeBlock = false;
-        if (isSub) step.line() = ListAfterUpdateSignature(step.line());
+        if (isSub) ListAfterUpdateSignature(step.line());
     }
 
     bool onCodeLine(LineStep& step) override {
@@ -95,7 +97,7 @@ public:
 
         // Type blocks: their members keep "()".
         const bool typeEnd = StartsWithNoCase(TrimBlanks(line), "End Type");
-        for (std::string_view w : {"Type ", "Private Type ", "Public Type "})
+        for (std::string_view w : {"Type "sv, "Private Type "sv, "Public Type "sv})
             if (StartsWithNoCase(TrimBlanks(line), w)) st.InTypeBlock = true;
 
         if (ContainsNoCase(line, ".Object")) line = ReplaceInCode(line, ".Object", "");
@@ -104,7 +106,7 @@ public:
         // .Attributes and .SourceTableName are fields only on recordset variables: the
         // post-processing pass reads them so; a TableDef, a Relation or an XML node keeps them.
         if (EqualsNoCase(line, "Quit")) line = "End";
-        line = ListAfterUpdateSignature(line);
+        ListAfterUpdateSignature(line);
 
         if (ContainsNoCase(line, "SysCmd") && ContainsInCode(line, "SysCmd")) {
             // Actions the support routine does not carry have no translation.

@@ -1,10 +1,17 @@
 #include "translate/KeywordScreen.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "translate/LineText.h"
 
 namespace translate {
+
+using namespace std::string_view_literals;
 
 using namespace text;
 
@@ -100,9 +107,73 @@ std::string ReplaceListCallbackConstants(std::string_view input) {
 
 namespace {
 
-bool Holds(std::string_view line, std::string_view keyword, bool exact) {
-    return exact ? Contains(line, keyword) : ContainsNoCase(line, keyword);
+bool IsMember(std::string_view keyword) {
+    return !keyword.empty() && keyword[0] == '.';
 }
+
+// One bit per letter, case folded; none for any other character.
+std::uint32_t LetterBit(char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'z' ? std::uint32_t{1} << (lower - 'a') : 0;
+}
+
+// The line's dots and, as one bit per letter, the letters that follow them.
+struct Dots {
+    std::vector<std::size_t> at;
+    std::uint32_t letters = 0;
+
+    explicit Dots(std::string_view line) {
+        for (std::size_t p = line.find('.'); p != npos; p = line.find('.', p + 1)) {
+            at.push_back(p);
+            if (p + 1 < line.size()) letters |= LetterBit(line[p + 1]);
+        }
+    }
+};
+
+// Whether the line holds the keyword, case ignored unless exact. A member is tried only at the
+// line's dots.
+bool Holds(std::string_view line, const Dots& dots, std::string_view keyword, bool exact) {
+    if (!IsMember(keyword)) return exact ? Contains(line, keyword) : ContainsNoCase(line, keyword);
+    for (std::size_t p : dots.at) {
+        if (line.size() - p < keyword.size()) break;
+        const std::string_view at = line.substr(p, keyword.size());
+        if (exact ? at == keyword : EqualsNoCase(at, keyword)) return true;
+    }
+    return false;
+}
+
+// The entries of the list a line may hold, one bit per entry: an entry that is no member may
+// stand in any line; a member (".Undo") only at a dot that its own first letter follows.
+struct Candidates {
+    std::uint64_t anywhere = 0;                // entries sought in every line
+    std::uint64_t anyDot = 0;                  // members sought in every line with a dot
+    std::array<std::uint64_t, 26> byLetter{};  // members, by the letter after their dot
+
+    explicit Candidates(const std::vector<ScreenKeyword>& list) {
+        if (list.size() > 64) throw std::length_error("the keyword screen holds at most 64 entries");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            for (std::string_view k : {list[i].keyword, list[i].alternative}) {
+                if (k.empty()) continue;
+                const std::uint64_t entry = std::uint64_t{1} << i;
+                const std::uint32_t letter = k.size() > 1 ? LetterBit(k[1]) : 0;
+                if (!IsMember(k))
+                    anywhere |= entry;
+                else if (letter == 0)
+                    anyDot |= entry;
+                else
+                    byLetter[static_cast<std::size_t>(std::countr_zero(letter))] |= entry;
+            }
+        }
+    }
+    std::uint64_t of(const Dots& dots) const {
+        std::uint64_t c = anywhere;
+        if (dots.at.empty()) return c;
+        c |= anyDot;
+        for (std::uint32_t l = dots.letters; l != 0; l &= l - 1)
+            c |= byLetter[static_cast<std::size_t>(std::countr_zero(l))];
+        return c;
+    }
+};
 
 // The entries tried before the "Attribute " line test.
 constexpr std::size_t kBeforeAttribute = 7;
@@ -114,30 +185,36 @@ int ScreenLine(std::string_view original, bool& isAttribute) {
     const std::string code = engine::vba::CodeMask(original);
     const std::string_view line = code;
     const auto& list = ScreenKeywords();
-    // Most keywords are members (".Undo"): a line without a "." holds none of them.
-    const bool dot = line.find('.') != std::string_view::npos;
-    auto member = [](std::string_view w) { return !w.empty() && w[0] == '.'; };
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i == kBeforeAttribute && StartsWithNoCase(line, "Attribute ")) {
-            isAttribute = true;
-            return 0;
+    static const Candidates candidates(list);
+    const Dots dots(line);
+    // The entries the line may hold, tried in the list's order; the others cannot match.
+    std::uint64_t left = candidates.of(dots);
+    bool attributeTried = false;
+    for (;;) {
+        const std::size_t i = left != 0 ? static_cast<std::size_t>(std::countr_zero(left)) : list.size();
+        if (i >= kBeforeAttribute && !attributeTried && list.size() > kBeforeAttribute) {
+            attributeTried = true;
+            if (StartsWithNoCase(line, "Attribute ")) {
+                isAttribute = true;
+                return 0;
+            }
         }
+        if (left == 0) return 0;
+        left &= left - 1;
         const ScreenKeyword& k = list[i];
-        if (!dot && member(k.keyword) && (k.alternative.empty() || member(k.alternative))) continue;
-        bool hit = Holds(line, k.keyword, k.exactCase) ||
-                   (!k.alternative.empty() && Holds(line, k.alternative, k.exactCase));
+        bool hit = Holds(line, dots, k.keyword, k.exactCase) ||
+                   (!k.alternative.empty() && Holds(line, dots, k.alternative, k.exactCase));
         if (hit && k.keyword == ".form" && ContainsNoCase(line, "vb.form")) hit = false;
         if (hit) return k.reasonId;
     }
-    return 0;
 }
 
 namespace {
 
 // Classes of the form's controls that have a Locked property in VB.
 bool HasLocked(std::string_view vbClass) {
-    for (std::string_view c : {"VB.TextBox", "VB.ComboBox", "MSDataListLib.DataCombo",
-                               "MSDataListLib.DataList", "RichTextLib.RichTextBox"})
+    for (std::string_view c : {"VB.TextBox"sv, "VB.ComboBox"sv, "MSDataListLib.DataCombo"sv,
+                               "MSDataListLib.DataList"sv, "RichTextLib.RichTextBox"sv})
         if (EqualsNoCase(vbClass, c)) return true;
     return false;
 }
@@ -170,7 +247,9 @@ public:
     bool onCodeLine(LineStep& step) override {
         bool isAttribute = false;
         std::string& line = step.line();
-        if (!StartsWithNoCase(line, "Attribute ")) line = ReplaceListCallbackConstants(line);
+        // Every list-callback constant holds "LB".
+        if (!StartsWithNoCase(line, "Attribute ") && ContainsNoCase(line, "LB"))
+            line = ReplaceListCallbackConstants(line);
         // A variable of Access's Form type is a VB form.
         if (ContainsNoCase(line, "As Access.Form")) line = ReplaceInCode(line, "As Access.Form", "As Form");
         const int reason = ScreenLine(WithoutKeptMembers(line, step.state()), isAttribute);

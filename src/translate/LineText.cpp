@@ -8,30 +8,21 @@
 
 namespace translate::text {
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return vb::equalsNoCase(a, b);
+FoldedLine::FoldedLine(std::string_view line) : folded_(vb::LCase(line)) {
+    for (char c : folded_) holds_[static_cast<unsigned char>(c)] = true;
 }
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && EqualsNoCase(s.substr(0, prefix.size()), prefix);
+bool FoldedLine::contains(std::string_view folded) const {
+    for (char c : folded)
+        if (!holds_[static_cast<unsigned char>(c)]) return false;
+    return folded_.find(folded) != npos;
 }
 
-bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && EqualsNoCase(s.substr(s.size() - suffix.size()), suffix);
-}
-
-std::size_t FindNoCase(std::string_view s, std::string_view needle, std::size_t from) {
-    if (from > s.size()) return npos;
-    const std::size_t at = vb::InStr(from + 1, s, needle, vb::Compare::Text);  // 1-based, 0 when absent
-    return at == 0 ? npos : at - 1;
-}
-
-bool ContainsNoCase(std::string_view s, std::string_view needle) {
-    return FindNoCase(s, needle) != npos;
-}
-
-bool Contains(std::string_view s, std::string_view needle) {
-    return s.find(needle) != npos;
+std::string FoldAscii(std::string_view text) {
+    std::string f(text);
+    for (char& c : f)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return f;
 }
 
 std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string_view replacement) {
@@ -44,10 +35,6 @@ std::string ReplaceInCode(std::string_view s, std::string_view find, std::string
 
 bool ContainsInCode(std::string_view s, std::string_view find) {
     return engine::vba::ContainsCode(s, find);
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    return vb::TrimSpace(s);
 }
 
 std::size_t CommentStart(std::string_view line) {

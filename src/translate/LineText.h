@@ -3,22 +3,53 @@
 // in the application's code page; "without regard to case" is vb::foldCase, the code page's fold.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "vb/Text.h"
+
 namespace translate::text {
 
 inline constexpr std::size_t npos = std::string_view::npos;
 
-bool EqualsNoCase(std::string_view a, std::string_view b);
-bool StartsWithNoCase(std::string_view s, std::string_view prefix);
-bool EndsWithNoCase(std::string_view s, std::string_view suffix);
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return vb::equalsNoCase(a, b);
+}
+inline bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    return vb::startsWithNoCase(s, prefix);
+}
+inline bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && vb::equalsNoCase(s.substr(s.size() - suffix.size()), suffix);
+}
 // Position of the first occurrence of needle at or after from, ignoring case; npos when absent.
-std::size_t FindNoCase(std::string_view s, std::string_view needle, std::size_t from = 0);
-bool ContainsNoCase(std::string_view s, std::string_view needle);
-bool Contains(std::string_view s, std::string_view needle);
+inline std::size_t FindNoCase(std::string_view s, std::string_view needle, std::size_t from = 0) {
+    return vb::findNoCase(s, needle, from);
+}
+inline bool ContainsNoCase(std::string_view s, std::string_view needle) {
+    return vb::findNoCase(s, needle) != npos;
+}
+inline bool Contains(std::string_view s, std::string_view needle) {
+    return s.find(needle) != npos;
+}
+
+// A line folded once for many case-blind searches of ASCII texts, whose fold is the same in every
+// code page. It knows which characters the line holds: a sought text with a character the line
+// lacks is passed over without a search.
+class FoldedLine {
+public:
+    explicit FoldedLine(std::string_view line);
+    // Whether the line holds the text, given folded (FoldAscii).
+    bool contains(std::string_view folded) const;
+
+private:
+    std::string folded_;
+    std::array<bool, 256> holds_{};
+};
+// An ASCII text folded as FoldedLine folds a line: A-Z become a-z.
+std::string FoldAscii(std::string_view text);
 
 // Every occurrence of find replaced, case ignored, left to right; the search resumes after the
 // inserted text, so a replacement is never searched again. An empty find changes nothing.
@@ -31,7 +62,9 @@ std::string ReplaceInCode(std::string_view s, std::string_view find, std::string
 bool ContainsInCode(std::string_view s, std::string_view find);
 
 // Leading and trailing blanks and tabs removed.
-std::string_view TrimBlanks(std::string_view s);
+inline std::string_view TrimBlanks(std::string_view s) {
+    return vb::TrimSpace(s);
+}
 
 // The position where a line's trailing comment starts, or the line's length when it has none.
 std::size_t CommentStart(std::string_view line);

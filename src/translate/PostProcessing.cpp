@@ -11,6 +11,8 @@
 
 namespace translate {
 
+using namespace std::string_view_literals;
+
 using namespace text;
 
 bool IsRecordsetMember(std::string_view name) {
@@ -82,15 +84,27 @@ namespace {
 
 std::vector<std::string_view> SplitText(std::string_view s) {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\n') continue;
-        std::size_t end = i > start && s[i - 1] == '\r' ? i - 1 : i;
+    lines.reserve(s.size() / 32 + 1);
+    for (std::size_t start = 0; start < s.size();) {
+        const std::size_t nl = s.find('\n', start);
+        if (nl == npos) {
+            lines.push_back(s.substr(start));
+            break;
+        }
+        const std::size_t end = nl > start && s[nl - 1] == '\r' ? nl - 1 : nl;
         lines.push_back(s.substr(start, end - start));
-        start = i + 1;
+        start = nl + 1;
     }
-    if (start < s.size()) lines.push_back(s.substr(start));
     return lines;
+}
+
+// Whether the text begins with one of the letters (given in lower case), case ignored.
+inline bool BeginsWithOneOf(std::string_view text, std::string_view letters) {
+    if (text.empty()) return false;
+    const char first = static_cast<char>(text[0] | 0x20);
+    for (char c : letters)
+        if (c == first) return true;
+    return false;
 }
 
 bool IsNameBoundary(const std::string& line, std::size_t pos) {
@@ -106,51 +120,61 @@ public:
         out.reserve(text.size() + text.size() / 16);
         const auto lines = SplitText(text);
         scanAdoRecordsets(lines);
+        std::string line;
         for (std::string_view l : lines) {
-            std::string line(l);
-            apply(line);
-            out += line;
+            if (apply(l, line))
+                out += line;
+            else
+                out += l;
             out += "\r\n";
         }
         return out;
     }
 
 private:
-    void apply(std::string& line) {
-        const std::string_view t = TrimBlanks(line);
-        if (line.empty() || line[0] == '\'') return;
-        if (StartsWithNoCase(line, "Dim") || isScopedDeclaration(line)) {
+    // Reads one line. True when the pass may change it: `line` then holds its new text. Only
+    // such a line is copied.
+    bool apply(std::string_view view, std::string& line) {
+        const std::string_view t = TrimBlanks(view);
+        if (view.empty() || view[0] == '\'') return false;
+        // The statements read first begin with one of these letters (Dim, Private, Public, Global,
+        // Static, Friend, Sub, Function, Property, End): no other line is tried for them.
+        const bool statement = BeginsWithOneOf(view, "dpgsfe");
+        if (statement && (StartsWithNoCase(view, "Dim") || isScopedDeclaration(view))) {
+            line.assign(view);
             declareAdo(line, inDeclarations_ ? moduleAdo_
                                              : procedureAdo_[std::min(procedure_, procedureAdo_.size() - 1)]);
             collectRecordsets(line);
-            return;
+            return true;
         }
-        if (IsProcedureHeader(line)) {
+        if (statement && IsProcedureHeader(view)) {
             inDeclarations_ = false;
             ++procedure_;
+            line.assign(view);
             indexParameter(line);
-            return;
+            return true;
         }
-        if (EqualsNoCase(line, "End Sub") || EqualsNoCase(line, "End Function") ||
-            EqualsNoCase(line, "End Property")) {
+        if (statement && (EqualsNoCase(view, "End Sub") || EqualsNoCase(view, "End Function") ||
+                          EqualsNoCase(view, "End Property"))) {
             procedureRecordsets_.clear();
-            return;
+            return false;
         }
         if (StartsWithNoCase(t, "Begin VB.OptionButton")) {
             pendingOption_ = std::string(TrimBlanks(t.substr(21)));
-            return;
+            return false;
         }
         if (!pendingOption_.empty()) {
             // Only an option button of a control array (one with an Index) is an array.
             if (StartsWithNoCase(t, "Index") && t.find('=') != npos) addOptionArray(pendingOption_);
             if (EqualsNoCase(t, "End") || StartsWithNoCase(t, "Begin ")) pendingOption_.clear();
         }
-        if (moduleRecordsets_.empty() && procedureRecordsets_.empty() && optionArrays_.empty()) return;
-        std::string before = line;
+        if (moduleRecordsets_.empty() && procedureRecordsets_.empty() && optionArrays_.empty()) return false;
+        line.assign(view);
         rewriteRecordsetFields(line, moduleRecordsets_);
         rewriteRecordsetFields(line, procedureRecordsets_);
         for (const std::string& name : optionArrays_) rewriteOptionGroup(line, name);
-        if (line != before && line.find('!') != npos) line = RewriteForVb6Syntax(line);
+        if (line != view && line.find('!') != npos) line = RewriteForVb6Syntax(line);
+        return true;
     }
 
     // The variable a statement "Set v = <a data control's recordset>" assigns, else empty. The
@@ -182,6 +206,9 @@ private:
         for (std::string_view l : lines) {
             const std::string_view t = TrimBlanks(l);
             if (t.empty() || t[0] == '\'') continue;
+            // Every statement read below begins with one of these letters (Begin, Sub, Function,
+            // Property and their modifiers, Set, Dim, Static).
+            if (!BeginsWithOneOf(t, "bpfsd")) continue;
             if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc ")) {
                 adoControls_.emplace_back(TrimBlanks(t.substr(23)));
                 continue;
@@ -209,7 +236,7 @@ private:
     // "v As Recordset" (or DAO.Recordset) becomes "v As ADODB.Recordset" for the names given.
     static void declareAdo(std::string& line, const std::vector<std::string>& names) {
         for (const std::string& v : names) {
-            for (std::string_view type : {" As DAO.Recordset", " As Recordset"}) {
+            for (std::string_view type : {" As DAO.Recordset"sv, " As Recordset"sv}) {
                 const std::string find = v + std::string(type);
                 const std::size_t at = FindInCode(line, find);
                 if (at == npos || (at > 0 && engine::isIdentifierChar(line[at - 1]))) continue;
@@ -219,8 +246,8 @@ private:
         }
     }
 
-    static bool isScopedDeclaration(const std::string& line) {
-        for (std::string_view w : {"Private ", "Public ", "Global ", "Static "})
+    static bool isScopedDeclaration(std::string_view line) {
+        for (std::string_view w : {"Private "sv, "Public "sv, "Global "sv, "Static "sv})
             if (StartsWithNoCase(line, w) && !IsProcedureHeader(line))
                 return ContainsNoCase(line, " As Recordset");
         return false;
@@ -241,7 +268,7 @@ private:
         if (line.size() < 2 || line.compare(line.size() - 2, 2, "()") != 0) return;
         for (const std::string& n : optionArrays_) {
             const std::string id = engine::MakeIdentifier(n) + "_";
-            for (std::string_view p : {"Public Sub ", "Private Sub ", "Sub "}) {
+            for (std::string_view p : {"Public Sub "sv, "Private Sub "sv, "Sub "sv}) {
                 if (StartsWithNoCase(line, std::string(p) + id)) {
                     line.pop_back();
                     line += "Index as Integer)";
@@ -283,7 +310,7 @@ private:
     static bool StatementStartsAt(const std::string& line, std::size_t at) {
         const std::string_view head = TrimBlanks(std::string_view(line).substr(0, at));
         if (head.empty() || head.back() == ':') return true;
-        for (std::string_view w : {"Then", "Else"}) {
+        for (std::string_view w : {"Then"sv, "Else"sv}) {
             if (!EndsWithNoCase(head, w)) continue;
             if (head.size() == w.size() || !engine::isIdentifierChar(head[head.size() - w.size() - 1]))
                 return true;
@@ -296,9 +323,10 @@ private:
     // the button (G(v).Value = True); "= v" anywhere else is a comparison (G(v)); a reading
     // gives the index of the selected button.
     void rewriteOptionGroup(std::string& line, const std::string& n) {
-        const std::string g = engine::MakeIdentifier(n);
+        std::string g;
         std::size_t from = 0;
         for (std::size_t p = FindInCode(line, n, from); p != npos; p = FindInCode(line, n, from)) {
+            if (g.empty()) g = engine::MakeIdentifier(n);
             from = p + 1;
             const std::size_t a = p + n.size();
             const char next = a < line.size() ? line[a] : '\0';
@@ -414,37 +442,52 @@ std::unique_ptr<FilePass> MakePostProcessingPass() {
     return std::make_unique<PostProcessingPass>();
 }
 
-std::string LimitLineLengths(std::string_view text, CodeKind kind) {
-    // Where the code starts: after the layout's outermost Begin ... End block.
-    std::size_t codeStart = 0;
-    if (kind != CodeKind::Module) {
-        int depth = 0;
-        for (std::size_t start = 0; start < text.size();) {
-            std::size_t end = text.find('\n', start);
-            end = end == npos ? text.size() : end + 1;
-            const std::string_view t = TrimBlanks(text.substr(start, end - start));
-            const std::string_view line =
-                !t.empty() && t.back() == '\r' ? TrimBlanks(t.substr(0, t.size() - 1)) : t;
-            if (StartsWithNoCase(line, "Begin "))
-                ++depth;
-            else if (EqualsNoCase(line, "End") && depth > 0 && --depth == 0) {
-                codeStart = end;
-                break;
-            }
-            start = end;
-        }
-    }
-    bool longLine = false;
-    for (std::size_t start = codeStart; start < text.size();) {
+namespace {
+
+// Whether a line of text from `from` on is longer than VB accepts.
+bool HasLongLine(std::string_view text, std::size_t from) {
+    for (std::size_t start = from; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == npos) end = text.size();
-        if (end - start > engine::vba::kMaxLineLength + 1) {
-            longLine = true;
-            break;
-        }
+        if (end - start > engine::vba::kMaxLineLength + 1) return true;
         start = end + 1;
     }
-    if (!longLine) return std::string(text);
+    return false;
+}
+
+// Where the code starts: after the layout's outermost Begin ... End block.
+std::size_t CodeStart(std::string_view text, CodeKind kind) {
+    if (kind == CodeKind::Module) return 0;
+    int depth = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == npos ? text.size() : end + 1;
+        const std::string_view t = TrimBlanks(text.substr(start, end - start));
+        const std::string_view line =
+            !t.empty() && t.back() == '\r' ? TrimBlanks(t.substr(0, t.size() - 1)) : t;
+        if (StartsWithNoCase(line, "Begin "))
+            ++depth;
+        else if (EqualsNoCase(line, "End") && depth > 0 && --depth == 0)
+            return end;
+        start = end;
+    }
+    return 0;
+}
+
+// Whether the code of the text holds a line too long for VB, and where that code starts. A text
+// without any long line needs no look for where its code starts.
+bool NeedsLineLimit(std::string_view text, CodeKind kind, std::size_t& codeStart) {
+    codeStart = 0;
+    if (!HasLongLine(text, 0)) return false;
+    codeStart = CodeStart(text, kind);
+    return HasLongLine(text, codeStart);
+}
+
+}  // namespace
+
+std::string LimitLineLengths(std::string_view text, CodeKind kind) {
+    std::size_t codeStart = 0;
+    if (!NeedsLineLimit(text, kind, codeStart)) return std::string(text);
     return std::string(text.substr(0, codeStart)) + engine::vba::SplitLongLines(text.substr(codeStart));
 }
 
@@ -454,6 +497,8 @@ class LineLengthPass : public FilePass {
 public:
     std::string_view name() const override { return "line lengths"; }
     std::string run(std::string text, CodeKind kind, TranslationContext&) override {
+        std::size_t codeStart = 0;
+        if (!NeedsLineLimit(text, kind, codeStart)) return text;
         return LimitLineLengths(text, kind);
     }
 };

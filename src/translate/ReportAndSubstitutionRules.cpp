@@ -2,8 +2,11 @@
 
 #include "engine/VbaLexer.h"
 #include "translate/LineText.h"
+#include "vb/Text.h"
 
 namespace translate {
+
+using namespace std::string_view_literals;
 
 using namespace text;
 
@@ -49,17 +52,28 @@ const std::vector<Substitution>& PlainSubstitutions() {
 }
 
 std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool keepDbDeclaration) {
+    const auto& list = PlainSubstitutions();
+    // The texts sought, folded once.
+    static const std::vector<std::string> folded = [&list] {
+        std::vector<std::string> f;
+        for (const Substitution& s : list) f.push_back(FoldAscii(s.find));
+        return f;
+    }();
     std::string line(input);
-    for (const Substitution& s : PlainSubstitutions()) {
+    // The line is folded once for all the entries, and again after each replacement.
+    FoldedLine foldedLine(line);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Substitution& s = list[i];
         if (s.when == Substitution::When::NotADP && isADP) continue;
         if (s.when == Substitution::When::DropsDb && (isADP || keepDbDeclaration)) continue;
         if (s.when == Substitution::When::NotDim && StartsWithNoCase(line, "Dim")) continue;
-        if (!ContainsNoCase(line, s.find)) continue;
+        if (!foldedLine.contains(folded[i])) continue;
         const auto place = s.standalone ? engine::vba::Place::NotMember : engine::vba::Place::Anywhere;
         // Where db is a local for another database, the application's own is the support module's.
         const std::string_view replacement =
             keepDbDeclaration && s.replacement == "db" ? kSharedDb : s.replacement;
         line = engine::vba::ReplaceCode(line, s.find, replacement, place);
+        foldedLine = FoldedLine(line);
     }
     return line;
 }
@@ -72,7 +86,7 @@ bool IsProcedureHeader(std::string_view line) {
     std::string_view rest = line;
     for (bool more = true; more;) {
         more = false;
-        for (std::string_view m : {"Public ", "Private ", "Friend ", "Static "}) {
+        for (std::string_view m : {"Public "sv, "Private "sv, "Friend "sv, "Static "sv}) {
             if (StartsWithNoCase(rest, m)) {
                 rest = TrimBlanks(rest.substr(m.size()));
                 more = true;

@@ -13,6 +13,8 @@
 
 namespace translate {
 
+using namespace std::string_view_literals;
+
 using namespace text;
 
 std::string BaseNameFromIntermediate(std::string_view path) {
@@ -87,15 +89,15 @@ HeaderKind ClassifyHeader(std::string_view line) {
     if (line.empty()) return HeaderKind::None;
     const char c = static_cast<char>(line[0] | 0x20);
     if (c != 's' && c != 'p' && c != 'f') return HeaderKind::None;
-    for (std::string_view p : {"Sub ", "Private Sub ", "Public Sub "})
+    for (std::string_view p : {"Sub "sv, "Private Sub "sv, "Public Sub "sv})
         if (StartsWithNoCase(line, p)) return HeaderKind::Sub;
-    for (std::string_view p : {"Function ", "Private Function ", "Public Function "})
+    for (std::string_view p : {"Function "sv, "Private Function "sv, "Public Function "sv})
         if (StartsWithNoCase(line, p)) return HeaderKind::Function;
     return HeaderKind::None;
 }
 
 bool EndsProcedure(std::string_view line) {
-    for (std::string_view p : {"End Sub", "End Function", "End Property"}) {
+    for (std::string_view p : {"End Sub"sv, "End Function"sv, "End Property"sv}) {
         if (!StartsWithNoCase(line, p)) continue;
         if (line.size() == p.size()) return true;
         const char next = line[p.size()];
@@ -107,6 +109,21 @@ bool EndsProcedure(std::string_view line) {
 // Whether the line's first word is one that may open or close a procedure (a modifier, End,
 // Sub, Function or Property) or, outside procedures, declare a name.
 bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
+    // Every word below begins with one of these letters.
+    if (t.empty()) return false;
+    switch (t[0] | 0x20) {
+        case 'p':
+        case 'f':
+        case 's':
+        case 'g':
+        case 'e':
+        case 'd':
+        case 'c':
+        case 'w':
+            break;
+        default:
+            return false;
+    }
     std::size_t n = 0;
     while (n < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
     if (n == 0) return false;
@@ -124,12 +141,12 @@ bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
 
 // The name a declaration introduces: a procedure or property header, or a module-level Dim,
 // Private, Public, Global or Const (the first name of a list is enough to stand for the others
-// only when it is alone, so every name of the list is taken).
+// only when it is alone, so every name of the list is taken). The lines come without the
+// blanks around them.
 void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationState& st) {
     namespace vba = engine::vba;
     bool inProcedure = false;
-    for (std::string_view raw : lines) {
-        const std::string_view t = TrimBlanks(raw);
+    for (const std::string_view t : lines) {
         if (t.empty() || t[0] == '\'') continue;
         if (StartsWithNoCase(t, "Call AddItems")) {
             // Call AddItemsMS("...", me!lstX, "Jet")
@@ -204,20 +221,30 @@ public:
     }
 
     std::string run(std::string_view input) {
-        const auto lines = vb::SplitLines(input);
+        // Every line is read without the blanks around it: they are taken off once, here.
+        auto lines = vb::SplitLines(input);
+        for (std::string_view& l : lines) l = TrimBlanks(l);
         scanDatabaseUse(lines);
         ScanModuleNames(lines, st_);
         st_.DbOpensOther = anyOpensOther_;
         st_.AnyDbOpensOther = anyOpensOther_;
         out_.reserve(lines.size() + 16);
+        head_.reserve(input.size() + input.size() / 8);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             ++st_.TotalLines;
-            std::string line(TrimBlanks(lines[i]));
-            if (isLayout(line)) {
+            if (isLayout(lines[i])) {
                 endStatement();
-                out_.push_back(std::move(line));
+                // The layout ahead of the first code line is written as it stands; no rule
+                // reads it again.
+                if (out_.empty()) {
+                    head_.append(lines[i]);
+                    head_ += "\r\n";
+                } else {
+                    out_.emplace_back(lines[i]);
+                }
                 continue;
             }
+            std::string line(lines[i]);
             ++st_.CodeLines;
             // A procedure header continued over several lines is read as one line, and so is a
             // DoCmd statement, whose translation takes another shape than its arguments.
@@ -227,8 +254,7 @@ public:
                     ++st_.TotalLines;
                     ++st_.CodeLines;
                     std::string_view t = TrimBlanks(line);
-                    line = std::string(TrimBlanks(t.substr(0, t.size() - 1))) + " " +
-                           std::string(TrimBlanks(lines[i]));
+                    line = std::string(TrimBlanks(t.substr(0, t.size() - 1))) + " " + std::string(lines[i]);
                 }
                 if (EndsWithContinuation(line))
                     line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
@@ -251,8 +277,8 @@ public:
         }
         endStatement();
         finish();
-        std::string text;
-        std::size_t total = 0;
+        std::string text = std::move(head_);
+        std::size_t total = text.size();
         for (const auto& l : out_) total += l.size() + 2;
         text.reserve(total);
         for (const auto& l : out_) {
@@ -264,11 +290,11 @@ public:
     }
 
 private:
-    bool isLayout(const std::string& line) {
+    bool isLayout(std::string_view line) {
         if (StartsWithNoCase(line, "Begin ")) {
             ++st_.LayoutBeginCount;
             // "Begin VB.TextBox txtName": a control of the form, with its class.
-            const std::string_view rest = TrimBlanks(std::string_view(line).substr(6));
+            const std::string_view rest = TrimBlanks(line.substr(6));
             const std::size_t blank = rest.find(' ');
             if (st_.LayoutBeginCount > 1 && blank != npos)
                 st_.LayoutControls.push_back(
@@ -438,14 +464,18 @@ private:
     }
 
     // Which procedures set db to a database other than the current one (index 0: the
-    // declarations). Procedures are counted as the loop counts their headers.
+    // declarations). Procedures are counted as the loop counts their headers. The lines come
+    // without the blanks around them.
     void scanDatabaseUse(const std::vector<std::string_view>& lines) {
         opensOther_.assign(1, false);
         adoRecordsets_.assign(1, {});
-        for (std::string_view raw : lines) {
-            const std::string_view t = TrimBlanks(raw);
+        for (const std::string_view t : lines) {
             if (t.empty() || t[0] == '\'') continue;
-            if (ClassifyHeader(t) == HeaderKind::None && !ContainsNoCase(t, "Set ")) continue;
+            // Only a header or a statement that begins "Set" matters; a line holds such a statement
+            // only at its start or after a ":".
+            if (ClassifyHeader(t) == HeaderKind::None &&
+                (!(StartsWithNoCase(t, "Set") || t.find(':') != npos) || !ContainsNoCase(t, "Set ")))
+                continue;
             for (const std::string& piece : engine::vba::SplitStatements(t)) {
                 if (ClassifyHeader(piece) != HeaderKind::None) {
                     opensOther_.push_back(false);
@@ -507,8 +537,8 @@ private:
         std::string scratch;
         std::vector<std::string> extra;
         LineStep step(st_, ctx_, scratch, extra);
-        const std::string copy = written;
-        for (RuleStage* s : stages_) s->afterWrite(step, copy);
+        // The stages see the written line in place: out_ grows only after all of them.
+        for (RuleStage* s : stages_) s->afterWrite(step, written);
         for (auto& e : extra) out_.push_back(std::move(e));
     }
 
@@ -530,6 +560,7 @@ private:
     TranslationContext& ctx_;
     TranslationState st_;
     std::vector<RuleStage*> stages_;
+    std::string head_;  // the layout lines ahead of the first line of out_
     std::vector<std::string> out_;
     std::vector<std::size_t> statementLines_;  // output positions of the current statement's lines
     bool statementMarked_ = false;

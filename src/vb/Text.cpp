@@ -15,7 +15,8 @@ struct CaseTable {
     std::array<unsigned char, 256> upper{};
 };
 
-CaseTable makeTable(std::initializer_list<std::pair<int, int>> pairs, bool latinBlock, bool cyrillicBlock) {
+constexpr CaseTable makeTable(std::initializer_list<std::pair<int, int>> pairs, bool latinBlock,
+                              bool cyrillicBlock) {
     CaseTable t;
     for (int i = 0; i < 256; ++i) t.lower[i] = t.upper[i] = static_cast<unsigned char>(i);
     auto pair = [&](int up, int low) {
@@ -32,55 +33,43 @@ CaseTable makeTable(std::initializer_list<std::pair<int, int>> pairs, bool latin
     return t;
 }
 
-const CaseTable& table1252() {
-    static const CaseTable t =
-        makeTable({{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}, true, false);
-    return t;
-}
-const CaseTable& table1250() {
-    static const CaseTable t = makeTable({{0x8A, 0x9A},
-                                          {0x8C, 0x9C},
-                                          {0x8D, 0x9D},
-                                          {0x8E, 0x9E},
-                                          {0x8F, 0x9F},
-                                          {0xA3, 0xB3},
-                                          {0xA5, 0xB9},
-                                          {0xAA, 0xBA},
-                                          {0xAF, 0xBF},
-                                          {0xBC, 0xBE}},
-                                         true, false);
-    return t;
-}
-const CaseTable& table1251() {
-    static const CaseTable t = makeTable({{0x80, 0x90},
-                                          {0x81, 0x83},
-                                          {0x8A, 0x9A},
-                                          {0x8C, 0x9C},
-                                          {0x8D, 0x9D},
-                                          {0x8E, 0x9E},
-                                          {0x8F, 0x9F},
-                                          {0xA1, 0xA2},
-                                          {0xA3, 0xBC},
-                                          {0xA5, 0xB4},
-                                          {0xA8, 0xB8},
-                                          {0xAA, 0xBA},
-                                          {0xAF, 0xBF},
-                                          {0xB2, 0xB3},
-                                          {0xBD, 0xBE}},
-                                         false, true);
-    return t;
-}
-const CaseTable& tableAscii() {
-    static const CaseTable t = makeTable({}, false, false);
-    return t;
-}
+// The tables are built at compile time, so the active one is there before any code runs.
+constexpr CaseTable kTable1252 =
+    makeTable({{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}, true, false);
+constexpr CaseTable kTable1250 = makeTable({{0x8A, 0x9A},
+                                            {0x8C, 0x9C},
+                                            {0x8D, 0x9D},
+                                            {0x8E, 0x9E},
+                                            {0x8F, 0x9F},
+                                            {0xA3, 0xB3},
+                                            {0xA5, 0xB9},
+                                            {0xAA, 0xBA},
+                                            {0xAF, 0xBF},
+                                            {0xBC, 0xBE}},
+                                           true, false);
+constexpr CaseTable kTable1251 = makeTable({{0x80, 0x90},
+                                            {0x81, 0x83},
+                                            {0x8A, 0x9A},
+                                            {0x8C, 0x9C},
+                                            {0x8D, 0x9D},
+                                            {0x8E, 0x9E},
+                                            {0x8F, 0x9F},
+                                            {0xA1, 0xA2},
+                                            {0xA3, 0xBC},
+                                            {0xA5, 0xB4},
+                                            {0xA8, 0xB8},
+                                            {0xAA, 0xBA},
+                                            {0xAF, 0xBF},
+                                            {0xB2, 0xB3},
+                                            {0xBD, 0xBE}},
+                                           false, true);
+constexpr CaseTable kTableAscii = makeTable({}, false, false);
 
-std::atomic<const CaseTable*> currentTable{nullptr};
+std::atomic<const CaseTable*> currentTable{&kTable1252};
 std::atomic<int> currentCodePage{1252};
 
 const CaseTable& active() {
-    const CaseTable* t = currentTable.load(std::memory_order_acquire);
-    return t ? *t : table1252();
+    return *currentTable.load(std::memory_order_acquire);
 }
 
 bool matchAt(std::string_view text, std::size_t pos, std::string_view find, Compare compare) {
@@ -93,11 +82,11 @@ bool matchAt(std::string_view text, std::size_t pos, std::string_view find, Comp
     return true;
 }
 
-// 0-based index of the first match at or after from, npos when none.
-std::size_t findFrom(std::string_view text, std::string_view find, std::size_t from, Compare compare) {
-    if (compare == Compare::Binary) return text.find(find, from);
-    if (find.size() > text.size()) return std::string_view::npos;
-    const auto& lower = active().lower;
+// The case-folded search: 0-based index of the first match at or after from, npos when none.
+std::size_t findFolded(std::string_view text, std::string_view find, std::size_t from) {
+    if (find.empty()) return from <= text.size() ? from : std::string_view::npos;
+    if (find.size() > text.size() || from > text.size() - find.size()) return std::string_view::npos;
+    const unsigned char* lower = foldTable();
     const std::size_t last = text.size() - find.size();
     auto matches = [&](std::size_t i) {
         for (std::size_t j = 0; j < find.size(); ++j)
@@ -105,32 +94,53 @@ std::size_t findFrom(std::string_view text, std::string_view find, std::size_t f
                 return false;
         return true;
     };
-    // An ASCII character other than a letter has no other case in any table (only A-Z and bytes
-    // from 0x80 up are paired), so where the text holds the sought one, only those places where
-    // that character stands are tried; memchr finds them.
-    std::size_t k = 0;
-    while (k < find.size()) {
-        const auto c = static_cast<unsigned char>(find[k]);
-        if (c < 0x80 && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) break;
-        ++k;
+    // Candidates are found with memchr on one character of the sought text. An ASCII character
+    // other than a letter has no other case in any table (only A-Z and bytes from 0x80 up are
+    // paired), so such a character is looked for as it stands: the first one that is not a
+    // blank (blanks are everywhere in code), else the first blank.
+    std::size_t k = std::string_view::npos;
+    for (std::size_t j = 0; j < find.size(); ++j) {
+        const auto c = static_cast<unsigned char>(find[j]);
+        if (c >= 0x80 || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z')) continue;
+        if (c != ' ') {
+            k = j;
+            break;
+        }
+        if (k == std::string_view::npos) k = j;
     }
-    if (k < find.size()) {
+    if (k != std::string_view::npos) {
+        const char* const data = text.data();
         for (std::size_t i = from; i <= last;) {
-            const void* p = std::memchr(text.data() + i + k, find[k], last - i + 1);
+            const void* p = std::memchr(data + i + k, find[k], last - i + 1);
             if (!p) return std::string_view::npos;
-            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(p) - text.data()) - k;
+            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(p) - data) - k;
             if (matches(at)) return at;
             i = at + 1;
         }
         return std::string_view::npos;
     }
-    const unsigned char first = lower[static_cast<unsigned char>(find[0])];
+    const unsigned char first = static_cast<unsigned char>(find[0]);
+    const unsigned char folded = lower[first];
     for (std::size_t i = from; i <= last; ++i)
-        if (lower[static_cast<unsigned char>(text[i])] == first && matches(i)) return i;
+        if (lower[static_cast<unsigned char>(text[i])] == folded && matches(i)) return i;
     return std::string_view::npos;
 }
 
+// 0-based index of the first match at or after from, npos when none.
+std::size_t findFrom(std::string_view text, std::string_view find, std::size_t from, Compare compare) {
+    if (compare == Compare::Binary) return text.find(find, from);
+    return findFolded(text, find, from);
+}
+
 }  // namespace
+
+namespace detail {
+constinit std::atomic<const unsigned char*> activeFold{kTable1252.lower.data()};
+}  // namespace detail
+
+std::size_t findNoCase(std::string_view text, std::string_view find, std::size_t from) {
+    return findFolded(text, find, from);
+}
 
 bool setCodePageByName(std::string_view name) {
     std::size_t end = name.size();
@@ -145,23 +155,20 @@ bool setCodePageByName(std::string_view name) {
 }
 
 void setCodePage(int cp) {
-    const CaseTable* t = &tableAscii();
+    const CaseTable* t = &kTableAscii;
     if (cp == 1252 || cp == 28591)
-        t = &table1252();
+        t = &kTable1252;
     else if (cp == 1250)
-        t = &table1250();
+        t = &kTable1250;
     else if (cp == 1251)
-        t = &table1251();
+        t = &kTable1251;
     currentTable.store(t, std::memory_order_release);
+    detail::activeFold.store(t->lower.data(), std::memory_order_release);
     currentCodePage.store(cp);
 }
 
 int codePage() {
     return currentCodePage.load();
-}
-
-unsigned char foldCase(unsigned char c) {
-    return active().lower[c];
 }
 
 std::string LCase(std::string_view s) {
@@ -176,10 +183,6 @@ std::string UCase(std::string_view s) {
     std::string r(s);
     for (char& c : r) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
     return r;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && matchAt(a, 0, b, Compare::Text);
 }
 
 int StrComp(std::string_view a, std::string_view b, Compare compare) {
@@ -208,13 +211,6 @@ std::string RTrim(std::string_view s) {
     std::size_t n = s.size();
     while (n > 0 && s[n - 1] == ' ') --n;
     return std::string(s.substr(0, n));
-}
-
-std::string_view TrimSpace(std::string_view s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
 }
 
 std::string Trim(std::string_view s) {

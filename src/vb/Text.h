@@ -6,6 +6,7 @@
 // foldCase() and shared by every comparison here and in the engine.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,14 +25,40 @@ int codePage();
 // "WINDOWS-1251"): the number at its end. False, and nothing changed, when it names none.
 bool setCodePageByName(std::string_view name);
 
+namespace detail {
+// The active code page's lower-case table (256 entries), set by setCodePage.
+extern std::atomic<const unsigned char*> activeFold;
+}  // namespace detail
+
+// The lower-case table of the active code page: foldTable()[c] is foldCase(c). A loop that
+// folds many bytes reads it once.
+inline const unsigned char* foldTable() {
+    return detail::activeFold.load(std::memory_order_acquire);
+}
+
 // Lower-case form of one code-page byte (the fold used by every case-insensitive compare).
-unsigned char foldCase(unsigned char c);
+inline unsigned char foldCase(unsigned char c) {
+    return foldTable()[c];
+}
 // VB LCase / UCase on code-page bytes.
 std::string LCase(std::string_view s);
 std::string UCase(std::string_view s);
 
 // True when a and b are equal without regard to case.
-bool equalsNoCase(std::string_view a, std::string_view b);
+inline bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const unsigned char* lower = foldTable();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower[static_cast<unsigned char>(a[i])] != lower[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+}
+// True when s begins with prefix, case ignored.
+inline bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && equalsNoCase(s.substr(0, prefix.size()), prefix);
+}
+// 0-based position of the first occurrence of find at or after from, case ignored; npos when
+// there is none (an empty find is found at from when from is within the text).
+std::size_t findNoCase(std::string_view text, std::string_view find, std::size_t from = 0);
 // StrComp: -1, 0 or 1.
 int StrComp(std::string_view a, std::string_view b, Compare compare = Compare::Binary);
 
@@ -40,7 +67,12 @@ std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 // The text without the blanks and tabs around it (how code and file lines are compared).
-std::string_view TrimSpace(std::string_view s);
+inline std::string_view TrimSpace(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.substr(b, e - b);
+}
 
 // Left, Right, Mid with VB's clamping (never past the text). Mid's start is 1-based; a start
 // beyond the text gives "". Start 0 is VB's error 5; here it counts as 1.

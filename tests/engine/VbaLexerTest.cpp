@@ -44,10 +44,18 @@ TEST(VbaLexer, CommentAndContinuation) {
     EXPECT_EQ(CommentStart("x = \"it's\" ' a"), 11u);
     EXPECT_EQ(CommentStart("x = [it's]"), 10u);
     EXPECT_EQ(CommentStart("Rem all"), 0u);
+    // Rem begins a comment only where a statement begins.
+    EXPECT_EQ(CommentStart("  rem all"), 2u);
+    EXPECT_EQ(CommentStart("x = 1: Rem done"), 7u);
+    EXPECT_EQ(CommentStart("Remove = 1"), 10u);
+    EXPECT_EQ(CommentStart("x = Rem"), 7u);
     EXPECT_TRUE(Tokenize("s = \"a\" & _").continued);
     EXPECT_FALSE(Tokenize("x = a_").continued);
     EXPECT_FALSE(Tokenize("x = 1 ' see _").continued);
     EXPECT_EQ(CodeMask("MsgBox \"Restart\" ' Application"), "MsgBox \"       \"              ");
+    EXPECT_EQ(CodeMask("a: Rem x"), "a:      ");
+    EXPECT_EQ(CodeMask("Rem x"), "     ");
+    EXPECT_EQ(CodeMask("x = [a b] + #1/2/2000#"), "x = [a b] + #1/2/2000#");
 
     const std::vector<std::string_view> lines = {"DoCmd.OpenForm \"a\", _", "   acNormal, _", "  , \"id=1\"",
                                                  "x = 1"};

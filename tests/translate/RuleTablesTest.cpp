@@ -57,6 +57,9 @@ TEST(KeywordScreen, OrderAndSpecialRows) {
     EXPECT_FALSE(attribute);
     // A longer name that begins with a keyword is caught too.
     EXPECT_EQ(Screen("Me.cmdGo.OnClickX = 1"), 12);
+    // A member is found at any "." of the line, up to the line's end, but not cut short there.
+    EXPECT_EQ(Screen("Me.txt.Undo"), 1);
+    EXPECT_EQ(Screen("Me.txt.Und"), 0);
     EXPECT_EQ(Screen("x = 1"), 0);
 }
 

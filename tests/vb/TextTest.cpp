@@ -65,6 +65,14 @@ TEST(Text, InStrWithoutRegardToCase) {
         {3, "..x..X", ".x", 5},
         {1, "total", "TAL", 3},                // letters only
         {1, "Me!\xC9t\xE9", "!\xE9T\xC9", 3},  // letters of the code page around the "!"
+        {1, "aAaAab", "AB", 5},                // both forms of the first letter, in turn
+        {1, "xyzAB", "ab", 4},                 // at the very end
+        {1, "xyzAB", "abc", 0},
+        {1, "  Caption = Set  x", "set ", 13},  // blanks are not what is looked for
+        {1, "x as   Recordset", " AS ", 2},     // letters after a blank
+        {1, "a  b", "  ", 2},                   // blanks only
+        {1, "x\xC9\xE9", "\xE9\xC9", 2},        // code-page letters only
+        {1, "\xC9\xC9t", "\xE9T", 2},           // a code-page letter before an ASCII one
     };
     for (const auto& c : cases)
         EXPECT_EQ(vb::InStr(c.start, c.text, c.find, Compare::Text), c.at) << c.text << " / " << c.find;

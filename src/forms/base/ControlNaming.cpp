@@ -17,10 +17,13 @@ std::string key(std::string_view name) {
     return k;
 }
 
+bool isFormName(const FormLayoutState& st, std::string_view name) {
+    return st.FormNameKeys.count(key(name)) > 0 || (st.FormNames && st.FormNames->hasVbName(name));
+}
+
 // A name VB refuses for a control: one in use on the form, a keyword, or a form's name.
 bool used(const FormLayoutState& st, std::string_view name) {
-    return st.UsedControlKeys.count(key(name)) > 0 || vb::isReservedWord(name) ||
-           st.FormNameKeys.count(key(name)) > 0;
+    return st.UsedControlKeys.count(key(name)) > 0 || vb::isReservedWord(name) || isFormName(st, name);
 }
 
 // Candidates once the letters A to Z appended one after another are spent: the base cut short
@@ -94,12 +97,14 @@ namespace {
 // converter derives gives way to it, written before or after.
 bool nameOfAControl(const FormLayoutState& st, const std::string& name) {
     if (!st.CurrentForm) return false;
-    const std::string k = key(name);
-    for (std::size_t i = 0; i < st.CurrentForm->controlCount(); ++i) {
-        auto n = TextProp(&st.CurrentForm->control(i), "Name");
-        if (n && key(engine::MakeIdentifier(*n).substr(0, MaxControlNameLength)) == k) return true;
+    auto [it, fresh] = st.OwnControlNameKeys.try_emplace(st.CurrentForm);
+    if (fresh) {
+        for (std::size_t i = 0; i < st.CurrentForm->controlCount(); ++i) {
+            auto n = TextProp(&st.CurrentForm->control(i), "Name");
+            if (n) it->second.insert(key(engine::MakeIdentifier(*n).substr(0, MaxControlNameLength)));
+        }
     }
-    return false;
+    return it->second.count(key(name)) > 0;
 }
 
 // The n-th suffix (from 0): A, B, ..., Z, AA, AB, ...
@@ -210,8 +215,7 @@ void MakeCtlName(LayoutContext& ctx) {
     // A control that VB refuses under its own name (a keyword, a form's name): its code
     // references follow the new name.
     const std::string own = cleaned.substr(0, MaxControlNameLength);
-    if (!own.empty() && st.gdefControlName != own &&
-        (vb::isReservedWord(own) || st.FormNameKeys.count(key(own))) &&
+    if (!own.empty() && st.gdefControlName != own && (vb::isReservedWord(own) || isFormName(st, own)) &&
         !FindControlRename(st.ControlRenames, raw))
         st.ControlRenames.emplace_back(raw, st.gdefControlName);
 }

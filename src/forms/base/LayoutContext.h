@@ -98,7 +98,10 @@ struct FormLayoutState {
     // Per base name, where the search for a free name with a longer suffix stopped: names are
     // only added, so the next search of that base resumes there (naming stays linear).
     std::unordered_map<std::string, std::pair<std::size_t, std::string>> FallbackCursors;
-    std::unordered_set<std::string> FormNameKeys;  // upper-cased VB names of the run's forms
+    // The run's forms, and the upper-cased VB name of the form being converted: names a control
+    // may not take.
+    const engine::FormNames* FormNames = nullptr;
+    std::unordered_set<std::string> FormNameKeys;
     ControlRenameList ControlRenames;
     // The form and the subforms inlined into it whose code the form file holds, each with its
     // renamed controls; the entry the controls being named belong to (-1: none, e.g. a subform
@@ -140,6 +143,9 @@ struct FormLayoutState {
     std::vector<std::string> FormsShownByButtons;
 
     const FormDesign* CurrentForm = nullptr;
+    // Per form, the upper-cased names its controls would take by their own names (the naming
+    // checks candidates against them), made on the first look.
+    mutable std::unordered_map<const FormDesign*, std::unordered_set<std::string>> OwnControlNameKeys;
     const DesignObject* CurrentControl = nullptr;
     std::string CurrentFormName;
     std::string SubformCtlName;

@@ -17,6 +17,21 @@ namespace access = platform::access;
 namespace dao = platform::dao;
 
 vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const {
+    auto once = [&](std::optional<vb::Result<vb::Variant>>& memo) -> const vb::Result<vb::Variant>& {
+        if (!memo) memo = object_->prop(name);
+        return *memo;
+    };
+    switch (name.size()) {
+        case 4:
+            if (vb::equalsNoCase(name, "Name")) return once(name_);
+            break;
+        case 7:
+            if (vb::equalsNoCase(name, "Section")) return once(section_);
+            break;
+        case 11:
+            if (vb::equalsNoCase(name, "ControlType")) return once(controlType_);
+            break;
+    }
     return object_->prop(name);
 }
 
@@ -99,7 +114,15 @@ vb::Result<std::int64_t> RunLayoutServices::appendFile(const std::string& path, 
     return at;
 }
 
+RunLayoutServices::~RunLayoutServices() {
+    if (fieldRows_) fieldRows_->Close();
+}
+
 void RunLayoutServices::clearFieldRows() {
+    if (fieldRows_) {
+        fieldRows_->Close();
+        fieldRows_.reset();
+    }
     if (companionDb_) (void)companionDb_->Execute("Delete * From tblFields");
 }
 
@@ -115,16 +138,20 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
         if (!table) return;
         fields = table->Fields;
     }
-    auto rs = companionDb_->OpenRecordset("tblFields", dao::dbOpenDynaset, dao::dbAppendOnly);
-    if (!rs) return;
-    for (const auto& f : fields) {
-        if (!(*rs)->AddNew()) continue;
-        (void)(*rs)->SetValue("FieldName", vb::Variant(f.Name));
-        (void)(*rs)->SetValue("Type", vb::Variant(f.Type));
-        (void)(*rs)->SetValue("Form", vb::Variant(formName));
-        (void)(*rs)->Update();
+    if (fields.empty()) return;
+    // One recordset takes the rows of all the form's data controls.
+    if (!fieldRows_) {
+        auto rs = companionDb_->OpenRecordset("tblFields", dao::dbOpenDynaset, dao::dbAppendOnly);
+        if (!rs) return;
+        fieldRows_ = std::move(*rs);
     }
-    (*rs)->Close();
+    for (const auto& f : fields) {
+        if (!fieldRows_->AddNew()) continue;
+        (void)fieldRows_->SetValue("FieldName", vb::Variant(f.Name));
+        (void)fieldRows_->SetValue("Type", vb::Variant(f.Type));
+        (void)fieldRows_->SetValue("Form", vb::Variant(formName));
+        (void)fieldRows_->Update();
+    }
 }
 
 std::string RunLayoutServices::sourceFieldName(const std::string& source, int index) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,7 +19,8 @@ class Form;
 }  // namespace platform::access
 namespace platform::dao {
 class Database;
-}
+class Recordset;
+}  // namespace platform::dao
 namespace platform::fs {
 class FileSystem;
 }
@@ -40,6 +42,9 @@ private:
     const platform::access::AccessObject* object_;
     const DesignObject* parent_;
     mutable std::unique_ptr<DesignObject> subform_;  // the view of the source form, made once
+    // Name, ControlType and Section, which the layout reads of every control many times over and
+    // which do not change while the form is open in design view: read once.
+    mutable std::optional<vb::Result<vb::Variant>> name_, controlType_, section_;
 };
 
 // An Access form open in design view, with views of its sections and controls.
@@ -78,6 +83,9 @@ public:
     RunLayoutServices(platform::fs::FileSystem& fs, platform::dao::Database* workDb,
                       platform::dao::Database* companionDb, vb::DiagnosticSink* diagnostics = nullptr)
         : fs_(fs), workDb_(workDb), companionDb_(companionDb), diagnostics_(diagnostics) {}
+    ~RunLayoutServices() override;
+    RunLayoutServices(const RunLayoutServices&) = delete;
+    RunLayoutServices& operator=(const RunLayoutServices&) = delete;
     vb::Status writeFile(const std::string& path, const std::string& bytes) override;
     std::int64_t fileLength(const std::string& path) override;
     vb::Result<std::int64_t> appendFile(const std::string& path, const vb::Bytes& bytes) override;
@@ -96,6 +104,7 @@ private:
     platform::dao::Database* workDb_;
     platform::dao::Database* companionDb_;
     vb::DiagnosticSink* diagnostics_;
+    std::unique_ptr<platform::dao::Recordset> fieldRows_;  // tblFields, open from the form's first row on
 };
 
 }  // namespace forms::layout

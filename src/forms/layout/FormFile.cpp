@@ -58,6 +58,15 @@ void WriteFrmHeader(LayoutContext& ctx, bool appendReferences) {
     }
 }
 
+std::vector<std::string_view> FormFileParts(const FormLayoutState& st) {
+    std::vector<std::string_view> parts{st.FormHeaderText, st.FormBodyText};
+    for (std::size_t n = 1; n <= 4; ++n)
+        if (!st.SectionFrameText[n].empty()) parts.push_back(st.SectionFrameText[n]);
+    parts.push_back(st.PageTabsText);
+    parts.push_back(st.PageControlsText);
+    return parts;
+}
+
 std::string ComposeFormFile(const FormLayoutState& st) {
     std::string text = st.FormHeaderText;
     text += "\r\n";
@@ -91,8 +100,7 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         return k;
     };
-    if (env.options.FormNames)
-        for (const auto& n : env.options.FormNames->names()) ctx.state.FormNameKeys.insert(upper(n));
+    ctx.state.FormNames = env.options.FormNames;
     ctx.state.FormNameKeys.insert(upper(FormVbName(ctx, formName)));
     env.services.clearFieldRows();
     auto form = env.access.openForm(formName);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "forms/base/DesignModel.h"
 #include "forms/base/FormBuffers.h"
@@ -34,6 +36,8 @@ void WriteFrmHeader(LayoutContext& ctx, bool appendReferences);
 
 // The buffers joined into the form file's text (ending in CR LF).
 std::string ComposeFormFile(const FormLayoutState& st);
+// The same buffers, in that order, unjoined.
+std::vector<std::string_view> FormFileParts(const FormLayoutState& st);
 
 // Resets the per-form part of the layout state.
 void ResetFormState(FormLayoutState& st);

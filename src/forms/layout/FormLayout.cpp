@@ -211,7 +211,7 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     writeTimer(ctx, form, "Timer1");
     // What VB6 counts: the names of the form file, with the data controls, frames, timer and tab
     // dialogs added here and the controls of every inlined subform.
-    st.ControlCount = CountControlNames(ComposeFormFile(st));
+    st.ControlCount = CountControlNames(FormFileParts(st));
     engine::AddHint(st.HintBuffer, engine::HintKeyword::CtlCounts, {st.ControlCount, st.PartialControlCount});
     if (st.ControlCount > MaxControlNames)
         engine::AddHint(st.HintBuffer, engine::HintKeyword::TooManyControls, {formName});

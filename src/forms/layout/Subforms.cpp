@@ -1,6 +1,7 @@
 #include "forms/layout/Subforms.h"
 
 #include <set>
+#include <unordered_set>
 
 #include "engine/CFormNames.h"
 #include "engine/DataFormat.h"
@@ -292,30 +293,36 @@ int InlinedNameEstimate(const FormDesign& shown, std::size_t depth) {
     return n;
 }
 
-int CountControlNames(std::string_view text) {
-    std::set<std::string> names;
+int CountControlNames(std::span<const std::string_view> parts) {
+    std::unordered_set<std::string> names;
     bool first = true;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-        if (line.size() < 7 || line.substr(0, 6) != "Begin ") continue;
-        std::string_view rest = line.substr(6);
-        std::size_t space = rest.find(' ');
-        if (space == std::string_view::npos) continue;
-        std::string_view cls = rest.substr(0, space);
-        if (cls.find('.') == std::string_view::npos && cls.front() != '{') continue;
-        if (first) {  // the form itself
-            first = false;
-            continue;
+    for (std::string_view text : parts) {
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            std::size_t end = text.find('\n', pos);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view line = text.substr(pos, end - pos);
+            pos = end + 1;
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+            if (line.size() < 7 || line.substr(0, 6) != "Begin ") continue;
+            std::string_view rest = line.substr(6);
+            std::size_t space = rest.find(' ');
+            if (space == std::string_view::npos) continue;
+            std::string_view cls = rest.substr(0, space);
+            if (cls.find('.') == std::string_view::npos && cls.front() != '{') continue;
+            if (first) {  // the form itself
+                first = false;
+                continue;
+            }
+            names.insert(vb::UCase(rest.substr(space + 1)));
         }
-        names.insert(vb::UCase(rest.substr(space + 1)));
     }
     return static_cast<int>(names.size());
+}
+
+int CountControlNames(std::string_view formText) {
+    return CountControlNames(std::span<const std::string_view>(&formText, 1));
 }
 
 void PlanSubformFit(LayoutContext& ctx, const FormDesign& form) {

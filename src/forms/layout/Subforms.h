@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ int InlinedNameEstimate(const FormDesign& shown, std::size_t depth = 0);
 // The names of the controls a form file holds (its "Begin" lines, the form's own excepted; a
 // control array counts once): what VB6 counts against its limit of 254.
 int CountControlNames(std::string_view formText);
+// The same over a form file's text in parts, each holding whole lines.
+int CountControlNames(std::span<const std::string_view> parts);
 
 // The subform control `state.CurrentControl` of the form being laid out (`formName`).
 void ConvertSubform(LayoutContext& ctx, const std::string& formName);

@@ -1,6 +1,9 @@
 #include "platform/access/AccessObjects.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
+#include <utility>
 
 #include "platform/access/AccessApp.h"
 #include "platform/access/PropertyTable.h"
@@ -26,8 +29,66 @@ int asInt(const vb::Variant& v, int fallback) {
 
 AccessObject::~AccessObject() = default;
 
+AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, bool& indexed) const {
+    const PropertyTable& t = table();
+    const std::less<const PropertyDef*> before;
+    indexed = !before(&def, t.defs.data()) && before(&def, t.defs.data() + t.defs.size());
+    if (!indexed) return nullptr;
+    if (!linesMade_) {
+        linesMade_ = true;
+        // Each block's last line of a key wins; the lines are then taken in table order.
+        std::vector<std::pair<const ExportProperty*, const ExportProperty*>> byDef(t.defs.size());
+        std::size_t distinct = 0;
+        auto add = [&](const ExportBlock* block, bool own) {
+            if (!block) return;
+            for (const ExportProperty& p : block->props) {
+                const PropertyDef* d = t.find(p.key);
+                if (!d) continue;
+                auto& [ownLine, fallbackLine] = byDef[static_cast<std::size_t>(d - t.defs.data())];
+                if (!ownLine && !fallbackLine) ++distinct;
+                (own ? ownLine : fallbackLine) = &p;
+            }
+        };
+        add(block_, true);
+        add(defaultBlock(), false);
+        lines_.reserve(distinct);
+        for (std::size_t k = 0; k < byDef.size(); ++k)
+            if (byDef[k].first || byDef[k].second)
+                lines_.push_back(StoredLines{.def = k, .own = byDef[k].first, .fallback = byDef[k].second});
+    }
+    const std::size_t position = static_cast<std::size_t>(&def - t.defs.data());
+    auto it = std::lower_bound(lines_.begin(), lines_.end(), position,
+                               [](const StoredLines& l, std::size_t p) { return l.def < p; });
+    return it != lines_.end() && it->def == position ? &*it : nullptr;
+}
+
 std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, PropertySource* from) const {
     bool ok = false;
+    bool indexed = false;
+    StoredLines* lines = storedLines(def, indexed);
+    if (indexed) {
+        if (!lines) return std::nullopt;
+        if (!lines->read) {
+            lines->read = true;
+            if (lines->own) {
+                vb::Variant v = convertStored(def, lines->own->value, ok);
+                if (ok) {
+                    lines->value = std::move(v);
+                    lines->from = PropertySource::Own;
+                }
+            }
+            if (!lines->value && lines->fallback) {
+                vb::Variant v = convertStored(def, lines->fallback->value, ok);
+                if (ok) {
+                    lines->value = std::move(v);
+                    lines->from = PropertySource::DefaultBlock;
+                }
+            }
+        }
+        if (lines->value && from) *from = lines->from;
+        return lines->value;
+    }
+    // A definition from outside the kind's table: the blocks read by its name.
     if (block_) {
         if (const ExportProperty* p = block_->find(def.name)) {
             vb::Variant v = convertStored(def, p->value, ok);
@@ -50,7 +111,7 @@ std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, Property
 }
 
 vb::Variant AccessObject::storedOrDefault(const PropertyDef& def) const {
-    if (auto v = stored(def)) return *v;
+    if (auto v = stored(def)) return std::move(*v);
     return def.defaultValue;
 }
 
@@ -60,7 +121,7 @@ vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const 
     for (const auto& [n, v] : assigned_)
         if (equalNoCase(n, def->name)) return v;
     if (def->rule == PropRule::Derived) {
-        if (auto v = derived(*def)) return *v;
+        if (auto v = derived(*def)) return std::move(*v);
     }
     if (def->rule == PropRule::RunTime) return def->defaultValue;
     return storedOrDefault(*def);
@@ -101,7 +162,8 @@ const PropertyTable& GroupLevel::table() const {
 // ---- Control ----
 
 const PropertyTable& Control::table() const {
-    return controlTable(controlType_);
+    if (!table_) table_ = &controlTable(controlType_);
+    return *table_;
 }
 
 std::optional<vb::Variant> Control::derived(const PropertyDef& def) const {

@@ -77,6 +77,23 @@ protected:
     int line_ = 0;
     const ExportBlock* block_ = nullptr;                         // own lines (owned by the form's document)
     std::vector<std::pair<std::string, vb::Variant>> assigned_;  // values set at run time
+
+private:
+    // The lines that hold a property of the kind's table: the object's own last line of the key
+    // and the default block's, as ExportBlock::find gives them, and the value read from them
+    // once asked for. Made on the first read, once the blocks are in place; ordered by the
+    // property's place in the table.
+    struct StoredLines {
+        std::size_t def = 0;
+        const ExportProperty* own = nullptr;
+        const ExportProperty* fallback = nullptr;
+        bool read = false;
+        std::optional<vb::Variant> value;
+        PropertySource from = PropertySource::BuiltIn;
+    };
+    StoredLines* storedLines(const PropertyDef& def, bool& indexed) const;
+    mutable std::vector<StoredLines> lines_;
+    mutable bool linesMade_ = false;
 };
 
 // A report's or form's section: 0 detail, 1/2 header/footer, 3/4 page header/footer, for group
@@ -147,6 +164,7 @@ private:
     std::vector<Control*> children_;
     int section_ = 0;
     const ExportBlock* defaults_ = nullptr;
+    mutable const PropertyTable* table_ = nullptr;  // the kind's table, found on the first read
 };
 
 // A code module: a standard or class module, or the module of a form or report. The view hides

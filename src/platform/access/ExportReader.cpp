@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/access/TextUtil.h"
@@ -140,6 +141,15 @@ std::size_t utf8SeqLen(std::string_view s, std::size_t i) {
 
 bool validUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Runs of ASCII, the bulk of an export, are passed eight bytes at a time.
+        if (i + 8 <= s.size()) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, s.data() + i, 8);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;
@@ -471,7 +481,9 @@ private:
     std::vector<ExportProperty>& target() { return stack_.empty() ? doc_.header : stack_.back()->props; }
 
     void readProperty(std::string_view key, std::string_view value, int indent, int lineNo) {
-        ExportProperty p;
+        // Read in place; a property left out is taken off again.
+        std::vector<ExportProperty>& into = target();
+        ExportProperty& p = into.emplace_back();
         p.key = std::string(key);
         p.line = lineNo;
         if (value == "Begin") {
@@ -491,13 +503,16 @@ private:
                     else
                         leftOut(lineNo, vb::Severity::Note,
                                 "block " + std::string(key) + " of {owner} skipped");
+                    into.pop_back();
                     return;
                 }
                 case BlobRead::Broken:
+                    into.pop_back();
                     return;
             }
         } else if (value.size() > 6 && value.substr(value.size() - 6) == " Begin") {
             skipBlock(lineNo);  // UnknownProp = {...} Begin ... End
+            into.pop_back();
             return;
         } else if (value == "NotDefault") {
             p.value.kind = ExportValue::Kind::NotDefault;
@@ -519,7 +534,6 @@ private:
             p.value.kind = ExportValue::Kind::Number;
             p.value.text = std::string(value);
         }
-        target().push_back(std::move(p));
     }
 
     enum class BlobRead { Read, Nested, Broken };

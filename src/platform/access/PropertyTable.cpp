@@ -37,13 +37,12 @@ class Builder {
 public:
     explicit Builder(std::string kind) { t_.kind = std::move(kind); }
     Builder& add(const char* name, T type, vb::Variant def, R rule = R::Stored) {
-        std::string key = foldCase(name);
-        auto it = t_.index.find(key);
+        auto it = t_.index.find(std::string_view(name));
         if (it != t_.index.end()) {  // a later, more specific entry replaces the general one
             t_.defs[it->second] = {name, type, std::move(def), rule};
             return *this;
         }
-        t_.index.emplace(key, t_.defs.size());
+        t_.index.emplace(name, t_.defs.size());
         t_.defs.push_back({name, type, std::move(def), rule});
         return *this;
     }
@@ -526,7 +525,7 @@ PropertyTable buildControl(int type) {
 }  // namespace
 
 const PropertyDef* PropertyTable::find(std::string_view name) const {
-    auto it = index.find(foldCase(name));
+    auto it = index.find(name);
     return it == index.end() ? nullptr : &defs[it->second];
 }
 
@@ -552,14 +551,18 @@ const PropertyTable& groupLevelTable() {
 }
 
 const PropertyTable& controlTable(int controlType) {
+    static const PropertyTable other = buildControl(0);
+    // One table per Access 2000 kind; the numbers between the kinds have the common table.
     static const std::vector<PropertyTable> tables = [] {
         std::vector<PropertyTable> v;
-        for (int type = ctl::Label; type <= ctl::Page; ++type) v.push_back(buildControl(type));
+        for (int type = ctl::Label; type <= ctl::Page; ++type)
+            v.push_back(kindNameOfControlType(type).empty() ? PropertyTable{} : buildControl(type));
         return v;
     }();
-    static const PropertyTable other = buildControl(0);
-    if (controlType >= ctl::Label && controlType <= ctl::Page && !kindNameOfControlType(controlType).empty())
-        return tables[static_cast<std::size_t>(controlType - ctl::Label)];
+    if (controlType >= ctl::Label && controlType <= ctl::Page) {
+        const PropertyTable& t = tables[static_cast<std::size_t>(controlType - ctl::Label)];
+        if (!t.kind.empty()) return t;
+    }
     return other;
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/access/TextUtil.h"
 #include "vb/Variant.h"
 
 namespace platform::access {
@@ -31,7 +32,7 @@ struct PropertyDef {
 struct PropertyTable {
     std::string kind;  // "Form", "Report", "Section", "GroupLevel", "TextBox", ...
     std::vector<PropertyDef> defs;
-    std::unordered_map<std::string, std::size_t> index;  // folded name -> defs position
+    std::unordered_map<std::string, std::size_t, NoCaseHash, NoCaseEqual> index;  // name -> defs position
 
     const PropertyDef* find(std::string_view name) const;
 };

@@ -191,6 +191,23 @@ TEST(FormFile, ThreeTextBoxesNamedAlike) {
     }
 }
 
+// VB refuses a control named like a form of the project, the form itself included, whatever the
+// case of its letters.
+TEST(FormFile, ControlsNamedLikeFormsTakeOtherNames) {
+    FormRun run;
+    const std::vector<std::string> forms = {"Customers", "Names"};
+    const engine::FormNames names = engine::RunFormNames(forms);
+    run.options.FormNames = &names;
+    MemForm form("Names");
+    form.add(109, "customers");
+    form.add(109, "NAMES");
+    form.add(109, "Orders");
+    const std::string frm = run.convert(form);
+    for (const char* name : {"customersA", "NAMESA", "Orders"}) {
+        EXPECT_NE(frm.find("\r\nBegin VB.TextBox " + std::string(name) + "\r\n"), std::string::npos) << name;
+    }
+}
+
 TEST(FormFile, BadInputGivesAValidFileAndNotes) {
     FormRun run;
     MemForm form("Odd");

@@ -400,3 +400,43 @@ TEST(Model, SizesLeftOutComeFromDefaultBlockThenLayoutThenTheKindsSize) {
         EXPECT_EQ(ctl.propSource("Width"), c.widthFrom);
     }
 }
+
+// A control's value: its own last line of the key, whatever the key's case; a line that does not
+// read as the property's type gives way to the form's default block (its last line of the key).
+TEST(Model, OwnAndDefaultLinesOfAKey) {
+    struct Case {
+        const char* what;
+        const char* own;       // lines of the text box
+        const char* defaults;  // lines of the form's TextBox block
+        const char* property;  // as asked
+        double expected;
+        PropertySource from;
+    };
+    const std::vector<Case> cases = {
+        {"the last of repeated own lines", "FontSize =9\r\nFontSize =11\r\n", "FontSize =14\r\n", "FontSize",
+         11, PropertySource::Own},
+        {"a key written in other case", "fontsize =12\r\n", "", "FontSize", 12, PropertySource::Own},
+        {"a property asked in other case", "FontSize =9\r\n", "", "fONTsIZE", 9, PropertySource::Own},
+        {"an unreadable own line", "FontSize =\"big\"\r\n", "FontSize =14\r\n", "FontSize", 14,
+         PropertySource::DefaultBlock},
+        {"the last of repeated default lines", "", "FontSize =8\r\nFontSize =10\r\n", "FontSize", 10,
+         PropertySource::DefaultBlock},
+        {"own and default lines of other keys", "FontWeight =700\r\n", "FontItalic =-1\r\nFontSize =13\r\n",
+         "FontSize", 13, PropertySource::DefaultBlock},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            std::string("Version =20\r\nBegin Form\r\n    Begin\r\n        Begin TextBox\r\n") + c.defaults +
+            "        End\r\n        Begin Section\r\n            Begin\r\n"
+            "                Begin TextBox\r\n                    Name =\"C\"\r\n" +
+            c.own + "                End\r\n            End\r\n        End\r\n    End\r\nEnd\r\n";
+        vb::CollectingSink sink;
+        auto a = AccessApp::empty();
+        ASSERT_TRUE(a->addObject(obj::Form, "F", text, "F.txt", sink)) << c.what;
+        Control& ctl = **a->findForm("F")->control("C");
+        EXPECT_EQ(ctl.propSource(c.property), c.from) << c.what;
+        EXPECT_EQ(num(ctl.prop(c.property)), c.expected) << c.what;
+        EXPECT_EQ(num(ctl.prop(c.property)), c.expected) << c.what << " (read again)";
+        EXPECT_EQ(ctl.propSource(c.property), c.from) << c.what << " (after the read)";
+    }
+}
