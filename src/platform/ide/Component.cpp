@@ -56,9 +56,18 @@ bool parseObjectLine(std::string_view line, std::pair<std::string, std::string>&
     return !out.first.empty();
 }
 
+// Without leading blanks and tabs.
+std::string_view leftTrimmed(std::string_view s) {
+    std::size_t b = 0;
+    while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
+    return s.substr(b);
+}
+
+// The line (without its leading blanks) ends a block: "End" or "EndProperty".
 bool isBlockEnd(std::string_view t) {
-    // Told apart by the first letter first, as in startsNoCase.
+    // Told apart by the first letter first, as in startsNoCase; only then trimmed at the end.
     if (t.empty() || (static_cast<unsigned char>(t[0]) < 0x80 && asciiLower(t[0]) != 'e')) return false;
+    t = trim(t);
     return vb::equalsNoCase(t, "end") || startsNoCase(t, "endproperty");
 }
 
@@ -113,7 +122,7 @@ std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, s
             }
             int depth = 0;
             for (; i < lines.size(); ++i) {
-                const std::string_view u = vb::TrimSpace(lines[i]);
+                const std::string_view u = leftTrimmed(lines[i]);
                 if (startsNoCase(u, "Begin"))
                     ++depth;
                 else if (isBlockEnd(u))
