@@ -64,7 +64,15 @@ std::size_t indentDesigner(const Lines& lines, std::vector<int>& blanks) {
     std::vector<int> widths;  // indent width of each open level
     int column = 0;
     for (; i < lines.size(); ++i) {
-        std::string_view l = trimmed(lines[i]);
+        // Only a line starting with B or E (after its blanks) opens or closes a level: the others
+        // (most of them) stand at the column, without further tests.
+        std::string_view l = leftTrimmed(lines[i]);
+        if (l.empty() ||
+            (static_cast<unsigned char>(l[0]) < 0x80 && asciiLower(l[0]) != 'b' && asciiLower(l[0]) != 'e')) {
+            blanks[i] = column;
+            continue;
+        }
+        l = trimmed(l);
         if (startsWithWord(l, "End") && trimmed(l.substr(3)).empty()) {
             if (!widths.empty()) {
                 column -= widths.back();
