@@ -224,15 +224,32 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
         platform::access::AccessApp* app = env.access;
         const engine::SelectionList* forms = env.FormList;
         const engine::FormNames* names = env.FormVbNames;
-        ctx.FormHasNoRecords = [app, forms, names](const std::string& vbName) {
-            for (const auto& name : *forms) {
-                if (name.empty() || !EqualsNoCase(names->vbName(name), vbName)) continue;
-                const platform::access::Form* form = app->findForm(name);
-                if (!form) return false;
-                auto source = form->prop("RecordSource");
-                return source && TrimBlanks(vb::textOf(*source)).empty();
+        // The run's forms by VB name (folded), the first of the list for a name, named on the
+        // first look-up only; each form's answer is kept once found.
+        struct Table {
+            bool loaded = false;
+            std::unordered_map<std::string, std::string> formOf;  // folded VB name -> Access name
+            std::unordered_map<std::string, bool> noRecords;      // folded VB name -> answer
+        };
+        auto table = std::make_shared<Table>();
+        ctx.FormHasNoRecords = [app, forms, names, table](const std::string& vbName) {
+            if (!table->loaded) {
+                table->loaded = true;
+                for (const auto& name : *forms)
+                    if (!name.empty()) table->formOf.emplace(vb::LCase(names->vbName(name)), name);
             }
-            return false;
+            const std::string key = vb::LCase(vbName);
+            if (auto known = table->noRecords.find(key); known != table->noRecords.end())
+                return known->second;
+            bool answer = false;
+            if (auto it = table->formOf.find(key); it != table->formOf.end()) {
+                if (const platform::access::Form* form = app->findForm(it->second)) {
+                    auto source = form->prop("RecordSource");
+                    answer = source && TrimBlanks(vb::textOf(*source)).empty();
+                }
+            }
+            table->noRecords.emplace(key, answer);
+            return answer;
         };
     }
     if (env.WorkDb) {
