@@ -121,13 +121,21 @@ public:
         const auto lines = SplitText(text);
         scanAdoRecordsets(lines);
         std::string line;
+        // Lines the pass leaves as they stand, each ended by CR LF, are copied in runs: `kept` is
+        // where the text not yet copied starts.
+        std::size_t kept = 0;
         for (std::string_view l : lines) {
-            if (apply(l, line))
-                out += line;
-            else
-                out += l;
+            const bool changed = apply(l, line);
+            const std::size_t start = static_cast<std::size_t>(l.data() - text.data());
+            const std::size_t end = start + l.size();
+            const bool endsCrLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+            if (!changed && endsCrLf) continue;
+            out.append(text.substr(kept, start - kept));
+            out += changed ? std::string_view(line) : l;
             out += "\r\n";
+            kept = endsCrLf ? end + 2 : end < text.size() ? end + 1 : end;
         }
+        out.append(text.substr(kept));
         return out;
     }
 
@@ -173,7 +181,8 @@ private:
         rewriteRecordsetFields(line, moduleRecordsets_);
         rewriteRecordsetFields(line, procedureRecordsets_);
         for (const std::string& name : optionArrays_) rewriteOptionGroup(line, name);
-        if (line != view && line.find('!') != npos) line = RewriteForVb6Syntax(line);
+        if (line == view) return false;
+        if (line.find('!') != npos) line = RewriteForVb6Syntax(line);
         return true;
     }
 
