@@ -224,32 +224,24 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
         platform::access::AccessApp* app = env.access;
         const engine::SelectionList* forms = env.FormList;
         const engine::FormNames* names = env.FormVbNames;
-        // The run's forms by VB name (folded), the first of the list for a name, named on the
-        // first look-up only; each form's answer is kept once found.
-        struct Table {
-            bool loaded = false;
-            std::unordered_map<std::string, std::string> formOf;  // folded VB name -> Access name
-            std::unordered_map<std::string, bool> noRecords;      // folded VB name -> answer
-        };
-        auto table = std::make_shared<Table>();
+        // The run's forms by VB name (folded), the first of the list for a name: made again
+        // only when the forms or their names are no longer those it was made from.
+        auto table = env.formsByVbName ? env.formsByVbName : std::make_shared<FormsByVbName>();
         ctx.FormHasNoRecords = [app, forms, names, table](const std::string& vbName) {
-            if (!table->loaded) {
-                table->loaded = true;
+            if (!table->made || table->forms != *forms || table->names != names->names()) {
+                table->made = true;
+                table->forms = *forms;
+                table->names = names->names();
+                table->formOf.clear();
                 for (const auto& name : *forms)
                     if (!name.empty()) table->formOf.emplace(vb::LCase(names->vbName(name)), name);
             }
-            const std::string key = vb::LCase(vbName);
-            if (auto known = table->noRecords.find(key); known != table->noRecords.end())
-                return known->second;
-            bool answer = false;
-            if (auto it = table->formOf.find(key); it != table->formOf.end()) {
-                if (const platform::access::Form* form = app->findForm(it->second)) {
-                    auto source = form->prop("RecordSource");
-                    answer = source && TrimBlanks(vb::textOf(*source)).empty();
-                }
-            }
-            table->noRecords.emplace(key, answer);
-            return answer;
+            auto it = table->formOf.find(vb::LCase(vbName));
+            if (it == table->formOf.end()) return false;
+            const platform::access::Form* form = app->findForm(it->second);
+            if (!form) return false;
+            auto source = form->prop("RecordSource");
+            return source && TrimBlanks(vb::textOf(*source)).empty();
         };
     }
     if (env.WorkDb) {
