@@ -68,11 +68,12 @@ void LoadContext(TranslationContext& ctx, const TranslateEnv& env, const engine:
     ctx.options.IsADP = env.IsADP;
     ctx.options.ListBoxBound = o.ListBoxBound;
     ctx.options.IsMDI = o.IsMDI;
-    if (env.FormList)
-        for (std::size_t i = 1; i < env.FormList->size(); ++i) ctx.FormList.push_back((*env.FormList)[i]);
     // The run names its forms once; a run that has not (a translation on its own) is named
-    // from its list.
-    if (env.FormVbNames && !env.FormVbNames->names().empty()) ctx.RunNames = env.FormVbNames;
+    // from its list, which is then all the translation needs the list for.
+    if (env.FormVbNames && !env.FormVbNames->names().empty())
+        ctx.RunNames = env.FormVbNames;
+    else if (env.FormList)
+        for (std::size_t i = 1; i < env.FormList->size(); ++i) ctx.FormList.push_back((*env.FormList)[i]);
     ctx.SupportCodeFlags = supportFlags;
     ctx.form = &code;
 }
