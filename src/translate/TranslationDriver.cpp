@@ -158,8 +158,9 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
             continue;
         }
         // Only a line that opens with a declaration word matters; the others (the layout, the
-        // statements inside procedures) are passed over without reading them whole.
-        if (!OpensWithDeclarationWord(t, inProcedure)) continue;
+        // statements inside procedures) are passed over without reading them whole. A lone End
+        // (every block of the layout closes with one) declares nothing and closes no procedure.
+        if (!OpensWithDeclarationWord(t, inProcedure) || EqualsNoCase(t, "End")) continue;
         const vba::Tokens toks = vba::Tokenize(t);
         const auto& k = toks.list;
         std::size_t i = 0;
