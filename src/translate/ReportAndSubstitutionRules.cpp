@@ -54,9 +54,9 @@ const std::vector<Substitution>& PlainSubstitutions() {
 std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool keepDbDeclaration) {
     const auto& list = PlainSubstitutions();
     // The texts sought, folded once.
-    static const std::vector<std::string> folded = [&list] {
-        std::vector<std::string> f;
-        for (const Substitution& s : list) f.push_back(FoldAscii(s.find));
+    static const std::vector<FoldedText> folded = [&list] {
+        std::vector<FoldedText> f;
+        for (const Substitution& s : list) f.emplace_back(s.find);
         return f;
     }();
     std::string line(input);
