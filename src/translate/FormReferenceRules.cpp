@@ -64,7 +64,8 @@ bool KeepsEmptyParentheses(std::string_view line, bool inType) {
 }
 
 void ListAfterUpdateSignature(std::string& line) {
-    if (ContainsNoCase(line, "Sub lst") && ContainsNoCase(line, "_AfterUpdate("))
+    // "_AfterUpdate(" first: a line seldom holds it, while blanks are everywhere.
+    if (ContainsNoCase(line, "_AfterUpdate(") && ContainsNoCase(line, "Sub lst"))
         line = ReplaceNoCase(line, "_AfterUpdate()", "_AfterUpdate(RtnDispErrMsg As Integer)");
 }
 
