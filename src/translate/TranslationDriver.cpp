@@ -124,9 +124,10 @@ bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
         default:
             return false;
     }
+    // No word below is longer than 10 letters (WithEvents).
     std::size_t n = 0;
-    while (n < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
-    if (n == 0) return false;
+    while (n < t.size() && n <= 10 && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
+    if (n == 0 || n > 10) return false;
     static constexpr std::string_view kAnywhere[] = {"Public", "Private", "Friend",   "Static",  "Global",
                                                      "End",    "Sub",     "Function", "Property"};
     static constexpr std::string_view kOutside[] = {"Declare", "Dim", "Const", "WithEvents"};
