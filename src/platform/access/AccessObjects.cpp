@@ -52,14 +52,17 @@ AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, boo
         add(block_, true);
         add(defaultBlock(), false);
         lines_.reserve(distinct);
-        for (std::size_t k = 0; k < byDef.size(); ++k)
-            if (byDef[k].first || byDef[k].second)
+        slots_.assign(byDef.size(), 0);
+        for (std::size_t k = 0; k < byDef.size(); ++k) {
+            if (byDef[k].first || byDef[k].second) {
                 lines_.push_back(StoredLines{.def = k, .own = byDef[k].first, .fallback = byDef[k].second});
+                slots_[k] = static_cast<std::uint16_t>(lines_.size());
+            }
+        }
     }
     const std::size_t position = static_cast<std::size_t>(&def - t.defs.data());
-    auto it = std::lower_bound(lines_.begin(), lines_.end(), position,
-                               [](const StoredLines& l, std::size_t p) { return l.def < p; });
-    return it != lines_.end() && it->def == position ? &*it : nullptr;
+    const std::uint16_t slot = slots_[position];
+    return slot ? &lines_[slot - 1] : nullptr;
 }
 
 std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, PropertySource* from) const {

@@ -13,6 +13,7 @@
 //       if (c->controlType() == ctl::Subform) { auto sub = c->form(); ... }
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,7 +83,7 @@ private:
     // The lines that hold a property of the kind's table: the object's own last line of the key
     // and the default block's, as ExportBlock::find gives them, and the value read from them
     // once asked for. Made on the first read, once the blocks are in place; ordered by the
-    // property's place in the table.
+    // property's place in the table, and found through slots_.
     struct StoredLines {
         std::size_t def = 0;
         const ExportProperty* own = nullptr;
@@ -93,6 +94,8 @@ private:
     };
     StoredLines* storedLines(const PropertyDef& def, bool& indexed) const;
     mutable std::vector<StoredLines> lines_;
+    // For each property of the table, 1 + its place in lines_, or 0 when no line holds it.
+    mutable std::vector<std::uint16_t> slots_;
     mutable bool linesMade_ = false;
 };
 
