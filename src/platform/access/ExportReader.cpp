@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "platform/access/TextUtil.h"
 #include "platform/fs/CodePage.h"
@@ -421,6 +422,9 @@ public:
             }
             readProperty(key, trimLeft(t.substr(eq + 1)), indentOf(raw), lineNo);
         }
+        // Blocks left open at the end of the file keep what was read of them.
+        for (std::size_t depth = 0; depth < stack_.size(); ++depth)
+            takeProperties(*stack_[depth], read_[depth]);
         if (!stack_.empty()) {
             fault(static_cast<int>(lines_.size()), "file ends inside the \"Begin " + stack_.back()->kind +
                                                        "\" block of line " +
@@ -446,11 +450,20 @@ private:
         into.back().line = line;
         stack_.push_back(&into.back());
         pending_.emplace_back();
+        if (read_.size() < stack_.size()) read_.emplace_back();
+    }
+
+    // A block's properties are read into the list of its depth, whose room is kept from block to
+    // block, and then moved into the block at once.
+    static void takeProperties(ExportBlock& block, std::vector<ExportProperty>& read) {
+        block.props.assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+        read.clear();
     }
 
     // What was left out of a block is said once the block is read, so that it can name the
     // control (its Name line may come after the left-out part).
     void closeBlock() {
+        takeProperties(*stack_.back(), read_[stack_.size() - 1]);
         const ExportBlock& b = *stack_.back();
         std::string owner = b.kind.empty() ? std::string("block") : b.kind;
         if (const ExportProperty* n = b.find("Name"); n && n->value.kind == ExportValue::Kind::Text)
@@ -478,7 +491,7 @@ private:
         }
     }
 
-    std::vector<ExportProperty>& target() { return stack_.empty() ? doc_.header : stack_.back()->props; }
+    std::vector<ExportProperty>& target() { return stack_.empty() ? doc_.header : read_[stack_.size() - 1]; }
 
     void readProperty(std::string_view key, std::string_view value, int indent, int lineNo) {
         // Read in place; a property left out is taken off again.
@@ -592,6 +605,7 @@ private:
     vb::DiagnosticSink& sink_;
     std::string_view objectWord_;
     std::vector<ExportBlock*> stack_;
+    std::vector<std::vector<ExportProperty>> read_;  // the properties read so far, per open block
     struct LeftOut {
         int line;
         vb::Severity severity;
