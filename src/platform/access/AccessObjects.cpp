@@ -36,29 +36,25 @@ AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, boo
     if (!indexed) return nullptr;
     if (!linesMade_) {
         linesMade_ = true;
-        // Each block's last line of a key wins; the lines are then taken in table order.
-        std::vector<std::pair<const ExportProperty*, const ExportProperty*>> byDef(t.defs.size());
-        std::size_t distinct = 0;
+        // Each block's last line of a key wins.
+        slots_.assign(t.defs.size(), 0);
         auto add = [&](const ExportBlock* block, bool own) {
             if (!block) return;
             for (const ExportProperty& p : block->props) {
                 const PropertyDef* d = t.find(p.key);
                 if (!d) continue;
-                auto& [ownLine, fallbackLine] = byDef[static_cast<std::size_t>(d - t.defs.data())];
-                if (!ownLine && !fallbackLine) ++distinct;
-                (own ? ownLine : fallbackLine) = &p;
+                std::uint16_t& slot = slots_[static_cast<std::size_t>(d - t.defs.data())];
+                if (!slot) {
+                    lines_.emplace_back();
+                    slot = static_cast<std::uint16_t>(lines_.size());
+                }
+                StoredLines& lines = lines_[slot - 1];
+                (own ? lines.own : lines.fallback) = &p;
             }
         };
+        if (block_) lines_.reserve(block_->props.size());
         add(block_, true);
         add(defaultBlock(), false);
-        lines_.reserve(distinct);
-        slots_.assign(byDef.size(), 0);
-        for (std::size_t k = 0; k < byDef.size(); ++k) {
-            if (byDef[k].first || byDef[k].second) {
-                lines_.push_back(StoredLines{.def = k, .own = byDef[k].first, .fallback = byDef[k].second});
-                slots_[k] = static_cast<std::uint16_t>(lines_.size());
-            }
-        }
     }
     const std::size_t position = static_cast<std::size_t>(&def - t.defs.data());
     const std::uint16_t slot = slots_[position];

@@ -82,10 +82,9 @@ protected:
 private:
     // The lines that hold a property of the kind's table: the object's own last line of the key
     // and the default block's, as ExportBlock::find gives them, and the value read from them
-    // once asked for. Made on the first read, once the blocks are in place; ordered by the
-    // property's place in the table, and found through slots_.
+    // once asked for. Made on the first read, once the blocks are in place, and found through
+    // slots_.
     struct StoredLines {
-        std::size_t def = 0;
         const ExportProperty* own = nullptr;
         const ExportProperty* fallback = nullptr;
         bool read = false;
