@@ -61,31 +61,36 @@ AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, boo
     return slot ? &lines_[slot - 1] : nullptr;
 }
 
+const std::optional<vb::Variant>& AccessObject::readLines(StoredLines& lines, const PropertyDef& def) {
+    if (lines.read) return lines.value;
+    lines.read = true;
+    bool ok = false;
+    if (lines.own) {
+        vb::Variant v = convertStored(def, lines.own->value, ok);
+        if (ok) {
+            lines.value = std::move(v);
+            lines.from = PropertySource::Own;
+        }
+    }
+    if (!lines.value && lines.fallback) {
+        vb::Variant v = convertStored(def, lines.fallback->value, ok);
+        if (ok) {
+            lines.value = std::move(v);
+            lines.from = PropertySource::DefaultBlock;
+        }
+    }
+    return lines.value;
+}
+
 std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, PropertySource* from) const {
     bool ok = false;
     bool indexed = false;
     StoredLines* lines = storedLines(def, indexed);
     if (indexed) {
         if (!lines) return std::nullopt;
-        if (!lines->read) {
-            lines->read = true;
-            if (lines->own) {
-                vb::Variant v = convertStored(def, lines->own->value, ok);
-                if (ok) {
-                    lines->value = std::move(v);
-                    lines->from = PropertySource::Own;
-                }
-            }
-            if (!lines->value && lines->fallback) {
-                vb::Variant v = convertStored(def, lines->fallback->value, ok);
-                if (ok) {
-                    lines->value = std::move(v);
-                    lines->from = PropertySource::DefaultBlock;
-                }
-            }
-        }
-        if (lines->value && from) *from = lines->from;
-        return lines->value;
+        const std::optional<vb::Variant>& value = readLines(*lines, def);
+        if (value && from) *from = lines->from;
+        return value;
     }
     // A definition from outside the kind's table: the blocks read by its name.
     if (block_) {
@@ -109,9 +114,22 @@ std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, Property
     return std::nullopt;
 }
 
+const vb::Variant& AccessObject::storedOrDefault(const PropertyDef& def,
+                                                 std::optional<vb::Variant>& scratch) const {
+    bool indexed = false;
+    if (StoredLines* lines = storedLines(def, indexed); indexed) {
+        if (lines) {
+            if (const std::optional<vb::Variant>& value = readLines(*lines, def)) return *value;
+        }
+        return def.defaultValue;
+    }
+    scratch = stored(def);
+    return scratch ? *scratch : def.defaultValue;
+}
+
 vb::Variant AccessObject::storedOrDefault(const PropertyDef& def) const {
-    if (auto v = stored(def)) return std::move(*v);
-    return def.defaultValue;
+    std::optional<vb::Variant> scratch;
+    return storedOrDefault(def, scratch);
 }
 
 vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const {
@@ -123,7 +141,8 @@ vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const 
         if (auto v = derived(*def)) return std::move(*v);
     }
     if (def->rule == PropRule::RunTime) return def->defaultValue;
-    return storedOrDefault(*def);
+    std::optional<vb::Variant> scratch;
+    return storedOrDefault(*def, scratch);
 }
 
 PropertySource AccessObject::propSource(std::string_view propertyName) const {

@@ -72,6 +72,9 @@ protected:
     std::optional<vb::Variant> stored(const PropertyDef& def, PropertySource* from = nullptr) const;
     // stored() or the built-in default.
     vb::Variant storedOrDefault(const PropertyDef& def) const;
+    // The same without a copy: the value kept for a property of the kind's table, the built-in
+    // default, or a value read into `scratch`.
+    const vb::Variant& storedOrDefault(const PropertyDef& def, std::optional<vb::Variant>& scratch) const;
 
     std::string name_;
     std::string file_;
@@ -92,6 +95,8 @@ private:
         PropertySource from = PropertySource::BuiltIn;
     };
     StoredLines* storedLines(const PropertyDef& def, bool& indexed) const;
+    // The value of the lines, converted to the property's type on the first read.
+    static const std::optional<vb::Variant>& readLines(StoredLines& lines, const PropertyDef& def);
     mutable std::vector<StoredLines> lines_;
     // For each property of the table, 1 + its place in lines_, or 0 when no line holds it.
     mutable std::vector<std::uint16_t> slots_;
