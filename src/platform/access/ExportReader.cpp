@@ -33,17 +33,20 @@ std::string_view trim(std::string_view s) {
     return trimRight(trimLeft(s));
 }
 
-int indentOf(std::string_view s) {
-    int n = 0;
-    for (char c : s) {
-        if (c == ' ')
-            ++n;
-        else if (c == '\t')
-            n += 4;
+// The line without its leading and trailing blanks; `indent` takes the leading blanks' width (a
+// tab counts 4).
+std::string_view trimIndented(std::string_view s, int& indent) {
+    std::size_t i = 0;
+    indent = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] == ' ')
+            ++indent;
+        else if (s[i] == '\t')
+            indent += 4;
         else
             break;
     }
-    return n;
+    return trimRight(s.substr(i));
 }
 
 bool isIdentChar(char c) {
@@ -382,7 +385,8 @@ public:
     void run() {
         while (pos_ < lines_.size()) {
             std::string_view raw = lines_[pos_];
-            std::string_view t = trim(raw);
+            int indent = 0;
+            std::string_view t = trimIndented(raw, indent);
             int lineNo = static_cast<int>(pos_) + 1;
             ++pos_;
             if (t.empty()) continue;
@@ -420,7 +424,7 @@ public:
                         "line of {owner} not understood, left out: " + std::string(t.substr(0, 60)));
                 continue;
             }
-            readProperty(key, trimLeft(t.substr(eq + 1)), indentOf(raw), lineNo);
+            readProperty(key, trimLeft(t.substr(eq + 1)), indent, lineNo);
         }
         // Blocks left open at the end of the file keep what was read of them.
         for (std::size_t depth = 0; depth < stack_.size(); ++depth)
@@ -537,8 +541,9 @@ private:
             // Continuation pieces: quoted lines indented further than the key.
             while (pos_ < lines_.size()) {
                 std::string_view next = lines_[pos_];
-                std::string_view nt = trim(next);
-                if (nt.empty() || nt.front() != '"' || indentOf(next) <= indent) break;
+                int nextIndent = 0;
+                std::string_view nt = trimIndented(next, nextIndent);
+                if (nt.empty() || nt.front() != '"' || nextIndent <= indent) break;
                 if (!quotedPiece(nt, p.value.text))
                     sink_.warning(doc_.file, static_cast<int>(pos_) + 1, "string piece has no closing quote");
                 ++pos_;
