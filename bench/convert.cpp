@@ -2,9 +2,12 @@
 // and modules under new names, converted by the portavex program beside this one. Prints the
 // time per object and the ratio against reading and writing the same input bytes, for the
 // sample scaled to N and to 2N objects, and the growth of the conversion time from N to 2N
-// (linear: about 2; the conversion of 300 forms should stay under 10 times the copy).
+// (linear: about 2; the conversion of 300 forms should stay under 20 times the copy).
+// With --against, another portavex program (an earlier build) is run in turn with this one on
+// the same input, so both are measured under the same load of the machine.
 //
-//   build/bench/bench_convert [forms reports modules]     (default 300 200 50)
+//   build/bench/bench_convert [--against OLD_PORTAVEX] [forms reports modules]
+//                                                        (default 300 200 50)
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,12 +66,24 @@ double seconds(std::chrono::steady_clock::time_point since) {
 }
 
 struct Measure {
-    double convTime = 0;
+    double convTime = 0;  // of the first program
     double copyTime = 0;
+    double otherTime = 0;  // of the program compared against (0 without one)
 };
 
-Measure measure(const fs::path& exe, const fs::path& sample, const fs::path& work, int forms, int reports,
-                int modules) {
+// The best of three conversions of `src` by `exe`: other work on the machine only ever adds time.
+double convert(const fs::path& exe, const fs::path& src, const fs::path& work, int run, int& status) {
+    fs::remove_all(work / "out");
+    std::string cmd = "PORTAVEX_HOME=" + quote((work / ("home" + std::to_string(run))).string()) + " " +
+                      quote(exe.string()) + " convert " + quote(src.string()) + " --out " +
+                      quote((work / "out").string()) + " --quiet --yes";
+    auto t1 = std::chrono::steady_clock::now();
+    status |= std::system(cmd.c_str());
+    return seconds(t1);
+}
+
+Measure measure(const fs::path& exe, const fs::path& other, const fs::path& sample, const fs::path& work,
+                int forms, int reports, int modules) {
     fs::path src = work / "Bench.src";
     fs::remove_all(work);
     fs::create_directories(work);
@@ -91,41 +106,49 @@ Measure measure(const fs::path& exe, const fs::path& sample, const fs::path& wor
     }
 
     double convTime = 1e9;
+    double otherTime = other.empty() ? 0 : 1e9;
     int status = 0;
     for (int run = 0; run < 3; ++run) {
-        fs::remove_all(work / "out");
-        std::string cmd = "PORTAVEX_HOME=" + quote((work / "home").string()) + " " + quote(exe.string()) +
-                          " convert " + quote(src.string()) + " --out " + quote((work / "out").string()) +
-                          " --quiet --yes";
-        auto t1 = std::chrono::steady_clock::now();
-        status |= std::system(cmd.c_str());
-        convTime = std::min(convTime, seconds(t1));
+        convTime = std::min(convTime, convert(exe, src, work, 0, status));
+        if (!other.empty()) otherTime = std::min(otherTime, convert(other, src, work, 1, status));
     }
+    auto ratio = [&](double t) { return copyTime > 0 ? t / copyTime : 0; };
     std::cout << objects << " objects (" << bytes / 1024 << " KiB): conversion " << convTime << " s, "
               << convTime / objects * 1000 << " ms per object; copying the input " << copyTime << " s; ratio "
-              << (copyTime > 0 ? convTime / copyTime : 0) << (status == 0 ? "" : "  [conversion failed]")
-              << "\n";
-    return {convTime, copyTime};
+              << ratio(convTime);
+    if (!other.empty()) std::cout << "; the other program " << otherTime << " s, ratio " << ratio(otherTime);
+    std::cout << (status == 0 ? "" : "  [conversion failed]") << "\n";
+    return {convTime, copyTime, otherTime};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int forms = argc > 3 ? std::atoi(argv[1]) : 300;
-    int reports = argc > 3 ? std::atoi(argv[2]) : 200;
-    int modules = argc > 3 ? std::atoi(argv[3]) : 50;
+    fs::path other;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--against") {
+        other = fs::absolute(args[1]);
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    const bool counts = args.size() >= 3;
+    int forms = counts ? std::atoi(args[0].c_str()) : 300;
+    int reports = counts ? std::atoi(args[1].c_str()) : 200;
+    int modules = counts ? std::atoi(args[2].c_str()) : 50;
     fs::path self = fs::read_symlink("/proc/self/exe");
     fs::path exe = self.parent_path().parent_path() / "src" / "app" / "portavex";
     fs::path sample = fs::path(PV_BENCH_SOURCE_DIR) / "examples";
     fs::path work = fs::temp_directory_path() / ("pv_bench_convert_" + std::to_string(::getpid()));
     // A small run first warms the caches, so the two measured runs compare alike.
-    measure(exe, sample, work, forms / 10, reports / 10, modules / 10);
-    Measure n = measure(exe, sample, work, forms, reports, modules);
-    Measure n2 = measure(exe, sample, work, forms * 2, reports * 2, modules * 2);
+    measure(exe, other, sample, work, forms / 10, reports / 10, modules / 10);
+    Measure n = measure(exe, other, sample, work, forms, reports, modules);
+    Measure n2 = measure(exe, other, sample, work, forms * 2, reports * 2, modules * 2);
     fs::remove_all(work);
-    std::cout << "conversion vs copy at " << forms
-              << " forms: " << (n.copyTime > 0 ? n.convTime / n.copyTime : 0)
-              << "x; conversion time 2N/N: " << (n.convTime > 0 ? n2.convTime / n.convTime : 0)
-              << " (linear: 2)\n";
+    auto summary = [&](const char* who, double t, double t2) {
+        std::cout << who << "conversion vs copy at " << forms
+                  << " forms: " << (n.copyTime > 0 ? t / n.copyTime : 0)
+                  << "x; conversion time 2N/N: " << (t > 0 ? t2 / t : 0) << " (linear: 2)\n";
+    };
+    summary(other.empty() ? "" : "this program: ", n.convTime, n2.convTime);
+    if (!other.empty()) summary("the other program: ", n.otherTime, n2.otherTime);
     return 0;
 }

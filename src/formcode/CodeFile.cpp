@@ -47,10 +47,21 @@ std::string CodeFile::procedureName(std::string_view line) {
     return {};
 }
 
-void CodeFile::index(Line line, const std::string& block) {
-    std::string name = procedureName(*line);
+void CodeFile::index(std::size_t pos, const std::string& block) {
+    std::string name = procedureName(lines_[pos]);
     if (name.empty()) return;
-    procs_[folded(name)].push_back({line, nextOrder_++, block});
+    const Line line{headerAt_.size()};
+    headerAt_.push_back(pos);
+    procs_[folded(name)].push_back({line, static_cast<long>(line.id), block});
+}
+
+void CodeFile::insertLines(std::size_t pos, std::vector<std::string> lines) {
+    if (lines.empty()) return;
+    // The ids run in file order: the headers from pos on are the last ones.
+    for (std::size_t id = headerAt_.size(); id > 0 && headerAt_[id - 1] >= pos; --id)
+        headerAt_[id - 1] += lines.size();
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos), std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
 }
 
 bool CodeFile::load() {
@@ -59,17 +70,17 @@ bool CodeFile::load() {
     if (!f) return false;
     // The lines move here until sync() hands them back: nothing reads the cached file meanwhile.
     auto& cached = (*f)->editLines();
-    lines_.assign(std::make_move_iterator(cached.begin()), std::make_move_iterator(cached.end()));
+    lines_ = std::move(cached);
     cached.clear();
     procs_.clear();
-    nextOrder_ = 0;
+    headerAt_.clear();
     std::string block;
-    for (Line it = lines_.begin(); it != lines_.end(); ++it) {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
         // A block's lines are comments, and a comment opens no procedure.
-        const std::string_view t = vb::TrimSpace(*it);
+        const std::string_view t = vb::TrimSpace(lines_[i]);
         if (t.empty()) continue;
         if (t[0] != '\'') {
-            index(it, block);
+            if (le::detail::mayOpenProcedure(t[0])) index(i, block);
         } else if (auto open = blockForm(t, kBlockOpening)) {
             block = *open;
         } else if (auto close = blockForm(t, kBlockClosing)) {
@@ -84,14 +95,14 @@ void CodeFile::sync() {
     if (!loaded_) return;
     loaded_ = false;
     procs_.clear();
+    headerAt_.clear();
     handlerBodies_.clear();
     auto f = files_.file(path_, false);
     if (!f) {
         lines_.clear();
         return;
     }
-    auto& v = (*f)->editLines();
-    v.assign(std::make_move_iterator(lines_.begin()), std::make_move_iterator(lines_.end()));
+    (*f)->editLines() = std::move(lines_);
     (*f)->setEndsWithLineEnd(true);
     lines_.clear();
 }
@@ -113,9 +124,7 @@ int CodeFile::findLine(std::string_view text) {
 }
 
 int CodeFile::lineNumber(Line line) {
-    int n = 1;
-    for (Line it = lines_.begin(); it != lines_.end() && it != line; ++it) ++n;
-    return n;
+    return static_cast<int>(at(line)) + 1;
 }
 
 bool CodeFile::append(const std::vector<std::string>& lines) {
@@ -123,7 +132,7 @@ bool CodeFile::append(const std::vector<std::string>& lines) {
     for (const auto& text : lines) {
         for (auto& l : textLines(text)) {
             lines_.push_back(std::move(l));
-            index(std::prev(lines_.end()), std::string());
+            index(lines_.size() - 1, std::string());
         }
     }
     return true;
@@ -182,26 +191,27 @@ bool blankOrComment(std::string_view line) {
 
 }  // namespace
 
-CodeFile::Line CodeFile::endOfRun(Line header) {
-    Line end = lines_.end();
-    for (Line it = std::next(header); it != lines_.end(); ++it) {
-        if (closesProcedure(*it)) {
-            end = it;
+std::size_t CodeFile::endOfRun(Line header) {
+    const std::size_t first = at(header) + 1;
+    std::size_t end = lines_.size();
+    for (std::size_t i = first; i < lines_.size(); ++i) {
+        if (closesProcedure(lines_[i])) {
+            end = i;
             break;
         }
-        if (opensProcedure(*it)) return std::next(header);
+        if (opensProcedure(lines_[i])) return first;
     }
-    if (end == lines_.end()) return std::next(header);
+    if (end == lines_.size()) return first;
     // The first statement that leaves the procedure; inside a block, the block's first line.
     int depth = 0;
-    Line statement = end;
-    for (Line it = std::next(header); it != end; ++it) {
-        if (depth == 0) statement = it;
-        if (exitsProcedure(*it)) {
+    std::size_t statement = end;
+    for (std::size_t i = first; i != end; ++i) {
+        if (depth == 0) statement = i;
+        if (exitsProcedure(lines_[i])) {
             end = statement;
             break;
         }
-        for (const std::string& s : vba::SplitStatements(vb::TrimSpace(*it))) {
+        for (const std::string& s : vba::SplitStatements(vb::TrimSpace(lines_[i]))) {
             const auto b = engine::ClassifyBlockStatement(s);
             if (b.role == engine::BlockRole::Opens)
                 ++depth;
@@ -210,29 +220,27 @@ CodeFile::Line CodeFile::endOfRun(Line header) {
         }
     }
     // Above the exit label the error handler resumes at, so the lines run once.
-    Line at = end;
-    for (Line it = end; it != std::next(header);) {
-        --it;
-        if (labelLine(*it))
-            at = it;
-        else if (!blankOrComment(*it))
+    std::size_t pos = end;
+    for (std::size_t i = end; i != first;) {
+        --i;
+        if (labelLine(lines_[i]))
+            pos = i;
+        else if (!blankOrComment(lines_[i]))
             break;
     }
-    return at;
+    return pos;
 }
 
 void CodeFile::insertIntoProcedure(Line header, std::string_view text, bool atTop) {
     if (!loaded_) return;
-    const Line at = atTop ? std::next(header) : endOfRun(header);
-    auto body = handlerBodies_.end();
+    const std::size_t pos = atTop ? at(header) + 1 : endOfRun(header);
+    auto lines = textLines(text);
     if (!handlerBodies_.empty()) {
-        body = handlerBodies_.find(folded(procedureName(*header)));
-        if (body != handlerBodies_.end() && body->second.header != header) body = handlerBodies_.end();
+        auto body = handlerBodies_.find(folded(procedureName(lines_[at(header)])));
+        if (body != handlerBodies_.end() && body->second.header == header)
+            for (const auto& l : lines) body->second.lines.insert(folded(vb::TrimSpace(l)));
     }
-    for (auto& l : textLines(text)) {
-        if (body != handlerBodies_.end()) body->second.lines.insert(folded(vb::TrimSpace(l)));
-        lines_.insert(at, std::move(l));
-    }
+    insertLines(pos, std::move(lines));
 }
 
 void CodeFile::addHandlerStatement(std::string_view handlerName, std::string_view headerLine,
@@ -244,7 +252,8 @@ void CodeFile::addHandlerStatement(std::string_view handlerName, std::string_vie
         std::optional<Line> header;
         if (auto* hs = headers(handlerName)) {
             for (const auto& h : *hs) {
-                if (le::detail::startsWithWord(le::detail::withoutModifiers(vb::TrimSpace(*h.line)), "Sub")) {
+                if (le::detail::startsWithWord(
+                        le::detail::withoutModifiers(vb::TrimSpace(lines_[at(h.line)])), "Sub")) {
                     header = h.line;
                     break;
                 }
@@ -253,22 +262,22 @@ void CodeFile::addHandlerStatement(std::string_view handlerName, std::string_vie
         if (!header) {
             if (!lines_.empty() && !vb::TrimSpace(lines_.back()).empty()) lines_.emplace_back();
             lines_.emplace_back(headerLine);
-            header = std::prev(lines_.end());
-            index(*header, std::string());
+            index(lines_.size() - 1, std::string());
+            header = Line{headerAt_.size() - 1};
             lines_.emplace_back(onErrorLine);
             lines_.emplace_back("End Sub");
         }
         HandlerBody b{*header, {}};
-        for (Line it = std::next(*header);
-             it != lines_.end() && !closesProcedure(*it) && !opensProcedure(*it); ++it)
-            b.lines.insert(folded(vb::TrimSpace(*it)));
+        for (std::size_t i = at(*header) + 1;
+             i < lines_.size() && !closesProcedure(lines_[i]) && !opensProcedure(lines_[i]); ++i)
+            b.lines.insert(folded(vb::TrimSpace(lines_[i])));
         cached = handlerBodies_.emplace(key, std::move(b)).first;
     }
     const std::string_view code = vb::TrimSpace(statement);
     if (code.empty() || !cached->second.lines.insert(folded(code)).second) return;
-    Line at = std::next(cached->second.header);
-    if (at != lines_.end() && sameLine(*at, onErrorLine)) ++at;
-    lines_.insert(at, std::string(code));
+    std::size_t pos = at(cached->second.header) + 1;
+    if (pos < lines_.size() && sameLine(lines_[pos], onErrorLine)) ++pos;
+    insertLines(pos, {std::string(code)});
 }
 
 namespace {
@@ -304,14 +313,14 @@ std::vector<CodeFile::Rename> CodeFile::renameClashes(
         });
         std::vector<std::string> kinds;
         for (const auto& h : hs) {
-            const std::string kind = procedureKind(*h.line);
+            const std::string kind = procedureKind(lines_[at(h.line)]);
             const bool clash =
                 std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ||
                 (kind == "procedure" && !kinds.empty()) ||
                 (kind != "procedure" && std::find(kinds.begin(), kinds.end(), "procedure") != kinds.end());
             kinds.push_back(kind);
             if (!clash || h.block.empty() || vb::equalsNoCase(h.block, host)) continue;
-            const std::string oldName = procedureName(*h.line);
+            const std::string oldName = procedureName(lines_[at(h.line)]);
             const std::string newName = prefix(h.block) + "_" + oldName;
             if (renameInBlock(h.block, oldName, newName)) out.push_back({h.block, oldName, newName});
         }
@@ -331,7 +340,7 @@ bool CodeFile::renameInBlock(std::string_view form, std::string_view oldName, st
             ++it;
             continue;
         }
-        std::string& line = *it->line;
+        std::string& line = lines_[at(it->line)];
         // The name stands right before the parameter list (or at the end of the header).
         std::string t(vb::TrimSpace(line));
         std::size_t paren = t.find('(');

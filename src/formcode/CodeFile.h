@@ -1,12 +1,12 @@
 // CodeFile: the edits the form code generator makes to the form file being generated.
 //
-// While a replay edits the file, CodeFile holds its lines in a list with an index of the
-// procedure headers by name, so finding a handler, renaming it and inserting lines into it cost
-// time in proportion to the procedure, not to the file: the replay of a form is linear in the
-// form's size. The lines move out of the file cache while CodeFile holds them; the cache gets
-// them back by sync(), which a replay calls before anything else (the line-editing library, the
-// class-module writer, a nested replay) reads or edits the file and at its end; the next edit
-// through CodeFile takes them again.
+// While a replay edits the file, CodeFile holds its lines with an index of the procedure headers
+// by name, so finding a handler, renaming it and inserting lines into it cost time in proportion
+// to the procedure, not to the file: the replay of a form is linear in the form's size. The
+// lines move out of the file cache while CodeFile holds them (the cache's vector itself, not a
+// copy); the cache gets them back by sync(), which a replay calls before anything else (the
+// line-editing library, the class-module writer, a nested replay) reads or edits the file and at
+// its end; the next edit through CodeFile takes them again.
 //
 // A form's code block runs from its line "'PORTA Form Code for " & name to its line "'PORTA End
 // Form Code for " & name (or to the next block's opening line, or to the end of the file when the
@@ -18,7 +18,6 @@
 #pragma once
 
 #include <functional>
-#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +34,12 @@ inline constexpr std::string_view kBlockClosing = "'PORTA End Form Code for ";
 
 class CodeFile {
 public:
-    using Line = std::list<std::string>::iterator;
+    // A procedure's header line as the index knows it: it stays valid while CodeFile holds the
+    // lines, whatever is inserted above it.
+    struct Line {
+        std::size_t id = 0;
+        bool operator==(const Line&) const = default;
+    };
 
     CodeFile(platform::fs::FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
     ~CodeFile() { sync(); }
@@ -91,8 +95,9 @@ public:
     static std::string procedureName(std::string_view line);
 
 private:
-    // Where lines added at the end of the procedure of `header` go (see insertIntoProcedure).
-    Line endOfRun(Line header);
+    // The index of the line before which lines added at the end of the procedure of `header` go
+    // (see insertIntoProcedure).
+    std::size_t endOfRun(Line header);
 
     struct Header {
         Line line;
@@ -100,13 +105,18 @@ private:
         std::string block;  // the form whose block holds it; "" outside every block
     };
     bool load();
-    void index(Line line, const std::string& block);
+    // Indexes the line at `pos` when it opens a procedure.
+    void index(std::size_t pos, const std::string& block);
     std::vector<Header>* headers(std::string_view name);
+    std::size_t at(Line line) const { return headerAt_[line.id]; }
+    // Inserts lines before the line at `pos`, moving the headers from there on down.
+    void insertLines(std::size_t pos, std::vector<std::string> lines);
 
     platform::fs::FileSystem& files_;
     std::string path_;
     bool loaded_ = false;
-    std::list<std::string> lines_;
+    std::vector<std::string> lines_;
+    std::vector<std::size_t> headerAt_;  // header id -> its index in lines_ (ids in file order)
     std::unordered_map<std::string, std::vector<Header>> procs_;  // folded name -> headers in file order
     // The handlers addHandlerStatement has filled: their header and the folded lines of their
     // body, so a statement already there is found without reading the body again.
@@ -115,7 +125,6 @@ private:
         std::unordered_set<std::string> lines;
     };
     std::unordered_map<std::string, HandlerBody> handlerBodies_;  // folded name -> body
-    long nextOrder_ = 0;
 };
 
 }  // namespace formcode

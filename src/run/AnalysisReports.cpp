@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <string_view>
 
 #include "engine/CompanionDatabases.h"
 #include "engine/Session.h"
@@ -124,21 +125,26 @@ public:
         if (f.name.empty() || wanted.empty()) return {f.name, 0};
         for (std::size_t pass = 0; pass < 2; ++pass) {
             for (std::size_t i = pass == 0 ? f.next : 0; i < (pass == 0 ? f.lines.size() : f.next); ++i) {
-                const std::string& l = f.lines[i];
-                auto marker = l.find("'PORTA");
-                if (marker == std::string::npos || l.find(wanted, marker) == std::string::npos) continue;
+                const std::string& l = f.lines[i].text;
+                if (l.find(wanted, l.find(kMarker)) == std::string::npos) continue;
                 f.next = i + 1;
-                return {f.name, static_cast<int>(i + 1)};
+                return {f.name, f.lines[i].number};
             }
         }
         return {f.name, 0};
     }
 
 private:
+    static constexpr std::string_view kMarker = "'PORTA";
+    // Only the lines that carry the marker can be found: those are kept, with their numbers.
+    struct MarkedLine {
+        int number = 0;  // 1-based
+        std::string text;
+    };
     struct File {
         std::string name;
-        std::vector<std::string> lines;
-        std::size_t next = 0;
+        std::vector<MarkedLine> lines;
+        std::size_t next = 0;  // the marked line after the last one found
     };
     File& file(const std::string& module) {
         auto it = files_.find(module);
@@ -152,15 +158,21 @@ private:
             f.name = MakeIdentifier(module) + ext;
             // Lines end at LF (a CR before it is dropped); a last line without one is kept.
             const std::string& t = (*cached)->bytes();
-            for (std::size_t start = 0; start < t.size();) {
-                const std::size_t lf = t.find('\n', start);
+            int number = 1;
+            std::size_t counted = 0;  // the line ends before here are in number
+            for (std::size_t at = t.find(kMarker); at != std::string::npos;) {
+                const std::size_t lineEnd = t.rfind('\n', at);
+                const std::size_t start = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+                for (std::size_t lf = t.find('\n', counted); lf < start; lf = t.find('\n', lf + 1)) ++number;
+                counted = start;
+                const std::size_t lf = t.find('\n', at);
                 if (lf == std::string::npos) {
-                    f.lines.emplace_back(t, start);
+                    f.lines.push_back({number, t.substr(start)});
                     break;
                 }
                 const std::size_t end = lf > start && t[lf - 1] == '\r' ? lf - 1 : lf;
-                f.lines.emplace_back(t, start, end - start);
-                start = lf + 1;
+                f.lines.push_back({number, t.substr(start, end - start)});
+                at = t.find(kMarker, lf + 1);
             }
             break;
         }

@@ -226,8 +226,8 @@ bool addComponent(ConversionSession& s, const std::string& winPath) {
     platform::fs::MemFile* cached = nullptr;
     if (s.fs)
         if (auto f = s.fs->file(winPath, false)) cached = *f;
-    auto c = cached ? s.TargetProject->AddFileLines(winPath, platform::ide::splitCodeLines(cached->bytes()))
-                    : s.TargetProject->AddFile(winPath);
+    auto c =
+        cached ? s.TargetProject->AddFileText(winPath, cached->bytes()) : s.TargetProject->AddFile(winPath);
     if (!c) {
         warn(s, winPath, "not added to the project: " + c.error().description);
         return false;

@@ -4,6 +4,7 @@
 // counted, so the run's summary can name what the user must bring over.
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
@@ -411,8 +412,11 @@ struct LineFacts {
     bool isPrivate = false;
 };
 
+// Folded names, looked up by the calls of every code line.
+using NameSet = std::unordered_set<std::string>;
+
 struct ModuleNames {
-    std::set<std::string> local;   // every name the component declares or names as a control
+    NameSet local;                 // every name the component declares or names as a control
     std::vector<LineFacts> lines;  // by code line, from 0; empty for blank and comment lines
 };
 
@@ -481,19 +485,36 @@ void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<st
 }
 
 // The control a line of a file names when it is a "Begin <class> <name>" line.
-void AddControlName(std::string_view line, std::set<std::string>& names) {
-    const std::string_view t = Trim(line);
+void AddControlName(std::string_view line, NameSet& names) {
+    // Most lines are told apart by their first letter; only a "Begin " line is trimmed at its end.
+    std::size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+    if (first == line.size() || line[first] != 'B') return;
+    const std::string_view t = Trim(line.substr(first));
     if (t.substr(0, 6) != "Begin ") return;
     const std::size_t blank = t.rfind(' ');
     if (blank != std::string_view::npos) names.insert(Fold(t.substr(blank + 1)));
 }
 
 // The same for a text that may hold several lines (a code line an edit gave a line end).
-void AddControlNames(std::string_view text, std::set<std::string>& names) {
+void AddControlNames(std::string_view text, NameSet& names) {
     if (text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos)
         AddControlName(text, names);
     else
         for (std::string_view l : vb::SplitLines(text)) AddControlName(l, names);
+}
+
+// The same for a component's header, whose lines each end in CR LF: only the lines that hold
+// "Begin " are looked at.
+void AddHeaderControlNames(std::string_view header, NameSet& names) {
+    for (std::size_t at = header.find("Begin "); at != std::string_view::npos;) {
+        const std::size_t lineEnd = header.rfind('\n', at);
+        const std::size_t start = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+        std::size_t end = header.find("\r\n", at);
+        if (end == std::string_view::npos) end = header.size();
+        AddControlName(header.substr(start, end - start), names);
+        at = header.find("Begin ", end);
+    }
 }
 
 bool IsCode(ComponentType t) {
@@ -510,7 +531,7 @@ void CheckProcedureCalls(ConversionSession& s) {
     auto project = s.TargetProject ? s.TargetProject : s.VBInstance->ActiveVBProject();
     if (!project) return;
 
-    std::set<std::string> global;                            // visible from every module
+    NameSet global;                                          // visible from every module
     std::map<std::string, std::vector<Procedure>> privates;  // Private procedures of standard modules
     std::map<platform::ide::VBComponent*, ModuleNames> names;
     std::vector<platform::ide::VBComponent*> components;
@@ -524,7 +545,7 @@ void CheckProcedureCalls(ConversionSession& s) {
             for (const char* m : kFormMethods) own.local.insert(m);
         // The controls of a form, from the "Begin <class> <name>" lines of its file: those of its
         // header, of the controls added in the designer and of its code.
-        for (const std::string& l : c->headerLines()) AddControlName(l, own.local);
+        AddHeaderControlNames(c->headerText(), own.local);
         for (const auto& d : c->designerControls())
             if (!d.name.empty()) AddControlName("Begin " + d.progId + " " + d.name, own.local);
         const bool standard = c->Type() == ComponentType::StdModule;

@@ -193,7 +193,12 @@ void AddMDIParent(ConversionSession& s) {
 // "New Library." outside strings and comments.
 static bool NamesTypeOf(std::string_view line, std::string_view library) {
     namespace vba = engine::vba;
-    if (vb::LCase(line).find(vb::LCase(library) + ".") == std::string::npos) return false;
+    // First the cheap test: "Library." somewhere in the line, without regard to case.
+    bool mentioned = false;
+    for (std::size_t dot = line.find('.', library.size()); dot != std::string_view::npos && !mentioned;
+         dot = line.find('.', dot + 1))
+        mentioned = vb::equalsNoCase(line.substr(dot - library.size(), library.size()), library);
+    if (!mentioned) return false;
     const vba::Tokens toks = vba::Tokenize(line);
     const auto& t = toks.list;
     for (std::size_t i = 1; i + 1 < t.size(); ++i) {

@@ -427,3 +427,37 @@ TEST_F(ConversionRunTest, AFormLeftOutHasNoCaseInGetFormFromName) {
     EXPECT_TRUE(contains(support, "        Case \"Orders\": Set GetFormFromName = Orders\r\n")) << support;
     EXPECT_FALSE(contains(support, "Ghost"));
 }
+
+// The code-lines page places each logged line in the file as written: the next line after the
+// one found before that carries the text after a "'PORTA" marker, from the top again when none
+// follows; lines end at LF (CR LF or LF alike) and a last line without one counts.
+TEST_F(ConversionRunTest, TheCodeLinesPageFindsEachLoggedLineInTheWrittenFile) {
+    ConversionSession s;
+    prepare(s);
+    ASSERT_TRUE(EnsureLogDb(s));
+    ASSERT_TRUE(s.fs->writeAll("C:\\Out\\basLines.bas",
+                               "Attribute VB_Name = \"basLines\"\r\n"  // 1
+                               "'PORTA x = 1\r\n"                      // 2
+                               "y = 2 ' x = 1\n"                       // 3: no marker
+                               "  'PORTA z = 3\r\n"                    // 4
+                               "'PORTA x = 1"));                       // 5: no line end
+    struct Case {
+        std::string codeLine;
+        std::string lineThere;
+    };
+    const std::vector<Case> cases = {
+        {"x = 1", "2"}, {"x = 1", "5"}, {"x = 1", "2"}, {"z = 3", "4"}, {"w = 4", ""},
+    };
+    for (const auto& c : cases) AddReportOutput(s, "basLines", 1, c.codeLine, 0, "", "");
+    auto page = PrintAnalysisReport(s, "rptUntranslatedCode");
+    ASSERT_TRUE(page) << page.error().description;
+    auto html = s.fs->readAll(*page);
+    ASSERT_TRUE(html);
+    std::size_t at = 0;
+    for (const auto& c : cases) {
+        const std::string cells = "<td>basLines</td><td>basLines.bas</td><td>" + c.lineThere + "</td>";
+        at = html->find(cells, at);
+        ASSERT_NE(at, std::string::npos) << c.codeLine << " at line " << c.lineThere << "\n" << *html;
+        ++at;
+    }
+}

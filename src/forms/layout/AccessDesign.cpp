@@ -147,6 +147,8 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
         if (!rs) return;
         fieldRows_ = std::move(*rs);
     }
+    // The rows of one record source are committed together.
+    const bool grouped = static_cast<bool>(companionDb_->BeginTrans());
     for (const auto& f : fields) {
         if (!fieldRows_->AddNew()) continue;
         (void)fieldRows_->SetValue("FieldName", vb::Variant(f.Name));
@@ -154,6 +156,7 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
         (void)fieldRows_->SetValue("Form", vb::Variant(formName));
         (void)fieldRows_->Update();
     }
+    if (grouped) (void)companionDb_->CommitTrans();
 }
 
 std::string RunLayoutServices::sourceFieldName(const std::string& source, int index) {

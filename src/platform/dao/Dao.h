@@ -162,6 +162,13 @@ public:
     virtual Result<vb::Variant> Properties(std::string_view name) const = 0;
     virtual Status SetProperty(std::string_view name, const vb::Variant& value) = 0;
 
+    // Workspace.BeginTrans / CommitTrans / Rollback, for this database: the rows written in
+    // between reach the file together at CommitTrans (one commit instead of one per row), or not
+    // at all after Rollback. A back end that writes nothing keeps no transaction.
+    virtual Status BeginTrans() { return {}; }
+    virtual Status CommitTrans() { return {}; }
+    virtual Status Rollback() { return {}; }
+
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
 };

@@ -31,6 +31,8 @@ bool isSqliteFile(const std::string& hostPath) {
 namespace {
 
 constexpr int kBusyTimeoutMs = 250;
+// SQLite's Unix file layer that holds one exclusive lock on the file for as long as it is open.
+constexpr const char* kLockedVfs = "unix-excl";
 
 bool isSystemName(std::string_view name) {
     return (name.size() >= 4 && sameName(name.substr(0, 4), "MSys")) ||
@@ -170,6 +172,10 @@ public:
     std::vector<Container> Containers() const override;
     Result<Container> Containers(std::string_view name) const override;
 
+    Status BeginTrans() override;
+    Status CommitTrans() override;
+    Status Rollback() override;
+
     Result<vb::Variant> Properties(std::string_view) const override {
         return conn_->fail(errc::PropertyNotFound);
     }
@@ -306,11 +312,12 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
     for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     if (version < 0 || version != conn_->mainTablesVersion) {
         conn_->mainTables.clear();
+        conn_->notMainTables.clear();
         conn_->mainTablesVersion = version;
     } else if (auto it = conn_->mainTables.find(key); it != conn_->mainTables.end()) {
         return it->second;
     }
-    {
+    if (!conn_->notMainTables.contains(key)) {
         Statement st(db(),
                      "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
         if (st.ok()) {
@@ -319,12 +326,22 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
                 src.schema = "main";
                 src.table = st.text(0);
                 src.fields = columns(src.schema, src.table, &src.primaryKey);
-                if (version >= 0) conn_->mainTables.emplace(std::move(key), src);
+                if (version >= 0) conn_->mainTables.emplace(key, src);
                 return src;
             }
+            if (version >= 0) conn_->notMainTables.insert(key);
         }
     }
     if (const auto l = link(name)) {
+        // The link row is read every time; what it leads to is looked up again only when the
+        // row or the linked file's schema changed.
+        auto cached = conn_->linkedTables.find(key);
+        if (cached != conn_->linkedTables.end() && cached->second.connect == l->Connect &&
+            cached->second.sourceTable == l->SourceTableName) {
+            Statement st(db(), "PRAGMA " + quoteIdent(cached->second.source.schema) + ".schema_version");
+            if (st.ok() && st.step() == SQLITE_ROW && st.integer(0) == cached->second.version)
+                return cached->second.source;
+        }
         auto alias = attach(l->Connect);
         if (!alias) return alias.error();
         if (!hasTable(*alias, l->SourceTableName, &exact))
@@ -332,6 +349,10 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
         src.schema = *alias;
         src.table = exact;
         src.fields = columns(src.schema, src.table, &src.primaryKey);
+        Statement st(db(), "PRAGMA " + quoteIdent(src.schema) + ".schema_version");
+        if (st.ok() && st.step() == SQLITE_ROW)
+            conn_->linkedTables[key] =
+                Connection::LinkedSource{l->Connect, l->SourceTableName, st.integer(0), src};
         return src;
     }
     return conn_->fail(errc::InputTableNotFound, name);
@@ -416,6 +437,28 @@ Status SqliteDatabase::Execute(std::string_view queryOrStatement) {
         return exec(stmt);
     }
     return conn_->fail(errc::OperationNotSupported);
+}
+
+Status SqliteDatabase::BeginTrans() {
+    if (auto s = checkOpen(); !s) return s;
+    if (!sqlite3_get_autocommit(db())) return conn_->fail(errc::InvalidOperation);  // one at a time
+    return exec("BEGIN");
+}
+
+Status SqliteDatabase::CommitTrans() {
+    if (auto s = checkOpen(); !s) return s;
+    if (sqlite3_get_autocommit(db())) return conn_->fail(errc::InvalidOperation);  // none begun
+    if (auto s = exec("COMMIT"); !s) {
+        sqlite3_exec(db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return s;
+    }
+    return {};
+}
+
+Status SqliteDatabase::Rollback() {
+    if (auto s = checkOpen(); !s) return s;
+    if (sqlite3_get_autocommit(db())) return conn_->fail(errc::InvalidOperation);
+    return exec("ROLLBACK");
 }
 
 Result<TableDef> SqliteDatabase::linkedDef(const Link& l) const {
@@ -618,7 +661,11 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
     conn->errors = errors ? std::move(errors) : std::make_shared<ErrorList>();
     sqlite3* raw = nullptr;
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
-    const int rc = sqlite3_open_v2(hostPath.c_str(), &raw, flags, nullptr);
+    // Opened for writing, the file is locked against other processes until it is closed (a run
+    // holds the add-in folder's lock anyway): connections of this process still share it, and
+    // the write-ahead log's index lives in memory, so a commit takes no file locks of its own.
+    // What is committed stays in the log file: after a kill the next open recovers it.
+    const int rc = sqlite3_open_v2(hostPath.c_str(), &raw, flags, readOnly ? nullptr : kLockedVfs);
     conn->db.reset(raw);
     if (rc != SQLITE_OK) return conn->fail(errc::CannotOpenFile, name);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,17 @@ struct Connection {
     // The main schema's tables as last looked up (folded name -> source), valid while the
     // schema version they were read at is the file's.
     std::map<std::string, TableSource, std::less<>> mainTables;
+    std::set<std::string, std::less<>> notMainTables;  // folded names that are no such table
     long long mainTablesVersion = -1;
+    // Linked tables as last resolved (folded link name -> source), valid while the link row
+    // names the same file and table and the linked file's schema version is the one read.
+    struct LinkedSource {
+        std::string connect;
+        std::string sourceTable;
+        long long version = -1;
+        TableSource source;
+    };
+    std::map<std::string, LinkedSource, std::less<>> linkedTables;
 
     bool open() const { return db != nullptr; }
     vb::Error fail(int number, std::string_view what = {});

@@ -44,8 +44,9 @@ vb::Error vbError(int number) {
 }
 
 // Splits a Windows path on "\" and "/", dropping empty and "." components.
-std::vector<std::string> splitWin(std::string_view p) {
-    std::vector<std::string> out;
+template <typename Part = std::string>
+std::vector<Part> splitWin(std::string_view p) {
+    std::vector<Part> out;
     std::size_t i = 0;
     while (i <= p.size()) {
         std::size_t j = i;
@@ -187,6 +188,7 @@ vb::Status FileSystem::addMount(Mount m) {
     if (!stdfs::is_directory(m.hostRoot, ec)) return vbError(vb::err::PathNotFound);
     m.windowsRoot = joinWin(parts);
     mounts_.push_back(std::move(m));
+    mountParts_.push_back(std::move(parts));
     return {};
 }
 
@@ -204,12 +206,14 @@ vb::Result<stdfs::path> FileSystem::addTempMount() {
 // ---- path resolution ----
 
 vb::Result<FileSystem::Resolved> FileSystem::resolve(std::string_view winPath) const {
-    std::vector<std::string> parts = splitWin(winPath);
+    // Each operation on a path starts here: what the host folders held is checked afresh.
+    dirs_.nextOperation();
+    const std::vector<std::string_view> parts = splitWin<std::string_view>(winPath);
     // The mount is chosen by the path as written, before any ".." is applied, so ".." can never
     // climb from one mount into another or out of all of them.
     std::size_t best = mounts_.size(), bestLen = 0;
     for (std::size_t i = 0; i < mounts_.size(); ++i) {
-        std::vector<std::string> root = splitWin(mounts_[i].windowsRoot);
+        const std::vector<std::string>& root = mountParts_[i];
         if (root.size() > parts.size() || root.size() <= bestLen) continue;
         bool match = true;
         for (std::size_t k = 0; k < root.size() && match; ++k)
@@ -222,22 +226,26 @@ vb::Result<FileSystem::Resolved> FileSystem::resolve(std::string_view winPath) c
     if (best == mounts_.size()) return vbError(vb::err::PathNotFound);
     Resolved r;
     r.mount = best;
+    r.rel.reserve(parts.size() - bestLen);
     for (std::size_t k = bestLen; k < parts.size(); ++k) {
-        const std::string& c = parts[k];
+        const std::string_view c = parts[k];
         if (c == "..") {
             if (r.rel.empty()) return vbError(vb::err::PathNotFound);
             r.rel.pop_back();
             continue;
         }
         // A trailing-dot or trailing-blank name is the same file on Windows; so is it here.
-        std::string name = c;
-        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+        std::string_view name = c;
+        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.remove_suffix(1);
         if (name.empty() || badComponent(name, k + 1 == parts.size()))
             return vbError(vb::err::BadFileNameOrNumber);
-        r.rel.push_back(std::move(name));
+        r.rel.emplace_back(name);
     }
     r.winPath = mounts_[best].windowsRoot;
-    for (const auto& c : r.rel) r.winPath += "\\" + c;
+    for (const auto& c : r.rel) {
+        r.winPath += '\\';
+        r.winPath += c;
+    }
     r.key = codePage_.fold(r.winPath);
     return r;
 }
@@ -250,14 +258,6 @@ vb::Result<FileSystem::Resolved> FileSystem::resolveForWrite(std::string_view wi
     return r;
 }
 
-// Finds one name in a host directory without regard to case (exact match preferred).
-std::optional<std::string> FileSystem::findInDir(const stdfs::path& dir, const std::string& cpName,
-                                                 const std::string& utf8Name) const {
-    std::error_code ec;
-    if (stdfs::exists(dir / utf8Name, ec)) return utf8Name;
-    return dirs_.find(codePage_, dir, cpName);
-}
-
 vb::Result<stdfs::path> FileSystem::hostPath(std::string_view winPath) const {
     auto r = resolve(winPath);
     if (!r) return r.error();
@@ -266,61 +266,115 @@ vb::Result<stdfs::path> FileSystem::hostPath(std::string_view winPath) const {
 }
 
 vb::Result<stdfs::path> FileSystem::hostOf(const Resolved& r) const {
-    stdfs::path p = mounts_[r.mount].hostRoot;
+    auto f = locate(r);
+    if (!f) return f.error();
+    return std::move(f->host);
+}
+
+vb::Result<FileSystem::HostFile> FileSystem::locate(const Resolved& r) const {
+    HostFile out;
+    // The host path is built as text and made a path once.
+    std::string p = mounts_[r.mount].hostRoot.native();
+    auto append = [&p](const std::string& name) {
+        if (!p.empty() && p.back() != '/') p += '/';
+        p += name;
+    };
+    // Each name is looked for in its folder's listing (exact spelling preferred); a folder that
+    // cannot be listed is asked for the name as given.
     bool exists = true;
-    for (const auto& c : r.rel) {
+    out.folderExists = true;
+    out.kind = Kind::Folder;
+    for (std::size_t i = 0; i < r.rel.size(); ++i) {
+        const std::string& c = r.rel[i];
         auto utf8 = codePage_.toUtf8(c);
         if (!utf8) return vbError(vb::err::BadFileNameOrNumber);
         if (utf8->size() > kHostNameMax)  // the host file system cannot hold the name
             return vb::makeError(vb::err::BadFileNameOrNumber, kNameTooLong);
+        const bool last = i + 1 == r.rel.size();
+        if (last) out.folderExists = exists && out.kind == Kind::Folder;
         if (exists) {
-            auto found = findInDir(p, c, *utf8);
-            if (found) {
-                p /= *found;
+            auto found = dirs_.lookup(codePage_, p, c, *utf8);
+            if (found.name) {
+                append(*found.name);
+                out.kind = found.kind;
+                continue;
+            }
+            std::error_code ec;
+            if (!found.listed && stdfs::exists(stdfs::path(p) / *utf8, ec)) {
+                append(*utf8);
+                out.kind = Kind::Unknown;
                 continue;
             }
             exists = false;
+            out.kind = found.listed ? Kind::Absent : Kind::Unknown;
+            if (last && !found.listed) out.folderExists = false;
         }
-        p /= *utf8;
+        append(*utf8);
     }
+    out.host = stdfs::path(std::move(p));
+    if (r.rel.empty()) out.kind = Kind::Unknown;
     // A symbolic link inside a mount must not lead outside it.
     std::error_code ec;
-    stdfs::path real = realPath(p, ec);
+    const std::string real = realPath(out.host, ec, out.kind);
     if (ec) return vbError(vb::err::PathNotFound);
-    stdfs::path root = realPath(mounts_[r.mount].hostRoot, ec);
+    const std::string& root = realFolder(mounts_[r.mount].hostRoot.native(), ec);
     if (ec) return vbError(vb::err::PathNotFound);
-    stdfs::path rel = real.lexically_relative(root);
-    if (rel.empty() || *rel.begin() == "..") {
+    if (!isWithinCanonical(real, root)) {
         auto named = mountDescriptions_.find(r.mount);
         return vb::makeError(
             vb::err::PathNotFound,
-            p.string() + " is a link that leads out of " +
+            out.host.string() + " is a link that leads out of " +
                 (named != mountDescriptions_.end() ? named->second
                                                    : "the folder " + mounts_[r.mount].hostRoot.string()));
     }
-    return p;
+    return out;
 }
 
-stdfs::path FileSystem::realPath(const stdfs::path& p, std::error_code& ec) const {
+const std::string& FileSystem::realFolder(const std::string& folder, std::error_code& ec) const {
+    if (auto it = realFolders_.find(folder); it != realFolders_.end()) return it->second;
+    lastRealFolder_ = stdfs::weakly_canonical(folder, ec).string();
+    if (ec) return lastRealFolder_;
+    std::error_code dirEc;
+    // A folder not made yet is resolved again once it exists.
+    if (stdfs::is_directory(folder, dirEc))
+        return realFolders_.emplace(folder, lastRealFolder_).first->second;
+    return lastRealFolder_;
+}
+
+std::string FileSystem::realPath(const stdfs::path& p, std::error_code& ec, Kind kind) const {
+    // A plain "folder/name" is split as text; anything else ("name", "folder/", "a//b", "x/..")
+    // is left to the path library.
+    const std::string& s = p.native();
+    const std::size_t slash = s.rfind('/');
+    const std::string_view name =
+        slash == std::string::npos ? std::string_view() : std::string_view(s).substr(slash + 1);
+    if (slash == std::string::npos || name.empty() || name == "." || name == ".." ||
+        (slash > 0 && s[slash - 1] == '/'))
+        return realPathOfOther(p, ec, kind);
+    const std::string& realParent = realFolder(slash == 0 ? std::string("/") : s.substr(0, slash), ec);
+    if (ec) return {};
+    // The last name is looked at every time (unless the folder's listing, checked against the
+    // host just now, knows it is no link): a link planted there is followed and judged.
+    std::string q = realParent;
+    if (q.empty() || q.back() != '/') q += '/';
+    q += name;
+    if (kind == Kind::Absent || kind == Kind::File || kind == Kind::Folder) return q;
+    std::error_code linkEc;
+    if (stdfs::is_symlink(stdfs::symlink_status(q, linkEc))) return stdfs::weakly_canonical(q, ec).string();
+    return q;
+}
+
+std::string FileSystem::realPathOfOther(const stdfs::path& p, std::error_code& ec, Kind kind) const {
     const stdfs::path name = p.filename();
     if (name.empty() || name == "." || name == ".." || !p.has_parent_path())
-        return stdfs::weakly_canonical(p, ec);
-    const stdfs::path parent = p.parent_path();
-    stdfs::path realParent;
-    if (auto it = realFolders_.find(parent.native()); it != realFolders_.end()) {
-        realParent = it->second;
-    } else {
-        realParent = stdfs::weakly_canonical(parent, ec);
-        if (ec) return {};
-        std::error_code dirEc;
-        // A folder not made yet is resolved again once it exists.
-        if (stdfs::is_directory(parent, dirEc)) realFolders_.emplace(parent.native(), realParent);
-    }
-    // The last name is looked at every time: a link planted there is followed and judged.
+        return stdfs::weakly_canonical(p, ec).string();
+    const std::string& realParent = realFolder(p.parent_path().native(), ec);
+    if (ec) return {};
+    stdfs::path q = stdfs::path(realParent) / name;
+    if (kind == Kind::Absent || kind == Kind::File || kind == Kind::Folder) return q.string();
     std::error_code linkEc;
-    stdfs::path q = realParent / name;
-    if (stdfs::is_symlink(stdfs::symlink_status(q, linkEc))) return stdfs::weakly_canonical(q, ec);
-    return q;
+    if (stdfs::is_symlink(stdfs::symlink_status(q, linkEc))) return stdfs::weakly_canonical(q, ec).string();
+    return q.string();
 }
 
 vb::Result<std::string> FileSystem::windowsPath(const stdfs::path& host) const {
@@ -345,13 +399,28 @@ vb::Result<std::string> FileSystem::windowsPath(const stdfs::path& host) const {
 vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
     if (auto it = cache_.find(r.key); it != cache_.end()) return it->second.file.get();
     if (r.rel.empty()) return vbError(vb::err::BadFileNameOrNumber);
-    auto host = hostOf(r);
-    if (!host) {
-        if (create) noteNameTooLong(r, host.error());
-        return host.error();
+    auto located = locate(r);
+    if (!located) {
+        if (create) noteNameTooLong(r, located.error());
+        return located.error();
     }
+    const stdfs::path* host = &located->host;
     std::error_code ec;
-    auto st = stdfs::status(*host, ec);
+    // What the folder's listing knows needs no look at the host.
+    stdfs::file_status st;
+    switch (located->kind) {
+        case Kind::Absent:
+            st = stdfs::file_status(stdfs::file_type::not_found);
+            break;
+        case Kind::File:
+            st = stdfs::file_status(stdfs::file_type::regular);
+            break;
+        case Kind::Folder:
+            st = stdfs::file_status(stdfs::file_type::directory);
+            break;
+        default:
+            st = stdfs::status(*host, ec);
+    }
     if (stdfs::is_directory(st)) return vbError(PathFileAccessError);
     if (stdfs::is_regular_file(st)) {
         std::ifstream in(*host, std::ios::binary);
@@ -366,7 +435,8 @@ vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
     }
     if (!create) return vbError(vb::err::FileNotFound);
     if (mounts_[r.mount].readOnly) return vbError(vb::err::PermissionDenied);
-    if (!stdfs::is_directory(host->parent_path(), ec)) return vbError(vb::err::PathNotFound);
+    if (!located->folderExists && !stdfs::is_directory(host->parent_path(), ec))
+        return vbError(vb::err::PathNotFound);
     auto& e = cache_[r.key];
     e.host = *host;
     e.file = std::make_unique<MemFile>();
@@ -397,8 +467,14 @@ bool FileSystem::writtenByRun(std::string_view winPath) const {
 
 vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
     if (!e.file->dirty()) return {};
+    dirs_.nextOperation();
     markWritten(key);
-    if (isProtected(e.host)) return vbError(vb::err::PermissionDenied);
+    const stdfs::path folder = e.host.parent_path();
+    const std::string name = e.host.filename().string();
+    // The folder's listing, checked against the host, says what stands at the name now.
+    dirs_.prepare(folder);
+    if (isProtected(e.host, dirs_.known(folder, name).value_or(Kind::Unknown)))
+        return vbError(vb::err::PermissionDenied);
     if (faultInjector_) {
         if (int n = faultInjector_(e.host)) {
             noteFailure(e.host, n == DiskFull ? ENOSPC : EIO);
@@ -406,12 +482,11 @@ vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
         }
     }
     // Written beside the target and renamed over it, so a failed write never leaves half a file.
-    dirs_.prepare(e.host.parent_path());
     if (int err = writeHostFileAtomically(e.host, e.file->bytes(), hostWriteFault_); err != 0) {
         noteFailure(e.host, err);
         return vbError(vbNumberOfErrno(err));
     }
-    dirs_.added(codePage_, e.host.parent_path(), e.host.filename().string());
+    dirs_.added(codePage_, folder, name, Kind::File);
     e.file->setDirty(false);
     return {};
 }
@@ -432,17 +507,17 @@ void FileSystem::noteFailure(const stdfs::path& host, int error) const {
 
 void FileSystem::protectHostPath(const stdfs::path& host) {
     std::error_code ec;
-    protected_.push_back(stdfs::weakly_canonical(stdfs::absolute(host, ec), ec));
+    std::string canonical = stdfs::weakly_canonical(stdfs::absolute(host, ec), ec).string();
+    if (canonical.size() > 1 && canonical.back() == '/') canonical.pop_back();
+    protected_.push_back(std::move(canonical));
 }
 
-bool FileSystem::isProtected(const stdfs::path& host) const {
+bool FileSystem::isProtected(const stdfs::path& host, Kind kind) const {
     if (protected_.empty()) return false;
     std::error_code ec;
-    stdfs::path p = realPath(stdfs::absolute(host, ec).lexically_normal(), ec);
-    for (const auto& q : protected_) {
-        stdfs::path rel = p.lexically_relative(q);
-        if (!rel.empty() && *rel.begin() != "..") return true;
-    }
+    const std::string p = realPath(host, ec, kind);
+    for (const std::string& q : protected_)
+        if (isWithinCanonical(p, q)) return true;
     return false;
 }
 
@@ -517,9 +592,12 @@ bool FileSystem::exists(std::string_view winPath) {
     auto r = resolve(winPath);
     if (!r || r->rel.empty()) return false;
     if (cache_.count(r->key)) return true;
-    auto host = hostOf(*r);
+    auto located = locate(*r);
+    if (!located) return false;
+    if (located->kind == Kind::Absent || located->kind == Kind::Folder) return false;
+    if (located->kind == Kind::File) return true;
     std::error_code ec;
-    return host && stdfs::is_regular_file(*host, ec);
+    return stdfs::is_regular_file(located->host, ec);
 }
 
 bool FileSystem::folderExists(std::string_view winPath) {
@@ -581,20 +659,27 @@ vb::Status FileSystem::kill(std::string_view winPattern) {
     std::string last = r->rel.back();
     if (!hasWildcard(last)) {
         if (isOpen(r->key)) return vbError(vb::err::FileAlreadyOpen);
-        if (auto host = hostOf(*r); host && isProtected(*host)) return vbError(vb::err::PermissionDenied);
+        auto located = locate(*r);
+        if (located && isProtected(located->host, located->kind)) return vbError(vb::err::PermissionDenied);
         bool removed = false;
         if (auto it = cache_.find(r->key); it != cache_.end()) {
             std::error_code ec;
             const stdfs::path& host = it->second.host;
-            dirs_.prepare(host.parent_path());
-            if (stdfs::remove(host, ec))
-                dirs_.removed(codePage_, host.parent_path(), host.filename().string());
+            const stdfs::path folder = host.parent_path();
+            const std::string name = host.filename().string();
+            dirs_.prepare(folder);
+            // A file never written to the host is only dropped from the cache.
+            if (dirs_.known(folder, name) != Kind::Absent && stdfs::remove(host, ec))
+                dirs_.removed(codePage_, folder, name);
             cache_.erase(it);
             removed = true;
         } else {
-            auto host = hostOf(*r);
+            const stdfs::path* host = located ? &located->host : nullptr;
             std::error_code ec;
-            if (host && stdfs::is_regular_file(*host, ec)) {
+            const bool isFile = located && (located->kind == Kind::File ||
+                                            (located->kind != Kind::Absent && located->kind != Kind::Folder &&
+                                             stdfs::is_regular_file(*host, ec)));
+            if (isFile) {
                 dirs_.prepare(host->parent_path());
                 if (!stdfs::remove(*host, ec)) return vbError(vb::err::PermissionDenied);
                 dirs_.removed(codePage_, host->parent_path(), host->filename().string());
@@ -629,7 +714,12 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
     if (isOpen(from->key)) return vbError(vb::err::FileAlreadyOpen);
     auto f = load(*from, false);
     if (!f) return f.error();
-    if (isProtected(cache_[from->key].host)) return vbError(vb::err::PermissionDenied);
+    // The folder's listing, checked against the host, tells what stands at the old name.
+    const stdfs::path oldFolder = cache_[from->key].host.parent_path();
+    dirs_.prepare(oldFolder);
+    const Kind oldKind =
+        dirs_.known(oldFolder, cache_[from->key].host.filename().string()).value_or(Kind::Unknown);
+    if (isProtected(cache_[from->key].host, oldKind)) return vbError(vb::err::PermissionDenied);
     if (from->key == to->key) {  // a change of case only
         auto& e = cache_[from->key];
         auto newHost = e.host.parent_path() / *codePage_.toUtf8(to->rel.back());
@@ -645,17 +735,26 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
         e.host = newHost;
         return {};
     }
-    if (exists(newPath)) return vbError(vb::err::FileAlreadyExists);
-    auto newHost = hostOf(*to);
-    if (!newHost) {
-        noteNameTooLong(*to, newHost.error());
-        return newHost.error();
+    if (cache_.count(to->key)) return vbError(vb::err::FileAlreadyExists);
+    auto located = locate(*to);
+    if (!located) {
+        noteNameTooLong(*to, located.error());
+        return located.error();
     }
-    if (isProtected(*newHost)) return vbError(vb::err::PermissionDenied);
+    const stdfs::path* newHost = &located->host;
     std::error_code ec;
-    if (!stdfs::is_directory(newHost->parent_path(), ec)) return vbError(vb::err::PathNotFound);
+    const Kind newKind = located->kind;
+    if (newKind == Kind::File ||
+        (newKind != Kind::Absent && newKind != Kind::Folder && stdfs::is_regular_file(*newHost, ec)))
+        return vbError(vb::err::FileAlreadyExists);
+    if (isProtected(*newHost, newKind)) return vbError(vb::err::PermissionDenied);
+    if (!located->folderExists && !stdfs::is_directory(newHost->parent_path(), ec))
+        return vbError(vb::err::PathNotFound);
     auto node = cache_.extract(from->key);
-    if (const stdfs::path& oldHost = node.mapped().host; stdfs::exists(oldHost, ec)) {
+    const stdfs::path& oldHost = node.mapped().host;
+    const bool oldExists = oldKind == Kind::File || oldKind == Kind::Folder ||
+                           (oldKind != Kind::Absent && stdfs::exists(oldHost, ec));
+    if (oldExists) {
         dirs_.prepare(oldHost.parent_path());
         dirs_.prepare(newHost->parent_path());
         stdfs::rename(oldHost, *newHost, ec);
@@ -686,31 +785,41 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
     if (isOpenForWrite(from->key) || isOpen(to->key)) return vbError(vb::err::FileAlreadyOpen);
     if (from->key == to->key) return vbError(PathFileAccessError);
     // The source as it stands in the cache reaches the host first.
+    // What locate() learnt of a name on the way spares asking the host again.
     stdfs::path fromHost;
+    Kind fromKind = Kind::Unknown;
     if (auto it = cache_.find(from->key); it != cache_.end()) {
         if (vb::Status s = flushEntry(it->second, it->first); !s) return s;
         fromHost = it->second.host;
     } else {
-        auto h = hostOf(*from);
+        auto h = locate(*from);
         if (!h) return h.error();
-        fromHost = *h;
+        fromHost = std::move(h->host);
+        fromKind = h->kind;
     }
     std::error_code ec;
-    if (from->rel.empty() || !stdfs::is_regular_file(fromHost, ec)) return vbError(vb::err::FileNotFound);
+    const bool fromIsFile = fromKind == Kind::File || (fromKind != Kind::Absent && fromKind != Kind::Folder &&
+                                                       stdfs::is_regular_file(fromHost, ec));
+    if (from->rel.empty() || !fromIsFile) return vbError(vb::err::FileNotFound);
     stdfs::path toHost;
+    Kind toKind = Kind::Unknown;
+    bool toFolderExists = false;
     if (auto it = cache_.find(to->key); it != cache_.end()) {
         toHost = it->second.host;
         cache_.erase(it);
     } else {
-        auto h = hostOf(*to);
+        auto h = locate(*to);
         if (!h) {
             noteNameTooLong(*to, h.error());
             return h.error();
         }
-        toHost = *h;
+        toHost = std::move(h->host);
+        toKind = h->kind;
+        toFolderExists = h->folderExists;
     }
-    if (!stdfs::is_directory(toHost.parent_path(), ec)) return vbError(vb::err::PathNotFound);
-    if (isProtected(toHost)) return vbError(vb::err::PermissionDenied);
+    if (!toFolderExists && !stdfs::is_directory(toHost.parent_path(), ec))
+        return vbError(vb::err::PathNotFound);
+    if (isProtected(toHost, toKind)) return vbError(vb::err::PermissionDenied);
     if (faultInjector_) {
         if (int n = faultInjector_(toHost)) {
             noteFailure(toHost, n == DiskFull ? ENOSPC : EIO);
@@ -733,7 +842,7 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
         noteFailure(toHost, err);
         return vbError(vbNumberOfErrno(err));
     }
-    dirs_.added(codePage_, toHost.parent_path(), toHost.filename().string());
+    dirs_.added(codePage_, toHost.parent_path(), toHost.filename().string(), Kind::File);
     markWritten(to->key);
     return {};
 }

@@ -15,8 +15,9 @@
 // the host directory, so "orders.FRM" finds "Orders.frm"; new names are created as given, with
 // code-page bytes converted to UTF-8. A name not found as given is looked for in a listing of the
 // host directory, made once and kept up to date with this FileSystem's own changes (a change made
-// from outside shows through the directory's change time; forget() drops it), so a look-up costs
-// the same in a folder of ten files or of ten thousand.
+// from outside shows through the directory's change time, read once per operation; forget() drops
+// it), so a look-up costs the same in a folder of ten files or of ten thousand, and what the
+// listing knows of a name (missing, a plain file, a folder, a link) is not asked of the host again.
 //
 // File cache. Every read, write, append, rename and line edit of one path goes through one
 // in-memory object (MemFile): an edit sees what was just appended, a rename moves the object, and
@@ -211,14 +212,22 @@ private:
     };
     vb::Result<Resolved> resolve(std::string_view winPath) const;
     vb::Result<Resolved> resolveForWrite(std::string_view winPath) const;
+    using Kind = DirectoryIndex::Kind;
+    // A host path with what was learnt of it on the way: the kind of its last name (Unknown when
+    // the host was not asked) and whether its folder exists.
+    struct HostFile {
+        std::filesystem::path host;
+        Kind kind = Kind::Unknown;
+        bool folderExists = false;
+    };
+    vb::Result<HostFile> locate(const Resolved& r) const;
     vb::Result<std::filesystem::path> hostOf(const Resolved& r) const;
-    std::optional<std::string> findInDir(const std::filesystem::path& dir, const std::string& cpName,
-                                         const std::string& utf8Name) const;
     vb::Result<MemFile*> load(const Resolved& r, bool create);
     vb::Status flushEntry(Entry& e, const std::string& key);
     void markWritten(const std::string& key);
     bool isOpen(const std::string& key) const;
-    bool isProtected(const std::filesystem::path& host) const;
+    // A host path under one of the protected paths. `kind` is the last name's kind when known.
+    bool isProtected(const std::filesystem::path& host, Kind kind = Kind::Unknown) const;
     void noteFailure(const std::filesystem::path& host, int error) const;
     // A write whose name the host cannot hold ("File name too long" from hostOf) is kept as a failure.
     void noteNameTooLong(const Resolved& r, const vb::Error& e) const;
@@ -235,14 +244,23 @@ private:
     mutable DirectoryIndex dirs_;         // host names for look-ups without regard to case
     // Real paths (links resolved) of the folders looked at, by their host path: a folder of a
     // mount does not turn into a link during a run, so it is resolved once.
-    mutable std::unordered_map<std::string, std::filesystem::path> realFolders_;
-    std::filesystem::path realPath(const std::filesystem::path& p, std::error_code& ec) const;
+    mutable std::unordered_map<std::string, std::string> realFolders_;
+    // The real path of p; `kind` is what is known of its last name (a name known not to be a
+    // link is not looked at again).
+    std::string realPath(const std::filesystem::path& p, std::error_code& ec,
+                         Kind kind = Kind::Unknown) const;
+    std::string realPathOfOther(const std::filesystem::path& p, std::error_code& ec, Kind kind) const;
+    // The real path of a host folder, kept once the folder exists.
+    const std::string& realFolder(const std::string& folder, std::error_code& ec) const;
+    mutable std::string lastRealFolder_;  // realFolder's answer for a folder not kept
+    // The windows roots of the mounts split into components, as resolve() compares them.
+    std::vector<std::vector<std::string>> mountParts_;
     std::map<int, std::unique_ptr<Handle>> handles_;
     std::function<int(const std::filesystem::path&)> faultInjector_;
     std::map<std::size_t, std::string> mountDescriptions_;  // by mount index
     HostWriteFault hostWriteFault_;
     mutable std::optional<HostFailure> firstFailure_;  // kept by const look-ups too
-    std::vector<std::filesystem::path> protected_;     // canonical host paths
+    std::vector<std::string> protected_;               // canonical host paths, no trailing "/"
 };
 
 }  // namespace platform::fs

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -49,24 +51,95 @@ vb::Error readError(const stdfs::path& file, const std::string& why) {
     return vb::makeError(75, file.string() + ": " + why);
 }
 
-// Opens a regular file for reading without blocking on a FIFO; checks the kind of what was opened.
-vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within) {
+// The canonical form of a folder read from again and again (the export's): kept while the name
+// still leads to the same folder (device and inode), so it is resolved once.
+stdfs::path canonicalFolder(const stdfs::path& folder, std::error_code& ec) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return stdfs::weakly_canonical(stdfs::absolute(folder, ec), ec);
+    struct Known {
+        dev_t dev;
+        ino_t ino;
+        stdfs::path canonical;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Known> known;
+    const std::string key = stdfs::absolute(folder, ec).string();
+    if (ec) return {};
+    std::lock_guard lock(mutex);
+    if (auto it = known.find(key);
+        it != known.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino)
+        return it->second.canonical;
+    stdfs::path canonical = stdfs::weakly_canonical(key, ec);
+    if (ec) return {};
+    known[key] = Known{st.st_dev, st.st_ino, canonical};
+    return canonical;
+}
+
+// Where an open descriptor leads, links resolved; empty when the system cannot tell.
+std::string realPathOf(int fd) {
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char buf[4096];
+    const ssize_t n = ::readlink(link, buf, sizeof buf);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buf || buf[0] != '/') return {};
+    return std::string(buf, static_cast<std::size_t>(n));
+}
+
+// Opens the file a name leads to for reading when it lies inside `within`: the name is resolved
+// once, through a descriptor that reads nothing (so a device outside is never opened), and the
+// very file judged is then opened. -1 with `judged` false when this cannot be done here (the
+// caller judges the name itself); an error when the file lies outside.
+vb::Result<int> openInside(const stdfs::path& file, const stdfs::path& within, bool& judged) {
+    judged = false;
+    const int pathFd = ::open(file.c_str(), O_PATH | O_CLOEXEC);
+    if (pathFd < 0) return -1;
+    const std::string real = realPathOf(pathFd);
     std::error_code ec;
-    if (!within.empty() && !isInsideFolder(file, within)) {
+    const stdfs::path folder = real.empty() ? stdfs::path() : canonicalFolder(within, ec);
+    if (real.empty() || ec || folder.empty()) {
+        ::close(pathFd);
+        return -1;
+    }
+    judged = true;
+    if (!isWithinCanonical(real, folder.native())) {
+        ::close(pathFd);
+        return readError(file, "a link that leads out of " + within.string() + " (to " + real + ")");
+    }
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", pathFd);
+    const int fd = ::open(self, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int err = errno;
+    ::close(pathFd);
+    if (fd < 0) return readError(file, std::strerror(err));
+    return fd;
+}
+
+// Opens a regular file for reading without blocking on a FIFO; checks the kind of what was opened
+// and gives its size.
+vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within, off_t& size) {
+    std::error_code ec;
+    int fd = -1;
+    bool judged = false;
+    if (!within.empty()) {
+        auto inside = openInside(file, within, judged);
+        if (!inside) return inside.error();
+        fd = *inside;
+    }
+    if (!within.empty() && !judged && !isInsideFolder(file, within)) {
         stdfs::path target = stdfs::weakly_canonical(file, ec);
         return readError(file, "a link that leads out of " + within.string() +
                                    (ec ? std::string() : " (to " + target.string() + ")"));
     }
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (!judged) fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return readError(file, std::strerror(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return readError(file, "not a regular file");
     }
-    // Reads of a regular file never block; the flag is dropped for ordinary reads.
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Reads of a regular file never block: the no-wait flag changes nothing for them and stays.
+    size = st.st_size;
     return fd;
 }
 
@@ -134,6 +207,12 @@ int probeWritableFolder(const stdfs::path& folder) {
     return err;
 }
 
+bool isWithinCanonical(std::string_view path, std::string_view folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+    if (!path.starts_with(folder)) return false;
+    return path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/';
+}
+
 bool isInsideFolder(const stdfs::path& path, const stdfs::path& folder) {
     std::error_code ec;
     stdfs::path p = stdfs::weakly_canonical(stdfs::absolute(path, ec), ec);
@@ -146,16 +225,16 @@ bool isInsideFolder(const stdfs::path& path, const stdfs::path& folder) {
 
 vb::Result<std::string> readRegularFile(const stdfs::path& file, const stdfs::path& within,
                                         std::size_t maxBytes) {
-    auto fd = openRegular(file, within);
+    off_t size = 0;
+    auto fd = openRegular(file, within, size);
     if (!fd) return fd.error();
     std::string out;
-    struct stat st {};
-    if (::fstat(*fd, &st) == 0 && st.st_size > 0) {
-        if (maxBytes != 0 && static_cast<std::size_t>(st.st_size) > maxBytes) {
+    if (size > 0) {
+        if (maxBytes != 0 && static_cast<std::size_t>(size) > maxBytes) {
             ::close(*fd);
             return readError(file, "larger than " + std::to_string(maxBytes) + " bytes");
         }
-        out.reserve(static_cast<std::size_t>(st.st_size));
+        out.reserve(static_cast<std::size_t>(size));
     }
     char buf[65536];
     for (;;) {
@@ -178,7 +257,8 @@ vb::Result<std::string> readRegularFile(const stdfs::path& file, const stdfs::pa
 }
 
 vb::Result<std::string> readFirstLine(const stdfs::path& file, std::size_t maxBytes) {
-    auto fd = openRegular(file, {});
+    off_t size = 0;
+    auto fd = openRegular(file, {}, size);
     if (!fd) return fd.error();
     std::string line;
     char c = 0;

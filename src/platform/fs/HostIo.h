@@ -92,5 +92,7 @@ private:
 
 // True when `path` (after following links) is `folder` or lies inside it. Both need not exist.
 bool isInsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
+// The same for two canonical paths (absolute, links resolved, no "." or ".."), compared as text.
+bool isWithinCanonical(std::string_view path, std::string_view folder);
 
 }  // namespace platform::fs

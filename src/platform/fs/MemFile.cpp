@@ -46,6 +46,7 @@ static void splitInto(std::vector<std::string>& lines, bool& finalLineEnd, bool&
     trailingCR = false;
     if (text.empty()) return;
     const std::vector<std::string_view> pieces = vb::SplitLines(text);
+    if (lines.empty()) lines.reserve(pieces.size());  // a whole text split at once
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         if (k == 0 && !finalLineEnd && !lines.empty())
             lines.back().append(pieces[k]);

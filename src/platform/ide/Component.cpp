@@ -10,12 +10,23 @@
 namespace platform::ide {
 namespace {
 
-std::string trim(const std::string& s) {
-    return std::string(vb::TrimSpace(s));
+std::string_view trim(std::string_view s) {
+    return vb::TrimSpace(s);
+}
+
+// An ASCII letter folded to lower case; other bytes as they are.
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool startsNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && vb::equalsNoCase(s.substr(0, prefix.size()), prefix);
+    if (s.size() < prefix.size()) return false;
+    // The prefixes are ASCII: a text whose first character is another ASCII character is told
+    // apart without the code page's comparison (most lines of a file are).
+    if (!prefix.empty() && static_cast<unsigned char>(s[0]) < 0x80 &&
+        asciiLower(s[0]) != asciiLower(prefix[0]))
+        return false;
+    return vb::equalsNoCase(s.substr(0, prefix.size()), prefix);
 }
 
 std::string extensionOf(const std::string& path) {
@@ -25,27 +36,38 @@ std::string extensionOf(const std::string& path) {
     return vb::LCase(path.substr(dot + 1));
 }
 
-std::string unquote(const std::string& s) {
-    std::string t = trim(s);
-    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return t.substr(1, t.size() - 2);
-    return t;
+std::string unquote(std::string_view s) {
+    std::string_view t = trim(s);
+    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return std::string(t.substr(1, t.size() - 2));
+    return std::string(t);
 }
 
 // Object = "{GUID}#2.0#0"; "MSCOMCTL.OCX"
-bool parseObjectLine(const std::string& line, std::pair<std::string, std::string>& out) {
-    std::string t = trim(line);
+bool parseObjectLine(std::string_view line, std::pair<std::string, std::string>& out) {
+    std::string_view t = trim(line);
     if (!startsNoCase(t, "Object")) return false;
     auto eq = t.find('=');
-    if (eq == std::string::npos) return false;
-    std::string rest = t.substr(eq + 1);
+    if (eq == std::string_view::npos) return false;
+    std::string_view rest = t.substr(eq + 1);
     auto semi = rest.find(';');
-    if (semi == std::string::npos) return false;
+    if (semi == std::string_view::npos) return false;
     out.first = unquote(rest.substr(0, semi));
     out.second = unquote(rest.substr(semi + 1));
     return !out.first.empty();
 }
 
+// Without leading blanks and tabs.
+std::string_view leftTrimmed(std::string_view s) {
+    std::size_t b = 0;
+    while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
+    return s.substr(b);
+}
+
+// The line (without its leading blanks) ends a block: "End" or "EndProperty".
 bool isBlockEnd(std::string_view t) {
+    // Told apart by the first letter first, as in startsNoCase; only then trimmed at the end.
+    if (t.empty() || (static_cast<unsigned char>(t[0]) < 0x80 && asciiLower(t[0]) != 'e')) return false;
+    t = trim(t);
     return vb::equalsNoCase(t, "end") || startsNoCase(t, "endproperty");
 }
 
@@ -60,12 +82,9 @@ void DesignerControl::set(const std::string& property, const std::string& value)
     properties.emplace_back(property, value);
 }
 
-std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, const std::string& text) {
-    return fromLines(winPath, splitCodeLines(text));
-}
-
-std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
-                                                    std::vector<std::string> lines) {
+std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, std::string_view text) {
+    // The lines are read in place; only the code's lines are copied out, one string each.
+    const std::vector<std::string_view> lines = vb::SplitLines(text);
     auto c = std::make_shared<VBComponent>();
     c->fileName_ = winPath;
     std::string ext = extensionOf(winPath);
@@ -85,7 +104,7 @@ std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
     std::size_t i = 0;
     std::string beginName;
     while (i < lines.size()) {
-        std::string t = trim(lines[i]);
+        const std::string_view t = trim(lines[i]);
         std::pair<std::string, std::string> obj;
         if (startsNoCase(t, "VERSION ") || t.empty()) {
             ++i;
@@ -95,15 +114,15 @@ std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
         } else if (startsNoCase(t, "Begin ") || vb::equalsNoCase(t, "begin")) {
             // The top block, to its matching End.
             if (beginName.empty()) {
-                std::string rest = trim(t.substr(5));
+                const std::string_view rest = trim(t.substr(5));
                 auto sp = rest.find(' ');
-                std::string cls = sp == std::string::npos ? rest : rest.substr(0, sp);
-                beginName = sp == std::string::npos ? "" : trim(rest.substr(sp + 1));
+                const std::string_view cls = sp == std::string_view::npos ? rest : rest.substr(0, sp);
+                beginName = sp == std::string_view::npos ? "" : trim(rest.substr(sp + 1));
                 if (vb::equalsNoCase(cls, "vb.mdiform")) c->type_ = ComponentType::VBMDIForm;
             }
             int depth = 0;
             for (; i < lines.size(); ++i) {
-                const std::string_view u = vb::TrimSpace(lines[i]);
+                const std::string_view u = leftTrimmed(lines[i]);
                 if (startsNoCase(u, "Begin"))
                     ++depth;
                 else if (isBlockEnd(u))
@@ -114,10 +133,10 @@ std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
                 }
             }
         } else if (startsNoCase(t, "Attribute ")) {
-            std::string rest = trim(t.substr(10));
+            const std::string_view rest = trim(t.substr(10));
             if (startsNoCase(rest, "VB_Name")) {
                 auto eq = rest.find('=');
-                if (eq != std::string::npos) c->name_ = unquote(rest.substr(eq + 1));
+                if (eq != std::string_view::npos) c->name_ = unquote(rest.substr(eq + 1));
             }
             ++i;
         } else {
@@ -128,9 +147,11 @@ std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
     std::size_t codeStart = i;
     while (codeStart > 0 && trim(lines[codeStart - 1]).empty()) --codeStart;
     const auto codeBegin = lines.begin() + static_cast<std::ptrdiff_t>(codeStart);
-    c->header_.assign(std::make_move_iterator(lines.begin()), std::make_move_iterator(codeBegin));
-    c->code_ = CodeModule(
-        std::vector<std::string>(std::make_move_iterator(codeBegin), std::make_move_iterator(lines.end())));
+    std::size_t headerSize = 0;
+    for (auto l = lines.begin(); l != codeBegin; ++l) headerSize += l->size() + 2;
+    c->header_.reserve(headerSize);
+    for (auto l = lines.begin(); l != codeBegin; ++l) c->header_.append(*l).append("\r\n");
+    c->code_ = CodeModule(std::vector<std::string>(codeBegin, lines.end()));
     if (c->name_.empty()) c->name_ = beginName;
     if (c->name_.empty()) {
         // A bare module: its file name without extension.
@@ -152,42 +173,38 @@ std::string VBComponent::fileText() const {
     std::vector<DesignerControl> pending;
     for (const auto& d : designerControls_)
         if (!d.name.empty()) pending.push_back(d);
-    // The header is copied only when controls are added to it.
-    std::vector<std::string> withControls;
+    // The controls go at the end of the header's top block, before its closing End.
+    std::string add;
+    std::size_t endLine = header_.size();  // where that End line starts in the header
     if (!pending.empty()) {
-        std::vector<std::string>& head = withControls;
-        head = header_;
-        // The controls go at the end of the top block, before its closing End.
-        std::size_t endLine = head.size();
         int depth = 0;
-        for (std::size_t i = 0; i < head.size(); ++i) {
-            const std::string_view t = vb::TrimSpace(head[i]);
+        for (std::size_t at = 0; at < header_.size();) {
+            std::size_t end = header_.find("\r\n", at);
+            if (end == std::string::npos) end = header_.size();
+            const std::string_view t = vb::TrimSpace(std::string_view(header_).substr(at, end - at));
             if (startsNoCase(t, "Begin"))
                 ++depth;
             else if (isBlockEnd(t)) {
                 --depth;
                 if (depth == 0) {
-                    endLine = i;
+                    endLine = at;
                     break;
                 }
             }
+            at = end + 2;
         }
-        std::vector<std::string> add;
         for (const auto& d : pending) {
-            add.push_back("   Begin " + d.progId + " " + d.name);
-            for (const auto& p : d.properties) add.push_back("      " + p.first + " = " + p.second);
-            add.push_back("   End");
+            add += "   Begin " + d.progId + " " + d.name + "\r\n";
+            for (const auto& p : d.properties) add += "      " + p.first + " = " + p.second + "\r\n";
+            add += "   End\r\n";
         }
-        head.insert(head.begin() + static_cast<std::ptrdiff_t>(endLine), add.begin(), add.end());
     }
-    const std::vector<std::string>& head = pending.empty() ? header_ : withControls;
     const auto& code = code_.lines();
-    std::size_t size = 0;
-    for (const auto& l : head) size += l.size() + 2;
+    std::size_t size = header_.size() + add.size();
     for (const auto& l : code) size += l.size() + 2;
     std::string out;
     out.reserve(size);
-    for (const auto& l : head) out.append(l).append("\r\n");
+    out.append(header_, 0, endLine).append(add).append(header_, endLine, std::string::npos);
     for (const auto& l : code) out.append(l).append("\r\n");
     return out;
 }

@@ -166,12 +166,12 @@ std::shared_ptr<VBComponent> VBProject::component(const std::string& name) const
 vb::Result<std::shared_ptr<VBComponent>> VBProject::AddFile(const std::string& winPath) {
     auto text = files_->readFile(winPath);
     if (!text) return text.error();
-    return AddFileLines(winPath, splitCodeLines(*text));
+    return AddFileText(winPath, *text);
 }
 
-vb::Result<std::shared_ptr<VBComponent>> VBProject::AddFileLines(const std::string& winPath,
-                                                                 std::vector<std::string> lines) {
-    auto c = VBComponent::fromLines(winPath, std::move(lines));
+vb::Result<std::shared_ptr<VBComponent>> VBProject::AddFileText(const std::string& winPath,
+                                                                std::string_view text) {
+    auto c = VBComponent::fromFile(winPath, text);
     for (const auto& existing : components_)
         if (vb::equalsNoCase(existing->Name(), c->Name()))
             return vb::makeError(32813, "Name conflicts with existing module, project, or object library");

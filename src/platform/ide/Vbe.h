@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ide/CodeModule.h"
@@ -66,9 +67,7 @@ class VBComponent {
 public:
     // Reads a component from the text of its file; the name comes from "Attribute VB_Name" or
     // the top "Begin" line, the type from the file's extension and header.
-    static std::shared_ptr<VBComponent> fromFile(const std::string& winPath, const std::string& text);
-    // The same from the file's lines (without their line ends), taken over.
-    static std::shared_ptr<VBComponent> fromLines(const std::string& winPath, std::vector<std::string> lines);
+    static std::shared_ptr<VBComponent> fromFile(const std::string& winPath, std::string_view text);
 
     const std::string& Name() const { return name_; }
     ComponentType Type() const { return type_; }
@@ -80,9 +79,9 @@ public:
     DesignerControl& addDesignerControl(const std::string& progId, const std::string& name);
     const std::vector<DesignerControl>& designerControls() const { return designerControls_; }
 
-    // The lines of the file above the code, as read (each one line of the file; without the
-    // controls added in the designer).
-    const std::vector<std::string>& headerLines() const { return header_; }
+    // The lines of the file above the code, as read, each ended by CR LF (without the controls
+    // added in the designer).
+    const std::string& headerText() const { return header_; }
 
     // The "Object = " lines of the file's header as {class reference, library file}.
     const std::vector<std::pair<std::string, std::string>>& objectReferences() const { return objects_; }
@@ -97,7 +96,7 @@ private:
     std::string name_;
     ComponentType type_ = ComponentType::StdModule;
     std::string fileName_;
-    std::vector<std::string> header_;  // everything above the code
+    std::string header_;  // everything above the code, each line ended by CR LF
     CodeModule code_;
     std::vector<DesignerControl> designerControls_;
     std::vector<std::pair<std::string, std::string>> objects_;
@@ -161,9 +160,8 @@ public:
     std::shared_ptr<VBComponent> component(const std::string& name) const;  // exact name
     // Reads the file and adds it; fails when the file cannot be read or the name is taken.
     vb::Result<std::shared_ptr<VBComponent>> AddFile(const std::string& winPath);
-    // Adds the file from its lines, as its holder has them already (nothing is read).
-    vb::Result<std::shared_ptr<VBComponent>> AddFileLines(const std::string& winPath,
-                                                          std::vector<std::string> lines);
+    // Adds the file from its text, as its holder has it already (nothing is read).
+    vb::Result<std::shared_ptr<VBComponent>> AddFileText(const std::string& winPath, std::string_view text);
     vb::Status Remove(const std::shared_ptr<VBComponent>& component);
 
     References& references() { return references_; }

@@ -10,16 +10,7 @@ bool isWordChar(char c) {
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
            u >= 0x80;
 }
-
-// An ASCII letter folded to lower case; other bytes as they are.
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 }  // namespace
-
-std::string_view trimmed(std::string_view s) {
-    return vb::TrimSpace(s);
-}
 
 bool sameLine(std::string_view a, std::string_view b) {
     return vb::equalsNoCase(trimmed(a), trimmed(b));
@@ -45,12 +36,7 @@ std::vector<std::string> textLines(std::string_view text) {
     return out;
 }
 
-bool startsWithWord(std::string_view s, std::string_view w) {
-    if (s.size() < w.size()) return false;
-    // The words looked for are ASCII: a line whose first character is another ASCII character
-    // is told apart without the code page's comparison (most lines of a file are).
-    if (!w.empty() && static_cast<unsigned char>(s[0]) < 0x80 && asciiLower(s[0]) != asciiLower(w[0]))
-        return false;
+bool startsWithWordFrom(std::string_view s, std::string_view w) {
     if (!vb::equalsNoCase(s.substr(0, w.size()), w)) return false;
     return s.size() == w.size() || !isWordChar(s[w.size()]);
 }
@@ -72,12 +58,7 @@ std::string_view withoutModifiers(std::string_view s) {
 
 bool opensProcedure(std::string_view line) {
     std::string_view s = trimmed(line);
-    // Every word a procedure header can start with (Public, Private, Friend, Static, Global,
-    // Sub, Function, Property) starts with one of these letters.
-    if (s.empty()) return false;
-    if (const char c = asciiLower(s[0]);
-        static_cast<unsigned char>(c) < 0x80 && c != 'p' && c != 'f' && c != 's' && c != 'g')
-        return false;
+    if (s.empty() || !mayOpenProcedure(s[0])) return false;
     s = withoutModifiers(s);
     if (startsWithWord(s, "Sub") || startsWithWord(s, "Function")) return true;
     if (startsWithWord(s, "Property")) {

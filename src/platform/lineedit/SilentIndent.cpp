@@ -64,7 +64,15 @@ std::size_t indentDesigner(const Lines& lines, std::vector<int>& blanks) {
     std::vector<int> widths;  // indent width of each open level
     int column = 0;
     for (; i < lines.size(); ++i) {
-        std::string_view l = trimmed(lines[i]);
+        // Only a line starting with B or E (after its blanks) opens or closes a level: the others
+        // (most of them) stand at the column, without further tests.
+        std::string_view l = leftTrimmed(lines[i]);
+        if (l.empty() ||
+            (static_cast<unsigned char>(l[0]) < 0x80 && asciiLower(l[0]) != 'b' && asciiLower(l[0]) != 'e')) {
+            blanks[i] = column;
+            continue;
+        }
+        l = trimmed(l);
         if (startsWithWord(l, "End") && trimmed(l.substr(3)).empty()) {
             if (!widths.empty()) {
                 column -= widths.back();
@@ -109,9 +117,9 @@ std::string_view codeOf(std::string_view s) {
     return s;
 }
 
-// Statements of a logical line, split at ":" outside strings (":=" is a named argument).
-std::vector<std::string_view> statements(std::string_view code) {
-    std::vector<std::string_view> out;
+// Statements of a logical line, split at ":" outside strings (":=" is a named argument), into out.
+void statements(std::string_view code, std::vector<std::string_view>& out) {
+    out.clear();
     bool inString = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i < code.size(); ++i) {
@@ -123,7 +131,6 @@ std::vector<std::string_view> statements(std::string_view code) {
         }
     }
     out.push_back(trimmed(code.substr(start)));
-    return out;
 }
 
 // Position just after the word "Then" outside strings, or npos.
@@ -187,7 +194,8 @@ public:
         }
         std::string_view code = codeOf(logical);
         int print = level();
-        std::vector<std::string_view> stmts = statements(code);
+        std::vector<std::string_view>& stmts = stmts_;  // reused from line to line
+        statements(code, stmts);
         std::size_t next = 0;
         if (!code.empty() && code[0] == '#') {
             print = 0;  // conditional compilation stays at the margin
@@ -307,6 +315,7 @@ private:
     }
 
     std::vector<Block> stack_;
+    std::vector<std::string_view> stmts_;
 };
 
 // The blanks each line of a file gets.
@@ -344,10 +353,11 @@ std::string SilentIndentText(std::string_view text) {
         const std::string_view line = lines[i];
         if (blanks[i] == kKeep) {
             out += line;
-        } else if (!trimmed(line).empty()) {
-            // As reindent() leaves it: the leading blanks and tabs become the line's blanks.
+        } else if (const std::string_view text = leftTrimmed(line); !text.empty()) {
+            // As reindent() leaves it: the leading blanks and tabs become the line's blanks (a
+            // line of blanks only becomes empty).
             out.append(static_cast<std::size_t>(blanks[i]), ' ');
-            out += leftTrimmed(line);
+            out += text;
         }
         if (i + 1 < lines.size() || text.back() == '\r' || text.back() == '\n') out += "\r\n";
     }

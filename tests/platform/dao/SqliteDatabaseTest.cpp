@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -224,6 +227,108 @@ TEST_F(SqliteDatabaseTest, LinkedTablesResolveByAttaching) {
     ASSERT_TRUE(db->DeleteTableDef("tblLinked").ok());
     ASSERT_TRUE(db->RenameTableDef("tblTwo", "tblLinked").ok());
     EXPECT_EQ(db->TableDefs("tblLinked")->SourceTableName, "tblKeys");
+}
+
+TEST_F(SqliteDatabaseTest, LinkedTablesFollowTheirLinkRowAndTheLinkedSchema) {
+    auto db = open(engine_, path("links.mdb"));
+    auto fieldCount = [&] {
+        auto rs = db->OpenRecordset("tblLinked");
+        return rs ? static_cast<int>((*rs)->Fields().size()) : -1;
+    };
+    EXPECT_EQ(fieldCount(), 4);
+    // The link row changed by another connection: the next recordset reads the new table.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("links.mdb").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE MSysLinkedTables SET SourceTableName = 'tblKeys'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(fieldCount(), 3);
+    // The linked table's own columns changed.
+    ASSERT_EQ(sqlite3_open(path("source.mdb").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE tblKeys ADD COLUMN Extra INTEGER", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(fieldCount(), 4);
+    // Relinked through the database itself.
+    ASSERT_TRUE(db->AppendTableDef({"tblTwo", ";DATABASE=" + path("source.mdb"), "tblSource", {}}).ok());
+    ASSERT_TRUE(db->DeleteTableDef("tblLinked").ok());
+    ASSERT_TRUE(db->RenameTableDef("tblTwo", "tblLinked").ok());
+    auto rs = db->OpenRecordset("tblLinked");
+    ASSERT_TRUE(rs.ok());
+    EXPECT_EQ((*rs)->Fields().size(), 4u);
+    EXPECT_EQ((*rs)->Value("Name")->str(), "alpha");
+}
+
+TEST_F(SqliteDatabaseTest, TransactionsCommitTogetherOrNotAtAll) {
+    auto db = open(engine_, path("source.mdb"));
+    auto addRow = [&](const char* name) {
+        auto rs = db->OpenRecordset("tblSource", dao::dbOpenDynaset, dao::dbAppendOnly);
+        ASSERT_TRUE(rs.ok());
+        ASSERT_TRUE((*rs)->AddNew().ok());
+        ASSERT_TRUE((*rs)->SetValue("Name", vb::Variant(name)).ok());
+        ASSERT_TRUE((*rs)->Update().ok());
+    };
+    auto countSeenByAnother = [&] {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(path("source.mdb").c_str(), &other, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(other, "SELECT count(*) FROM tblSource", -1, &st, nullptr);
+        const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        sqlite3_close(other);
+        return n;
+    };
+    EXPECT_EQ(db->CommitTrans().errorNumber(), dao::errc::InvalidOperation);  // none begun
+    ASSERT_TRUE(db->BeginTrans().ok());
+    EXPECT_EQ(db->BeginTrans().errorNumber(), dao::errc::InvalidOperation);
+    addRow("one");
+    addRow("two");
+    EXPECT_EQ(countSeenByAnother(), 2);
+    ASSERT_TRUE(db->CommitTrans().ok());
+    EXPECT_EQ(countSeenByAnother(), 4);
+    ASSERT_TRUE(db->BeginTrans().ok());
+    addRow("three");
+    ASSERT_TRUE(db->Rollback().ok());
+    EXPECT_EQ((*db->OpenRecordset("tblSource"))->RecordCount(), 4);
+}
+
+TEST_F(SqliteDatabaseTest, AKilledWriterKeepsWhatItCommitted) {
+    // A process that committed two rows one at a time and was killed half-way through a third:
+    // the next open has the two rows, and the file is sound.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dao::DBEngine engine;
+        auto db = engine.OpenDatabase(path("source.mdb"));
+        if (!db) ::_exit(2);
+        auto rs = (*db)->OpenRecordset("tblSource", dao::dbOpenDynaset, dao::dbAppendOnly);
+        if (!rs) ::_exit(3);
+        for (const char* name : {"one", "two"}) {
+            (void)(*rs)->AddNew();
+            (void)(*rs)->SetValue("Name", vb::Variant(name));
+            if (!(*rs)->Update()) ::_exit(4);
+        }
+        if (!(*db)->BeginTrans()) ::_exit(5);
+        (void)(*rs)->AddNew();
+        (void)(*rs)->SetValue("Name", vb::Variant("three"));
+        (void)(*rs)->Update();
+        ::raise(SIGKILL);
+        ::_exit(6);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped early: " << WEXITSTATUS(status);
+    EXPECT_FALSE(dao::sqliteDamage(path("source.mdb")).has_value());
+    auto db = open(engine_, path("source.mdb"));
+    auto rs = db->OpenRecordset("tblSource");
+    ASSERT_TRUE(rs.ok());
+    EXPECT_EQ((*rs)->RecordCount(), 4);
+    ASSERT_TRUE((*rs)->FindFirst("Name", vb::Variant("two")).ok());
+    EXPECT_FALSE((*rs)->NoMatch());
+    ASSERT_TRUE((*rs)->FindFirst("Name", vb::Variant("three")).ok());
+    EXPECT_TRUE((*rs)->NoMatch());
 }
 
 TEST_F(SqliteDatabaseTest, SavedQueriesAndContainers) {

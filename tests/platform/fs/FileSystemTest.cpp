@@ -328,6 +328,14 @@ TEST(HostIo, ReadsOnlyRegularFilesInsideTheirFolder) {
             EXPECT_NE(r.error().description.find(c.why), std::string::npos) << r.error().description;
     }
     EXPECT_FALSE(fs::readRegularFile(root / "export" / "a.bas", {}, 3));  // over the bound
+    // The folder's name now leads elsewhere: its new bounds hold.
+    stdfs::rename(root / "export", root / "before");
+    stdfs::create_directories(root / "elsewhere");
+    spit(root / "elsewhere" / "a.bas", "other");
+    stdfs::create_symlink(root / "before" / "a.bas", root / "elsewhere" / "back.bas");
+    stdfs::create_directory_symlink(root / "elsewhere", root / "export");
+    EXPECT_EQ(*fs::readRegularFile(root / "export" / "a.bas", root / "export"), "other");
+    EXPECT_FALSE(fs::readRegularFile(root / "export" / "back.bas", root / "export"));
     // The first line only, bounded: /dev/zero and a FIFO never hang it.
     spit(root / "pw", "secret\r\nmore");
     EXPECT_EQ(*fs::readFirstLine(root / "pw", 100), "secret");
