@@ -37,7 +37,13 @@ std::string_view trim(std::string_view s) {
 // tab counts 4).
 std::string_view trimIndented(std::string_view s, int& indent) {
     std::size_t i = 0;
-    indent = 0;
+    // Nested blocks indent by four blanks a level: runs of spaces are passed eight at a time.
+    constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+    for (std::uint64_t eight = 0; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&eight, s.data() + i, 8);
+        if (eight != kEightSpaces) break;
+    }
+    indent = static_cast<int>(i);
     for (; i < s.size(); ++i) {
         if (s[i] == ' ')
             ++indent;
