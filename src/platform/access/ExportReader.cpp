@@ -460,11 +460,12 @@ private:
         into.back().line = line;
         stack_.push_back(&into.back());
         pending_.emplace_back();
-        if (read_.size() < stack_.size()) read_.emplace_back();
+        if (read_.size() < stack_.size()) read_.emplace_back().reserve(kPropertiesRoom);
     }
 
     // A block's properties are read into the list of its depth, whose room is kept from block to
-    // block, and then moved into the block at once.
+    // block, and then moved into the block at once. The room first made holds a control's lines.
+    static constexpr std::size_t kPropertiesRoom = 64;
     static void takeProperties(ExportBlock& block, std::vector<ExportProperty>& read) {
         block.props.assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
         read.clear();
