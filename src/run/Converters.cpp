@@ -172,9 +172,13 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
     return env;
 }
 
-translate::TranslationResult TranslateOnSession(ConversionSession& s, const engine::FormCodeState& code,
-                                                const std::string& intermediatePath, int kind) {
-    const translate::TranslateEnv env = TranslateEnvOf(s);
+namespace {
+
+translate::TranslationResult translateOnSession(ConversionSession& s, const engine::FormCodeState& code,
+                                                const std::string& intermediatePath, int kind,
+                                                std::shared_ptr<translate::FormsByVbName> formsByVbName) {
+    translate::TranslateEnv env = TranslateEnvOf(s);
+    env.formsByVbName = std::move(formsByVbName);
     translate::TranslationResult r =
         translate::TranslateCode(env, code, s.supportFlags, intermediatePath, kind);
     s.supportFlags = r.supportFlags;
@@ -182,6 +186,13 @@ translate::TranslationResult TranslateOnSession(ConversionSession& s, const engi
     for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
     if (r.stats) env.log->WriteModuleStats(*r.stats);
     return r;
+}
+
+}  // namespace
+
+translate::TranslationResult TranslateOnSession(ConversionSession& s, const engine::FormCodeState& code,
+                                                const std::string& intermediatePath, int kind) {
+    return translateOnSession(s, code, intermediatePath, kind, nullptr);
 }
 
 macros::MacroEnv MacroEnvOf(ConversionSession& s) {
@@ -212,7 +223,12 @@ Converters defaultConverters() {
         translate::TranslateEnv env = TranslateEnvOf(s);
         translate::WriteClassModule(env, outputFile, name, kind);
     };
-    c.TranslateCode = TranslateOnSession;
+    // The run's forms by VB name, kept from one translation to the next.
+    auto formsByVbName = std::make_shared<translate::FormsByVbName>();
+    c.TranslateCode = [formsByVbName](ConversionSession& s, const engine::FormCodeState& code,
+                                      const std::string& intermediatePath, int kind) {
+        return translateOnSession(s, code, intermediatePath, kind, formsByVbName);
+    };
     c.ProcessDeclarationsSection = [](ConversionSession& s) {
         translate::ProcessDeclarationsSection(s.CurrentComponent.get());
     };

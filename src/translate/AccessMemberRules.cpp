@@ -552,7 +552,7 @@ public:
         // A line the screen would comment out is rewritten only where that makes it code VB
         // reads (Me.sub.Form!X, Me.Undo); what has no counterpart is left to the screen.
         bool attribute = false;
-        const bool screened = ScreenLine(line, attribute) != 0;
+        const bool screened = ScreenLine(line, attribute, step.state()) != 0;
         // The With line's own references belong to the block outside it.
         std::vector<std::string> outer(withTargets_.begin(), StartsWithNoCase(line, "With ")
                                                                  ? withTargets_.end() - 1

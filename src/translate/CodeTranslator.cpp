@@ -68,11 +68,12 @@ void LoadContext(TranslationContext& ctx, const TranslateEnv& env, const engine:
     ctx.options.IsADP = env.IsADP;
     ctx.options.ListBoxBound = o.ListBoxBound;
     ctx.options.IsMDI = o.IsMDI;
-    if (env.FormList)
-        for (std::size_t i = 1; i < env.FormList->size(); ++i) ctx.FormList.push_back((*env.FormList)[i]);
     // The run names its forms once; a run that has not (a translation on its own) is named
-    // from its list.
-    if (env.FormVbNames && !env.FormVbNames->names().empty()) ctx.RunNames = env.FormVbNames;
+    // from its list, which is then all the translation needs the list for.
+    if (env.FormVbNames && !env.FormVbNames->names().empty())
+        ctx.RunNames = env.FormVbNames;
+    else if (env.FormList)
+        for (std::size_t i = 1; i < env.FormList->size(); ++i) ctx.FormList.push_back((*env.FormList)[i]);
     ctx.SupportCodeFlags = supportFlags;
     ctx.form = &code;
 }
@@ -224,15 +225,24 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
         platform::access::AccessApp* app = env.access;
         const engine::SelectionList* forms = env.FormList;
         const engine::FormNames* names = env.FormVbNames;
-        ctx.FormHasNoRecords = [app, forms, names](const std::string& vbName) {
-            for (const auto& name : *forms) {
-                if (name.empty() || !EqualsNoCase(names->vbName(name), vbName)) continue;
-                const platform::access::Form* form = app->findForm(name);
-                if (!form) return false;
-                auto source = form->prop("RecordSource");
-                return source && TrimBlanks(vb::textOf(*source)).empty();
+        // The run's forms by VB name (folded), the first of the list for a name: made again
+        // only when the forms or their names are no longer those it was made from.
+        auto table = env.formsByVbName ? env.formsByVbName : std::make_shared<FormsByVbName>();
+        ctx.FormHasNoRecords = [app, forms, names, table](const std::string& vbName) {
+            if (!table->made || table->forms != *forms || table->names != names->names()) {
+                table->made = true;
+                table->forms = *forms;
+                table->names = names->names();
+                table->formOf.clear();
+                for (const auto& name : *forms)
+                    if (!name.empty()) table->formOf.emplace(vb::LCase(names->vbName(name)), name);
             }
-            return false;
+            auto it = table->formOf.find(vb::LCase(vbName));
+            if (it == table->formOf.end()) return false;
+            const platform::access::Form* form = app->findForm(it->second);
+            if (!form) return false;
+            auto source = form->prop("RecordSource");
+            return source && TrimBlanks(vb::textOf(*source)).empty();
         };
     }
     if (env.WorkDb) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,16 @@ class DiagnosticSink;
 
 namespace translate {
 
+// The run's forms by VB name, for the rules that ask whether a converted form has records: made
+// on the first question and kept from one translation to the next while the run's forms and
+// their names stay those it was made from.
+struct FormsByVbName {
+    bool made = false;
+    std::vector<std::string> forms;                       // the forms it was made from
+    std::vector<std::string> names;                       // and their VB names, as the run's names gave them
+    std::unordered_map<std::string, std::string> formOf;  // folded VB name -> Access name
+};
+
 // What the translator works with: the run's options and files, the Access application the code
 // is read from, the run's forms and names, the working copy, and where its rows go.
 struct TranslateEnv {
@@ -58,6 +69,8 @@ struct TranslateEnv {
     std::shared_ptr<TranslationLog> log;                 // report rows and log entries; none keeps them out
     // The record-source fields of the run's forms (field name, form), read on the first look-up.
     std::function<std::vector<std::pair<std::string, std::string>>()> FieldTable;
+    // Kept by the run from one translation to the next; a translation without it makes its own.
+    std::shared_ptr<FormsByVbName> formsByVbName;
 };
 
 // What one translation hands back.

@@ -64,7 +64,8 @@ bool KeepsEmptyParentheses(std::string_view line, bool inType) {
 }
 
 void ListAfterUpdateSignature(std::string& line) {
-    if (ContainsNoCase(line, "Sub lst") && ContainsNoCase(line, "_AfterUpdate("))
+    // "_AfterUpdate(" first: a line seldom holds it, while blanks are everywhere.
+    if (ContainsNoCase(line, "_AfterUpdate(") && ContainsNoCase(line, "Sub lst"))
         line = ReplaceNoCase(line, "_AfterUpdate()", "_AfterUpdate(RtnDispErrMsg As Integer)");
 }
 
@@ -84,10 +85,12 @@ public:
         if (!line.empty() && line[0] == '\'') return true;
 
         // Every domain function is sought with its "(", and every SysCmd constant holds "SysCmd":
-        // a line without them is not searched for each.
-        if (line.find('(') != std::string::npos)
+        // a domain function is read only where a "(" ends it.
+        for (std::size_t p = line.find('('); p != std::string::npos; p = line.find('(', p + 1))
             for (const auto& [fn, flag] : kDomainFunctions)
-                if (ContainsNoCase(line, fn)) ctx.SupportCodeFlags[static_cast<std::size_t>(flag)] = true;
+                if (p + 1 >= fn.size() &&
+                    EqualsNoCase(std::string_view(line).substr(p + 1 - fn.size(), fn.size()), fn))
+                    ctx.SupportCodeFlags[static_cast<std::size_t>(flag)] = true;
 
         line = RewriteFormReferences(line, ctx.FormVbNames());
         if (SetsFilterOfFormWithoutRecords(line, ctx)) {

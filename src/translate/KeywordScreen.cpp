@@ -117,12 +117,21 @@ std::uint32_t LetterBit(char c) {
     return lower >= 'a' && lower <= 'z' ? std::uint32_t{1} << (lower - 'a') : 0;
 }
 
-// The line's dots and, as one bit per letter, the letters that follow them.
+// The letters of a text, one bit each, case folded.
+std::uint32_t LettersOf(std::string_view text) {
+    std::uint32_t letters = 0;
+    for (char c : text) letters |= LetterBit(c);
+    return letters;
+}
+
+// The line's dots and, as one bit per letter, the letters that follow them; and the letters the
+// whole line holds.
 struct Dots {
     std::vector<std::size_t> at;
     std::uint32_t letters = 0;
+    std::uint32_t lineLetters = 0;
 
-    explicit Dots(std::string_view line) {
+    explicit Dots(std::string_view line) : lineLetters(LettersOf(line)) {
         for (std::size_t p = line.find('.'); p != npos; p = line.find('.', p + 1)) {
             at.push_back(p);
             if (p + 1 < line.size()) letters |= LetterBit(line[p + 1]);
@@ -145,7 +154,8 @@ bool Holds(std::string_view line, const Dots& dots, std::string_view keyword, bo
 // The entries of the list a line may hold, one bit per entry: an entry that is no member may
 // stand in any line; a member (".Undo") only at a dot that its own first letter follows.
 struct Candidates {
-    std::uint64_t anywhere = 0;                // entries sought in every line
+    std::uint64_t anywhere = 0;                // entries sought in every line that holds their letters
+    std::array<std::uint32_t, 64> letters{};   // the letters each such entry needs
     std::uint64_t anyDot = 0;                  // members sought in every line with a dot
     std::array<std::uint64_t, 26> byLetter{};  // members, by the letter after their dot
 
@@ -156,9 +166,11 @@ struct Candidates {
                 if (k.empty()) continue;
                 const std::uint64_t entry = std::uint64_t{1} << i;
                 const std::uint32_t letter = k.size() > 1 ? LetterBit(k[1]) : 0;
-                if (!IsMember(k))
+                if (!IsMember(k)) {
+                    // Of two spellings, only the letters both hold are needed.
+                    letters[i] = (anywhere & entry) != 0 ? letters[i] & LettersOf(k) : LettersOf(k);
                     anywhere |= entry;
-                else if (letter == 0)
+                } else if (letter == 0)
                     anyDot |= entry;
                 else
                     byLetter[static_cast<std::size_t>(std::countr_zero(letter))] |= entry;
@@ -166,7 +178,11 @@ struct Candidates {
         }
     }
     std::uint64_t of(const Dots& dots) const {
-        std::uint64_t c = anywhere;
+        std::uint64_t c = 0;
+        for (std::uint64_t a = anywhere; a != 0; a &= a - 1) {
+            const std::size_t i = static_cast<std::size_t>(std::countr_zero(a));
+            if ((letters[i] & ~dots.lineLetters) == 0) c |= std::uint64_t{1} << i;
+        }
         if (dots.at.empty()) return c;
         c |= anyDot;
         for (std::uint32_t l = dots.letters; l != 0; l &= l - 1)
@@ -207,6 +223,17 @@ int ScreenLine(std::string_view original, bool& isAttribute) {
         if (hit && k.keyword == ".form" && ContainsNoCase(line, "vb.form")) hit = false;
         if (hit) return k.reasonId;
     }
+}
+
+int ScreenLine(std::string_view line, bool& isAttribute, TranslationState& st) {
+    TranslationState::ScreenedLine& last = st.LastScreened;
+    if (!last.valid || last.line != line) {
+        last.reason = ScreenLine(line, last.isAttribute);
+        last.line.assign(line);
+        last.valid = true;
+    }
+    isAttribute = last.isAttribute;
+    return last.reason;
 }
 
 namespace {
@@ -252,7 +279,7 @@ public:
             line = ReplaceListCallbackConstants(line);
         // A variable of Access's Form type is a VB form.
         if (ContainsNoCase(line, "As Access.Form")) line = ReplaceInCode(line, "As Access.Form", "As Form");
-        const int reason = ScreenLine(WithoutKeptMembers(line, step.state()), isAttribute);
+        const int reason = ScreenLine(WithoutKeptMembers(line, step.state()), isAttribute, step.state());
         if (isAttribute) return false;
         if (reason != 0) step.markNotTranslated(reason);
         return true;

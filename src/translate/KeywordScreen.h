@@ -35,6 +35,9 @@ std::string ReplaceListCallbackConstants(std::string_view line);
 // searched: string literals and the trailing comment are not. `isAttribute` is set for a
 // line that begins "Attribute " and holds none of the first seven keywords.
 int ScreenLine(std::string_view line, bool& isAttribute);
+// The same, the verdict kept in the translation's state: a line read again just after is not
+// screened twice.
+int ScreenLine(std::string_view line, bool& isAttribute, TranslationState& st);
 
 std::unique_ptr<RuleStage> MakeKeywordScreenStage();
 

@@ -8,14 +8,27 @@
 
 namespace translate::text {
 
-FoldedLine::FoldedLine(std::string_view line) : folded_(vb::LCase(line)) {
-    for (char c : folded_) holds_[static_cast<unsigned char>(c)] = true;
+namespace {
+
+void Add(ByteSet& set, char c) {
+    const auto b = static_cast<unsigned char>(c);
+    set[b >> 6] |= std::uint64_t{1} << (b & 63);
 }
 
-bool FoldedLine::contains(std::string_view folded) const {
-    for (char c : folded)
-        if (!holds_[static_cast<unsigned char>(c)]) return false;
-    return folded_.find(folded) != npos;
+}  // namespace
+
+FoldedText::FoldedText(std::string_view ascii) : folded_(FoldAscii(ascii)) {
+    for (char c : folded_) Add(chars_, c);
+}
+
+FoldedLine::FoldedLine(std::string_view line) : folded_(vb::LCase(line)) {
+    for (char c : folded_) Add(holds_, c);
+}
+
+bool FoldedLine::contains(const FoldedText& sought) const {
+    for (std::size_t k = 0; k < holds_.size(); ++k)
+        if ((sought.chars()[k] & ~holds_[k]) != 0) return false;
+    return folded_.find(sought.text()) != npos;
 }
 
 std::string FoldAscii(std::string_view text) {

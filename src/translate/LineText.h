@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,18 +36,33 @@ inline bool Contains(std::string_view s, std::string_view needle) {
     return s.find(needle) != npos;
 }
 
+// A set of byte values, one bit each.
+using ByteSet = std::array<std::uint64_t, 4>;
+
+// An ASCII text sought in folded lines: folded once (FoldAscii), with the characters it holds.
+class FoldedText {
+public:
+    explicit FoldedText(std::string_view ascii);
+    const std::string& text() const { return folded_; }
+    const ByteSet& chars() const { return chars_; }
+
+private:
+    std::string folded_;
+    ByteSet chars_{};
+};
+
 // A line folded once for many case-blind searches of ASCII texts, whose fold is the same in every
 // code page. It knows which characters the line holds: a sought text with a character the line
 // lacks is passed over without a search.
 class FoldedLine {
 public:
     explicit FoldedLine(std::string_view line);
-    // Whether the line holds the text, given folded (FoldAscii).
-    bool contains(std::string_view folded) const;
+    // Whether the line holds the text.
+    bool contains(const FoldedText& sought) const;
 
 private:
     std::string folded_;
-    std::array<bool, 256> holds_{};
+    ByteSet holds_{};
 };
 // An ASCII text folded as FoldedLine folds a line: A-Z become a-z.
 std::string FoldAscii(std::string_view text);

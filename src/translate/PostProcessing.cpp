@@ -119,23 +119,35 @@ public:
         std::string out;
         out.reserve(text.size() + text.size() / 16);
         const auto lines = SplitText(text);
-        scanAdoRecordsets(lines);
+        // Each line without the blanks around it, as most tests read it.
+        std::vector<std::string_view> trimmed;
+        trimmed.reserve(lines.size());
+        for (std::string_view l : lines) trimmed.push_back(TrimBlanks(l));
+        scanAdoRecordsets(trimmed);
         std::string line;
-        for (std::string_view l : lines) {
-            if (apply(l, line))
-                out += line;
-            else
-                out += l;
+        // Lines the pass leaves as they stand, each ended by CR LF, are copied in runs: `kept` is
+        // where the text not yet copied starts.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view l = lines[i];
+            const bool changed = apply(l, trimmed[i], line);
+            const std::size_t start = static_cast<std::size_t>(l.data() - text.data());
+            const std::size_t end = start + l.size();
+            const bool endsCrLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+            if (!changed && endsCrLf) continue;
+            out.append(text.substr(kept, start - kept));
+            out += changed ? std::string_view(line) : l;
             out += "\r\n";
+            kept = endsCrLf ? end + 2 : end < text.size() ? end + 1 : end;
         }
+        out.append(text.substr(kept));
         return out;
     }
 
 private:
-    // Reads one line. True when the pass may change it: `line` then holds its new text. Only
-    // such a line is copied.
-    bool apply(std::string_view view, std::string& line) {
-        const std::string_view t = TrimBlanks(view);
+    // Reads one line (`t`: without the blanks around it). True when the pass may change it: `line`
+    // then holds its new text. Only such a line is copied.
+    bool apply(std::string_view view, std::string_view t, std::string& line) {
         if (view.empty() || view[0] == '\'') return false;
         // The statements read first begin with one of these letters (Dim, Private, Public, Global,
         // Static, Friend, Sub, Function, Property, End): no other line is tried for them.
@@ -173,7 +185,8 @@ private:
         rewriteRecordsetFields(line, moduleRecordsets_);
         rewriteRecordsetFields(line, procedureRecordsets_);
         for (const std::string& name : optionArrays_) rewriteOptionGroup(line, name);
-        if (line != view && line.find('!') != npos) line = RewriteForVb6Syntax(line);
+        if (line == view) return false;
+        if (line.find('!') != npos) line = RewriteForVb6Syntax(line);
         return true;
     }
 
@@ -200,11 +213,10 @@ private:
     }
 
     // Which recordset variables hold a data control's recordset: per procedure those declared
-    // in it, and those of the declarations section.
+    // in it, and those of the declarations section. The lines come without the blanks around them.
     void scanAdoRecordsets(const std::vector<std::string_view>& lines) {
         std::vector<std::vector<std::string>> assigned(1), declared(1);
-        for (std::string_view l : lines) {
-            const std::string_view t = TrimBlanks(l);
+        for (const std::string_view t : lines) {
             if (t.empty() || t[0] == '\'') continue;
             // Every statement read below begins with one of these letters (Begin, Sub, Function,
             // Property and their modifiers, Set, Dim, Static).

@@ -54,9 +54,9 @@ const std::vector<Substitution>& PlainSubstitutions() {
 std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool keepDbDeclaration) {
     const auto& list = PlainSubstitutions();
     // The texts sought, folded once.
-    static const std::vector<std::string> folded = [&list] {
-        std::vector<std::string> f;
-        for (const Substitution& s : list) f.push_back(FoldAscii(s.find));
+    static const std::vector<FoldedText> folded = [&list] {
+        std::vector<FoldedText> f;
+        for (const Substitution& s : list) f.emplace_back(s.find);
         return f;
     }();
     std::string line(input);
@@ -79,10 +79,25 @@ std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool kee
 }
 
 bool IsProcedureHeader(std::string_view line) {
-    // Every word looked for below begins with P, F or S.
+    // The line begins with one of the words looked for below and a blank: a modifier, Sub,
+    // Function or Property. Every one begins with P, F or S.
     if (line.empty()) return false;
-    const char c = static_cast<char>(line[0] | 0x20);
-    if (c != 's' && c != 'p' && c != 'f') return false;
+    auto opensWith = [line](std::string_view w) {
+        return line.size() > w.size() && line[w.size()] == ' ' && EqualsNoCase(line.substr(0, w.size()), w);
+    };
+    switch (line[0] | 0x20) {
+        case 's':
+            if (opensWith("Sub") || opensWith("Static")) break;
+            return false;
+        case 'p':
+            if (opensWith("Public") || opensWith("Private") || opensWith("Property")) break;
+            return false;
+        case 'f':
+            if (opensWith("Friend") || opensWith("Function")) break;
+            return false;
+        default:
+            return false;
+    }
     std::string_view rest = line;
     for (bool more = true; more;) {
         more = false;

@@ -73,6 +73,15 @@ struct TranslationState {
     // Variables of the current procedure set from the form's recordset clone: they hold the
     // data control's (ADO) recordset.
     std::vector<std::string> AdoRecordsets;
+    // The keyword screen's verdict on the last line it read: the member rules and the screen
+    // read the same line one after the other.
+    struct ScreenedLine {
+        bool valid = false;
+        std::string line;
+        int reason = 0;
+        bool isAttribute = false;
+    };
+    ScreenedLine LastScreened;
 };
 
 class LineStep;

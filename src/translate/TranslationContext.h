@@ -19,7 +19,7 @@ namespace translate {
 struct TranslationContext {
     TranslationOptions options;
     TranslationLog* log = nullptr;
-    // Access names of the forms converted in this run.
+    // Access names of the forms converted in this run, for naming them when the run has not.
     std::vector<std::string> FormList;
     // Their VB names: the run's (RunNames, when the run has named its forms), else made from
     // FormList on first use and again when the list has grown or shrunk.

@@ -124,9 +124,10 @@ bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
         default:
             return false;
     }
+    // No word below is longer than 10 letters (WithEvents).
     std::size_t n = 0;
-    while (n < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
-    if (n == 0) return false;
+    while (n < t.size() && n <= 10 && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
+    if (n == 0 || n > 10) return false;
     static constexpr std::string_view kAnywhere[] = {"Public", "Private", "Friend",   "Static",  "Global",
                                                      "End",    "Sub",     "Function", "Property"};
     static constexpr std::string_view kOutside[] = {"Declare", "Dim", "Const", "WithEvents"};
@@ -158,8 +159,9 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
             continue;
         }
         // Only a line that opens with a declaration word matters; the others (the layout, the
-        // statements inside procedures) are passed over without reading them whole.
-        if (!OpensWithDeclarationWord(t, inProcedure)) continue;
+        // statements inside procedures) are passed over without reading them whole. A lone End
+        // (every block of the layout closes with one) declares nothing and closes no procedure.
+        if (!OpensWithDeclarationWord(t, inProcedure) || EqualsNoCase(t, "End")) continue;
         const vba::Tokens toks = vba::Tokenize(t);
         const auto& k = toks.list;
         std::size_t i = 0;
