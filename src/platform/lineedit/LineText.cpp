@@ -56,9 +56,31 @@ std::string_view withoutModifiers(std::string_view s) {
     return s;
 }
 
+namespace {
+// Can a line whose text (without leading blanks) is s open a procedure, judged by its first word?
+// A first word of ASCII letters must be a modifier, Sub, Function or Property; one with other
+// bytes is left to the full test (the code page's case folding).
+bool firstWordMayOpenProcedure(std::string_view s) {
+    std::size_t end = 0;
+    while (end < s.size() && isWordChar(s[end])) {
+        if (static_cast<unsigned char>(s[end]) >= 0x80) return true;
+        ++end;
+    }
+    static constexpr std::string_view words[] = {"Public", "Private", "Friend",   "Static",
+                                                 "Global", "Sub",     "Function", "Property"};
+    for (std::string_view w : words) {
+        if (w.size() != end) continue;
+        std::size_t i = 0;
+        while (i < end && asciiLower(s[i]) == asciiLower(w[i])) ++i;
+        if (i == end) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool opensProcedure(std::string_view line) {
     std::string_view s = trimmed(line);
-    if (s.empty() || !mayOpenProcedure(s[0])) return false;
+    if (s.empty() || !mayOpenProcedure(s[0]) || !firstWordMayOpenProcedure(s)) return false;
     s = withoutModifiers(s);
     if (startsWithWord(s, "Sub") || startsWithWord(s, "Function")) return true;
     if (startsWithWord(s, "Property")) {
