@@ -29,6 +29,50 @@ std::string folded(std::string_view s) {
     return vb::LCase(s);
 }
 
+bool asciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The first line after a form file's designer part: its VERSION and Object lines and the Begin
+// block they precede, up to that block's End. The designer holds neither code nor comments, so
+// the scan for procedure headers and code blocks starts there; 0 when the file has no designer
+// part or its Begin block is not closed (then the whole file is scanned).
+std::size_t designerEnd(const std::vector<std::string>& lines) {
+    std::size_t i = 0;
+    while (i < lines.size()) {
+        const std::string_view t = vb::TrimSpace(lines[i]);
+        if (!t.empty() && !le::detail::startsWithWord(t, "VERSION") &&
+            !le::detail::startsWithWord(t, "Object"))
+            break;
+        ++i;
+    }
+    if (i == lines.size() || !le::detail::startsWithWord(vb::TrimSpace(lines[i]), "Begin")) return 0;
+    int depth = 0;
+    for (; i < lines.size(); ++i) {
+        // Only a line whose first word is Begin, BeginProperty, End or EndProperty opens or
+        // closes a level: most lines are told apart by their first letter and the number of
+        // letters they start with.
+        const std::string& l = lines[i];
+        std::size_t first = 0;
+        while (first < l.size() && (l[first] == ' ' || l[first] == '\t')) ++first;
+        if (first == l.size()) continue;
+        const char c = le::detail::asciiLower(l[first]);
+        if (c != 'b' && c != 'e') continue;
+        const std::string_view t = vb::TrimSpace(l);
+        std::size_t word = 0;
+        while (word < t.size() && asciiLetter(t[word])) ++word;
+        if (word == 5 || word == 13) {
+            if (le::detail::startsWithWord(t, "Begin") || le::detail::startsWithWord(t, "BeginProperty"))
+                ++depth;
+        } else if ((word == 3 && t.size() == 3) || word == 11) {
+            if ((t.size() == 3 && le::detail::startsWithWord(t, "End")) ||
+                le::detail::startsWithWord(t, "EndProperty"))
+                if (--depth == 0) return i + 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string CodeFile::procedureName(std::string_view line) {
@@ -75,7 +119,7 @@ bool CodeFile::load() {
     procs_.clear();
     headerAt_.clear();
     std::string block;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
+    for (std::size_t i = designerEnd(lines_); i < lines_.size(); ++i) {
         // A block's lines are comments, and a comment opens no procedure.
         const std::string_view t = vb::TrimSpace(lines_[i]);
         if (t.empty()) continue;
