@@ -33,41 +33,70 @@ bool asciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The first line after a form file's designer part: its VERSION and Object lines and the Begin
-// block they precede, up to that block's End. The designer holds neither code nor comments, so
-// the scan for procedure headers and code blocks starts there; 0 when the file has no designer
-// part or its Begin block is not closed (then the whole file is scanned).
-std::size_t designerEnd(const std::vector<std::string>& lines) {
-    std::size_t i = 0;
-    while (i < lines.size()) {
-        const std::string_view t = vb::TrimSpace(lines[i]);
-        if (!t.empty() && !le::detail::startsWithWord(t, "VERSION") &&
-            !le::detail::startsWithWord(t, "Object"))
-            break;
-        ++i;
-    }
-    if (i == lines.size() || !le::detail::startsWithWord(vb::TrimSpace(lines[i]), "Begin")) return 0;
-    int depth = 0;
-    for (; i < lines.size(); ++i) {
+// Reads a form file's designer part line by line: its VERSION and Object lines and the Begin
+// block they precede, up to that block's End. The designer holds neither code nor comments.
+class DesignerPart {
+public:
+    enum class Step { More, Last, NoDesigner };
+
+    Step next(std::string_view line) {
+        if (!begun_) {
+            const std::string_view t = vb::TrimSpace(line);
+            if (t.empty() || le::detail::startsWithWord(t, "VERSION") ||
+                le::detail::startsWithWord(t, "Object"))
+                return Step::More;
+            if (!le::detail::startsWithWord(t, "Begin")) return Step::NoDesigner;
+            begun_ = true;
+            depth_ = 1;
+            return Step::More;
+        }
         // Only a line whose first word is Begin, BeginProperty, End or EndProperty opens or
         // closes a level: most lines are told apart by their first letter and the number of
         // letters they start with.
-        const std::string& l = lines[i];
         std::size_t first = 0;
-        while (first < l.size() && (l[first] == ' ' || l[first] == '\t')) ++first;
-        if (first == l.size()) continue;
-        const char c = le::detail::asciiLower(l[first]);
-        if (c != 'b' && c != 'e') continue;
-        const std::string_view t = vb::TrimSpace(l);
+        while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+        if (first == line.size()) return Step::More;
+        const char c = le::detail::asciiLower(line[first]);
+        if (c != 'b' && c != 'e') return Step::More;
+        const std::string_view t = vb::TrimSpace(line);
         std::size_t word = 0;
         while (word < t.size() && asciiLetter(t[word])) ++word;
         if (word == 5 || word == 13) {
             if (le::detail::startsWithWord(t, "Begin") || le::detail::startsWithWord(t, "BeginProperty"))
-                ++depth;
+                ++depth_;
         } else if ((word == 3 && t.size() == 3) || word == 11) {
             if ((t.size() == 3 && le::detail::startsWithWord(t, "End")) ||
                 le::detail::startsWithWord(t, "EndProperty"))
-                if (--depth == 0) return i + 1;
+                if (--depth_ == 0) return Step::Last;
+        }
+        return Step::More;
+    }
+
+private:
+    bool begun_ = false;
+    int depth_ = 0;
+};
+
+// The bytes of a form file's designer part, and its number of lines, when every one of its lines
+// ends in CR LF (so the text is what joining its lines gives) and a line follows it; else 0.
+std::size_t designerBytes(std::string_view text, std::size_t& lineCount) {
+    lineCount = 0;
+    DesignerPart part;
+    std::size_t pos = 0;
+    std::size_t n = 0;
+    while (pos < text.size()) {
+        const std::size_t lf = text.find('\n', pos);
+        if (lf == std::string_view::npos || lf == pos || text[lf - 1] != '\r') return 0;
+        const std::string_view line = text.substr(pos, lf - 1 - pos);
+        if (line.find('\r') != std::string_view::npos) return 0;
+        const DesignerPart::Step step = part.next(line);
+        if (step == DesignerPart::Step::NoDesigner) return 0;
+        pos = lf + 1;
+        ++n;
+        if (step == DesignerPart::Step::Last) {
+            if (pos == text.size()) return 0;
+            lineCount = n;
+            return pos;
         }
     }
     return 0;
@@ -112,14 +141,20 @@ bool CodeFile::load() {
     if (loaded_) return true;
     auto f = files_.file(path_, false);
     if (!f) return false;
-    // The lines move here until sync() hands them back: nothing reads the cached file meanwhile.
-    auto& cached = (*f)->editLines();
-    lines_ = std::move(cached);
-    cached.clear();
+    // The designer part stays one text: nothing here reads or edits it but findLine. The lines
+    // of the rest are held here until sync() hands the file back: nothing reads the cached file
+    // meanwhile.
+    const std::string_view text = (*f)->bytes();
+    const std::size_t cut = designerBytes(text, designerLines_);
+    designer_.assign(text.substr(0, cut));
+    lines_.clear();
+    const auto pieces = vb::SplitLines(text.substr(cut));  // an empty text has no lines
+    lines_.reserve(pieces.size());
+    for (const std::string_view piece : pieces) lines_.emplace_back(piece);
     procs_.clear();
     headerAt_.clear();
     std::string block;
-    for (std::size_t i = designerEnd(lines_); i < lines_.size(); ++i) {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
         // A block's lines are comments, and a comment opens no procedure.
         const std::string_view t = vb::TrimSpace(lines_[i]);
         if (t.empty()) continue;
@@ -142,12 +177,20 @@ void CodeFile::sync() {
     headerAt_.clear();
     handlerBodies_.clear();
     auto f = files_.file(path_, false);
-    if (!f) {
-        lines_.clear();
-        return;
+    if (f) {
+        // Every line ends in CR LF, the last one too.
+        std::string text = std::move(designer_);
+        std::size_t size = text.size();
+        for (const auto& l : lines_) size += l.size() + 2;
+        text.reserve(size);
+        for (const auto& l : lines_) {
+            text += l;
+            text += "\r\n";
+        }
+        (*f)->assign(text);
     }
-    (*f)->editLines() = std::move(lines_);
-    (*f)->setEndsWithLineEnd(true);
+    designer_.clear();
+    designerLines_ = 0;
     lines_.clear();
 }
 
@@ -157,9 +200,32 @@ std::vector<CodeFile::Header>* CodeFile::headers(std::string_view name) {
     return it == procs_.end() || it->second.empty() ? nullptr : &it->second;
 }
 
+namespace {
+void replaceIn(std::string& s, std::string_view from, std::string_view to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+}  // namespace
+
+void CodeFile::replaceAll(std::string_view from, std::string_view to) {
+    if (loaded_) {
+        // The designer text's line ends are CR LF: replacing in it is replacing in its lines.
+        replaceIn(designer_, from, to);
+        for (auto& l : lines_) replaceIn(l, from, to);
+        return;
+    }
+    auto f = files_.file(path_, false);
+    if (!f || (*f)->bytes().find(from) == std::string::npos) return;
+    for (auto& l : (*f)->editLines()) replaceIn(l, from, to);
+}
+
 int CodeFile::findLine(std::string_view text) {
     if (!load()) return 0;
     int n = 1;
+    for (const std::string_view l : vb::SplitLines(designer_)) {
+        if (sameLine(l, text)) return n;
+        ++n;
+    }
     for (const auto& l : lines_) {
         if (sameLine(l, text)) return n;
         ++n;
@@ -168,7 +234,7 @@ int CodeFile::findLine(std::string_view text) {
 }
 
 int CodeFile::lineNumber(Line line) {
-    return static_cast<int>(at(line)) + 1;
+    return static_cast<int>(designerLines_ + at(line)) + 1;
 }
 
 bool CodeFile::append(const std::vector<std::string>& lines) {

@@ -2,11 +2,11 @@
 //
 // While a replay edits the file, CodeFile holds its lines with an index of the procedure headers
 // by name, so finding a handler, renaming it and inserting lines into it cost time in proportion
-// to the procedure, not to the file: the replay of a form is linear in the form's size. The
-// lines move out of the file cache while CodeFile holds them (the cache's vector itself, not a
-// copy); the cache gets them back by sync(), which a replay calls before anything else (the
-// line-editing library, the class-module writer, a nested replay) reads or edits the file and at
-// its end; the next edit through CodeFile takes them again.
+// to the procedure, not to the file: the replay of a form is linear in the form's size. CodeFile
+// reads the cached file's text and holds the lines after its designer part (the designer part,
+// which it never edits, stays one text); the cache gets the text back by sync(), which a replay
+// calls before anything else (the line-editing library, the class-module writer, a nested replay)
+// reads or edits the file and at its end; the next edit through CodeFile reads it again.
 //
 // A form's code block runs from its line "'PORTA Form Code for " & name to its line "'PORTA End
 // Form Code for " & name (or to the next block's opening line, or to the end of the file when the
@@ -91,6 +91,9 @@ public:
     std::vector<Rename> renameClashes(std::string_view hostForm,
                                       const std::function<std::string(const std::string&)>& prefix);
 
+    // Replaces every `from` in the file's lines by `to` (from holds no line end).
+    void replaceAll(std::string_view from, std::string_view to);
+
     // The name of the procedure a header line opens ("" when the line opens none).
     static std::string procedureName(std::string_view line);
 
@@ -115,7 +118,9 @@ private:
     platform::fs::FileSystem& files_;
     std::string path_;
     bool loaded_ = false;
-    std::vector<std::string> lines_;
+    std::string designer_;               // a form file's designer part, as its text (see load())
+    std::size_t designerLines_ = 0;      // its number of lines
+    std::vector<std::string> lines_;     // the lines after it
     std::vector<std::size_t> headerAt_;  // header id -> its index in lines_ (ids in file order)
     std::unordered_map<std::string, std::vector<Header>> procs_;  // folded name -> headers in file order
     // The handlers addHandlerStatement has filled: their header and the folded lines of their

@@ -102,12 +102,15 @@ public:
             env_.sink.warning(c.form, 0,
                               "procedure " + c.oldName + " of the inlined form's code renamed to " +
                                   c.newName + ": the form " + formName_ + " has a procedure of that name");
-        // Whatever the records did, the hint file goes, the form file is finished and the forms
-        // opened for the records are closed.
+        // Whatever the records did, the form file is finished, the hint file goes and the forms
+        // opened for the records are closed. Every "ADODB.Recordset20" becomes "ADODB.Recordset",
+        // in place: the form file is never renamed away, so a stale copy beside it cannot
+        // replace it.
+        file_.replaceAll("ADODB.Recordset20", "ADODB.Recordset");
         file_.sync();
         if (auto st = env_.files.kill(hintPath); !st)
             env_.sink.warning(hintPath, 0, "the hint file could not be deleted: " + st.error().description);
-        rewriteFormFile();
+        endFormFile();
         closeDesignForms();
     }
 
@@ -347,22 +350,12 @@ private:
         designForms_.clear();
     }
 
-    // Every "ADODB.Recordset20" becomes "ADODB.Recordset", in place in the cached file: the form
-    // file is never renamed away, so a stale copy beside it cannot replace it.
-    void rewriteFormFile() {
+    // The form file's last line ends in a line end.
+    void endFormFile() {
         auto f = env_.files.file(file_.path(), false);
         if (!f) return;
-        static constexpr std::string_view from = "ADODB.Recordset20";
-        bool changed = false;
-        for (const auto& l : (*f)->lines())
-            if (l.find(from) != std::string::npos) changed = true;
-        if (changed) {
-            for (auto& l : (*f)->editLines()) {
-                for (std::size_t at = l.find(from); at != std::string::npos; at = l.find(from, at + 15))
-                    l.replace(at, from.size(), "ADODB.Recordset");
-            }
-        }
-        if (!(*f)->endsWithLineEnd()) (*f)->setEndsWithLineEnd(true);
+        const std::string& text = (*f)->bytes();
+        if (!text.empty() && text.back() != '\r' && text.back() != '\n') (*f)->setEndsWithLineEnd(true);
     }
 
     FormCodeEnv& env_;

@@ -1,5 +1,6 @@
 // The replay itself: which records do what, what is skipped, and what the replay leaves behind.
 #include "ReplayFixture.h"
+#include "formcode/CodeFile.h"
 
 namespace formcode::test {
 namespace {
@@ -212,6 +213,35 @@ TEST_F(HintReplay, DataControlEntriesJoinTheHandlerTheCodeHas) {
               std::string::npos)
         << f;
     EXPECT_EQ(f.find("Private Sub datOrders_MoveComplete"), std::string::npos);
+}
+
+// CodeFile holds a form file's designer part as one text: line numbers and line searches still
+// count and see its lines, the file comes back as it was, and a designer whose lines do not all
+// end in CR LF is held line by line as before (its line ends become CR LF).
+TEST_F(HintReplay, TheDesignerPartCountsInLineNumbersAndSearches) {
+    const std::string designer =
+        "VERSION 5.00\r\nBegin VB.Form Orders\r\n   BeginProperty Font\r\n      Name = \"Arial\"\r\n"
+        "   EndProperty\r\n   Begin VB.Timer tmrOrders\r\n   End\r\n   Enabled = 0\r\nEnd\r\n";
+    const std::string code = "Attribute VB_Name = \"Orders\"\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n";
+    struct Case {
+        std::string text;
+        std::string after;  // the file once CodeFile hands it back
+    };
+    std::string lfDesigner = designer;
+    lfDesigner.replace(lfDesigner.find("\r\n   End\r\n"), 2, "\n");
+    const Case cases[] = {{designer + code, designer + code}, {lfDesigner + code, designer + code}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(files_.writeAll("C:\\Out\\Lines.frm", c.text));
+        {
+            CodeFile file(files_, "C:\\Out\\Lines.frm");
+            const auto load = file.findProcedure("Form_Load");
+            ASSERT_TRUE(load);
+            EXPECT_EQ(file.lineNumber(*load), 11);
+            EXPECT_EQ(file.findLine("begin vb.timer TMRORDERS"), 6);
+            EXPECT_EQ(file.findLine("End Sub"), 12);
+        }
+        EXPECT_EQ(files_.readAll("C:\\Out\\Lines.frm").value_or(""), c.after);
+    }
 }
 
 }  // namespace
