@@ -232,15 +232,18 @@ Converters defaultConverters() {
     c.ProcessDeclarationsSection = [](ConversionSession& s) {
         translate::ProcessDeclarationsSection(s.CurrentComponent.get());
     };
-    c.SilentIndent = [](ConversionSession& s, const std::string& path) {
+    c.SilentIndent = [](ConversionSession& s, const std::string& path,
+                        platform::lineedit::IndentedText& out) {
         // Re-indented on the text the translator left in the cache, in one piece. A file that is
         // not there was reported by the step that should have written it.
-        if (!s.fs->exists(path)) return;
+        if (!s.fs->exists(path)) return false;
         auto f = s.fs->file(path, false);
         if (!engine::CheckFileResult(s.diagnostics, f ? vb::Status() : vb::Status(f.error()), "cannot indent",
                                      path))
-            return;
-        (*f)->assign(platform::lineedit::SilentIndentText((*f)->bytes()));
+            return false;
+        platform::lineedit::SilentIndentText((*f)->bytes(), out);
+        (*f)->assign(out.text);
+        return true;
     };
 
     c.ConfigureDBGridColumns = configureGrids;

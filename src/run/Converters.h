@@ -11,6 +11,7 @@
 #include "engine/FormNames.h"
 #include "formcode/FormCode.h"
 #include "macros/MacroModule.h"
+#include "platform/lineedit/LineEdit.h"
 #include "translate/CodeTranslator.h"
 
 namespace engine {
@@ -73,8 +74,11 @@ struct Converters {
     std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;
     std::function<void(ConversionSession&)> WriteDataEnvironment;
-    // Line-editing library: re-indents the file's text as the file cache holds it.
-    std::function<void(ConversionSession&, const std::string& path)> SilentIndent;
+    // Line-editing library: re-indents the file's text as the file cache holds it; the re-indented
+    // text and its lines also go into `out`, for the project to read. False when the file was not
+    // re-indented.
+    std::function<bool(ConversionSession&, const std::string& path, platform::lineedit::IndentedText& out)>
+        SilentIndent;
 };
 
 // The converters of every subsystem, bound to the session.

@@ -219,15 +219,19 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
 
 namespace {
 
-// Adds the file as the cache holds it: its text split in place, no copy of it read back.
-bool addComponent(ConversionSession& s, const std::string& winPath) {
+// Adds the file as the cache holds it: its text split in place, no copy of it read back. A file
+// just re-indented is read from the lines of its re-indented text (`indented`, the same text as
+// the cache holds), not split again.
+bool addComponent(ConversionSession& s, const std::string& winPath,
+                  const platform::lineedit::IndentedText* indented = nullptr) {
     if (s.fs) s.fs->closeAll();
     if (!s.TargetProject) return false;
     platform::fs::MemFile* cached = nullptr;
-    if (s.fs)
+    if (s.fs && !indented)
         if (auto f = s.fs->file(winPath, false)) cached = *f;
-    auto c =
-        cached ? s.TargetProject->AddFileText(winPath, cached->bytes()) : s.TargetProject->AddFile(winPath);
+    auto c = indented ? s.TargetProject->AddFileLines(winPath, indented->lines)
+             : cached ? s.TargetProject->AddFileText(winPath, cached->bytes())
+                      : s.TargetProject->AddFile(winPath);
     if (!c) {
         warn(s, winPath, "not added to the project: " + c.error().description);
         return false;
@@ -285,8 +289,9 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename",
                             out + "Macro.txt");
     c.TranslateCode(s, s.code, intermediate, kCodeModule);
-    c.SilentIndent(s, out + "MacroCode.bas");
-    addComponent(s, out + "MacroCode.bas");
+    platform::lineedit::IndentedText indented;
+    const bool reindented = c.SilentIndent(s, out + "MacroCode.bas", indented);
+    addComponent(s, out + "MacroCode.bas", reindented ? &indented : nullptr);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
 }
@@ -385,9 +390,10 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     engine::CheckFileResult(s.diagnostics, s.fs->rename(formFile, intermediate), "cannot rename", formFile);
     const translate::TranslationResult text = c.TranslateCode(s, code, intermediate, kCodeForm);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    c.SilentIndent(s, formFile);
+    platform::lineedit::IndentedText indented;
+    const bool reindented = c.SilentIndent(s, formFile, indented);
 
-    if (code.FormRefused == 0 && addComponent(s, formFile)) {
+    if (code.FormRefused == 0 && addComponent(s, formFile, reindented ? &indented : nullptr)) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
         if (const translate::FormPropertyFlags& f = text.formFlags;
@@ -529,8 +535,9 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
                             designerFile);
     c.TranslateCode(s, code, intermediate, kCodeReport);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    c.SilentIndent(s, designerFile);
-    addComponent(s, designerFile);
+    platform::lineedit::IndentedText indented;
+    const bool reindented = c.SilentIndent(s, designerFile, indented);
+    addComponent(s, designerFile, reindented ? &indented : nullptr);
     engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
     ++s.run.ObjectsDone;
     advance(s, 1, name);
@@ -587,8 +594,10 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         const std::string moduleFile = !text.outputPath.empty()
                                            ? text.outputPath
                                            : out + (text.baseName.empty() ? n : text.baseName) + ".bas";
-        c.SilentIndent(s, moduleFile);
-        if (!addComponent(s, moduleFile)) s.run.NotConverted.push_back({name, "not added to the project"});
+        platform::lineedit::IndentedText indented;
+        const bool reindented = c.SilentIndent(s, moduleFile, indented);
+        if (!addComponent(s, moduleFile, reindented ? &indented : nullptr))
+            s.run.NotConverted.push_back({name, "not added to the project"});
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
         advance(s, 1, name);

@@ -101,16 +101,18 @@ vb::Status RunLayoutServices::writeFile(const std::string& path, const std::stri
     return fs_.writeAll(path, bytes);
 }
 
+// A missing file has no length: fileLen fails on it, as on any file it cannot read.
 std::int64_t RunLayoutServices::fileLength(const std::string& path) {
-    if (!fs_.exists(path)) return 0;
     auto len = fs_.fileLen(path);
     return len ? *len : 0;
 }
 
+// The file's cache object (made when missing) gives the length before the bytes and takes them.
 vb::Result<std::int64_t> RunLayoutServices::appendFile(const std::string& path, const vb::Bytes& bytes) {
-    const std::int64_t at = fileLength(path);
-    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (auto s = fs_.append(path, view); !s) return s.error();
+    auto file = fs_.file(path, true);
+    if (!file) return file.error();
+    const std::int64_t at = (*file)->size();
+    (*file)->appendBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return at;
 }
 

@@ -304,6 +304,7 @@ int CountControlNames(std::span<const std::string_view> parts) {
             std::string_view line = text.substr(pos, end - pos);
             pos = end + 1;
             while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+            if (line.empty() || line.front() != 'B') continue;  // not a "Begin " line
             while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
             if (line.size() < 7 || line.substr(0, 6) != "Begin ") continue;
             std::string_view rest = line.substr(6);

@@ -36,30 +36,50 @@ AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, boo
     if (!indexed) return nullptr;
     if (!linesMade_) {
         linesMade_ = true;
-        // Each block's last line of a key wins; the lines are then taken in table order.
-        std::vector<std::pair<const ExportProperty*, const ExportProperty*>> byDef(t.defs.size());
-        std::size_t distinct = 0;
+        // Each block's last line of a key wins.
+        slots_.assign(t.defs.size(), 0);
         auto add = [&](const ExportBlock* block, bool own) {
             if (!block) return;
             for (const ExportProperty& p : block->props) {
                 const PropertyDef* d = t.find(p.key);
                 if (!d) continue;
-                auto& [ownLine, fallbackLine] = byDef[static_cast<std::size_t>(d - t.defs.data())];
-                if (!ownLine && !fallbackLine) ++distinct;
-                (own ? ownLine : fallbackLine) = &p;
+                std::uint16_t& slot = slots_[static_cast<std::size_t>(d - t.defs.data())];
+                if (!slot) {
+                    lines_.emplace_back();
+                    slot = static_cast<std::uint16_t>(lines_.size());
+                }
+                StoredLines& lines = lines_[slot - 1];
+                (own ? lines.own : lines.fallback) = &p;
             }
         };
+        if (block_) lines_.reserve(block_->props.size());
         add(block_, true);
         add(defaultBlock(), false);
-        lines_.reserve(distinct);
-        for (std::size_t k = 0; k < byDef.size(); ++k)
-            if (byDef[k].first || byDef[k].second)
-                lines_.push_back(StoredLines{.def = k, .own = byDef[k].first, .fallback = byDef[k].second});
     }
     const std::size_t position = static_cast<std::size_t>(&def - t.defs.data());
-    auto it = std::lower_bound(lines_.begin(), lines_.end(), position,
-                               [](const StoredLines& l, std::size_t p) { return l.def < p; });
-    return it != lines_.end() && it->def == position ? &*it : nullptr;
+    const std::uint16_t slot = slots_[position];
+    return slot ? &lines_[slot - 1] : nullptr;
+}
+
+const std::optional<vb::Variant>& AccessObject::readLines(StoredLines& lines, const PropertyDef& def) {
+    if (lines.read) return lines.value;
+    lines.read = true;
+    bool ok = false;
+    if (lines.own) {
+        vb::Variant v = convertStored(def, lines.own->value, ok);
+        if (ok) {
+            lines.value = std::move(v);
+            lines.from = PropertySource::Own;
+        }
+    }
+    if (!lines.value && lines.fallback) {
+        vb::Variant v = convertStored(def, lines.fallback->value, ok);
+        if (ok) {
+            lines.value = std::move(v);
+            lines.from = PropertySource::DefaultBlock;
+        }
+    }
+    return lines.value;
 }
 
 std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, PropertySource* from) const {
@@ -68,25 +88,9 @@ std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, Property
     StoredLines* lines = storedLines(def, indexed);
     if (indexed) {
         if (!lines) return std::nullopt;
-        if (!lines->read) {
-            lines->read = true;
-            if (lines->own) {
-                vb::Variant v = convertStored(def, lines->own->value, ok);
-                if (ok) {
-                    lines->value = std::move(v);
-                    lines->from = PropertySource::Own;
-                }
-            }
-            if (!lines->value && lines->fallback) {
-                vb::Variant v = convertStored(def, lines->fallback->value, ok);
-                if (ok) {
-                    lines->value = std::move(v);
-                    lines->from = PropertySource::DefaultBlock;
-                }
-            }
-        }
-        if (lines->value && from) *from = lines->from;
-        return lines->value;
+        const std::optional<vb::Variant>& value = readLines(*lines, def);
+        if (value && from) *from = lines->from;
+        return value;
     }
     // A definition from outside the kind's table: the blocks read by its name.
     if (block_) {
@@ -110,9 +114,22 @@ std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, Property
     return std::nullopt;
 }
 
+const vb::Variant& AccessObject::storedOrDefault(const PropertyDef& def,
+                                                 std::optional<vb::Variant>& scratch) const {
+    bool indexed = false;
+    if (StoredLines* lines = storedLines(def, indexed); indexed) {
+        if (lines) {
+            if (const std::optional<vb::Variant>& value = readLines(*lines, def)) return *value;
+        }
+        return def.defaultValue;
+    }
+    scratch = stored(def);
+    return scratch ? *scratch : def.defaultValue;
+}
+
 vb::Variant AccessObject::storedOrDefault(const PropertyDef& def) const {
-    if (auto v = stored(def)) return std::move(*v);
-    return def.defaultValue;
+    std::optional<vb::Variant> scratch;
+    return storedOrDefault(def, scratch);
 }
 
 vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const {
@@ -124,7 +141,8 @@ vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const 
         if (auto v = derived(*def)) return std::move(*v);
     }
     if (def->rule == PropRule::RunTime) return def->defaultValue;
-    return storedOrDefault(*def);
+    std::optional<vb::Variant> scratch;
+    return storedOrDefault(*def, scratch);
 }
 
 PropertySource AccessObject::propSource(std::string_view propertyName) const {

@@ -13,6 +13,7 @@
 //       if (c->controlType() == ctl::Subform) { auto sub = c->form(); ... }
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,9 @@ protected:
     std::optional<vb::Variant> stored(const PropertyDef& def, PropertySource* from = nullptr) const;
     // stored() or the built-in default.
     vb::Variant storedOrDefault(const PropertyDef& def) const;
+    // The same without a copy: the value kept for a property of the kind's table, the built-in
+    // default, or a value read into `scratch`.
+    const vb::Variant& storedOrDefault(const PropertyDef& def, std::optional<vb::Variant>& scratch) const;
 
     std::string name_;
     std::string file_;
@@ -81,10 +85,9 @@ protected:
 private:
     // The lines that hold a property of the kind's table: the object's own last line of the key
     // and the default block's, as ExportBlock::find gives them, and the value read from them
-    // once asked for. Made on the first read, once the blocks are in place; ordered by the
-    // property's place in the table.
+    // once asked for. Made on the first read, once the blocks are in place, and found through
+    // slots_.
     struct StoredLines {
-        std::size_t def = 0;
         const ExportProperty* own = nullptr;
         const ExportProperty* fallback = nullptr;
         bool read = false;
@@ -92,7 +95,11 @@ private:
         PropertySource from = PropertySource::BuiltIn;
     };
     StoredLines* storedLines(const PropertyDef& def, bool& indexed) const;
+    // The value of the lines, converted to the property's type on the first read.
+    static const std::optional<vb::Variant>& readLines(StoredLines& lines, const PropertyDef& def);
     mutable std::vector<StoredLines> lines_;
+    // For each property of the table, 1 + its place in lines_, or 0 when no line holds it.
+    mutable std::vector<std::uint16_t> slots_;
     mutable bool linesMade_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "platform/access/TextUtil.h"
 #include "platform/fs/CodePage.h"
@@ -32,17 +33,26 @@ std::string_view trim(std::string_view s) {
     return trimRight(trimLeft(s));
 }
 
-int indentOf(std::string_view s) {
-    int n = 0;
-    for (char c : s) {
-        if (c == ' ')
-            ++n;
-        else if (c == '\t')
-            n += 4;
+// The line without its leading and trailing blanks; `indent` takes the leading blanks' width (a
+// tab counts 4).
+std::string_view trimIndented(std::string_view s, int& indent) {
+    std::size_t i = 0;
+    // Nested blocks indent by four blanks a level: runs of spaces are passed eight at a time.
+    constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+    for (std::uint64_t eight = 0; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&eight, s.data() + i, 8);
+        if (eight != kEightSpaces) break;
+    }
+    indent = static_cast<int>(i);
+    for (; i < s.size(); ++i) {
+        if (s[i] == ' ')
+            ++indent;
+        else if (s[i] == '\t')
+            indent += 4;
         else
             break;
     }
-    return n;
+    return trimRight(s.substr(i));
 }
 
 bool isIdentChar(char c) {
@@ -381,7 +391,8 @@ public:
     void run() {
         while (pos_ < lines_.size()) {
             std::string_view raw = lines_[pos_];
-            std::string_view t = trim(raw);
+            int indent = 0;
+            std::string_view t = trimIndented(raw, indent);
             int lineNo = static_cast<int>(pos_) + 1;
             ++pos_;
             if (t.empty()) continue;
@@ -419,8 +430,11 @@ public:
                         "line of {owner} not understood, left out: " + std::string(t.substr(0, 60)));
                 continue;
             }
-            readProperty(key, trimLeft(t.substr(eq + 1)), indentOf(raw), lineNo);
+            readProperty(key, trimLeft(t.substr(eq + 1)), indent, lineNo);
         }
+        // Blocks left open at the end of the file keep what was read of them.
+        for (std::size_t depth = 0; depth < stack_.size(); ++depth)
+            takeProperties(*stack_[depth], read_[depth]);
         if (!stack_.empty()) {
             fault(static_cast<int>(lines_.size()), "file ends inside the \"Begin " + stack_.back()->kind +
                                                        "\" block of line " +
@@ -446,11 +460,21 @@ private:
         into.back().line = line;
         stack_.push_back(&into.back());
         pending_.emplace_back();
+        if (read_.size() < stack_.size()) read_.emplace_back().reserve(kPropertiesRoom);
+    }
+
+    // A block's properties are read into the list of its depth, whose room is kept from block to
+    // block, and then moved into the block at once. The room first made holds a control's lines.
+    static constexpr std::size_t kPropertiesRoom = 64;
+    static void takeProperties(ExportBlock& block, std::vector<ExportProperty>& read) {
+        block.props.assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+        read.clear();
     }
 
     // What was left out of a block is said once the block is read, so that it can name the
     // control (its Name line may come after the left-out part).
     void closeBlock() {
+        takeProperties(*stack_.back(), read_[stack_.size() - 1]);
         const ExportBlock& b = *stack_.back();
         std::string owner = b.kind.empty() ? std::string("block") : b.kind;
         if (const ExportProperty* n = b.find("Name"); n && n->value.kind == ExportValue::Kind::Text)
@@ -478,7 +502,7 @@ private:
         }
     }
 
-    std::vector<ExportProperty>& target() { return stack_.empty() ? doc_.header : stack_.back()->props; }
+    std::vector<ExportProperty>& target() { return stack_.empty() ? doc_.header : read_[stack_.size() - 1]; }
 
     void readProperty(std::string_view key, std::string_view value, int indent, int lineNo) {
         // Read in place; a property left out is taken off again.
@@ -524,8 +548,9 @@ private:
             // Continuation pieces: quoted lines indented further than the key.
             while (pos_ < lines_.size()) {
                 std::string_view next = lines_[pos_];
-                std::string_view nt = trim(next);
-                if (nt.empty() || nt.front() != '"' || indentOf(next) <= indent) break;
+                int nextIndent = 0;
+                std::string_view nt = trimIndented(next, nextIndent);
+                if (nt.empty() || nt.front() != '"' || nextIndent <= indent) break;
                 if (!quotedPiece(nt, p.value.text))
                     sink_.warning(doc_.file, static_cast<int>(pos_) + 1, "string piece has no closing quote");
                 ++pos_;
@@ -592,6 +617,7 @@ private:
     vb::DiagnosticSink& sink_;
     std::string_view objectWord_;
     std::vector<ExportBlock*> stack_;
+    std::vector<std::vector<ExportProperty>> read_;  // the properties read so far, per open block
     struct LeftOut {
         int line;
         vb::Severity severity;

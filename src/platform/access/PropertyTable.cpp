@@ -50,7 +50,21 @@ public:
         for (const char* n : names) add(n, T::String, s(""));
         return *this;
     }
-    PropertyTable done() { return std::move(t_); }
+    PropertyTable done() {
+        // The look-up slots: a power of two at least twice the entries, each entry at the first
+        // free slot from its hash's top bits on.
+        std::size_t bits = 1;
+        while ((std::size_t{1} << bits) < 2 * t_.defs.size()) ++bits;
+        t_.shift = 64 - bits;
+        t_.slots.assign(std::size_t{1} << bits, 0);
+        const std::size_t mask = t_.slots.size() - 1;
+        for (std::size_t k = 0; k < t_.defs.size(); ++k) {
+            std::size_t i = NoCaseHash{}(t_.defs[k].name) >> t_.shift;
+            while (t_.slots[i]) i = (i + 1) & mask;
+            t_.slots[i] = static_cast<std::uint16_t>(k + 1);
+        }
+        return std::move(t_);
+    }
 
     // ---- groups shared by several kinds ----
     Builder& common() {
@@ -525,8 +539,13 @@ PropertyTable buildControl(int type) {
 }  // namespace
 
 const PropertyDef* PropertyTable::find(std::string_view name) const {
-    auto it = index.find(name);
-    return it == index.end() ? nullptr : &defs[it->second];
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = NoCaseHash{}(name) >> shift;; i = (i + 1) & mask) {
+        const std::uint16_t slot = slots[i];
+        if (!slot) return nullptr;
+        const PropertyDef& def = defs[slot - 1];
+        if (NoCaseEqual{}(def.name, name)) return &def;
+    }
 }
 
 const PropertyTable& formTable() {

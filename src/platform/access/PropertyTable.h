@@ -3,6 +3,7 @@
 // run time. A property outside its kind's table fails with 2455.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +34,10 @@ struct PropertyTable {
     std::string kind;  // "Form", "Report", "Section", "GroupLevel", "TextBox", ...
     std::vector<PropertyDef> defs;
     std::unordered_map<std::string, std::size_t, NoCaseHash, NoCaseEqual> index;  // name -> defs position
+    // The same look-up for find(): open slots holding 1 + a defs position (0 free), probed from
+    // the top bits of the name's hash on; at least half of them free.
+    std::vector<std::uint16_t> slots;
+    int shift = 63;
 
     const PropertyDef* find(std::string_view name) const;
 };

@@ -83,8 +83,12 @@ void DesignerControl::set(const std::string& property, const std::string& value)
 }
 
 std::shared_ptr<VBComponent> VBComponent::fromFile(const std::string& winPath, std::string_view text) {
+    return fromLines(winPath, vb::SplitLines(text));
+}
+
+std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
+                                                    const std::vector<std::string_view>& lines) {
     // The lines are read in place; only the code's lines are copied out, one string each.
-    const std::vector<std::string_view> lines = vb::SplitLines(text);
     auto c = std::make_shared<VBComponent>();
     c->fileName_ = winPath;
     std::string ext = extensionOf(winPath);

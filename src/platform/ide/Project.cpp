@@ -171,7 +171,12 @@ vb::Result<std::shared_ptr<VBComponent>> VBProject::AddFile(const std::string& w
 
 vb::Result<std::shared_ptr<VBComponent>> VBProject::AddFileText(const std::string& winPath,
                                                                 std::string_view text) {
-    auto c = VBComponent::fromFile(winPath, text);
+    return AddFileLines(winPath, vb::SplitLines(text));
+}
+
+vb::Result<std::shared_ptr<VBComponent>> VBProject::AddFileLines(const std::string& winPath,
+                                                                 const std::vector<std::string_view>& lines) {
+    auto c = VBComponent::fromLines(winPath, lines);
     for (const auto& existing : components_)
         if (vb::equalsNoCase(existing->Name(), c->Name()))
             return vb::makeError(32813, "Name conflicts with existing module, project, or object library");

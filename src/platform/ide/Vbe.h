@@ -68,6 +68,9 @@ public:
     // Reads a component from the text of its file; the name comes from "Attribute VB_Name" or
     // the top "Begin" line, the type from the file's extension and header.
     static std::shared_ptr<VBComponent> fromFile(const std::string& winPath, std::string_view text);
+    // The same from the file's lines, split as vb::SplitLines splits its text.
+    static std::shared_ptr<VBComponent> fromLines(const std::string& winPath,
+                                                  const std::vector<std::string_view>& lines);
 
     const std::string& Name() const { return name_; }
     ComponentType Type() const { return type_; }
@@ -162,6 +165,9 @@ public:
     vb::Result<std::shared_ptr<VBComponent>> AddFile(const std::string& winPath);
     // Adds the file from its text, as its holder has it already (nothing is read).
     vb::Result<std::shared_ptr<VBComponent>> AddFileText(const std::string& winPath, std::string_view text);
+    // The same from the file's lines (as VBComponent::fromLines takes them).
+    vb::Result<std::shared_ptr<VBComponent>> AddFileLines(const std::string& winPath,
+                                                          const std::vector<std::string_view>& lines);
     vb::Status Remove(const std::shared_ptr<VBComponent>& component);
 
     References& references() { return references_; }

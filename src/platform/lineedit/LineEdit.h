@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/fs/FileSystem.h"
 #include "vb/Result.h"
@@ -24,6 +25,13 @@ vb::Status SilentIndent(fs::FileSystem& fs, std::string_view path);
 // The same on a file's text: the re-indented text, its lines ending in CR LF (the last one only
 // when the text's last line has a line end).
 std::string SilentIndentText(std::string_view text);
+// A re-indented text with its lines, as vb::SplitLines splits it: each line views `text`, so the
+// holder is filled in place and not moved or copied while the lines are read.
+struct IndentedText {
+    std::string text;
+    std::vector<std::string_view> lines;
+};
+void SilentIndentText(std::string_view text, IndentedText& out);
 
 // Where 0: NewLine becomes the line right after AnchorLine (so of several lines inserted under one
 // anchor the last stands first). Where 1: NewLine becomes the last line of the block AnchorLine

@@ -9,6 +9,7 @@
 // one level deeper than its first line. Every line's old leading blanks are dropped first, so the
 // result does not depend on them: indenting twice gives the same file. Malformed nesting (an End
 // without its opener) never takes a level below zero.
+#include <utility>
 #include <vector>
 
 #include "platform/lineedit/LineEdit.h"
@@ -344,24 +345,46 @@ vb::Status SilentIndent(fs::FileSystem& fs, std::string_view path) {
     return {};
 }
 
-std::string SilentIndentText(std::string_view text) {
+void SilentIndentText(std::string_view text, IndentedText& out) {
     const Lines lines = vb::SplitLines(text);
     const std::vector<int> blanks = indentation(lines);
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool finalLineEnd = !text.empty() && (text.back() == '\r' || text.back() == '\n');
+    // Each line as reindent() leaves it: the leading blanks and tabs become the line's blanks (a
+    // line of blanks only becomes empty); a line kept stays as it is.
+    auto body = [&](std::size_t i) {
         const std::string_view line = lines[i];
-        if (blanks[i] == kKeep) {
-            out += line;
-        } else if (const std::string_view text = leftTrimmed(line); !text.empty()) {
-            // As reindent() leaves it: the leading blanks and tabs become the line's blanks (a
-            // line of blanks only becomes empty).
-            out.append(static_cast<std::size_t>(blanks[i]), ' ');
-            out += text;
-        }
-        if (i + 1 < lines.size() || text.back() == '\r' || text.back() == '\n') out += "\r\n";
+        return blanks[i] == kKeep ? line : leftTrimmed(line);
+    };
+    auto lead = [&](std::size_t i, std::string_view b) {
+        return blanks[i] == kKeep || b.empty() ? std::size_t{0} : static_cast<std::size_t>(blanks[i]);
+    };
+    // The text's size is known before it is built, so it is built without moving and the lines can
+    // view it as they are appended.
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view b = body(i);
+        size += lead(i, b) + b.size() + 2;
     }
-    return out;
+    out.text.clear();
+    out.text.reserve(size);
+    out.lines.clear();
+    out.lines.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view b = body(i);
+        const std::size_t start = out.text.size();
+        out.text.append(lead(i, b), ' ');
+        out.text += b;
+        out.lines.emplace_back(out.text.data() + start, out.text.size() - start);
+        if (i + 1 < lines.size() || finalLineEnd) out.text += "\r\n";
+    }
+    // A last line left empty and unterminated is no line of the result.
+    if (!finalLineEnd && !out.lines.empty() && out.lines.back().empty()) out.lines.pop_back();
+}
+
+std::string SilentIndentText(std::string_view text) {
+    IndentedText out;
+    SilentIndentText(text, out);
+    return std::move(out.text);
 }
 
 }  // namespace platform::lineedit

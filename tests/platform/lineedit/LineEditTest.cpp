@@ -6,6 +6,7 @@
 
 #include "GoldenFile.h"
 #include "platform/lineedit/LineEdit.h"
+#include "vb/Text.h"
 
 namespace fs = platform::fs;
 namespace le = platform::lineedit;
@@ -109,11 +110,17 @@ TEST_F(LineEditTest, SilentIndentTextIndentsAsTheFileIs) {
         "L\r\nEnd\r\n"
         "End\r\nPrivate Sub Form_Load()\r\n\tSelect Case x\r\nCase 1\r\ny\r\nEnd Select\r\nEnd Sub\r\n",
         "Begin VB.Form F\r\n   Begin VB.Label L\r\n",
+        "Sub A()\r\nEnd Sub\r\n \t ",
     };
     for (const std::string& t : texts) {
         ASSERT_TRUE(fs_.writeAll(path_, t));
         ASSERT_TRUE(le::SilentIndent(fs_, path_));
         EXPECT_EQ(le::SilentIndentText(t), text()) << t;
+        // With its lines: the same text, and the lines its split gives (the project reads them).
+        le::IndentedText out;
+        le::SilentIndentText(t, out);
+        EXPECT_EQ(out.text, text()) << t;
+        EXPECT_EQ(out.lines, vb::SplitLines(out.text)) << t;
     }
 }
 
