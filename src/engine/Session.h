@@ -80,6 +80,9 @@ struct RunState {
     // since: a name not in the set has no row yet, so its statistics are appended without a search.
     bool StatsEmptied = false;
     std::set<std::string> StatsWritten;
+    // The companion database's tblFields is empty: emptied by this run's form layout and no field
+    // row added since, so the next form need not empty it again.
+    bool FieldRowsEmpty = false;
     std::string SavedStartupForm;     // StartupForm of the working copy before the run changed it
     bool StartupFormChanged = false;  // the property was set to "(none)" and must be put back
     std::string OptionDigits;         // the eleven option digits handed to InitGlobals
