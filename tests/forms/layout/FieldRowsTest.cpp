@@ -24,8 +24,9 @@ protected:
         dir_ = fs::temp_directory_path() / ("pv_fieldrows_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        ASSERT_TRUE(dao::createSqliteDatabase(path("work.mdb"), "CREATE TABLE tblOrders (ID INTEGER, Item "
-                                                                "VARCHAR(20), Qty SMALLINT);\n")
+        ASSERT_TRUE(dao::createSqliteDatabase(path("work.mdb"),
+                                              "CREATE TABLE tblOrders (ID INTEGER, Item "
+                                              "VARCHAR(20), Qty SMALLINT);\n")
                         .ok());
         ASSERT_TRUE(dao::createSqliteDatabase(path("companion.mdb"),
                                               "CREATE TABLE tblFields (FieldName VARCHAR(64), Type SMALLINT, "
