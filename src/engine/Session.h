@@ -86,6 +86,9 @@ struct RunState {
     // for the run, and the log database they were opened on (see ConversionLog).
     std::map<std::string, std::shared_ptr<platform::dao::Recordset>, std::less<>> LogAppenders;
     std::weak_ptr<platform::dao::Database> LogAppendersDb;
+    // The companion database's tblFields is empty: emptied by this run's form layout and no field
+    // row added since, so the next form need not empty it again.
+    bool FieldRowsEmpty = false;
     std::string SavedStartupForm;     // StartupForm of the working copy before the run changed it
     bool StartupFormChanged = false;  // the property was set to "(none)" and must be put back
     std::string OptionDigits;         // the eleven option digits handed to InitGlobals
