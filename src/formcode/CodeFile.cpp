@@ -145,8 +145,13 @@ bool CodeFile::load() {
     // of the rest are held here until sync() hands the file back: nothing reads the cached file
     // meanwhile.
     const std::string_view text = (*f)->bytes();
-    const std::size_t cut = designerBytes(text, designerLines_);
-    designer_.assign(text.substr(0, cut));
+    std::size_t cut = designer_.size();
+    // A file that still starts with the designer part handed back last (and goes on after it)
+    // has that designer part: it is not read again.
+    if (cut == 0 || text.size() <= cut || text.compare(0, cut, designer_) != 0) {
+        cut = designerBytes(text, designerLines_);
+        designer_.assign(text.substr(0, cut));
+    }
     lines_.clear();
     const auto pieces = vb::SplitLines(text.substr(cut));  // an empty text has no lines
     lines_.reserve(pieces.size());
@@ -178,19 +183,18 @@ void CodeFile::sync() {
     handlerBodies_.clear();
     auto f = files_.file(path_, false);
     if (f) {
-        // Every line ends in CR LF, the last one too.
-        std::string text = std::move(designer_);
-        std::size_t size = text.size();
+        // Every line ends in CR LF, the last one too. The designer part is kept for the next load.
+        std::size_t size = designer_.size();
         for (const auto& l : lines_) size += l.size() + 2;
+        std::string text;
         text.reserve(size);
+        text += designer_;
         for (const auto& l : lines_) {
             text += l;
             text += "\r\n";
         }
         (*f)->assign(text);
     }
-    designer_.clear();
-    designerLines_ = 0;
     lines_.clear();
 }
 
