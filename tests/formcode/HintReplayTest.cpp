@@ -242,6 +242,17 @@ TEST_F(HintReplay, TheDesignerPartCountsInLineNumbersAndSearches) {
         }
         EXPECT_EQ(files_.readAll("C:\\Out\\Lines.frm").value_or(""), c.after);
     }
+    // A designer part changed between two edits through one CodeFile is read again.
+    CodeFile file(files_, "C:\\Out\\Lines.frm");
+    ASSERT_TRUE(file.findProcedure("Form_Load"));
+    file.sync();
+    std::string grown = designer;
+    grown.insert(grown.find("   Enabled"), "   Visible = 0\r\n");
+    ASSERT_TRUE(files_.writeAll("C:\\Out\\Lines.frm", grown + code));
+    const auto load = file.findProcedure("Form_Load");
+    ASSERT_TRUE(load);
+    EXPECT_EQ(file.lineNumber(*load), 12);
+    EXPECT_EQ(file.findLine("Enabled = 0"), 9);
 }
 
 }  // namespace
