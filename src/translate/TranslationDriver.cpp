@@ -235,7 +235,8 @@ public:
         for (std::size_t i = 0; i < lines.size(); ++i) {
             ++st_.TotalLines;
             if (isLayout(lines[i])) {
-                endStatement();
+                // Between statements (the layout's usual case) there is nothing to end.
+                if (!statementLines_.empty()) endStatement();
                 // The layout ahead of the first code line is written as it stands; no rule
                 // reads it again.
                 if (out_.empty()) {
