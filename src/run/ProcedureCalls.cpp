@@ -420,25 +420,17 @@ struct ModuleNames {
     std::vector<LineFacts> lines;  // by code line, from 0; empty for blank and comment lines
 };
 
-// Whether a token may be the word a declaration opens with: every such word (a modifier,
-// Declare, Sub, Function, Property, Type, Enum, Dim, ReDim, Const) has 3 to 8 letters and begins
-// with one of those below. Most lines are told apart by their first token.
-bool MayOpenDeclaration(std::string_view line, const vba::Token& t) {
-    if (t.kind != vba::Tok::Name || t.len < 3 || t.len > 8) return false;
-    switch (line[t.pos] | 0x20) {
-        case 'p':
-        case 'f':
-        case 's':
-        case 'g':
-        case 'd':
-        case 't':
-        case 'e':
-        case 'r':
-        case 'c':
-            return true;
-        default:
-            return false;
-    }
+// Whether a token is a word a declaration opens with: a modifier, Declare, Sub, Function,
+// Property, Type, Enum, Dim, ReDim or Const. Most lines are told apart by their first token.
+bool OpensDeclaration(std::string_view line, const vba::Token& t) {
+    static constexpr std::string_view kWords[] = {"Public",  "Private", "Friend",   "Static",   "Global",
+                                                  "Declare", "Sub",     "Function", "Property", "Type",
+                                                  "Enum",    "Dim",     "ReDim",    "Const"};
+    if (t.kind != vba::Tok::Name) return false;
+    const std::string_view w = t.text(line);
+    for (std::string_view k : kWords)
+        if (k.size() == w.size() && vb::equalsNoCase(w, k)) return true;
+    return false;
 }
 
 // The names one code line declares: procedures (with their parameters), variables, constants,
@@ -448,7 +440,7 @@ void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<st
     const auto& k = toks.list;
     procedure = false;
     isPrivate = false;
-    if (k.empty() || !MayOpenDeclaration(line, k[0])) return;
+    if (k.empty() || !OpensDeclaration(line, k[0])) return;
     std::size_t i = 0;
     while (i < k.size() && (vba::IsWord(line, k[i], "Public") || vba::IsWord(line, k[i], "Private") ||
                             vba::IsWord(line, k[i], "Friend") || vba::IsWord(line, k[i], "Static") ||
