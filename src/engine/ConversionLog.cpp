@@ -48,17 +48,44 @@ void reportFailure(ConversionSession& session, const char* what, const vb::Error
     NoteLogDbFailure(session, std::string(what) + " could not be written: " + e.description, e.number);
 }
 
+// The table's append-only recordset, opened at its first row and kept for the run, so each row
+// costs only its own insert (still committed on its own). Opened anew when the log database was;
+// null, with the reason in error, when it cannot be opened.
+Recordset* appender(ConversionSession& session, const char* table, vb::Error& error) {
+    RunState& run = session.run;
+    if (run.LogAppendersDb.lock() != session.LogDb) {
+        run.LogAppenders.clear();
+        run.LogAppendersDb = session.LogDb;
+    }
+    if (auto kept = run.LogAppenders.find(table); kept != run.LogAppenders.end()) return kept->second.get();
+    auto rs = session.LogDb->OpenRecordset(table, dao::dbOpenDynaset, dao::dbAppendOnly);
+    if (!rs) {
+        error = rs.error();
+        return nullptr;
+    }
+    return run.LogAppenders.emplace(table, std::move(*rs)).first->second.get();
+}
+
+// After a failed row the table's recordset is closed, and the next row opens it again.
+void dropAppender(ConversionSession& session, const char* table) {
+    if (auto kept = session.run.LogAppenders.find(table); kept != session.run.LogAppenders.end()) {
+        kept->second->Close();
+        session.run.LogAppenders.erase(kept);
+    }
+}
+
 void appendRow(ConversionSession& session, const char* table,
                const std::function<void(Recordset&, Steps&)>& setFields) {
     if (!EnsureLogDb(session)) return;
-    auto rs = session.LogDb->OpenRecordset(table, dao::dbOpenDynaset, dao::dbAppendOnly);
-    if (!rs) return reportFailure(session, table, rs.error());
     Steps step;
-    step((*rs)->AddNew());
-    if (step.ok()) setFields(**rs, step);
-    step((*rs)->Update());
-    (*rs)->Close();
-    if (!step.ok()) reportFailure(session, table, step.error);
+    Recordset* rs = appender(session, table, step.error);
+    if (!rs) return reportFailure(session, table, step.error);
+    step(rs->AddNew());
+    if (step.ok()) setFields(*rs, step);
+    step(rs->Update());
+    if (step.ok()) return;
+    dropAppender(session, table);
+    reportFailure(session, table, step.error);
 }
 
 }  // namespace
@@ -94,15 +121,22 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
     const std::string key = vb::LCase(ModuleName);
     const bool appendOnly = session.run.StatsEmptied && session.run.StatsWritten.count(key) == 0;
     // A name written before is looked up among its own rows only, so the cost does not grow
-    // with the rows of the other modules either.
-    auto opened = appendOnly ? session.LogDb->OpenRecordset("tblStats", dao::dbOpenDynaset, dao::dbAppendOnly)
-                             : session.LogDb->OpenRecordset("SELECT * FROM tblStats WHERE ModuleName = '" +
-                                                                vb::Replace(ModuleName, "'", "''") + "'",
-                                                            dao::dbOpenDynaset);
-    if (!opened) {
-        step.error = opened.error();
+    // with the rows of the other modules either. Appended rows go through the table's recordset
+    // kept for the run (see appender).
+    std::unique_ptr<Recordset> searched;
+    Recordset* opened = nullptr;
+    if (appendOnly) {
+        opened = appender(session, "tblStats", step.error);
+    } else if (auto rs = session.LogDb->OpenRecordset(
+                   "SELECT * FROM tblStats WHERE ModuleName = '" + vb::Replace(ModuleName, "'", "''") + "'",
+                   dao::dbOpenDynaset)) {
+        searched = std::move(*rs);
+        opened = searched.get();
     } else {
-        Recordset& rs = **opened;
+        step.error = rs.error();
+    }
+    if (opened) {
+        Recordset& rs = *opened;
         // The name is compared as a value, not pasted into a criterion, so a name with quotes
         // is found too.
         if (appendOnly) {
@@ -130,7 +164,10 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
             step(rs.Update());
             if (!step.ok()) (void)rs.CancelUpdate();
         }
-        rs.Close();
+        if (searched)
+            rs.Close();
+        else if (!step.ok())
+            dropAppender(session, "tblStats");
     }
     if (step.ok()) {
         session.run.StatsWritten.insert(key);

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -31,6 +32,7 @@ class AccessApp;
 }
 namespace platform::dao {
 class Database;
+class Recordset;
 }  // namespace platform::dao
 namespace platform::fs {
 class FileSystem;
@@ -80,6 +82,13 @@ struct RunState {
     // since: a name not in the set has no row yet, so its statistics are appended without a search.
     bool StatsEmptied = false;
     std::set<std::string> StatsWritten;
+    // The log tables' append-only recordsets (by table), opened at the first row of each and kept
+    // for the run, and the log database they were opened on (see ConversionLog).
+    std::map<std::string, std::shared_ptr<platform::dao::Recordset>, std::less<>> LogAppenders;
+    std::weak_ptr<platform::dao::Database> LogAppendersDb;
+    // The companion database's tblFields is empty: emptied by this run's form layout and no field
+    // row added since, so the next form need not empty it again.
+    bool FieldRowsEmpty = false;
     std::string SavedStartupForm;     // StartupForm of the working copy before the run changed it
     bool StartupFormChanged = false;  // the property was set to "(none)" and must be put back
     std::string OptionDigits;         // the eleven option digits handed to InitGlobals

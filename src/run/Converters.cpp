@@ -46,7 +46,8 @@ forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::stri
     layoutOptions.AdoConnectString = s.settings.AdoConnectString;
     layoutOptions.FormNames = &s.FormVbNames;
     forms::layout::AccessFormSource source(*s.AccessApp);
-    forms::layout::RunLayoutServices services(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), &diag);
+    forms::layout::RunLayoutServices services(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), &diag,
+                                              &s.run.FieldRowsEmpty);
     forms::layout::FormConversionEnv env{layoutOptions, source, services, diag};
     return forms::layout::ConvertForm(formName, env);
 }

@@ -119,6 +119,31 @@ std::size_t findFolded(std::string_view text, std::string_view find, std::size_t
         }
         return std::string_view::npos;
     }
+    // A sought text of letters only: an ASCII letter has exactly its two cases in every table,
+    // so the candidates are the places of either, each case found with memchr and the nearer
+    // one tried first.
+    for (std::size_t j = 0; j < find.size(); ++j) {
+        const auto c = static_cast<unsigned char>(find[j]);
+        if (c >= 0x80 || (c | 0x20) < 'a' || (c | 0x20) > 'z') continue;
+        const char* const data = text.data();
+        auto next = [&](char ch, std::size_t i) {
+            if (i > last) return std::string_view::npos;
+            const void* p = std::memchr(data + i + j, ch, last - i + 1);
+            return p ? static_cast<std::size_t>(static_cast<const char*>(p) - data) - j
+                     : std::string_view::npos;
+        };
+        const char small = static_cast<char>(c | 0x20), capital = static_cast<char>(c & ~0x20);
+        std::size_t atSmall = next(small, from), atCapital = next(capital, from);
+        while (atSmall != std::string_view::npos || atCapital != std::string_view::npos) {
+            const std::size_t at = std::min(atSmall, atCapital);
+            if (matches(at)) return at;
+            if (at == atSmall)
+                atSmall = next(small, at + 1);
+            else
+                atCapital = next(capital, at + 1);
+        }
+        return std::string_view::npos;
+    }
     const unsigned char first = static_cast<unsigned char>(find[0]);
     const unsigned char folded = lower[first];
     for (std::size_t i = from; i <= last; ++i)

@@ -181,6 +181,28 @@ TEST_F(ConversionLogTest, WriteModuleStatsFailureShowsOneMessage) {
     EXPECT_NE(ui_.messages[0].text.find("\t"), std::string::npos);
 }
 
+TEST_F(ConversionLogTest, RowsAfterAFailedRowOrAReopenedDatabaseAreWritten) {
+    // The writers keep a table's recordset between rows: a row that failed, and a log database
+    // closed and opened again, must not cost the rows that follow.
+    engine::AddReportOutput(session_, "basMain", 1, "first", 1, "", "");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(hostFile("porta.mdb").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::AddReportOutput(session_, "basMain", 1, "refused", 2, "", "");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    engine::AddReportOutput(session_, "basMain", 1, "after the failure", 3, "", "");
+    session_.LogDb->Close();
+    engine::AddReportOutput(session_, "basMain", 1, "after the reopening", 4, "", "");
+    engine::AddLogEntry(session_, 2, "rptSales", "Detail");
+    auto rs = table("tblReportOutput");
+    std::vector<std::string> lines;
+    for (auto s = rs->MoveFirst(); s.ok() && !rs->IsEOF(); s = rs->MoveNext())
+        lines.push_back(rs->Value("CodeLine")->str());
+    EXPECT_THAT(lines, ::testing::ElementsAre("first", "after the failure", "after the reopening"));
+    EXPECT_EQ(table("tblLog")->RecordCount(), 1);
+}
+
 TEST_F(ConversionLogTest, SecondRunOnTheFolderIsRefusedWithAMessage) {
     auto first = engine::AddinFolderLock::acquire(folder_.string(), 0);
     ASSERT_TRUE(first.ok());

@@ -73,6 +73,10 @@ TEST(Text, InStrWithoutRegardToCase) {
         {1, "a  b", "  ", 2},                   // blanks only
         {1, "x\xC9\xE9", "\xE9\xC9", 2},        // code-page letters only
         {1, "\xC9\xC9t", "\xE9T", 2},           // a code-page letter before an ASCII one
+        {1, "dOcAdOcMd", "DoCmd", 5},           // near misses in both cases
+        {2, "RequERYrequery", "REQUERY", 8},    // past the first match, the other case
+        {1, "Requer", "requery", 0},            // longer than the text
+        {1, "\xC9X\xE9t", "\xE9T", 3},          // the ASCII letter sought after a code-page one
     };
     for (const auto& c : cases)
         EXPECT_EQ(vb::InStr(c.start, c.text, c.find, Compare::Text), c.at) << c.text << " / " << c.find;

@@ -17,6 +17,15 @@ std::string key(std::string_view name) {
     return k;
 }
 
+// Whether two names have the same key, without making the keys.
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+}
+
 bool isFormName(const FormLayoutState& st, std::string_view name) {
     return st.FormNameKeys.count(key(name)) > 0 || (st.FormNames && st.FormNames->hasVbName(name));
 }
@@ -124,10 +133,10 @@ void record(FormLayoutState& st, const std::string& name) {
 void noteRename(FormLayoutState& st, const std::string& accessName, const std::string& vbName) {
     if (st.NamingForm < 0 || static_cast<std::size_t>(st.NamingForm) >= st.LaidOutForms.size()) return;
     const std::string own = engine::MakeIdentifier(accessName).substr(0, MaxControlNameLength);
-    if (accessName.empty() || key(own) == key(vbName)) return;
+    if (accessName.empty() || sameKey(own, vbName)) return;
     auto& renames = st.LaidOutForms[static_cast<std::size_t>(st.NamingForm)].Renames;
     for (auto& [from, to] : renames) {
-        if (key(from) != key(accessName)) continue;
+        if (!sameKey(from, accessName)) continue;
         to = vbName;  // named again (an option group's frame and buttons)
         return;
     }
@@ -148,7 +157,7 @@ void noteBinding(FormLayoutState& st, const std::string& formerName, const std::
     auto source = TextProp(st.CurrentControl, "ControlSource");
     if (!source || source->empty() || source->front() == '=') return;
     for (const auto& [field, name] : bound)
-        if (key(field) == key(*source)) return;
+        if (sameKey(field, *source)) return;
     bound.emplace_back(*source, vbName);
 }
 
@@ -222,7 +231,7 @@ void MakeCtlName(LayoutContext& ctx) {
 
 const std::string* FindControlRename(const ControlRenameList& renames, std::string_view accessName) {
     for (const auto& [from, to] : renames)
-        if (key(from) == key(accessName)) return &to;
+        if (sameKey(from, accessName)) return &to;
     return nullptr;
 }
 

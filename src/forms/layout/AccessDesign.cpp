@@ -125,7 +125,10 @@ void RunLayoutServices::clearFieldRows() {
         fieldRows_->Close();
         fieldRows_.reset();
     }
-    if (companionDb_) (void)companionDb_->Execute("Delete * From tblFields");
+    if (!companionDb_) return;
+    if (fieldRowsEmpty_ && *fieldRowsEmpty_) return;
+    const bool emptied = static_cast<bool>(companionDb_->Execute("Delete * From tblFields"));
+    if (fieldRowsEmpty_) *fieldRowsEmpty_ = emptied;
 }
 
 void RunLayoutServices::addFieldRows(const std::string& recordSource, const std::string& formName) {
@@ -147,6 +150,7 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
         if (!rs) return;
         fieldRows_ = std::move(*rs);
     }
+    if (fieldRowsEmpty_) *fieldRowsEmpty_ = false;
     // The rows of one record source are committed together.
     const bool grouped = static_cast<bool>(companionDb_->BeginTrans());
     for (const auto& f : fields) {

@@ -81,8 +81,13 @@ private:
 class RunLayoutServices : public LayoutServices {
 public:
     RunLayoutServices(platform::fs::FileSystem& fs, platform::dao::Database* workDb,
-                      platform::dao::Database* companionDb, vb::DiagnosticSink* diagnostics = nullptr)
-        : fs_(fs), workDb_(workDb), companionDb_(companionDb), diagnostics_(diagnostics) {}
+                      platform::dao::Database* companionDb, vb::DiagnosticSink* diagnostics = nullptr,
+                      bool* fieldRowsEmpty = nullptr)
+        : fs_(fs),
+          workDb_(workDb),
+          companionDb_(companionDb),
+          diagnostics_(diagnostics),
+          fieldRowsEmpty_(fieldRowsEmpty) {}
     ~RunLayoutServices() override;
     RunLayoutServices(const RunLayoutServices&) = delete;
     RunLayoutServices& operator=(const RunLayoutServices&) = delete;
@@ -104,6 +109,9 @@ private:
     platform::dao::Database* workDb_;
     platform::dao::Database* companionDb_;
     vb::DiagnosticSink* diagnostics_;
+    // Kept by the run across its forms (null: not known): tblFields is empty, emptied by an
+    // earlier clearFieldRows with no row added since.
+    bool* fieldRowsEmpty_;
     std::unique_ptr<platform::dao::Recordset> fieldRows_;  // tblFields, open from the form's first row on
 };
 

@@ -282,29 +282,37 @@ Status SqliteRecordset::Update() {
     std::vector<std::size_t> cols;
     for (std::size_t i = 0; i < fields_.size(); ++i)
         if (changed_[i]) cols.push_back(i);
-    std::string sql;
-    if (mode_ == EditMode::Adding) {
-        sql = "INSERT INTO " + qualifiedTable();
-        if (cols.empty()) {
-            sql += " DEFAULT VALUES";
-        } else {
-            std::string names, params;
-            for (std::size_t k = 0; k < cols.size(); ++k) {
-                names += (k ? ", " : "") + quoteIdent(fields_[cols[k]].Name);
-                params += (k ? ", ?" : "?") + std::to_string(k + 1);
-            }
-            sql += " (" + names + ") VALUES (" + params + ")";
-        }
-    } else {
-        if (cols.empty()) {
-            mode_ = EditMode::None;
-            return {};
-        }
-        sql = "UPDATE " + qualifiedTable() + " SET ";
-        for (std::size_t k = 0; k < cols.size(); ++k)
-            sql += (k ? ", " : "") + quoteIdent(fields_[cols[k]].Name) + " = ?" + std::to_string(k + 1);
-        sql += " WHERE rowid = ?" + std::to_string(cols.size() + 1);
+    if (mode_ == EditMode::Editing && cols.empty()) {
+        mode_ = EditMode::None;
+        return {};
     }
+    // A recordset that adds or edits row after row sets the same fields each time: the statement
+    // text is made again only when the fields or the kind of change differ from the last one.
+    if (cols != updateCols_ || mode_ != updateMode_ || updateSql_.empty()) {
+        std::string sql;
+        if (mode_ == EditMode::Adding) {
+            sql = "INSERT INTO " + qualifiedTable();
+            if (cols.empty()) {
+                sql += " DEFAULT VALUES";
+            } else {
+                std::string names, params;
+                for (std::size_t k = 0; k < cols.size(); ++k) {
+                    names += (k ? ", " : "") + quoteIdent(fields_[cols[k]].Name);
+                    params += (k ? ", ?" : "?") + std::to_string(k + 1);
+                }
+                sql += " (" + names + ") VALUES (" + params + ")";
+            }
+        } else {
+            sql = "UPDATE " + qualifiedTable() + " SET ";
+            for (std::size_t k = 0; k < cols.size(); ++k)
+                sql += (k ? ", " : "") + quoteIdent(fields_[cols[k]].Name) + " = ?" + std::to_string(k + 1);
+            sql += " WHERE rowid = ?" + std::to_string(cols.size() + 1);
+        }
+        updateSql_ = std::move(sql);
+        updateCols_ = cols;
+        updateMode_ = mode_;
+    }
+    const std::string& sql = updateSql_;
     Statement st(conn_->db.get(), sql);
     if (!st.ok()) return conn_->failSqlite(st.prepareCode(), sql);
     for (std::size_t k = 0; k < cols.size(); ++k)

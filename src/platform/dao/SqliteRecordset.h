@@ -120,6 +120,10 @@ private:
     EditMode mode_ = EditMode::None;
     std::vector<vb::Variant> buffer_;
     std::vector<bool> changed_;
+    // The statement of the last Update, the fields it sets and the kind of change it made.
+    std::string updateSql_;
+    std::vector<std::size_t> updateCols_;
+    EditMode updateMode_ = EditMode::None;
 };
 
 }  // namespace platform::dao::sqlite

@@ -9,6 +9,7 @@
 
 #include "platform/dao/Dao.h"
 #include "platform/dao/SqliteDatabase.h"
+#include "vb/Conversions.h"
 
 namespace dao = platform::dao;
 namespace fs = std::filesystem;
@@ -178,6 +179,47 @@ TEST_F(SqliteDatabaseTest, AddNewEditUpdateAndAppendOnly) {
     ASSERT_TRUE((*rs)->Delete().ok());
     auto again = db->OpenRecordset("tblSource");
     EXPECT_EQ((*again)->RecordCount(), 2);
+}
+
+TEST_F(SqliteDatabaseTest, OneRecordsetAddsAndEditsRowsOfDifferentFields) {
+    // Each Update sets the fields given since AddNew or Edit, whatever the one before set.
+    auto db = open(engine_, path("source.mdb"));
+    auto rs = db->OpenRecordset("tblSource", dao::dbOpenDynaset, 0);
+    ASSERT_TRUE(rs.ok());
+    dao::Recordset& r = **rs;
+    struct Change {
+        bool add;
+        std::vector<std::pair<const char*, vb::Variant>> values;
+    };
+    const Change changes[] = {
+        {true, {{"Name", vb::Variant("one")}}},
+        {true, {{"Name", vb::Variant("two")}, {"Kind", vb::Variant(5)}}},
+        {true, {{"Name", vb::Variant("three")}}},
+        {false, {{"Kind", vb::Variant(6)}}},                              // "alpha"
+        {false, {{"Note", vb::Variant("n")}, {"Kind", vb::Variant(8)}}},  // "alpha" again
+        {true, {}},
+    };
+    for (const Change& c : changes) {
+        if (c.add) {
+            ASSERT_TRUE(r.AddNew().ok());
+        } else {
+            ASSERT_TRUE(r.FindFirst("Name", vb::Variant("alpha")).ok());
+            ASSERT_TRUE(r.Edit().ok());
+        }
+        for (const auto& [field, value] : c.values) ASSERT_TRUE(r.SetValue(field, value).ok());
+        ASSERT_TRUE(r.Update().ok());
+    }
+    auto back =
+        db->OpenRecordset("SELECT Name, Kind, Note FROM tblSource ORDER BY rowid", dao::dbOpenSnapshot, 0);
+    ASSERT_TRUE(back.ok());
+    std::vector<std::string> rows;
+    for (auto s = (*back)->MoveFirst(); s.ok() && !(*back)->IsEOF(); s = (*back)->MoveNext()) {
+        std::string row;
+        for (const char* f : {"Name", "Kind", "Note"}) row += vb::textOf(*(*back)->Value(f)) + "|";
+        rows.push_back(row);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"alpha|8|n|", "O'Brien|2|x|", "one|0||", "two|5||", "three|0||",
+                                              "|0||"}));
 }
 
 TEST_F(SqliteDatabaseTest, SeekOnPrimaryKey) {
