@@ -35,9 +35,9 @@ std::string Fold(std::string_view name) {
 
 // Functions and statements of VBA and VB6, and words that stand before "(" in code, that no
 // module declares.
-const std::set<std::string>& BuiltIns() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> s;
+const std::unordered_set<std::string>& BuiltIns() {
+    static const std::unordered_set<std::string> names = [] {
+        std::unordered_set<std::string> s;
         for (const char* n : {"abs",
                               "and",
                               "appactivate",
@@ -308,65 +308,65 @@ const std::set<std::string>& BuiltIns() {
 }
 
 // The global functions and objects of the Access library, for a project that references it.
-const std::set<std::string>& AccessGlobals() {
-    static const std::set<std::string> names = {"nz",
-                                                "eval",
-                                                "reports",
-                                                "modules",
-                                                "tempvars",
-                                                "accesserror",
-                                                "references",
-                                                "currentproject",
-                                                "codeproject",
-                                                "application",
-                                                "docmd",
-                                                "syscmd",
-                                                "dlookup",
-                                                "dcount",
-                                                "dsum",
-                                                "dmax",
-                                                "dmin",
-                                                "davg",
-                                                "dfirst",
-                                                "dlast",
-                                                "dstdev",
-                                                "dstdevp",
-                                                "dvar",
-                                                "dvarp",
-                                                "buildcriteria",
-                                                "hyperlinkpart",
-                                                "currentdb",
-                                                "currentuser",
-                                                "codedb",
-                                                "createcontrol",
-                                                "createform",
-                                                "createreport",
-                                                "createreportcontrol",
-                                                "deletecontrol",
-                                                "guidfromstring",
-                                                "stringfromguid",
-                                                "htmlencode",
-                                                "plaintext",
-                                                "currentdata",
-                                                "codedata",
-                                                "menubar",
-                                                "commandbars",
-                                                "vbe",
-                                                "importxml",
-                                                "exportxml",
-                                                "run",
-                                                "quit",
-                                                "echo",
-                                                "followhyperlink",
-                                                "refreshdatabasewindow",
-                                                "sethiddenattribute",
-                                                "gethiddenattribute",
-                                                "setoption",
-                                                "getoption",
-                                                "runcommand",
-                                                "newcurrentdatabase",
-                                                "opencurrentdatabase",
-                                                "closecurrentdatabase"};
+const std::unordered_set<std::string>& AccessGlobals() {
+    static const std::unordered_set<std::string> names = {"nz",
+                                                          "eval",
+                                                          "reports",
+                                                          "modules",
+                                                          "tempvars",
+                                                          "accesserror",
+                                                          "references",
+                                                          "currentproject",
+                                                          "codeproject",
+                                                          "application",
+                                                          "docmd",
+                                                          "syscmd",
+                                                          "dlookup",
+                                                          "dcount",
+                                                          "dsum",
+                                                          "dmax",
+                                                          "dmin",
+                                                          "davg",
+                                                          "dfirst",
+                                                          "dlast",
+                                                          "dstdev",
+                                                          "dstdevp",
+                                                          "dvar",
+                                                          "dvarp",
+                                                          "buildcriteria",
+                                                          "hyperlinkpart",
+                                                          "currentdb",
+                                                          "currentuser",
+                                                          "codedb",
+                                                          "createcontrol",
+                                                          "createform",
+                                                          "createreport",
+                                                          "createreportcontrol",
+                                                          "deletecontrol",
+                                                          "guidfromstring",
+                                                          "stringfromguid",
+                                                          "htmlencode",
+                                                          "plaintext",
+                                                          "currentdata",
+                                                          "codedata",
+                                                          "menubar",
+                                                          "commandbars",
+                                                          "vbe",
+                                                          "importxml",
+                                                          "exportxml",
+                                                          "run",
+                                                          "quit",
+                                                          "echo",
+                                                          "followhyperlink",
+                                                          "refreshdatabasewindow",
+                                                          "sethiddenattribute",
+                                                          "gethiddenattribute",
+                                                          "setoption",
+                                                          "getoption",
+                                                          "runcommand",
+                                                          "newcurrentdatabase",
+                                                          "opencurrentdatabase",
+                                                          "closecurrentdatabase"};
     return names;
 }
 
@@ -378,8 +378,8 @@ constexpr const char* kFormMethods[] = {
     "scale"};
 
 // Words that begin statements other than calls.
-const std::set<std::string>& StatementWords() {
-    static const std::set<std::string> words = {
+const std::unordered_set<std::string>& StatementWords() {
+    static const std::unordered_set<std::string> words = {
         "attribute", "option",      "implements",  "event",         "raiseevent",  "wend",      "next",
         "loop",      "elseif",      "endif",       "friend",        "global",      "enum",      "type",
         "preserve",  "doevents",    "deftype",     "defint",        "deflng",      "defstr",    "defbool",
@@ -420,6 +420,19 @@ struct ModuleNames {
     std::vector<LineFacts> lines;  // by code line, from 0; empty for blank and comment lines
 };
 
+// Whether a token is a word a declaration opens with: a modifier, Declare, Sub, Function,
+// Property, Type, Enum, Dim, ReDim or Const. Most lines are told apart by their first token.
+bool OpensDeclaration(std::string_view line, const vba::Token& t) {
+    static constexpr std::string_view kWords[] = {"Public",  "Private", "Friend",   "Static",   "Global",
+                                                  "Declare", "Sub",     "Function", "Property", "Type",
+                                                  "Enum",    "Dim",     "ReDim",    "Const"};
+    if (t.kind != vba::Tok::Name) return false;
+    const std::string_view w = t.text(line);
+    for (std::string_view k : kWords)
+        if (k.size() == w.size() && vb::equalsNoCase(w, k)) return true;
+    return false;
+}
+
 // The names one code line declares: procedures (with their parameters), variables, constants,
 // Declare statements, Type and Enum names.
 void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<std::string>& out,
@@ -427,6 +440,7 @@ void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<st
     const auto& k = toks.list;
     procedure = false;
     isPrivate = false;
+    if (k.empty() || !OpensDeclaration(line, k[0])) return;
     std::size_t i = 0;
     while (i < k.size() && (vba::IsWord(line, k[i], "Public") || vba::IsWord(line, k[i], "Private") ||
                             vba::IsWord(line, k[i], "Friend") || vba::IsWord(line, k[i], "Static") ||
@@ -636,10 +650,10 @@ void CheckProcedureCalls(ConversionSession& s) {
                       !vba::IsSymbol(line, k[i + 1], '.') && !vba::IsSymbol(line, k[i + 1], '!') &&
                       k[i + 1].kind != vba::Tok::Symbol) ||
                      vba::IsSymbol(line, k[i + 1], '-') || vba::IsSymbol(line, k[i + 1], '#'));
-                if (!called && !paren && !(statement && !StatementWords().count(Fold(k[i].text(line)))))
-                    continue;
+                if (!called && !paren && !statement) continue;
                 if (i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '.')) continue;
                 const std::string f = Fold(k[i].text(line));
+                if (!called && !paren && StatementWords().count(f)) continue;
                 if (own.local.count(f) || BuiltIns().count(f) || (access && AccessGlobals().count(f)))
                     continue;
                 if (auto p = privates.find(f); p != privates.end() && !global.count(f)) {

@@ -151,6 +151,38 @@ void DropOptionExplicit(platform::fs::FileSystem& files, const std::string& path
 
 }  // namespace
 
+namespace {
+
+// The lines of an intermediate file as the text joined from them splits into. A file that holds
+// its lines hands them over as they stand, unless one holds a line end of its own.
+std::vector<std::string_view> InputLines(platform::fs::MemFile& file, std::size_t& size) {
+    if (file.holdsLines()) {
+        const std::vector<std::string>& held = file.lines();
+        std::vector<std::string_view> lines;
+        lines.reserve(held.size());
+        size = 0;
+        bool whole = true;
+        for (const std::string& l : held) {
+            if (l.find('\n') != std::string::npos || l.find('\r') != std::string::npos) {
+                whole = false;
+                break;
+            }
+            lines.emplace_back(l);
+            size += l.size() + 2;
+        }
+        if (whole) {
+            // Without a final line end, an empty last line adds nothing to the text.
+            if (!file.endsWithLineEnd() && !lines.empty() && lines.back().empty()) lines.pop_back();
+            return lines;
+        }
+    }
+    const std::string& bytes = file.bytes();
+    size = bytes.size();
+    return vb::SplitLines(bytes);
+}
+
+}  // namespace
+
 void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name, int Kind) {
     if (Kind < 1 || Kind > 3) return;
     platform::fs::FileSystem& files = env.files;
@@ -198,10 +230,12 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
     }
     // The intermediate text as the file cache holds it, read in place: nothing below changes it.
     auto inputFile = files.file(intermediate);
-    const std::string_view input = inputFile ? std::string_view((*inputFile)->bytes()) : std::string_view();
+    std::size_t inputSize = 0;
+    const std::vector<std::string_view> lines =
+        inputFile ? InputLines(**inputFile, inputSize) : std::vector<std::string_view>();
     // A class module (its export begins with the class header) is written as a .cls file.
-    const bool isClass =
-        kind == CodeKind::Module && inputFile && StartsWithNoCase(TrimBlanks(input), "VERSION 1.0 CLASS");
+    const bool isClass = kind == CodeKind::Module && inputFile && !lines.empty() &&
+                         StartsWithNoCase(TrimBlanks(lines.front()), "VERSION 1.0 CLASS");
     const std::string extension = isClass ? ".cls" : std::string(OutputExtension(kind));
     // A module never replaces the translated file of another module of this run.
     if (kind == CodeKind::Module) {
@@ -265,7 +299,7 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
         return result;
     }
     static const RulePipeline pipeline = MakeStandardPipeline();
-    const std::string text = TranslateText(input, kind, base, pipeline, ctx);
+    const std::string text = TranslateLines(lines, inputSize, kind, base, pipeline, ctx);
     result.written = engine::CheckFileResult(env.sink, files.writeAll(output, text), "cannot write", output);
     result.supportFlags = ctx.SupportCodeFlags;
     result.formFlags = ctx.formFlags;

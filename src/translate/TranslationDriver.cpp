@@ -222,20 +222,20 @@ public:
             if (s->appliesTo(kind)) stages_.push_back(s.get());
     }
 
-    std::string run(std::string_view input) {
+    std::string run(std::vector<std::string_view> lines, std::size_t inputSize) {
         // Every line is read without the blanks around it: they are taken off once, here.
-        auto lines = vb::SplitLines(input);
         for (std::string_view& l : lines) l = TrimBlanks(l);
         scanDatabaseUse(lines);
         ScanModuleNames(lines, st_);
         st_.DbOpensOther = anyOpensOther_;
         st_.AnyDbOpensOther = anyOpensOther_;
         out_.reserve(lines.size() + 16);
-        head_.reserve(input.size() + input.size() / 8);
+        head_.reserve(inputSize + inputSize / 8);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             ++st_.TotalLines;
             if (isLayout(lines[i])) {
-                endStatement();
+                // Between statements (the layout's usual case) there is nothing to end.
+                if (!statementLines_.empty()) endStatement();
                 // The layout ahead of the first code line is written as it stands; no rule
                 // reads it again.
                 if (out_.empty()) {
@@ -587,7 +587,14 @@ private:
 std::string TranslateText(std::string_view input, CodeKind kind, const std::string& baseName,
                           const RulePipeline& pipeline, TranslationContext& ctx) {
     Loop loop(kind, baseName, pipeline, ctx);
-    return loop.run(input);
+    return loop.run(vb::SplitLines(input), input.size());
+}
+
+std::string TranslateLines(std::vector<std::string_view> lines, std::size_t size, CodeKind kind,
+                           const std::string& baseName, const RulePipeline& pipeline,
+                           TranslationContext& ctx) {
+    Loop loop(kind, baseName, pipeline, ctx);
+    return loop.run(std::move(lines), size);
 }
 
 }  // namespace translate

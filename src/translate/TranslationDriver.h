@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "translate/RuleStage.h"
 #include "translate/TranslationContext.h"
@@ -21,5 +22,9 @@ std::string_view OutputExtension(CodeKind kind);
 // row to ctx.log, runs the pipeline's file passes and returns the finished text (CR LF lines).
 std::string TranslateText(std::string_view input, CodeKind kind, const std::string& baseName,
                           const RulePipeline& pipeline, TranslationContext& ctx);
+// The same for a text given as its lines (without their line ends; `size`: the text's length).
+std::string TranslateLines(std::vector<std::string_view> lines, std::size_t size, CodeKind kind,
+                           const std::string& baseName, const RulePipeline& pipeline,
+                           TranslationContext& ctx);
 
 }  // namespace translate

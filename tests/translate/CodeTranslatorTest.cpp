@@ -68,6 +68,42 @@ TEST_F(CodeTranslatorTest, ModuleIsExportedTranslatedAndLogged) {
     EXPECT_EQ(rows("tblStats"), 1);
 }
 
+// The file cache may hold an intermediate file as bytes or as lines; either way the module reads
+// as the text the file's bytes hold, also when a line holds a line end of its own or the file ends
+// in an empty line without a line end.
+TEST_F(CodeTranslatorTest, IntermediateFileHeldAsLinesTranslatesAsItsText) {
+    struct Case {
+        std::vector<std::string> lines;
+        bool finalLineEnd;
+    };
+    const std::vector<Case> cases = {
+        {{"Sub A()", "  x = 1", "End Sub"}, true},
+        {{"Sub A()", "x = 1", "End Sub", ""}, false},
+        {{"Sub A()", "x = 1", "End Sub", ""}, true},
+        {{"Sub A()", "x = 1\r\nMe.AllowEdits = True", "End Sub"}, true},
+        {{"Sub A()", "x = 1\r", "End Sub"}, false},
+        {{"Sub A()", "x = 1\ny = 2", "End Sub"}, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        std::string text;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            text += c.lines[i] + (i + 1 < c.lines.size() || c.finalLineEnd ? "\r\n" : "");
+        const std::string asBytes = "C:\\Out\\MODU_Bytes" + std::to_string(n) + ".txt";
+        const std::string asLines = "C:\\Out\\MODU_Lines" + std::to_string(n) + ".txt";
+        ASSERT_TRUE(files_.writeAll(asBytes, text).ok());
+        auto file = files_.file(asLines, true);
+        ASSERT_TRUE(file.ok());
+        (*file)->editLines() = c.lines;
+        (*file)->setEndsWithLineEnd(c.finalLineEnd);
+        ASSERT_TRUE((*file)->holdsLines());
+        const TranslationResult fromBytes = translate(asBytes, 2);
+        const TranslationResult fromLines = translate(asLines, 2);
+        EXPECT_EQ(*files_.readAll(fromLines.outputPath), *files_.readAll(fromBytes.outputPath)) << n;
+    }
+}
+
 TEST_F(CodeTranslatorTest, ModulesWhoseNamesCleanAlikeKeepTheirOwnFiles) {
     addModule("A*B", "Sub One()\r\nEnd Sub\r\n");
     addModule("A?B", "Sub Two()\r\nEnd Sub\r\n");

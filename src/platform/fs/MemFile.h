@@ -29,6 +29,8 @@ public:
     // ---- line view ----
     // The lines without their line ends. A file that ends in a line end has no empty last line.
     const std::vector<std::string>& lines();
+    // True when the file holds its line view: lines() then costs nothing.
+    bool holdsLines() const { return linesMode_; }
     // For editing in place: the caller changes the vector; the file is marked changed.
     std::vector<std::string>& editLines();
     // True when the last line has a line end (or the file is empty).
