@@ -23,10 +23,8 @@ namespace platform::lineedit {
 // when it cannot be read.
 vb::Status SilentIndent(fs::FileSystem& fs, std::string_view path);
 // The same on a file's text: the re-indented text, its lines ending in CR LF (the last one only
-// when the text's last line has a line end).
-std::string SilentIndentText(std::string_view text);
-// A re-indented text with its lines, as vb::SplitLines splits it: each line views `text`, so the
-// holder is filled in place and not moved or copied while the lines are read.
+// when the text's last line has a line end), with its lines as vb::SplitLines splits it: each line
+// views `text`, so the holder is filled in place and not moved or copied while the lines are read.
 struct IndentedText {
     std::string text;
     std::vector<std::string_view> lines;

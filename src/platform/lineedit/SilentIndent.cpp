@@ -381,10 +381,4 @@ void SilentIndentText(std::string_view text, IndentedText& out) {
     if (!finalLineEnd && !out.lines.empty() && out.lines.back().empty()) out.lines.pop_back();
 }
 
-std::string SilentIndentText(std::string_view text) {
-    IndentedText out;
-    SilentIndentText(text, out);
-    return std::move(out.text);
-}
-
 }  // namespace platform::lineedit

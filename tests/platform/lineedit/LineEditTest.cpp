@@ -115,8 +115,7 @@ TEST_F(LineEditTest, SilentIndentTextIndentsAsTheFileIs) {
     for (const std::string& t : texts) {
         ASSERT_TRUE(fs_.writeAll(path_, t));
         ASSERT_TRUE(le::SilentIndent(fs_, path_));
-        EXPECT_EQ(le::SilentIndentText(t), text()) << t;
-        // With its lines: the same text, and the lines its split gives (the project reads them).
+        // The same text, and the lines its split gives (the project reads them).
         le::IndentedText out;
         le::SilentIndentText(t, out);
         EXPECT_EQ(out.text, text()) << t;
