@@ -242,6 +242,13 @@ bool addComponent(ConversionSession& s, const std::string& winPath,
     return true;
 }
 
+// Re-indents the translated file and adds it to the project from the re-indented lines.
+bool indentAndAdd(ConversionSession& s, const Converters& c, const std::string& winPath) {
+    platform::lineedit::IndentedText indented;
+    const bool reindented = c.SilentIndent(s, winPath, indented);
+    return addComponent(s, winPath, reindented ? &indented : nullptr);
+}
+
 // The end of an object's trip: what the project's steps changed in the component just added goes
 // into its file in the cache, so the file reaches the disk once, with it (a later change writes
 // it again when the project is saved).
@@ -289,9 +296,7 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename",
                             out + "Macro.txt");
     c.TranslateCode(s, s.code, intermediate, kCodeModule);
-    platform::lineedit::IndentedText indented;
-    const bool reindented = c.SilentIndent(s, out + "MacroCode.bas", indented);
-    addComponent(s, out + "MacroCode.bas", reindented ? &indented : nullptr);
+    indentAndAdd(s, c, out + "MacroCode.bas");
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
 }
@@ -535,9 +540,7 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
                             designerFile);
     c.TranslateCode(s, code, intermediate, kCodeReport);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    platform::lineedit::IndentedText indented;
-    const bool reindented = c.SilentIndent(s, designerFile, indented);
-    addComponent(s, designerFile, reindented ? &indented : nullptr);
+    indentAndAdd(s, c, designerFile);
     engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
     ++s.run.ObjectsDone;
     advance(s, 1, name);
@@ -594,10 +597,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         const std::string moduleFile = !text.outputPath.empty()
                                            ? text.outputPath
                                            : out + (text.baseName.empty() ? n : text.baseName) + ".bas";
-        platform::lineedit::IndentedText indented;
-        const bool reindented = c.SilentIndent(s, moduleFile, indented);
-        if (!addComponent(s, moduleFile, reindented ? &indented : nullptr))
-            s.run.NotConverted.push_back({name, "not added to the project"});
+        if (!indentAndAdd(s, c, moduleFile)) s.run.NotConverted.push_back({name, "not added to the project"});
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
         ++s.run.ObjectsDone;
         advance(s, 1, name);
