@@ -63,6 +63,14 @@ std::string_view leftTrimmed(std::string_view s) {
     return s.substr(b);
 }
 
+// Can the line (without its leading blanks) open or close a block? "Begin", "End" and
+// "EndProperty" start with B or E; a byte outside ASCII is left to the full tests.
+bool mayOpenOrClose(std::string_view t) {
+    if (t.empty()) return false;
+    const char c = asciiLower(t[0]);
+    return c == 'b' || c == 'e' || static_cast<unsigned char>(c) >= 0x80;
+}
+
 // The line (without its leading blanks) ends a block: "End" or "EndProperty".
 bool isBlockEnd(std::string_view t) {
     // Told apart by the first letter first, as in startsNoCase; only then trimmed at the end.
@@ -127,6 +135,9 @@ std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
             int depth = 0;
             for (; i < lines.size(); ++i) {
                 const std::string_view u = leftTrimmed(lines[i]);
+                // Only a line starting with B or E opens or closes a block: the others (most of
+                // them) are passed over at once.
+                if (!mayOpenOrClose(u)) continue;
                 if (startsNoCase(u, "Begin"))
                     ++depth;
                 else if (isBlockEnd(u))

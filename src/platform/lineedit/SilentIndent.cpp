@@ -9,6 +9,7 @@
 // one level deeper than its first line. Every line's old leading blanks are dropped first, so the
 // result does not depend on them: indenting twice gives the same file. Malformed nesting (an End
 // without its opener) never takes a level below zero.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -346,37 +347,40 @@ vb::Status SilentIndent(fs::FileSystem& fs, std::string_view path) {
 }
 
 void SilentIndentText(std::string_view text, IndentedText& out) {
-    const Lines lines = vb::SplitLines(text);
-    const std::vector<int> blanks = indentation(lines);
+    Lines lines = vb::SplitLines(text);
+    std::vector<int> blanks = indentation(lines);
     const bool finalLineEnd = !text.empty() && (text.back() == '\r' || text.back() == '\n');
-    // Each line as reindent() leaves it: the leading blanks and tabs become the line's blanks (a
-    // line of blanks only becomes empty); a line kept stays as it is.
-    auto body = [&](std::size_t i) {
-        const std::string_view line = lines[i];
-        return blanks[i] == kKeep ? line : leftTrimmed(line);
-    };
-    auto lead = [&](std::size_t i, std::string_view b) {
-        return blanks[i] == kKeep || b.empty() ? std::size_t{0} : static_cast<std::size_t>(blanks[i]);
-    };
-    // The text's size is known before it is built, so it is built without moving and the lines can
-    // view it as they are appended.
+    // Each line as reindent() leaves it: its leading blanks and tabs become `blanks` blanks (a line
+    // of blanks only becomes empty); a line kept stays as it is. From here on lines[i] is the text
+    // the line's blanks go before.
     std::size_t size = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view b = body(i);
-        size += lead(i, b) + b.size() + 2;
+        if (blanks[i] == kKeep) {
+            blanks[i] = 0;
+        } else {
+            lines[i] = leftTrimmed(lines[i]);
+            if (lines[i].empty()) blanks[i] = 0;
+        }
+        size += static_cast<std::size_t>(blanks[i]) + lines[i].size() + 2;
     }
-    out.text.clear();
-    out.text.reserve(size);
+    // The text is built in place: it starts as blanks, each line's text is copied after its own,
+    // and the lines view it as they are written.
+    out.text.assign(size, ' ');
     out.lines.clear();
     out.lines.reserve(lines.size());
+    char* const begin = out.text.data();
+    char* at = begin;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view b = body(i);
-        const std::size_t start = out.text.size();
-        out.text.append(lead(i, b), ' ');
-        out.text += b;
-        out.lines.emplace_back(out.text.data() + start, out.text.size() - start);
-        if (i + 1 < lines.size() || finalLineEnd) out.text += "\r\n";
+        const char* const line = at;
+        at += blanks[i];
+        at = std::copy(lines[i].begin(), lines[i].end(), at);
+        out.lines.emplace_back(line, static_cast<std::size_t>(at - line));
+        if (i + 1 < lines.size() || finalLineEnd) {
+            *at++ = '\r';
+            *at++ = '\n';
+        }
     }
+    out.text.resize(static_cast<std::size_t>(at - begin));
     // A last line left empty and unterminated is no line of the result.
     if (!finalLineEnd && !out.lines.empty() && out.lines.back().empty()) out.lines.pop_back();
 }
