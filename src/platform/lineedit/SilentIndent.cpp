@@ -105,34 +105,34 @@ std::size_t indentDesigner(const Lines& lines, std::vector<int>& blanks) {
 
 // ---- code part ----
 
-// The statement text without its comment: a "'" outside a string literal, or a Rem statement.
-std::string_view codeOf(std::string_view s) {
-    s = trimmed(s);
-    if (startsWithWord(s, "Rem")) return {};
-    bool inString = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '"')
-            inString = !inString;
-        else if (!inString && s[i] == '\'')
-            return trimmed(s.substr(0, i));
-    }
-    return s;
-}
-
-// Statements of a logical line, split at ":" outside strings (":=" is a named argument), into out.
-void statements(std::string_view code, std::vector<std::string_view>& out) {
+// The statement text of a logical line without its comment (a "'" outside a string literal, or a
+// Rem statement), and its statements, split at ":" outside strings (":=" is a named argument),
+// into out; both view the line. One pass over the line finds both.
+std::string_view codeStatements(std::string_view s, std::vector<std::string_view>& out) {
     out.clear();
+    s = trimmed(s);
+    if (startsWithWord(s, "Rem")) {
+        out.emplace_back();
+        return {};
+    }
     bool inString = false;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        if (code[i] == '"')
+    std::size_t end = s.size();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') {
             inString = !inString;
-        else if (!inString && code[i] == ':' && (i + 1 >= code.size() || code[i + 1] != '=')) {
-            out.push_back(trimmed(code.substr(start, i - start)));
+        } else if (inString) {
+            continue;
+        } else if (s[i] == '\'') {
+            end = i;
+            break;
+        } else if (s[i] == ':' && (i + 1 >= s.size() || s[i + 1] != '=')) {
+            out.push_back(trimmed(s.substr(start, i - start)));
             start = i + 1;
         }
     }
-    out.push_back(trimmed(code.substr(start)));
+    out.push_back(trimmed(s.substr(start, end - start)));
+    return trimmed(s.substr(0, end));
 }
 
 // Position just after the word "Then" outside strings, or npos.
@@ -194,10 +194,9 @@ public:
             }
             logical = joined;
         }
-        std::string_view code = codeOf(logical);
-        int print = level();
         std::vector<std::string_view>& stmts = stmts_;  // reused from line to line
-        statements(code, stmts);
+        std::string_view code = codeStatements(logical, stmts);
+        int print = level();
         std::size_t next = 0;
         if (!code.empty() && code[0] == '#') {
             print = 0;  // conditional compilation stays at the margin
