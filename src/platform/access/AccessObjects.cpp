@@ -61,6 +61,13 @@ AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, boo
     return slot ? &lines_[slot - 1] : nullptr;
 }
 
+void AccessObject::forgetReads() const {
+    // Swapped out, not cleared: the memory goes with them.
+    std::vector<StoredLines>().swap(lines_);
+    std::vector<std::uint16_t>().swap(slots_);
+    linesMade_ = false;
+}
+
 const std::optional<vb::Variant>& AccessObject::readLines(StoredLines& lines, const PropertyDef& def) {
     if (lines.read) return lines.value;
     lines.read = true;
@@ -286,6 +293,13 @@ vb::Bytes Control::pictureData() const {
 }
 
 // ---- Form ----
+
+void Form::forgetAllReads() const {
+    forgetReads();
+    for (const auto& s : ownedSections_) s->forgetReads();
+    for (const auto& g : ownedGroupLevels_) g->forgetReads();
+    for (const auto& c : ownedControls_) c->forgetReads();
+}
 
 const PropertyTable& Form::table() const {
     return isReport_ ? reportTable() : formTable();
