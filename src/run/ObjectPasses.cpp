@@ -63,6 +63,8 @@ FormPropertyUse propertiesOfCode(const translate::TranslationResult& c) {
 // sort order adds no " Where " or " Order By " to the record source.
 void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m,
                          const std::string& component) {
+    // Most forms use none of them: the procedures' text is not even built.
+    if (!use.OpenArgs && !use.Filter && !use.FilterOn && !use.OrderBy && !use.OrderByOn) return;
     const std::string D = "dat" + component;
     const std::string I = "    ", II = "        ";
     struct Proc {

@@ -52,9 +52,11 @@ AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, boo
                 (own ? lines.own : lines.fallback) = &p;
             }
         };
-        if (block_) lines_.reserve(block_->props.size());
+        // Room for the lines of both blocks at once (a key of both takes one place).
+        const ExportBlock* defaults = defaultBlock();
+        lines_.reserve((block_ ? block_->props.size() : 0) + (defaults ? defaults->props.size() : 0));
         add(block_, true);
-        add(defaultBlock(), false);
+        add(defaults, false);
     }
     const std::size_t position = static_cast<std::size_t>(&def - t.defs.data());
     const std::uint16_t slot = slots_[position];
