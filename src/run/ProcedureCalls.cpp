@@ -597,6 +597,7 @@ void CheckProcedureCalls(ConversionSession& s) {
     std::set<std::string> madePublic;
     // Each line is tokenized again here, as it stands now: a line made Public is read as changed.
     std::vector<std::string> declared;
+    vba::Tokens toks;
     for (platform::ide::VBComponent* c : components) {
         ModuleNames& own = names[c];
         bool inType = false;
@@ -611,7 +612,7 @@ void CheckProcedureCalls(ConversionSession& s) {
                 continued = commentContinued = endsContinued && !line.empty();
                 continue;
             }
-            const vba::Tokens toks = vba::Tokenize(line);
+            vba::Tokenize(line, toks);
             bool procedure = false, isPrivate = false;
             declared.clear();
             Declarations(line, toks, declared, procedure, isPrivate);
