@@ -1,13 +1,14 @@
 // `portavex gui`: the window lives in its own program, portavex-gui beside this one, so that the
 // other commands start without loading Qt. This process becomes that program with the same
 // arguments; it checks them and says what is wrong, as for any other command.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Commands.h"
@@ -29,12 +30,14 @@ int runGui(int argc, char** argv) {
     args.push_back(nullptr);
     ::execv(program.c_str(), args.data());
     const int error = errno;
-    std::cerr << "portavex: cannot run the window program " << program << ": " << std::strerror(error) << "\n";
+    std::cerr << "portavex: cannot run the window program " << program << ": " << std::strerror(error)
+              << "\n";
     return 1;
 #else
     (void)argc;
     (void)argv;
-    std::cerr << "portavex: this build has no Qt window (configured without Qt 6 or with -DPV_BUILD_GUI=OFF)\n";
+    std::cerr
+        << "portavex: this build has no Qt window (configured without Qt 6 or with -DPV_BUILD_GUI=OFF)\n";
     return 1;
 #endif
 }

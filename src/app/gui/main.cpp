@@ -2,4 +2,6 @@
 // `portavex gui ARGS` runs it with the same arguments (app/GuiCommand.cpp).
 #include "addin/qt/HostWindow.h"
 
-int main(int argc, char** argv) { return addin::qt::RunGui(argc, argv); }
+int main(int argc, char** argv) {
+    return addin::qt::RunGui(argc, argv);
+}
