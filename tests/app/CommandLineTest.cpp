@@ -147,12 +147,14 @@ TEST_F(CommandLine, GuiWithoutItsWindowProgramSaysSo) {
     }
 }
 
-// Only the window program loads Qt: the commands that convert start without it.
-TEST_F(CommandLine, TheCommandLineLoadsNoQt) {
+// Only the window program loads Qt, and only a transfer loads libcurl: the commands that convert
+// start without either.
+TEST_F(CommandLine, TheCommandLineStartsWithoutQtOrCurl) {
     RunResult r = run({"--version"}, "LD_TRACE_LOADED_OBJECTS=1");
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(contains(r.out, "libc.so")) << r.out;  // the loader listed what it loads
     EXPECT_FALSE(contains(r.out, "libQt")) << r.out;
+    EXPECT_FALSE(contains(r.out, "libcurl")) << r.out;
 }
 
 // SIGINT and SIGTERM end a run with 128 + the signal, after the "interrupted" line. The signal
