@@ -67,7 +67,7 @@ std::string seconds(long millis) {
 }
 
 // libcurl, loaded by the first transfer: only the update check needs it, and every other command
-// starts without it and the thirty libraries it brings. Its ABI has kept the name libcurl.so.4.
+// starts without it and the many libraries it brings. Its ABI has kept the name libcurl.so.4.
 struct Curl {
     decltype(&curl_easy_init) easy_init = nullptr;
     decltype(&curl_easy_setopt) easy_setopt = nullptr;
