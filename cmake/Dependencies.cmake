@@ -9,6 +9,8 @@ find_package(fmt QUIET)
 find_package(CLI11 QUIET)
 find_package(nlohmann_json QUIET)
 find_package(benchmark QUIET)
+# The program's allocator (see src/app/CMakeLists.txt).
+find_package(mimalloc QUIET)
 if(PV_BUILD_GUI)
   find_package(Qt6 QUIET COMPONENTS Core Gui Widgets Test)
 endif()

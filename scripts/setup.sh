@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config ccache clang clang-format
   libsqlite3-dev sqlite3 mdbtools mdbtools-dev libglib2.0-dev libcurl4-openssl-dev
   qt6-base-dev libcli11-dev libfmt-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
