@@ -147,6 +147,7 @@ bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
 void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationState& st) {
     namespace vba = engine::vba;
     bool inProcedure = false;
+    vba::Tokens toks;  // one for every line
     for (const std::string_view t : lines) {
         if (t.empty() || t[0] == '\'') continue;
         if (StartsWithNoCase(t, "Call AddItems")) {
@@ -162,7 +163,7 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
         // statements inside procedures) are passed over without reading them whole. A lone End
         // (every block of the layout closes with one) declares nothing and closes no procedure.
         if (!OpensWithDeclarationWord(t, inProcedure) || EqualsNoCase(t, "End")) continue;
-        const vba::Tokens toks = vba::Tokenize(t);
+        vba::Tokenize(t, toks);
         const auto& k = toks.list;
         std::size_t i = 0;
         auto word = [&](std::size_t at, std::string_view w) {
