@@ -314,10 +314,12 @@ private:
     // is translated as a statement of its own (its translation may take several lines).
     void translateStatement(std::string line) {
         engine::vba::SingleLineIf parts;
+        // A single-line If begins with its If: any other line is not searched for actions.
         const bool candidate =
-            ContainsNoCase(line, "DoCmd") ||
-            (st_.Kind == CodeKind::Form &&
-             (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") || ContainsNoCase(line, "Requery")));
+            StartsWithNoCase(TrimBlanks(line), "If") &&
+            (ContainsNoCase(line, "DoCmd") ||
+             (st_.Kind == CodeKind::Form && (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") ||
+                                             ContainsNoCase(line, "Requery"))));
         if (!candidate || !engine::vba::SplitSingleLineIf(line, parts)) {
             translateCodeLine(std::move(line));
             return;
