@@ -214,7 +214,7 @@ std::size_t CommentStart(std::string_view line) {
 std::string CodeMask(std::string_view line) {
     std::string out(line);
     // Only string literals and the comment are blanked.
-    if (line.find_first_of("\"'") == npos && !MayHoldRem(line)) return out;
+    if (line.find('"') == npos && line.find('\'') == npos && !MayHoldRem(line)) return out;
     for (const Token& t : Tokenize(line).list) {
         if (t.kind == Tok::String) {
             for (std::size_t k = t.pos + 1; k + 1 < t.end(); ++k) out[k] = ' ';
