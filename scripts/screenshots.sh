@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 exe="$build/src/app/portavex"
-[ -x "$exe" ] || { echo "build first: scripts/build.sh release" >&2; exit 1; }
+# `portavex gui` runs the window program built beside it.
+[ -x "$exe" ] && [ -x "$build/src/app/portavex-gui" ] ||
+  { echo "build first (with Qt 6): scripts/build.sh release" >&2; exit 1; }
 if ! command -v xvfb-run >/dev/null; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get install -y --no-install-recommends xvfb xauth >/dev/null

@@ -7,5 +7,7 @@ namespace app {
 
 int runConvert(int argc, char** argv);
 int runUpdateCheck(int argc, char** argv);
+// Runs the window program beside this one (portavex-gui) in place of this process.
+int runGui(int argc, char** argv);
 
 }  // namespace app

@@ -7,9 +7,6 @@
 #include "Version.h"
 #include "app/Commands.h"
 #include "app/ListCommand.h"
-#ifdef PV_HAVE_GUI
-#include "addin/qt/HostWindow.h"
-#endif
 
 namespace {
 void printUsage(std::ostream& out) {
@@ -45,15 +42,7 @@ int main(int argc, char** argv) {
         return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     if (cmd == "convert") return app::runConvert(argc - 1, argv + 1);
     if (cmd == "update-check") return app::runUpdateCheck(argc - 1, argv + 1);
-    if (cmd == "gui") {
-#ifdef PV_HAVE_GUI
-        return addin::qt::RunGui(argc - 1, argv + 1);
-#else
-        std::cerr
-            << "portavex: this build has no Qt window (configured without Qt 6 or with -DPV_BUILD_GUI=OFF)\n";
-        return 1;
-#endif
-    }
+    if (cmd == "gui") return app::runGui(argc - 1, argv + 1);
     std::cerr << "portavex: unknown command '" << cmd << "'\n";
     printUsage(std::cerr);
     return 2;

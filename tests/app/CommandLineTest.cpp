@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "CommandRun.h"
@@ -125,6 +126,35 @@ TEST_F(CommandLine, GuiWithoutADisplayTellsWhatToDo) {
     if (contains(r.err, "no Qt window")) GTEST_SKIP() << "built without the window";
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "portavex: no display: set DISPLAY or use `portavex convert`\n");
+}
+
+// The window is the program beside portavex: a copy of portavex without it, or beside a file it
+// cannot run, names that file and why in one line.
+TEST_F(CommandLine, GuiWithoutItsWindowProgramSaysSo) {
+    const fs::path bin = dir_ / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(PV_PORTAVEX_EXE, bin / "portavex");
+    fs::permissions(bin / "portavex", fs::perms::owner_all);
+    const fs::path window = fs::canonical(bin) / "portavex-gui";
+    for (const auto& [present, why] :
+         {std::pair{false, "No such file or directory"}, std::pair{true, "Permission denied"}}) {
+        SCOPED_TRACE(why);
+        if (present) std::ofstream(window) << "not a program\n";  // without the right to run it
+        RunResult r = run({"gui", "--connect-mode", "2"}, "", (bin / "portavex").string());
+        if (contains(r.err, "no Qt window")) GTEST_SKIP() << "built without the window";
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "portavex: cannot run the window program " + window.string() + ": " + why + "\n");
+    }
+}
+
+// Only the window program loads Qt, and only a transfer loads libcurl: the commands that convert
+// start without either.
+TEST_F(CommandLine, TheCommandLineStartsWithoutQtOrCurl) {
+    RunResult r = run({"--version"}, "LD_TRACE_LOADED_OBJECTS=1");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(contains(r.out, "libc.so")) << r.out;  // the loader listed what it loads
+    EXPECT_FALSE(contains(r.out, "libQt")) << r.out;
+    EXPECT_FALSE(contains(r.out, "libcurl")) << r.out;
 }
 
 // SIGINT and SIGTERM end a run with 128 + the signal, after the "interrupted" line. The signal

@@ -49,10 +49,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    // Runs portavex with `args`; `env` is put before the command ("VAR=value ...").
-    RunResult run(const std::vector<std::string>& args, const std::string& env = "") {
-        std::string cmd =
-            env + " PORTAVEX_HOME=" + quote((dir_ / "home").string()) + " " + quote(PV_PORTAVEX_EXE);
+    // Runs portavex (or `program`, a copy of it) with `args`; `env` is put before the command
+    // ("VAR=value ...").
+    RunResult run(const std::vector<std::string>& args, const std::string& env = "",
+                  const std::string& program = PV_PORTAVEX_EXE) {
+        std::string cmd = env + " PORTAVEX_HOME=" + quote((dir_ / "home").string()) + " " + quote(program);
         for (const auto& a : args) cmd += " " + quote(a);
         cmd += " >" + quote((dir_ / "stdout").string()) + " 2>" + quote((dir_ / "stderr").string()) +
                " </dev/null";

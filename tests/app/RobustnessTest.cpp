@@ -173,6 +173,20 @@ TEST_F(Robustness, AHostileUpdateServerIsRefusedOrBounded) {
     }
 }
 
+// The HTTP library is loaded by the first transfer: one that cannot be loaded ends the check with
+// its cause, and nothing is fetched.
+TEST_F(Robustness, AnHttpLibraryThatCannotBeLoadedIsNamed) {
+    fs::create_directories(dir_ / "lib");
+    std::ofstream(dir_ / "lib" / "libcurl.so.4") << "not a library\n";
+    RunResult r = run({"update-check", "--yes", "--url", "http://127.0.0.1:9/list"},
+                      updateEnv() + " LD_LIBRARY_PATH=" + pvtest::quote((dir_ / "lib").string()));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "portavex: update check failed: the HTTP library could not be started: " +
+                                    (dir_ / "lib" / "libcurl.so.4").string()))
+        << r.err;
+    EXPECT_TRUE(cacheFiles().empty());
+}
+
 TEST_F(Robustness, SignalsDuringTheUpdateDownloadLeaveNothing) {
     pvtest::TestServer server;
     server.answers["/list"] = {200, updateList("2500", server.url("/stalled.exe"))};

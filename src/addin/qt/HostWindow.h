@@ -92,7 +92,8 @@ private:
     bool connected_ = false;
 };
 
-// `portavex gui`: the window, the add-in connected at start-up. Returns the exit status.
+// `portavex gui` (the program portavex-gui): the window, the add-in connected at start-up. The
+// options follow argv[0]. Returns the exit status.
 int RunGui(int argc, char** argv);
 
 }  // namespace addin::qt

@@ -690,9 +690,11 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
         // With a write-ahead log and no syncing, every commit is still whole once it is handed
         // to the system: a crash or kill of this program leaves the file consistent with the
         // last commit. Only a crash of the machine itself can lose the last commits (or damage
-        // the file, which the next open refuses or has rebuilt).
-        sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        // the file, which the next open refuses or has rebuilt). Syncing is off before the
+        // switch to the log, so that switch (on the first open of a new file) waits for no disk
+        // either.
         sqlite3_exec(raw, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     }
     return std::shared_ptr<Database>(std::make_shared<SqliteDatabase>(std::move(conn)));
 }

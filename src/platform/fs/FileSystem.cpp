@@ -467,7 +467,6 @@ bool FileSystem::writtenByRun(std::string_view winPath) const {
 
 vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
     if (!e.file->dirty()) return {};
-    dirs_.nextOperation();
     markWritten(key);
     const stdfs::path folder = e.host.parent_path();
     const std::string name = e.host.filename().string();
@@ -543,6 +542,9 @@ vb::Status FileSystem::flush(std::string_view winPath) {
 }
 
 vb::Status FileSystem::flushAll() {
+    // One operation: each folder's change times are read once for all its files, and the
+    // listing follows the files written meanwhile.
+    dirs_.nextOperation();
     // Only the files changed since they were last written, in the cache's order; one that
     // could not be written stays on the list for the next time.
     std::vector<std::string> keys;

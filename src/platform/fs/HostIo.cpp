@@ -27,9 +27,12 @@ constexpr std::string_view kTempSuffix = ".tmp~";
 std::atomic<unsigned> gTempCounter{0};
 
 stdfs::path tempNameBeside(const stdfs::path& target) {
+    // The process id is asked for once: it only keeps the names of two processes apart, and a
+    // name that is taken all the same is passed over (the files are created with O_EXCL).
+    static const long pid = static_cast<long>(::getpid());
     char name[64];
     std::snprintf(name, sizeof name, "%.*s%ld-%u%.*s", static_cast<int>(kTempPrefix.size()),
-                  kTempPrefix.data(), static_cast<long>(::getpid()), gTempCounter.fetch_add(1) + 1,
+                  kTempPrefix.data(), pid, gTempCounter.fetch_add(1) + 1,
                   static_cast<int>(kTempSuffix.size()), kTempSuffix.data());
     return target.parent_path() / name;
 }

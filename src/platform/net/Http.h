@@ -1,9 +1,10 @@
-// HTTP GET through libcurl for the update check. Plain http is allowed only for a loopback host
-// (tests serve the update list from 127.0.0.1); every other address must be https. A transfer
-// has a connect time-out, a time-out for the whole transfer and one for a stall (no byte for
-// that long), a size limit (an announced larger size is refused before the body) and a cancel
-// flag that ends it within a tenth of a second; the status must be 2xx. Every handle is closed
-// before a call returns.
+// HTTP GET through libcurl for the update check; libcurl is loaded by the first call (a library
+// that cannot be loaded fails that call with Transfer, naming why). Plain http is allowed only
+// for a loopback host (tests serve the update list from 127.0.0.1); every other address must be
+// https. A transfer has a connect time-out, a time-out for the whole transfer and one for a stall
+// (no byte for that long), a size limit (an announced larger size is refused before the body)
+// and a cancel flag that ends it within a tenth of a second; the status must be 2xx. Every handle
+// is closed before a call returns.
 //
 //     platform::net::Request req;
 //     req.url = "https://updates.example/ProductVersions.ini.htm";
