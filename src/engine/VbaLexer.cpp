@@ -89,8 +89,10 @@ std::size_t NumberEnd(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-Tokens Tokenize(std::string_view s) {
-    Tokens out;
+void Tokenize(std::string_view s, Tokens& out) {
+    out.list.clear();
+    out.codeEnd = 0;
+    out.continued = false;
     auto& toks = out.list;
     // One allocation for a line of ordinary length instead of one at each doubling.
     toks.reserve(std::min<std::size_t>(s.size() / 2 + 1, 24));
@@ -178,6 +180,11 @@ Tokens Tokenize(std::string_view s) {
         }
         break;
     }
+}
+
+Tokens Tokenize(std::string_view s) {
+    Tokens out;
+    Tokenize(s, out);
     return out;
 }
 
@@ -207,7 +214,7 @@ std::size_t CommentStart(std::string_view line) {
 std::string CodeMask(std::string_view line) {
     std::string out(line);
     // Only string literals and the comment are blanked.
-    if (line.find_first_of("\"'") == npos && !MayHoldRem(line)) return out;
+    if (line.find('"') == npos && line.find('\'') == npos && !MayHoldRem(line)) return out;
     for (const Token& t : Tokenize(line).list) {
         if (t.kind == Tok::String) {
             for (std::size_t k = t.pos + 1; k + 1 < t.end(); ++k) out[k] = ' ';

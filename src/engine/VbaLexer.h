@@ -48,6 +48,8 @@ struct Tokens {
 };
 
 Tokens Tokenize(std::string_view line);
+// The same into `out`, whose room is kept: a loop over many lines tokenizes into one Tokens.
+void Tokenize(std::string_view line, Tokens& out);
 
 // Whether the token is the symbol c, or a name equal to word without regard to case.
 bool IsSymbol(std::string_view line, const Token& t, char c);

@@ -1,6 +1,8 @@
 #include "reports/ReportCommands.h"
 
+#include <map>
 #include <set>
+#include <utility>
 
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
@@ -201,6 +203,10 @@ ReportCommandPlan PlanReportCommands(const platform::access::AccessApp& app,
                                      const std::vector<std::string>& reportNames) {
     ReportCommandPlan plan;
     std::set<std::string> taken;  // folded command and grouping names
+    // For each base name and count of grouping levels, the number the next such report tries
+    // first: the names before it were taken, and taken names stay taken, so reports of one base
+    // do not try them all again.
+    std::map<std::pair<std::string, int>, int> nextNumber;
     for (const auto& name : reportNames) {
         if (name.empty()) continue;
         const platform::access::Form* report = app.findReport(name);
@@ -216,13 +222,16 @@ ReportCommandPlan PlanReportCommands(const platform::access::AccessApp& app,
             for (int k = 1; k <= groups; ++k) all.push_back(vb::LCase(GroupingCommandName(command, k)));
             return all;
         };
-        std::string command = base;
-        for (int n = 2;; ++n) {
+        int& next = nextNumber[{base, groups}];
+        if (next == 0) next = 1;  // 1: the base name itself
+        std::string command;
+        for (;; ++next) {
+            command = next == 1 ? base : base + "_" + std::to_string(next);
             bool free = true;
             for (const auto& taken_name : names(command)) free = free && !taken.count(taken_name);
             if (free) break;
-            command = base + "_" + std::to_string(n);
         }
+        ++next;
         for (auto& used : names(command)) taken.insert(std::move(used));
         plan.set(name, command);
     }

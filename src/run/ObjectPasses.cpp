@@ -43,6 +43,14 @@ void leaveOut(ConversionSession& s, const std::string& name, const std::string& 
     s.run.NotConverted.push_back({name, reason});
 }
 
+// The end of an object: its files reach the disk and the cache lets go of their text, so a run
+// holds one object's files at a time (the project keeps the components; a later step that reads
+// a file loads it again).
+void writeObjectFiles(ConversionSession& s, const std::string& out) {
+    engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
+    s.fs->trim();
+}
+
 void advance(ConversionSession& s, int by, const std::string& objectName) {
     s.run.ProgressValue += by;
     if (s.ui) s.ui->progressUpdate(s.run.ProgressValue, objectName);
@@ -63,6 +71,8 @@ FormPropertyUse propertiesOfCode(const translate::TranslationResult& c) {
 // sort order adds no " Where " or " Order By " to the record source.
 void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m,
                          const std::string& component) {
+    // Most forms use none of them: the procedures' text is not even built.
+    if (!use.OpenArgs && !use.Filter && !use.FilterOn && !use.OrderBy && !use.OrderByOn) return;
     const std::string D = "dat" + component;
     const std::string I = "    ", II = "        ";
     struct Proc {
@@ -298,7 +308,7 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     c.TranslateCode(s, s.code, intermediate, kCodeModule);
     indentAndAdd(s, c, out + "MacroCode.bas");
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
+    writeObjectFiles(s, out);
 }
 
 // The controls and named sections of an Access form, with those of the forms its subform
@@ -418,7 +428,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
                 engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
     }
     (void)doCmd.close(obj::Form, name, save::Prompt);
-    engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
+    writeObjectFiles(s, out);
     ++s.run.ObjectsDone;
     advance(s, 3, name);
     return code;
@@ -541,7 +551,7 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     c.TranslateCode(s, code, intermediate, kCodeReport);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     indentAndAdd(s, c, designerFile);
-    engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
+    writeObjectFiles(s, out);
     ++s.run.ObjectsDone;
     advance(s, 1, name);
     return code;
@@ -598,7 +608,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
                                            ? text.outputPath
                                            : out + (text.baseName.empty() ? n : text.baseName) + ".bas";
         if (!indentAndAdd(s, c, moduleFile)) s.run.NotConverted.push_back({name, "not added to the project"});
-        engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
+        writeObjectFiles(s, out);
         ++s.run.ObjectsDone;
         advance(s, 1, name);
     }

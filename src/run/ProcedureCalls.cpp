@@ -405,19 +405,11 @@ struct Procedure {
 
 // What the first look at a code line found: its tokens and the names it declares. The calls are
 // read from the same tokens afterwards; a line changed since (made Public) is read again.
-struct LineFacts {
-    vba::Tokens toks;
-    std::vector<std::string> declared;
-    bool procedure = false;
-    bool isPrivate = false;
-};
-
 // Folded names, looked up by the calls of every code line.
 using NameSet = std::unordered_set<std::string>;
 
 struct ModuleNames {
-    NameSet local;                 // every name the component declares or names as a control
-    std::vector<LineFacts> lines;  // by code line, from 0; empty for blank and comment lines
+    NameSet local;  // every name the component declares or names as a control
 };
 
 // Whether a token is a word a declaration opens with: a modifier, Declare, Sub, Function,
@@ -431,6 +423,20 @@ bool OpensDeclaration(std::string_view line, const vba::Token& t) {
     for (std::string_view k : kWords)
         if (k.size() == w.size() && vb::equalsNoCase(w, k)) return true;
     return false;
+}
+
+// The same asked of the line's first word before the line is tokenized: false only for a line
+// whose first token cannot open a declaration, so most lines are never tokenized for it.
+bool MayOpenDeclaration(std::string_view line) {
+    std::size_t start = 0;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    std::size_t end = start;
+    while (end < line.size() && engine::isIdentifierChar(static_cast<unsigned char>(line[end]))) ++end;
+    vba::Token first;
+    first.kind = vba::Tok::Name;
+    first.pos = start;
+    first.len = end - start;
+    return OpensDeclaration(line, first);
 }
 
 // The names one code line declares: procedures (with their parameters), variables, constants,
@@ -564,21 +570,20 @@ void CheckProcedureCalls(ConversionSession& s) {
             if (!d.name.empty()) AddControlName("Begin " + d.progId + " " + d.name, own.local);
         const bool standard = c->Type() == ComponentType::StdModule;
         const auto& lines = c->codeModule().lines();
-        own.lines.resize(lines.size());
+        std::vector<std::string> declared;
         for (std::size_t n = 0; n < lines.size(); ++n) {
             AddControlNames(lines[n], own.local);
             const std::string_view line = Trim(lines[n]);
-            if (line.empty() || line[0] == '\'') continue;
-            LineFacts& facts = own.lines[n];
-            facts.toks = vba::Tokenize(line);
-            Declarations(line, facts.toks, facts.declared, facts.procedure, facts.isPrivate);
-            const std::vector<std::string>& declared = facts.declared;
+            if (line.empty() || line[0] == '\'' || !MayOpenDeclaration(line)) continue;
+            bool procedure = false, isPrivate = false;
+            declared.clear();
+            Declarations(line, vba::Tokenize(line), declared, procedure, isPrivate);
             for (std::size_t d = 0; d < declared.size(); ++d) {
                 const std::string f = Fold(declared[d]);
                 own.local.insert(f);
                 // The first name of a Public line of a standard module is seen everywhere.
-                if (standard && d == 0 && !facts.isPrivate) global.insert(f);
-                if (standard && d == 0 && facts.procedure && facts.isPrivate)
+                if (standard && d == 0 && !isPrivate) global.insert(f);
+                if (standard && d == 0 && procedure && isPrivate)
                     privates[f].push_back({c.get(), static_cast<int>(n) + 1, true});
             }
         }
@@ -590,7 +595,9 @@ void CheckProcedureCalls(ConversionSession& s) {
             access = true;
     std::map<std::string, std::pair<std::string, int>> missing;  // folded name: spelling, calls
     std::set<std::string> madePublic;
-    std::set<std::pair<platform::ide::VBComponent*, int>> changedLines;  // made Public: read again
+    // Each line is tokenized again here, as it stands now: a line made Public is read as changed.
+    std::vector<std::string> declared;
+    vba::Tokens toks;
     for (platform::ide::VBComponent* c : components) {
         ModuleNames& own = names[c];
         bool inType = false;
@@ -605,18 +612,14 @@ void CheckProcedureCalls(ConversionSession& s) {
                 continued = commentContinued = endsContinued && !line.empty();
                 continue;
             }
-            LineFacts& facts = own.lines[n];
-            if (changedLines.count({c, static_cast<int>(n) + 1})) {
-                facts = LineFacts{};
-                facts.toks = vba::Tokenize(line);
-                Declarations(line, facts.toks, facts.declared, facts.procedure, facts.isPrivate);
-            }
-            const auto& k = facts.toks.list;
+            vba::Tokenize(line, toks);
+            bool procedure = false, isPrivate = false;
+            declared.clear();
+            Declarations(line, toks, declared, procedure, isPrivate);
+            const auto& k = toks.list;
             continued = endsContinued;
             commentContinued = endsContinued && !k.empty() && k.back().kind == vba::Tok::Comment;
             // Declarations call nothing; neither do the members of a Type.
-            const std::vector<std::string>& declared = facts.declared;
-            const bool procedure = facts.procedure;
             if (!k.empty() && vba::IsWord(line, k[0], "End") && k.size() > 1 &&
                 (vba::IsWord(line, k[1], "Type") || vba::IsWord(line, k[1], "Enum"))) {
                 inType = false;
@@ -667,7 +670,6 @@ void CheckProcedureCalls(ConversionSession& s) {
                         std::string changed = *text;
                         changed.replace(at, 8, "Public ");
                         (void)proc.component->codeModule().ReplaceLine(proc.line, changed);
-                        changedLines.insert({proc.component, proc.line});
                         madePublic.insert(f);
                         if (s.diagnostics)
                             s.diagnostics->warning(

@@ -267,10 +267,11 @@ bool Declared(const TranslationState& st, std::string_view name) {
 }
 
 // One line's references, rewritten left to right; a statement-level outcome (a new statement,
-// or the statement commented out with a reason) ends the rewrite.
+// or the statement commented out with a reason) ends the rewrite. `screened` tells whether the
+// keyword screen comments the line out; without it the screen reads the line where a rule asks.
 class LineRewrite {
 public:
-    LineRewrite(LineStep& step, std::vector<std::string>& withTargets, bool screened)
+    LineRewrite(LineStep& step, std::vector<std::string>& withTargets, std::optional<bool> screened)
         : step_(step),
           st_(step.state()),
           ctx_(step.context()),
@@ -344,6 +345,15 @@ private:
         if (p.end() != toks_.list[k].pos) return true;
         return !(p.kind == vba::Tok::Name || p.kind == vba::Tok::Bracket || vba::IsSymbol(line_, p, ')'));
     }
+    // Whether the screen comments the line out. The line is read as it came: the edits are
+    // made only at the end of the rewrite, and a new statement ends it.
+    bool screened() {
+        if (!screened_) {
+            bool attribute = false;
+            screened_ = ScreenLine(line_, attribute, st_) != 0;
+        }
+        return *screened_;
+    }
     // The reference spans the whole statement: it starts the line and nothing follows token last.
     bool wholeStatement(std::size_t first, std::size_t last) const { return first == 0 && last + 1 == n_; }
 
@@ -360,7 +370,7 @@ private:
     void leaveOut(const std::string& reason) {
         done_ = true;
         // A line the screen comments out anyway is left to it.
-        if (screened_) return;
+        if (screened()) return;
         step_.markNotTranslated(1);
         step_.line() += "   ' " + reason;
     }
@@ -411,7 +421,7 @@ private:
                 owner && LayoutControl(st_, engine::DataControlNameOf(*owner)))
                 return;  // read through the data control that carries it, by the form-object rules
         }
-        if (bound_ && !screened_) return replace(k, k + 2, d + ".Recordset!" + m);
+        if (bound_ && !screened()) return replace(k, k + 2, d + ".Recordset!" + m);
         leaveOut("Me." + m + ": no control or field of this form");
     }
 
@@ -519,7 +529,7 @@ private:
     vba::Tokens toks_;
     std::size_t n_ = 0;
     std::string data_;
-    bool screened_ = false;
+    std::optional<bool> screened_;
     bool known_ = true;
     bool bound_ = false;
     bool ado_ = true;
@@ -550,14 +560,13 @@ public:
         // Every reference this stage rewrites has a dot (Me.X, ctl.X, .X inside a With).
         if (line.find('.') == std::string::npos) return true;
         // A line the screen would comment out is rewritten only where that makes it code VB
-        // reads (Me.sub.Form!X, Me.Undo); what has no counterpart is left to the screen.
-        bool attribute = false;
-        const bool screened = ScreenLine(line, attribute, step.state()) != 0;
+        // reads (Me.sub.Form!X, Me.Undo); what has no counterpart is left to the screen, which
+        // reads the line only when a rule asks.
         // The With line's own references belong to the block outside it.
         std::vector<std::string> outer(withTargets_.begin(), StartsWithNoCase(line, "With ")
                                                                  ? withTargets_.end() - 1
                                                                  : withTargets_.end());
-        LineRewrite(step, outer, screened).run();
+        LineRewrite(step, outer, std::nullopt).run();
         return true;
     }
 

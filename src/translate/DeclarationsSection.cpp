@@ -18,9 +18,12 @@ namespace {
 constexpr std::string_view kBlockStart = "'PORTA Declarations Code for ";
 constexpr std::string_view kBlockEnd = "'PORTA End Declarations Code for ";
 
-std::string LineAt(const platform::ide::CodeModule& m, int i) {
-    auto r = m.Lines(i, 1);
-    return r ? *r : std::string();
+// Line i (1-based) as the module holds it, "" out of range; valid until the module changes.
+std::string_view LineAt(const platform::ide::CodeModule& m, int i) {
+    const auto& lines = m.lines();
+    return i >= 1 && static_cast<std::size_t>(i) <= lines.size()
+               ? std::string_view(lines[static_cast<std::size_t>(i) - 1])
+               : std::string_view();
 }
 
 // Strips the scope words so the statement's own keyword is seen.
@@ -52,7 +55,7 @@ void RemoveRepeatedDeclarations(platform::ide::CodeModule& m) {
     int conditionalDepth = 0;
     bool continuing = false;
     for (int i = 1; i <= count;) {
-        const std::string line = LineAt(m, i);
+        const std::string_view line = LineAt(m, i);
         const std::string_view t = TrimBlanks(line);
         const bool wasContinuing = continuing;
         continuing = EndsWithContinuation(t);

@@ -104,14 +104,16 @@ public:
             if (StartsWithNoCase(TrimBlanks(line), w)) st.InTypeBlock = true;
 
         if (ContainsNoCase(line, ".Object")) line = ReplaceInCode(line, ".Object", "");
-        if (!KeepsEmptyParentheses(line, st.InTypeBlock) && line.find("()") != std::string::npos)
+        if (line.find("()") != std::string::npos && !KeepsEmptyParentheses(line, st.InTypeBlock))
             line = ReplaceInCode(line, "()", "");
         // .Attributes and .SourceTableName are fields only on recordset variables: the
         // post-processing pass reads them so; a TableDef, a Relation or an XML node keeps them.
         if (EqualsNoCase(line, "Quit")) line = "End";
         ListAfterUpdateSignature(line);
 
-        if (ContainsNoCase(line, "SysCmd") && ContainsInCode(line, "SysCmd")) {
+        // The SysCmdVB the call becomes still holds "SysCmd": one search serves both rules.
+        const bool sysCmd = ContainsNoCase(line, "SysCmd");
+        if (sysCmd && ContainsInCode(line, "SysCmd")) {
             // Actions the support routine does not carry have no translation.
             for (std::string_view unmapped : kSysCmdWithoutTranslation) {
                 if (ContainsNoCase(line, unmapped) && ContainsInCode(line, unmapped)) {
@@ -123,7 +125,7 @@ public:
             line = engine::vba::ReplaceCode(line, "SysCmd", "SysCmdVB", engine::vba::Place::NotMember);
             ctx.SupportCodeFlags[step.options().IsMDI ? 6 : 7] = true;
         }
-        if (ContainsNoCase(line, "SysCmd"))
+        if (sysCmd)
             for (const auto& [find, value] : kSysCmdConstants)
                 if (ContainsNoCase(line, find)) line = ReplaceInCode(line, find, value);
         if (ContainsNoCase(line, ".TimerInterval"))

@@ -1,6 +1,8 @@
 #include "translate/LineText.h"
 
 #include <algorithm>
+#include <bit>
+#include <stdexcept>
 
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
@@ -36,6 +38,33 @@ std::string FoldAscii(std::string_view text) {
     for (char& c : f)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
     return f;
+}
+
+TextSet::TextSet(const std::vector<std::string_view>& texts) : startingWith_(kBuckets, 0) {
+    if (texts.size() > 64) throw std::length_error("a text set holds at most 64 texts");
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].size() < 2) throw std::length_error("a text of a text set has two characters or more");
+        folded_.push_back(FoldAscii(texts[i]));
+        const auto first = static_cast<unsigned char>(folded_.back()[0]);
+        const auto second = static_cast<unsigned char>(folded_.back()[1]);
+        startingWith_[bucket(first, second)] |= std::uint64_t{1} << i;
+    }
+}
+
+bool TextSet::anyIn(std::string_view line) const {
+    const unsigned char* lower = vb::foldTable();
+    auto fold = [&](std::size_t at) { return lower[static_cast<unsigned char>(line[at])]; };
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        for (std::uint64_t m = startingWith_[bucket(fold(i), fold(i + 1))]; m != 0; m &= m - 1) {
+            const std::string& text = folded_[static_cast<std::size_t>(std::countr_zero(m))];
+            if (line.size() - i < text.size()) continue;
+            // Texts of other beginnings share the bucket: every character is compared.
+            std::size_t k = 0;
+            while (k < text.size() && fold(i + k) == static_cast<unsigned char>(text[k])) ++k;
+            if (k == text.size()) return true;
+        }
+    }
+    return false;
 }
 
 std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string_view replacement) {

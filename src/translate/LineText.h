@@ -67,6 +67,24 @@ private:
 // An ASCII text folded as FoldedLine folds a line: A-Z become a-z.
 std::string FoldAscii(std::string_view text);
 
+// ASCII texts of two characters or more (at most 64), sought together in one pass over a line
+// without regard to case, as FoldedLine seeks them: each place of the line is tried only for the
+// texts that begin with the two characters found there.
+class TextSet {
+public:
+    explicit TextSet(const std::vector<std::string_view>& texts);
+    // Whether the line holds any of the texts.
+    bool anyIn(std::string_view line) const;
+
+private:
+    static constexpr std::size_t kBuckets = 1024;
+    static std::size_t bucket(unsigned char first, unsigned char second) {
+        return (first * 31u + second) % kBuckets;
+    }
+    std::vector<std::string> folded_;
+    std::vector<std::uint64_t> startingWith_;  // per bucket, one bit per text whose start falls in it
+};
+
 // Every occurrence of find replaced, case ignored, left to right; the search resumes after the
 // inserted text, so a replacement is never searched again. An empty find changes nothing.
 std::string ReplaceNoCase(std::string_view s, std::string_view find, std::string_view replacement);

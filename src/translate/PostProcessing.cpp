@@ -1,5 +1,6 @@
 #include "translate/PostProcessing.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/TextHelpers.h"
@@ -98,13 +99,23 @@ std::vector<std::string_view> SplitText(std::string_view s) {
     return lines;
 }
 
-// Whether the text begins with one of the letters (given in lower case), case ignored.
-inline bool BeginsWithOneOf(std::string_view text, std::string_view letters) {
-    if (text.empty()) return false;
-    const char first = static_cast<char>(text[0] | 0x20);
-    for (char c : letters)
-        if (c == first) return true;
-    return false;
+// A set of letters a-z, one bit each, made from the letters given in lower case.
+class Letters {
+public:
+    constexpr explicit Letters(std::string_view lower) {
+        for (char c : lower) bits_ |= std::uint32_t{1} << (c - 'a');
+    }
+    constexpr bool holds(unsigned char c) const {
+        return c >= 'a' && c <= 'z' && (bits_ >> (c - 'a') & 1) != 0;
+    }
+
+private:
+    std::uint32_t bits_ = 0;
+};
+
+// Whether the text begins with one of the letters, case ignored.
+inline bool BeginsWithOneOf(std::string_view text, Letters letters) {
+    return !text.empty() && letters.holds(static_cast<unsigned char>(text[0] | 0x20));
 }
 
 bool IsNameBoundary(const std::string& line, std::size_t pos) {
@@ -151,7 +162,8 @@ private:
         if (view.empty() || view[0] == '\'') return false;
         // The statements read first begin with one of these letters (Dim, Private, Public, Global,
         // Static, Friend, Sub, Function, Property, End): no other line is tried for them.
-        const bool statement = BeginsWithOneOf(view, "dpgsfe");
+        static constexpr Letters kStatementLetters("dpgsfe");
+        const bool statement = BeginsWithOneOf(view, kStatementLetters);
         if (statement && (StartsWithNoCase(view, "Dim") || isScopedDeclaration(view))) {
             line.assign(view);
             declareAdo(line, inDeclarations_ ? moduleAdo_
@@ -220,7 +232,8 @@ private:
             if (t.empty() || t[0] == '\'') continue;
             // Every statement read below begins with one of these letters (Begin, Sub, Function,
             // Property and their modifiers, Set, Dim, Static).
-            if (!BeginsWithOneOf(t, "bpfsd")) continue;
+            static constexpr Letters kScannedLetters("bpfsd");
+            if (!BeginsWithOneOf(t, kScannedLetters)) continue;
             if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc ")) {
                 adoControls_.emplace_back(TrimBlanks(t.substr(23)));
                 continue;

@@ -59,6 +59,13 @@ std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool kee
         for (const Substitution& s : list) f.emplace_back(s.find);
         return f;
     }();
+    // Most lines hold none of the texts sought: they are passed in one pass over the line.
+    static const TextSet sought = [&list] {
+        std::vector<std::string_view> finds;
+        for (const Substitution& s : list) finds.push_back(s.find);
+        return TextSet(finds);
+    }();
+    if (!sought.anyIn(input)) return std::string(input);
     std::string line(input);
     // The line is folded once for all the entries, and again after each replacement.
     FoldedLine foldedLine(line);

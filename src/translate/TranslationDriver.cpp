@@ -109,35 +109,32 @@ bool EndsProcedure(std::string_view line) {
 // Whether the line's first word is one that may open or close a procedure (a modifier, End,
 // Sub, Function or Property) or, outside procedures, declare a name.
 bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
-    // Every word below begins with one of these letters.
+    // The word stands first and ends there: at the line's end or before a character no name holds.
+    auto opensWith = [t](std::string_view w) {
+        return StartsWithNoCase(t, w) &&
+               (t.size() == w.size() || !engine::isIdentifierChar(static_cast<unsigned char>(t[w.size()])));
+    };
     if (t.empty()) return false;
     switch (t[0] | 0x20) {
         case 'p':
+            return opensWith("Public") || opensWith("Private") || opensWith("Property");
         case 'f':
+            return opensWith("Friend") || opensWith("Function");
         case 's':
+            return opensWith("Static") || opensWith("Sub");
         case 'g':
+            return opensWith("Global");
         case 'e':
+            return opensWith("End");
         case 'd':
+            return !inProcedure && (opensWith("Declare") || opensWith("Dim"));
         case 'c':
+            return !inProcedure && opensWith("Const");
         case 'w':
-            break;
+            return !inProcedure && opensWith("WithEvents");
         default:
             return false;
     }
-    // No word below is longer than 10 letters (WithEvents).
-    std::size_t n = 0;
-    while (n < t.size() && n <= 10 && engine::isIdentifierChar(static_cast<unsigned char>(t[n]))) ++n;
-    if (n == 0 || n > 10) return false;
-    static constexpr std::string_view kAnywhere[] = {"Public", "Private", "Friend",   "Static",  "Global",
-                                                     "End",    "Sub",     "Function", "Property"};
-    static constexpr std::string_view kOutside[] = {"Declare", "Dim", "Const", "WithEvents"};
-    const std::string_view first = t.substr(0, n);
-    for (std::string_view w : kAnywhere)
-        if (w.size() == n && EqualsNoCase(first, w)) return true;
-    if (inProcedure) return false;
-    for (std::string_view w : kOutside)
-        if (w.size() == n && EqualsNoCase(first, w)) return true;
-    return false;
 }
 
 // The name a declaration introduces: a procedure or property header, or a module-level Dim,
@@ -147,6 +144,7 @@ bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
 void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationState& st) {
     namespace vba = engine::vba;
     bool inProcedure = false;
+    vba::Tokens toks;  // one for every line
     for (const std::string_view t : lines) {
         if (t.empty() || t[0] == '\'') continue;
         if (StartsWithNoCase(t, "Call AddItems")) {
@@ -162,7 +160,7 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
         // statements inside procedures) are passed over without reading them whole. A lone End
         // (every block of the layout closes with one) declares nothing and closes no procedure.
         if (!OpensWithDeclarationWord(t, inProcedure) || EqualsNoCase(t, "End")) continue;
-        const vba::Tokens toks = vba::Tokenize(t);
+        vba::Tokenize(t, toks);
         const auto& k = toks.list;
         std::size_t i = 0;
         auto word = [&](std::size_t at, std::string_view w) {
@@ -314,10 +312,12 @@ private:
     // is translated as a statement of its own (its translation may take several lines).
     void translateStatement(std::string line) {
         engine::vba::SingleLineIf parts;
+        // A single-line If begins with its If: any other line is not searched for actions.
         const bool candidate =
-            ContainsNoCase(line, "DoCmd") ||
-            (st_.Kind == CodeKind::Form &&
-             (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") || ContainsNoCase(line, "Requery")));
+            StartsWithNoCase(TrimBlanks(line), "If") &&
+            (ContainsNoCase(line, "DoCmd") ||
+             (st_.Kind == CodeKind::Form && (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") ||
+                                             ContainsNoCase(line, "Requery"))));
         if (!candidate || !engine::vba::SplitSingleLineIf(line, parts)) {
             translateCodeLine(std::move(line));
             return;

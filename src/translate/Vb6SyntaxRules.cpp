@@ -167,11 +167,14 @@ std::string DropEmptyStatementAfterThen(std::string_view s) {
 std::string RewriteForVb6Syntax(std::string_view line) {
     if (line.empty() || line[0] == '\'') return std::string(line);
     std::string s(line);
-    if (ContainsNoCase(s, "PtrSafe")) {
-        s = ReplaceWord(s, "PtrSafe", "");
-        s = ReplaceNoCase(s, "Declare  ", "Declare ");
+    // Both 64-bit words hold "Ptr": a line without it is searched for neither.
+    if (ContainsNoCase(s, "Ptr")) {
+        if (ContainsNoCase(s, "PtrSafe")) {
+            s = ReplaceWord(s, "PtrSafe", "");
+            s = ReplaceNoCase(s, "Declare  ", "Declare ");
+        }
+        if (ContainsNoCase(s, "LongPtr")) s = ReplaceWord(s, "LongPtr", "Long");
     }
-    if (ContainsNoCase(s, "LongPtr")) s = ReplaceWord(s, "LongPtr", "Long");
     if (s.find('!') != std::string::npos) s = RewriteBangs(s);
     if (s.find(".[") != std::string::npos) s = RewriteBracketMembers(s);
     if (s.find(':') != std::string::npos) s = DropTrailingSeparator(s);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "translate/KeywordScreen.h"
+#include "translate/LineText.h"
 #include "translate/ReportAndSubstitutionRules.h"
 #include "translate/Vb6SyntaxRules.h"
 
@@ -159,6 +160,21 @@ TEST(PlainSubstitutions, ConditionsAndStringLiterals) {
     EXPECT_EQ(ApplyPlainSubstitutions("x = CurrentDb & \"CurrentDb", false), "x = db & \"CurrentDb");
     EXPECT_EQ(ApplyPlainSubstitutions("Set rs = CurrentDb().OpenRecordset(\"T\", DB_OPEN_DYNASET)", false),
               "Set rs = db.OpenRecordset(\"T\", DBOPENDYNASET)");
+}
+
+TEST(TextSet, FindsAnyTextWithoutRegardToCase) {
+    const translate::text::TextSet set({"ab", "DoCmd."});
+    struct Case {
+        const char* line;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"", false},          {"a", false},   {"AB", true}, {"x = docmd.Close", true},
+        {"x = DoCmd", false},  // the text runs past the line's end
+        {"c$", false},         // the same bucket as "ab", other characters
+        {"a b", false},       {"zzab", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(set.anyIn(c.line), c.holds) << c.line;
 }
 
 TEST(Vb6Syntax, DeclarationsAndBangMembers) {

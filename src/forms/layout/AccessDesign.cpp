@@ -1,5 +1,7 @@
 #include "forms/layout/AccessDesign.h"
 
+#include <utility>
+
 #include "engine/CustomControlMapping.h"
 #include "engine/RowSourceLookup.h"
 #include "engine/SubformQueries.h"
@@ -152,11 +154,11 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
     auto query = workDb_->QueryDefs(recordSource);
     if (query) {
         if (!query->fieldsKnown()) return;
-        fields = query->Fields;
+        fields = std::move(query->Fields);
     } else {
         auto table = workDb_->TableDefs(recordSource);
         if (!table) return;
-        fields = table->Fields;
+        fields = std::move(table->Fields);
     }
     if (fields.empty()) return;
     // One recordset takes the rows of all the form's data controls.

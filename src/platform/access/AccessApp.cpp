@@ -365,6 +365,7 @@ vb::Status DoCmd::close(int objectType, std::string_view objectName, int saveOpt
                 f->open_ = false;
                 f->openArgs_.clear();
                 if (saveOption == save::No) f->assigned_.clear();
+                f->forgetAllReads();
                 open.erase(it);
                 return true;
             }

@@ -52,13 +52,22 @@ AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, boo
                 (own ? lines.own : lines.fallback) = &p;
             }
         };
-        if (block_) lines_.reserve(block_->props.size());
+        // Room for the lines of both blocks at once (a key of both takes one place).
+        const ExportBlock* defaults = defaultBlock();
+        lines_.reserve((block_ ? block_->props.size() : 0) + (defaults ? defaults->props.size() : 0));
         add(block_, true);
-        add(defaultBlock(), false);
+        add(defaults, false);
     }
     const std::size_t position = static_cast<std::size_t>(&def - t.defs.data());
     const std::uint16_t slot = slots_[position];
     return slot ? &lines_[slot - 1] : nullptr;
+}
+
+void AccessObject::forgetReads() const {
+    // Swapped out, not cleared: the memory goes with them.
+    std::vector<StoredLines>().swap(lines_);
+    std::vector<std::uint16_t>().swap(slots_);
+    linesMade_ = false;
 }
 
 const std::optional<vb::Variant>& AccessObject::readLines(StoredLines& lines, const PropertyDef& def) {
@@ -286,6 +295,13 @@ vb::Bytes Control::pictureData() const {
 }
 
 // ---- Form ----
+
+void Form::forgetAllReads() const {
+    forgetReads();
+    for (const auto& s : ownedSections_) s->forgetReads();
+    for (const auto& g : ownedGroupLevels_) g->forgetReads();
+    for (const auto& c : ownedControls_) c->forgetReads();
+}
 
 const PropertyTable& Form::table() const {
     return isReport_ ? reportTable() : formTable();

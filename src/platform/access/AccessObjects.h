@@ -58,6 +58,10 @@ public:
     const std::string& sourceFile() const { return file_; }
     int sourceLine() const { return line_; }
 
+    // Lets go of the values read so far (they are read again from the lines when asked for):
+    // a closed form's objects keep nothing of the reads made while it was open.
+    void forgetReads() const;
+
 protected:
     AccessObject() = default;
     friend class ModelBuilder;
@@ -241,6 +245,8 @@ private:
     friend class DoCmd;
     const PropertyTable& table() const override;
     std::optional<vb::Variant> derived(const PropertyDef& def) const override;
+    // forgetReads() of the form and of its sections, group levels and controls.
+    void forgetAllReads() const;
 
     bool isReport_ = false;
     AccessApp* app_ = nullptr;

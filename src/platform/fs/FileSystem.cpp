@@ -423,9 +423,16 @@ vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
     }
     if (stdfs::is_directory(st)) return vbError(PathFileAccessError);
     if (stdfs::is_regular_file(st)) {
-        std::ifstream in(*host, std::ios::binary);
+        std::ifstream in(*host, std::ios::binary | std::ios::ate);
         if (!in) return vbError(vb::err::PermissionDenied);
-        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // One read of the file's size, not a string grown a character at a time.
+        std::string data;
+        if (const std::streamoff size = in.tellg(); size > 0) {
+            data.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            in.read(data.data(), size);
+            data.resize(static_cast<std::size_t>(in.gcount()));
+        }
         if (in.bad()) return vbError(PathFileAccessError);
         auto& e = cache_[r.key];
         e.host = *host;

@@ -7,15 +7,15 @@
 namespace platform::ide {
 namespace {
 
-std::string trimLeft(const std::string& s) {
+std::string_view trimLeft(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     return s.substr(i);
 }
 
-bool startsWithWord(const std::string& s, const char* word, std::string* rest) {
-    std::size_t n = std::char_traits<char>::length(word);
-    if (s.size() < n || !vb::equalsNoCase(std::string_view(s).substr(0, n), word)) return false;
+bool startsWithWord(std::string_view s, std::string_view word, std::string_view* rest) {
+    const std::size_t n = word.size();
+    if (s.size() < n || !vb::equalsNoCase(s.substr(0, n), word)) return false;
     if (s.size() > n && s[n] != ' ' && s[n] != '\t') return false;
     if (rest) *rest = trimLeft(s.substr(n));
     return true;
@@ -24,9 +24,9 @@ bool startsWithWord(const std::string& s, const char* word, std::string* rest) {
 }  // namespace
 
 bool isProcedureHeader(const std::string& line) {
-    std::string s = trimLeft(line);
-    std::string rest;
-    for (const char* scope : {"Public", "Private", "Friend", "Global"}) {
+    std::string_view s = trimLeft(line);
+    std::string_view rest;
+    for (std::string_view scope : {"Public", "Private", "Friend", "Global"}) {
         if (startsWithWord(s, scope, &rest)) {
             s = rest;
             break;
@@ -55,7 +55,7 @@ int countDeclarationLines(const std::vector<std::string>& lines) {
         return static_cast<int>(first);
     }
     while (first > 0) {
-        std::string t = trimLeft(lines[first - 1]);
+        const std::string_view t = trimLeft(lines[first - 1]);
         if (t.empty() || t[0] == '\'' || startsWithWord(t, "Rem", nullptr))
             --first;
         else
