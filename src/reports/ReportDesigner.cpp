@@ -229,7 +229,8 @@ std::string ConvertReport(const ReportConversionEnv& env, const std::string& rep
             env.OutputFolder + engine::ReportFileBase(reportName, env.DesignerName) + ".dsr";
         if (env.fs->exists(path))
             engine::CheckFileResult(env.diagnostics, env.fs->kill(path), "cannot delete", path);
-        if (auto st = env.fs->writeAll(path, designer.text + "\r\n"); !st && env.diagnostics)
+        designer.text += "\r\n";
+        if (auto st = env.fs->writeAll(path, designer.text); !st && env.diagnostics)
             env.diagnostics->error(path, 0, "cannot write the report designer: " + st.error().description);
     }
     doCmd.echo(true);

@@ -74,7 +74,15 @@ void Line(std::string& item, std::string_view line) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + vb::Replace(text, "\"", "\"\"") + "\"";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';  // doubled
+        out += c;
+    }
+    out += '"';
+    return out;
 }
 
 void BorderLine(std::string& item, const platform::access::Control& c) {

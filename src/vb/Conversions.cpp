@@ -1,6 +1,7 @@
 #include "vb/Conversions.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -372,16 +373,25 @@ Result<std::int16_t> toInteger(std::int64_t value) {
     return static_cast<std::int16_t>(value);
 }
 
+namespace {
+
+// Upper-case hexadecimal digits of an unsigned value, without leading zeros.
+std::string upperHex(std::uint32_t n) {
+    char buf[8];
+    char* end = std::to_chars(buf, buf + sizeof buf, n, 16).ptr;
+    for (char* p = buf; p != end; ++p)
+        if (*p >= 'a' && *p <= 'f') *p = static_cast<char>(*p - 'a' + 'A');
+    return std::string(buf, end);
+}
+
+}  // namespace
+
 std::string Hex(std::int32_t n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(static_cast<std::uint32_t>(n)));
-    return buf;
+    return upperHex(static_cast<std::uint32_t>(n));
 }
 
 std::string Hex(std::int16_t n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(static_cast<std::uint16_t>(n)));
-    return buf;
+    return upperHex(static_cast<std::uint16_t>(n));
 }
 
 std::string Oct(std::int32_t n) {

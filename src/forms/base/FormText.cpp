@@ -27,19 +27,20 @@ std::string Quoted(std::string_view value) {
     std::string out;
     out.reserve(value.size() + 2);
     out += '"';
+    std::size_t copied = 0;  // the characters before this one are in `out`
     for (std::size_t i = 0; i < value.size(); ++i) {
-        char c = value[i];
+        const char c = value[i];
+        if (c != '"' && c != '\r' && c != '\n') continue;
+        out.append(value.substr(copied, i - copied));
         if (c == '"') {
             out += "\"\"";
-        } else if (c == '\r') {
-            if (i + 1 < value.size() && value[i + 1] == '\n') ++i;
-            out += ' ';
-        } else if (c == '\n') {
-            out += ' ';
         } else {
-            out += c;
+            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+            out += ' ';
         }
+        copied = i + 1;
     }
+    out.append(value.substr(copied));
     out += '"';
     return out;
 }

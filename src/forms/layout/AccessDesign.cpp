@@ -18,14 +18,28 @@ namespace forms::layout {
 namespace access = platform::access;
 namespace dao = platform::dao;
 
+namespace {
+
+// A property read once and kept: `memo` holds the object's answer from the first read on.
+const vb::Result<vb::Variant>& readOnce(const access::AccessObject& object, std::string_view name,
+                                        std::optional<vb::Result<vb::Variant>>& memo) {
+    if (!memo) memo = object.prop(name);
+    return *memo;
+}
+
+bool isName(std::string_view name) {
+    return name.size() == 4 && vb::equalsNoCase(name, "Name");
+}
+
+}  // namespace
+
 vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const {
     auto once = [&](std::optional<vb::Result<vb::Variant>>& memo) -> const vb::Result<vb::Variant>& {
-        if (!memo) memo = object_->prop(name);
-        return *memo;
+        return readOnce(*object_, name, memo);
     };
     switch (name.size()) {
         case 4:
-            if (vb::equalsNoCase(name, "Name")) return once(name_);
+            if (isName(name)) return once(name_);
             break;
         case 7:
             if (vb::equalsNoCase(name, "Section")) return once(section_);
@@ -81,6 +95,7 @@ AccessFormView::AccessFormView(const access::Form& form) : form_(form) {
 }
 
 vb::Result<vb::Variant> AccessFormView::property(std::string_view name) const {
+    if (isName(name)) return readOnce(form_, name, name_);
     return form_.prop(name);
 }
 

@@ -63,6 +63,8 @@ private:
     const platform::access::Form& form_;
     std::vector<std::unique_ptr<AccessObjectView>> controls_;
     std::unordered_map<int, std::unique_ptr<AccessObjectView>> sections_;
+    // The form's Name, which the layout compares with every control's parent: read once.
+    mutable std::optional<vb::Result<vb::Variant>> name_;
 };
 
 // Opens forms through DoCmd.OpenForm (design view, hidden) and Forms(name).

@@ -188,8 +188,6 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
 void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, bool tabPass) {
     auto& st = ctx.state;
     const DesignObject& ctl = *st.CurrentControl;
-    auto formObjectName = TextProp(st.CurrentForm, "Name");
-    const std::string formObject = formObjectName ? *formObjectName : std::string();
     switch (kind) {
         case Label:
             controls::WriteLabel(ctx);
@@ -213,6 +211,8 @@ void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, 
                 auto parentKind = LongProp(ctl.parent(), "ControlType");
                 if (parentKind && *parentKind == TabPage) controls::WriteOptionButton(ctx, formName);
             } else {
+                auto formObjectName = TextProp(st.CurrentForm, "Name");
+                const std::string formObject = formObjectName ? *formObjectName : std::string();
                 auto parentName = TextProp(ctl.parent(), "Name");
                 if (parentName && *parentName == formObject) controls::WriteOptionButton(ctx, formName);
             }
@@ -277,7 +277,8 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
         const DesignObject& ctl = form.control(i);
         st.CurrentControl = &ctl;
         if (onTabPage(ctl, formObject)) continue;
-        if (auto k = LongProp(&ctl, "ControlType"); k && *k == TabControl) continue;
+        const auto kind = LongProp(&ctl, "ControlType");
+        if (kind && *kind == TabControl) continue;
 
         auto section = LongProp(&ctl, "Section");
         if (section) {
@@ -314,7 +315,6 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
             }
         }
 
-        auto kind = LongProp(&ctl, "ControlType");
         if (!kind) continue;
         DispatchControl(ctx, formName, *kind, false);
     }

@@ -297,14 +297,17 @@ int CountControlNames(std::span<const std::string_view> parts) {
     std::unordered_set<std::string> names;
     bool first = true;
     for (std::string_view text : parts) {
-        std::size_t pos = 0;
-        while (pos < text.size()) {
-            std::size_t end = text.find('\n', pos);
+        // Only a line that begins (after blanks) with "Begin " names a control: the text is
+        // searched for those words, and a hit with only blanks before it on its line is read.
+        for (std::size_t hit = text.find("Begin "); hit != std::string_view::npos;
+             hit = text.find("Begin ", hit)) {
+            std::size_t start = hit;
+            while (start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\t')) --start;
+            std::size_t end = text.find('\n', hit);
             if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(pos, end - pos);
-            pos = end + 1;
-            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-            if (line.empty() || line.front() != 'B') continue;  // not a "Begin " line
+            std::string_view line = text.substr(hit, end - hit);
+            hit = end;
+            if (start > 0 && text[start - 1] != '\n') continue;  // words inside a line
             while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
             if (line.size() < 7 || line.substr(0, 6) != "Begin ") continue;
             std::string_view rest = line.substr(6);

@@ -339,9 +339,13 @@ std::string decodeExportBytes(std::string_view raw, const std::string& codePage,
 }
 
 std::string unescapeExportString(std::string_view s) {
+    // Most texts hold no escape: the part before the first backslash is copied at once.
+    const std::size_t first = s.find('\\');
+    if (first == std::string_view::npos) return std::string(s);
     std::string out;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    out.append(s.substr(0, first));
+    for (std::size_t i = first; i < s.size(); ++i) {
         char c = s[i];
         if (c != '\\' || i + 1 >= s.size()) {
             out.push_back(c);
