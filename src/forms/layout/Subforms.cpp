@@ -314,7 +314,8 @@ int CountControlNames(std::span<const std::string_view> parts) {
             std::size_t space = rest.find(' ');
             if (space == std::string_view::npos) continue;
             std::string_view cls = rest.substr(0, space);
-            if (cls.find('.') == std::string_view::npos && cls.front() != '{') continue;
+            // A class is "Library.Class" or a GUID; two blanks after "Begin" name none.
+            if (cls.empty() || (cls.find('.') == std::string_view::npos && cls.front() != '{')) continue;
             if (first) {  // the form itself
                 first = false;
                 continue;

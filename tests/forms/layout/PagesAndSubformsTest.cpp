@@ -552,6 +552,8 @@ TEST(FormFile, NamesAreCountedAsVb6CountsThem) {
          1},
         {"a class given by its GUID",
          "Begin VB.Form F\r\nBegin {C932BA88-4374-101B-A56C-00AA003668DC} mskA\r\nEnd\r\nEnd\r\n", 1},
+        {"a Begin line with no class before its name",
+         "Begin VB.Form F\r\nBegin  lblA\r\nEnd\r\nBegin VB.Label lblB\r\nEnd\r\nEnd\r\n", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(CountControlNames(c.text), c.names) << c.what;
 }
