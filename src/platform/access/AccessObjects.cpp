@@ -30,7 +30,7 @@ int asInt(const vb::Variant& v, int fallback) {
 AccessObject::~AccessObject() = default;
 
 AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, bool& indexed) const {
-    const PropertyTable& t = table();
+    const PropertyTable& t = kindTable();
     const std::less<const PropertyDef*> before;
     indexed = !before(&def, t.defs.data()) && before(&def, t.defs.data() + t.defs.size());
     if (!indexed) return nullptr;
@@ -142,7 +142,7 @@ vb::Variant AccessObject::storedOrDefault(const PropertyDef& def) const {
 }
 
 vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const {
-    const PropertyDef* def = table().find(propertyName);
+    const PropertyDef* def = kindTable().find(propertyName);
     if (!def) return unknownProperty(propertyName);
     for (const auto& [n, v] : assigned_)
         if (equalNoCase(n, def->name)) return v;
@@ -155,7 +155,7 @@ vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const 
 }
 
 PropertySource AccessObject::propSource(std::string_view propertyName) const {
-    const PropertyDef* def = table().find(propertyName);
+    const PropertyDef* def = kindTable().find(propertyName);
     if (!def) return PropertySource::Missing;
     for (const auto& a : assigned_)
         if (equalNoCase(a.first, def->name)) return PropertySource::RunTime;
@@ -172,7 +172,7 @@ PropertySource AccessObject::propSource(std::string_view propertyName) const {
 
 std::vector<std::string> AccessObject::propertyNames() const {
     std::vector<std::string> names;
-    for (const auto& d : table().defs) names.push_back(d.name);
+    for (const auto& d : kindTable().defs) names.push_back(d.name);
     return names;
 }
 
@@ -189,18 +189,17 @@ const PropertyTable& GroupLevel::table() const {
 // ---- Control ----
 
 const PropertyTable& Control::table() const {
-    if (!table_) table_ = &controlTable(controlType_);
-    return *table_;
+    return controlTable(controlType_);
 }
 
 std::optional<vb::Variant> Control::derived(const PropertyDef& def) const {
-    const std::string& n = def.name;
+    const std::string_view n = def.name;
     if (n == "ControlType") return vb::Variant::byte(static_cast<std::uint8_t>(controlType_ & 0xFF));
     if (n == "Section") return vb::Variant::integer(static_cast<std::int16_t>(section_));
     if (n == "BorderStyle") {
         if (auto own = stored(def)) return own;
-        const PropertyDef* oldDef = table().find("OldBorderStyle");
-        const PropertyDef* lineDef = table().find("BorderLineStyle");
+        const PropertyDef* oldDef = kindTable().find("OldBorderStyle");
+        const PropertyDef* lineDef = kindTable().find("BorderLineStyle");
         int old = oldDef ? asInt(storedOrDefault(*oldDef), 1) : 1;
         int line = lineDef ? asInt(storedOrDefault(*lineDef), 0) : 0;
         int style = old == 0 ? 0 : (line >= 2 && line <= 7 ? line : 1);
@@ -211,8 +210,8 @@ std::optional<vb::Variant> Control::derived(const PropertyDef& def) const {
         // write for every control (LayoutCachedWidth is Left + Width), then the kind's size.
         if (auto own = stored(def)) return own;
         const bool width = n == "Width";
-        const PropertyDef* cached = table().find(width ? "LayoutCachedWidth" : "LayoutCachedHeight");
-        const PropertyDef* origin = table().find(width ? "Left" : "Top");
+        const PropertyDef* cached = kindTable().find(width ? "LayoutCachedWidth" : "LayoutCachedHeight");
+        const PropertyDef* origin = kindTable().find(width ? "Left" : "Top");
         if (cached && origin) {
             if (auto extent = stored(*cached)) {
                 const int size = asInt(*extent, 0) - asInt(storedOrDefault(*origin), 0);
@@ -223,7 +222,7 @@ std::optional<vb::Variant> Control::derived(const PropertyDef& def) const {
     }
     if (n == "FontBold") {
         if (auto own = stored(def)) return own;
-        const PropertyDef* w = table().find("FontWeight");
+        const PropertyDef* w = kindTable().find("FontWeight");
         return vb::Variant(w && asInt(storedOrDefault(*w), 400) >= 700);
     }
     if (n == "SourceObject") {
@@ -308,7 +307,7 @@ const PropertyTable& Form::table() const {
 }
 
 std::optional<vb::Variant> Form::derived(const PropertyDef& def) const {
-    const std::string& n = def.name;
+    const std::string_view n = def.name;
     if (n == "Name") return vb::Variant(name_);
     if (n == "HasModule") {
         if (auto own = stored(def)) return own;

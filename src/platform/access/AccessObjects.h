@@ -68,6 +68,11 @@ protected:
 
     // The property table of this object's kind.
     virtual const PropertyTable& table() const = 0;
+    // table(), asked once: the kind does not change once the object is built.
+    const PropertyTable& kindTable() const {
+        if (!kindTable_) kindTable_ = &table();
+        return *kindTable_;
+    }
     // The form's default block for this control kind, or nullptr.
     virtual const ExportBlock* defaultBlock() const { return nullptr; }
     // Values the object model computes (ControlType, Section, BorderStyle, ...).
@@ -105,6 +110,7 @@ private:
     // For each property of the table, 1 + its place in lines_, or 0 when no line holds it.
     mutable std::vector<std::uint16_t> slots_;
     mutable bool linesMade_ = false;
+    mutable const PropertyTable* kindTable_ = nullptr;
 };
 
 // A report's or form's section: 0 detail, 1/2 header/footer, 3/4 page header/footer, for group
@@ -175,7 +181,6 @@ private:
     std::vector<Control*> children_;
     int section_ = 0;
     const ExportBlock* defaults_ = nullptr;
-    mutable const PropertyTable* table_ = nullptr;  // the kind's table, found on the first read
 };
 
 // A code module: a standard or class module, or the module of a form or report. The view hides

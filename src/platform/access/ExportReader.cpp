@@ -512,7 +512,7 @@ private:
         // Read in place; a property left out is taken off again.
         std::vector<ExportProperty>& into = target();
         ExportProperty& p = into.emplace_back();
-        p.key = std::string(key);
+        p.key.assign(key);
         p.line = lineNo;
         if (value == "Begin") {
             p.value.kind = ExportValue::Kind::Blob;
@@ -561,7 +561,7 @@ private:
             }
         } else {
             p.value.kind = ExportValue::Kind::Number;
-            p.value.text = std::string(value);
+            p.value.text.assign(value);
         }
     }
 

@@ -589,8 +589,11 @@ vb::Variant convertStored(const PropertyDef& def, const ExportValue& value, bool
     ok = true;
     using K = ExportValue::Kind;
     auto number = [&]() -> std::optional<double> {
-        if (value.kind == K::Number || value.kind == K::Text) return parseExportNumber(value.decoded());
-        return std::nullopt;
+        // A number as written, or a quoted one; the text is read in place unless it holds escapes.
+        if (value.kind == K::Number) return parseExportNumber(value.text);
+        if (value.kind != K::Text) return std::nullopt;
+        if (value.text.find('\\') == std::string::npos) return parseExportNumber(value.text);
+        return parseExportNumber(value.decoded());
     };
     switch (def.type) {
         case T::Boolean: {
