@@ -1,6 +1,7 @@
 #include "platform/access/ExportReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -55,8 +56,17 @@ std::string_view trimIndented(std::string_view s, int& indent) {
     return trimRight(s.substr(i));
 }
 
+// Letters, digits and '_': the characters of a key, looked up by byte.
+constexpr std::array<bool, 256> kIdentChars = [] {
+    std::array<bool, 256> is{};
+    for (int c = 0; c < 256; ++c)
+        is[static_cast<std::size_t>(c)] =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    return is;
+}();
+
 bool isIdentChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    return kIdentChars[static_cast<unsigned char>(c)];
 }
 
 bool isIdentifier(std::string_view s) {
@@ -168,6 +178,19 @@ bool validUtf8(std::string_view s) {
         if (n == 0) return false;
         i += n;
     }
+    return true;
+}
+
+// No byte from 0x80 up: the text reads the same in UTF-8 and in any code page.
+bool allAscii(std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, s.data() + i, 8);
+        if (eight & 0x8080808080808080ull) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
     return true;
 }
 
@@ -309,26 +332,39 @@ std::string codePageIconvName(std::string_view codePage) {
 
 std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
                               vb::DiagnosticSink& sink, LostCharacters* lost) {
+    // The UTF-8 text: made in `utf8`, or, for ASCII after a UTF-8 BOM, the bytes as they stand.
     std::string utf8;
+    std::string_view text;
+    bool asIs = false;
     auto starts = [&](std::string_view bom) { return raw.substr(0, bom.size()) == bom; };
     if (starts("\xFF\xFE")) {
         utf8 = utf16ToUtf8(raw.substr(2), false);
     } else if (starts("\xFE\xFF")) {
         utf8 = utf16ToUtf8(raw.substr(2), true);
     } else if (starts("\xEF\xBB\xBF")) {
-        utf8 = joinSurrogatePairs(raw.substr(3));
-        if (!validUtf8(utf8)) utf8 = repairUtf8(utf8, codePageIconvName(codePage), file, sink);
+        if (allAscii(raw.substr(3))) {
+            text = raw.substr(3);
+            asIs = true;
+        } else {
+            utf8 = joinSurrogatePairs(raw.substr(3));
+            if (!validUtf8(utf8)) utf8 = repairUtf8(utf8, codePageIconvName(codePage), file, sink);
+        }
     } else if (looksUtf16Le(raw)) {
         utf8 = utf16ToUtf8(raw, false);
+    } else if (allAscii(raw)) {
+        return std::string(raw);  // reads the same in the code page
     } else if (std::string joined = joinSurrogatePairs(raw); looksUtf8(joined)) {
         utf8 = std::move(joined);
     } else {
         return std::string(raw);  // code-page bytes already
     }
-    dropByteOrderMarks(utf8, file, sink);
+    if (!asIs) {  // ASCII holds no byte-order mark to drop
+        dropByteOrderMarks(utf8, file, sink);
+        text = utf8;
+    }
     std::string out;
     bool iconvOk = true;
-    std::size_t replaced = utf8ToCodePage(utf8, codePageIconvName(codePage), out, iconvOk, lost);
+    std::size_t replaced = utf8ToCodePage(text, codePageIconvName(codePage), out, iconvOk, lost);
     if (!iconvOk)
         sink.warning(file, 0, "unknown code page '" + codePage + "': characters outside ASCII read as '?'");
     else if (replaced > 0 && !lost)
