@@ -14,23 +14,24 @@ namespace platform::access {
 
 namespace {
 
-bool isSpace(char c) {
+// The small helpers of the reader are inline: they run for every line.
+inline bool isSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view trimLeft(std::string_view s) {
+inline std::string_view trimLeft(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && isSpace(s[i])) ++i;
     return s.substr(i);
 }
 
-std::string_view trimRight(std::string_view s) {
+inline std::string_view trimRight(std::string_view s) {
     std::size_t n = s.size();
     while (n > 0 && (isSpace(s[n - 1]) || s[n - 1] == '\r')) --n;
     return s.substr(0, n);
 }
 
-std::string_view trim(std::string_view s) {
+inline std::string_view trim(std::string_view s) {
     return trimRight(trimLeft(s));
 }
 
@@ -65,18 +66,18 @@ constexpr std::array<bool, 256> kIdentChars = [] {
     return is;
 }();
 
-bool isIdentChar(char c) {
+inline bool isIdentChar(char c) {
     return kIdentChars[static_cast<unsigned char>(c)];
 }
 
-bool isIdentifier(std::string_view s) {
+inline bool isIdentifier(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s)
         if (!isIdentChar(c)) return false;
     return true;
 }
 
-int hexDigit(char c) {
+inline int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
