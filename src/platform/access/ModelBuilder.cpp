@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/access/TextUtil.h"
 #include "vb/Text.h"
@@ -250,8 +251,10 @@ std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, s
     for (const auto& [line, what] : doc->leftOut) problem(type, form->name_, file, line, what, false);
 
     if (doc->hasCode) {
-        form->module_ =
-            std::make_unique<CodeModule>((isReport ? "Report_" : "Form_") + form->name_, doc->codeLines);
+        // The module takes the code lines over: the document keeps its blocks only.
+        form->module_ = std::make_unique<CodeModule>((isReport ? "Report_" : "Form_") + form->name_,
+                                                     std::move(doc->codeLines));
+        doc->codeLines.clear();
         form->module_->setType(1);
     }
     form->doc_ = std::move(doc);
