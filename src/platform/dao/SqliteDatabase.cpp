@@ -199,6 +199,9 @@ private:
     std::vector<Link> links() const;
     std::optional<Link> link(std::string_view name) const;
     Result<std::string> attach(const std::string& connect) const;
+    // The file's own table of that name (into *out when given), looked up in the catalog once
+    // for each version of its schema.
+    bool mainTable(std::string_view name, TableSource* out = nullptr) const;
     Result<TableSource> resolve(std::string_view name) const;
     Result<TableDef> linkedDef(const Link& l) const;
     QueryDef queryFromRow(std::string name, std::int16_t type, std::string sql) const;
@@ -299,10 +302,7 @@ Result<std::string> SqliteDatabase::attach(const std::string& connect) const {
     return alias;
 }
 
-Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
-    TableSource src;
-    std::string exact;
-    // A table of the file's own is read from the catalog once for each version of its schema.
+bool SqliteDatabase::mainTable(std::string_view name, TableSource* out) const {
     long long version = -1;
     {
         Statement st(db(), "PRAGMA main.schema_version");
@@ -315,23 +315,33 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
         conn_->notMainTables.clear();
         conn_->mainTablesVersion = version;
     } else if (auto it = conn_->mainTables.find(key); it != conn_->mainTables.end()) {
-        return it->second;
+        if (out) *out = it->second;
+        return true;
     }
-    if (!conn_->notMainTables.contains(key)) {
-        Statement st(db(),
-                     "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-        if (st.ok()) {
-            st.bind(1, name);
-            if (st.step() == SQLITE_ROW) {
-                src.schema = "main";
-                src.table = st.text(0);
-                src.fields = columns(src.schema, src.table, &src.primaryKey);
-                if (version >= 0) conn_->mainTables.emplace(key, src);
-                return src;
-            }
-            if (version >= 0) conn_->notMainTables.insert(key);
-        }
+    if (conn_->notMainTables.contains(key)) return false;
+    Statement st(db(),
+                 "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    if (!st.ok()) return false;
+    st.bind(1, name);
+    if (st.step() != SQLITE_ROW) {
+        if (version >= 0) conn_->notMainTables.insert(key);
+        return false;
     }
+    TableSource src;
+    src.schema = "main";
+    src.table = st.text(0);
+    src.fields = columns(src.schema, src.table, &src.primaryKey);
+    if (out) *out = src;
+    if (version >= 0) conn_->mainTables.emplace(key, std::move(src));
+    return true;
+}
+
+Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
+    TableSource src;
+    std::string exact;
+    if (mainTable(name, &src)) return src;
+    std::string key(name);
+    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     if (const auto l = link(name)) {
         // The link row is read every time; what it leads to is looked up again only when the
         // row or the linked file's schema changed.
@@ -574,6 +584,9 @@ std::vector<QueryDef> SqliteDatabase::QueryDefs() const {
 
 Result<QueryDef> SqliteDatabase::QueryDefs(std::string_view name) const {
     if (auto s = checkOpen(); !s) return s.error();
+    // A file without saved queries (the work database) answers from the catalog kept at hand,
+    // without preparing a statement on a table that is not there.
+    if (!mainTable("MSysQueryDefs")) return conn_->fail(errc::ItemNotFound);
     Statement st(db(), "SELECT Name, Type, SQL FROM main.MSysQueryDefs WHERE Name = ?1 COLLATE NOCASE");
     if (st.ok()) {
         st.bind(1, name);
