@@ -153,7 +153,7 @@ public:
 
     const std::string& Name() const override { return conn_->name; }
     bool IsOpen() const override { return conn_->open(); }
-    void Close() override { conn_->db.reset(); }
+    void Close() override { conn_->close(); }
 
     Result<std::unique_ptr<Recordset>> OpenRecordset(std::string_view source, int type, int options) override;
     Status Execute(std::string_view queryOrStatement) override;
