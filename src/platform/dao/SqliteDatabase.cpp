@@ -807,10 +807,75 @@ SchemaCheck unusable(sqlite3* db, int rc) {
     return c;
 }
 
+// The statements of a script that shape its tables: all but the data statements (INSERT,
+// REPLACE, UPDATE, DELETE), which never add or remove a table. A seed's rows are most of its
+// text, and need not be parsed to learn which tables it makes.
+std::string schemaStatements(std::string_view script) {
+    std::string out;
+    std::size_t start = 0;                       // where the current statement begins
+    std::size_t first = std::string_view::npos;  // its first character outside blanks and comments
+    auto keep = [&](std::size_t end) {           // the statement [start, end), its ';' included
+        if (first != std::string_view::npos) {
+            std::size_t w = first;
+            while (w < end && std::isalpha(static_cast<unsigned char>(script[w]))) ++w;
+            const std::string_view word = script.substr(first, w - first);
+            if (!sameName(word, "insert") && !sameName(word, "replace") && !sameName(word, "update") &&
+                !sameName(word, "delete")) {
+                out.append(script.substr(start, end - start));
+                out.push_back('\n');
+            }
+        }
+        start = end;
+        first = std::string_view::npos;
+    };
+    std::size_t i = 0;
+    while (i < script.size()) {
+        const char c = script[i];
+        if (c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
+            const std::size_t eol = script.find('\n', i);
+            i = eol == std::string_view::npos ? script.size() : eol + 1;
+            continue;
+        }
+        if (c == '/' && i + 1 < script.size() && script[i + 1] == '*') {
+            const std::size_t close = script.find("*/", i + 2);
+            i = close == std::string_view::npos ? script.size() : close + 2;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (first == std::string_view::npos) first = i;
+        if (c == ';') {
+            keep(i + 1);
+            ++i;
+        } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            // a literal or quoted name, its closing quote doubled inside it
+            const char close = c == '[' ? ']' : c;
+            ++i;
+            while (i < script.size()) {
+                if (script[i] == close) {
+                    if (close != ']' && i + 1 < script.size() && script[i + 1] == close) {
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++i;
+            }
+            ++i;
+        } else {
+            ++i;
+        }
+    }
+    keep(script.size());
+    return out;
+}
+
 }  // namespace
 
 SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& script) {
-    // The tables the script makes, learnt by running it on an empty database in memory.
+    // The tables the script makes, learnt by running its statements on an empty database in memory.
     std::set<std::string> expected;
     auto tablesOf = [](sqlite3* db, std::set<std::string>& out) {
         sqlite3_stmt* st = nullptr;
@@ -825,14 +890,17 @@ SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& sc
         sqlite3_finalize(st);
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     };
-    {
+    auto learn = [&](const std::string& statements) {
         sqlite3* raw = nullptr;
         sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         ConnectionPtr mem(raw);
-        if (sqlite3_exec(raw, script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            return {SchemaState::Complete, {}};
+        if (sqlite3_exec(raw, statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
         tablesOf(raw, expected);
-    }
+        return true;
+    };
+    // The whole script when its shaping statements alone do not run (a trigger's body, split at
+    // its semicolons, is not a statement of its own).
+    if (!learn(schemaStatements(script)) && !learn(script)) return {SchemaState::Complete, {}};
     std::error_code ec;
     if (std::filesystem::is_directory(hostPath, ec)) {
         SchemaCheck c{SchemaState::Unusable, "it is a folder, not a database file"};

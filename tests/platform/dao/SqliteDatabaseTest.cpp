@@ -406,6 +406,35 @@ TEST_F(SqliteDatabaseTest, SavedQueriesOfAFileThatHadNone) {
     EXPECT_EQ((*db->OpenRecordset("tblLinked"))->RecordCount(), 0);
 }
 
+TEST_F(SqliteDatabaseTest, SchemaCheckLearnsTheTablesAScriptMakes) {
+    // Comments and literals holding quotes and semicolons, rows, a trigger whose body holds
+    // statements of its own: the tables the script makes are learnt all the same.
+    const std::string tables = R"(
+-- a comment's apostrophe (Access's) and semicolon; are no code
+CREATE TABLE tblA (Name VARCHAR(10));
+INSERT INTO tblA VALUES ('semi;colon'), ('it''s');
+/* a block; comment */ CREATE TABLE "tbl;B" (X INTEGER, [odd;name] INTEGER);
+UPDATE tblA SET Name = 'x;y' WHERE Name = '--';
+CREATE TABLE tblC (Y INTEGER);
+DELETE FROM tblA WHERE Name = '/*';
+)";
+    const std::string trigger =
+        "CREATE TRIGGER trgA AFTER INSERT ON tblA BEGIN INSERT INTO tblC VALUES (1); DELETE FROM tblC; "
+        "END;\n";
+    int n = 0;
+    for (const std::string& script : {tables, tables + trigger}) {
+        SCOPED_TRACE(script);
+        const std::string whole = path("whole" + std::to_string(++n) + ".mdb");
+        ASSERT_TRUE(dao::createSqliteDatabase(whole, script).ok());
+        EXPECT_EQ(dao::checkSqliteSchema(whole, script).state, dao::SchemaState::Complete);
+        const std::string part = path("part" + std::to_string(n) + ".mdb");
+        ASSERT_TRUE(dao::createSqliteDatabase(part, "CREATE TABLE tblA (Name VARCHAR(10));").ok());
+        const auto check = dao::checkSqliteSchema(part, script);
+        EXPECT_EQ(check.state, dao::SchemaState::Incomplete);
+        EXPECT_EQ(check.reason, "tables missing: tbl;b, tblc");
+    }
+}
+
 TEST_F(SqliteDatabaseTest, SavedQueriesAndContainers) {
     auto db = open(engine_, path("source.mdb"));
     auto q = db->QueryDefs("QRYDEL");
