@@ -111,6 +111,7 @@ Status SqliteRecordset::load(std::string_view selectSql) {
     while ((rc = st.step()) == SQLITE_ROW) {
         Row r;
         r.rowid = tableBacked_ ? st.integer(0) : 0;
+        r.values.reserve(fields_.size());
         for (std::size_t i = 0; i < fields_.size(); ++i)
             r.values.push_back(st.value(first + static_cast<int>(i), fields_[i].Type));
         bool meets = true;
@@ -281,6 +282,7 @@ Result<SqliteRecordset::Row> SqliteRecordset::readRow(long long rowid) const {
     if (rc != SQLITE_ROW) return conn_->failSqlite(rc == SQLITE_DONE ? SQLITE_NOTFOUND : rc, sql);
     Row r;
     r.rowid = st.integer(0);
+    r.values.reserve(fields_.size());
     for (std::size_t i = 0; i < fields_.size(); ++i)
         r.values.push_back(st.value(static_cast<int>(i) + 1, fields_[i].Type));
     return r;
