@@ -1,5 +1,6 @@
 #include "translate/PostProcessing.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -118,6 +119,36 @@ inline bool BeginsWithOneOf(std::string_view text, Letters letters) {
     return !text.empty() && letters.holds(static_cast<unsigned char>(text[0] | 0x20));
 }
 
+// Follows the nesting of the layout's Begin ... End blocks over one line (without the blanks
+// around it): true when the line closes the outermost block.
+bool ClosesLayout(std::string_view line, int& depth) {
+    if (StartsWithNoCase(line, "Begin "))
+        ++depth;
+    else if (EqualsNoCase(line, "End") && depth > 0 && --depth == 0)
+        return true;
+    return false;
+}
+
+// A line of text without its line end, then without the blanks around it (a CR with blanks
+// after it too).
+std::string_view TrimLine(std::string_view line) {
+    const std::string_view t = TrimBlanks(line);
+    return !t.empty() && t.back() == '\r' ? TrimBlanks(t.substr(0, t.size() - 1)) : t;
+}
+
+// Where the code starts: after the layout's outermost Begin ... End block.
+std::size_t CodeStart(std::string_view text, CodeKind kind) {
+    if (kind == CodeKind::Module) return 0;
+    int depth = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t nl = std::min(text.find('\n', start), text.size());
+        const std::size_t end = nl < text.size() ? nl + 1 : nl;
+        if (ClosesLayout(TrimLine(text.substr(start, nl - start)), depth)) return end;
+        start = end;
+    }
+    return 0;
+}
+
 bool IsNameBoundary(const std::string& line, std::size_t pos) {
     return pos == 0 || !engine::isIdentifierChar(line[pos - 1]);
 }
@@ -126,19 +157,31 @@ class Pass {
 public:
     explicit Pass(TranslationContext& ctx) : ctx_(ctx) {}
 
-    std::string run(std::string_view text) {
+    std::string run(std::string_view text, CodeKind kind) {
         std::string out;
         out.reserve(text.size() + text.size() / 16);
-        const auto lines = SplitText(text);
+        // The layout of a form or report holds no code: the pass only reads its option-button
+        // arrays and data controls, and copies it as it stands.
+        bool crLf = true;
+        const std::size_t codeStart = readLayout(text, kind, crLf);
+        // Where the text not yet copied starts. Lines the pass leaves as they stand, each ended
+        // by CR LF, are copied in runs.
+        std::size_t kept = 0;
+        if (!crLf) {
+            // Every line leaves the pass ended by CR LF.
+            for (std::string_view l : SplitText(text.substr(0, codeStart))) {
+                out += l;
+                out += "\r\n";
+            }
+            kept = codeStart;
+        }
+        const auto lines = SplitText(text.substr(codeStart));
         // Each line without the blanks around it, as most tests read it.
         std::vector<std::string_view> trimmed;
         trimmed.reserve(lines.size());
         for (std::string_view l : lines) trimmed.push_back(TrimBlanks(l));
         scanAdoRecordsets(trimmed);
         std::string line;
-        // Lines the pass leaves as they stand, each ended by CR LF, are copied in runs: `kept` is
-        // where the text not yet copied starts.
-        std::size_t kept = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string_view l = lines[i];
             const bool changed = apply(l, trimmed[i], line);
@@ -183,15 +226,7 @@ private:
             procedureRecordsets_.clear();
             return false;
         }
-        if (StartsWithNoCase(t, "Begin VB.OptionButton")) {
-            pendingOption_ = std::string(TrimBlanks(t.substr(21)));
-            return false;
-        }
-        if (!pendingOption_.empty()) {
-            // Only an option button of a control array (one with an Index) is an array.
-            if (StartsWithNoCase(t, "Index") && t.find('=') != npos) addOptionArray(pendingOption_);
-            if (EqualsNoCase(t, "End") || StartsWithNoCase(t, "Begin ")) pendingOption_.clear();
-        }
+        if (readOptionButton(t)) return false;
         if (moduleRecordsets_.empty() && procedureRecordsets_.empty() && optionArrays_.empty()) return false;
         line.assign(view);
         rewriteRecordsetFields(line, moduleRecordsets_);
@@ -200,6 +235,56 @@ private:
         if (line == view) return false;
         if (line.find('!') != npos) line = RewriteForVb6Syntax(line);
         return true;
+    }
+
+    // Reads the layout of a form or report, its outermost Begin ... End block: its option-button
+    // arrays and ADO data controls. Returns where the code after it starts (0: the text has no
+    // layout); `crLf` tells whether every line of the layout ends with CR LF.
+    std::size_t readLayout(std::string_view text, CodeKind kind, bool& crLf) {
+        crLf = true;
+        if (kind == CodeKind::Module) return 0;
+        int depth = 0;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t nl = std::min(text.find('\n', start), text.size());
+            const std::size_t end = nl < text.size() ? nl + 1 : nl;
+            const bool cr = nl > start && text[nl - 1] == '\r';
+            crLf = crLf && cr && nl < text.size();
+            const std::string_view line = text.substr(start, nl - start);
+            start = end;
+            // Every line read below begins with one of these letters (Begin, End, Index).
+            static constexpr Letters kReadLetters("bei");
+            if (!BeginsWithOneOf(TrimBlanks(line), kReadLetters)) continue;
+            const bool closes = ClosesLayout(TrimLine(line), depth);
+            const std::string_view view = line.substr(0, line.size() - (cr ? 1 : 0));
+            if (!view.empty() && view[0] != '\'') {
+                const std::string_view t = TrimBlanks(view);
+                if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc "))
+                    adoControls_.emplace_back(TrimBlanks(t.substr(23)));
+                readOptionButton(t);
+            }
+            if (closes) return end;
+        }
+        // No layout: the lines are all read as code.
+        adoControls_.clear();
+        optionArrays_.clear();
+        pendingOption_.clear();
+        crLf = true;
+        return 0;
+    }
+
+    // Reads a line (without the blanks around it) for the option buttons of the layout. True
+    // when it begins an option button.
+    bool readOptionButton(std::string_view t) {
+        if (StartsWithNoCase(t, "Begin VB.OptionButton")) {
+            pendingOption_ = std::string(TrimBlanks(t.substr(21)));
+            return true;
+        }
+        if (!pendingOption_.empty()) {
+            // Only an option button of a control array (one with an Index) is an array.
+            if (StartsWithNoCase(t, "Index") && t.find('=') != npos) addOptionArray(pendingOption_);
+            if (EqualsNoCase(t, "End") || StartsWithNoCase(t, "Begin ")) pendingOption_.clear();
+        }
+        return false;
     }
 
     // The variable a statement "Set v = <a data control's recordset>" assigns, else empty. The
@@ -451,16 +536,16 @@ private:
 class PostProcessingPass : public FilePass {
 public:
     std::string_view name() const override { return "post-processing"; }
-    std::string run(std::string text, CodeKind, TranslationContext& ctx) override {
-        return PostProcessCode(text, ctx);
+    std::string run(std::string text, CodeKind kind, TranslationContext& ctx) override {
+        return PostProcessCode(text, ctx, kind);
     }
 };
 
 }  // namespace
 
-std::string PostProcessCode(std::string_view text, TranslationContext& ctx) {
+std::string PostProcessCode(std::string_view text, TranslationContext& ctx, CodeKind kind) {
     Pass pass(ctx);
-    return pass.run(text);
+    return pass.run(text, kind);
 }
 
 std::unique_ptr<FilePass> MakePostProcessingPass() {
@@ -478,25 +563,6 @@ bool HasLongLine(std::string_view text, std::size_t from) {
         start = end + 1;
     }
     return false;
-}
-
-// Where the code starts: after the layout's outermost Begin ... End block.
-std::size_t CodeStart(std::string_view text, CodeKind kind) {
-    if (kind == CodeKind::Module) return 0;
-    int depth = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        end = end == npos ? text.size() : end + 1;
-        const std::string_view t = TrimBlanks(text.substr(start, end - start));
-        const std::string_view line =
-            !t.empty() && t.back() == '\r' ? TrimBlanks(t.substr(0, t.size() - 1)) : t;
-        if (StartsWithNoCase(line, "Begin "))
-            ++depth;
-        else if (EqualsNoCase(line, "End") && depth > 0 && --depth == 0)
-            return end;
-        start = end;
-    }
-    return 0;
 }
 
 // Whether the code of the text holds a line too long for VB, and where that code starts. A text

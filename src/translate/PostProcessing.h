@@ -16,7 +16,8 @@ namespace translate {
 bool IsRecordsetMember(std::string_view name);
 
 // The pass over a whole text; sets support flag 8 in ctx when it writes an OptionGroupValue call.
-std::string PostProcessCode(std::string_view text, TranslationContext& ctx);
+// The layout of a form or report (its outermost Begin ... End block) stays as it is.
+std::string PostProcessCode(std::string_view text, TranslationContext& ctx, CodeKind kind = CodeKind::Form);
 
 std::unique_ptr<FilePass> MakePostProcessingPass();
 

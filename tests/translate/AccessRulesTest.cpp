@@ -566,6 +566,45 @@ TEST(PostProcessing, OptionGroupReadingComparisonAndAssignment) {
     EXPECT_FALSE(IsRecordsetMember(""));
 }
 
+// The layout holds no code: an option group named like a property (Size) leaves the property
+// lines of the controls after it as they are; the code still gets the group's forms.
+TEST(PostProcessing, LayoutStaysAsItIs) {
+    TranslationContext ctx;
+    const std::vector<std::string> layout = {"VERSION 5.00",
+                                             "Begin VB.Form F",
+                                             "   Begin VB.OptionButton Size",
+                                             "      Index = 0",
+                                             "   End",
+                                             "   Begin VB.TextBox txtName",
+                                             "      BeginProperty Font",
+                                             "         Size = 8",
+                                             "      EndProperty",
+                                             "      Left = 120",
+                                             "   End",
+                                             "End"};
+    std::vector<std::string> in = layout;
+    std::vector<std::string> out = layout;
+    in.insert(in.end(), {"Attribute VB_Name = \"F\"", "Sub A()", "Size = 2", "End Sub"});
+    out.insert(out.end(), {"Attribute VB_Name = \"F\"", "Sub A()", "Size(2).Value = True", "End Sub"});
+    EXPECT_EQ(PostProcessCode(Join(in), ctx), Join(out));
+}
+
+// Only the code's lines are laid out again within VB's line length: a long property line of the
+// layout stays whole.
+TEST(LineLengths, LayoutLinesStayWhole) {
+    const std::string caption = "\"" + std::string(1100, 'a') + "\"";
+    const std::string layoutLine = "   Caption = " + caption;
+    const std::string codeLine = "s = " + caption;
+    const std::string in = Join({"Begin VB.Form F", layoutLine, "End", "Sub A()", codeLine, "End Sub"});
+    const std::vector<std::string> out = SplitCrLf(LimitLineLengths(in, CodeKind::Form));
+    ASSERT_GT(out.size(), 6u);
+    EXPECT_EQ(out[1], layoutLine);
+    EXPECT_EQ(out[2], "End");
+    EXPECT_NE(out[4], codeLine);
+    for (const std::string& l : std::vector<std::string>(out.begin() + 3, out.end()))
+        EXPECT_LE(l.size(), 1023u);
+}
+
 // Rules read the code of a line only: strings and the trailing comment pass as they stand, and a
 // name inside a longer name is not another name.
 TEST(CodeOnly, StringsCommentsAndLongerNamesStay) {

@@ -153,7 +153,7 @@ public:
 
     const std::string& Name() const override { return conn_->name; }
     bool IsOpen() const override { return conn_->open(); }
-    void Close() override { conn_->db.reset(); }
+    void Close() override { conn_->close(); }
 
     Result<std::unique_ptr<Recordset>> OpenRecordset(std::string_view source, int type, int options) override;
     Status Execute(std::string_view queryOrStatement) override;
@@ -199,6 +199,9 @@ private:
     std::vector<Link> links() const;
     std::optional<Link> link(std::string_view name) const;
     Result<std::string> attach(const std::string& connect) const;
+    // The file's own table of that name (into *out when given), looked up in the catalog once
+    // for each version of its schema.
+    bool mainTable(std::string_view name, TableSource* out = nullptr) const;
     Result<TableSource> resolve(std::string_view name) const;
     Result<TableDef> linkedDef(const Link& l) const;
     QueryDef queryFromRow(std::string name, std::int16_t type, std::string sql) const;
@@ -299,10 +302,7 @@ Result<std::string> SqliteDatabase::attach(const std::string& connect) const {
     return alias;
 }
 
-Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
-    TableSource src;
-    std::string exact;
-    // A table of the file's own is read from the catalog once for each version of its schema.
+bool SqliteDatabase::mainTable(std::string_view name, TableSource* out) const {
     long long version = -1;
     {
         Statement st(db(), "PRAGMA main.schema_version");
@@ -315,23 +315,33 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
         conn_->notMainTables.clear();
         conn_->mainTablesVersion = version;
     } else if (auto it = conn_->mainTables.find(key); it != conn_->mainTables.end()) {
-        return it->second;
+        if (out) *out = it->second;
+        return true;
     }
-    if (!conn_->notMainTables.contains(key)) {
-        Statement st(db(),
-                     "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-        if (st.ok()) {
-            st.bind(1, name);
-            if (st.step() == SQLITE_ROW) {
-                src.schema = "main";
-                src.table = st.text(0);
-                src.fields = columns(src.schema, src.table, &src.primaryKey);
-                if (version >= 0) conn_->mainTables.emplace(key, src);
-                return src;
-            }
-            if (version >= 0) conn_->notMainTables.insert(key);
-        }
+    if (conn_->notMainTables.contains(key)) return false;
+    Statement st(db(),
+                 "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    if (!st.ok()) return false;
+    st.bind(1, name);
+    if (st.step() != SQLITE_ROW) {
+        if (version >= 0) conn_->notMainTables.insert(key);
+        return false;
     }
+    TableSource src;
+    src.schema = "main";
+    src.table = st.text(0);
+    src.fields = columns(src.schema, src.table, &src.primaryKey);
+    if (out) *out = src;
+    if (version >= 0) conn_->mainTables.emplace(key, std::move(src));
+    return true;
+}
+
+Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
+    TableSource src;
+    std::string exact;
+    if (mainTable(name, &src)) return src;
+    std::string key(name);
+    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     if (const auto l = link(name)) {
         // The link row is read every time; what it leads to is looked up again only when the
         // row or the linked file's schema changed.
@@ -574,6 +584,9 @@ std::vector<QueryDef> SqliteDatabase::QueryDefs() const {
 
 Result<QueryDef> SqliteDatabase::QueryDefs(std::string_view name) const {
     if (auto s = checkOpen(); !s) return s.error();
+    // A file without saved queries (the work database) answers from the catalog kept at hand,
+    // without preparing a statement on a table that is not there.
+    if (!mainTable("MSysQueryDefs")) return conn_->fail(errc::ItemNotFound);
     Statement st(db(), "SELECT Name, Type, SQL FROM main.MSysQueryDefs WHERE Name = ?1 COLLATE NOCASE");
     if (st.ok()) {
         st.bind(1, name);
@@ -794,10 +807,75 @@ SchemaCheck unusable(sqlite3* db, int rc) {
     return c;
 }
 
+// The statements of a script that shape its tables: all but the data statements (INSERT,
+// REPLACE, UPDATE, DELETE), which never add or remove a table. A seed's rows are most of its
+// text, and need not be parsed to learn which tables it makes.
+std::string schemaStatements(std::string_view script) {
+    std::string out;
+    std::size_t start = 0;                       // where the current statement begins
+    std::size_t first = std::string_view::npos;  // its first character outside blanks and comments
+    auto keep = [&](std::size_t end) {           // the statement [start, end), its ';' included
+        if (first != std::string_view::npos) {
+            std::size_t w = first;
+            while (w < end && std::isalpha(static_cast<unsigned char>(script[w]))) ++w;
+            const std::string_view word = script.substr(first, w - first);
+            if (!sameName(word, "insert") && !sameName(word, "replace") && !sameName(word, "update") &&
+                !sameName(word, "delete")) {
+                out.append(script.substr(start, end - start));
+                out.push_back('\n');
+            }
+        }
+        start = end;
+        first = std::string_view::npos;
+    };
+    std::size_t i = 0;
+    while (i < script.size()) {
+        const char c = script[i];
+        if (c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
+            const std::size_t eol = script.find('\n', i);
+            i = eol == std::string_view::npos ? script.size() : eol + 1;
+            continue;
+        }
+        if (c == '/' && i + 1 < script.size() && script[i + 1] == '*') {
+            const std::size_t close = script.find("*/", i + 2);
+            i = close == std::string_view::npos ? script.size() : close + 2;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (first == std::string_view::npos) first = i;
+        if (c == ';') {
+            keep(i + 1);
+            ++i;
+        } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            // a literal or quoted name, its closing quote doubled inside it
+            const char close = c == '[' ? ']' : c;
+            ++i;
+            while (i < script.size()) {
+                if (script[i] == close) {
+                    if (close != ']' && i + 1 < script.size() && script[i + 1] == close) {
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++i;
+            }
+            ++i;
+        } else {
+            ++i;
+        }
+    }
+    keep(script.size());
+    return out;
+}
+
 }  // namespace
 
 SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& script) {
-    // The tables the script makes, learnt by running it on an empty database in memory.
+    // The tables the script makes, learnt by running its statements on an empty database in memory.
     std::set<std::string> expected;
     auto tablesOf = [](sqlite3* db, std::set<std::string>& out) {
         sqlite3_stmt* st = nullptr;
@@ -812,14 +890,17 @@ SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& sc
         sqlite3_finalize(st);
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     };
-    {
+    auto learn = [&](const std::string& statements) {
         sqlite3* raw = nullptr;
         sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         ConnectionPtr mem(raw);
-        if (sqlite3_exec(raw, script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            return {SchemaState::Complete, {}};
+        if (sqlite3_exec(raw, statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
         tablesOf(raw, expected);
-    }
+        return true;
+    };
+    // The whole script when its shaping statements alone do not run (a trigger's body, split at
+    // its semicolons, is not a statement of its own).
+    if (!learn(schemaStatements(script)) && !learn(script)) return {SchemaState::Complete, {}};
     std::error_code ec;
     if (std::filesystem::is_directory(hostPath, ec)) {
         SchemaCheck c{SchemaState::Unusable, "it is a folder, not a database file"};

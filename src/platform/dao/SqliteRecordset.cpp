@@ -47,6 +47,12 @@ vb::Error Connection::failSqlite(int rc, std::string_view what) {
     }
 }
 
+void Connection::close() {
+    for (std::unique_ptr<Statement>* st : held) st->reset();
+    held.clear();
+    db.reset();
+}
+
 SqliteRecordset::SqliteRecordset(std::shared_ptr<Connection> conn, TableSource source, int type, int options)
     : conn_(std::move(conn)),
       source_(std::move(source)),
@@ -57,6 +63,10 @@ SqliteRecordset::SqliteRecordset(std::shared_ptr<Connection> conn, TableSource s
 
 SqliteRecordset::SqliteRecordset(std::shared_ptr<Connection> conn, std::vector<Field> fields, int type)
     : conn_(std::move(conn)), fields_(std::move(fields)), type_(type), options_(dbReadOnly) {}
+
+SqliteRecordset::~SqliteRecordset() {
+    conn_->held.erase(&updateStmt_);
+}
 
 std::string SqliteRecordset::qualifiedTable() const {
     return quoteIdent(source_.schema) + "." + quoteIdent(source_.table);
@@ -101,6 +111,7 @@ Status SqliteRecordset::load(std::string_view selectSql) {
     while ((rc = st.step()) == SQLITE_ROW) {
         Row r;
         r.rowid = tableBacked_ ? st.integer(0) : 0;
+        r.values.reserve(fields_.size());
         for (std::size_t i = 0; i < fields_.size(); ++i)
             r.values.push_back(st.value(first + static_cast<int>(i), fields_[i].Type));
         bool meets = true;
@@ -271,6 +282,7 @@ Result<SqliteRecordset::Row> SqliteRecordset::readRow(long long rowid) const {
     if (rc != SQLITE_ROW) return conn_->failSqlite(rc == SQLITE_DONE ? SQLITE_NOTFOUND : rc, sql);
     Row r;
     r.rowid = st.integer(0);
+    r.values.reserve(fields_.size());
     for (std::size_t i = 0; i < fields_.size(); ++i)
         r.values.push_back(st.value(static_cast<int>(i) + 1, fields_[i].Type));
     return r;
@@ -288,7 +300,7 @@ Status SqliteRecordset::Update() {
     }
     // A recordset that adds or edits row after row sets the same fields each time: the statement
     // text is made again only when the fields or the kind of change differ from the last one.
-    if (cols != updateCols_ || mode_ != updateMode_ || updateSql_.empty()) {
+    if (cols != updateCols_ || mode_ != updateMode_ || !updateStmt_) {
         std::string sql;
         if (mode_ == EditMode::Adding) {
             sql = "INSERT INTO " + qualifiedTable();
@@ -308,20 +320,36 @@ Status SqliteRecordset::Update() {
                 sql += (k ? ", " : "") + quoteIdent(fields_[cols[k]].Name) + " = ?" + std::to_string(k + 1);
             sql += " WHERE rowid = ?" + std::to_string(cols.size() + 1);
         }
+        // The recordset's own statement goes back to the connection's store before the next
+        // one is made, so a text used before is handed over rather than parsed again.
+        updateStmt_.reset();
+        conn_->held.erase(&updateStmt_);
+        auto st = std::make_unique<Statement>(conn_->db.get(), sql);
+        if (!st->ok()) return conn_->failSqlite(st->prepareCode(), sql);
+        updateStmt_ = std::move(st);
+        conn_->held.insert(&updateStmt_);
         updateSql_ = std::move(sql);
         updateCols_ = cols;
         updateMode_ = mode_;
     }
     const std::string& sql = updateSql_;
-    Statement st(conn_->db.get(), sql);
-    if (!st.ok()) return conn_->failSqlite(st.prepareCode(), sql);
+    Statement& st = *updateStmt_;
     for (std::size_t k = 0; k < cols.size(); ++k)
-        if (!st.bindAs(static_cast<int>(k) + 1, buffer_[cols[k]], fields_[cols[k]].Type))
+        if (!st.bindAs(static_cast<int>(k) + 1, buffer_[cols[k]], fields_[cols[k]].Type)) {
+            st.reset();
             return conn_->fail(errc::DataTypeConversion);
+        }
     if (mode_ == EditMode::Editing)
         st.bind(static_cast<int>(cols.size()) + 1, rows_[static_cast<std::size_t>(pos_)].rowid);
     const int rc = st.step();
-    if (rc != SQLITE_DONE) return conn_->failSqlite(rc, sql);
+    // Reset at once (after the failure is read): a statement left stepped would hold its
+    // transaction open.
+    if (rc != SQLITE_DONE) {
+        auto failure = conn_->failSqlite(rc, sql);
+        st.reset();
+        return failure;
+    }
+    st.reset();
     const long long rowid = mode_ == EditMode::Adding ? sqlite3_last_insert_rowid(conn_->db.get())
                                                       : rows_[static_cast<std::size_t>(pos_)].rowid;
     const bool adding = mode_ == EditMode::Adding;
@@ -393,7 +421,7 @@ Status SqliteRecordset::SetValue(std::string_view field, const vb::Variant& valu
     if (mode_ == EditMode::None) return conn_->fail(errc::UpdateWithoutAddNew);
     const Field& f = fields_[static_cast<std::size_t>(idx)];
     if (f.Type == dbText && f.Size > 0 && !value.isNull() &&
-        static_cast<std::int32_t>(variantText(value).size()) > f.Size)
+        static_cast<std::int32_t>(value.isString() ? value.str().size() : variantText(value).size()) > f.Size)
         return conn_->fail(errc::FieldTooSmall);
     buffer_[static_cast<std::size_t>(idx)] = value;
     changed_[static_cast<std::size_t>(idx)] = true;
@@ -401,6 +429,8 @@ Status SqliteRecordset::SetValue(std::string_view field, const vb::Variant& valu
 }
 
 void SqliteRecordset::Close() {
+    updateStmt_.reset();
+    conn_->held.erase(&updateStmt_);
     closed_ = true;
     mode_ = EditMode::None;
     rows_.clear();

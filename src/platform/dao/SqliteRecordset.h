@@ -43,8 +43,13 @@ struct Connection {
         TableSource source;
     };
     std::map<std::string, LinkedSource, std::less<>> linkedTables;
+    // Statements that recordsets keep prepared from one call to the next: finalized before the
+    // connection closes, so a recordset that outlives its database holds no file open.
+    std::set<std::unique_ptr<Statement>*> held;
 
     bool open() const { return db != nullptr; }
+    // Finalizes the held statements, then closes the file.
+    void close();
     vb::Error fail(int number, std::string_view what = {});
     vb::Error fail(const vb::Error& e);
     // DAO's error for a failed SQLite call.
@@ -57,6 +62,9 @@ public:
     SqliteRecordset(std::shared_ptr<Connection> conn, TableSource source, int type, int options);
     // A read-only recordset over a query's rows.
     SqliteRecordset(std::shared_ptr<Connection> conn, std::vector<Field> fields, int type);
+    SqliteRecordset(const SqliteRecordset&) = delete;
+    SqliteRecordset& operator=(const SqliteRecordset&) = delete;
+    ~SqliteRecordset() override;
 
     Status load(std::string_view selectSql = {});
     // A table-backed recordset opened on "SELECT * FROM table WHERE ...": only the rows that meet
@@ -120,7 +128,9 @@ private:
     EditMode mode_ = EditMode::None;
     std::vector<vb::Variant> buffer_;
     std::vector<bool> changed_;
-    // The statement of the last Update, the fields it sets and the kind of change it made.
+    // The statement of the last Update, kept prepared (see Connection::held), the fields it sets
+    // and the kind of change it made.
+    std::unique_ptr<Statement> updateStmt_;
     std::string updateSql_;
     std::vector<std::size_t> updateCols_;
     EditMode updateMode_ = EditMode::None;

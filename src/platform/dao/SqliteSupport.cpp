@@ -97,6 +97,10 @@ void Statement::bind(int index, std::string_view text) {
     sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+void Statement::bindInPlace(int index, std::string_view text) {
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 void Statement::bind(int index, long long value) {
     sqlite3_bind_int64(stmt_, index, value);
 }
@@ -148,6 +152,10 @@ bool Statement::bindAs(int index, const vb::Variant& value, int daoType) {
         case dbMemo:
         case dbChar:
         case dbGUID: {
+            if (value.isString()) {
+                bindInPlace(index, value.str());
+                return true;
+            }
             const std::string s = variantText(value);
             if (!value.isString() && s.empty()) return false;
             bind(index, s);
@@ -158,12 +166,12 @@ bool Statement::bindAs(int index, const vb::Variant& value, int daoType) {
         case dbLongBinary:
             if (value.isBytes()) {
                 const auto& b = value.bytes();
-                sqlite3_bind_blob(stmt_, index, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_blob(stmt_, index, b.data(), static_cast<int>(b.size()), SQLITE_STATIC);
                 return true;
             }
             if (value.isString()) {
                 sqlite3_bind_blob(stmt_, index, value.str().data(), static_cast<int>(value.str().size()),
-                                  SQLITE_TRANSIENT);
+                                  SQLITE_STATIC);
                 return true;
             }
             return false;

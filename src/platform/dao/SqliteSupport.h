@@ -38,8 +38,12 @@ public:
     sqlite3_stmt* get() const { return stmt_; }
 
     void bind(int index, std::string_view text);
+    // Binds the text where it lies, without a copy: it must stay in place until reset().
+    void bindInPlace(int index, std::string_view text);
     void bind(int index, long long value);
-    // Binds a Variant as the given DAO field type; false when it cannot be converted.
+    // Binds a Variant as the given DAO field type; false when it cannot be converted. A text or
+    // binary value is bound where it lies (see bindInPlace): the Variant must outlive the step
+    // and stay unchanged until reset().
     bool bindAs(int index, const vb::Variant& value, int daoType);
     // SQLITE_ROW, SQLITE_DONE or an error code.
     int step() { return sqlite3_step(stmt_); }

@@ -373,6 +373,68 @@ TEST_F(SqliteDatabaseTest, AKilledWriterKeepsWhatItCommitted) {
     EXPECT_TRUE((*rs)->NoMatch());
 }
 
+TEST_F(SqliteDatabaseTest, ARecordsetThatOutlivesItsDatabaseLeavesTheFileClosed) {
+    // The recordset keeps its insert prepared from row to row; closing the database still
+    // closes the file (its write-ahead log is folded back and removed), and the recordset
+    // refuses further rows.
+    auto db = open(engine_, path("source.mdb"));
+    auto rs = db->OpenRecordset("tblSource", dao::dbOpenDynaset, dao::dbAppendOnly);
+    ASSERT_TRUE(rs.ok());
+    for (const char* name : {"one", "two"}) {
+        ASSERT_TRUE((*rs)->AddNew().ok());
+        ASSERT_TRUE((*rs)->SetValue("Name", vb::Variant(name)).ok());
+        ASSERT_TRUE((*rs)->Update().ok());
+    }
+    EXPECT_TRUE(fs::exists(path("source.mdb-wal")));
+    db->Close();
+    EXPECT_FALSE(fs::exists(path("source.mdb-wal")));
+    EXPECT_EQ((*rs)->AddNew().errorNumber(), dao::errc::InvalidOperation);
+    auto again = open(engine_, path("source.mdb"));
+    EXPECT_EQ((*again->OpenRecordset("tblSource"))->RecordCount(), 4);
+}
+
+TEST_F(SqliteDatabaseTest, SavedQueriesOfAFileThatHadNone) {
+    // The first saved query makes the table that holds them: it is found at once.
+    auto db = open(engine_, path("links.mdb"));
+    EXPECT_EQ(db->QueryDefs("qryClear").errorNumber(), dao::errc::ItemNotFound);
+    EXPECT_EQ(db->Execute("qryClear").errorNumber(), dao::errc::OperationNotSupported);
+    ASSERT_TRUE(db->CreateQueryDef("qryClear", "DELETE * FROM tblLinked").ok());
+    auto q = db->QueryDefs("QRYCLEAR");
+    ASSERT_TRUE(q.ok());
+    EXPECT_EQ(q->Type, dao::dbQDelete);
+    ASSERT_TRUE(db->Execute("qryClear").ok());
+    EXPECT_EQ((*db->OpenRecordset("tblLinked"))->RecordCount(), 0);
+}
+
+TEST_F(SqliteDatabaseTest, SchemaCheckLearnsTheTablesAScriptMakes) {
+    // Comments and literals holding quotes and semicolons, rows, a trigger whose body holds
+    // statements of its own: the tables the script makes are learnt all the same.
+    const std::string tables = R"(
+-- a comment's apostrophe (Access's) and semicolon; are no code
+CREATE TABLE tblA (Name VARCHAR(10));
+INSERT INTO tblA VALUES ('semi;colon'), ('it''s');
+/* a block; comment */ CREATE TABLE "tbl;B" (X INTEGER, [odd;name] INTEGER);
+UPDATE tblA SET Name = 'x;y' WHERE Name = '--';
+CREATE TABLE tblC (Y INTEGER);
+DELETE FROM tblA WHERE Name = '/*';
+)";
+    const std::string trigger =
+        "CREATE TRIGGER trgA AFTER INSERT ON tblA BEGIN INSERT INTO tblC VALUES (1); DELETE FROM tblC; "
+        "END;\n";
+    int n = 0;
+    for (const std::string& script : {tables, tables + trigger}) {
+        SCOPED_TRACE(script);
+        const std::string whole = path("whole" + std::to_string(++n) + ".mdb");
+        ASSERT_TRUE(dao::createSqliteDatabase(whole, script).ok());
+        EXPECT_EQ(dao::checkSqliteSchema(whole, script).state, dao::SchemaState::Complete);
+        const std::string part = path("part" + std::to_string(n) + ".mdb");
+        ASSERT_TRUE(dao::createSqliteDatabase(part, "CREATE TABLE tblA (Name VARCHAR(10));").ok());
+        const auto check = dao::checkSqliteSchema(part, script);
+        EXPECT_EQ(check.state, dao::SchemaState::Incomplete);
+        EXPECT_EQ(check.reason, "tables missing: tbl;b, tblc");
+    }
+}
+
 TEST_F(SqliteDatabaseTest, SavedQueriesAndContainers) {
     auto db = open(engine_, path("source.mdb"));
     auto q = db->QueryDefs("QRYDEL");
