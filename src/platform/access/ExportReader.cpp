@@ -85,7 +85,7 @@ inline int hexDigit(char c) {
 }
 
 // Appends the bytes of one hex line ("0x0011aabb ," ) ; false when the line is not hex.
-bool appendHexLine(std::string_view line, vb::Bytes& out) {
+bool appendHexLine(std::string_view line, std::string& out) {
     line = trim(line);
     if (!line.empty() && line.back() == ',') line = trimRight(line.substr(0, line.size() - 1));
     if (line.size() < 2 || line[0] != '0' || (line[1] != 'x' && line[1] != 'X')) return false;
@@ -94,7 +94,7 @@ bool appendHexLine(std::string_view line, vb::Bytes& out) {
     for (std::size_t i = 0; i < line.size(); i += 2) {
         int hi = hexDigit(line[i]), lo = hexDigit(line[i + 1]);
         if (hi < 0 || lo < 0) return false;
-        out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+        out.push_back(static_cast<char>(hi * 16 + lo));
     }
     return true;
 }
@@ -406,8 +406,12 @@ std::string unescapeExportString(std::string_view s) {
 
 std::string ExportValue::decoded() const {
     if (kind == Kind::Text) return unescapeExportString(text);
-    if (kind == Kind::Blob) return std::string(blob.begin(), blob.end());
     return text;
+}
+
+vb::Bytes ExportValue::blob() const {
+    if (kind != Kind::Blob) return {};
+    return vb::Bytes(text.begin(), text.end());
 }
 
 const ExportProperty* ExportBlock::find(std::string_view key) const {
@@ -430,6 +434,7 @@ public:
         : lines_(vb::SplitLines(text)), doc_(doc), sink_(sink), objectWord_(objectWord) {}
 
     void run() {
+        doc_.keyNames = keyNames_;
         while (pos_ < lines_.size()) {
             std::string_view raw = lines_[pos_];
             int indent = 0;
@@ -549,11 +554,11 @@ private:
         // Read in place; a property left out is taken off again.
         std::vector<ExportProperty>& into = target();
         ExportProperty& p = into.emplace_back();
-        p.key.assign(key);
+        p.key = keyName(key);
         p.line = lineNo;
         if (value == "Begin") {
             p.value.kind = ExportValue::Kind::Blob;
-            switch (readBlob(p.value.blob, lineNo)) {
+            switch (readBlob(p.value.text, lineNo)) {
                 case BlobRead::Read:
                     break;
                 case BlobRead::Nested: {
@@ -602,12 +607,19 @@ private:
         }
     }
 
+    // The key as kept in the document's key names.
+    std::string_view keyName(std::string_view key) {
+        auto it = keyNames_->find(key);
+        if (it == keyNames_->end()) it = keyNames_->emplace(key).first;
+        return *it;
+    }
+
     enum class BlobRead { Read, Nested, Broken };
 
     // The hex lines of "Key = Begin" up to its "End". A block whose first line is a property or
     // a "Begin" holds properties, not bytes (Nested). Hex data broken by another line is left out
     // up to its "End" (Broken); the rest of the object is read.
-    BlobRead readBlob(vb::Bytes& out, int startLine) {
+    BlobRead readBlob(std::string& out, int startLine) {
         bool anyHex = false;
         while (pos_ < lines_.size()) {
             std::string_view t = trim(lines_[pos_]);
@@ -658,6 +670,7 @@ private:
     vb::DiagnosticSink& sink_;
     std::string_view objectWord_;
     std::vector<ExportBlock*> stack_;
+    std::shared_ptr<ExportKeyNames> keyNames_ = std::make_shared<ExportKeyNames>();
     std::vector<std::vector<ExportProperty>> read_;  // the properties read so far, per open block
     struct LeftOut {
         int line;

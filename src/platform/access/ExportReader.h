@@ -23,6 +23,8 @@
 // decodeExportBytes(); the tree holds code-page bytes.
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,18 +40,23 @@ struct ExportValue {
         Text,        // a quoted string; `text` holds the joined pieces still escaped
         Number,      // an unquoted value ("-19860", "0.5", "{GUID}", "#1/1/2000#"); `text` as written
         NotDefault,  // "= NotDefault"
-        Blob,        // "= Begin" hex lines; `blob` holds the bytes
+        Blob,        // "= Begin" hex lines; `text` holds the bytes
     };
     Kind kind = Kind::Number;
     std::string text;
-    vb::Bytes blob;
 
     // Text with the escapes undone (\" \\ \ooo); the raw text for the other kinds.
     std::string decoded() const;
+    // The bytes of a Blob (empty for the other kinds).
+    vb::Bytes blob() const;
 };
 
+// The names of a document's properties, each kept once: a form repeats the same few dozen keys
+// on every control. Shared by the copies of a document, so that their keys stay valid.
+using ExportKeyNames = std::set<std::string, std::less<>>;
+
 struct ExportProperty {
-    std::string key;
+    std::string_view key;  // in the document's key names
     ExportValue value;
     int line = 0;  // 1-based line of the key
 };
@@ -66,15 +73,16 @@ struct ExportBlock {
 };
 
 struct ExportDocument {
-    std::string file;                    // label used in diagnostics (host path)
-    std::vector<ExportProperty> header;  // lines before the first block (Version, Checksum, ...)
-    std::vector<ExportBlock> blocks;     // top-level blocks in file order
-    bool hasCode = false;                // a CodeBehindForm line was found
-    int codeLine = 0;                    // line of the first code line
-    std::vector<std::string> codeLines;  // the module text after CodeBehindForm, one per line
-    bool complete = true;                // false when the structure was broken (reported)
-    int faultLine = 0;                   // line of the first structural fault
-    std::string fault;                   // its description
+    std::string file;                                // label used in diagnostics (host path)
+    std::shared_ptr<const ExportKeyNames> keyNames;  // what the properties' keys point into
+    std::vector<ExportProperty> header;              // lines before the first block (Version, Checksum, ...)
+    std::vector<ExportBlock> blocks;                 // top-level blocks in file order
+    bool hasCode = false;                            // a CodeBehindForm line was found
+    int codeLine = 0;                                // line of the first code line
+    std::vector<std::string> codeLines;              // the module text after CodeBehindForm, one per line
+    bool complete = true;                            // false when the structure was broken (reported)
+    int faultLine = 0;                               // line of the first structural fault
+    std::string fault;                               // its description
     // Pieces left out while the rest was read (broken hex data, embedded macros): line, text.
     std::vector<std::pair<int, std::string>> leftOut;
 

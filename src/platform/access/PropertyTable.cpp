@@ -632,7 +632,7 @@ vb::Variant convertStored(const PropertyDef& def, const ExportValue& value, bool
             if (value.kind == K::NotDefault) return vb::Variant(std::string("-1"));
             return vb::Variant(value.decoded());
         case T::Bytes:
-            if (value.kind == K::Blob) return vb::Variant(value.blob);
+            if (value.kind == K::Blob) return vb::Variant(value.blob());
             if (value.kind == K::Text) {
                 std::string t = value.decoded();
                 return vb::Variant(vb::Bytes(t.begin(), t.end()));
@@ -640,7 +640,7 @@ vb::Variant convertStored(const PropertyDef& def, const ExportValue& value, bool
             break;
         case T::Variant:
             if (value.kind == K::Text) return vb::Variant(value.decoded());
-            if (value.kind == K::Blob) return vb::Variant(value.blob);
+            if (value.kind == K::Blob) return vb::Variant(value.blob());
             if (value.kind == K::NotDefault) return vb::Variant(true);
             if (auto n = number()) {
                 if (*n == std::floor(*n) && *n >= -2147483648.0 && *n <= 2147483647.0)
