@@ -174,6 +174,9 @@ private:
                 f.lines.push_back({number, t.substr(start, end - start)});
                 at = t.find(kMarker, lf + 1);
             }
+            // Only the marked lines are kept: the cache lets go of the text it loaded (and of the
+            // other files that are written out; nothing here holds on to them).
+            s_.fs->trim();
             break;
         }
         return f;
