@@ -202,6 +202,8 @@ private:
     std::vector<Reference> references_;
     std::vector<ReadProblem> problems_;
     std::vector<LostText> lostText_;
+    // The property names of every export read, kept once for all of them.
+    std::shared_ptr<ExportKeyNames> exportKeyNames_ = std::make_shared<ExportKeyNames>();
     CurrentProject project_;
     DoCmd doCmd_{*this};
     FileWriter writer_;

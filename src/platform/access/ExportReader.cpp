@@ -430,8 +430,13 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::string_view text, ExportDocument& doc, vb::DiagnosticSink& sink, std::string_view objectWord)
-        : lines_(vb::SplitLines(text)), doc_(doc), sink_(sink), objectWord_(objectWord) {}
+    Parser(std::string_view text, ExportDocument& doc, vb::DiagnosticSink& sink, std::string_view objectWord,
+           std::shared_ptr<ExportKeyNames> keyNames)
+        : lines_(vb::SplitLines(text)),
+          doc_(doc),
+          sink_(sink),
+          objectWord_(objectWord),
+          keyNames_(keyNames ? std::move(keyNames) : std::make_shared<ExportKeyNames>()) {}
 
     void run() {
         doc_.keyNames = keyNames_;
@@ -670,7 +675,7 @@ private:
     vb::DiagnosticSink& sink_;
     std::string_view objectWord_;
     std::vector<ExportBlock*> stack_;
-    std::shared_ptr<ExportKeyNames> keyNames_ = std::make_shared<ExportKeyNames>();
+    std::shared_ptr<ExportKeyNames> keyNames_;
     std::vector<std::vector<ExportProperty>> read_;  // the properties read so far, per open block
     struct LeftOut {
         int line;
@@ -683,7 +688,7 @@ private:
 }  // namespace
 
 ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink,
-                           std::string_view objectWord) {
+                           std::string_view objectWord, std::shared_ptr<ExportKeyNames> keyNames) {
     ExportDocument doc;
     doc.file = file;
     if (text.find('\0') != std::string_view::npos) {
@@ -693,7 +698,7 @@ ExportDocument parseExport(std::string_view text, const std::string& file, vb::D
         sink.error(file, 1, doc.fault);
         return doc;
     }
-    Parser(text, doc, sink, objectWord).run();
+    Parser(text, doc, sink, objectWord, std::move(keyNames)).run();
     return doc;
 }
 

@@ -51,8 +51,9 @@ struct ExportValue {
     vb::Bytes blob() const;
 };
 
-// The names of a document's properties, each kept once: a form repeats the same few dozen keys
-// on every control. Shared by the copies of a document, so that their keys stay valid.
+// The names of documents' properties, each kept once: a form repeats the same few dozen keys on
+// every control, and the forms of one application the same few hundred. Shared by the documents
+// whose keys point into it (and by their copies), so that the keys stay valid.
 using ExportKeyNames = std::set<std::string, std::less<>>;
 
 struct ExportProperty {
@@ -113,9 +114,11 @@ std::string decodeExportBytes(std::string_view raw, const std::string& codePage,
 inline constexpr std::size_t kMaxExportNesting = 64;
 
 // Parses one export file's text (code-page bytes). `objectWord` ("form", "macro") names what a
-// structural fault leaves out.
+// structural fault leaves out. The keys are added to `keyNames` (a new set when null), which
+// the documents of one application share.
 ExportDocument parseExport(std::string_view text, const std::string& file, vb::DiagnosticSink& sink,
-                           std::string_view objectWord = "object");
+                           std::string_view objectWord = "object",
+                           std::shared_ptr<ExportKeyNames> keyNames = nullptr);
 
 // Undoes the export's string escapes: \" \\ and \ooo octal codes; anything else is kept.
 std::string unescapeExportString(std::string_view escaped);

@@ -209,7 +209,8 @@ std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, s
         return nullptr;
     }
     std::string text = app_.decode(bytes, file, sink_);
-    auto doc = std::make_unique<ExportDocument>(parseExport(text, file, sink_, isReport ? "report" : "form"));
+    auto doc = std::make_unique<ExportDocument>(
+        parseExport(text, file, sink_, isReport ? "report" : "form", app_.exportKeyNames_));
     if (!doc->complete) {
         problem(type, name, file, doc->faultLine, doc->fault, true);
         return nullptr;
@@ -418,7 +419,7 @@ std::unique_ptr<Macro> ModelBuilder::buildMacro(std::string name, std::string_vi
         return nullptr;
     }
     std::string text = app_.decode(bytes, file, sink_);
-    ExportDocument doc = parseExport(text, file, sink_, "macro");
+    ExportDocument doc = parseExport(text, file, sink_, "macro", app_.exportKeyNames_);
     if (!doc.complete) {
         problem(obj::Macro, name, file, doc.faultLine, doc.fault, true);
         return nullptr;
