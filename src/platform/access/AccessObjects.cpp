@@ -27,6 +27,8 @@ int asInt(const vb::Variant& v, int fallback) {
 
 }  // namespace
 
+const std::string AccessObject::kNoFile;
+
 AccessObject::~AccessObject() = default;
 
 AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, bool& indexed) const {

@@ -55,7 +55,7 @@ public:
     std::vector<std::string> propertyNames() const;
 
     // Where the object was read from (host path and 1-based line), for diagnostics.
-    const std::string& sourceFile() const { return file_; }
+    const std::string& sourceFile() const { return *file_; }
     int sourceLine() const { return line_; }
 
     // Lets go of the values read so far (they are read again from the lines when asked for):
@@ -86,12 +86,14 @@ protected:
     const vb::Variant& storedOrDefault(const PropertyDef& def, std::optional<vb::Variant>& scratch) const;
 
     std::string name_;
-    std::string file_;
+    // The form's document's file name, shared by the form and its sections, levels and controls.
+    const std::string* file_ = &kNoFile;
     int line_ = 0;
     const ExportBlock* block_ = nullptr;                         // own lines (owned by the form's document)
     std::vector<std::pair<std::string, vb::Variant>> assigned_;  // values set at run time
 
 private:
+    static const std::string kNoFile;
     // The lines that hold a property of the kind's table: the object's own last line of the key
     // and the default block's, as ExportBlock::find gives them, and the value read from them
     // once asked for. Made on the first read, once the blocks are in place, and found through

@@ -238,7 +238,7 @@ std::unique_ptr<Form> ModelBuilder::buildForm(std::string name, bool isReport, s
     form->name_ = std::move(name);
     form->isReport_ = isReport;
     form->app_ = &app_;
-    form->file_ = file;
+    form->file_ = &doc->file;
     form->line_ = top->line;
     form->block_ = top;
     if (const ExportProperty* v = doc->headerValue("Version"))
@@ -283,7 +283,7 @@ void ModelBuilder::readFormList(FormContext& cx, ExportBlock& list) {
             auto g = std::make_unique<GroupLevel>();
             g->index_ = static_cast<int>(form.groupLevels_.size());
             g->block_ = b;
-            g->file_ = cx.file;
+            g->file_ = form.file_;
             g->line_ = b->line;
             g->name_ = "GroupLevel" + std::to_string(g->index_);
             form.groupLevels_.push_back(g.get());
@@ -295,7 +295,7 @@ void ModelBuilder::readFormList(FormContext& cx, ExportBlock& list) {
             s->number_ = sk->number;
             s->form_ = &form;
             s->block_ = b;
-            s->file_ = cx.file;
+            s->file_ = form.file_;
             s->line_ = b->line;
             s->name_ = nameOf(*b);
             Section* sp = s.get();
@@ -340,7 +340,7 @@ void ModelBuilder::readControls(FormContext& cx, ExportBlock& holder, Control* p
         auto d = cx.defaults.find(type);
         c->defaults_ = d == cx.defaults.end() ? nullptr : d->second;
         c->block_ = &b;
-        c->file_ = cx.file;
+        c->file_ = form.file_;
         c->line_ = b.line;
         Control* cp = c.get();
         form.controls_.push_back(cp);
