@@ -483,14 +483,14 @@ public:
             }
             readProperty(key, trimLeft(t.substr(eq + 1)), indent, lineNo);
         }
-        // Blocks left open at the end of the file keep what was read of them.
-        for (std::size_t depth = 0; depth < stack_.size(); ++depth)
-            takeProperties(*stack_[depth], read_[depth]);
         if (!stack_.empty()) {
             fault(static_cast<int>(lines_.size()), "file ends inside the \"Begin " + stack_.back()->kind +
                                                        "\" block of line " +
                                                        std::to_string(stack_.back()->line) + " (no \"End\")");
         }
+        // Blocks left open at the end of the file keep what was read of them, the deepest first
+        // (it is among the children its parent takes).
+        for (std::size_t depth = stack_.size(); depth-- > 0;) takeRead(depth);
     }
 
 private:
@@ -505,27 +505,35 @@ private:
     }
 
     void openBlock(std::string_view kind, int line) {
-        std::vector<ExportBlock>& into = stack_.empty() ? doc_.blocks : stack_.back()->children;
+        std::vector<ExportBlock>& into = stack_.empty() ? doc_.blocks : children_[stack_.size() - 1];
         into.emplace_back();
         into.back().kind = std::string(kind);
         into.back().line = line;
         stack_.push_back(&into.back());
         pending_.emplace_back();
         if (read_.size() < stack_.size()) read_.emplace_back().reserve(kPropertiesRoom);
+        if (children_.size() < stack_.size()) children_.emplace_back();
     }
 
-    // A block's properties are read into the list of its depth, whose room is kept from block to
-    // block, and then moved into the block at once. The room first made holds a control's lines.
+    // A block's properties and child blocks are read into the lists of its depth, whose room is
+    // kept from block to block, and then moved into the block at once, which holds them without
+    // spare room. The room first made for properties holds a control's lines. (An open block stays
+    // in place: the list it is in grows only once it is closed.)
     static constexpr std::size_t kPropertiesRoom = 64;
-    static void takeProperties(ExportBlock& block, std::vector<ExportProperty>& read) {
-        block.props.assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    template <typename T>
+    static void take(std::vector<T>& into, std::vector<T>& read) {
+        into.assign(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
         read.clear();
+    }
+    void takeRead(std::size_t depth) {
+        take(stack_[depth]->props, read_[depth]);
+        take(stack_[depth]->children, children_[depth]);
     }
 
     // What was left out of a block is said once the block is read, so that it can name the
     // control (its Name line may come after the left-out part).
     void closeBlock() {
-        takeProperties(*stack_.back(), read_[stack_.size() - 1]);
+        takeRead(stack_.size() - 1);
         const ExportBlock& b = *stack_.back();
         std::string owner = b.kind.empty() ? std::string("block") : b.kind;
         if (const ExportProperty* n = b.find("Name"); n && n->value.kind == ExportValue::Kind::Text)
@@ -676,7 +684,8 @@ private:
     std::string_view objectWord_;
     std::vector<ExportBlock*> stack_;
     std::shared_ptr<ExportKeyNames> keyNames_;
-    std::vector<std::vector<ExportProperty>> read_;  // the properties read so far, per open block
+    std::vector<std::vector<ExportProperty>> read_;   // the properties read so far, per open block
+    std::vector<std::vector<ExportBlock>> children_;  // the child blocks read so far, per open block
     struct LeftOut {
         int line;
         vb::Severity severity;
