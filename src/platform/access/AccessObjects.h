@@ -147,7 +147,7 @@ class Control : public AccessObject {
 public:
     int controlType() const { return controlType_; }
     // The export's block kind ("TextBox", "Chart", ...).
-    const std::string& kindName() const { return kind_; }
+    const std::string& kindName() const { return block_->kind; }
     // The form or report that holds the control.
     Form& ownerForm() const { return *form_; }
     // Automation's Parent when it is a control: the control an attached label belongs to, the
@@ -177,7 +177,6 @@ private:
     const ExportBlock* defaultBlock() const override { return defaults_; }
     std::optional<vb::Variant> derived(const PropertyDef& def) const override;
     int controlType_ = 0;
-    std::string kind_;
     Form* form_ = nullptr;
     Control* parent_ = nullptr;
     std::vector<Control*> children_;

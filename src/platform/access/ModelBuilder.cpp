@@ -333,7 +333,6 @@ void ModelBuilder::readControls(FormContext& cx, ExportBlock& holder, Control* p
         auto c = std::make_unique<Control>();
         c->name_ = nameOf(b);
         c->controlType_ = type;
-        c->kind_ = b.kind;
         c->form_ = &form;
         c->parent_ = parent;
         c->section_ = section ? section->number_ : 0;
