@@ -24,7 +24,7 @@
 #pragma once
 
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,7 +54,11 @@ struct ExportValue {
 // The names of documents' properties, each kept once: a form repeats the same few dozen keys on
 // every control, and the forms of one application the same few hundred. Shared by the documents
 // whose keys point into it (and by their copies), so that the keys stay valid.
-using ExportKeyNames = std::set<std::string, std::less<>>;
+struct ExportKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+using ExportKeyNames = std::unordered_set<std::string, ExportKeyHash, std::equal_to<>>;
 
 struct ExportProperty {
     std::string_view key;  // in the document's key names
