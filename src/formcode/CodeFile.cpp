@@ -1,6 +1,7 @@
 #include "formcode/CodeFile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/BlockStatements.h"
 #include "engine/VbaLexer.h"
@@ -193,7 +194,7 @@ void CodeFile::sync() {
             text += l;
             text += "\r\n";
         }
-        (*f)->assign(text);
+        (*f)->assign(std::move(text));
     }
     lines_.clear();
 }
