@@ -26,13 +26,19 @@ bool sameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
+// `nameKey` is key(name).
+bool isFormName(const FormLayoutState& st, std::string_view name, const std::string& nameKey) {
+    return st.FormNameKeys.count(nameKey) > 0 || (st.FormNames && st.FormNames->hasVbName(name));
+}
+
 bool isFormName(const FormLayoutState& st, std::string_view name) {
-    return st.FormNameKeys.count(key(name)) > 0 || (st.FormNames && st.FormNames->hasVbName(name));
+    return isFormName(st, name, key(name));
 }
 
 // A name VB refuses for a control: one in use on the form, a keyword, or a form's name.
 bool used(const FormLayoutState& st, std::string_view name) {
-    return st.UsedControlKeys.count(key(name)) > 0 || vb::isReservedWord(name) || isFormName(st, name);
+    const std::string nameKey = key(name);
+    return st.UsedControlKeys.count(nameKey) > 0 || vb::isReservedWord(name) || isFormName(st, name, nameKey);
 }
 
 // Candidates once the letters A to Z appended one after another are spent: the base cut short

@@ -47,5 +47,12 @@ inline void AddLine(std::string& block, std::string_view line) {
     block += "\r\n";
     block += line;
 }
+// The same for a line made of a name part and its value ("Height = " and "240"), appended piece
+// by piece.
+inline void AddLine(std::string& block, std::string_view head, std::string_view value) {
+    block += "\r\n";
+    block += head;
+    block += value;
+}
 
 }  // namespace forms::layout

@@ -54,15 +54,15 @@ std::optional<std::int64_t> TopValue(LayoutContext& ctx) {
 void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
                    std::string_view property) {
     auto v = NumberTextProp(ctx.state.CurrentControl, property);
-    if (v) AddLine(block, std::string(prefix) + *v);
+    if (v) AddLine(block, prefix, *v);
 }
 
 void AddLeftLine(LayoutContext& ctx, std::string& block) {
-    if (auto v = LeftValue(ctx)) AddLine(block, "Left = " + vb::numberText(*v));
+    if (auto v = LeftValue(ctx)) AddLine(block, "Left = ", vb::numberText(*v));
 }
 
 void AddTopLine(LayoutContext& ctx, std::string& block) {
-    if (auto v = TopValue(ctx)) AddLine(block, "Top = " + vb::numberText(*v));
+    if (auto v = TopValue(ctx)) AddLine(block, "Top = ", vb::numberText(*v));
 }
 
 void AddPlacementLines(LayoutContext& ctx, std::string& block) {
@@ -89,8 +89,7 @@ void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view pref
                    std::string_view property) {
     auto v = LongProp(ctx.state.CurrentControl, property);
     if (v)
-        AddLine(block, std::string(prefix) +
-                           ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
+        AddLine(block, prefix, ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
 }
 
 void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property,
@@ -105,7 +104,7 @@ void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX) {
     if (!fontName) return;
     AddLine(block, activeX ? "BeginProperty Font " + std::string(ActiveXFontClass)
                            : std::string("BeginProperty Font "));
-    AddLine(block, "Name = " + Quoted(*fontName));
+    AddLine(block, "Name = ", Quoted(*fontName));
     AddLine(block, "charset = 0");
     AddNumberLine(ctx, block, "weight = ", "FontWeight");
     AddNumberLine(ctx, block, "Size = ", "FontSize");
@@ -125,7 +124,7 @@ void AddAlignmentLine(LayoutContext& ctx, std::string& block) {
 
 void AddToolTipLine(LayoutContext& ctx, std::string& block) {
     auto tip = TextProp(ctx.state.CurrentControl, "ControlTipText");
-    if (tip && !tip->empty()) AddLine(block, "ToolTipText =" + Quoted(*tip));
+    if (tip && !tip->empty()) AddLine(block, "ToolTipText =", Quoted(*tip));
 }
 
 void AddTagLine(LayoutContext& ctx, std::string& block) {
