@@ -336,10 +336,10 @@ vb::Status WriteDataEnvironment(const DataEnvironmentEnv& env) {
     if (env.fs->exists(path))
         engine::CheckFileResult(env.diagnostics, env.fs->kill(path), "cannot delete", path);
     env.fs->closeAll();
-    if (auto st = env.fs->writeAll(path, text + "\r\n"); !st) return st;
-    engine::CheckFileResult(env.diagnostics, platform::lineedit::SilentIndent(*env.fs, path), "cannot indent",
-                            path);
-    return vb::Status();
+    // Indented before it is written: the file is written once.
+    platform::lineedit::IndentedText indented;
+    platform::lineedit::SilentIndentText(text + "\r\n", indented);
+    return env.fs->writeAll(path, indented.text);
 }
 
 }  // namespace reports
