@@ -17,7 +17,7 @@ void WriteCheckBox(LayoutContext& ctx) {
         if (!kind || *kind == platform::access::ctl::OptionGroup) return;
     }
 
-    std::string b = "Begin VB.CheckBox " + st.gdefControlName;
+    std::string b = BeginBlock("VB.CheckBox", st.gdefControlName);
     if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
     auto defaultValue = TextProp(c, "DefaultValue");
     if (defaultValue && !defaultValue->empty()) {

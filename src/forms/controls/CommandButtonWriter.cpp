@@ -21,7 +21,7 @@ void WriteCommandButton(LayoutContext& ctx) {
     std::string b;
     if (threeD) {
         engine::AddObjectReference(st.ObjectReferences, engine::activex::ThreeDControls);
-        b = "Begin Threed.SSCommand " + st.gdefControlName;
+        b = BeginBlock("Threed.SSCommand", st.gdefControlName);
         AddLine(b, "_Version = 65536");
         AddLine(b, "_StockProps = 78");
         AddLine(b, "ForeColor= " + ColourText(*foreColor, ColourRole::Fore));
@@ -31,7 +31,7 @@ void WriteCommandButton(LayoutContext& ctx) {
         AddFontBlock(ctx, b, true);
         AddLine(b, "AutoSize = 0");
     } else {
-        b = "Begin VB.CommandButton " + st.gdefControlName;
+        b = BeginBlock("VB.CommandButton", st.gdefControlName);
         AddFontBlock(ctx, b, false);
     }
 

@@ -10,7 +10,7 @@ void WriteImage(LayoutContext& ctx) {
     BeginControl(ctx);
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    std::string b = "Begin VB.PictureBox " + st.gdefControlName;
+    std::string b = BeginBlock("VB.PictureBox", st.gdefControlName);
     AddFontBlock(ctx, b, false);
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);

@@ -11,7 +11,7 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
     BeginControl(ctx);
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    std::string b = "Begin VB.OptionButton " + st.gdefControlName;
+    std::string b = BeginBlock("VB.OptionButton", st.gdefControlName);
     AddLeftLine(ctx, b);
     AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
     AddTopLine(ctx, b);

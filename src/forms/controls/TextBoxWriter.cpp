@@ -33,7 +33,7 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     engine::AddObjectReference(st.ObjectReferences, engine::activex::DatePicker);
-    b = "Begin MSComCtl2.DTPicker " + st.gdefControlName;
+    b = BeginBlock("MSComCtl2.DTPicker", st.gdefControlName);
     AddLeftLine(ctx, b);
     AddTopLine(ctx, b);
     AddLine(b, "_Version = 393216");
@@ -66,7 +66,7 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
 void textBox(LayoutContext& ctx, std::string& b) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    b = "Begin VB.TextBox " + st.gdefControlName;
+    b = BeginBlock("VB.TextBox", st.gdefControlName);
     AddBinding(ctx, b, "text");
     auto effect = LongProp(c, "SpecialEffect");
     auto border = LongProp(c, "BorderStyle");

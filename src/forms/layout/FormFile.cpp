@@ -68,7 +68,12 @@ std::vector<std::string_view> FormFileParts(const FormLayoutState& st) {
 }
 
 std::string ComposeFormFile(const FormLayoutState& st) {
-    std::string text = st.FormHeaderText;
+    std::size_t size = st.FormHeaderText.size() + st.FormBodyText.size() + st.PageTabsText.size() +
+                       st.PageControlsText.size() + 32;  // the line ends and "End" lines
+    for (std::size_t n = 1; n <= 4; ++n) size += st.SectionFrameText[n].size() + 8;
+    std::string text;
+    text.reserve(size);
+    text += st.FormHeaderText;
     text += "\r\n";
     text += st.FormBodyText;
     for (std::size_t n = 1; n <= 4; ++n) {
