@@ -2,6 +2,8 @@
 // report item writer shares.
 #include "reports/ReportItems.h"
 
+#include <utility>
+
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessObjects.h"
 #include "reports/ReportCommands.h"
@@ -73,6 +75,12 @@ void Line(std::string& item, std::string_view line) {
     item += line;
 }
 
+void Line(std::string& item, std::string_view head, std::string_view value) {
+    item += "\r\n";
+    item += head;
+    item += value;
+}
+
 std::string Quoted(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
@@ -109,7 +117,7 @@ void BorderLine(std::string& item, const platform::access::Control& c) {
         default:
             return;
     }
-    Line(item, "Object.BorderStyle = " + std::to_string(mapped));
+    Line(item, "Object.BorderStyle = ", std::to_string(mapped));
 }
 
 void AlignmentLine(std::string& item, const platform::access::Control& c) {
@@ -132,16 +140,19 @@ void AlignmentLine(std::string& item, const platform::access::Control& c) {
 }
 
 void PositionLines(std::string& item, const platform::access::Control& c) {
-    for (const char* p : {"Height", "Left", "Top", "Width"})
-        if (auto v = numberProp(c, p)) Line(item, std::string("Object.") + p + " = " + std::to_string(*v));
+    constexpr std::pair<const char*, const char*> kPlaces[] = {{"Height", "Object.Height = "},
+                                                               {"Left", "Object.Left = "},
+                                                               {"Top", "Object.Top = "},
+                                                               {"Width", "Object.Width = "}};
+    for (const auto& [property, head] : kPlaces)
+        if (auto v = numberProp(c, property)) Line(item, head, std::to_string(*v));
 }
 
 namespace {
 
 void colourLine(std::string& item, const platform::access::Control& c, const char* property,
                 const char* key) {
-    if (auto v = numberProp(c, property))
-        Line(item, std::string(key) + vb::colourText(static_cast<std::int32_t>(*v)));
+    if (auto v = numberProp(c, property)) Line(item, key, vb::colourText(static_cast<std::int32_t>(*v)));
 }
 
 }  // namespace
@@ -157,20 +168,20 @@ std::string ItemHead(ReportWriter& w, const platform::access::Control& c, int ty
 std::string ItemHead(const ReportWriter& w, int type, const std::string& name) {
     std::string item = ItemStart(w.SectionItemNumber, type);
     Line(item, "_Version = 393216");
-    Line(item, "Name = " + Quoted(name));
+    Line(item, "Name = ", Quoted(name));
     return item;
 }
 
 void ColourAndFontLines(std::string& item, const platform::access::Control& c) {
     colourLine(item, c, "BackColor", "BackColor= ");
     colourLine(item, c, "ForeColor", "ForeColor= ");
-    Line(item, "BeginProperty Font " + std::string(kFontClass));
-    if (auto v = textProp(c, "FontName")) Line(item, "Name = " + Quoted(*v));
+    Line(item, "BeginProperty Font ", kFontClass);
+    if (auto v = textProp(c, "FontName")) Line(item, "Name = ", Quoted(*v));
     Line(item, "charset = 0");
-    if (auto v = numberProp(c, "FontWeight")) Line(item, "weight = " + std::to_string(*v));
-    if (auto v = numberProp(c, "FontSize")) Line(item, "Size = " + std::to_string(*v));
-    if (auto v = flagProp(c, "FontUnderline")) Line(item, std::string("underline = ") + (*v ? "-1" : "0"));
-    if (auto v = flagProp(c, "FontItalic")) Line(item, std::string("italic = ") + (*v ? "-1" : "0"));
+    if (auto v = numberProp(c, "FontWeight")) Line(item, "weight = ", std::to_string(*v));
+    if (auto v = numberProp(c, "FontSize")) Line(item, "Size = ", std::to_string(*v));
+    if (auto v = flagProp(c, "FontUnderline")) Line(item, "underline = ", *v ? "-1" : "0");
+    if (auto v = flagProp(c, "FontItalic")) Line(item, "italic = ", *v ? "-1" : "0");
     Line(item, "strikethrough = 0");
     Line(item, "EndProperty");
 }
@@ -186,7 +197,7 @@ bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
     BorderLine(item, c);
     AlignmentLine(item, c);
     PositionLines(item, c);
-    if (caption) Line(item, "Object.Caption = " + Quoted(*caption));
+    if (caption) Line(item, "Object.Caption = ", Quoted(*caption));
     ColourAndFontLines(item, c);
     VisibleLine(item, c);
     Line(item, "EndProperty");
