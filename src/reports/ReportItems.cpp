@@ -217,7 +217,7 @@ bool WriteRptShape(ReportWriter& w, const platform::access::Control& c) {
     VisibleLine(item, c);
     PositionLines(item, c);
     colourLine(item, c, "BackColor", "BackColor = ");
-    if (auto v = numberProp(c, "BackStyle")) Line(item, "BackStyle = " + std::to_string(*v));
+    if (auto v = numberProp(c, "BackStyle")) Line(item, "BackStyle = ", std::to_string(*v));
     BorderLine(item, c);
     colourLine(item, c, "BorderColor", "BorderColor = ");
     Line(item, "EndProperty");
@@ -253,21 +253,21 @@ bool writeFieldItem(ReportWriter& w, const platform::access::Control& c, int for
         return false;
     }
     std::string item = ItemStart(w.SectionItemNumber, 4);
-    if (!binding->member.empty()) Line(item, "DataMember =" + Quoted(binding->member));
-    Line(item, "DataField =" + Quoted(binding->member.empty() ? cs : binding->field));
+    if (!binding->member.empty()) Line(item, "DataMember =", Quoted(binding->member));
+    Line(item, "DataField =", Quoted(binding->member.empty() ? cs : binding->field));
     Line(item, "_Version = 393216");
-    Line(item, "Name = " + Quoted(w.itemName(c)));
+    Line(item, "Name = ", Quoted(w.itemName(c)));
     BorderLine(item, c);
     PositionLines(item, c);
     VisibleLine(item, c);
     Line(item, "BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED}");
-    Line(item, "Type = " + std::to_string(formatType));
+    Line(item, "Type = ", std::to_string(formatType));
     Line(item, "Format = \"\"");
     Line(item, "HaveTrueFalseNull = 0");
     Line(item, "FirstDayOfWeek = 0");
     Line(item, "FirstWeekOfYear = 0");
     Line(item, "LCID = 1033");
-    Line(item, "SubFormatType = " + std::to_string(subFormatType));
+    Line(item, "SubFormatType = ", std::to_string(subFormatType));
     Line(item, "EndProperty");
     Line(item, "EndProperty");
     w.addItem(item);
@@ -287,7 +287,7 @@ bool WriteRptObjectField(ReportWriter& w, const platform::access::Control& c) {
 bool WriteRptImage(ReportWriter& w, const platform::access::Control& c) {
     std::string item = ItemHead(w, c, 7);
     PositionLines(item, c);
-    if (auto v = numberProp(c, "SizeMode")) Line(item, "SizeMode = " + std::to_string(*v));
+    if (auto v = numberProp(c, "SizeMode")) Line(item, "SizeMode = ", std::to_string(*v));
     if (w.env.addPicture) {
         const std::string offset = w.env.addPicture(c);
         if (!offset.empty()) Line(item, "Picture = " + Quoted(w.FileBase + ".dsx") + ":" + offset);

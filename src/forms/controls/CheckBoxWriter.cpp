@@ -18,7 +18,7 @@ void WriteCheckBox(LayoutContext& ctx) {
     }
 
     std::string b = BeginBlock("VB.CheckBox", st.gdefControlName);
-    if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
+    if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  ", Quoted(*caption));
     auto defaultValue = TextProp(c, "DefaultValue");
     if (defaultValue && !defaultValue->empty()) {
         if ((*defaultValue)[0] == '=') {

@@ -129,7 +129,7 @@ void AddToolTipLine(LayoutContext& ctx, std::string& block) {
 
 void AddTagLine(LayoutContext& ctx, std::string& block) {
     auto tag = TextProp(ctx.state.CurrentControl, "Tag");
-    if (tag && !tag->empty()) AddLine(block, "Tag =" + Quoted(*tag));
+    if (tag && !tag->empty()) AddLine(block, "Tag =", Quoted(*tag));
 }
 
 void AddComboDefault(LayoutContext& ctx, std::string& block) {
@@ -144,7 +144,7 @@ void AddComboDefault(LayoutContext& ctx, std::string& block) {
     for (char c : *def) {
         if (c != '"') text += c;
     }
-    AddLine(block, "Text = " + Quoted(text));
+    AddLine(block, "Text = ", Quoted(text));
 }
 
 void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName) {
@@ -154,7 +154,7 @@ void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& 
         Quoted(sql ? "SQLPassthrough  " + rowSourceName + " ~ " + *sql : "Jet  " + rowSourceName);
     // VB6 reads form-file lines of at most 1,023 characters.
     if (value.size() + 4 <= 1000) {
-        AddLine(block, "Tag=" + value);
+        AddLine(block, "Tag=", value);
     } else {
         engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS,
                         {ctx.state.gdefControlName + ".Tag = " + value});
@@ -193,8 +193,8 @@ void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valuePr
         AddExpressionRecord(ctx, valueProperty, source->substr(1), true);
         return;
     }
-    AddLine(block, "DataSource =" + Quoted(FormDataControlName(ctx)));
-    AddLine(block, "DataField =" + Quoted(*source));
+    AddLine(block, "DataSource =", Quoted(FormDataControlName(ctx)));
+    AddLine(block, "DataField =", Quoted(*source));
 }
 
 void AddExpressionRecord(LayoutContext& ctx, std::string_view property, std::string_view expression,

@@ -77,8 +77,8 @@ void WriteBoundObjectFrame(LayoutContext& ctx) {
     auto source = TextProp(c, "ControlSource");
     auto rows = TextProp(st.CurrentForm, "RecordSource");
     if (rows && !rows->empty() && source && !source->empty() && (*source)[0] != '=') {
-        AddLine(b, "DataSource =" + Quoted(FormDataControlName(ctx)));
-        AddLine(b, "DataField =" + Quoted(*source));
+        AddLine(b, "DataSource =", Quoted(FormDataControlName(ctx)));
+        AddLine(b, "DataField =", Quoted(*source));
     }
     AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
     AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");

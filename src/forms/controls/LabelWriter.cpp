@@ -52,7 +52,7 @@ void WriteLabel(LayoutContext& ctx) {
                             {st.gdefControlName, captionCode(*caption)});
             AddLine(b, "Caption=\"Caption set in Form_Load event\"");
         } else {
-            AddLine(b, "Caption=" + Quoted(*caption));
+            AddLine(b, "Caption=", Quoted(*caption));
         }
     }
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
