@@ -65,9 +65,20 @@ std::optional<bool> flagProp(const platform::access::Control& c, std::string_vie
 }
 
 std::string ItemStart(int n, int type, std::string_view itemClass) {
+    // An item's text runs to several hundred characters: room for it is made at once.
+    constexpr std::size_t kItemRoom = 1024;
     const std::string num = std::to_string(n);
-    return "ItemType" + num + " = " + std::to_string(type) + "\r\nBeginProperty Item" + num + " " +
-           std::string(itemClass);
+    std::string item;
+    item.reserve(kItemRoom);
+    item += "ItemType";
+    item += num;
+    item += " = ";
+    item += std::to_string(type);
+    item += "\r\nBeginProperty Item";
+    item += num;
+    item += ' ';
+    item += itemClass;
+    return item;
 }
 
 void Line(std::string& item, std::string_view line) {
