@@ -109,7 +109,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);
     const std::string dataName = a.ControlName.empty() ? engine::DataControlNameOf(a.Name) : a.ControlName;
     const std::string source = oneLine(a.RecordSource);
-    std::string b = "Begin VB.Data " + dataName;
+    std::string b = BeginBlock("VB.Data", dataName);
     AddLine(b, "Caption = ", Quoted(dataName));
     AddLine(b, "Connect = \"Access\"");
     const std::string folder = ctx.options.RelativePaths ? std::string() : ctx.options.OutputFolder;
@@ -144,7 +144,7 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     const std::string dataName = a.ControlName.empty() ? engine::DataControlNameOf(a.Name) : a.ControlName;
     const std::string source = oneLine(a.RecordSource);
     const bool other = a.Caption.value_or(std::string()) != ctx.state.CurrentFormName;
-    std::string b = "Begin MSAdodcLib.Adodc " + dataName;
+    std::string b = BeginBlock("MSAdodcLib.Adodc", dataName);
     AddLine(b, "Height = 300");
     AddLine(b, "Left = " + vb::numberText(a.Left + ctx.state.PageLeftOffset));
     AddLine(b, "Top = ", vb::numberText(a.Top));

@@ -32,7 +32,7 @@ void WriteGTCombo(LayoutContext& ctx, const std::string& rowSourceName) {
     const bool bound = ctx.options.ComboBound && tableOrQuery;
     const std::string dataName = bound ? RegisterOwnDataControl(ctx) : std::string();
 
-    std::string b = "Begin DataList.GTCombo " + st.gdefControlName;
+    std::string b = BeginBlock("DataList.GTCombo", st.gdefControlName);
     if (bound) AddBindingsLine(ctx, b, dataName, st.CurrentFormName, false);
     AddPlacementLines(ctx, b);
     AddLine(b, "_Version = 65536");

@@ -37,7 +37,7 @@ std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
         SetTabPageOffset(ctx);
     }
     engine::AddObjectReference(st.ObjectReferences, engine::activex::GreenTreeDataList);
-    std::string b = "Begin DataList.GTList " + st.gdefControlName;
+    std::string b = BeginBlock("DataList.GTList", st.gdefControlName);
     if (!opening.BoundDataControl.empty())
         AddBindingsLine(ctx, b, opening.BoundDataControl, opening.FormName, false);
     AddPlacementLines(ctx, b);

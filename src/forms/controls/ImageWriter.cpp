@@ -47,7 +47,7 @@ void WriteShape(LayoutContext& ctx) {
     BeginControl(ctx);
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    std::string b = "Begin VB.Shape " + st.gdefControlName;
+    std::string b = BeginBlock("VB.Shape", st.gdefControlName);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);

@@ -19,7 +19,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
 
     std::string b;
     if (isListBox) {
-        b = "Begin VB.ListBox " + st.gdefControlName;
+        b = BeginBlock("VB.ListBox", st.gdefControlName);
     } else if (dataCombo) {
         const auto& library =
             ctx.options.UseADO ? engine::activex::DataListAdo : engine::activex::DataListDao;
@@ -27,7 +27,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         b = std::string(ctx.options.UseADO ? "Begin MSDataListLib.DataCombo " : "Begin MSDBCtls.DBCombo ") +
             st.gdefControlName;
     } else {
-        b = "Begin VB.ComboBox " + st.gdefControlName;
+        b = BeginBlock("VB.ComboBox", st.gdefControlName);
     }
     auto rowSource = TextProp(c, "RowSource");
     std::string dataName;
@@ -75,7 +75,7 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     engine::AddObjectReference(st.ObjectReferences, engine::activex::Forms20);
-    std::string b = "Begin MSForms.ComboBox " + st.gdefControlName;
+    std::string b = BeginBlock("MSForms.ComboBox", st.gdefControlName);
     // Bound only to a field (DataField first in this control's block); an expression fills the
     // text through the data control's code.
     if (auto source = TextProp(c, "ControlSource"); source && !source->empty() && (*source)[0] != '=') {
@@ -144,7 +144,7 @@ void WriteListView(LayoutContext& ctx) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     engine::AddObjectReference(st.ObjectReferences, engine::activex::ListView);
-    std::string b = "Begin MSComctlLib.ListView " + st.gdefControlName;
+    std::string b = BeginBlock("MSComctlLib.ListView", st.gdefControlName);
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);
     AddNumberLine(ctx, b, "TabIndex =", "TabIndex");

@@ -34,7 +34,7 @@ void WriteListoraList(LayoutContext& ctx) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     engine::AddObjectReference(st.ObjectReferences, engine::activex::Listora);
-    std::string b = "Begin Listora.LOListBox " + st.gdefControlName;
+    std::string b = BeginBlock("Listora.LOListBox", st.gdefControlName);
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);
     AddNumberLine(ctx, b, "TabIndex =", "TabIndex");

@@ -109,7 +109,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     // The frame is the buttons' name behind "grp"; both are names of the form.
     const std::string frameName = ReservePrefixedName(ctx, "grp");
 
-    std::string b = "Begin VB.Frame " + frameName;
+    std::string b = BeginBlock("VB.Frame", frameName);
     if (const DesignObject* label = FindAttachedLabel(ctx, groupName))
         addLabelLines(ctx, b, label, "", false);
     if (auto h = LongProp(group, "Height")) AddLine(b, "Height = " + vb::numberText(std::int64_t{*h} + 150));

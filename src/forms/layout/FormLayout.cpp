@@ -35,7 +35,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     auto& st = ctx.state;
     WriteFrmHeader(ctx, false);
     const std::string name = textOr(TextProp(&form, "Name"));
-    st.FormBodyText = "Begin VB.Form " + FormVbName(ctx, name);
+    st.FormBodyText = BeginBlock("VB.Form", FormVbName(ctx, name));
 
     std::string& body = st.FormBodyText;
     AddLine(body, "BorderStyle = ", vb::numberText(longOr(LongProp(&form, "BorderStyle"))));

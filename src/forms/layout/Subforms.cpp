@@ -168,7 +168,7 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
 
     const std::int64_t header = sectionHeight(shown, 1);
     const std::int64_t footer = sectionHeight(shown, 2);
-    std::string b = "Begin MSDataRepeaterLib.DataRepeater " + name;
+    std::string b = BeginBlock("MSDataRepeaterLib.DataRepeater", name);
     if (!offset.empty()) AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
     if (auto t = controls::TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*t + header));
     auto height = LongProp(ctl, "Height");
@@ -240,7 +240,7 @@ void writeSubformButton(LayoutContext& ctx, const std::string& sourceName, const
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     const std::string name = SubformControlName(ctx, shown, "cmd");
     SetTabPageOffset(ctx);
-    std::string b = "Begin VB.CommandButton " + name;
+    std::string b = BeginBlock("VB.CommandButton", name);
     AddLine(b, "Caption = ", Quoted(ctlName));
     controls::AddNumberLine(ctx, b, "Height = ", "Height");
     controls::AddLeftLine(ctx, b);

@@ -89,7 +89,7 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
                                                                       : engine::activex::TabbedDialog);
     const auto pages = pagesOf(form, &tab);
 
-    std::string b = "Begin TabDlg.SSTab " + name;
+    std::string b = BeginBlock("TabDlg.SSTab", name);
     if (auto v = BoolProp(&tab, "Visible"); v && !*v) AddLine(b, "Visible = 0");
     auto height = LongProp(&tab, "Height");
     if (height) AddLine(b, "Height = ", vb::numberText(std::int64_t{*height}));
