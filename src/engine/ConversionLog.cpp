@@ -74,6 +74,27 @@ void dropAppender(ConversionSession& session, const char* table) {
     }
 }
 
+// The row the run's recordset of tblStats appended last, made its current row, when it holds
+// exactly this module name; null otherwise. A module written twice in a row (a form's control
+// counts, then its code's) reaches its row here instead of searching the table. The run's first
+// row of a name is the only row a search by that name finds (a name written before is never
+// appended again), so both reach the same row.
+Recordset* lastAppendedStatsRow(ConversionSession& session, const std::string& ModuleName) {
+    RunState& run = session.run;
+    if (!run.StatsEmptied || run.LogAppendersDb.lock() != session.LogDb) return nullptr;
+    const auto kept = run.LogAppenders.find("tblStats");
+    if (kept == run.LogAppenders.end()) return nullptr;
+    Recordset& rs = *kept->second;
+    // The recordset shows only the rows it appended; the walk to the last one reads none of them.
+    const long count = rs.RecordCount();
+    if (count == 0 || !rs.MoveFirst()) return nullptr;
+    for (long i = 1; i < count; ++i)
+        if (!rs.MoveNext()) return nullptr;
+    const auto name = rs.Value("ModuleName");
+    if (!name || !name->isString() || name->str() != ModuleName) return nullptr;
+    return &rs;
+}
+
 void appendRow(ConversionSession& session, const char* table,
                const std::function<void(Recordset&, Steps&)>& setFields) {
     if (!EnsureLogDb(session)) return;
@@ -125,8 +146,11 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
     // kept for the run (see appender).
     std::unique_ptr<Recordset> searched;
     Recordset* opened = nullptr;
+    Recordset* lastRow = appendOnly ? nullptr : lastAppendedStatsRow(session, ModuleName);
     if (appendOnly) {
         opened = appender(session, "tblStats", step.error);
+    } else if (lastRow) {
+        opened = lastRow;
     } else if (auto rs = session.LogDb->OpenRecordset(
                    "SELECT * FROM tblStats WHERE ModuleName = '" + vb::Replace(ModuleName, "'", "''") + "'",
                    dao::dbOpenDynaset)) {
@@ -141,6 +165,8 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
         // is found too.
         if (appendOnly) {
             step(rs.AddNew());
+        } else if (lastRow) {
+            step(rs.Edit());
         } else {
             step(rs.FindFirst("ModuleName", vb::Variant(ModuleName)));
             if (step.ok()) step(rs.NoMatch() ? rs.AddNew() : rs.Edit());

@@ -188,14 +188,6 @@ Tokens Tokenize(std::string_view s) {
     return out;
 }
 
-bool IsSymbol(std::string_view line, const Token& t, char c) {
-    return t.kind == Tok::Symbol && t.len == 1 && line[t.pos] == c;
-}
-
-bool IsWord(std::string_view line, const Token& t, std::string_view word) {
-    return t.kind == Tok::Name && vb::equalsNoCase(t.text(line), word);
-}
-
 namespace {
 
 // Whether a Rem statement may stand in the line: Rem begins a comment only where a statement

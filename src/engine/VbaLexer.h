@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vb/Text.h"
+
 namespace engine::vba {
 
 enum class Tok : std::uint8_t {
@@ -51,9 +53,14 @@ Tokens Tokenize(std::string_view line);
 // The same into `out`, whose room is kept: a loop over many lines tokenizes into one Tokens.
 void Tokenize(std::string_view line, Tokens& out);
 
-// Whether the token is the symbol c, or a name equal to word without regard to case.
-bool IsSymbol(std::string_view line, const Token& t, char c);
-bool IsWord(std::string_view line, const Token& t, std::string_view word);
+// Whether the token is the symbol c, or a name equal to word without regard to case. Inline: the
+// rules ask them of nearly every token.
+inline bool IsSymbol(std::string_view line, const Token& t, char c) {
+    return t.kind == Tok::Symbol && t.len == 1 && line[t.pos] == c;
+}
+inline bool IsWord(std::string_view line, const Token& t, std::string_view word) {
+    return t.kind == Tok::Name && t.len == word.size() && vb::equalsNoCase(t.text(line), word);
+}
 
 // Where the trailing comment starts: an apostrophe outside strings, brackets and date literals,
 // or a Rem statement; the line's length when there is none.

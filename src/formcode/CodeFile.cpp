@@ -1,6 +1,7 @@
 #include "formcode/CodeFile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/BlockStatements.h"
 #include "engine/VbaLexer.h"
@@ -106,8 +107,9 @@ std::size_t designerBytes(std::string_view text, std::size_t& lineCount) {
 
 std::string CodeFile::procedureName(std::string_view line) {
     std::string_view t = vb::TrimSpace(line);
-    // Cheap test first: a header holds "Sub ", "Function " or "Property ".
-    if (t.size() < 4 || !opensProcedure(t)) return {};
+    // Cheap tests first: a header holds "Sub ", "Function " or "Property " and starts with it or
+    // with a modifier. A line the keywords below accept opens a procedure.
+    if (t.size() < 4 || !le::detail::mayOpenProcedure(t[0])) return {};
     std::string_view s = le::detail::withoutModifiers(t);
     for (std::string_view kw : {"Sub", "Function", "Property Get", "Property Let", "Property Set"}) {
         if (s.size() > kw.size() && vb::equalsNoCase(s.substr(0, kw.size()), kw) && s[kw.size()] == ' ') {
@@ -193,7 +195,7 @@ void CodeFile::sync() {
             text += l;
             text += "\r\n";
         }
-        (*f)->assign(text);
+        (*f)->assign(std::move(text));
     }
     lines_.clear();
 }

@@ -77,8 +77,8 @@ void fieldBlock(std::string& text, const char* kind, int number, const std::stri
     Line(text, std::string("BeginProperty ") + kind + std::to_string(number));
     if (type) text += WriteDEFieldType(*type);
     Line(text, "Scale = 0");
-    Line(text, "Name = " + Quoted(name));
-    Line(text, "Caption = " + Quoted(name));
+    Line(text, "Name = ", Quoted(name));
+    Line(text, "Caption = ", Quoted(name));
     Line(text, "EndProperty");
 }
 
@@ -144,30 +144,30 @@ struct CommandBlock {
 };
 
 void commandBlock(std::string& text, const CommandBlock& c, int number, int& dispatch) {
-    Line(text, "BeginProperty Recordset" + std::to_string(number));
-    Line(text, "CommandName = " + Quoted(c.name));
+    Line(text, "BeginProperty Recordset", std::to_string(number));
+    Line(text, "CommandName = ", Quoted(c.name));
     Line(text, "CommDispId = " + std::to_string(1000 + dispatch));
     dispatch += 2;
     Line(text, "RsDispId = " + std::to_string(1000 + dispatch));
     dispatch += 2;
-    Line(text, "CommandText = " + c.text);
+    Line(text, "CommandText = ", c.text);
     Line(text, c.textCommand ? "CommandType = 1" : "CommandType = 2");
     Line(text, "ActiveConnectionName = \"Connection1\"");
     if (!c.parent.empty()) {
         Line(text, "RelateToParent = -1");
-        Line(text, "ParentCommandName = " + Quoted(c.parent));
+        Line(text, "ParentCommandName = ", Quoted(c.parent));
     }
     Line(text, "IsRSReturning = -1");
-    Line(text, "NumFields = " + std::to_string(c.fields.size()));
+    Line(text, "NumFields = ", std::to_string(c.fields.size()));
     for (std::size_t j = 0; j < c.fields.size(); ++j)
         fieldBlock(text, "Field", static_cast<int>(j + 1), c.fields[j].first, c.fields[j].second);
     Line(text, "NumGroups = 0");
     Line(text, "ParamCount = 0");
-    Line(text, "RelationCount = " + std::to_string(c.relations.size()));
+    Line(text, "RelationCount = ", std::to_string(c.relations.size()));
     for (std::size_t j = 0; j < c.relations.size(); ++j) {
         Line(text, "BeginProperty Relation" + std::to_string(j + 1));
-        Line(text, "ParentField = " + Quoted(c.relations[j]));
-        Line(text, "ChildField = " + Quoted(c.relations[j]));
+        Line(text, "ParentField = ", Quoted(c.relations[j]));
+        Line(text, "ChildField = ", Quoted(c.relations[j]));
         Line(text, "ParentType = 0");
         Line(text, "ChildType = 0");
         Line(text, "EndProperty");
@@ -299,7 +299,7 @@ std::string DataEnvironmentText(const DataEnvironmentEnv& env) {
           "NumConnections = 1", "BeginProperty Connection1", "ConnectionName = \"Connection1\"",
           "ConnDispId = 1001", "SourceOfData = 3"})
         Line(text, l);
-    Line(text, "ConnectionSource= " + Quoted(oneLine(env.AdoConnectString)));
+    Line(text, "ConnectionSource= ", Quoted(oneLine(env.AdoConnectString)));
     for (const char* l : {"Expanded = -1", "QuoteChar = 96", "SeparatorChar = 46", "EndProperty"})
         Line(text, l);
 
@@ -320,7 +320,7 @@ std::string DataEnvironmentText(const DataEnvironmentEnv& env) {
         }
         doCmd.echo(true);
     }
-    Line(text, "NumRecordsets = " + std::to_string(count));
+    Line(text, "NumRecordsets = ", std::to_string(count));
     text += blocks;
     for (const char* l : {"End", "Attribute VB_Name = \"rptEnvironment\"",
                           "Attribute VB_GlobalNameSpace = False", "Attribute VB_Creatable = True",
@@ -336,10 +336,10 @@ vb::Status WriteDataEnvironment(const DataEnvironmentEnv& env) {
     if (env.fs->exists(path))
         engine::CheckFileResult(env.diagnostics, env.fs->kill(path), "cannot delete", path);
     env.fs->closeAll();
-    if (auto st = env.fs->writeAll(path, text + "\r\n"); !st) return st;
-    engine::CheckFileResult(env.diagnostics, platform::lineedit::SilentIndent(*env.fs, path), "cannot indent",
-                            path);
-    return vb::Status();
+    // Indented before it is written: the file is written once.
+    platform::lineedit::IndentedText indented;
+    platform::lineedit::SilentIndentText(text + "\r\n", indented);
+    return env.fs->writeAll(path, indented.text);
 }
 
 }  // namespace reports

@@ -48,10 +48,10 @@ void marginLines(std::string& text, const platform::access::Form& report) {
     auto mip = report.prop("PrtMip");
     if (!mip || !mip->isBytes() || mip->bytes().size() < 16) return;
     const vb::Bytes& b = mip->bytes();
-    Line(text, "LeftMargin = " + std::to_string(int32At(b, 0)));
-    Line(text, "RightMargin = " + std::to_string(int32At(b, 8)));
-    Line(text, "TopMargin = " + std::to_string(int32At(b, 4)));
-    Line(text, "BottomMargin = " + std::to_string(int32At(b, 12)));
+    Line(text, "LeftMargin = ", std::to_string(int32At(b, 0)));
+    Line(text, "RightMargin = ", std::to_string(int32At(b, 8)));
+    Line(text, "TopMargin = ", std::to_string(int32At(b, 4)));
+    Line(text, "BottomMargin = ", std::to_string(int32At(b, 12)));
 }
 
 bool dispatch(ReportWriter& w, const platform::access::Control& c) {
@@ -115,7 +115,7 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
     Line(text, "Begin {78E93846-85FD-11D0-8487-00A0C90DC8A9} " +
                    (env.DesignerName.empty() ? engine::FormVbNameBase(reportName) : env.DesignerName));
     Line(text, "Bindings = " + Quoted(id + ".dsx") + ":0000");
-    if (auto caption = report.prop("Caption")) Line(text, "Caption = " + Quoted(vb::textOf(*caption)));
+    if (auto caption = report.prop("Caption")) Line(text, "Caption = ", Quoted(vb::textOf(*caption)));
     for (const char* l :
          {"ClientHeight = 4290", "ClientLeft = 1650", "ClientTop = 1545", "ClientWidth = 9015",
           "_ExtentX = 15901", "_ExtentY = 7567", "_Version = 393216", "_DesignerVersion =100684101",
@@ -124,10 +124,10 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
           "GridX = 10", "GridY = 10"})
         Line(text, l);
     if (auto width = report.prop("Width"))
-        if (auto n = vb::CLng(*width)) Line(text, "ReportWidth = " + std::to_string(*n));
+        if (auto n = vb::CLng(*width)) Line(text, "ReportWidth = ", std::to_string(*n));
     marginLines(text, report);
     if (!w.CommandName.empty())
-        Line(text, "DataMember = " + Quoted(w.Levels.empty() ? w.CommandName : w.Levels.front().Command));
+        Line(text, "DataMember = ", Quoted(w.Levels.empty() ? w.CommandName : w.Levels.front().Command));
 
     // Which slots get a block: the sections the report has, and the missing half of a group's
     // header and footer pair.
@@ -155,7 +155,7 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
     int count = 0;
     for (int s = 0; s < kSlots; ++s)
         if (present[static_cast<std::size_t>(s)] || synthesized[static_cast<std::size_t>(s)]) ++count;
-    Line(text, "NumSections = " + std::to_string(count));
+    Line(text, "NumSections = ", std::to_string(count));
 
     // Section names, unique in the designer; a synthesized section is named after its group.
     std::set<std::string> sectionNames;
@@ -193,9 +193,9 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         Line(text, "SectionCode" + n + " = " + std::to_string(kSectionCodes[slot]));
         Line(text, "BeginProperty Section" + n + " {1C13A8E0-A0B6-11D0-848E-00A0C90DC8A9}");
         Line(text, "_Version = 393216");
-        Line(text, "Name = " + Quoted(w.SectionName));
-        if (!height.empty()) Line(text, "Object.Height = " + height);
-        Line(text, "NumControls = " + std::to_string(w.SectionItemNumber));
+        Line(text, "Name = ", Quoted(w.SectionName));
+        if (!height.empty()) Line(text, "Object.Height = ", height);
+        Line(text, "NumControls = ", std::to_string(w.SectionItemNumber));
         Line(text, w.SectionItemText);
         Line(text, "EndProperty");
         ++w.SectionNumber;

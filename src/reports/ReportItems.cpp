@@ -2,6 +2,8 @@
 // report item writer shares.
 #include "reports/ReportItems.h"
 
+#include <utility>
+
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessObjects.h"
 #include "reports/ReportCommands.h"
@@ -63,14 +65,31 @@ std::optional<bool> flagProp(const platform::access::Control& c, std::string_vie
 }
 
 std::string ItemStart(int n, int type, std::string_view itemClass) {
+    // An item's text runs to several hundred characters: room for it is made at once.
+    constexpr std::size_t kItemRoom = 1024;
     const std::string num = std::to_string(n);
-    return "ItemType" + num + " = " + std::to_string(type) + "\r\nBeginProperty Item" + num + " " +
-           std::string(itemClass);
+    std::string item;
+    item.reserve(kItemRoom);
+    item += "ItemType";
+    item += num;
+    item += " = ";
+    item += std::to_string(type);
+    item += "\r\nBeginProperty Item";
+    item += num;
+    item += ' ';
+    item += itemClass;
+    return item;
 }
 
 void Line(std::string& item, std::string_view line) {
     item += "\r\n";
     item += line;
+}
+
+void Line(std::string& item, std::string_view head, std::string_view value) {
+    item += "\r\n";
+    item += head;
+    item += value;
 }
 
 std::string Quoted(std::string_view text) {
@@ -109,7 +128,7 @@ void BorderLine(std::string& item, const platform::access::Control& c) {
         default:
             return;
     }
-    Line(item, "Object.BorderStyle = " + std::to_string(mapped));
+    Line(item, "Object.BorderStyle = ", std::to_string(mapped));
 }
 
 void AlignmentLine(std::string& item, const platform::access::Control& c) {
@@ -132,16 +151,19 @@ void AlignmentLine(std::string& item, const platform::access::Control& c) {
 }
 
 void PositionLines(std::string& item, const platform::access::Control& c) {
-    for (const char* p : {"Height", "Left", "Top", "Width"})
-        if (auto v = numberProp(c, p)) Line(item, std::string("Object.") + p + " = " + std::to_string(*v));
+    constexpr std::pair<const char*, const char*> kPlaces[] = {{"Height", "Object.Height = "},
+                                                               {"Left", "Object.Left = "},
+                                                               {"Top", "Object.Top = "},
+                                                               {"Width", "Object.Width = "}};
+    for (const auto& [property, head] : kPlaces)
+        if (auto v = numberProp(c, property)) Line(item, head, std::to_string(*v));
 }
 
 namespace {
 
 void colourLine(std::string& item, const platform::access::Control& c, const char* property,
                 const char* key) {
-    if (auto v = numberProp(c, property))
-        Line(item, std::string(key) + vb::colourText(static_cast<std::int32_t>(*v)));
+    if (auto v = numberProp(c, property)) Line(item, key, vb::colourText(static_cast<std::int32_t>(*v)));
 }
 
 }  // namespace
@@ -157,20 +179,20 @@ std::string ItemHead(ReportWriter& w, const platform::access::Control& c, int ty
 std::string ItemHead(const ReportWriter& w, int type, const std::string& name) {
     std::string item = ItemStart(w.SectionItemNumber, type);
     Line(item, "_Version = 393216");
-    Line(item, "Name = " + Quoted(name));
+    Line(item, "Name = ", Quoted(name));
     return item;
 }
 
 void ColourAndFontLines(std::string& item, const platform::access::Control& c) {
     colourLine(item, c, "BackColor", "BackColor= ");
     colourLine(item, c, "ForeColor", "ForeColor= ");
-    Line(item, "BeginProperty Font " + std::string(kFontClass));
-    if (auto v = textProp(c, "FontName")) Line(item, "Name = " + Quoted(*v));
+    Line(item, "BeginProperty Font ", kFontClass);
+    if (auto v = textProp(c, "FontName")) Line(item, "Name = ", Quoted(*v));
     Line(item, "charset = 0");
-    if (auto v = numberProp(c, "FontWeight")) Line(item, "weight = " + std::to_string(*v));
-    if (auto v = numberProp(c, "FontSize")) Line(item, "Size = " + std::to_string(*v));
-    if (auto v = flagProp(c, "FontUnderline")) Line(item, std::string("underline = ") + (*v ? "-1" : "0"));
-    if (auto v = flagProp(c, "FontItalic")) Line(item, std::string("italic = ") + (*v ? "-1" : "0"));
+    if (auto v = numberProp(c, "FontWeight")) Line(item, "weight = ", std::to_string(*v));
+    if (auto v = numberProp(c, "FontSize")) Line(item, "Size = ", std::to_string(*v));
+    if (auto v = flagProp(c, "FontUnderline")) Line(item, "underline = ", *v ? "-1" : "0");
+    if (auto v = flagProp(c, "FontItalic")) Line(item, "italic = ", *v ? "-1" : "0");
     Line(item, "strikethrough = 0");
     Line(item, "EndProperty");
 }
@@ -186,7 +208,7 @@ bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
     BorderLine(item, c);
     AlignmentLine(item, c);
     PositionLines(item, c);
-    if (caption) Line(item, "Object.Caption = " + Quoted(*caption));
+    if (caption) Line(item, "Object.Caption = ", Quoted(*caption));
     ColourAndFontLines(item, c);
     VisibleLine(item, c);
     Line(item, "EndProperty");
@@ -206,7 +228,7 @@ bool WriteRptShape(ReportWriter& w, const platform::access::Control& c) {
     VisibleLine(item, c);
     PositionLines(item, c);
     colourLine(item, c, "BackColor", "BackColor = ");
-    if (auto v = numberProp(c, "BackStyle")) Line(item, "BackStyle = " + std::to_string(*v));
+    if (auto v = numberProp(c, "BackStyle")) Line(item, "BackStyle = ", std::to_string(*v));
     BorderLine(item, c);
     colourLine(item, c, "BorderColor", "BorderColor = ");
     Line(item, "EndProperty");
@@ -242,21 +264,21 @@ bool writeFieldItem(ReportWriter& w, const platform::access::Control& c, int for
         return false;
     }
     std::string item = ItemStart(w.SectionItemNumber, 4);
-    if (!binding->member.empty()) Line(item, "DataMember =" + Quoted(binding->member));
-    Line(item, "DataField =" + Quoted(binding->member.empty() ? cs : binding->field));
+    if (!binding->member.empty()) Line(item, "DataMember =", Quoted(binding->member));
+    Line(item, "DataField =", Quoted(binding->member.empty() ? cs : binding->field));
     Line(item, "_Version = 393216");
-    Line(item, "Name = " + Quoted(w.itemName(c)));
+    Line(item, "Name = ", Quoted(w.itemName(c)));
     BorderLine(item, c);
     PositionLines(item, c);
     VisibleLine(item, c);
     Line(item, "BeginProperty DataFormat {6D835690-900B-11D0-9484-00A0C91110ED}");
-    Line(item, "Type = " + std::to_string(formatType));
+    Line(item, "Type = ", std::to_string(formatType));
     Line(item, "Format = \"\"");
     Line(item, "HaveTrueFalseNull = 0");
     Line(item, "FirstDayOfWeek = 0");
     Line(item, "FirstWeekOfYear = 0");
     Line(item, "LCID = 1033");
-    Line(item, "SubFormatType = " + std::to_string(subFormatType));
+    Line(item, "SubFormatType = ", std::to_string(subFormatType));
     Line(item, "EndProperty");
     Line(item, "EndProperty");
     w.addItem(item);
@@ -276,7 +298,7 @@ bool WriteRptObjectField(ReportWriter& w, const platform::access::Control& c) {
 bool WriteRptImage(ReportWriter& w, const platform::access::Control& c) {
     std::string item = ItemHead(w, c, 7);
     PositionLines(item, c);
-    if (auto v = numberProp(c, "SizeMode")) Line(item, "SizeMode = " + std::to_string(*v));
+    if (auto v = numberProp(c, "SizeMode")) Line(item, "SizeMode = ", std::to_string(*v));
     if (w.env.addPicture) {
         const std::string offset = w.env.addPicture(c);
         if (!offset.empty()) Line(item, "Picture = " + Quoted(w.FileBase + ".dsx") + ":" + offset);

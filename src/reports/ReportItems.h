@@ -71,6 +71,9 @@ bool WriteLabelItem(ReportWriter& w, const platform::access::Control& c,
 void VisibleLine(std::string& item, const platform::access::Control& c);
 // Appends CR LF and the line.
 void Line(std::string& item, std::string_view line);
+// The same for a line made of a name part and its value ("Size = " and "10"), appended piece by
+// piece.
+void Line(std::string& item, std::string_view head, std::string_view value);
 // "Object.BorderStyle = n" for the mapped Access border styles.
 void BorderLine(std::string& item, const platform::access::Control& c);
 // "Alignment =n" for TextAlign 0 to 3.

@@ -184,14 +184,14 @@ bool holdsAggregate(std::string_view cs) {
 // The lines every text-box item ends with, from "_Version" to the closing EndProperty.
 void commonLines(std::string& item, const platform::access::Control& c, const std::string& name) {
     Line(item, "_Version = 393216");
-    Line(item, "Name = " + Quoted(name));
+    Line(item, "Name = ", Quoted(name));
     BorderLine(item, c);
     AlignmentLine(item, c);
     PositionLines(item, c);
     if (auto grow = flagProp(c, "CanGrow"); grow && *grow) Line(item, "CanGrow = -1");
     ColourAndFontLines(item, c);
     VisibleLine(item, c);
-    Line(item, "BeginProperty DataFormat " + std::string(engine::DataFormatClass));
+    Line(item, "BeginProperty DataFormat ", std::string(engine::DataFormatClass));
     if (auto format = engine::WriteDataFormat(c)) {
         item += "\r\n";
         item += *format;
@@ -212,11 +212,11 @@ bool writePageFunction(ReportWriter& w, const platform::access::Control& c, cons
 
 bool writeFunction(ReportWriter& w, const platform::access::Control& c, const ReportFunction& f) {
     std::string item = ItemStart(w.SectionItemNumber, 13, kFunctionItemClass);
-    Line(item, "FunctionType = " + std::to_string(f.type));
-    if (f.field) Line(item, "DataField =" + Quoted(*f.field));
+    Line(item, "FunctionType = ", std::to_string(f.type));
+    if (f.field) Line(item, "DataField =", Quoted(*f.field));
     // The function reads the report's rows, the detail command; the section it sits in sets the
     // rows it totals.
-    if (!w.CommandName.empty()) Line(item, "DataMember =" + Quoted(w.CommandName));
+    if (!w.CommandName.empty()) Line(item, "DataMember =", Quoted(w.CommandName));
     commonLines(item, c, w.itemName(c));
     w.addItem(item);
     return true;
@@ -332,8 +332,8 @@ bool WriteRptTextBox(ReportWriter& w, const platform::access::Control& c) {
             w.log(kIssueComputedTextBox, c.name());
             return false;
         }
-        if (!binding->member.empty()) Line(item, "DataMember =" + Quoted(binding->member));
-        Line(item, "DataField =" + Quoted(binding->member.empty() ? cs : binding->field));
+        if (!binding->member.empty()) Line(item, "DataMember =", Quoted(binding->member));
+        Line(item, "DataField =", Quoted(binding->member.empty() ? cs : binding->field));
     }
     commonLines(item, c, w.itemName(c));
     w.addItem(item);

@@ -236,14 +236,14 @@ Converters defaultConverters() {
     c.SilentIndent = [](ConversionSession& s, const std::string& path,
                         platform::lineedit::IndentedText& out) {
         // Re-indented on the text the translator left in the cache, in one piece. A file that is
-        // not there was reported by the step that should have written it.
+        // not there was reported by the step that should have written it. The caller puts the text
+        // into the cache once it has read the lines.
         if (!s.fs->exists(path)) return false;
         auto f = s.fs->file(path, false);
         if (!engine::CheckFileResult(s.diagnostics, f ? vb::Status() : vb::Status(f.error()), "cannot indent",
                                      path))
             return false;
         platform::lineedit::SilentIndentText((*f)->bytes(), out);
-        (*f)->assign(out.text);
         return true;
     };
 

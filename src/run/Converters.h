@@ -74,9 +74,9 @@ struct Converters {
     std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;
     std::function<void(ConversionSession&)> WriteDataEnvironment;
-    // Line-editing library: re-indents the file's text as the file cache holds it; the re-indented
-    // text and its lines also go into `out`, for the project to read. False when the file was not
-    // re-indented.
+    // Line-editing library: re-indents the file's text as the file cache holds it into `out` (the
+    // text and its lines, for the project to read); the caller then hands out.text to the cache
+    // once it has read the lines. False when the file was not re-indented.
     std::function<bool(ConversionSession&, const std::string& path, platform::lineedit::IndentedText& out)>
         SilentIndent;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/ConversionLog.h"
 #include "engine/FileResults.h"
@@ -252,11 +253,21 @@ bool addComponent(ConversionSession& s, const std::string& winPath,
     return true;
 }
 
+// Puts the re-indented text into the file cache once its lines have been read: taken over, not
+// copied.
+void keepIndentedText(ConversionSession& s, const std::string& winPath,
+                      platform::lineedit::IndentedText& indented) {
+    if (auto f = s.fs->file(winPath, false)) (*f)->assign(std::move(indented.text));
+    indented.lines.clear();
+}
+
 // Re-indents the translated file and adds it to the project from the re-indented lines.
 bool indentAndAdd(ConversionSession& s, const Converters& c, const std::string& winPath) {
     platform::lineedit::IndentedText indented;
     const bool reindented = c.SilentIndent(s, winPath, indented);
-    return addComponent(s, winPath, reindented ? &indented : nullptr);
+    const bool added = addComponent(s, winPath, reindented ? &indented : nullptr);
+    if (reindented) keepIndentedText(s, winPath, indented);
+    return added;
 }
 
 // The end of an object's trip: what the project's steps changed in the component just added goes
@@ -407,8 +418,10 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     platform::lineedit::IndentedText indented;
     const bool reindented = c.SilentIndent(s, formFile, indented);
+    const bool added = code.FormRefused == 0 && addComponent(s, formFile, reindented ? &indented : nullptr);
+    if (reindented) keepIndentedText(s, formFile, indented);
 
-    if (code.FormRefused == 0 && addComponent(s, formFile, reindented ? &indented : nullptr)) {
+    if (added) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
         if (const translate::FormPropertyFlags& f = text.formFlags;

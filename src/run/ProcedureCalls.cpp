@@ -27,10 +27,21 @@ std::string_view Trim(std::string_view t) {
     return t;
 }
 
-std::string Fold(std::string_view name) {
+// The name as the sets hold it: without its type suffix, in lower case. Written into out, so a
+// caller that looks up name after name reuses one buffer.
+void FoldInto(std::string_view name, std::string& out) {
     while (!name.empty() && std::string_view("%&!#@$").find(name.back()) != std::string_view::npos)
         name.remove_suffix(1);
-    return vb::LCase(name);
+    const unsigned char* lower = vb::foldTable();
+    out.resize(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i)
+        out[i] = static_cast<char>(lower[static_cast<unsigned char>(name[i])]);
+}
+
+std::string Fold(std::string_view name) {
+    std::string folded;
+    FoldInto(name, folded);
+    return folded;
 }
 
 // Functions and statements of VBA and VB6, and words that stand before "(" in code, that no
@@ -410,7 +421,25 @@ using NameSet = std::unordered_set<std::string>;
 
 struct ModuleNames {
     NameSet local;  // every name the component declares or names as a control
+    // Per code line: a declaration of variables or constants only (no procedure, no Type or Enum
+    // opened) that does not end in a continuation. Such a line calls nothing and leaves no state
+    // for the next line, so the calls are not looked for in it.
+    std::vector<bool> declaresOnly;
 };
+
+// Whether a declaration line opens a Type or an Enum block: the word and its name end the line.
+bool OpensTypeBlock(std::string_view line, const vba::Tokens& toks) {
+    const auto& k = toks.list;
+    for (std::size_t i = 0; i < k.size(); ++i)
+        if ((vba::IsWord(line, k[i], "Type") || vba::IsWord(line, k[i], "Enum")) && i + 2 <= k.size() &&
+            (i + 2 == k.size() || k[i + 2].kind == vba::Tok::Comment))
+            return true;
+    return false;
+}
+
+bool EndsContinued(std::string_view line) {
+    return line.size() >= 2 && line.substr(line.size() - 2) == " _";
+}
 
 // Whether a token is a word a declaration opens with: a modifier, Declare, Sub, Function,
 // Property, Type, Enum, Dim, ReDim or Const. Most lines are told apart by their first token.
@@ -571,13 +600,18 @@ void CheckProcedureCalls(ConversionSession& s) {
         const bool standard = c->Type() == ComponentType::StdModule;
         const auto& lines = c->codeModule().lines();
         std::vector<std::string> declared;
+        vba::Tokens toks;
+        own.declaresOnly.assign(lines.size(), false);
         for (std::size_t n = 0; n < lines.size(); ++n) {
             AddControlNames(lines[n], own.local);
             const std::string_view line = Trim(lines[n]);
             if (line.empty() || line[0] == '\'' || !MayOpenDeclaration(line)) continue;
             bool procedure = false, isPrivate = false;
             declared.clear();
-            Declarations(line, vba::Tokenize(line), declared, procedure, isPrivate);
+            vba::Tokenize(line, toks);
+            Declarations(line, toks, declared, procedure, isPrivate);
+            own.declaresOnly[n] =
+                !declared.empty() && !procedure && !OpensTypeBlock(line, toks) && !EndsContinued(line);
             for (std::size_t d = 0; d < declared.size(); ++d) {
                 const std::string f = Fold(declared[d]);
                 own.local.insert(f);
@@ -598,6 +632,7 @@ void CheckProcedureCalls(ConversionSession& s) {
     // Each line is tokenized again here, as it stands now: a line made Public is read as changed.
     std::vector<std::string> declared;
     vba::Tokens toks;
+    std::string f;  // the folded name of the token looked at
     for (platform::ide::VBComponent* c : components) {
         ModuleNames& own = names[c];
         bool inType = false;
@@ -607,9 +642,15 @@ void CheckProcedureCalls(ConversionSession& s) {
             const std::string_view line = Trim(codeLines[n]);
             const bool afterContinuation = continued;
             const bool inComment = commentContinued;
-            const bool endsContinued = line.size() >= 2 && line.substr(line.size() - 2) == " _";
+            const bool endsContinued = EndsContinued(line);
             if (line.empty() || line[0] == '\'' || inComment) {
                 continued = commentContinued = endsContinued && !line.empty();
+                continue;
+            }
+            // Only procedure lines change after the first look (made Public), so what it saw of
+            // any other line still holds.
+            if (n < own.declaresOnly.size() && own.declaresOnly[n]) {
+                continued = commentContinued = false;
                 continue;
             }
             vba::Tokenize(line, toks);
@@ -627,10 +668,7 @@ void CheckProcedureCalls(ConversionSession& s) {
             }
             if (inType) continue;
             if (!declared.empty()) {
-                for (std::size_t i = 0; i < k.size(); ++i)
-                    if ((vba::IsWord(line, k[i], "Type") || vba::IsWord(line, k[i], "Enum")) &&
-                        i + 2 <= k.size() && (i + 2 == k.size() || k[i + 2].kind == vba::Tok::Comment))
-                        inType = true;
+                if (OpensTypeBlock(line, toks)) inType = true;
                 if (!procedure) continue;
             }
             for (std::size_t i = 0; i < k.size(); ++i) {
@@ -655,7 +693,7 @@ void CheckProcedureCalls(ConversionSession& s) {
                      vba::IsSymbol(line, k[i + 1], '-') || vba::IsSymbol(line, k[i + 1], '#'));
                 if (!called && !paren && !statement) continue;
                 if (i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '.')) continue;
-                const std::string f = Fold(k[i].text(line));
+                FoldInto(k[i].text(line), f);
                 if (!called && !paren && StatementWords().count(f)) continue;
                 if (own.local.count(f) || BuiltIns().count(f) || (access && AccessGlobals().count(f)))
                     continue;

@@ -554,13 +554,16 @@ std::unique_ptr<FilePass> MakePostProcessingPass() {
 
 namespace {
 
-// Whether a line of text from `from` on is longer than VB accepts.
+// Whether a line of text from `from` on is longer than VB accepts (its CR counted in): whether
+// some `window` bytes in a row hold no LF. Each window starts after the last LF of the one before
+// and is read back from its end to its own last LF: a text of short lines costs a few bytes a
+// window, not a search a line.
 bool HasLongLine(std::string_view text, std::size_t from) {
-    for (std::size_t start = from; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == npos) end = text.size();
-        if (end - start > engine::vba::kMaxLineLength + 1) return true;
-        start = end + 1;
+    constexpr std::size_t window = engine::vba::kMaxLineLength + 2;
+    for (std::size_t start = from; start + window <= text.size();) {
+        const std::size_t lf = text.substr(start, window).rfind('\n');
+        if (lf == npos) return true;
+        start += lf + 1;
     }
     return false;
 }

@@ -85,14 +85,22 @@ std::string SetFromRecordsetClone(std::string_view statement) {
     return std::string(t[1].text(statement));
 }
 
+// "Sub ", "Function ", each also after "Private " or "Public ".
 HeaderKind ClassifyHeader(std::string_view line) {
     if (line.empty()) return HeaderKind::None;
     const char c = static_cast<char>(line[0] | 0x20);
-    if (c != 's' && c != 'p' && c != 'f') return HeaderKind::None;
-    for (std::string_view p : {"Sub "sv, "Private Sub "sv, "Public Sub "sv})
-        if (StartsWithNoCase(line, p)) return HeaderKind::Sub;
-    for (std::string_view p : {"Function "sv, "Private Function "sv, "Public Function "sv})
-        if (StartsWithNoCase(line, p)) return HeaderKind::Function;
+    if (c == 'p') {
+        if (StartsWithNoCase(line, "Private "))
+            line.remove_prefix(8);
+        else if (StartsWithNoCase(line, "Public "))
+            line.remove_prefix(7);
+        else
+            return HeaderKind::None;
+    } else if (c != 's' && c != 'f') {
+        return HeaderKind::None;
+    }
+    if (StartsWithNoCase(line, "Sub ")) return HeaderKind::Sub;
+    if (StartsWithNoCase(line, "Function ")) return HeaderKind::Function;
     return HeaderKind::None;
 }
 

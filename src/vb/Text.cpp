@@ -318,25 +318,18 @@ bool startsWith(std::string_view s, std::string_view prefix, Compare compare) {
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     lines.reserve(text.size() / 32 + 1);
-    // A line ends at CR LF, CR or LF; the ends are found with memchr, a line at a time.
-    const char* const data = text.data();
-    const std::size_t size = text.size();
-    std::size_t start = 0;
-    while (start < size) {
-        const void* lf = std::memchr(data + start, '\n', size - start);
-        const std::size_t nl = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
-        const void* cr = std::memchr(data + start, '\r', nl - start);
-        if (cr) {
-            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
-            lines.push_back(text.substr(start, at - start));
-            start = at + 1 == nl ? nl + 1 : at + 1;
-        } else if (nl < size) {
-            lines.push_back(text.substr(start, nl - start));
-            start = nl + 1;
-        } else {
-            lines.push_back(text.substr(start));
-            start = size;
-        }
+    // A line ends at CR LF, CR or LF: its LF is sought first, then a CR ahead of it.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        const char* const stop = lf ? lf : end;
+        const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(stop - at)));
+        lines.emplace_back(at, static_cast<std::size_t>((cr ? cr : stop) - at));
+        if (cr)
+            at = cr + 1 == lf ? lf + 1 : cr + 1;
+        else
+            at = lf ? lf + 1 : end;
     }
     return lines;
 }

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "CompanionTestSupport.h"
 #include "engine/ConversionLog.h"
@@ -131,8 +133,26 @@ TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
         second.TotalLines = 0;
         engine::WriteModuleStats(session_, "FRMORDERS", second);
         engine::WriteModuleStats(session_, "it's \"quoted\"", first);
+        // A form's control counts and then its code's, at once and after another module.
+        engine::ModuleStats controls;
+        controls.CtlCount = 3;
+        controls.CtlsPartiallyConverted = 1;
+        engine::ModuleStats code;
+        code.TotalLines = 7;
+        engine::WriteModuleStats(session_, "frmItems", controls);
+        engine::WriteModuleStats(session_, "frmItems", code);
+        engine::WriteModuleStats(session_, "basLast", first);
+        engine::WriteModuleStats(session_, "frmItems", second);
         auto rs = table("tblStats");
-        EXPECT_EQ(rs->RecordCount(), 2);
+        EXPECT_EQ(rs->RecordCount(), 4);
+        std::vector<std::string> names;
+        for (auto moved = rs->MoveFirst(); moved.ok() && !rs->IsEOF(); moved = rs->MoveNext())
+            names.push_back(rs->Value("ModuleName")->str());
+        EXPECT_THAT(names, ::testing::ElementsAre("FRMORDERS", "it's \"quoted\"", "frmItems", "basLast"));
+        ASSERT_TRUE(rs->FindFirst("ModuleName", vb::Variant("frmItems")).ok());
+        EXPECT_EQ(*rs->Value("TotalLines"), vb::Variant::lng(7));
+        EXPECT_EQ(*rs->Value("CtlCount"), vb::Variant::lng(12));
+        EXPECT_EQ(*rs->Value("CtlsPartiallyConverted"), vb::Variant::lng(1));
         ASSERT_TRUE(rs->FindFirst("ModuleName", vb::Variant("frmOrders")).ok());
         ASSERT_FALSE(rs->NoMatch());
         EXPECT_EQ(*rs->Value("TotalLines"), vb::Variant::lng(10));

@@ -605,6 +605,35 @@ TEST(LineLengths, LayoutLinesStayWhole) {
         EXPECT_LE(l.size(), 1023u);
 }
 
+// A code line over VB's length is found wherever it stands: first, last, after any number of
+// short lines (some kilobytes of them too), one character over the limit or far over it; lines
+// at the limit stay as they are.
+TEST(LineLengths, LongLineFoundWhereverItStands) {
+    auto code = [](std::size_t size) {  // a statement of `size` characters that VB can continue
+        std::string s = "s = 1";
+        while (s.size() + 4 <= size) s += " + 1";
+        return s + std::string(size - s.size(), '1');
+    };
+    auto shortLines = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "x = " + std::to_string(i) + "\r\n";
+        return s;
+    };
+    for (int before : {0, 1, 37, 300})
+        for (int after : {0, 5})
+            for (std::size_t size : {std::size_t{1024}, std::size_t{5000}}) {
+                const std::string in = shortLines(before) + code(size) + "\r\n" + shortLines(after);
+                const std::string out = LimitLineLengths(in, CodeKind::Module);
+                EXPECT_NE(out, in) << before << " " << after << " " << size;
+                for (const std::string& l : SplitCrLf(out)) EXPECT_LE(l.size(), 1023u);
+            }
+    const std::string atLimit = code(1023);
+    ASSERT_EQ(atLimit.size(), 1023u);
+    for (const std::string& in : {shortLines(300) + atLimit + "\r\n" + atLimit + "\r\n" + shortLines(3),
+                                  shortLines(300) + atLimit + "\n" + atLimit, shortLines(300), std::string()})
+        EXPECT_EQ(LimitLineLengths(in, CodeKind::Module), in);
+}
+
 // Rules read the code of a line only: strings and the trailing comment pass as they stand, and a
 // name inside a longer name is not another name.
 TEST(CodeOnly, StringsCommentsAndLongerNamesStay) {

@@ -26,13 +26,19 @@ bool sameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
+// `nameKey` is key(name).
+bool isFormName(const FormLayoutState& st, std::string_view name, const std::string& nameKey) {
+    return st.FormNameKeys.count(nameKey) > 0 || (st.FormNames && st.FormNames->hasVbName(name));
+}
+
 bool isFormName(const FormLayoutState& st, std::string_view name) {
-    return st.FormNameKeys.count(key(name)) > 0 || (st.FormNames && st.FormNames->hasVbName(name));
+    return isFormName(st, name, key(name));
 }
 
 // A name VB refuses for a control: one in use on the form, a keyword, or a form's name.
 bool used(const FormLayoutState& st, std::string_view name) {
-    return st.UsedControlKeys.count(key(name)) > 0 || vb::isReservedWord(name) || isFormName(st, name);
+    const std::string nameKey = key(name);
+    return st.UsedControlKeys.count(nameKey) > 0 || vb::isReservedWord(name) || isFormName(st, name, nameKey);
 }
 
 // Candidates once the letters A to Z appended one after another are spent: the base cut short
@@ -70,10 +76,9 @@ std::string fallbackName(FormLayoutState& st, const std::string& base) {
     return base;  // not reached: the set of names in use is finite
 }
 
-}  // namespace
-
-std::string UniqueControlName(FormLayoutState& st, std::string_view accessName) {
-    std::string name = engine::MakeIdentifier(accessName).substr(0, MaxControlNameLength);
+// UniqueControlName of a name already made an identifier (engine::MakeIdentifier).
+std::string uniqueNameOf(FormLayoutState& st, std::string_view identifier) {
+    std::string name(identifier.substr(0, MaxControlNameLength));
     if (name.empty()) name = "Control";
     if (name[0] == '_' || (name[0] >= '0' && name[0] <= '9')) {
         name = "A" + name.substr(0, MaxControlNameLength - 1);
@@ -91,6 +96,12 @@ std::string UniqueControlName(FormLayoutState& st, std::string_view accessName) 
     st.UsedControlNames.push_back(name);
     st.UsedControlKeys.insert(key(name));
     return name;
+}
+
+}  // namespace
+
+std::string UniqueControlName(FormLayoutState& st, std::string_view accessName) {
+    return uniqueNameOf(st, engine::MakeIdentifier(accessName));
 }
 
 std::string RegisterControlName(FormLayoutState& st, const std::string& wanted) {
@@ -130,9 +141,11 @@ void record(FormLayoutState& st, const std::string& name) {
 }
 
 // The form's code follows a control that took a name other than its own.
-void noteRename(FormLayoutState& st, const std::string& accessName, const std::string& vbName) {
+// `identifier` is engine::MakeIdentifier(accessName).
+void noteRename(FormLayoutState& st, const std::string& accessName, std::string_view identifier,
+                const std::string& vbName) {
     if (st.NamingForm < 0 || static_cast<std::size_t>(st.NamingForm) >= st.LaidOutForms.size()) return;
-    const std::string own = engine::MakeIdentifier(accessName).substr(0, MaxControlNameLength);
+    const std::string_view own = identifier.substr(0, MaxControlNameLength);
     if (accessName.empty() || sameKey(own, vbName)) return;
     auto& renames = st.LaidOutForms[static_cast<std::size_t>(st.NamingForm)].Renames;
     for (auto& [from, to] : renames) {
@@ -198,7 +211,8 @@ std::string ReservePrefixedName(LayoutContext& ctx, std::string_view prefix) {
         if (auto accessName = TextProp(st.CurrentControl, "Name");
             accessName && !FindControlRename(st.ControlRenames, *accessName))
             st.ControlRenames.emplace_back(*accessName, name);
-        if (auto accessName = TextProp(st.CurrentControl, "Name")) noteRename(st, *accessName, name);
+        if (auto accessName = TextProp(st.CurrentControl, "Name"))
+            noteRename(st, *accessName, engine::MakeIdentifier(*accessName), name);
         noteBinding(st, own, name);
     }
     const std::string derived = std::string(prefix) + name;
@@ -218,8 +232,8 @@ void MakeCtlName(LayoutContext& ctx) {
         Report(ctx, vb::Severity::Note, st.CurrentControl,
                "control name \"" + raw + "\" cut to 40 characters");
     }
-    st.gdefControlName = UniqueControlName(st, raw);
-    noteRename(st, raw, st.gdefControlName);
+    st.gdefControlName = uniqueNameOf(st, cleaned);
+    noteRename(st, raw, cleaned, st.gdefControlName);
     noteBinding(st, "", st.gdefControlName);
     // A control that VB refuses under its own name (a keyword, a form's name): its code
     // references follow the new name.

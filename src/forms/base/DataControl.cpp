@@ -109,8 +109,8 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     SetTabPageOffset(ctx);
     const std::string dataName = a.ControlName.empty() ? engine::DataControlNameOf(a.Name) : a.ControlName;
     const std::string source = oneLine(a.RecordSource);
-    std::string b = "Begin VB.Data " + dataName;
-    AddLine(b, "Caption = " + Quoted(dataName));
+    std::string b = BeginBlock("VB.Data", dataName);
+    AddLine(b, "Caption = ", Quoted(dataName));
     AddLine(b, "Connect = \"Access\"");
     const std::string folder = ctx.options.RelativePaths ? std::string() : ctx.options.OutputFolder;
     AddLine(b, "DatabaseName = " + Quoted(folder + ctx.services.workingCopyFileName()));
@@ -118,10 +118,10 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     AddLine(b, "Height = 300");
     AddLine(b, "Left = " + vb::numberText(a.Left + ctx.state.PageLeftOffset));
     AddLine(b, "Options = 0");
-    AddLine(b, "ReadOnly = " + std::to_string(a.RecordsetType - 1));
-    AddLine(b, "RecordsetType = " + std::to_string(a.RecordsetType));
+    AddLine(b, "ReadOnly = ", std::to_string(a.RecordsetType - 1));
+    AddLine(b, "RecordsetType = ", std::to_string(a.RecordsetType));
     if (!source.empty()) addRecordSource(ctx, b, dataName, source);
-    AddLine(b, "Top = " + vb::numberText(a.Top));
+    AddLine(b, "Top = ", vb::numberText(a.Top));
     if (a.Caption) {
         dataCtlEntry(ctx, dataName);
         if (!source.empty()) ctx.services.addFieldRows(source, a.Name);
@@ -144,10 +144,10 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     const std::string dataName = a.ControlName.empty() ? engine::DataControlNameOf(a.Name) : a.ControlName;
     const std::string source = oneLine(a.RecordSource);
     const bool other = a.Caption.value_or(std::string()) != ctx.state.CurrentFormName;
-    std::string b = "Begin MSAdodcLib.Adodc " + dataName;
+    std::string b = BeginBlock("MSAdodcLib.Adodc", dataName);
     AddLine(b, "Height = 300");
     AddLine(b, "Left = " + vb::numberText(a.Left + ctx.state.PageLeftOffset));
-    AddLine(b, "Top = " + vb::numberText(a.Top));
+    AddLine(b, "Top = ", vb::numberText(a.Top));
     if (a.Visible) {
         AddLine(b, "Width = 2700");
         engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataMove,
@@ -179,8 +179,8 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
           "Orientation = 0", "Enabled = -1"}) {
         AddLine(b, line);
     }
-    AddLine(b, "Connect = " + Quoted(ctx.options.AdoConnectString));
-    AddLine(b, "OLEDBString = " + Quoted(ctx.options.AdoConnectString));
+    AddLine(b, "Connect = ", Quoted(ctx.options.AdoConnectString));
+    AddLine(b, "OLEDBString = ", Quoted(ctx.options.AdoConnectString));
     for (const char* line : {"OLEDBFile = \"\"", "DataSourceName = \"\"", "OtherAttributes = \"\"",
                              "UserName = \"\"", "Password = \"\""}) {
         AddLine(b, line);
@@ -197,7 +197,7 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
         }
         addRecordSource(ctx, b, dataName, value);
     }
-    AddLine(b, "Caption = " + Quoted(dataName));
+    AddLine(b, "Caption = ", Quoted(dataName));
     AddLine(b, "BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}");
     for (const char* line :
          {"Name = \"MS Sans Serif\"", "charset = 0", "weight = 400", "Size = 8.25", "underline = 0",

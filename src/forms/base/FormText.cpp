@@ -23,6 +23,17 @@ std::string ColourText(std::int32_t colour, ColourRole role) {
     return "&H" + vb::Hex(colour) + "&";
 }
 
+std::string BeginBlock(std::string_view type, std::string_view name) {
+    constexpr std::size_t kBlockRoom = 1024;
+    std::string block;
+    block.reserve(kBlockRoom);
+    block += "Begin ";
+    block += type;
+    block += ' ';
+    block += name;
+    return block;
+}
+
 std::string Quoted(std::string_view value) {
     std::string out;
     out.reserve(value.size() + 2);

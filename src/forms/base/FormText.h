@@ -42,10 +42,21 @@ vb::Result<std::string> NumberTextProp(const DesignObject* o, std::string_view n
 void Report(LayoutContext& ctx, vb::Severity severity, const DesignObject* where, const std::string& message,
             std::optional<vb::LeftOut> leftOut = std::nullopt);
 
+// The first line of a control's block, "Begin <type> <name>", in a string with room for the
+// block's lines, which run to several hundred characters.
+std::string BeginBlock(std::string_view type, std::string_view name);
+
 // Appends CR LF and the line to a block of form-file text.
 inline void AddLine(std::string& block, std::string_view line) {
     block += "\r\n";
     block += line;
+}
+// The same for a line made of a name part and its value ("Height = " and "240"), appended piece
+// by piece.
+inline void AddLine(std::string& block, std::string_view head, std::string_view value) {
+    block += "\r\n";
+    block += head;
+    block += value;
 }
 
 }  // namespace forms::layout

@@ -17,8 +17,8 @@ void WriteCheckBox(LayoutContext& ctx) {
         if (!kind || *kind == platform::access::ctl::OptionGroup) return;
     }
 
-    std::string b = "Begin VB.CheckBox " + st.gdefControlName;
-    if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
+    std::string b = BeginBlock("VB.CheckBox", st.gdefControlName);
+    if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  ", Quoted(*caption));
     auto defaultValue = TextProp(c, "DefaultValue");
     if (defaultValue && !defaultValue->empty()) {
         if ((*defaultValue)[0] == '=') {

@@ -21,17 +21,17 @@ void WriteCommandButton(LayoutContext& ctx) {
     std::string b;
     if (threeD) {
         engine::AddObjectReference(st.ObjectReferences, engine::activex::ThreeDControls);
-        b = "Begin Threed.SSCommand " + st.gdefControlName;
+        b = BeginBlock("Threed.SSCommand", st.gdefControlName);
         AddLine(b, "_Version = 65536");
         AddLine(b, "_StockProps = 78");
-        AddLine(b, "ForeColor= " + ColourText(*foreColor, ColourRole::Fore));
-        if (caption) AddLine(b, "Caption = " + Quoted(*caption));
-        if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + vb::numberText(*w * 1.7635));
-        if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + vb::numberText(*h * 1.7635));
+        AddLine(b, "ForeColor= ", ColourText(*foreColor, ColourRole::Fore));
+        if (caption) AddLine(b, "Caption = ", Quoted(*caption));
+        if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", vb::numberText(*w * 1.7635));
+        if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = ", vb::numberText(*h * 1.7635));
         AddFontBlock(ctx, b, true);
         AddLine(b, "AutoSize = 0");
     } else {
-        b = "Begin VB.CommandButton " + st.gdefControlName;
+        b = BeginBlock("VB.CommandButton", st.gdefControlName);
         AddFontBlock(ctx, b, false);
     }
 
@@ -46,12 +46,12 @@ void WriteCommandButton(LayoutContext& ctx) {
     auto tag = TextProp(c, "Tag");
     if (hasPicture && !st.PictureOffset.empty()) {
         AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
-        if (tag && tag->empty() && caption) AddLine(b, "Tag =" + Quoted(*caption));
-        if (tag && !tag->empty()) AddLine(b, "Tag =" + Quoted(*tag));
+        if (tag && tag->empty() && caption) AddLine(b, "Tag =", Quoted(*caption));
+        if (tag && !tag->empty()) AddLine(b, "Tag =", Quoted(*tag));
         AddLine(b, "Style = 1");
     } else {
-        if (tag && !tag->empty()) AddLine(b, "Tag =" + Quoted(*tag));
-        if (!threeD && caption) AddLine(b, "Caption = " + Quoted(*caption));
+        if (tag && !tag->empty()) AddLine(b, "Tag =", Quoted(*tag));
+        if (!threeD && caption) AddLine(b, "Caption = ", Quoted(*caption));
     }
 
     AddNumberLine(ctx, b, "Height = ", "Height");

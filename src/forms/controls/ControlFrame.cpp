@@ -54,15 +54,15 @@ std::optional<std::int64_t> TopValue(LayoutContext& ctx) {
 void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
                    std::string_view property) {
     auto v = NumberTextProp(ctx.state.CurrentControl, property);
-    if (v) AddLine(block, std::string(prefix) + *v);
+    if (v) AddLine(block, prefix, *v);
 }
 
 void AddLeftLine(LayoutContext& ctx, std::string& block) {
-    if (auto v = LeftValue(ctx)) AddLine(block, "Left = " + vb::numberText(*v));
+    if (auto v = LeftValue(ctx)) AddLine(block, "Left = ", vb::numberText(*v));
 }
 
 void AddTopLine(LayoutContext& ctx, std::string& block) {
-    if (auto v = TopValue(ctx)) AddLine(block, "Top = " + vb::numberText(*v));
+    if (auto v = TopValue(ctx)) AddLine(block, "Top = ", vb::numberText(*v));
 }
 
 void AddPlacementLines(LayoutContext& ctx, std::string& block) {
@@ -89,8 +89,7 @@ void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view pref
                    std::string_view property) {
     auto v = LongProp(ctx.state.CurrentControl, property);
     if (v)
-        AddLine(block, std::string(prefix) +
-                           ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
+        AddLine(block, prefix, ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
 }
 
 void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property,
@@ -105,7 +104,7 @@ void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX) {
     if (!fontName) return;
     AddLine(block, activeX ? "BeginProperty Font " + std::string(ActiveXFontClass)
                            : std::string("BeginProperty Font "));
-    AddLine(block, "Name = " + Quoted(*fontName));
+    AddLine(block, "Name = ", Quoted(*fontName));
     AddLine(block, "charset = 0");
     AddNumberLine(ctx, block, "weight = ", "FontWeight");
     AddNumberLine(ctx, block, "Size = ", "FontSize");
@@ -125,12 +124,12 @@ void AddAlignmentLine(LayoutContext& ctx, std::string& block) {
 
 void AddToolTipLine(LayoutContext& ctx, std::string& block) {
     auto tip = TextProp(ctx.state.CurrentControl, "ControlTipText");
-    if (tip && !tip->empty()) AddLine(block, "ToolTipText =" + Quoted(*tip));
+    if (tip && !tip->empty()) AddLine(block, "ToolTipText =", Quoted(*tip));
 }
 
 void AddTagLine(LayoutContext& ctx, std::string& block) {
     auto tag = TextProp(ctx.state.CurrentControl, "Tag");
-    if (tag && !tag->empty()) AddLine(block, "Tag =" + Quoted(*tag));
+    if (tag && !tag->empty()) AddLine(block, "Tag =", Quoted(*tag));
 }
 
 void AddComboDefault(LayoutContext& ctx, std::string& block) {
@@ -145,7 +144,7 @@ void AddComboDefault(LayoutContext& ctx, std::string& block) {
     for (char c : *def) {
         if (c != '"') text += c;
     }
-    AddLine(block, "Text = " + Quoted(text));
+    AddLine(block, "Text = ", Quoted(text));
 }
 
 void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName) {
@@ -155,7 +154,7 @@ void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& 
         Quoted(sql ? "SQLPassthrough  " + rowSourceName + " ~ " + *sql : "Jet  " + rowSourceName);
     // VB6 reads form-file lines of at most 1,023 characters.
     if (value.size() + 4 <= 1000) {
-        AddLine(block, "Tag=" + value);
+        AddLine(block, "Tag=", value);
     } else {
         engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS,
                         {ctx.state.gdefControlName + ".Tag = " + value});
@@ -194,8 +193,8 @@ void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valuePr
         AddExpressionRecord(ctx, valueProperty, source->substr(1), true);
         return;
     }
-    AddLine(block, "DataSource =" + Quoted(FormDataControlName(ctx)));
-    AddLine(block, "DataField =" + Quoted(*source));
+    AddLine(block, "DataSource =", Quoted(FormDataControlName(ctx)));
+    AddLine(block, "DataField =", Quoted(*source));
 }
 
 void AddExpressionRecord(LayoutContext& ctx, std::string_view property, std::string_view expression,

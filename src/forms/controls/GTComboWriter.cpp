@@ -32,7 +32,7 @@ void WriteGTCombo(LayoutContext& ctx, const std::string& rowSourceName) {
     const bool bound = ctx.options.ComboBound && tableOrQuery;
     const std::string dataName = bound ? RegisterOwnDataControl(ctx) : std::string();
 
-    std::string b = "Begin DataList.GTCombo " + st.gdefControlName;
+    std::string b = BeginBlock("DataList.GTCombo", st.gdefControlName);
     if (bound) AddBindingsLine(ctx, b, dataName, st.CurrentFormName, false);
     AddPlacementLines(ctx, b);
     AddLine(b, "_Version = 65536");
@@ -46,13 +46,13 @@ void WriteGTCombo(LayoutContext& ctx, const std::string& rowSourceName) {
     CheckValueList(ctx);
     const int n = ListColumnCount(ctx);
     const std::vector<std::string> fields = ListColumnFields(ctx, n);
-    AddLine(b, "CDs.Count = " + std::to_string(n));
+    AddLine(b, "CDs.Count = ", std::to_string(n));
     if (bound) {
         if (auto column = LongProp(c, "BoundColumn"); column && *column >= 1 && *column <= n)
-            AddLine(b, "DataFieldList=" + Quoted(fields[static_cast<std::size_t>(*column - 1)]));
+            AddLine(b, "DataFieldList=", Quoted(fields[static_cast<std::size_t>(*column - 1)]));
         for (int i = 0; i < n; ++i) {
             if (ListColumnWidth(ctx, i, n) != 0) {
-                AddLine(b, "DataFieldDisplay=" + Quoted(fields[static_cast<std::size_t>(i)]));
+                AddLine(b, "DataFieldDisplay=", Quoted(fields[static_cast<std::size_t>(i)]));
                 break;
             }
         }
@@ -60,8 +60,8 @@ void WriteGTCombo(LayoutContext& ctx, const std::string& rowSourceName) {
     AddGTColumnDefinitions(ctx, b, fields, n, true, ctx.options.ComboBound);
     AddLine(b, "LImgs.Count = 1");
     if (auto limit = BoolProp(c, "LimitToList")) AddLine(b, *limit ? "ComboStyle = 2" : "ComboStyle = 0");
-    if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*w));
-    if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + HimetricText(*h));
+    if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*w));
+    if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = ", HimetricText(*h));
     AddLine(b, "_StockProps = 81");
     AddLine(b, "BackColor = -2147483643");
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");

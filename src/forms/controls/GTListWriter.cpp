@@ -37,7 +37,7 @@ std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
         SetTabPageOffset(ctx);
     }
     engine::AddObjectReference(st.ObjectReferences, engine::activex::GreenTreeDataList);
-    std::string b = "Begin DataList.GTList " + st.gdefControlName;
+    std::string b = BeginBlock("DataList.GTList", st.gdefControlName);
     if (!opening.BoundDataControl.empty())
         AddBindingsLine(ctx, b, opening.BoundDataControl, opening.FormName, false);
     AddPlacementLines(ctx, b);
@@ -107,12 +107,12 @@ void WriteGTListBox(LayoutContext& ctx, const std::string& rowSourceName) {
 
     CheckValueList(ctx);
     const int n = ListColumnCount(ctx);
-    AddLine(b, "CDs.Count = " + std::to_string(n));
+    AddLine(b, "CDs.Count = ", std::to_string(n));
     AddGTColumnDefinitions(ctx, b, ListColumnFields(ctx, n), n, false, ctx.options.ListBoxBound);
     AddLine(b, "LImgs.Count = 1");
     AddLine(b, "GridLineType = 2");
-    if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*w));
-    if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + HimetricText(*h));
+    if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*w));
+    if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = ", HimetricText(*h));
     AddLine(b, "_StockProps = 81");
     // One line per property: the list's own back colour replaces the window colour, and a tab
     // stop that is off was written with the placement.

@@ -10,7 +10,7 @@ void WriteImage(LayoutContext& ctx) {
     BeginControl(ctx);
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    std::string b = "Begin VB.PictureBox " + st.gdefControlName;
+    std::string b = BeginBlock("VB.PictureBox", st.gdefControlName);
     AddFontBlock(ctx, b, false);
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);
@@ -47,7 +47,7 @@ void WriteShape(LayoutContext& ctx) {
     BeginControl(ctx);
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    std::string b = "Begin VB.Shape " + st.gdefControlName;
+    std::string b = BeginBlock("VB.Shape", st.gdefControlName);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);
@@ -77,8 +77,8 @@ void WriteBoundObjectFrame(LayoutContext& ctx) {
     auto source = TextProp(c, "ControlSource");
     auto rows = TextProp(st.CurrentForm, "RecordSource");
     if (rows && !rows->empty() && source && !source->empty() && (*source)[0] != '=') {
-        AddLine(b, "DataSource =" + Quoted(FormDataControlName(ctx)));
-        AddLine(b, "DataField =" + Quoted(*source));
+        AddLine(b, "DataSource =", Quoted(FormDataControlName(ctx)));
+        AddLine(b, "DataField =", Quoted(*source));
     }
     AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
     AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");

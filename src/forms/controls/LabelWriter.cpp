@@ -41,7 +41,7 @@ void WriteLabel(LayoutContext& ctx) {
     auto& st = ctx.state;
     if (leftToOptionGroup(ctx)) return;
 
-    std::string b = "Begin VB.Label " + st.gdefControlName;
+    std::string b = BeginBlock("VB.Label", st.gdefControlName);
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
     if (auto s = LongProp(st.CurrentControl, "BackStyle"); s && *s == 0) AddLine(b, "BackStyle=0");
     if (auto s = LongProp(st.CurrentControl, "BorderStyle"))
@@ -52,7 +52,7 @@ void WriteLabel(LayoutContext& ctx) {
                             {st.gdefControlName, captionCode(*caption)});
             AddLine(b, "Caption=\"Caption set in Form_Load event\"");
         } else {
-            AddLine(b, "Caption=" + Quoted(*caption));
+            AddLine(b, "Caption=", Quoted(*caption));
         }
     }
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");

@@ -9,10 +9,10 @@ void WriteLine(LayoutContext& ctx) {
     BeginControl(ctx);
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    std::string b = "Begin VB.Line " + st.gdefControlName;
+    std::string b = BeginBlock("VB.Line", st.gdefControlName);
     AddColourLine(ctx, b, "BorderColor =  ", "BorderColor");
     if (auto w = LongProp(c, "BorderWidth"); w && *w > 0)
-        AddLine(b, "BorderWidth = " + vb::numberText(std::int64_t{*w}));
+        AddLine(b, "BorderWidth = ", vb::numberText(std::int64_t{*w}));
 
     auto slant = BoolProp(c, "LineSlant");
     auto left = LongProp(c, "Left");

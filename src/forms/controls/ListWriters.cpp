@@ -19,7 +19,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
 
     std::string b;
     if (isListBox) {
-        b = "Begin VB.ListBox " + st.gdefControlName;
+        b = BeginBlock("VB.ListBox", st.gdefControlName);
     } else if (dataCombo) {
         const auto& library =
             ctx.options.UseADO ? engine::activex::DataListAdo : engine::activex::DataListDao;
@@ -27,7 +27,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         b = std::string(ctx.options.UseADO ? "Begin MSDataListLib.DataCombo " : "Begin MSDBCtls.DBCombo ") +
             st.gdefControlName;
     } else {
-        b = "Begin VB.ComboBox " + st.gdefControlName;
+        b = BeginBlock("VB.ComboBox", st.gdefControlName);
     }
     auto rowSource = TextProp(c, "RowSource");
     std::string dataName;
@@ -37,8 +37,8 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
         auto bound = LongProp(c, "BoundColumn");
         const bool keyFirst = bound && *bound == 1;
         const std::string rows = rowSource ? *rowSource : std::string();
-        AddLine(b, "ListField = " + Quoted(ListFieldName(ctx, rows, keyFirst ? 1 : 0)));
-        AddLine(b, "BoundColumn = " + Quoted(ListFieldName(ctx, rows, keyFirst ? 0 : 1)));
+        AddLine(b, "ListField = ", Quoted(ListFieldName(ctx, rows, keyFirst ? 1 : 0)));
+        AddLine(b, "BoundColumn = ", Quoted(ListFieldName(ctx, rows, keyFirst ? 0 : 1)));
         auto limit = BoolProp(c, "LimitToList");
         auto expand = BoolProp(c, "AutoExpand");
         if ((limit && *limit) || (expand && *expand)) AddLine(b, "MatchEntry = -1");
@@ -75,12 +75,12 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     engine::AddObjectReference(st.ObjectReferences, engine::activex::Forms20);
-    std::string b = "Begin MSForms.ComboBox " + st.gdefControlName;
+    std::string b = BeginBlock("MSForms.ComboBox", st.gdefControlName);
     // Bound only to a field (DataField first in this control's block); an expression fills the
     // text through the data control's code.
     if (auto source = TextProp(c, "ControlSource"); source && !source->empty() && (*source)[0] != '=') {
-        AddLine(b, "DataField =" + Quoted(*source));
-        AddLine(b, "DataSource =" + Quoted(FormDataControlName(ctx)));
+        AddLine(b, "DataField =", Quoted(*source));
+        AddLine(b, "DataSource =", Quoted(FormDataControlName(ctx)));
     } else {
         AddBinding(ctx, b, "Text");
     }
@@ -108,22 +108,22 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     } else {
         for (int i = 1; i <= n; ++i) {
             if (widthOf(i) > 0) {
-                AddLine(b, "TextColumn = " + std::to_string(i));
+                AddLine(b, "TextColumn = ", std::to_string(i));
                 break;
             }
         }
     }
-    if (columnCount) AddLine(b, "ColumnCount = " + vb::numberText(*columnCount));
+    if (columnCount) AddLine(b, "ColumnCount = ", vb::numberText(*columnCount));
     if (auto limit = BoolProp(c, "LimitToList")) AddLine(b, *limit ? "DisplayStyle = 7" : "DisplayStyle = 3");
     if (auto expand = BoolProp(c, "AutoExpand")) AddLine(b, *expand ? "MatchEntry = 1" : "MatchEntry = 2");
     AddLine(b, "ShowDropButtonWhen = 2");
     AddNumberLine(ctx, b, "BorderColor = ", "BorderColor");
     if (auto s = LongProp(c, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle = 0" : "BorderStyle = 1");
     if (auto e = LongProp(c, "SpecialEffect"))
-        AddLine(b, "SpecialEffect = " + vb::numberText(*e > 3 ? 2 : *e));
+        AddLine(b, "SpecialEffect = ", vb::numberText(*e > 3 ? 2 : *e));
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=" + Quoted(*tag));
+    if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=", Quoted(*tag));
     AddToolTipLine(ctx, b);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     AddLine(b, "cColumnInfo = 2");
@@ -144,7 +144,7 @@ void WriteListView(LayoutContext& ctx) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     engine::AddObjectReference(st.ObjectReferences, engine::activex::ListView);
-    std::string b = "Begin MSComctlLib.ListView " + st.gdefControlName;
+    std::string b = BeginBlock("MSComctlLib.ListView", st.gdefControlName);
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);
     AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
@@ -154,8 +154,8 @@ void WriteListView(LayoutContext& ctx) {
     AddNumberLine(ctx, b, "Width = ", "Width");
     auto width = NumberProp(c, "Width");
     auto height = NumberProp(c, "Height");
-    if (width) AddLine(b, "_ExtentX = " + HimetricText(*width));
-    if (height) AddLine(b, "_ExtentY=" + HimetricText(*height));
+    if (width) AddLine(b, "_ExtentX = ", HimetricText(*width));
+    if (height) AddLine(b, "_ExtentY=", HimetricText(*height));
     AddLine(b, "View = 3");
     AddFontBlock(ctx, b, true);
     for (const char* line : {"LabelEdit = 1", "LabelWrap = -1", "HideSelection = 0", "FullRowSelect = -1",
@@ -168,13 +168,13 @@ void WriteListView(LayoutContext& ctx) {
     if (auto s = LongProp(c, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle = 0" : "BorderStyle = 1");
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=" + Quoted(*tag));
+    if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=", Quoted(*tag));
     AddToolTipLine(ctx, b);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     CheckValueList(ctx);
     auto columnCount = LongProp(c, "ColumnCount");
     const int n = ListColumnCount(ctx);
-    if (columnCount) AddLine(b, "NumItems = " + std::to_string(n));
+    if (columnCount) AddLine(b, "NumItems = ", std::to_string(n));
     const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
     auto rowSourceType = TextProp(c, "RowSourceType");
     const bool tableOrQuery = !rowSourceType || *rowSourceType == "Table/Query";
@@ -190,12 +190,12 @@ void WriteListView(LayoutContext& ctx) {
         } else {
             w = ColumnWidth(widths, i).value_or(DefaultColumnWidth);
         }
-        if (i > 1) AddLine(b, "SubItemIndex = " + std::to_string(i - 1));
+        if (i > 1) AddLine(b, "SubItemIndex = ", std::to_string(i - 1));
         const std::string caption =
             tableOrQuery ? ListFieldName(ctx, rowSource, i - 1) : "Column " + std::to_string(i);
-        AddLine(b, "Key = " + Quoted(caption));
-        AddLine(b, "Text = " + Quoted(caption));
-        if (w) AddLine(b, "Object.Width = " + HimetricText(*w));
+        AddLine(b, "Key = ", Quoted(caption));
+        AddLine(b, "Text = ", Quoted(caption));
+        if (w) AddLine(b, "Object.Width = ", HimetricText(*w));
         AddLine(b, "EndProperty");
     }
     FinishControl(ctx, b);

@@ -34,7 +34,7 @@ void WriteListoraList(LayoutContext& ctx) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     engine::AddObjectReference(st.ObjectReferences, engine::activex::Listora);
-    std::string b = "Begin Listora.LOListBox " + st.gdefControlName;
+    std::string b = BeginBlock("Listora.LOListBox", st.gdefControlName);
     AddNumberLine(ctx, b, "Height = ", "Height");
     AddLeftLine(ctx, b);
     AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
@@ -46,12 +46,12 @@ void WriteListoraList(LayoutContext& ctx) {
     CheckValueList(ctx);
     auto columnCount = LongProp(c, "ColumnCount");
     const int n = ListColumnCount(ctx);
-    if (columnCount) AddLine(b, "Cols = " + std::to_string(n));
+    if (columnCount) AddLine(b, "Cols = ", std::to_string(n));
     if (auto widths = TextProp(c, "ColumnWidths"))
-        AddLine(b, "ColumnWidths = " + Quoted(columnWidthsText(*widths, n)));
+        AddLine(b, "ColumnWidths = ", Quoted(columnWidthsText(*widths, n)));
     if (auto heads = BoolProp(c, "ColumnHeads"); heads && *heads) AddLine(b, "FixedCols = 1");
-    if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*width));
-    if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + HimetricText(*height));
+    if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*width));
+    if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY = ", HimetricText(*height));
     AddFontBlock(ctx, b, true);
     // The form file's own notation for a Boolean.
     if (auto tabStop = BoolProp(c, "TabStop")) AddLine(b, *tabStop ? "TabStop =-1" : "TabStop =0");
@@ -62,12 +62,10 @@ void WriteListoraList(LayoutContext& ctx) {
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
     auto rowSourceType = TextProp(c, "RowSourceType");
     auto rowSource = TextProp(c, "RowSource");
-    if (rowSourceType) AddLine(b, "RowSourceType = " + Quoted(*rowSourceType));
+    if (rowSourceType) AddLine(b, "RowSourceType = ", Quoted(*rowSourceType));
     if (rowSource) AddPropertyOrLoadLine(ctx, b, st.gdefControlName, "RowSource = " + Quoted(*rowSource));
-    if (auto multi = LongProp(c, "MultiSelect"))
-        AddLine(b, "MultiSelect = " + Quoted(vb::numberText(*multi)));
-    if (auto bound = LongProp(c, "BoundColumn"))
-        AddLine(b, "BoundColumn = " + Quoted(vb::numberText(*bound)));
+    if (auto multi = LongProp(c, "MultiSelect")) AddLine(b, "MultiSelect = ", Quoted(vb::numberText(*multi)));
+    if (auto bound = LongProp(c, "BoundColumn")) AddLine(b, "BoundColumn = ", Quoted(vb::numberText(*bound)));
     AddLine(b, "End");
     // A type that cannot be read counts as a table or query.
     if (ctx.options.ListBoxBound && (!rowSourceType || vb::equalsNoCase(*rowSourceType, "Table/Query"))) {

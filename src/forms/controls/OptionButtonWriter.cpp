@@ -11,7 +11,7 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
     BeginControl(ctx);
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    std::string b = "Begin VB.OptionButton " + st.gdefControlName;
+    std::string b = BeginBlock("VB.OptionButton", st.gdefControlName);
     AddLeftLine(ctx, b);
     AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
     AddTopLine(ctx, b);
@@ -23,7 +23,7 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
     auto kind = LongProp(c, "ControlType");
     const std::string name = TextProp(c, "Name").value_or(std::string());
     if (kind && *kind == platform::access::ctl::ToggleButton) {
-        if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
+        if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  ", Quoted(*caption));
         AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
         AddNumberLine(ctx, b, "Width = ", "Width");
         AddNumberLine(ctx, b, "Height = ", "Height");
@@ -38,13 +38,13 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
     } else {
         AddLine(b, "Height = 210");
         if (const DesignObject* label = FindAttachedLabel(ctx, name)) {
-            if (auto caption = TextProp(label, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
+            if (auto caption = TextProp(label, "Caption")) AddLine(b, "Caption =  ", Quoted(*caption));
             if (auto w = LongProp(label, "Width"))
                 AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
             if (auto col = LongProp(label, "BackColor"))
-                AddLine(b, "BackColor= " + ColourText(*col, ColourRole::Back));
+                AddLine(b, "BackColor= ", ColourText(*col, ColourRole::Back));
             if (auto col = LongProp(label, "ForeColor"))
-                AddLine(b, "ForeColor= " + ColourText(*col, ColourRole::Fore));
+                AddLine(b, "ForeColor= ", ColourText(*col, ColourRole::Fore));
         }
     }
     auto def = TextProp(c, "DefaultValue");

@@ -43,25 +43,25 @@ void addLabelLines(LayoutContext& ctx, std::string& b, const DesignObject* label
         if (auto w = LongProp(label, "Width"))
             AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
     }
-    if (auto c = LongProp(label, "BackColor")) AddLine(b, "BackColor= " + ColourText(*c, ColourRole::Back));
-    if (auto c = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= " + ColourText(*c, ColourRole::Fore));
+    if (auto c = LongProp(label, "BackColor")) AddLine(b, "BackColor= ", ColourText(*c, ColourRole::Back));
+    if (auto c = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= ", ColourText(*c, ColourRole::Fore));
 }
 
 void addTipAndTag(std::string& b, const DesignObject* member) {
     auto tip = TextProp(member, "ControlTipText");
-    if (tip && !tip->empty()) AddLine(b, "ToolTipText =" + Quoted(*tip));
+    if (tip && !tip->empty()) AddLine(b, "ToolTipText =", Quoted(*tip));
     auto tag = TextProp(member, "Tag");
-    if (tag && !tag->empty()) AddLine(b, "Tag =" + Quoted(*tag));
+    if (tag && !tag->empty()) AddLine(b, "Tag =", Quoted(*tag));
 }
 
 void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, const GroupOrigin& origin,
                   const std::string& formName, const std::optional<std::string>& index) {
     auto& st = ctx.state;
-    AddLine(b, "Begin VB.OptionButton " + st.gdefControlName);
-    if (auto caption = TextProp(m, "Caption")) AddLine(b, "Caption =  " + Quoted(*caption));
-    if (auto c = LongProp(m, "ForeColor")) AddLine(b, "ForeColor= " + ColourText(*c, ColourRole::Fore));
-    if (auto w = NumberTextProp(m, "Width")) AddLine(b, "Width = " + *w);
-    if (auto h = NumberTextProp(m, "Height")) AddLine(b, "Height = " + *h);
+    AddLine(b, "Begin VB.OptionButton ", st.gdefControlName);
+    if (auto caption = TextProp(m, "Caption")) AddLine(b, "Caption =  ", Quoted(*caption));
+    if (auto c = LongProp(m, "ForeColor")) AddLine(b, "ForeColor= ", ColourText(*c, ColourRole::Fore));
+    if (auto w = NumberTextProp(m, "Width")) AddLine(b, "Width = ", *w);
+    if (auto h = NumberTextProp(m, "Height")) AddLine(b, "Height = ", *h);
     AddLine(b, "Style = 1");
     addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
     auto picture = m->property("PictureData");
@@ -72,7 +72,7 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
             AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
         }
     }
-    if (index) AddLine(b, "Index = " + *index);
+    if (index) AddLine(b, "Index = ", *index);
     AddLine(b, "TabIndex = 94");
     addTipAndTag(b, m);
     addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
@@ -109,7 +109,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     // The frame is the buttons' name behind "grp"; both are names of the form.
     const std::string frameName = ReservePrefixedName(ctx, "grp");
 
-    std::string b = "Begin VB.Frame " + frameName;
+    std::string b = BeginBlock("VB.Frame", frameName);
     if (const DesignObject* label = FindAttachedLabel(ctx, groupName))
         addLabelLines(ctx, b, label, "", false);
     if (auto h = LongProp(group, "Height")) AddLine(b, "Height = " + vb::numberText(std::int64_t{*h} + 150));
@@ -120,8 +120,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     AddToolTipLine(ctx, b);
     AddTagLine(ctx, b);
     // The frame stands 150 above its group to hold its caption, never above its container.
-    if (auto top = TopValue(ctx))
-        AddLine(b, "Top = " + vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
+    if (auto top = TopValue(ctx)) AddLine(b, "Top = ", vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
     AddNumberLine(ctx, b, "Width = ", "Width");
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
 
@@ -198,24 +197,24 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
                                                                 : engine::activex::SheridanOptionSet);
             if (buttonPrefix.empty()) {
                 auto source = TextProp(group, "ControlSource");
-                AddLine(b, "Begin SSDataWidgets_A.SSDBOptSet " + st.gdefControlName);
-                AddLine(b, "DataSource =" + Quoted(dataName));
-                AddLine(b, "DataField =" + Quoted(source ? *source : std::string()));
+                AddLine(b, "Begin SSDataWidgets_A.SSDBOptSet ", st.gdefControlName);
+                AddLine(b, "DataSource =", Quoted(dataName));
+                AddLine(b, "DataField =", Quoted(source ? *source : std::string()));
                 AddLine(b, "_ExtentX =3228");
                 AddLine(b, "_ExtentY =2461");
                 AddLine(b, "_Version =131072");
                 addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
-                AddLine(b, "Index = " + std::to_string(memberCount));
+                AddLine(b, "Index = ", std::to_string(memberCount));
                 AddLine(b, "TabIndex = 94");
                 addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
                 if (auto v = BoolProp(m, "Visible"); v && !*v) AddLine(b, "Visible = 0");
                 buttonPrefix = "a";
             }
         } else {
-            AddLine(b, "Begin VB.OptionButton " + st.gdefControlName);
+            AddLine(b, "Begin VB.OptionButton ", st.gdefControlName);
             AddLine(b, "Height = 210");
             addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
-            if (auto index = indexOf(m)) AddLine(b, "Index = " + *index);
+            if (auto index = indexOf(m)) AddLine(b, "Index = ", *index);
             AddLine(b, "TabIndex = 94");
             addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
             addTipAndTag(b, m);
@@ -249,8 +248,8 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         }
     }
     if (!buttonPrefix.empty()) {
-        AddLine(b, "NumberOfButtons =" + std::to_string(memberCount));
-        AddLine(b, "Cols =" + std::to_string(cols));
+        AddLine(b, "NumberOfButtons =", std::to_string(memberCount));
+        AddLine(b, "Cols =", std::to_string(cols));
         AddLine(b, "End");
     }
     if (written == 0) {

@@ -40,8 +40,8 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
             listField = index < open.Columns ? open.FieldNames[static_cast<std::size_t>(index)]
                                              : ListFieldName(ctx, open.RowSource, index);
         }
-        AddLine(b, "DataFieldList =" + Quoted(listField));
-        AddLine(b, "DataSourceList =" + Quoted(open.DataName));
+        AddLine(b, "DataFieldList =", Quoted(listField));
+        AddLine(b, "DataSourceList =", Quoted(open.DataName));
     } else {
         AddLine(b, "DataFieldList=\"Column 0\"");
     }
@@ -50,23 +50,23 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
     AddLine(b, open.Version);
     AddLine(b, bound ? "DataMode=0" : "DataMode=2");
     const int n = open.Columns;
-    AddLine(b, "Cols=" + std::to_string(n));
+    AddLine(b, "Cols=", std::to_string(n));
     AddLine(b, "Rows=8");
     if (auto limit = BoolProp(c, "LimitToList")) AddLine(b, *limit ? "AllowInput=0" : "AllowInput=1");
     // Bound to the form's rows only through a field.
     if (auto formSource = TextProp(st.CurrentForm, "RecordSource");
         formSource && !formSource->empty() && field) {
-        AddLine(b, "DataSource =" + Quoted(FormDataControlName(ctx)));
-        AddLine(b, "DataField =" + Quoted(*field));
+        AddLine(b, "DataSource =", Quoted(FormDataControlName(ctx)));
+        AddLine(b, "DataField =", Quoted(*field));
     }
-    AddLine(b, "BeginProperty HeadFont " + std::string(ActiveXFontClass));
+    AddLine(b, "BeginProperty HeadFont ", std::string(ActiveXFontClass));
     for (const char* line : {"Name = \"Arial\"", "charset = 0", "weight = 400", "Size = 8", "underline = 0",
                              "italic = 0", "strikethrough = 0", "EndProperty", "GroupHeaders = 0",
                              "ColumnHeaders = 0", "FieldSeparator = \"~\"", "DividerType = 1",
                              "RowHeight= 400", "ForeColorEven = 0", "BackColorOdd = 16777215"}) {
         AddLine(b, line);
     }
-    AddLine(b, "Columns.count = " + std::to_string(n));
+    AddLine(b, "Columns.count = ", std::to_string(n));
     // The first column shown is the one displayed.
     std::string display;
     for (int i = 0; i < n; ++i) {
@@ -76,8 +76,8 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
         if (w != 0 && display.empty()) display = bound ? name : columnText;
         AddSheridanColumn(b, i, w, name, bound ? name : columnText);
     }
-    if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*width));
-    if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY=" + HimetricText(*height));
+    if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*width));
+    if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY=", HimetricText(*height));
     AddLine(b, "_StockProps = 93");
     AddColourLine(ctx, b, "BackColor= ", "BackColor");
     AddFontBlock(ctx, b, true);
@@ -85,7 +85,7 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
     AddRowSourceTag(ctx, b, rowSourceName);
     AddToolTipLine(ctx, b);
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
-    AddLine(b, "DataFieldToDisplay=" + Quoted(display));
+    AddLine(b, "DataFieldToDisplay=", Quoted(display));
     FinishSheridanBlock(ctx, open);
 }
 

@@ -84,7 +84,7 @@ void WriteSSDBGridList(LayoutContext& ctx, const std::string& formName, const st
     AddActiveXPlacementLines(ctx, b);
     AddLine(b, open.Version);
     AddLine(b, bound ? "DataMode=0" : "DataMode=2");
-    AddLine(b, "BeginProperty HeadFont " + std::string(ActiveXFontClass));
+    AddLine(b, "BeginProperty HeadFont ", std::string(ActiveXFontClass));
     for (const char* line :
          {"Name = \" Arial\"", "charset = 0", "weight = 400", "Size = 8", "underline = 0", "italic = 0",
           "strikethrough = 0", "EndProperty", "RecordSelectors = 0", "GroupHeaders = 0"}) {
@@ -101,14 +101,14 @@ void WriteSSDBGridList(LayoutContext& ctx, const std::string& formName, const st
         AddLine(b, line);
     }
     const int n = open.Columns;
-    AddLine(b, "Columns.count = " + std::to_string(n));
+    AddLine(b, "Columns.count = ", std::to_string(n));
     for (int i = 0; i < n; ++i) {
         const std::string name = open.columnName(i);
         AddSheridanColumn(b, i, ListColumnWidth(ctx, i, n), name,
                           bound ? name : "Column " + std::to_string(i));
     }
-    if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = " + HimetricText(*width));
-    if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY = " + HimetricText(*height));
+    if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*width));
+    if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY = ", HimetricText(*height));
     AddLine(b, "_StockProps = 79");
     AddFontBlock(ctx, b, true);
     if (auto tabStop = BoolProp(c, "TabStop")) AddLine(b, *tabStop ? "TabStop =-1" : "TabStop =0");

@@ -33,7 +33,7 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
     engine::AddObjectReference(st.ObjectReferences, engine::activex::DatePicker);
-    b = "Begin MSComCtl2.DTPicker " + st.gdefControlName;
+    b = BeginBlock("MSComCtl2.DTPicker", st.gdefControlName);
     AddLeftLine(ctx, b);
     AddTopLine(ctx, b);
     AddLine(b, "_Version = 393216");
@@ -66,7 +66,7 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
 void textBox(LayoutContext& ctx, std::string& b) {
     auto& st = ctx.state;
     const DesignObject* c = st.CurrentControl;
-    b = "Begin VB.TextBox " + st.gdefControlName;
+    b = BeginBlock("VB.TextBox", st.gdefControlName);
     AddBinding(ctx, b, "text");
     auto effect = LongProp(c, "SpecialEffect");
     auto border = LongProp(c, "BorderStyle");
@@ -83,7 +83,7 @@ void textBox(LayoutContext& ctx, std::string& b) {
         if ((*def)[0] == '=') {
             AddExpressionRecord(ctx, "Text", def->substr(1), false);
         } else {
-            AddLine(b, "Text = " + Quoted(withoutQuotes(*def)));
+            AddLine(b, "Text = ", Quoted(withoutQuotes(*def)));
         }
     }
     auto height = NumberProp(c, "Height");
@@ -115,7 +115,7 @@ void WriteTextBox(LayoutContext& ctx) {
     auto colour = (backStyle && *backStyle == 0)
                       ? LongProp(st.CurrentForm ? st.CurrentForm->section(0) : nullptr, "BackColor")
                       : LongProp(c, "BackColor");
-    if (colour) AddLine(b, "BackColor= " + ColourText(*colour, ColourRole::Back));
+    if (colour) AddLine(b, "BackColor= ", ColourText(*colour, ColourRole::Back));
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
     AddFontBlock(ctx, b, picker);  // an ActiveX control's font names its class
     AddToolTipLine(ctx, b);

@@ -26,13 +26,13 @@ void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     std::string text = "Begin VB.Frame Section";
     AddLine(text, "Caption =  \"\"");
     if (auto c = LongProp(section, "BackColor"))
-        AddLine(text, "BackColor= " + ColourText(*c, ColourRole::Back));
-    if (auto h = LongProp(section, "Height")) AddLine(text, "Height = " + vb::numberText(std::int64_t{*h}));
+        AddLine(text, "BackColor= ", ColourText(*c, ColourRole::Back));
+    if (auto h = LongProp(section, "Height")) AddLine(text, "Height = ", vb::numberText(std::int64_t{*h}));
     AddLine(text, "Left = 0");
-    AddLine(text, "Index = " + std::to_string(n));
-    if (auto tag = TextProp(section, "Tag"); tag && !tag->empty()) AddLine(text, "Tag =" + Quoted(*tag));
-    AddLine(text, "Top = " + vb::numberText(std::int64_t{st.SectionTop}));
-    if (auto w = LongProp(&form, "Width")) AddLine(text, "Width = " + vb::numberText(std::int64_t{*w}));
+    AddLine(text, "Index = ", std::to_string(n));
+    if (auto tag = TextProp(section, "Tag"); tag && !tag->empty()) AddLine(text, "Tag =", Quoted(*tag));
+    AddLine(text, "Top = ", vb::numberText(std::int64_t{st.SectionTop}));
+    if (auto w = LongProp(&form, "Width")) AddLine(text, "Width = ", vb::numberText(std::int64_t{*w}));
     AddLine(text, "BorderStyle = 0");
     if (n >= 3) {
         AddLine(text, "Visible = 0");
@@ -68,7 +68,12 @@ std::vector<std::string_view> FormFileParts(const FormLayoutState& st) {
 }
 
 std::string ComposeFormFile(const FormLayoutState& st) {
-    std::string text = st.FormHeaderText;
+    std::size_t size = st.FormHeaderText.size() + st.FormBodyText.size() + st.PageTabsText.size() +
+                       st.PageControlsText.size() + 32;  // the line ends and "End" lines
+    for (std::size_t n = 1; n <= 4; ++n) size += st.SectionFrameText[n].size() + 8;
+    std::string text;
+    text.reserve(size);
+    text += st.FormHeaderText;
     text += "\r\n";
     text += st.FormBodyText;
     for (std::size_t n = 1; n <= 4; ++n) {

@@ -35,27 +35,27 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
     auto& st = ctx.state;
     WriteFrmHeader(ctx, false);
     const std::string name = textOr(TextProp(&form, "Name"));
-    st.FormBodyText = "Begin VB.Form " + FormVbName(ctx, name);
+    st.FormBodyText = BeginBlock("VB.Form", FormVbName(ctx, name));
 
     std::string& body = st.FormBodyText;
-    AddLine(body, "BorderStyle = " + vb::numberText(longOr(LongProp(&form, "BorderStyle"))));
+    AddLine(body, "BorderStyle = ", vb::numberText(longOr(LongProp(&form, "BorderStyle"))));
     std::string caption = textOr(TextProp(&form, "Caption"));
     if (caption.empty()) caption = name;
-    AddLine(body, "Caption =" + Quoted(caption));
+    AddLine(body, "Caption =", Quoted(caption));
     const std::string clientHeight = vb::numberText(ClientHeight(ctx.state, tops, paged));
     const std::string width = vb::numberText(longOr(LongProp(&form, "Width")));
-    AddLine(body, "ClientHeight = " + clientHeight);
+    AddLine(body, "ClientHeight = ", clientHeight);
     AddLine(body, "ClientLeft = 250 ");
     AddLine(body, "ClientTop = 500 ");
-    AddLine(body, "ClientWidth = " + width);
-    AddLine(body, "Height = " + clientHeight);
+    AddLine(body, "ClientWidth = ", width);
+    AddLine(body, "Height = ", clientHeight);
     AddLine(body, "Left = 250");
     AddLine(body, "LinkTopic = \"\"");
     addBool(body, "MaxButton = ", BoolProp(&form, "MaxButton"));
     addBool(body, "MinButton = ", BoolProp(&form, "MinButton"));
     AddLine(body, "ShowInTaskbar = 0");
     AddLine(body, "Top = 500");
-    AddLine(body, "Width = " + width);
+    AddLine(body, "Width = ", width);
     AddLine(body, "BackColor= " +
                       ColourText(static_cast<std::int32_t>(longOr(LongProp(form.section(0), "BackColor"))),
                                  ColourRole::Back));
@@ -75,7 +75,7 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
         auto modal = BoolProp(&form, "Modal");
         if (!(popup && *popup && modal && *modal)) AddLine(body, "MDIChild = -1");
     }
-    AddLine(body, "HelpContextID=" + vb::numberText(longOr(LongProp(&form, "HelpContextId"))));
+    AddLine(body, "HelpContextID=", vb::numberText(longOr(LongProp(&form, "HelpContextId"))));
 
     auto picture = form.property("PictureData");
     if (picture && picture->isBytes() && !picture->bytes().empty()) {

@@ -41,16 +41,16 @@ void WritePagedDetailBlock(LayoutContext& ctx, const FormDesign& form, const Sec
 
     std::string& b = st.PageTabsText;
     b = "Begin TabDlg.SSTab SSTab1";
-    AddLine(b, "Height = " + vb::numberText(PagedDetailHeight(st)));
+    AddLine(b, "Height = ", vb::numberText(PagedDetailHeight(st)));
     AddLine(b, "Left = 0");
     AddLine(b, "TabIndex = 0");
-    AddLine(b, "Top = " + vb::numberText(tops.DetailTop));
-    AddLine(b, "Width = " + vb::numberText(w));
-    AddLine(b, "_ExtentX =" + vb::numberText(static_cast<double>(w) * controls::HimetricPerTwip));
-    AddLine(b, "_ExtentY = " + vb::numberText(height * controls::HimetricPerTwip));
+    AddLine(b, "Top = ", vb::numberText(tops.DetailTop));
+    AddLine(b, "Width = ", vb::numberText(w));
+    AddLine(b, "_ExtentX =", vb::numberText(static_cast<double>(w) * controls::HimetricPerTwip));
+    AddLine(b, "_ExtentY = ", vb::numberText(height * controls::HimetricPerTwip));
     AddLine(b, "Style = 1");
     AddLine(b, ctx.options.IsVB5 ? " _Version = 327681" : " _Version = 393216");
-    AddLine(b, "Tabs = " + std::to_string(pages));
+    AddLine(b, "Tabs = ", std::to_string(pages));
     AddLine(b, "TabHeight = 1");
     const std::string frx = FrxFileName(ctx);
     for (std::size_t i = 0; i < pages; ++i) {

@@ -27,17 +27,17 @@ const char* const kFontClass = "{0BE35203-8F91-11CE-9DE3-00AA004BB851}";
 // The grid's place: the subform control's, with the subform, page and tab offsets.
 void addPlacement(LayoutContext& ctx, std::string& b) {
     const DesignObject* ctl = ctx.state.CurrentControl;
-    if (auto v = LongProp(ctl, "Height")) AddLine(b, "Height = " + vb::numberText(std::int64_t{*v}));
-    if (auto v = controls::LeftValue(ctx)) AddLine(b, "Left = " + vb::numberText(*v));
-    if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =" + vb::numberText(std::int64_t{*v}));
-    if (auto v = controls::TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*v));
-    if (auto v = LongProp(ctl, "Width")) AddLine(b, "Width = " + vb::numberText(std::int64_t{*v}));
+    if (auto v = LongProp(ctl, "Height")) AddLine(b, "Height = ", vb::numberText(std::int64_t{*v}));
+    if (auto v = controls::LeftValue(ctx)) AddLine(b, "Left = ", vb::numberText(*v));
+    if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =", vb::numberText(std::int64_t{*v}));
+    if (auto v = controls::TopValue(ctx)) AddLine(b, "Top = ", vb::numberText(*v));
+    if (auto v = LongProp(ctl, "Width")) AddLine(b, "Width = ", vb::numberText(std::int64_t{*v}));
 }
 
 void addExtents(LayoutContext& ctx, std::string& b) {
     const DesignObject* ctl = ctx.state.CurrentControl;
-    if (auto v = NumberProp(ctl, "Width")) AddLine(b, "_ExtentX = " + hm(*v));
-    if (auto v = NumberProp(ctl, "Height")) AddLine(b, "_ExtentY = " + hm(*v));
+    if (auto v = NumberProp(ctl, "Width")) AddLine(b, "_ExtentX = ", hm(*v));
+    if (auto v = NumberProp(ctl, "Height")) AddLine(b, "_ExtentY = ", hm(*v));
 }
 
 void addPermissions(std::string& b, const FormDesign& shown) {
@@ -74,7 +74,7 @@ void sheridanBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
                              "ForeColorEven = 0", "BackColorOdd = 16777215", "RowHeight = 450"}) {
         AddLine(b, line);
     }
-    AddLine(b, "Columns.count = " + std::to_string(columns.size()));
+    AddLine(b, "Columns.count = ", std::to_string(columns.size()));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const DesignObject* col = columns[c];
         const std::string n = "Columns(" + std::to_string(c) + ").";
@@ -127,15 +127,15 @@ void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
     addPermissions(b, shown);
     dataGridFont(b, "HeadFont");
     dataGridFont(b, "Font");
-    AddLine(b, "ColumnCount = " + std::to_string(columns.size()));
+    AddLine(b, "ColumnCount = ", std::to_string(columns.size()));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const DesignObject* col = columns[c];
-        AddLine(b, "BeginProperty Column" + twoDigits(c));
+        AddLine(b, "BeginProperty Column", twoDigits(c));
         if (auto source = TextProp(col, "ControlSource")) {
-            AddLine(b, "DataField = " + Quoted(*source));
-            AddLine(b, "Caption = " + Quoted(*source));
+            AddLine(b, "DataField = ", Quoted(*source));
+            AddLine(b, "Caption = ", Quoted(*source));
         }
-        AddLine(b, "BeginProperty DataFormat " + std::string(engine::DataFormatClass));
+        AddLine(b, "BeginProperty DataFormat ", std::string(engine::DataFormatClass));
         if (auto lines = engine::WriteDataFormat([col](std::string_view p) { return col->property(p); }))
             b += *lines;
         AddLine(b, "EndProperty");
@@ -145,8 +145,8 @@ void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
     AddLine(b, "BeginProperty Split0");
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const DesignObject* col = columns[c];
-        AddLine(b, "BeginProperty Column" + twoDigits(c));
-        if (auto width = NumberProp(col, "Width")) AddLine(b, "ColumnWidth = " + singleText(*width));
+        AddLine(b, "BeginProperty Column", twoDigits(c));
+        if (auto width = NumberProp(col, "Width")) AddLine(b, "ColumnWidth = ", singleText(*width));
         if (auto align = LongProp(col, "TextAlign"); align && *align >= 0 && *align <= 3) {
             AddLine(
                 b, "Alignment = " + std::to_string(ctx.state.AlignmentMap[static_cast<std::size_t>(*align)]));
@@ -157,7 +157,7 @@ void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
 }
 
 void gtListColumns(LayoutContext& ctx, std::string& b, const std::vector<const DesignObject*>& columns) {
-    AddLine(b, "CDs.Count = " + std::to_string(columns.size()));
+    AddLine(b, "CDs.Count = ", std::to_string(columns.size()));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const DesignObject* col = columns[c];
         const std::string n = "CDs.CD(" + std::to_string(c) + ").";

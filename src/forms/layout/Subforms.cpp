@@ -168,19 +168,19 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
 
     const std::int64_t header = sectionHeight(shown, 1);
     const std::int64_t footer = sectionHeight(shown, 2);
-    std::string b = "Begin MSDataRepeaterLib.DataRepeater " + name;
+    std::string b = BeginBlock("MSDataRepeaterLib.DataRepeater", name);
     if (!offset.empty()) AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
     if (auto t = controls::TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*t + header));
     auto height = LongProp(ctl, "Height");
-    if (height) AddLine(b, "Height = " + vb::numberText(std::int64_t{*height} - header - footer));
-    if (auto l = controls::LeftValue(ctx)) AddLine(b, "Left = " + vb::numberText(*l));
-    if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =" + vb::numberText(std::int64_t{*v}));
+    if (height) AddLine(b, "Height = ", vb::numberText(std::int64_t{*height} - header - footer));
+    if (auto l = controls::LeftValue(ctx)) AddLine(b, "Left = ", vb::numberText(*l));
+    if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =", vb::numberText(std::int64_t{*v}));
     auto width = LongProp(ctl, "Width");
-    if (width) AddLine(b, "Width = " + vb::numberText(std::int64_t{*width}));
+    if (width) AddLine(b, "Width = ", vb::numberText(std::int64_t{*width}));
     if (width)
-        AddLine(b, "_ExtentX = " + vb::numberText(static_cast<double>(*width) * controls::HimetricPerTwip));
+        AddLine(b, "_ExtentX = ", vb::numberText(static_cast<double>(*width) * controls::HimetricPerTwip));
     if (height)
-        AddLine(b, "_ExtentY = " + vb::numberText(static_cast<double>(*height) * controls::HimetricPerTwip));
+        AddLine(b, "_ExtentY = ", vb::numberText(static_cast<double>(*height) * controls::HimetricPerTwip));
     for (const char* line : {"_StreamID = -1412567295", "_Version = 393216", "CaptionStyle = 0",
                              "Caption = \"\"", "IntegralHeight = 0"}) {
         AddLine(b, line);
@@ -213,16 +213,16 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
                             ") {7D21A594-FC9B-11D0-A320-00AA00688B10}");
         AddLine(groups, "_StreamID = -1412567295");
         AddLine(groups, "_Version = 65536");
-        AddLine(groups, "PropertyName = " + Quoted(it->second));
-        AddLine(groups, "DataField = " + Quoted(source));
-        AddLine(groups, "BeginProperty DataFormat " + std::string(engine::DataFormatClass));
+        AddLine(groups, "PropertyName = ", Quoted(it->second));
+        AddLine(groups, "DataField = ", Quoted(source));
+        AddLine(groups, "BeginProperty DataFormat ", std::string(engine::DataFormatClass));
         if (auto lines =
                 engine::WriteDataFormat([column](std::string_view p) { return column->property(p); }))
             groups += *lines;
         AddLine(groups, "EndProperty");
         AddLine(groups, "EndProperty");
     }
-    AddLine(b, "RepeaterBindings = " + std::to_string(bound));
+    AddLine(b, "RepeaterBindings = ", std::to_string(bound));
     b += groups;
     AddLine(b, "End");
     AddCtlToOutput(ctx, b);
@@ -240,8 +240,8 @@ void writeSubformButton(LayoutContext& ctx, const std::string& sourceName, const
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     const std::string name = SubformControlName(ctx, shown, "cmd");
     SetTabPageOffset(ctx);
-    std::string b = "Begin VB.CommandButton " + name;
-    AddLine(b, "Caption = " + Quoted(ctlName));
+    std::string b = BeginBlock("VB.CommandButton", name);
+    AddLine(b, "Caption = ", Quoted(ctlName));
     controls::AddNumberLine(ctx, b, "Height = ", "Height");
     controls::AddLeftLine(ctx, b);
     controls::AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");

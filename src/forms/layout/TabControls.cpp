@@ -89,10 +89,10 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
                                                                       : engine::activex::TabbedDialog);
     const auto pages = pagesOf(form, &tab);
 
-    std::string b = "Begin TabDlg.SSTab " + name;
+    std::string b = BeginBlock("TabDlg.SSTab", name);
     if (auto v = BoolProp(&tab, "Visible"); v && !*v) AddLine(b, "Visible = 0");
     auto height = LongProp(&tab, "Height");
-    if (height) AddLine(b, "Height = " + vb::numberText(std::int64_t{*height}));
+    if (height) AddLine(b, "Height = ", vb::numberText(std::int64_t{*height}));
     if (auto left = LongProp(&tab, "Left")) {
         AddLine(b, "Left = " + vb::numberText(std::int64_t{*left} + st.SubformOffsetX + st.PageLeftOffset));
     }
@@ -102,26 +102,26 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     }
     auto top = LongProp(&tab, "Top");
     const std::int64_t t = std::int64_t{top ? *top : 0} + sectionTop + st.SubformOffsetY - pageTop;
-    AddLine(b, "Top = " + vb::numberText(t - outerTopOffset));
+    AddLine(b, "Top = ", vb::numberText(t - outerTopOffset));
     auto width = LongProp(&tab, "Width");
-    if (width) AddLine(b, "Width = " + vb::numberText(std::int64_t{*width}));
+    if (width) AddLine(b, "Width = ", vb::numberText(std::int64_t{*width}));
     if (width)
-        AddLine(b, "_ExtentX =" + vb::numberText(static_cast<double>(*width) * controls::HimetricPerTwip));
+        AddLine(b, "_ExtentX =", vb::numberText(static_cast<double>(*width) * controls::HimetricPerTwip));
     if (height)
-        AddLine(b, "_ExtentY = " + vb::numberText(static_cast<double>(*height) * controls::HimetricPerTwip));
+        AddLine(b, "_ExtentY = ", vb::numberText(static_cast<double>(*height) * controls::HimetricPerTwip));
     AddLine(b, " _Version = 262144");
     AddLine(b, "Style = 1");
-    AddLine(b, "Tabs = " + std::to_string(pages.size()));
-    AddLine(b, "TabsPerRow  = " + std::to_string(pages.size()));
+    AddLine(b, "Tabs = ", std::to_string(pages.size()));
+    AddLine(b, "TabsPerRow  = ", std::to_string(pages.size()));
     AddLine(b, "TabHeight = 520");
     if (auto v = LongProp(&tab, "HelpContextID"))
-        AddLine(b, "HelpContextID = " + vb::numberText(std::int64_t{*v}));
-    if (auto v = LongProp(&tab, "TabIndex")) AddLine(b, "TabIndex = " + vb::numberText(std::int64_t{*v}));
+        AddLine(b, "HelpContextID = ", vb::numberText(std::int64_t{*v}));
+    if (auto v = LongProp(&tab, "TabIndex")) AddLine(b, "TabIndex = ", vb::numberText(std::int64_t{*v}));
     if (auto v = BoolProp(&tab, "TabStop"); v && !*v) AddLine(b, "TabStop = 0");
     if (auto v = BoolProp(&tab, "Enabled"); v && !*v) AddLine(b, "Enabled = 0");
     if (auto tip = TextProp(&tab, "ControlTipText"); tip && !tip->empty())
-        AddLine(b, "ToolTipText =" + Quoted(*tip));
-    if (auto tag = TextProp(&tab, "Tag"); tag && !tag->empty()) AddLine(b, "Tag =" + Quoted(*tag));
+        AddLine(b, "ToolTipText =", Quoted(*tip));
+    if (auto tag = TextProp(&tab, "Tag"); tag && !tag->empty()) AddLine(b, "Tag =", Quoted(*tag));
     const std::string frx = FrxFileName(ctx);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const std::string n = std::to_string(p);

@@ -955,7 +955,7 @@ vb::Status FileSystem::open(int fileNumber, std::string_view winPath, OpenMode m
         return vbError(vb::err::FileAlreadyOpen);
     auto f = load(*r, writing);
     if (!f) return f.error();
-    if (mode == OpenMode::Output) (*f)->assign("");
+    if (mode == OpenMode::Output) (*f)->assign(std::string_view());
     if (writing) markWritten(r->key);
     auto h = std::make_unique<Handle>();
     h->key = r->key;

@@ -1,5 +1,7 @@
 #include "platform/fs/MemFile.h"
 
+#include <utility>
+
 #include "vb/Text.h"
 
 namespace platform::fs {
@@ -22,6 +24,14 @@ void MemFile::assign(std::string_view bytes) {
     bytesStale_ = false;
     lines_.clear();
     bytes_.assign(bytes);
+    setDirty(true);
+}
+
+void MemFile::assign(std::string&& bytes) {
+    linesMode_ = false;
+    bytesStale_ = false;
+    lines_.clear();
+    bytes_ = std::move(bytes);
     setDirty(true);
 }
 

@@ -22,6 +22,8 @@ public:
     const std::string& bytes();
     std::int64_t size() const;
     void assign(std::string_view bytes);
+    // The same, taking the text over instead of copying it.
+    void assign(std::string&& bytes);
     void appendBytes(std::string_view bytes);
     // Writes at a 0-based offset, filling any gap with zero bytes.
     void writeAt(std::size_t offset, std::string_view bytes);

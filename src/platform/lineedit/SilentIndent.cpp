@@ -218,8 +218,10 @@ public:
                 next = 1;
             }
         }
+        // The first statement, when it is still to be applied, was found above to close nothing.
         for (std::size_t k = next; k < stmts.size(); ++k) {
-            if (!openOrClose(stmts[k], code, stmts[k])) break;
+            if (k > 0 && closeBlock(stmts[k])) continue;
+            if (!opens(stmts[k], code)) break;
         }
         if (print < 0) print = 0;
         blanks[first] = print * 4;
@@ -281,12 +283,12 @@ private:
         return false;
     }
 
-    // Applies one statement; false when the rest of the line belongs to a single-line If.
-    bool openOrClose(std::string_view stmt, std::string_view logical, std::string_view where) {
-        if (closeBlock(stmt)) return true;
+    // Applies a statement that closes no block; false when the rest of the line belongs to a
+    // single-line If.
+    bool opens(std::string_view stmt, std::string_view logical) {
         std::string_view s = withoutModifiers(stmt);
         if (startsWithWord(s, "If")) {
-            std::size_t offset = static_cast<std::size_t>(where.data() - logical.data());
+            std::size_t offset = static_cast<std::size_t>(stmt.data() - logical.data());
             std::size_t then = afterThen(logical.substr(offset));
             if (then == std::string_view::npos) return true;  // not an If we understand: opens nothing
             if (trimmed(logical.substr(offset + then)).empty()) {
