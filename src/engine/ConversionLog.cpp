@@ -85,11 +85,8 @@ Recordset* lastAppendedStatsRow(ConversionSession& session, const std::string& M
     const auto kept = run.LogAppenders.find("tblStats");
     if (kept == run.LogAppenders.end()) return nullptr;
     Recordset& rs = *kept->second;
-    // The recordset shows only the rows it appended; the walk to the last one reads none of them.
-    const long count = rs.RecordCount();
-    if (count == 0 || !rs.MoveFirst()) return nullptr;
-    for (long i = 1; i < count; ++i)
-        if (!rs.MoveNext()) return nullptr;
+    // The recordset shows only the rows it appended.
+    if (!rs.MoveLast()) return nullptr;
     const auto name = rs.Value("ModuleName");
     if (!name || !name->isString() || name->str() != ModuleName) return nullptr;
     return &rs;

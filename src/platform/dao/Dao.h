@@ -99,6 +99,7 @@ public:
 
     virtual Status MoveFirst() = 0;
     virtual Status MoveNext() = 0;
+    virtual Status MoveLast() = 0;
 
     // FindFirst with a criterion of the shapes the converters build: `Field = 'text'`,
     // `Field="text"`, `Field = 12`, optionally with the field in brackets, several of them joined

@@ -168,6 +168,17 @@ Status SqliteRecordset::MoveNext() {
     return {};
 }
 
+Status SqliteRecordset::MoveLast() {
+    if (auto s = checkUsable(); !s) return s;
+    pos_ = static_cast<long>(rows_.size()) - 1;
+    while (pos_ >= 0 && rows_[static_cast<std::size_t>(pos_)].deleted) --pos_;
+    if (pos_ < 0) {
+        pos_ = static_cast<long>(rows_.size());  // no row: at the end, as after the last MoveNext
+        return conn_->fail(errc::NoCurrentRecord);
+    }
+    return {};
+}
+
 Status SqliteRecordset::find(std::size_t from, const std::vector<std::pair<int, vb::Variant>>& conds) {
     noMatch_ = true;
     if (type_ == dbOpenTable) return conn_->fail(errc::OperationNotSupported);

@@ -81,6 +81,7 @@ public:
     long RecordCount() const override;
     Status MoveFirst() override;
     Status MoveNext() override;
+    Status MoveLast() override;
     Status FindFirst(std::string_view criteria) override;
     Status FindFirst(std::string_view field, const vb::Variant& value) override;
     Status FindNext(std::string_view field, const vb::Variant& value) override;

@@ -179,6 +179,15 @@ TEST_F(SqliteDatabaseTest, AddNewEditUpdateAndAppendOnly) {
     ASSERT_TRUE((*rs)->Delete().ok());
     auto again = db->OpenRecordset("tblSource");
     EXPECT_EQ((*again)->RecordCount(), 2);
+    // MoveLast passes over deleted rows; with none left it says so and stands at the end.
+    ASSERT_TRUE((*again)->MoveLast().ok());
+    const vb::Variant last = *(*again)->Value("Name");
+    ASSERT_TRUE((*again)->Delete().ok());
+    ASSERT_TRUE((*again)->MoveLast().ok());
+    EXPECT_NE(*(*again)->Value("Name"), last);
+    ASSERT_TRUE((*again)->Delete().ok());
+    EXPECT_EQ((*again)->MoveLast().errorNumber(), dao::errc::NoCurrentRecord);
+    EXPECT_TRUE((*again)->IsEOF());
 }
 
 TEST_F(SqliteDatabaseTest, OneRecordsetAddsAndEditsRowsOfDifferentFields) {
