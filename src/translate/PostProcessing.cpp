@@ -577,12 +577,17 @@ bool NeedsLineLimit(std::string_view text, CodeKind kind, std::size_t& codeStart
     return HasLongLine(text, codeStart);
 }
 
+// The text with the long lines of its code, from codeStart on, split.
+std::string SplitLongCodeLines(std::string_view text, std::size_t codeStart) {
+    return std::string(text.substr(0, codeStart)) + engine::vba::SplitLongLines(text.substr(codeStart));
+}
+
 }  // namespace
 
 std::string LimitLineLengths(std::string_view text, CodeKind kind) {
     std::size_t codeStart = 0;
     if (!NeedsLineLimit(text, kind, codeStart)) return std::string(text);
-    return std::string(text.substr(0, codeStart)) + engine::vba::SplitLongLines(text.substr(codeStart));
+    return SplitLongCodeLines(text, codeStart);
 }
 
 namespace {
@@ -592,8 +597,9 @@ public:
     std::string_view name() const override { return "line lengths"; }
     std::string run(std::string text, CodeKind kind, TranslationContext&) override {
         std::size_t codeStart = 0;
+        // A text without long lines is handed back as it stands, not copied.
         if (!NeedsLineLimit(text, kind, codeStart)) return text;
-        return LimitLineLengths(text, kind);
+        return SplitLongCodeLines(text, codeStart);
     }
 };
 
