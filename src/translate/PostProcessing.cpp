@@ -255,13 +255,11 @@ private:
             static constexpr Letters kReadLetters("bei");
             if (!BeginsWithOneOf(TrimBlanks(line), kReadLetters)) continue;
             const bool closes = ClosesLayout(TrimLine(line), depth);
-            const std::string_view view = line.substr(0, line.size() - (cr ? 1 : 0));
-            if (!view.empty() && view[0] != '\'') {
-                const std::string_view t = TrimBlanks(view);
-                if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc "))
-                    adoControls_.emplace_back(TrimBlanks(t.substr(23)));
-                readOptionButton(t);
-            }
+            // The line begins with a letter after its blanks: it is no comment.
+            const std::string_view t = TrimBlanks(line.substr(0, line.size() - (cr ? 1 : 0)));
+            if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc "))
+                adoControls_.emplace_back(TrimBlanks(t.substr(23)));
+            readOptionButton(t);
             if (closes) return end;
         }
         // No layout: the lines are all read as code.
