@@ -255,13 +255,11 @@ private:
             static constexpr Letters kReadLetters("bei");
             if (!BeginsWithOneOf(TrimBlanks(line), kReadLetters)) continue;
             const bool closes = ClosesLayout(TrimLine(line), depth);
-            const std::string_view view = line.substr(0, line.size() - (cr ? 1 : 0));
-            if (!view.empty() && view[0] != '\'') {
-                const std::string_view t = TrimBlanks(view);
-                if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc "))
-                    adoControls_.emplace_back(TrimBlanks(t.substr(23)));
-                readOptionButton(t);
-            }
+            // The line begins with a letter after its blanks: it is no comment.
+            const std::string_view t = TrimBlanks(line.substr(0, line.size() - (cr ? 1 : 0)));
+            if (StartsWithNoCase(t, "Begin MSAdodcLib.Adodc "))
+                adoControls_.emplace_back(TrimBlanks(t.substr(23)));
+            readOptionButton(t);
             if (closes) return end;
         }
         // No layout: the lines are all read as code.
@@ -577,12 +575,17 @@ bool NeedsLineLimit(std::string_view text, CodeKind kind, std::size_t& codeStart
     return HasLongLine(text, codeStart);
 }
 
+// The text with the long lines of its code, from codeStart on, split.
+std::string SplitLongCodeLines(std::string_view text, std::size_t codeStart) {
+    return std::string(text.substr(0, codeStart)) + engine::vba::SplitLongLines(text.substr(codeStart));
+}
+
 }  // namespace
 
 std::string LimitLineLengths(std::string_view text, CodeKind kind) {
     std::size_t codeStart = 0;
     if (!NeedsLineLimit(text, kind, codeStart)) return std::string(text);
-    return std::string(text.substr(0, codeStart)) + engine::vba::SplitLongLines(text.substr(codeStart));
+    return SplitLongCodeLines(text, codeStart);
 }
 
 namespace {
@@ -592,8 +595,9 @@ public:
     std::string_view name() const override { return "line lengths"; }
     std::string run(std::string text, CodeKind kind, TranslationContext&) override {
         std::size_t codeStart = 0;
+        // A text without long lines is handed back as it stands, not copied.
         if (!NeedsLineLimit(text, kind, codeStart)) return text;
-        return LimitLineLengths(text, kind);
+        return SplitLongCodeLines(text, codeStart);
     }
 };
 

@@ -75,15 +75,16 @@ const CaseTable& active() {
 bool matchAt(std::string_view text, std::size_t pos, std::string_view find, Compare compare) {
     if (pos + find.size() > text.size()) return false;
     if (compare == Compare::Binary) return text.compare(pos, find.size(), find) == 0;
-    const auto& lower = active().lower;
-    for (std::size_t i = 0; i < find.size(); ++i)
-        if (lower[static_cast<unsigned char>(text[pos + i])] != lower[static_cast<unsigned char>(find[i])])
-            return false;
-    return true;
+    return equalsNoCase(text.substr(pos, find.size()), find);
 }
 
-// The case-folded search: 0-based index of the first match at or after from, npos when none.
-std::size_t findFolded(std::string_view text, std::string_view find, std::size_t from) {
+}  // namespace
+
+namespace detail {
+constinit std::atomic<const unsigned char*> activeFold{kTable1252.lower.data()};
+}  // namespace detail
+
+std::size_t findNoCase(std::string_view text, std::string_view find, std::size_t from) {
     if (find.empty()) return from <= text.size() ? from : std::string_view::npos;
     if (find.size() > text.size() || from > text.size() - find.size()) return std::string_view::npos;
     const unsigned char* lower = foldTable();
@@ -151,21 +152,15 @@ std::size_t findFolded(std::string_view text, std::string_view find, std::size_t
     return std::string_view::npos;
 }
 
+namespace {
+
 // 0-based index of the first match at or after from, npos when none.
 std::size_t findFrom(std::string_view text, std::string_view find, std::size_t from, Compare compare) {
     if (compare == Compare::Binary) return text.find(find, from);
-    return findFolded(text, find, from);
+    return findNoCase(text, find, from);
 }
 
 }  // namespace
-
-namespace detail {
-constinit std::atomic<const unsigned char*> activeFold{kTable1252.lower.data()};
-}  // namespace detail
-
-std::size_t findNoCase(std::string_view text, std::string_view find, std::size_t from) {
-    return findFolded(text, find, from);
-}
 
 bool setCodePageByName(std::string_view name) {
     std::size_t end = name.size();
