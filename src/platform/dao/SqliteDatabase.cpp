@@ -39,6 +39,14 @@ bool isSystemName(std::string_view name) {
            (name.size() >= 7 && sameName(name.substr(0, 7), "sqlite_"));
 }
 
+// A table name as the connection's caches key it: ASCII letters in lower case, as SQLite
+// compares names.
+std::string tableKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
+}
+
 // The file named by ";DATABASE=<path>" in a connect text; empty when there is none.
 std::string connectPath(std::string_view connect) {
     const std::string_view key = "database=";
@@ -308,8 +316,7 @@ bool SqliteDatabase::mainTable(std::string_view name, TableSource* out) const {
         Statement st(db(), "PRAGMA main.schema_version");
         if (st.ok() && st.step() == SQLITE_ROW) version = st.integer(0);
     }
-    std::string key(name);
-    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string key = tableKey(name);
     if (version < 0 || version != conn_->mainTablesVersion) {
         conn_->mainTables.clear();
         conn_->notMainTables.clear();
@@ -340,8 +347,7 @@ Result<TableSource> SqliteDatabase::resolve(std::string_view name) const {
     TableSource src;
     std::string exact;
     if (mainTable(name, &src)) return src;
-    std::string key(name);
-    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string key = tableKey(name);
     if (const auto l = link(name)) {
         // The link row is read every time; what it leads to is looked up again only when the
         // row or the linked file's schema changed.
