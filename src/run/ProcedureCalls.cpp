@@ -414,8 +414,6 @@ struct Procedure {
     bool isPrivate;
 };
 
-// What the first look at a code line found: its tokens and the names it declares. The calls are
-// read from the same tokens afterwards; a line changed since (made Public) is read again.
 // Folded names, looked up by the calls of every code line.
 using NameSet = std::unordered_set<std::string>;
 
