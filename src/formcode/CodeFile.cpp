@@ -157,7 +157,7 @@ bool CodeFile::load() {
         const std::string_view t = vb::TrimSpace(lines_[i]);
         if (t.empty()) continue;
         if (t[0] != '\'') {
-            if (le::detail::mayOpenProcedure(t[0])) index(i, block);
+            index(i, block);
         } else if (auto open = blockForm(t, kBlockOpening)) {
             block = *open;
         } else if (auto close = blockForm(t, kBlockClosing)) {
