@@ -30,10 +30,6 @@ std::string folded(std::string_view s) {
     return vb::LCase(s);
 }
 
-bool asciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // Reads a form file's designer part line by line: its VERSION and Object lines and the Begin
 // block they precede, up to that block's End. The designer holds neither code nor comments.
 class DesignerPart {
@@ -52,23 +48,18 @@ public:
             return Step::More;
         }
         // Only a line whose first word is Begin, BeginProperty, End or EndProperty opens or
-        // closes a level: most lines are told apart by their first letter and the number of
-        // letters they start with.
+        // closes a level: most lines are told apart by their first letter.
         std::size_t first = 0;
         while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
         if (first == line.size()) return Step::More;
         const char c = le::detail::asciiLower(line[first]);
         if (c != 'b' && c != 'e') return Step::More;
         const std::string_view t = vb::TrimSpace(line);
-        std::size_t word = 0;
-        while (word < t.size() && asciiLetter(t[word])) ++word;
-        if (word == 5 || word == 13) {
-            if (le::detail::startsWithWord(t, "Begin") || le::detail::startsWithWord(t, "BeginProperty"))
-                ++depth_;
-        } else if ((word == 3 && t.size() == 3) || word == 11) {
-            if ((t.size() == 3 && le::detail::startsWithWord(t, "End")) ||
-                le::detail::startsWithWord(t, "EndProperty"))
-                if (--depth_ == 0) return Step::Last;
+        if (le::detail::startsWithWord(t, "Begin") || le::detail::startsWithWord(t, "BeginProperty")) {
+            ++depth_;
+        } else if ((t.size() == 3 && le::detail::startsWithWord(t, "End")) ||
+                   le::detail::startsWithWord(t, "EndProperty")) {
+            if (--depth_ == 0) return Step::Last;
         }
         return Step::More;
     }
@@ -166,7 +157,7 @@ bool CodeFile::load() {
         const std::string_view t = vb::TrimSpace(lines_[i]);
         if (t.empty()) continue;
         if (t[0] != '\'') {
-            if (le::detail::mayOpenProcedure(t[0])) index(i, block);
+            index(i, block);
         } else if (auto open = blockForm(t, kBlockOpening)) {
             block = *open;
         } else if (auto close = blockForm(t, kBlockClosing)) {

@@ -11,9 +11,7 @@ constexpr std::string_view kMouseParams = "(Button As Integer, Shift As Integer,
 constexpr std::string_view kKeyParams = "(KeyCode As Integer, Shift As Integer)";
 
 std::string suffix(std::string_view event, std::string_view params) {
-    std::string s;
-    s.reserve(1 + event.size() + params.size());
-    return s.append("_").append(event).append(params);
+    return "_" + std::string(event) + std::string(params);
 }
 
 // The mouse and key events that every kind that has them writes as plain events.

@@ -253,20 +253,14 @@ bool addComponent(ConversionSession& s, const std::string& winPath,
     return true;
 }
 
-// Puts the re-indented text into the file cache once its lines have been read: taken over, not
-// copied.
-void keepIndentedText(ConversionSession& s, const std::string& winPath,
-                      platform::lineedit::IndentedText& indented) {
-    if (auto f = s.fs->file(winPath, false)) (*f)->assign(std::move(indented.text));
-    indented.lines.clear();
-}
-
-// Re-indents the translated file and adds it to the project from the re-indented lines.
-bool indentAndAdd(ConversionSession& s, const Converters& c, const std::string& winPath) {
+// Re-indents the translated file and, when `add`, adds it to the project from the re-indented
+// lines. The re-indented text then goes into the file cache: taken over, not copied.
+bool indentAndAdd(ConversionSession& s, const Converters& c, const std::string& winPath, bool add = true) {
     platform::lineedit::IndentedText indented;
     const bool reindented = c.SilentIndent(s, winPath, indented);
-    const bool added = addComponent(s, winPath, reindented ? &indented : nullptr);
-    if (reindented) keepIndentedText(s, winPath, indented);
+    const bool added = add && addComponent(s, winPath, reindented ? &indented : nullptr);
+    if (reindented)
+        if (auto f = s.fs->file(winPath, false)) (*f)->assign(std::move(indented.text));
     return added;
 }
 
@@ -416,12 +410,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     engine::CheckFileResult(s.diagnostics, s.fs->rename(formFile, intermediate), "cannot rename", formFile);
     const translate::TranslationResult text = c.TranslateCode(s, code, intermediate, kCodeForm);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    platform::lineedit::IndentedText indented;
-    const bool reindented = c.SilentIndent(s, formFile, indented);
-    const bool added = code.FormRefused == 0 && addComponent(s, formFile, reindented ? &indented : nullptr);
-    if (reindented) keepIndentedText(s, formFile, indented);
-
-    if (added) {
+    if (indentAndAdd(s, c, formFile, code.FormRefused == 0)) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
         if (const translate::FormPropertyFlags& f = text.formFlags;

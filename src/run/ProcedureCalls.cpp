@@ -414,8 +414,6 @@ struct Procedure {
     bool isPrivate;
 };
 
-// What the first look at a code line found: its tokens and the names it declares. The calls are
-// read from the same tokens afterwards; a line changed since (made Public) is read again.
 // Folded names, looked up by the calls of every code line.
 using NameSet = std::unordered_set<std::string>;
 
@@ -441,16 +439,14 @@ bool EndsContinued(std::string_view line) {
     return line.size() >= 2 && line.substr(line.size() - 2) == " _";
 }
 
-// Whether a token is a word a declaration opens with: a modifier, Declare, Sub, Function,
-// Property, Type, Enum, Dim, ReDim or Const. Most lines are told apart by their first token.
-bool OpensDeclaration(std::string_view line, const vba::Token& t) {
+// Whether a word is one a declaration opens with: a modifier, Declare, Sub, Function, Property,
+// Type, Enum, Dim, ReDim or Const. Most lines are told apart by their first word.
+bool OpensDeclaration(std::string_view word) {
     static constexpr std::string_view kWords[] = {"Public",  "Private", "Friend",   "Static",   "Global",
                                                   "Declare", "Sub",     "Function", "Property", "Type",
                                                   "Enum",    "Dim",     "ReDim",    "Const"};
-    if (t.kind != vba::Tok::Name) return false;
-    const std::string_view w = t.text(line);
     for (std::string_view k : kWords)
-        if (k.size() == w.size() && vb::equalsNoCase(w, k)) return true;
+        if (vb::equalsNoCase(word, k)) return true;
     return false;
 }
 
@@ -461,11 +457,7 @@ bool MayOpenDeclaration(std::string_view line) {
     while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
     std::size_t end = start;
     while (end < line.size() && engine::isIdentifierChar(static_cast<unsigned char>(line[end]))) ++end;
-    vba::Token first;
-    first.kind = vba::Tok::Name;
-    first.pos = start;
-    first.len = end - start;
-    return OpensDeclaration(line, first);
+    return OpensDeclaration(line.substr(start, end - start));
 }
 
 // The names one code line declares: procedures (with their parameters), variables, constants,
@@ -475,7 +467,7 @@ void Declarations(std::string_view line, const vba::Tokens& toks, std::vector<st
     const auto& k = toks.list;
     procedure = false;
     isPrivate = false;
-    if (k.empty() || !OpensDeclaration(line, k[0])) return;
+    if (k.empty() || k[0].kind != vba::Tok::Name || !OpensDeclaration(k[0].text(line))) return;
     std::size_t i = 0;
     while (i < k.size() && (vba::IsWord(line, k[i], "Public") || vba::IsWord(line, k[i], "Private") ||
                             vba::IsWord(line, k[i], "Friend") || vba::IsWord(line, k[i], "Static") ||

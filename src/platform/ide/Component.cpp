@@ -3,8 +3,6 @@
 // component's code module.
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
-#include <cstring>
 
 #include "platform/ide/Vbe.h"
 #include "vb/Text.h"
@@ -58,15 +56,9 @@ bool parseObjectLine(std::string_view line, std::pair<std::string, std::string>&
     return !out.first.empty();
 }
 
-// Without leading blanks and tabs. The lines of a re-indented designer part stand deep in
-// blanks: they are passed eight at a time (an 8-byte word of blanks), then one by one.
+// Without leading blanks and tabs.
 std::string_view leftTrimmed(std::string_view s) {
-    constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
     std::size_t b = 0;
-    for (std::uint64_t word = 0; s.size() - b >= sizeof word; b += sizeof word) {
-        std::memcpy(&word, s.data() + b, sizeof word);
-        if (word != kEightBlanks) break;
-    }
     while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
     return s.substr(b);
 }
