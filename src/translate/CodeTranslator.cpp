@@ -260,10 +260,13 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
         const engine::SelectionList* forms = env.FormList;
         const engine::FormNames* names = env.FormVbNames;
         // The run's forms by VB name (folded), the first of the list for a name: made again
-        // only when the forms or their names are no longer those it was made from.
+        // only when the forms or their names are no longer those it was made from. They do not
+        // change while one text is translated, so that is checked on this translation's first
+        // question only.
         auto table = env.formsByVbName ? env.formsByVbName : std::make_shared<FormsByVbName>();
-        ctx.FormHasNoRecords = [app, forms, names, table](const std::string& vbName) {
-            if (!table->made || table->forms != *forms || table->names != names->names()) {
+        ctx.FormHasNoRecords = [app, forms, names, table,
+                                checked = false](const std::string& vbName) mutable {
+            if (!checked && (!table->made || table->forms != *forms || table->names != names->names())) {
                 table->made = true;
                 table->forms = *forms;
                 table->names = names->names();
@@ -271,6 +274,7 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
                 for (const auto& name : *forms)
                     if (!name.empty()) table->formOf.emplace(vb::LCase(names->vbName(name)), name);
             }
+            checked = true;
             auto it = table->formOf.find(vb::LCase(vbName));
             if (it == table->formOf.end()) return false;
             const platform::access::Form* form = app->findForm(it->second);
