@@ -28,7 +28,7 @@ bool sameKey(std::string_view a, std::string_view b) {
 
 // `nameKey` is key(name).
 bool isFormName(const FormLayoutState& st, std::string_view name, const std::string& nameKey) {
-    return st.FormNameKeys.count(nameKey) > 0 || (st.FormNames && st.FormNames->hasVbName(name));
+    return nameKey == st.FormVbNameKey || (st.FormNames && st.FormNames->hasVbName(name));
 }
 
 bool isFormName(const FormLayoutState& st, std::string_view name) {

@@ -98,10 +98,10 @@ struct FormLayoutState {
     // Per base name, where the search for a free name with a longer suffix stopped: names are
     // only added, so the next search of that base resumes there (naming stays linear).
     std::unordered_map<std::string, std::pair<std::size_t, std::string>> FallbackCursors;
-    // The run's forms, and the upper-cased VB name of the form being converted: names a control
-    // may not take.
+    // Names a control may not take: the VB names of the run's forms, and the upper-cased VB name
+    // of the form being converted.
     const engine::FormNames* FormNames = nullptr;
-    std::unordered_set<std::string> FormNameKeys;
+    std::string FormVbNameKey;
     ControlRenameList ControlRenames;
     // The form and the subforms inlined into it whose code the form file holds, each with its
     // renamed controls; the entry the controls being named belong to (-1: none, e.g. a subform

@@ -27,27 +27,15 @@ const vb::Result<vb::Variant>& readOnce(const access::AccessObject& object, std:
     return *memo;
 }
 
-bool isName(std::string_view name) {
-    return name.size() == 4 && vb::equalsNoCase(name, "Name");
-}
-
 }  // namespace
 
 vb::Result<vb::Variant> AccessObjectView::property(std::string_view name) const {
     auto once = [&](std::optional<vb::Result<vb::Variant>>& memo) -> const vb::Result<vb::Variant>& {
         return readOnce(*object_, name, memo);
     };
-    switch (name.size()) {
-        case 4:
-            if (isName(name)) return once(name_);
-            break;
-        case 7:
-            if (vb::equalsNoCase(name, "Section")) return once(section_);
-            break;
-        case 11:
-            if (vb::equalsNoCase(name, "ControlType")) return once(controlType_);
-            break;
-    }
+    if (vb::equalsNoCase(name, "Name")) return once(name_);
+    if (vb::equalsNoCase(name, "Section")) return once(section_);
+    if (vb::equalsNoCase(name, "ControlType")) return once(controlType_);
     return object_->prop(name);
 }
 
@@ -95,7 +83,7 @@ AccessFormView::AccessFormView(const access::Form& form) : form_(form) {
 }
 
 vb::Result<vb::Variant> AccessFormView::property(std::string_view name) const {
-    if (isName(name)) return readOnce(form_, name, name_);
+    if (vb::equalsNoCase(name, "Name")) return readOnce(form_, name, name_);
     return form_.prop(name);
 }
 

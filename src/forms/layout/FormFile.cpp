@@ -106,7 +106,7 @@ FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env)
         return k;
     };
     ctx.state.FormNames = env.options.FormNames;
-    ctx.state.FormNameKeys.insert(upper(FormVbName(ctx, formName)));
+    ctx.state.FormVbNameKey = upper(FormVbName(ctx, formName));
     env.services.clearFieldRows();
     auto form = env.access.openForm(formName);
     if (!form || !*form) {

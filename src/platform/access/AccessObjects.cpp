@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <utility>
 
 #include "platform/access/AccessApp.h"
@@ -31,11 +30,8 @@ const std::string AccessObject::kNoFile;
 
 AccessObject::~AccessObject() = default;
 
-AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def, bool& indexed) const {
+AccessObject::StoredLines* AccessObject::storedLines(const PropertyDef& def) const {
     const PropertyTable& t = kindTable();
-    const std::less<const PropertyDef*> before;
-    indexed = !before(&def, t.defs.data()) && before(&def, t.defs.data() + t.defs.size());
-    if (!indexed) return nullptr;
     if (!linesMade_) {
         linesMade_ = true;
         // Each block's last line of a key wins.
@@ -94,53 +90,18 @@ const std::optional<vb::Variant>& AccessObject::readLines(StoredLines& lines, co
 }
 
 std::optional<vb::Variant> AccessObject::stored(const PropertyDef& def, PropertySource* from) const {
-    bool ok = false;
-    bool indexed = false;
-    StoredLines* lines = storedLines(def, indexed);
-    if (indexed) {
-        if (!lines) return std::nullopt;
-        const std::optional<vb::Variant>& value = readLines(*lines, def);
-        if (value && from) *from = lines->from;
-        return value;
-    }
-    // A definition from outside the kind's table: the blocks read by its name.
-    if (block_) {
-        if (const ExportProperty* p = block_->find(def.name)) {
-            vb::Variant v = convertStored(def, p->value, ok);
-            if (ok) {
-                if (from) *from = PropertySource::Own;
-                return v;
-            }
-        }
-    }
-    if (const ExportBlock* d = defaultBlock()) {
-        if (const ExportProperty* p = d->find(def.name)) {
-            vb::Variant v = convertStored(def, p->value, ok);
-            if (ok) {
-                if (from) *from = PropertySource::DefaultBlock;
-                return v;
-            }
-        }
-    }
-    return std::nullopt;
+    StoredLines* lines = storedLines(def);
+    if (!lines) return std::nullopt;
+    const std::optional<vb::Variant>& value = readLines(*lines, def);
+    if (value && from) *from = lines->from;
+    return value;
 }
 
-const vb::Variant& AccessObject::storedOrDefault(const PropertyDef& def,
-                                                 std::optional<vb::Variant>& scratch) const {
-    bool indexed = false;
-    if (StoredLines* lines = storedLines(def, indexed); indexed) {
-        if (lines) {
-            if (const std::optional<vb::Variant>& value = readLines(*lines, def)) return *value;
-        }
-        return def.defaultValue;
+const vb::Variant& AccessObject::storedOrDefault(const PropertyDef& def) const {
+    if (StoredLines* lines = storedLines(def)) {
+        if (const std::optional<vb::Variant>& value = readLines(*lines, def)) return *value;
     }
-    scratch = stored(def);
-    return scratch ? *scratch : def.defaultValue;
-}
-
-vb::Variant AccessObject::storedOrDefault(const PropertyDef& def) const {
-    std::optional<vb::Variant> scratch;
-    return storedOrDefault(def, scratch);
+    return def.defaultValue;
 }
 
 vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const {
@@ -152,8 +113,7 @@ vb::Result<vb::Variant> AccessObject::prop(std::string_view propertyName) const 
         if (auto v = derived(*def)) return std::move(*v);
     }
     if (def->rule == PropRule::RunTime) return def->defaultValue;
-    std::optional<vb::Variant> scratch;
-    return storedOrDefault(*def, scratch);
+    return storedOrDefault(*def);
 }
 
 PropertySource AccessObject::propSource(std::string_view propertyName) const {

@@ -77,13 +77,11 @@ protected:
     virtual const ExportBlock* defaultBlock() const { return nullptr; }
     // Values the object model computes (ControlType, Section, BorderStyle, ...).
     virtual std::optional<vb::Variant> derived(const PropertyDef&) const { return std::nullopt; }
-    // The stored value: own line, else the default block, else nothing.
+    // The stored value: own line, else the default block, else nothing. `def` is an entry of
+    // kindTable().
     std::optional<vb::Variant> stored(const PropertyDef& def, PropertySource* from = nullptr) const;
-    // stored() or the built-in default.
-    vb::Variant storedOrDefault(const PropertyDef& def) const;
-    // The same without a copy: the value kept for a property of the kind's table, the built-in
-    // default, or a value read into `scratch`.
-    const vb::Variant& storedOrDefault(const PropertyDef& def, std::optional<vb::Variant>& scratch) const;
+    // stored() or the built-in default, without a copy: the value is kept until forgetReads().
+    const vb::Variant& storedOrDefault(const PropertyDef& def) const;
 
     std::string name_;
     // The form's document's file name, shared by the form and its sections, levels and controls.
@@ -105,7 +103,7 @@ private:
         std::optional<vb::Variant> value;
         PropertySource from = PropertySource::BuiltIn;
     };
-    StoredLines* storedLines(const PropertyDef& def, bool& indexed) const;
+    StoredLines* storedLines(const PropertyDef& def) const;
     // The value of the lines, converted to the property's type on the first read.
     static const std::optional<vb::Variant>& readLines(StoredLines& lines, const PropertyDef& def);
     mutable std::vector<StoredLines> lines_;
