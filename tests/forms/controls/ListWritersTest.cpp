@@ -150,7 +150,8 @@ TEST(StdListComboWriter, ListComboAndDataCombo) {
     block = b.write(plain, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); });
     EXPECT_TRUE(has(block, "Begin VB.ComboBox cboPlain\r\nText = \"x\"\r\n"));
     EXPECT_FALSE(has(block, "DataSource"));
-    EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\ndatOrders\r\ncboPlain.value\r\n[A]+[B]\r\n"));
+    // A standard combo has no Value: an expression sets its Text.
+    EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\ndatOrders\r\ncboPlain.Text\r\n[A]+[B]\r\n"));
 }
 
 TEST(ImageWriter, BitmapGoesToFrx) {
