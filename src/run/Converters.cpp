@@ -218,6 +218,8 @@ Converters defaultConverters() {
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
         forms::layout::FormLayoutState st = convertForm(s, name);
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
+        if (st.SourcesNotTranslated > 0)
+            s.run.SourcesNotTranslated.emplace_back(name, st.SourcesNotTranslated);
         return FormResult{st.FormFileWritten, std::move(st.ControlRenames), std::move(st.FormsShownByButtons),
                           std::move(st.LaidOutForms)};
     };
