@@ -150,6 +150,9 @@ private:
                 break;
             case HintKeyword::AddListboxEntry:
                 state_.CurrentListKeyed = asBoolean(a[4]);
+                // A keyed list is always the standard VB list box, and always has this record.
+                if (state_.CurrentListKeyed)
+                    ctx_.standardLists.insert(vb::LCase(std::string(vb::TrimSpace(a[2]))));
                 WriteInitializeListBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
                 break;
             case HintKeyword::AddComboboxEntry:
