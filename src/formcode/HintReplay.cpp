@@ -244,6 +244,8 @@ private:
         const std::string moved = hostData + "_" + std::string(h.event);
         file_.addHandlerStatement(moved, "Private Sub " + moved + "(" + std::string(h.params) + ")",
                                   h.onErrorLine, "Call " + follow + "(False)");
+        // A second button showing the same form uses the first one's procedures.
+        if (file_.findProcedure(follow)) return;
         std::vector<std::string> lines = {
             "",
             "Private Sub " + follow + "(ByVal Opening As Boolean)",
