@@ -81,12 +81,14 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
         for (const auto& f : s.run.LeftFromEarlierRun) line += " " + u(engine::FileNameFromPath(f));
         o.push_back(line);
     }
-    if (!s.run.ControlsNotWritten.empty()) {
+    // A count per form, the first five forms named.
+    auto perForm = [&](const char* what, const std::vector<std::pair<std::string, int>>& forms) {
+        if (forms.empty()) return;
         int total = 0;
-        for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
-        std::string line = "  controls not written: " + std::to_string(total) + " (see the log):";
+        for (const auto& [form, n] : forms) total += n;
+        std::string line = std::string("  ") + what + ": " + std::to_string(total) + " (see the log):";
         std::size_t shown = 0;
-        for (const auto& [form, n] : s.run.ControlsNotWritten) {
+        for (const auto& [form, n] : forms) {
             if (++shown > 5) {
                 line += " ...";
                 break;
@@ -94,7 +96,9 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
             line += " \"" + u(form) + "\" " + std::to_string(n);
         }
         o.push_back(line);
-    }
+    };
+    perForm("controls not written", s.run.ControlsNotWritten);
+    perForm("record and row sources left out", s.run.SourcesNotTranslated);
     auto calls = [&](const char* title, const std::vector<std::pair<std::string, int>>& list) {
         if (list.empty()) return;
         std::string line = title;

@@ -103,6 +103,9 @@ struct FormCodeState {
     int FormRefused = 0;             // non-zero keeps the form out of the project
     std::string FormLoadStatements;  // each statement preceded by CR LF
     std::string LabelCaptionCode;
+    // Module-level declarations the generated code needs (WithEvents variables), added to the
+    // declarations section of the form's module once its code is in the project.
+    std::vector<std::string> ModuleDeclarations;
     int FormCtlCount = 0;           // the form's "CtlCounts" record, as replayed
     int FormCtlsPartial = 0;        // of those, the controls converted in part
     bool CurrentListKeyed = false;  // the list being filled keeps a hidden key per row
@@ -140,6 +143,7 @@ struct FormCodeState {
         FormRefused = 0;
         FormLoadStatements.clear();
         LabelCaptionCode.clear();
+        ModuleDeclarations.clear();
         FormCtlCount = FormCtlsPartial = 0;
         ControlRenames.clear();
         AccessControls.clear();

@@ -108,6 +108,8 @@ struct RunState {
     std::vector<std::string> LeftFromEarlierRun;
     // Forms with controls that could not be written (each logged), and how many.
     std::vector<std::pair<std::string, int>> ControlsNotWritten;
+    // Forms with record or row sources left out as untranslatable (each logged), and how many.
+    std::vector<std::pair<std::string, int>> SourcesNotTranslated;
     long CodeLines = 0;
     long LinesNotTranslated = 0;
     long LinesDoubtful = 0;

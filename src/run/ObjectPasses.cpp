@@ -419,6 +419,8 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     if (indentAndAdd(s, c, formFile, code.FormRefused == 0)) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
+        for (const std::string& declaration : code.ModuleDeclarations)
+            if (!holds(m, declaration)) m.AddFromString(declaration);
         if (const translate::FormPropertyFlags& f = text.formFlags;
             f.UsesFilter || f.UsesFilterOn || f.UsesOrderBy || f.UsesOrderByOn)
             addRecordSourceConstant(s, m, name);

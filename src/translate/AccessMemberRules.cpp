@@ -21,7 +21,8 @@ bool InList(std::string_view name, std::span<const std::string_view> list) {
     return std::any_of(list.begin(), list.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
 }
 
-// Members of VB6's Form object.
+}  // namespace
+
 bool IsVbFormMember(std::string_view m) {
     static constexpr std::string_view kMembers[] = {"ActiveControl",
                                                     "Appearance",
@@ -114,15 +115,18 @@ bool IsVbFormMember(std::string_view m) {
     return InList(m, kMembers);
 }
 
+namespace {
+
 // Form members that later rule groups translate (record navigation, the page move, the
 // properties the run adds to the form, the timer, the parent of a subform's code), or that the
 // screen comments out.
 bool IsLeftToLaterRules(std::string_view m) {
     static constexpr std::string_view kMembers[] = {
-        "Bookmark",       "CurrentRecord", "RecordSource",   "GoToPage",       "OpenArgs", "Filter",
-        "FilterOn",       "OrderBy",       "OrderByOn",      "TimerInterval",  "Parent",   "Section",
-        "InsideHeight",   "InsideWidth",   "RecordsetClone", "Form",           "Repaint",  "HelpFile",
-        "ControlTipText", "Object",        "Attributes",     "SourceTableName"};
+        "Bookmark",       "CurrentRecord",  "RecordSource", "GoToPage",       "OpenArgs",
+        "Filter",         "FilterOn",       "OrderBy",      "OrderByOn",      "TimerInterval",
+        "Parent",         "Section",        "InsideHeight", "InsideWidth",    "WindowLeft",
+        "WindowTop",      "RecordsetClone", "Form",         "Repaint",        "HelpFile",
+        "ControlTipText", "Object",         "Attributes",   "SourceTableName"};
     return InList(m, kMembers);
 }
 
@@ -173,8 +177,6 @@ bool IsAccessFormMember(std::string_view m) {
                                                     "Toolbar",
                                                     "ViewsAllowed",
                                                     "WindowHeight",
-                                                    "WindowLeft",
-                                                    "WindowTop",
                                                     "WindowWidth",
                                                     "Dirty",
                                                     "NewRecord",
@@ -271,13 +273,18 @@ bool Declared(const TranslationState& st, std::string_view name) {
 // keyword screen comments the line out; without it the screen reads the line where a rule asks.
 class LineRewrite {
 public:
-    LineRewrite(LineStep& step, std::vector<std::string>& withTargets, std::optional<bool> screened)
+    // `expression`: the text is an expression another rule carries into a line of its own (an
+    // OpenForm's where condition): its references are rewritten as in a statement of their own,
+    // and nothing is commented out.
+    LineRewrite(LineStep& step, std::vector<std::string>& withTargets, std::optional<bool> screened,
+                bool expression = false)
         : step_(step),
           st_(step.state()),
           ctx_(step.context()),
           line_(step.line()),
           withTargets_(withTargets),
-          screened_(screened) {
+          screened_(screened),
+          expression_(expression) {
         toks_ = vba::Tokenize(line_);
         for (const auto& t : toks_.list)
             if (t.kind != vba::Tok::Comment) ++n_;
@@ -376,7 +383,7 @@ private:
     void leaveOut(const std::string& reason) {
         done_ = true;
         // A line the screen comments out anyway is left to it.
-        if (screened()) return;
+        if (expression_ || screened()) return;
         step_.markNotTranslated(1);
         step_.line() += "   ' " + reason;
     }
@@ -427,7 +434,7 @@ private:
                 owner && LayoutControl(st_, engine::DataControlNameOf(*owner)))
                 return;  // read through the data control that carries it, by the form-object rules
         }
-        if (bound_ && !screened()) return replace(k, k + 2, d + ".Recordset!" + m);
+        if (bound_ && (expression_ || !screened())) return replace(k, k + 2, d + ".Recordset!" + m);
         leaveOut("Me." + m + ": no control or field of this form");
     }
 
@@ -609,6 +616,7 @@ private:
     bool known_ = true;
     bool bound_ = false;
     bool ado_ = true;
+    bool expression_ = false;
     bool done_ = false;
     std::vector<Edit> edits_;
 };
@@ -703,7 +711,7 @@ std::string RewriteAccessMembers(std::string_view text, TranslationState& st, Tr
     std::vector<std::string> before;
     std::vector<std::string> noWith;
     LineStep step(st, ctx, line, before);
-    LineRewrite(step, noWith, true).run();
+    LineRewrite(step, noWith, std::nullopt, true).run();
     return line;
 }
 
