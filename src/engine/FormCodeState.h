@@ -118,12 +118,14 @@ struct FormCodeState {
     std::vector<std::pair<std::string, std::string>> ControlRenames;
     // The Access form's controls and named sections, as its code can name them (Me.X): kind
     // ("TextBox", "Chart", "Subform", "Section", ...), for a subform control the form shown, and
-    // the name of the label attached to the control (its Controls(0)), if any.
+    // the name of the label attached to the control (its Controls(0)), if any, and a list's
+    // design-time row source.
     struct AccessControl {
         std::string name;
         std::string kind;
         std::string sourceObject;
         std::string attachedLabel;
+        std::string rowSource;
     };
     std::vector<AccessControl> AccessControls;
     // The forms whose code the form file holds, outermost first: each one's code block follows

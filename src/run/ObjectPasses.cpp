@@ -13,6 +13,7 @@
 #include "engine/TextHelpers.h"
 #include "engine/VbaLongLines.h"
 #include "platform/access/AccessApp.h"
+#include "platform/access/ControlKinds.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "platform/ui/HostUi.h"
@@ -330,14 +331,17 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
             auto section = forms[f]->section(n);
             if (!section) continue;
             if (auto v = (*section)->prop("Name"); v && !v->isNull())
-                list.push_back({v->str(), "Section", {}, {}});
+                list.push_back({v->str(), "Section", {}, {}, {}});
         }
         for (const platform::access::Control* c : forms[f]->controls()) {
             auto v = c->prop("Name");
             if (!v || v->isNull()) continue;
-            engine::FormCodeState::AccessControl entry{v->str(), c->kindName(), {}, {}};
+            engine::FormCodeState::AccessControl entry{v->str(), c->kindName(), {}, {}, {}};
             if (const platform::access::Control* label = c->attachedLabel())
                 if (auto l = label->prop("Name"); l && !l->isNull()) entry.attachedLabel = l->str();
+            if (c->controlType() == platform::access::ctl::ListBox ||
+                c->controlType() == platform::access::ctl::ComboBox)
+                if (auto r = c->prop("RowSource"); r && r->isString()) entry.rowSource = r->str();
             if (c->controlType() == 112) {
                 if (auto so = c->prop("SourceObject"); so && !so->isNull()) entry.sourceObject = so->str();
                 if (auto sub = c->form(); sub && std::find(forms.begin(), forms.end(), *sub) == forms.end())

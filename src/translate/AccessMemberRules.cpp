@@ -510,24 +510,18 @@ private:
             leaveOut(c.name + ".Requery: the list is filled by no code of this form");
     }
 
-    // The quoted text the list's fill statement passes first (Call AddItemsMS("SELECT ...", ...)),
-    // as a string literal of the code; "" when the list has no such statement.
-    std::string FilledFrom(std::string_view list) const {
-        for (const auto& [listName, statement] : st_.FillStatements) {
-            if (!EqualsNoCase(listName, list)) continue;
-            const std::size_t open = statement.find("(\"");
-            if (open == std::string::npos) return {};
-            for (std::size_t i = open + 2; i < statement.size(); ++i) {
-                if (statement[i] != '"') continue;
-                if (i + 1 < statement.size() && statement[i + 1] == '"') {
-                    ++i;
-                    continue;
-                }
-                return statement.substr(open + 1, i - open);
-            }
-            return {};
+    // The text as a string literal of the code, on one line.
+    static std::string Quoted(std::string_view text) {
+        std::string q = "\"";
+        for (char ch : text) {
+            if (ch == '"')
+                q += "\"\"";
+            else if (ch == '\r' || ch == '\n')
+                q += ' ';
+            else
+                q += ch;
         }
-        return {};
+        return q + "\"";
     }
 
     // ctl.Controls(0), the label attached to the control: on the VB form the label stands on its
@@ -579,11 +573,11 @@ private:
         if (StartsWithNoCase(c.vbClass, "MSForms.")) {
             // ItemData(i) is the bound value of row i: the Forms 2.0 list's List(i).
             if (EqualsNoCase(member, "ItemData")) return replace(m, m, "List");
-            // Read, RowSource is the text the list's fill statement fills it from: code that
-            // sets another is commented out, so the list keeps that one.
+            // Read, RowSource is the list's design-time row source: code that sets another is
+            // commented out, so the list keeps that one.
             if (EqualsNoCase(member, "RowSource") && !(first == 0 && sym(m + 1, '=')))
-                if (std::string source = FilledFrom(c.name); !source.empty())
-                    return replace(first, m, source);
+                if (const auto* a = AccessControl(ctx_, c.name); a && !a->rowSource.empty())
+                    return replace(first, m, Quoted(a->rowSource));
             static constexpr std::string_view kAccessOnly[] = {"RowSource", "Recordset", "Controls"};
             if (InList(member, kAccessOnly))
                 return leaveOut(c.name + "." + member + ": a " + c.vbClass + " has no member " + member);
