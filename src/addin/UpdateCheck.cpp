@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -153,13 +154,22 @@ vb::Result<std::uint64_t> parseSetupSize(const std::string& text) {
     return static_cast<std::uint64_t>(n);
 }
 
-// Writes the download into its part file, keeping the errno of a failed write.
+// Writes the download into a part file of its own beside the target ("setup.exe.<pid>-<n>.part",
+// made with O_EXCL), so checks side by side never write into or rename each other's part file.
+// Keeps the errno of a failed write.
 class PartFile {
 public:
-    PartFile(stdfs::path path, const UpdateEnv& env) : path_(std::move(path)), env_(env) {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    PartFile(const stdfs::path& target, const UpdateEnv& env) : env_(env) {
+        static std::atomic<unsigned> counter{0};
+        for (int tries = 0; tries < 100; ++tries) {
+            path_ = target.parent_path() / (target.filename().string() + "." + std::to_string(::getpid()) +
+                                            "-" + std::to_string(counter.fetch_add(1) + 1) + ".part");
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd_ >= 0 || errno != EEXIST) break;
+        }
         if (fd_ < 0) error_ = errno;
     }
+    const stdfs::path& path() const { return path_; }
     ~PartFile() { close(); }
     bool write(std::string_view bytes) {
         if (fd_ < 0) return false;
@@ -297,7 +307,7 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
                       "the setup program has " + std::to_string(size) + " bytes, and the cache folder " +
                           folder.string() + " has only " + std::to_string(space.available) + " bytes free");
     const stdfs::path target = folder / SafeDownloadName(remote);
-    const stdfs::path part = folder / (target.filename().string() + ".part");
+    stdfs::path part;
     if (ui) {
         ui->progressTitle(std::string(resources::string(403)));
         ui->progressStart(100, std::string(resources::string(404)));
@@ -305,8 +315,9 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
     vb::Result<long> got = vb::makeError(platform::net::err::Transfer, "not started");
     std::uint64_t position = 0;
     {
-        PartFile out(part, env);
+        PartFile out(target, env);
         if (out.error() == 0) {
+            part = out.path();
             platform::net::Request req;
             req.url = remote;
             req.connectTimeoutMillis = env.connectTimeoutMillis;
@@ -336,18 +347,20 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
         got = vb::makeError(kContentFault, "the download has " + std::to_string(position) +
                                                " bytes, the list announced " + std::to_string(size));
     if (!got) {
-        stdfs::remove(part, ec);
+        if (!part.empty()) stdfs::remove(part, ec);
         vb::Error e = got.error();
         if (e.number == platform::net::err::TooLarge)
             e.description =
                 "the server sent more than the " + std::to_string(size) + " bytes the list announced";
         return fail(UpdateOutcome::DownloadFailed, e);
     }
-    stdfs::remove(target, ec);
+    // rename replaces the target in one step: a check that saved the same program a moment
+    // earlier keeps a complete file under the name it announced.
     stdfs::rename(part, target, ec);
     if (ec) {
+        const std::string reason = ec.message();
         stdfs::remove(part, ec);
-        return failed(UpdateOutcome::DownloadFailed, "cannot save " + target.string());
+        return failed(UpdateOutcome::DownloadFailed, "cannot save " + target.string() + ": " + reason);
     }
     result.outcome = UpdateOutcome::Downloaded;
     result.saved = target;

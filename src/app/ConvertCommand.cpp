@@ -6,8 +6,10 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <set>
 #include <sstream>
 
@@ -136,6 +138,25 @@ std::string databaseNameProblem(const std::string& name) {
 }
 
 // The program's own error: printed, logged, exit status 1.
+// The console, and a hook for the tests of stopped runs: PORTAVEX_TEST_SIGNAL_AT_OBJECT=SIG:N sends
+// the process signal SIG (9: as kill -9 does; 15: as SIGTERM does) once N objects are written.
+class StoppingUi : public platform::ui::ConsoleUi {
+public:
+    StoppingUi(std::ostream& out, Options o) : ConsoleUi(out, std::move(o)) {
+        if (const char* v = std::getenv("PORTAVEX_TEST_SIGNAL_AT_OBJECT"); v && std::strchr(v, ':')) {
+            signal_ = std::atoi(v);
+            at_ = std::atoi(std::strchr(v, ':') + 1);
+        }
+    }
+    void progressUpdate(int value, const std::string& objectName) override {
+        ConsoleUi::progressUpdate(value, objectName);
+        if (signal_ > 0 && ++done_ == at_) std::raise(signal_);
+    }
+
+private:
+    int signal_ = 0, at_ = 0, done_ = 0;
+};
+
 struct Failure {
     std::string message;
     bool logged = true;  // false: the run ends before anything is written, the log included
@@ -316,6 +337,18 @@ void Converter::confirmReplacing(const addin::MainDialog& dlg) {
     throw Failure{run::ReplaceRefusal(files), false};
 }
 
+// What a run that stopped before its end left in the output folder. Each file written is complete,
+// but a folder that held an earlier conversion now holds some objects of each.
+std::string folderState(const engine::ConversionSession& s, bool hadEarlier) {
+    const int total =
+        engine::upperBound(s.FormList) + engine::upperBound(s.ReportList) + engine::upperBound(s.ModuleList);
+    const std::string written =
+        std::to_string(s.run.ObjectsDone) + " of " + std::to_string(total) + " objects written; ";
+    if (!hadEarlier) return written + "the project file was not written: convert again";
+    if (s.run.ObjectsDone == 0) return written + "the earlier conversion was left as it was";
+    return written + "the earlier conversion is now partly replaced: convert again";
+}
+
 int Converter::run() {
     try {
         return convert();
@@ -368,7 +401,7 @@ int Converter::convert() {
                 std::string(resources::string(235)), std::string(resources::string(236))};
     uo.terminal = !args_.quiet && ::isatty(STDERR_FILENO);
     // Progress and questions go to standard error: standard output holds the summary alone.
-    platform::ui::ConsoleUi ui(std::cerr, uo);
+    StoppingUi ui(std::cerr, uo);
     ui.setTextDecoder([this](const std::string& t) { return utf8(t); });
     if (args_.analysis == "none")
         ui.setReportChoice({}, false);
@@ -403,9 +436,9 @@ int Converter::convert() {
     // lists only these, so the summary tells how to keep the others.
     std::error_code ec;
     const std::string vbp = stdfs::path(utf8(assembly_->app()->databaseName())).stem().string() + ".vbp";
-    const bool partOfEarlier = args_.project.empty() &&
-                               (args_.formsGiven || args_.reportsGiven || args_.modulesGiven) &&
-                               stdfs::exists(outHost_ / vbp, ec);
+    const bool hadEarlier = stdfs::exists(outHost_ / vbp, ec);
+    const bool partOfEarlier =
+        args_.project.empty() && (args_.formsGiven || args_.reportsGiven || args_.modulesGiven) && hadEarlier;
 
     run::RunServices services = assembly_->services();
     // The question whether to save changed settings is the window's: the command line saves
@@ -426,7 +459,21 @@ int Converter::convert() {
                           engine::upperBound(session.ModuleList));
         run::ConvertDatabase(session, services);
     };
-    addin::TranslateOutcome outcome = dlg.translate(env);
+    addin::TranslateOutcome outcome = addin::TranslateOutcome::Ran;
+    try {
+        outcome = dlg.translate(env);
+    } catch (const std::bad_alloc&) {
+        // The object being converted is left as an interrupt leaves it: its files that have not
+        // reached the disk are dropped, the finished objects' files stay, the project is not saved.
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        fs().discardUnwritten();
+        transcript_ = ui.transcript();
+        const std::string object =
+            session.run.CurrentObject.empty() ? args_.source : utf8(session.run.CurrentObject);
+        throw Failure{"out of memory while converting " + object +
+                      "\nportavex: " + folderState(session, hadEarlier)};
+    }
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     transcript_ = ui.transcript();
@@ -440,10 +487,7 @@ int Converter::convert() {
     vb::Status logged = writeLog();
     const std::string logName = (outHost_ / "portavex.log").string();
     if (gInterrupted.load()) {
-        int total = engine::upperBound(session.FormList) + engine::upperBound(session.ReportList) +
-                    engine::upperBound(session.ModuleList);
-        std::cerr << "portavex: interrupted: " << session.run.ObjectsDone << " of " << total
-                  << " objects written; the project file was left unchanged\n";
+        std::cerr << "portavex: interrupted: " << folderState(session, hadEarlier) << "\n";
         return 128 + (gSignal.load() ? gSignal.load() : SIGINT);
     }
     // A failed write anywhere (a full disk, a name too long) fails the run, naming the cause.
@@ -626,6 +670,10 @@ int runConvert(int argc, char** argv) {
         return conv.run();
     } catch (const Failure& f) {
         std::cerr << "portavex: " << f.message << "\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // Before the objects are converted: while the application is read.
+        std::cerr << "portavex: out of memory while converting " << a.source << "\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "portavex: " << e.what() << "\n";

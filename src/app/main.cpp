@@ -1,6 +1,7 @@
 // portavex: command-line front end. Each subcommand lives in its own file (Commands.h).
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,27 @@ void printUsage(std::ostream& out) {
            "\n"
            "portavex <command> --help lists the command's options.\n";
 }
+
+// The allocator calls the new handler when it has no memory left; without one it aborts without a
+// word. Thrown, the failure reaches the command's top, which names what it was doing.
+void outOfMemory() {
+    throw std::bad_alloc();
+}
+
+int runCommand(const std::string& cmd, int argc, char** argv) {
+    if (cmd == "list")
+        return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    if (cmd == "convert") return app::runConvert(argc - 1, argv + 1);
+    if (cmd == "update-check") return app::runUpdateCheck(argc - 1, argv + 1);
+    if (cmd == "gui") return app::runGui(argc - 1, argv + 1);
+    std::cerr << "portavex: unknown command '" << cmd << "'\n";
+    printUsage(std::cerr);
+    return 2;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::set_new_handler(outOfMemory);
     if (argc < 2) {
         printUsage(std::cerr);
         return 2;
@@ -38,12 +57,10 @@ int main(int argc, char** argv) {
         std::cout << "portavex " << PV_VERSION << " (commit " << PV_COMMIT << ")\n";
         return 0;
     }
-    if (cmd == "list")
-        return app::runList(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
-    if (cmd == "convert") return app::runConvert(argc - 1, argv + 1);
-    if (cmd == "update-check") return app::runUpdateCheck(argc - 1, argv + 1);
-    if (cmd == "gui") return app::runGui(argc - 1, argv + 1);
-    std::cerr << "portavex: unknown command '" << cmd << "'\n";
-    printUsage(std::cerr);
-    return 2;
+    try {
+        return runCommand(cmd, argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "portavex: out of memory while running `portavex " << cmd << "`\n";
+        return 1;
+    }
 }

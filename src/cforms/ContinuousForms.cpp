@@ -294,8 +294,10 @@ void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName,
             // The default "UserControl1" goes before the first save, so no file of that name
             // is written into the output folder.
             dropDefaultControl(*project);
+            // Named now, written with the run's other projects at its end: a run that stops
+            // never leaves a project file without its controls.
             const std::string projectFile = env.options.OutputFolder + projectName + ".vbp";
-            if (auto s = project->SaveAs(projectFile); !s) return fail(s.error().description);
+            project->setFileName(projectFile);
             if (env.projectsCreated) env.projectsCreated->push_back(projectFile);
         }
     }

@@ -97,7 +97,10 @@ struct RunState {
     bool Failed = false;       // something the user must know went wrong (see diagnostics)
     std::string FailureCause;  // the first such thing, for the run's message ("" unknown)
     int ComponentsAdded = 0;
-    int ObjectsDone = 0;                  // forms, reports and modules the passes have finished
+    int ObjectsDone = 0;  // forms, reports and modules the passes have finished
+    // The object being converted (its Access name; "" between objects), for a run that ends
+    // inside it (out of memory).
+    std::string CurrentObject;
     std::vector<std::string> FilesAdded;  // Windows paths of the files added to the project
     struct LeftOut {
         std::string name;    // the object's Access name
@@ -118,6 +121,10 @@ struct RunState {
     // code uses, so the opening statement finds it.
     std::vector<std::string> OpenArgsTargets;
     std::vector<std::string> FilterTargets;
+    // The same read ahead of the passes from every object's code (PlanTargetFormProperties), so
+    // that each form is written once, with the properties other code sets.
+    std::vector<std::string> PlannedOpenArgsTargets;
+    std::vector<std::string> PlannedFilterTargets;
     std::vector<std::string> AnalysisReports;  // Windows paths of the analysis pages written
     std::vector<std::string> ControlProjects;  // user-control projects created (Windows paths), not compiled
     // Procedures the code calls that no module of the source declares, with their number of calls.

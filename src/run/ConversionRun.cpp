@@ -282,9 +282,11 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     const Converters& c = services.converters;
     NameForms(s);
     MacrosPass(s, c);
+    PlanTargetFormProperties(s);
     FormsPass(s, c);
     ReportsPass(s, c);
     ModulesPass(s, c);
+    s.run.CurrentObject = "PortaConversionCode";  // the closing steps finish the project
     if (!s.cancelled()) AddTargetFormProperties(s);
     if (!s.cancelled()) ListFilesLeftFromEarlierRun(s);
 
@@ -302,8 +304,9 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     s.AccessApp->doCmd().quit();
     if (s.ui) s.ui->progressEnd();
     restoreStartupForm(s);
-    // Queries the converters created for the project at run time are kept beside the copy.
-    if (auto* wc = dynamic_cast<platform::dao::WorkingCopyDatabase*>(s.WorkDb.get())) {
+    // Queries the converters created for the project at run time are kept beside the copy: once
+    // every object is converted, so a run that stops leaves the earlier file whole.
+    if (auto* wc = dynamic_cast<platform::dao::WorkingCopyDatabase*>(s.WorkDb.get()); wc && !s.cancelled()) {
         const std::string queries = out + s.settings.DbBaseName + "_queries.sql";
         engine::CheckFileResult(s.diagnostics,
                                 platform::dao::WriteKeptQueries(*wc, *s.fs, queries, s.diagnostics),

@@ -73,8 +73,14 @@ void NameForms(ConversionSession& s);
 void FormsPass(ConversionSession& s, const Converters& c);
 void ReportsPass(ConversionSession& s, const Converters& c);
 void ModulesPass(ConversionSession& s, const Converters& c);
+// Before the forms pass: the forms that the OpenForm statements of the chosen forms', reports'
+// and modules' code open with a where condition or open arguments (s.run.Planned...Targets). Each
+// such form gets the Filter or OpenArgs property before its file is first written, so a run that
+// stops never leaves a form without the properties other forms set.
+void PlanTargetFormProperties(ConversionSession& s);
 // After the passes: the converted forms that translated code opens with open arguments or a
-// where condition get the OpenArgs or Filter property (and RECORD_SOURCE) when they lack it.
+// where condition get the OpenArgs or Filter property (and RECORD_SOURCE) when they lack it (a
+// form the plan missed: one shown by a button and converted after the others).
 void AddTargetFormProperties(ConversionSession& s);
 // Once every component is in the project: a Private procedure another module calls becomes
 // Public; calls of procedures no module declares are listed in the run's MissingProcedures.

@@ -3,6 +3,7 @@
 // final file, the intermediate file deleted, re-indented, added to the project.
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -13,11 +14,13 @@
 #include "engine/TextHelpers.h"
 #include "engine/VbaLongLines.h"
 #include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
 #include "platform/access/ControlKinds.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "platform/ui/HostUi.h"
 #include "run/ConversionRun.h"
+#include "translate/ApplicationDoCmdRules.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
@@ -185,7 +188,62 @@ bool holds(const platform::ide::CodeModule& m, std::string_view text) {
     return false;
 }
 
+// The OpenArgs and Filter properties (and RECORD_SOURCE) that other code sets on the form, when
+// its module lacks them.
+void addTargetProperties(ConversionSession& s, FormPropertyUse use, platform::ide::VBComponent& component,
+                         const std::string& name) {
+    platform::ide::CodeModule& m = component.codeModule();
+    // A form whose own code uses the property has it already.
+    use.OpenArgs = use.OpenArgs && !holds(m, "Property Let OpenArgs(");
+    use.Filter = use.Filter && !holds(m, "Property Let Filter(");
+    if (!use.OpenArgs && !use.Filter) return;
+    addFormPropertyCode(use, m, component.Name());
+    if (use.Filter && !holds(m, "Const RECORD_SOURCE ") && s.AccessApp) addRecordSourceConstant(s, m, name);
+}
+
 }  // namespace
+
+void PlanTargetFormProperties(ConversionSession& s) {
+    s.run.PlannedFilterTargets.clear();
+    s.run.PlannedOpenArgsTargets.clear();
+    if (!s.AccessApp) return;
+    const platform::access::AccessApp& app = *s.AccessApp;
+    // A form without a record source has no filter to set (as the translator judges it).
+    std::map<std::string, std::string> formOf;  // folded VB name -> Access name
+    for (int i = 1; i <= upperBound(s.FormList); ++i) {
+        const std::string& name = s.FormList[static_cast<std::size_t>(i)];
+        if (!name.empty()) formOf.emplace(vb::LCase(s.FormVbNames.vbName(name)), name);
+    }
+    auto hasNoRecords = [&](const std::string& vbName) {
+        auto it = formOf.find(vb::LCase(vbName));
+        if (it == formOf.end()) return false;
+        const platform::access::Form* form = app.findForm(it->second);
+        if (!form) return false;
+        auto source = form->prop("RecordSource");
+        return source && vb::Trim(vb::textOf(*source)).empty();
+    };
+    translate::OpenFormHandOvers found;
+    auto scan = [&](const platform::access::CodeModule* m) {
+        if (!m) return;
+        std::vector<std::string> lines;
+        lines.reserve(static_cast<std::size_t>(m->countOfLines()));
+        for (int n = 1; n <= m->countOfLines(); ++n) lines.push_back(m->line(n));
+        translate::CollectOpenFormHandOvers(lines, s.FormVbNames, hasNoRecords, found);
+    };
+    auto moduleOf = [](const platform::access::Form* f) -> const platform::access::CodeModule* {
+        if (!f || !f->hasModule()) return nullptr;
+        auto m = f->module();
+        return m ? *m : nullptr;
+    };
+    for (int i = 1; i <= upperBound(s.FormList); ++i)
+        scan(moduleOf(app.findForm(s.FormList[static_cast<std::size_t>(i)])));
+    for (int i = 1; i <= upperBound(s.ReportList); ++i)
+        scan(moduleOf(app.findReport(s.ReportList[static_cast<std::size_t>(i)])));
+    for (int i = 1; i <= upperBound(s.ModuleList); ++i)
+        scan(app.findModule(s.ModuleList[static_cast<std::size_t>(i)]));
+    s.run.PlannedFilterTargets = std::move(found.FilterTargets);
+    s.run.PlannedOpenArgsTargets = std::move(found.OpenArgsTargets);
+}
 
 void AddTargetFormProperties(ConversionSession& s) {
     if (!s.TargetProject) return;
@@ -198,14 +256,7 @@ void AddTargetFormProperties(ConversionSession& s) {
         if (!use.OpenArgs && !use.Filter) continue;
         auto component = s.TargetProject->component(id);
         if (!component) continue;  // a form left out of the project
-        platform::ide::CodeModule& m = component->codeModule();
-        // A form whose own code uses the property has it already.
-        use.OpenArgs = use.OpenArgs && !holds(m, "Property Let OpenArgs(");
-        use.Filter = use.Filter && !holds(m, "Property Let Filter(");
-        if (!use.OpenArgs && !use.Filter) continue;
-        addFormPropertyCode(use, m, component->Name());
-        if (use.Filter && !holds(m, "Const RECORD_SOURCE ") && s.AccessApp)
-            addRecordSourceConstant(s, m, name);
+        addTargetProperties(s, use, *component, name);
     }
 }
 
@@ -305,6 +356,7 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
         if (s.AccessApp && c.RecordMacroProcedures) c.RecordMacroProcedures(s, out);
         return;
     }
+    s.run.CurrentObject = "MacroCode";
     c.ConvertMacros(s, out);
     std::string intermediate = out + "Modu_MacroCode.txt";
     if (s.fs->exists(intermediate))
@@ -366,6 +418,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     auto& doCmd = s.AccessApp->doCmd();
     const std::string name = s.FormList[static_cast<std::size_t>(index)];
     const std::string id = s.FormVbNames.vbName(name);
+    s.run.CurrentObject = name;
     code.resetForForm();
     if (index == 1)
         s.ComponentNames.assign(1, id);
@@ -427,6 +480,11 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         if (!code.DBGridList.empty() && !code.DBGridList[0].empty())
             c.ConfigureDBGridColumns(s, code.DBGridPlaces, name);
         c.ProcessDeclarationsSection(s);
+        // The properties other code sets on the form, before its file is first written.
+        FormPropertyUse use;
+        use.OpenArgs = listed(s.run.PlannedOpenArgsTargets, id) || listed(s.run.OpenArgsTargets, id);
+        use.Filter = listed(s.run.PlannedFilterTargets, id) || listed(s.run.FilterTargets, id);
+        if (use.OpenArgs || use.Filter) addTargetProperties(s, use, *s.CurrentComponent, name);
         keepComponentEdits(s, formFile);
     } else if (code.FormRefused != 0) {
         leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
@@ -537,6 +595,7 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     auto& doCmd = s.AccessApp->doCmd();
     const std::string name = s.ReportList[static_cast<std::size_t>(index)];
     const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
+    s.run.CurrentObject = name;
     engine::CheckFileResult(s.diagnostics,
                             CopyIntoCache(s, s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx"),
                             "cannot write", out + id + ".dsx");
@@ -595,6 +654,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
     for (int i = 1; i <= upperBound(s.ModuleList); ++i) {
         if (s.cancelled()) return;
         const std::string name = s.ModuleList[static_cast<std::size_t>(i)];
+        s.run.CurrentObject = name;
         std::string n = SafeFileName(name);
         (void)doCmd.openModule(name);
         c.WriteClassModule(s, name, "", kCodeModule);

@@ -10,6 +10,7 @@
 #include "platform/dao/WorkingCopyDatabase.h"
 #include "platform/fs/CodePage.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/HostIo.h"
 #include "platform/ide/FsFileStore.h"
 #include "platform/ide/Vbe.h"
 #include "platform/jet/Catalog.h"
@@ -110,6 +111,9 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     auto lock = engine::AddinFolderLock::acquire(home.string(), setup.lockWaitMillis);
     if (!lock) return lock.error();
     a->lock_ = std::move(*lock);
+    // Both folders are this run's now: what a killed run left half-written goes.
+    for (const stdfs::path& folder : {setup.outputHost, setup.outputHost / "analysis", home})
+        (void)platform::fs::removeStaleHostTemps(folder);
     if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st) {
         if (st.errorNumber() == platform::dao::errc::DiskFull) return st.error();  // names the folder
         return vb::makeError(st.error().number, "cannot install the add-in files in " + home.string() + ": " +

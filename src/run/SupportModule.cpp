@@ -95,10 +95,24 @@ void WriteGetFormFromName(ConversionSession& s) {
     s.fs->closeAll();
 }
 
+// A template the program installed at its start cannot be read now: the project would lack what
+// the converted code needs, so the run fails, naming the file.
+static void templateMissing(ConversionSession& s, const std::string& file, const char* what,
+                            const vb::Error& e) {
+    const std::string folderFile = file.substr(s.options.OutputFolder.size());
+    std::string host = s.AddinFolder + "\\" + folderFile;
+    if (auto h = s.fs->hostPath(host)) host = h->string();
+    warn(s, file, std::string(what) + " template missing: " + e.description);
+    s.run.Failed = true;
+    if (s.run.FailureCause.empty())
+        s.run.FailureCause =
+            std::string("the ") + what + " template " + host + " cannot be read: " + e.description;
+}
+
 void WriteSupportModule(ConversionSession& s) {
     const std::string file = s.options.OutputFolder + kSupportFile;
     if (auto st = CopyIntoCache(s, s.AddinFolder + "\\" + kSupportFile, file); !st)
-        warn(s, file, "support module template missing: " + st.error().description);
+        templateMissing(s, file, "support module", st.error());
     WriteGetFormFromName(s);
 
     const bool adp = s.settings.IsADP;
@@ -177,7 +191,7 @@ void AddConversionCodeModule(ConversionSession& s) {
 void AddMDIParent(ConversionSession& s) {
     const std::string file = s.options.OutputFolder + kMdiFile;
     if (auto st = CopyIntoCache(s, s.AddinFolder + "\\" + kMdiFile, file); !st) {
-        warn(s, file, "MDI parent template missing: " + st.error().description);
+        templateMissing(s, file, "MDI parent", st.error());
         return;
     }
     auto body = s.fs->readAll(file);

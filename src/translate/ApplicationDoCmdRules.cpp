@@ -502,6 +502,50 @@ bool IsCurrentDatabase(std::string_view expression) {
     return false;
 }
 
+void CollectOpenFormHandOvers(const std::vector<std::string>& lines, const engine::FormNames& forms,
+                              const std::function<bool(const std::string& vbFormName)>& formHasNoRecords,
+                              OpenFormHandOvers& out) {
+    std::string statement;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // One statement from its continued lines (" _" at the end).
+        std::string_view l = lines[i];
+        while (!l.empty() && (l.back() == '\r' || l.back() == '\n')) l.remove_suffix(1);
+        const bool continued = l.size() >= 2 && l.ends_with(" _");
+        statement += continued ? l.substr(0, l.size() - 1) : l;
+        if (continued && i + 1 < lines.size()) continue;
+        std::string line(TrimBlanks(std::string_view(statement).substr(0, CommentStart(statement))));
+        statement.clear();
+        if (!Starts(line, "DoCmd.OpenForm")) continue;
+        // What OpenForm (the rule above) reads of the statement: the form, the where condition
+        // and the open arguments, by position or by name; a design view opens nothing.
+        line = ReplaceNoCase(line, "FormName:=", "");
+        const std::string target(TrimBlanks(Args(line, 15)));
+        if (TrimBlanks(SplitArguments(target)[0]).empty() || line.find(',') == npos) continue;
+        const std::vector<std::string> args = SplitArguments(Args(line, 15));
+        std::string openArgs;
+        if (args.size() >= 7) {
+            openArgs = std::string(TrimBlanks(args[6]));
+        } else if (std::size_t at = FindNoCase(line, "openargs:="); at != npos) {
+            openArgs = std::string(TrimBlanks(std::string_view(line).substr(at + 10)));
+            openArgs = std::string(TrimBlanks(SplitArguments(openArgs)[0]));
+        }
+        std::string where;
+        if (args.size() >= 4) where = std::string(TrimBlanks(args[3]));
+        if (std::size_t at = FindNoCase(line, "wherecondition:="); at != npos)
+            where = std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + 16))[0]));
+        if (where == "\"\"") where.clear();
+        std::string view = args.size() > 1 ? std::string(TrimBlanks(args[1])) : std::string();
+        if (std::size_t at = FindNoCase(line, "view:="); at != npos)
+            view = std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + 6))[0]));
+        if (EqualsNoCase(view, "acDesign") || view == "1") continue;
+        const std::string r = FormExpression(args[0], forms);
+        if (!where.empty() && formHasNoRecords && formHasNoRecords(r)) where.clear();
+        if ((openArgs.empty() && where.empty()) || StartsWithNoCase(r, "GetFormFromName(")) continue;
+        if (!where.empty()) out.FilterTargets.push_back(r);
+        if (!openArgs.empty()) out.OpenArgsTargets.push_back(r);
+    }
+}
+
 std::unique_ptr<RuleStage> MakeApplicationDoCmdStage() {
     return std::make_unique<ApplicationDoCmdStage>();
 }

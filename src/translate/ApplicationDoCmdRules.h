@@ -2,11 +2,17 @@
 // own "Set db =" line and requeries: translated into Visual Basic statements or marked.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "translate/RuleStage.h"
+
+namespace engine {
+class FormNames;
+}
 
 namespace translate {
 
@@ -18,5 +24,17 @@ bool SetsDb(std::string_view statement, std::string& right);
 // Whether an expression is the application's own database: CurrentDb, CurrentDb(),
 // DBEngine(0)(0), [DBEngine.]Workspaces(0).Databases(0) and the like.
 bool IsCurrentDatabase(std::string_view expression);
+
+// The forms that the OpenForm statements of a code text hand a filter (a where condition) or open
+// arguments to, by VB name, as translating the text records them (OpenForm above): read ahead,
+// before the forms are written, so a form's file holds the properties other code sets when it is
+// first written. Continued lines are joined; comments and other statements are passed over.
+struct OpenFormHandOvers {
+    std::vector<std::string> FilterTargets;
+    std::vector<std::string> OpenArgsTargets;
+};
+void CollectOpenFormHandOvers(const std::vector<std::string>& lines, const engine::FormNames& forms,
+                              const std::function<bool(const std::string& vbFormName)>& formHasNoRecords,
+                              OpenFormHandOvers& out);
 
 }  // namespace translate

@@ -255,6 +255,54 @@ TEST(UpdateCheck, ChecksAtOnceReadTheListEachInMemory) {
     stdfs::remove_all(home);
 }
 
+TEST(UpdateCheck, DownloadsAtOnceEachSaveACompleteFile) {
+    // Six checks download the same setup program into one cache folder at once: each writes a
+    // part file of its own and renames it over the target, so every check that says it saved the
+    // file leaves it there, complete, and no part file is left.
+    pvtest::TestServer server;
+    server.answers["/list"] = {200, list("3/15/2019", server.url("/s.exe"), "2500")};
+    server.answers["/s.exe"] = {200, kSetup};
+    server.start();
+    const stdfs::path home = stdfs::temp_directory_path() / ("pv_update_dl_" + std::to_string(::getpid()));
+    stdfs::remove_all(home);
+    std::vector<UpdateResult> results(6);
+    std::vector<std::thread> checks;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        checks.emplace_back([&, i] {
+            AnsweringUi ui;
+            UpdateEnv env;
+            env.ui = &ui;
+            env.addinFolder = home;
+            env.cacheFolder = home / "cache";
+            env.address = server.url("/list");
+            env.installedProductDate = "43101";
+            results[i] = CheckForUpdates(env);
+        });
+    for (auto& t : checks) t.join();
+    for (const UpdateResult& r : results) {
+        EXPECT_EQ(r.outcome, UpdateOutcome::Downloaded) << r.detail;
+        EXPECT_EQ(r.saved, home / "cache" / "s.exe");
+    }
+    std::vector<std::string> left;
+    for (const auto& e : stdfs::directory_iterator(home / "cache")) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"s.exe"});
+    EXPECT_EQ(stdfs::file_size(home / "cache" / "s.exe"), 2500u);
+    stdfs::remove_all(home);
+}
+
+TEST(UpdateCheck, ATargetThatCannotBeReplacedIsNamedWithItsCause) {
+    Check c;
+    c.server.answers["/list"] = {200, list("3/15/2019", c.server.url("/s.exe"), "2500")};
+    c.server.answers["/s.exe"] = {200, kSetup};
+    stdfs::create_directories(c.env.cacheFolder / "s.exe" / "inside");
+    UpdateResult r = c.run("/list");
+    EXPECT_EQ(r.outcome, UpdateOutcome::DownloadFailed);
+    const std::string target = (c.env.cacheFolder / "s.exe").string();
+    EXPECT_EQ(r.detail.substr(0, 12 + target.size() + 2), "cannot save " + target + ": ") << r.detail;
+    EXPECT_GT(r.detail.size(), 12 + target.size() + 2) << r.detail;  // the system's reason follows
+    EXPECT_EQ(c.cacheFiles(), std::vector<std::string>{"s.exe"});    // no part file left
+}
+
 TEST(UpdateCheck, CancelEndsTheCheckAndLeavesNothing) {
     // Cancelled while the list is awaited from a silent server, and while the download stalls.
     for (bool duringDownload : {false, true}) {
@@ -304,10 +352,11 @@ TEST(UpdateCheck, AFullCacheFolderIsNamedNotCancelled) {
     UpdateResult r = c.run("/list");
     disk.unfill();
     EXPECT_EQ(r.outcome, UpdateOutcome::DownloadFailed);
-    const std::string part = (c.env.cacheFolder / "s.exe.part").string();
-    EXPECT_EQ(r.detail, "cannot write " + part + ": no space left on the device");
-    EXPECT_EQ(c.lastMessage(),
-              "The update check failed: cannot write " + part + ": no space left on the device.");
+    // The part file's name is the target's, the process and a number, and ".part".
+    const std::string part = (c.env.cacheFolder / ("s.exe." + std::to_string(::getpid()) + "-")).string();
+    EXPECT_EQ(r.detail.substr(0, 13 + part.size()), "cannot write " + part) << r.detail;
+    EXPECT_TRUE(r.detail.ends_with(".part: no space left on the device")) << r.detail;
+    EXPECT_EQ(c.lastMessage(), "The update check failed: " + r.detail + ".");
     EXPECT_TRUE(c.cacheFiles().empty());
     if (disk.real()) {
         // A size above the free space is refused before anything is fetched.

@@ -128,6 +128,15 @@ TEST_F(CommandLine, GuiWithoutADisplayTellsWhatToDo) {
     EXPECT_EQ(r.err, "portavex: no display: set DISPLAY or use `portavex convert`\n");
 }
 
+TEST_F(CommandLine, GuiWithADisplayThatCannotBeOpenedSaysWhich) {
+    // A stale DISPLAY (an ssh -X session that ended): no X server listens on display 7391 here.
+    // The time-out only guards the suite should one answer after all.
+    RunResult r = run({"gui"}, "timeout 30 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:7391");
+    if (contains(r.err, "no Qt window")) GTEST_SKIP() << "built without the window";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "portavex: cannot open the display :7391; set DISPLAY or use `portavex convert`\n");
+}
+
 // The window is the program beside portavex: a copy of portavex without it, or beside a file it
 // cannot run, names that file and why in one line.
 TEST_F(CommandLine, GuiWithoutItsWindowProgramSaysSo) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "CommandRun.h"
 #include "Corpus.h"
@@ -524,4 +525,50 @@ TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
     EXPECT_TRUE(contains(again.out, "left from an earlier run (not converted this time, kept): frmHost.frm"))
         << again.out;
     EXPECT_TRUE(fs::exists(dir_ / "out" / "frmHost.frm"));
+}
+
+// The templates in the add-in folder are the program's own: a damaged, replaced or unreadable one
+// is installed again before the run, so the project never lacks the MDI parent form or the
+// support module's header; one that cannot be replaced ends the run naming it.
+TEST_F(Reliability, DamagedTemplatesAreReinstalledOrEndTheRunNamingThem) {
+    const fs::path home = dir_ / "home";
+    const fs::path ref = dir_ / "ref";
+    // One Windows path for every output folder: the support module names it.
+    RunResult first =
+        run({"convert", fixture(), "--out", ref.string(), "--yes", "--quiet", "--target-path", "C:\\Shop\\"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string mdi = readFile(ref / "MDIParent.frm");
+    const std::string support = readFile(ref / "PortaConversionCode.bas");
+    ASSERT_FALSE(mdi.empty());
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { fs::resize_file(home / "MDIParent.frm", 100); }},
+        {"another text",
+         [&] { std::ofstream(home / "PortaConversionCode.bas") << "Attribute VB_Name = \"X\"\r\n"; }},
+        {"empty", [&] { std::ofstream(home / "rptEnvironment.dsx", std::ios::trunc); }},
+        {"unreadable",
+         [&] {
+             fs::permissions(home / "MDIParent.frm", fs::perms::none);
+         }},  // as root: still read, and equal
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        const fs::path out = dir_ / ("out" + std::to_string(++n));
+        RunResult r = run(
+            {"convert", fixture(), "--out", out.string(), "--yes", "--quiet", "--target-path", "C:\\Shop\\"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(readFile(out / "MDIParent.frm"), mdi);
+        EXPECT_EQ(readFile(out / "PortaConversionCode.bas"), support);
+    }
+    // A folder in the template's place cannot be replaced: the run ends and names it.
+    fs::remove(home / "MDIParent.frm");
+    fs::create_directories(home / "MDIParent.frm" / "inside");
+    RunResult r = run({"convert", fixture(), "--out", (dir_ / "outdir").string(), "--yes", "--quiet"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, (home / "MDIParent.frm").string())) << r.err;
 }

@@ -209,11 +209,19 @@ TEST_F(Robustness, SignalsDuringTheUpdateDownloadLeaveNothing) {
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        // Signalled once the part file holds the first bytes.
-        const fs::path part = dir_ / "cache" / "portavex" / "stalled.exe.part";
-        for (int i = 0; i < 500 && !(fs::exists(part) && fs::file_size(part) > 0); ++i)
+        // Signalled once the part file (stalled.exe.<pid>-<n>.part) holds the first bytes.
+        auto partHoldsBytes = [&] {
+            std::error_code ec;
+            for (const auto& e : fs::directory_iterator(dir_ / "cache" / "portavex", ec))
+                if (e.path().filename().string().starts_with("stalled.exe.") &&
+                    e.path().extension() == ".part" && e.file_size(ec) > 0)
+                    return true;
+            return false;
+        };
+        bool started = false;
+        for (int i = 0; i < 500 && !(started = partHoldsBytes()); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_TRUE(fs::exists(part));
+        EXPECT_TRUE(started);
         ::kill(child, sig);
         int status = 0;
         ::waitpid(child, &status, 0);

@@ -1,5 +1,7 @@
 #include "addin/qt/HostWindow.h"
 
+#include <dlfcn.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
@@ -34,6 +36,35 @@
 namespace addin::qt {
 
 namespace {
+
+// Whether the X display Qt's xcb platform would open can be reached: Qt aborts when it cannot (and
+// advises reinstalling), so the window asks first. libxcb is what that platform loads anyway; when
+// it cannot be loaded here the question is left to Qt. Empty: reachable, or not asked.
+std::string unreachableXDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0) return {};
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return {};
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!platform || !*platform) && wayland && *wayland) return {};
+    void* lib = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return {};
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    auto connect = reinterpret_cast<Connect>(dlsym(lib, "xcb_connect"));
+    auto hasError = reinterpret_cast<HasError>(dlsym(lib, "xcb_connection_has_error"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(lib, "xcb_disconnect"));
+    std::string unreachable;
+    if (connect && hasError && disconnect) {
+        // xcb_connect never returns null: a failed connection is an object in the error state.
+        void* c = connect(display, nullptr);
+        if (hasError(c) != 0) unreachable = display;
+        disconnect(c);
+    }
+    dlclose(lib);
+    return unreachable;
+}
 const char* typeName(platform::ide::ComponentType t) {
     using platform::ide::ComponentType;
     switch (t) {
@@ -367,6 +398,11 @@ int RunGui(int argc, char** argv) {
     };
     if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
         std::cerr << "portavex: no display: set DISPLAY or use `portavex convert`\n";
+        return 1;
+    }
+    if (const std::string display = unreachableXDisplay(); !display.empty()) {
+        std::cerr << "portavex: cannot open the display " << display
+                  << "; set DISPLAY or use `portavex convert`\n";
         return 1;
     }
     int qargc = 1;

@@ -823,7 +823,7 @@ void MainDialogWidget::convert() {
         int total = engine::upperBound(session_->FormList) + engine::upperBound(session_->ReportList) +
                     engine::upperBound(session_->ModuleList);
         resultLines_ = {"Interrupted: " + std::to_string(r.ObjectsDone) + " of " + std::to_string(total) +
-                            " objects written; the project file was left unchanged.",
+                            " objects written; the project was not saved: convert again.",
                         "  log: " + logHost.string()};
     } else if (r.Failed) {
         resultLines_ = {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -578,6 +579,13 @@ void FileSystem::trim() {
         else
             ++it;
     }
+}
+
+void FileSystem::discardUnwritten() {
+    handles_.clear();
+    for (auto it = cache_.begin(); it != cache_.end();)
+        it = it->second.file->dirty() ? cache_.erase(it) : std::next(it);
+    changed_.clear();
 }
 
 vb::Status FileSystem::forget(std::string_view winPath) {

@@ -165,6 +165,10 @@ public:
     // Drops the cached objects that are flushed and not open (memory stays bounded over a long
     // run); MemFile pointers taken before are invalid afterwards. Call it after flushAll().
     void trim();
+    // Drops every cached change that has not reached the host, without writing it: the files of
+    // an object a run could not finish stay as they were on the host (a run that ends inside an
+    // object, out of memory). Open file numbers are closed.
+    void discardUnwritten();
     // Flushes the file and drops its cache object (the host file changed or will change outside).
     vb::Status forget(std::string_view winPath);
     // True when this FileSystem wrote the file (see kill()).

@@ -1,6 +1,7 @@
 #include "platform/fs/HostIo.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -163,6 +164,34 @@ std::string describeHostFailure(const HostFailure& f) {
 bool isHostTempName(std::string_view n) {
     return n.size() > kTempPrefix.size() + kTempSuffix.size() && n.starts_with(kTempPrefix) &&
            n.ends_with(kTempSuffix);
+}
+
+int removeStaleHostTemps(const stdfs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (stdfs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!isHostTempName(name)) continue;
+        // ".pv-<pid>-<n>.tmp~"
+        const std::string_view rest = std::string_view(name).substr(kTempPrefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string_view::npos) continue;
+        long pid = 0;
+        bool digits = true;
+        for (char c : rest.substr(0, dash)) {
+            if (c < '0' || c > '9' || pid > 100000000) {
+                digits = false;
+                break;
+            }
+            pid = pid * 10 + (c - '0');
+        }
+        if (!digits || pid <= 0) continue;
+        if (pid == static_cast<long>(::getpid())) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // still running
+        std::error_code rm;
+        if (it->is_regular_file(rm) && stdfs::remove(it->path(), rm)) ++removed;
+    }
+    return removed;
 }
 
 HostTemp makeHostTempFile(const stdfs::path& target) {

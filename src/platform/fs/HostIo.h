@@ -55,6 +55,11 @@ HostTemp makeHostTempFile(const std::filesystem::path& target);
 // True for the names writeHostFileAtomically() uses for its temporary files (hidden from Dir).
 bool isHostTempName(std::string_view fileName);
 
+// Removes the temporary files (isHostTempName) in `folder` that processes which no longer run
+// left behind (killed while they wrote a file): the process id in the name is asked for. Returns
+// how many were removed. Call it while holding the folder's lock, so no live writer loses one.
+int removeStaleHostTemps(const std::filesystem::path& folder);
+
 // Creates and removes a uniquely named file in `folder`: 0 when the folder takes new files, else
 // the errno.
 int probeWritableFolder(const std::filesystem::path& folder);

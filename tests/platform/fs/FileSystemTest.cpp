@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -463,3 +464,40 @@ TEST(FileSystemHome, AddinHomeFollowsTheEnvironment) {
 }
 
 }  // namespace
+
+// A run that ends inside an object drops that object's unwritten files: the host keeps what it had,
+// and nothing is written when the FileSystem goes (its destructor flushes what is still dirty).
+TEST_F(FileSystemTest, DiscardedChangesNeverReachTheHost) {
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\Done.bas", "done"));
+    ASSERT_TRUE(fs_.flushAll());
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\Done.bas", "half"));
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\New.frm", "half"));
+    ASSERT_TRUE(fs_.open(1, "C:\\Shop\\Open.bas", fs::OpenMode::Output));
+    fs_.discardUnwritten();
+    ASSERT_TRUE(fs_.flushAll());
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\Done.bas"), "done");
+    EXPECT_FALSE(fs_.exists("C:\\Shop\\New.frm"));
+    EXPECT_FALSE(fs_.close(1));  // the file numbers are closed too
+    EXPECT_FALSE(stdfs::exists(out_ / "New.frm"));
+    EXPECT_FALSE(stdfs::exists(out_ / "Open.bas"));
+}
+
+// Temporary files of writers that no longer run are removed; a live writer's are kept.
+TEST(HostIo, StaleTemporaryFilesOfEndedProcessesAreRemoved) {
+    const stdfs::path dir = stdfs::temp_directory_path() / ("pv_stale_" + std::to_string(::getpid()));
+    stdfs::remove_all(dir);
+    stdfs::create_directories(dir);
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string dead = ".pv-" + std::to_string(child) + "-3.tmp~";
+    const std::string live = ".pv-" + std::to_string(::getpid()) + "-3.tmp~";
+    for (const std::string& n : {dead, live, std::string(".pv-x-1.tmp~"), std::string("user.tmp~")})
+        std::ofstream(dir / n) << "x";
+    EXPECT_EQ(fs::removeStaleHostTemps(dir), 1);
+    EXPECT_FALSE(stdfs::exists(dir / dead));
+    for (const char* kept : {".pv-x-1.tmp~", "user.tmp~"}) EXPECT_TRUE(stdfs::exists(dir / kept)) << kept;
+    EXPECT_TRUE(stdfs::exists(dir / live));
+    stdfs::remove_all(dir);
+}
