@@ -52,6 +52,12 @@ enum class HintKeyword {
     // Form_Load), the VB target ("txtTotal.text"), the expression without its "=".
     CalcExpr,
     SubformButton,  // the button that shows a subform too large to inline: its name, the form's VB name
+    // A statement the data control's record handler runs, instead of the reads of the current
+    // record, when there is none (BOF or EOF): the data control, the statement.
+    NoRecordEntry,
+    // A bound option group written as a button array: its VB name, the data control, the bound
+    // field, the buttons as "index=value" pairs joined by ";".
+    OptionGroupBinding,
 };
 
 struct HintKeywordInfo {
