@@ -131,6 +131,15 @@ struct FormCodeState {
     // The forms whose code the form file holds, outermost first: each one's code block follows
     // its own renames, and an inlined form's Parent is the form holding it.
     std::vector<LaidOutForm> LaidOutForms;
+    // The bound option groups written as button arrays, from their "OptionGroupBinding" records:
+    // their Click writes the chosen button's option value into the field.
+    struct OptionGroupBinding {
+        std::string vbName;
+        std::string dataControl;
+        std::string field;
+        std::vector<std::pair<std::string, std::string>> buttons;  // index, option value
+    };
+    std::vector<OptionGroupBinding> OptionGroupBindings;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -148,6 +157,7 @@ struct FormCodeState {
         ControlRenames.clear();
         AccessControls.clear();
         LaidOutForms.clear();
+        OptionGroupBindings.clear();
     }
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // In the order in which the reader compares them.
-constexpr std::array<HintKeywordInfo, 27> kKeywords{{
+constexpr std::array<HintKeywordInfo, 29> kKeywords{{
     {HintKeyword::AddDataCtlEntry, "AddDataCtlEntry", 2},
     {HintKeyword::AddListboxEntry, "AddListboxEntry", 5},
     {HintKeyword::ListBoxCode, "ListBoxCode", 4},
@@ -38,6 +38,8 @@ constexpr std::array<HintKeywordInfo, 27> kKeywords{{
     {HintKeyword::CalcExpr, "CalcExpr", 5},
     {HintKeyword::SubformButton, "SubformButton", 2},
     {HintKeyword::SubformButtonLink, "SubformButtonLink", 7},
+    {HintKeyword::NoRecordEntry, "NoRecordEntry", 2},
+    {HintKeyword::OptionGroupBinding, "OptionGroupBinding", 4},
 }};
 
 constexpr std::string_view kLineEnd = "\r\n";

@@ -56,6 +56,12 @@ enum class HintKeyword {
     // the host's data control, the re-query text (what follows `RecordSource="`), the link's
     // child fields and master fields ("A;B").
     SubformButtonLink,
+    // A statement the data control's record handler runs, instead of the reads of the current
+    // record, when there is none (BOF or EOF): the data control, the statement.
+    NoRecordEntry,
+    // A bound option group written as a button array: its VB name, the data control, the bound
+    // field, the buttons as "index=value" pairs joined by ";".
+    OptionGroupBinding,
 };
 
 struct HintKeywordInfo {

@@ -388,6 +388,85 @@ void CodeFile::addHandlerStatement(std::string_view handlerName, std::string_vie
 }
 
 namespace {
+constexpr std::string_view kRecordHandlerErrorLine = "On Error Resume Next";
+}  // namespace
+
+CodeFile::RecordHandler& CodeFile::recordHandler(std::string_view dataControl) {
+    const std::string_view name = vb::TrimSpace(dataControl);
+    for (auto& h : recordHandlers_)
+        if (vb::equalsNoCase(h.dataControl, name)) return h;
+    return recordHandlers_.emplace_back(RecordHandler{std::string(name), {}});
+}
+
+void CodeFile::noteRecordHandler(std::string_view dataControl, bool withEntries) {
+    if (vb::TrimSpace(dataControl).empty()) return;
+    auto& h = recordHandler(dataControl);
+    h.entries = h.entries || withEntries;
+}
+
+void CodeFile::addNoRecordStatement(std::string_view dataControl, std::string_view statement) {
+    const std::string_view code = vb::TrimSpace(statement);
+    if (vb::TrimSpace(dataControl).empty() || code.empty()) return;
+    auto& h = recordHandler(dataControl);
+    for (const auto& s : h.noRecord)
+        if (sameLine(s, code)) return;
+    h.noRecord.emplace_back(code);
+}
+
+bool CodeFile::designerHolds(std::string_view control) const {
+    for (std::size_t start = 0; start < designer_.size();) {
+        std::size_t end = designer_.find('\n', start);
+        if (end == std::string::npos) end = designer_.size();
+        std::string_view line = vb::TrimSpace(std::string_view(designer_).substr(start, end - start));
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line = vb::TrimSpace(line.substr(0, line.size() - 1));
+        if (!le::detail::startsWithWord(line, "Begin")) continue;
+        const std::size_t blank = line.rfind(' ');
+        if (blank != std::string_view::npos && vb::equalsNoCase(line.substr(blank + 1), control)) return true;
+    }
+    return false;
+}
+
+void CodeFile::guardRecordHandlers(bool ado) {
+    if (recordHandlers_.empty() || !load()) return;
+    handlerBodies_.clear();
+    for (const auto& h : recordHandlers_) {
+        const std::string name = h.dataControl + (ado ? "_MoveComplete" : "_Reposition");
+        std::optional<Line> header;
+        if (auto* hs = headers(name))
+            for (const auto& x : *hs)
+                if (le::detail::startsWithWord(
+                        le::detail::withoutModifiers(vb::TrimSpace(lines_[at(x.line)])), "Sub")) {
+                    header = x.line;
+                    break;
+                }
+        // A handler whose data control the form does not hold (its record source could not be
+        // read) reads through nothing.
+        if (!header || !designerHolds(h.dataControl)) continue;
+        std::size_t pos = at(*header) + 1;
+        // Under the handler's error line: an error in the test itself goes into the block,
+        // which leaves too.
+        if (pos < lines_.size() && sameLine(lines_[pos], kRecordHandlerErrorLine)) ++pos;
+        // A handler that reads nothing needs no guard.
+        bool reads = !h.noRecord.empty();
+        for (std::size_t i = pos; !reads && i < lines_.size() && !closesProcedure(lines_[i]); ++i)
+            reads = !vb::TrimSpace(lines_[i]).empty();
+        if (!reads) continue;
+        std::vector<std::string> guard;
+        // Written first for the form's Current event, the handler has no error line yet: a
+        // linked subform without rows must not stop it either.
+        if (h.entries && pos == at(*header) + 1) guard.emplace_back(kRecordHandlerErrorLine);
+        if (ado) guard.emplace_back("If adStatus <> adStatusOK Then Exit Sub");
+        guard.push_back("If " + h.dataControl + ".Recordset.BOF Or " + h.dataControl + ".Recordset.EOF Then");
+        guard.insert(guard.end(), h.noRecord.begin(), h.noRecord.end());
+        guard.emplace_back("Exit Sub");
+        guard.emplace_back("End If");
+        insertLines(pos, std::move(guard));
+    }
+    recordHandlers_.clear();
+}
+
+namespace {
 // Procedures of one name may stand together only as the Get, Let and Set of one property.
 std::string procedureKind(std::string_view line) {
     std::string_view s = le::detail::withoutModifiers(vb::TrimSpace(line));

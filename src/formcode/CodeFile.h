@@ -76,6 +76,17 @@ public:
     void addHandlerStatement(std::string_view handlerName, std::string_view headerLine,
                              std::string_view onErrorLine, std::string_view statement);
 
+    // The record handlers of the form's data controls (their MoveComplete with ADO, their
+    // Reposition with DAO) read the current record. Each data control whose handler is written
+    // is noted here with the statements that stand in for those reads when there is no current
+    // record; guardRecordHandlers, once every handler is complete, makes each handler leave
+    // before the reads on a failed move (ADO) and at BOF or EOF (after the noted statements).
+    // withEntries: the handler holds the data control's own entries (bound values, linked
+    // subforms), which run under the handler's error line wherever it was first written.
+    void noteRecordHandler(std::string_view dataControl, bool withEntries);
+    void addNoRecordStatement(std::string_view dataControl, std::string_view statement);
+    void guardRecordHandlers(bool ado);
+
     // Renames every procedure `oldName` of blockForm's block to `newName`, keeping its modifiers
     // and parameter list; with newParams the parameter list becomes that text ("(...)"). True
     // when one was renamed.
@@ -130,6 +141,15 @@ private:
         std::unordered_set<std::string> lines;
     };
     std::unordered_map<std::string, HandlerBody> handlerBodies_;  // folded name -> body
+    struct RecordHandler {
+        std::string dataControl;
+        std::vector<std::string> noRecord;  // in the order given
+        bool entries = false;
+    };
+    std::vector<RecordHandler> recordHandlers_;  // in the order first noted
+    RecordHandler& recordHandler(std::string_view dataControl);
+    // Whether the designer part holds a control of that name.
+    bool designerHolds(std::string_view control) const;
 };
 
 }  // namespace formcode

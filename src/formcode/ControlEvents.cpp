@@ -212,9 +212,32 @@ void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec) {
             ctx.env.sink.warning(rec.formName, 0, "no procedure " + vb + std::string(event) + ": not called");
         return {};
     };
-    // AfterUpdate runs in the one Click handler.
-    if (std::string line = callOf(w.read("AfterUpdate"), "_AfterUpdate"); !line.empty())
-        w.newHandler("Private Sub " + vb + "_Click" + params(""), {line}, false);
+    // AfterUpdate runs in the one Click handler; a bound group's Click first saves the chosen
+    // button's option value, and only a change of the field runs AfterUpdate (a move to another
+    // record selects its button through Click too, with the value the field already holds).
+    const std::string afterUpdate = callOf(w.read("AfterUpdate"), "_AfterUpdate");
+    const engine::FormCodeState::OptionGroupBinding* binding = nullptr;
+    if (array)
+        for (const auto& b : ctx.state.OptionGroupBindings)
+            if (::vb::equalsNoCase(b.vbName, vb)) binding = &b;
+    if (binding) {
+        const std::string field = ".Fields(\"" + binding->field + "\")";
+        std::vector<std::string> body{"Dim vValue As Variant", "Select Case Index"};
+        for (const auto& [i, value] : binding->buttons) {
+            body.push_back("Case " + i);
+            body.push_back("vValue = " + value);
+        }
+        body.insert(body.end(),
+                    {"End Select", "With " + binding->dataControl + ".Recordset",
+                     "If Not (.BOF Or .EOF Or IsEmpty(vValue)) Then",
+                     "If IsNull(" + field + ") Or " + field + " <> vValue Then", field + " = vValue"});
+        if (!afterUpdate.empty()) body.push_back(afterUpdate);
+        body.insert(body.end(), {"End If", "End If", "End With"});
+        const std::string header = "Private Sub " + vb + "_Click" + params("");
+        if (!w.insertInto(header, joinLines(body), true)) w.newHandler(header, body, false);
+    } else if (!afterUpdate.empty()) {
+        w.newHandler("Private Sub " + vb + "_Click" + params(""), {afterUpdate}, false);
+    }
     if (std::string line = callOf(w.read("OnEnter"), "_Enter"); !line.empty())
         w.newHandler("Private Sub " + vb + "_GotFocus" + params(""), {line}, false);
     EventValue x = w.read("OnExit");

@@ -413,6 +413,7 @@ private:
             line = "Call Form_Current";
         if (line.empty()) return;
         const std::string name = dat_ + (ado_ ? "_MoveComplete" : "_Reposition");
+        ctx_.file.noteRecordHandler(dat_, false);
         // The handler may stand already, written for the data control's entries.
         if (auto at = ctx_.file.findProcedure(name)) {
             ctx_.file.insertIntoProcedure(*at, line, false);

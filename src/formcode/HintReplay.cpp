@@ -106,6 +106,7 @@ public:
         // opened for the records are closed. Every "ADODB.Recordset20" becomes "ADODB.Recordset",
         // in place: the form file is never renamed away, so a stale copy beside it cannot
         // replace it.
+        file_.guardRecordHandlers(env_.options.UseADO);
         file_.replaceAll("ADODB.Recordset20", "ADODB.Recordset");
         file_.sync();
         if (auto st = env_.files.kill(hintPath); !st)
@@ -143,8 +144,15 @@ private:
                 const std::string name = std::string(control) + "_" + std::string(h.event);
                 file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")",
                                           h.onErrorLine, a[1]);
+                file_.noteRecordHandler(control, !vb::TrimSpace(a[1]).empty());
                 break;
             }
+            case HintKeyword::NoRecordEntry:
+                file_.addNoRecordStatement(a[0], a[1]);
+                break;
+            case HintKeyword::OptionGroupBinding:
+                optionGroupBinding(a[0], a[1], a[2], a[3]);
+                break;
             case HintKeyword::CalcExpr:
                 calculatedValue(r);
                 break;
@@ -388,6 +396,42 @@ private:
         const std::string name = dataControl + "_" + std::string(h.event);
         file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")",
                                   h.onErrorLine, statement);
+        file_.noteRecordHandler(dataControl, true);
+    }
+
+    // A bound option group shows the field's value on every move: every button cleared, then
+    // the one whose option value the field holds selected (none for Null or a value without a
+    // button); with no current record, every button cleared. Its Click (the group's event
+    // writer) saves the choice.
+    void optionGroupBinding(const std::string& vbName, const std::string& dataControl,
+                            const std::string& field, const std::string& pairs) {
+        engine::FormCodeState::OptionGroupBinding b{vbName, dataControl, field, {}};
+        for (std::size_t start = 0; start <= pairs.size();) {
+            std::size_t end = pairs.find(';', start);
+            if (end == std::string::npos) end = pairs.size();
+            const std::string pair = pairs.substr(start, end - start);
+            start = end + 1;
+            const std::size_t eq = pair.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == pair.size()) continue;
+            b.buttons.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+        }
+        if (b.buttons.empty() || vb::TrimSpace(dataControl).empty()) return;
+        const auto h = platform::lineedit::DataCtlEntryHandler(env_.options.UseADO);
+        const std::string name = dataControl + "_" + std::string(h.event);
+        const std::string header = "Private Sub " + name + "(" + std::string(h.params) + ")";
+        std::vector<std::string> lines;
+        for (const auto& [index, value] : b.buttons)
+            lines.push_back(vbName + "(" + index + ").Value = False");
+        for (const auto& [index, value] : b.buttons)
+            lines.push_back("If " + dataControl + ".Recordset.Fields(\"" + field + "\") = " + value +
+                            " Then " + vbName + "(" + index + ").Value = True");
+        // Each statement goes to the top of the handler: the last given runs first.
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            file_.addHandlerStatement(name, header, h.onErrorLine, *it);
+        file_.noteRecordHandler(dataControl, true);
+        for (const auto& [index, value] : b.buttons)
+            file_.addNoRecordStatement(dataControl, vbName + "(" + index + ").Value = False");
+        state_.OptionGroupBindings.push_back(std::move(b));
     }
 
     void continuousSubform(const std::string& formName, const std::string& subformCtl, int line) {

@@ -466,7 +466,13 @@ private:
                     if (toks_.list[x].kind == vba::Tok::Bracket)
                         inner =
                             engine::MakeIdentifier(inner.substr(1, inner.size() > 2 ? inner.size() - 2 : 0));
-                    if (LayoutControl(st_, inner)) return replace(k, x, "Me." + inner);
+                    if (const auto* lc = LayoutControl(st_, inner)) {
+                        replace(k, x, "Me." + inner);
+                        // The inlined list's Requery is the list's own, as on the form holding it.
+                        if (dotName(x + 1) && EqualsNoCase(text(x + 2), "Requery"))
+                            controlMember(*lc, k, x + 2);
+                        return;
+                    }
                     return replace(k, x, subData + ".Recordset!" + written);
                 }
                 return leaveOut(a.name + ": the subform is inlined, its controls stand on this form");
@@ -506,7 +512,8 @@ private:
                 if (EqualsNoCase(listName, c.name)) return replaceStatement(statement);
             if (LayoutControl(st_, "dat" + c.name)) return replaceStatement("dat" + c.name + ".Refresh");
         }
-        if (standard || ContainsNoCase(c.vbClass, "ListView"))
+        // A Forms 2.0 list has no Requery of its own either.
+        if (standard || ContainsNoCase(c.vbClass, "ListView") || ContainsNoCase(c.vbClass, "MSForms."))
             leaveOut(c.name + ".Requery: the list is filled by no code of this form");
     }
 

@@ -478,6 +478,15 @@ private:
                 replaced = g + "(OptionGroupValue(" + g + "))" + std::string(after);
                 keep = after.size();
                 ctx_.SupportCodeFlags[8] = true;
+            } else if (StartsWithNoCase(after, ".SetFocus") &&
+                       (after.size() == 9 ||
+                        !engine::isIdentifierChar(static_cast<unsigned char>(after[9])))) {
+                // The focus goes to the selected button, or to the first when none is.
+                const std::string ref = q + (q.empty() ? "" : ".") + g;
+                replaced = g + "(IIf(OptionGroupValue(" + ref + ") = 0, " + ref +
+                           ".LBound, OptionGroupValue(" + ref + ")))" + std::string(after);
+                keep = after.size();
+                ctx_.SupportCodeFlags[8] = true;
             } else if ((next == '.' && !StartsWithNoCase(after, ".Value")) || next == '!') {
                 replaced = "grp" + g + std::string(after);
                 keep = after.size();

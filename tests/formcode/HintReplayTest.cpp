@@ -215,6 +215,44 @@ TEST_F(HintReplay, DataControlEntriesJoinTheHandlerTheCodeHas) {
     EXPECT_EQ(f.find("Private Sub datOrders_MoveComplete"), std::string::npos);
 }
 
+// With DAO the record handler is the Data control's Reposition: it reads nothing without a current
+// record (after the statements that stand in for the reads there); a bound option group clears its
+// buttons and selects the one of the field's value. A handler whose data control the form does not
+// hold is left as it is.
+TEST_F(HintReplay, RecordHandlersReadNothingWithoutACurrentRecord) {
+    options_.UseADO = false;
+    ASSERT_TRUE(
+        files_.writeAll("C:\\Out\\Orders.frm",
+                        "VERSION 5.00\r\nBegin VB.Form Orders\r\n   Begin VB.Data datOrders\r\n   End\r\n"
+                        "End\r\nAttribute VB_Name = \"Orders\"\r\n'PORTA Form Code for Orders\r\n"
+                        "'PORTA End Form Code for Orders\r\n"));
+    state_.CurrentOutputFile = "C:\\Out\\Orders.frm";
+    hint(K::AddDataCtlEntry, {"datOrders", "datLines.Refresh"});
+    hint(K::NoRecordEntry, {"datOrders", "datLines.RecordSource=\"Select * from [Lines] Where False\""});
+    hint(K::OptionGroupBinding, {"Kind", "datOrders", "Kind", "1=-1;2=2"});
+    hint(K::AddDataCtlEntry, {"datGone", "datLines.Refresh"});
+    replay("Orders");
+    const std::string f = formFile();
+    EXPECT_NE(f.find("Private Sub datOrders_Reposition()\r\nOn Error Resume Next\r\n"
+                     "If datOrders.Recordset.BOF Or datOrders.Recordset.EOF Then\r\n"
+                     "datLines.RecordSource=\"Select * from [Lines] Where False\"\r\n"
+                     "Kind(1).Value = False\r\nKind(2).Value = False\r\nExit Sub\r\nEnd If\r\n"
+                     "Kind(1).Value = False\r\nKind(2).Value = False\r\n"
+                     "If datOrders.Recordset.Fields(\"Kind\") = -1 Then Kind(1).Value = True\r\n"
+                     "If datOrders.Recordset.Fields(\"Kind\") = 2 Then Kind(2).Value = True\r\n"
+                     "datLines.Refresh\r\nEnd Sub"),
+              std::string::npos)
+        << f;
+    EXPECT_EQ(f.find("adStatus"), std::string::npos);
+    EXPECT_NE(
+        f.find("Private Sub datGone_Reposition()\r\nOn Error Resume Next\r\ndatLines.Refresh\r\nEnd Sub"),
+        std::string::npos)
+        << f;
+    ASSERT_EQ(state_.OptionGroupBindings.size(), 1u);
+    EXPECT_EQ(state_.OptionGroupBindings[0].buttons,
+              (std::vector<std::pair<std::string, std::string>>{{"1", "-1"}, {"2", "2"}}));
+}
+
 // CodeFile holds a form file's designer part as one text: line numbers and line searches still
 // count and see its lines, the file comes back as it was, and a designer whose lines do not all
 // end in CR LF is held line by line as before (its line ends become CR LF).

@@ -124,30 +124,6 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     AddNumberLine(ctx, b, "Width = ", "Width");
     AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
 
-    if (!ctx.options.SSOption) {
-        auto source = TextProp(group, "ControlSource");
-        if (source && !source->empty()) {
-            if ((*source)[0] == '=') {
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
-                                {dataName, st.gdefControlName + "(" + source->substr(1) + ").value = true"});
-            } else {
-                // The buttons are indexed by the absolute option value, so the field's value
-                // selects its button through Abs as well.
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
-                                {dataName, st.gdefControlName + "(Abs(" + dataName + ".recordset.Fields(\"" +
-                                               *source + "\"))).value = true"});
-            }
-        }
-        auto def = TextProp(group, "DefaultValue");
-        if (def && !def->empty()) {
-            const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
-            if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS,
-                                {st.gdefControlName + "(" + *index + ").Value = True"});
-            }
-        }
-    }
-
     const GroupOrigin origin{
         LongProp(group, "Left").ok() ? std::optional<std::int32_t>(*LongProp(group, "Left")) : std::nullopt,
         LongProp(group, "Top").ok() ? std::optional<std::int32_t>(*LongProp(group, "Top")) : std::nullopt};
@@ -160,6 +136,9 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     CountControl(ctx);
 
     const auto members = ChildControls(ctx, groupName);
+    auto isButton = [](const vb::Result<std::int32_t>& kind) {
+        return kind && (*kind == ctl::OptionButton || *kind == ctl::CheckBox || *kind == ctl::ToggleButton);
+    };
     int written = 0;
     // The buttons form one control array indexed by the absolute option value. VB6 refuses two
     // buttons of one index: a button whose value's index is taken gets the first free one.
@@ -177,13 +156,55 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
                    "\" has the option value of another button; written with index " + free);
         return free;
     };
+    // The index of each button of the array, taken in the group's order before anything is written.
+    std::vector<std::optional<std::string>> buttonIndex;
+    if (!optionSet)
+        for (const DesignObject* m : members)
+            buttonIndex.push_back(isButton(LongProp(m, "ControlType")) ? indexOf(m) : std::nullopt);
+    int buttons = 0;
+    for (const DesignObject* m : members) buttons += isButton(LongProp(m, "ControlType")) ? 1 : 0;
+
+    // A group without buttons (a frame around other controls) has no array whose value code
+    // could select a button.
+    if (!ctx.options.SSOption && buttons > 0) {
+        auto source = TextProp(group, "ControlSource");
+        if (source && !source->empty()) {
+            if ((*source)[0] == '=') {
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
+                                {dataName, st.gdefControlName + "(" + source->substr(1) + ").value = true"});
+            } else {
+                // The field is shown and saved through the buttons' option values, by index.
+                std::string pairs;
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    auto value = NumberProp(members[i], "OptionValue");
+                    if (!buttonIndex[i] || !value) continue;
+                    if (!pairs.empty()) pairs += ";";
+                    pairs += *buttonIndex[i] + "=" + vb::numberText(*value);
+                }
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::OptionGroupBinding,
+                                {st.gdefControlName, dataName, *source, pairs});
+            }
+        }
+        auto def = TextProp(group, "DefaultValue");
+        if (def && !def->empty()) {
+            const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
+            if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
+                engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS,
+                                {st.gdefControlName + "(" + *index + ").Value = True"});
+            }
+        }
+    }
+
+    std::size_t at = 0;
     for (const DesignObject* m : members) {
+        const std::optional<std::string> index = optionSet ? std::nullopt : buttonIndex[at];
+        ++at;
         auto kind = LongProp(m, "ControlType");
         if (!kind) continue;
         // A toggle button is a button of the option set like the others; in a frame it is an
         // option button of the graphical style.
         if (*kind == ctl::ToggleButton && !optionSet) {
-            toggleMember(ctx, b, m, origin, formName, indexOf(m));
+            toggleMember(ctx, b, m, origin, formName, index);
             ++memberCount;
             ++written;
             continue;
@@ -214,7 +235,7 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
             AddLine(b, "Begin VB.OptionButton ", st.gdefControlName);
             AddLine(b, "Height = 210");
             addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
-            if (auto index = indexOf(m)) AddLine(b, "Index = ", *index);
+            if (index) AddLine(b, "Index = ", *index);
             AddLine(b, "TabIndex = 94");
             addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
             addTipAndTag(b, m);

@@ -158,7 +158,13 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
             engine::AddHint(st.HintBuffer, entry,
                             {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
         }
-    } else if (!ctx.options.ComboBound && !dataCombo) {
+    } else if (!listCode.empty() && !dataCombo &&
+               !(ctx.options.ComboBound && !st.CurrentListKeyed &&
+                 (family == engine::combo_kind::GreenTree || family == engine::combo_kind::Sheridan2 ||
+                  family == engine::combo_kind::Sheridan3))) {
+        // Only the data combo and the query-bound GreenTree and Sheridan combos have a data
+        // control of their own that fills the list; every other combo is filled by code, bound
+        // to a field or not. A row source left empty at design time has nothing to fill.
         engine::AddHint(st.HintBuffer, entry,
                         {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
     }

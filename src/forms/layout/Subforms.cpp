@@ -536,6 +536,16 @@ void AddRequeryRecords(LayoutContext& ctx, const std::string& dataName, const st
     }
     engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
                     {parentData, dataName + ".RecordSource=\"" + sql});
+    // With no current record on the host the subform shows no rows: its statement without the
+    // link condition, on no row.
+    const std::size_t where = sql.find(" Where ");
+    if (where != std::string::npos) {
+        engine::AddHint(
+            st.HintBuffer, engine::HintKeyword::NoRecordEntry,
+            {parentData, dataName + ".RecordSource=\"" + sql.substr(0, where) + " Where False\""});
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::NoRecordEntry,
+                        {parentData, dataName + ".refresh"});
+    }
 }
 
 void WriteSubformDataControl(LayoutContext& ctx, const FormDesign& shown, const SectionTops& tops) {

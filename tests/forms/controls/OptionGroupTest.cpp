@@ -64,10 +64,26 @@ TEST(OptionGroupWriter, BindingAndDefaultRecords) {
     auto& group = addGroup(b.form, {1, 2});
     group.set("ControlSource", "Kind").set("DefaultValue", "=-2");
     writeGroup(b, group);
-    EXPECT_TRUE(has(b.hints(),
-                    "AddDataCtlEntry\r\ndatOrders\r\nChoice(Abs(datOrders.recordset.Fields(\"Kind\"))).value "
-                    "= true\r\n"));
+    // The field is shown and saved through the buttons' option values, by index (no longer
+    // through Abs of the field, which selected no button for Null and the wrong one for -1).
+    EXPECT_TRUE(has(b.hints(), "OptionGroupBinding\r\nChoice\r\ndatOrders\r\nKind\r\n1=1;2=2\r\n"));
+    EXPECT_FALSE(has(b.hints(), "Abs("));
     EXPECT_TRUE(has(b.hints(), "FLS\r\nChoice(2).Value = True\r\n"));
+
+    // A negative option value: the button's index is its absolute value; a value another button
+    // has already taken moves to the first free index, and the binding follows it.
+    Bench n;
+    auto& negative = addGroup(n.form, {-1, 2, -2});
+    negative.set("ControlSource", "Kind");
+    writeGroup(n, negative);
+    EXPECT_TRUE(has(n.hints(), "OptionGroupBinding\r\nChoice\r\ndatOrders\r\nKind\r\n1=-1;2=2;0=-2\r\n"));
+
+    // A group without buttons has no array: no binding, no default.
+    Bench none;
+    auto& empty = addGroup(none.form, {});
+    empty.set("ControlSource", "Kind").set("DefaultValue", "1");
+    writeGroup(none, empty);
+    EXPECT_EQ(none.hints(), "OptionGroupCode\r\nOrders\r\nChoice\r\nChoice\r\n\r\n");
 
     Bench e;
     auto& expr = addGroup(e.form, {1});

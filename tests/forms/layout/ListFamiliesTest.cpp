@@ -217,7 +217,8 @@ TEST(ListFamilies, FamilyByBindingByRowSource) {
                 const std::string keyed = standard && (f.columns == 1 || dataCombo) ? "True" : "False";
                 const std::string entry =
                     std::string(f.list ? "AddListboxEntry" : "AddComboboxEntry") + "\r\nOrders\r\n";
-                const bool filled = !tableOrQuery || !bound || (f.list && keyed == "True");
+                // Every combo but the data combo is filled by code, bound or not.
+                const bool filled = f.list ? (!tableOrQuery || !bound || keyed == "True") : !dataCombo;
                 EXPECT_EQ(has(hints, entry), filled) << hints;
                 if (filled) {
                     std::string listCode;
