@@ -140,7 +140,10 @@ public:
                 const std::size_t marker = l.find(kMarker);
                 if (l.find(wanted, marker) == std::string::npos) continue;
                 f.next = i + 1;
-                return {f.name, f.lines[i].number, vb::Trim(l.substr(0, marker))};
+                // The code before the marker, without the blanks and tab that part it from it.
+                std::string code = l.substr(0, marker);
+                code.erase(code.find_last_not_of(" \t") + 1);
+                return {f.name, f.lines[i].number, vb::LTrim(code)};
             }
         }
         return {f.name};

@@ -344,7 +344,10 @@ TEST_F(ConvertCommand, MessagesSayWhatWentWrongOnce) {
          2,
          "portavex: no analysis page named \"foo\"",
          ""},
-        {{"convert", plain, "--out", out}, 1, "portavex: cannot read " + plain + ": ", "Cannot open"},
+        {{"convert", plain, "--out", (dir_ / "other").string()},
+         1,
+         "portavex: cannot read " + plain + ": ",
+         "Cannot open"},
     };
     for (const auto& c : cases) {
         RunResult r = run(c.args, "PORTAVEX_UPDATE_URL=");
