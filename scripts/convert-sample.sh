@@ -7,11 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/OrderEntry}"
 exe="${PORTAVEX:-build/src/app/portavex}"
-[ -x "$exe" ] || scripts/build.sh release
-export PORTAVEX_HOME="${PORTAVEX_HOME:-$PWD/build/portavex-home}"
 # Nothing is ever deleted: a folder that holds an earlier conversion is converted into again
 # (the files the conversion writes are replaced, every other file stays); any other folder that
-# is not empty is refused.
+# is not empty is refused. Checked before anything is built.
 replace=()
 if [ -d "$out" ] && [ -n "$(ls -A "$out")" ]; then
   if ! ls "$out"/*.vbp >/dev/null 2>&1; then
@@ -20,11 +18,14 @@ if [ -d "$out" ] && [ -n "$(ls -A "$out")" ]; then
   fi
   replace=(--yes)
 fi
+[ -x "$exe" ] || scripts/build.sh release
+export PORTAVEX_HOME="${PORTAVEX_HOME:-$PWD/build/portavex-home}"
 "$exe" convert examples --out "$out" "${replace[@]}"
 test -f "$out/examples.vbp"
 checker=../shared/tools/vb6check
 if [ ! -x "$checker" ]; then
   echo "VB6 syntax checker not found at $checker; skipped" >&2
+  echo "$out: converted, not checked"
   exit 0
 fi
 # The files the two projects list, not whatever else the folder holds.
@@ -37,6 +38,7 @@ mapfile -t files < <(cat "$out/examples.vbp" "$out"/examples_CF.vbp 2>/dev/null 
 loader=../shared/tools/vb6load
 if [ ! -x "$loader" ]; then
   echo "VB6 load checker not found at $loader; skipped" >&2
+  echo "$out: converted, syntax checked, load not checked"
   exit 0
 fi
 report=$(mktemp)

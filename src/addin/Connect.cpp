@@ -48,6 +48,11 @@ void Connect::Show() {
     if (ops_.show) ops_.show();
 }
 
+void Connect::HideForm() {
+    FormDisplayed = false;
+    if (ops_.hide) ops_.hide();
+}
+
 void Connect::CloseConnection() {
     FormDisplayed = false;
     if (ops_.unload) ops_.unload();

@@ -42,6 +42,7 @@ public:
     struct DialogOps {
         std::function<void()> show;    // creates the dialog when there is none, loads and shows it
         std::function<void()> unload;  // unloads it without the session close
+        std::function<void()> hide;    // hides it; it stays loaded
         std::function<void(const std::string&)> error;  // a failed connection's message box
     };
     explicit Connect(DialogOps ops) : ops_(std::move(ops)) {}
@@ -52,6 +53,8 @@ public:
     void OnConnection(platform::ide::VBInstance* application, ConnectMode mode);
     void OnDisconnection();
     void Show();
+    // For the host: hides the dialog, which stays loaded with its choices.
+    void HideForm();
     void CloseConnection();
     // Adds a button to the "Add-Ins" bar; null when there is no environment.
     std::shared_ptr<platform::ide::CommandBarButton> AddToAddInCommandBar(const std::string& caption);

@@ -1,5 +1,7 @@
 #include "addin/MainDialog.h"
 
+#include <algorithm>
+
 #include "engine/CFormNames.h"
 #include "engine/Options.h"
 #include "engine/Session.h"
@@ -349,11 +351,16 @@ bool MainDialog::openSource() {
     for (const auto& n : cat->forms) lstForms.add(n);
     for (const auto& n : cat->modules) lstModules.add(n);
     for (const auto& n : cat->reports) lstReports.add(n);
-    // The file name alone; a host path typed in the window has "/" separators.
-    std::string fileName = engine::FileNameFromPath(txtMDB);
-    if (auto slash = fileName.find_last_of('/'); slash != std::string::npos)
-        fileName = fileName.substr(slash + 1);
-    txtADOConnect = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + fileName;
+    // The database as the run names it: an export folder ".../Shop/Source" is the database
+    // Shop.mdb, the file the converted project opens.
+    std::string fileName = cat->databaseName;
+    if (fileName.empty()) {
+        // The file name alone; a host path typed in the window has "/" separators.
+        fileName = engine::FileNameFromPath(txtMDB);
+        if (auto slash = fileName.find_last_of('/'); slash != std::string::npos)
+            fileName = fileName.substr(slash + 1);
+    }
+    txtADOConnect = proposedConnectString(fileName);
 
     // Recent files: the chosen path moves to the front.
     if (!recordRecentFiles) {
@@ -378,6 +385,34 @@ bool MainDialog::openSource() {
 
 // ---------------------------------------------------------------------------- Translate
 
+std::string MainDialog::proposedConnectString(const std::string& databaseFileName) {
+    return "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + databaseFileName;
+}
+
+engine::RunSettings MainDialog::runSettings(const std::string& sourcePath) const {
+    engine::RunSettings r;
+    // The project is named after the database less its real extension (".mdb", ".adp", or one
+    // of another length), not less a fixed four characters; the database as the run sees it
+    // names it, so an export folder ".../sportsadmin/Source" gives "sportsadmin.vbp" in the
+    // window as on the command line.
+    std::string file = engine::FileNameFromPath(sourcePath);
+    auto slash = file.find_last_of('/');
+    if (slash != std::string::npos) file = file.substr(slash + 1);
+    auto dot = file.find_last_of('.');
+    r.ProjectFileName = (dot == std::string::npos || dot == 0 ? file : file.substr(0, dot)) + ".vbp";
+    r.DbBaseName = r.ProjectFileName.substr(0, r.ProjectFileName.size() - 4);
+    r.ExeName = r.DbBaseName + ".exe";
+    r.SourceDbPath = sourcePath;
+    r.IsADP = isADP_;
+    r.AccessUser = txtUser;
+    r.AccessPassword = txtPassword;
+    r.AdoConnectString = txtADOConnect;
+    r.DoConvertMacros = chkConvertMacros == kChecked;
+    r.Dialog = engine::DialogChoices{chkStandardVB, chkMDI, chkRelativePaths, chkSSOption, chkDTPicker,
+                                     chkSecurity,   txtMDW};
+    return r;
+}
+
 TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     using platform::ide::ProjectType;
     if (txtPath.empty()) {
@@ -386,6 +421,15 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     }
     std::string outputFolder = txtPath;
     if (outputFolder.back() != '\\') outputFolder += '\\';
+    // Nothing chosen: said before the output folder is asked about and made, so that a slip
+    // leaves no empty folder behind.
+    auto anySelected = [](const MultiList& l) {
+        return std::find(l.selected.begin(), l.selected.end(), true) != l.selected.end();
+    };
+    if (!anySelected(lstForms) && !anySelected(lstModules) && !anySelected(lstReports)) {
+        ui_.message(box(str(19), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
+        return TranslateOutcome::NothingToConvert;
+    }
     if (env.folderExists && !env.folderExists(outputFolder)) {
         // Creating the folder asked for loses nothing, so that is the unattended answer.
         if (ui_.message(box(str(18), MsgKind::Question, MsgButtons::YesNo, MsgAnswer::Yes)) != MsgAnswer::Yes)
@@ -454,26 +498,12 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     o.ComboTargetKind = lstComboBoxType + 1;
     s.supportFlags.clear();
     o.UseADO = true;
-    // The project is named after the database less its real extension (".mdb", ".adp", or one
-    // of another length), not less a fixed four characters; the database as the run sees it
-    // names it, so an export folder ".../sportsadmin/Source" gives "sportsadmin.vbp" in the
-    // window as on the command line.
-    std::string file = engine::FileNameFromPath(sourcePath);
-    auto slash = file.find_last_of('/');
-    if (slash != std::string::npos) file = file.substr(slash + 1);
-    auto dot = file.find_last_of('.');
-    s.settings.ProjectFileName = (dot == std::string::npos || dot == 0 ? file : file.substr(0, dot)) + ".vbp";
-    s.settings.DbBaseName = s.settings.ProjectFileName.substr(0, s.settings.ProjectFileName.size() - 4);
-    s.settings.ExeName = s.settings.DbBaseName + ".exe";
-    s.settings.SourceDbPath = sourcePath;
-    s.settings.IsADP = isADP_;
-    s.settings.AccessUser = txtUser;
-    s.settings.AccessPassword = txtPassword;
+    const bool writeConversionCode = s.settings.WriteConversionCode;
+    s.settings = runSettings(sourcePath);
+    s.settings.WriteConversionCode = writeConversionCode;
     o.IsMDI = chkMDI == kChecked;
     o.IsVB5 = vbe->Version().substr(0, 1) == "5";
     o.UseStandardVB = chkStandardVB == kChecked;
-    s.settings.AdoConnectString = txtADOConnect;
-    s.settings.DoConvertMacros = chkConvertMacros == kChecked;
 
     if (newProjectWanted) {
         s.TargetProject = vbe->addProject(ProjectType::StdExe);
@@ -483,8 +513,6 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
         // as it was.
         s.TargetProject->setFileName(outputFolder + s.settings.ProjectFileName);
     }
-    s.settings.Dialog = engine::DialogChoices{
-        chkStandardVB, chkMDI, chkRelativePaths, chkSSOption, chkDTPicker, chkSecurity, txtMDW};
     if (env.convert) env.convert();
     ui_.busy(false);
     return TranslateOutcome::Ran;

@@ -23,6 +23,7 @@ class VBInstance;
 }
 namespace engine {
 struct ConversionSession;
+struct RunSettings;
 }  // namespace engine
 
 namespace addin {
@@ -60,6 +61,9 @@ struct SourceCatalogInfo {
     std::vector<std::string> forms;
     std::vector<std::string> modules;
     std::vector<std::string> reports;
+    // The database's file name as the run names it ("sportsadmin.mdb" for an export folder
+    // ".../sportsadmin/Source"); empty: the last part of the path opened.
+    std::string databaseName;
 };
 
 struct SecurityInfo {
@@ -199,6 +203,14 @@ public:
         std::function<void()> convert;  // ConvertDatabase
     };
     TranslateOutcome translate(const TranslateEnv& env);
+    // The run's settings from the controls, for the database at `sourcePath` as the run sees it:
+    // the project, base and executable names, the connect string, user, password and the
+    // dialog's choices. Translate fills the session with these, so a run started from the window
+    // and one from the command line with the same choices get the same values.
+    engine::RunSettings runSettings(const std::string& sourcePath) const;
+    // "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" and the
+    // database's file name.
+    static std::string proposedConnectString(const std::string& databaseFileName);
 
     // The session close: remove the menu add-in key; changed settings as `settings` says.
     void closeSession(SettingsOnClose settings = SettingsOnClose::Ask);

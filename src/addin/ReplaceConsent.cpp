@@ -7,8 +7,9 @@
 
 namespace addin {
 
-std::vector<std::string> FilesToReplace(const MainDialog& dialog, const platform::access::AccessApp& app,
-                                        const std::filesystem::path& outputHost) {
+namespace {
+
+run::PlannedOutput plannedOutput(const MainDialog& dialog, const platform::access::AccessApp& app) {
     run::PlannedOutput plan;
     for (const auto* l : {&dialog.lstForms, &dialog.lstModules}) {
         auto& into = l == &dialog.lstForms ? plan.forms : plan.modules;
@@ -20,7 +21,20 @@ std::vector<std::string> FilesToReplace(const MainDialog& dialog, const platform
     plan.dbBaseName = std::filesystem::path(name ? *name : app.databaseName()).stem().string();
     plan.workingCopy = !app.mdbPath().empty();
     plan.mdbFileName = std::filesystem::path(app.mdbPath()).filename().string();
-    return run::EarlierConversionFiles(outputHost, plan);
+    return plan;
+}
+
+}  // namespace
+
+std::vector<std::string> FilesToReplace(const MainDialog& dialog, const platform::access::AccessApp& app,
+                                        const std::filesystem::path& outputHost) {
+    return run::EarlierConversionFiles(outputHost, plannedOutput(dialog, app));
+}
+
+std::string ForeignProjectRefusal(const MainDialog& dialog, const platform::access::AccessApp& app,
+                                  const std::filesystem::path& outputHost,
+                                  const std::filesystem::path& ownProject) {
+    return run::ForeignProjectClash(outputHost, plannedOutput(dialog, app), ownProject);
 }
 
 platform::ui::MessageBox ReplaceQuestion(std::size_t files, const std::filesystem::path& outputHost) {

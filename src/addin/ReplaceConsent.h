@@ -25,6 +25,13 @@ class MainDialog;
 std::vector<std::string> FilesToReplace(const MainDialog& dialog, const platform::access::AccessApp& app,
                                         const std::filesystem::path& outputHost);
 
+// Why the dialog's choice cannot be converted into `outputHost` ("" when it can): the folder
+// holds another application's project (not this run's own, nor `ownProject`, the project the run
+// converts into) whose files the run would replace. Refused whatever the answers.
+std::string ForeignProjectRefusal(const MainDialog& dialog, const platform::access::AccessApp& app,
+                                  const std::filesystem::path& outputHost,
+                                  const std::filesystem::path& ownProject = {});
+
 // "3 files of an earlier conversion in /out would be replaced. Replace them?": Yes and No, No
 // the default.
 platform::ui::MessageBox ReplaceQuestion(std::size_t files, const std::filesystem::path& outputHost);

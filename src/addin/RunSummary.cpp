@@ -139,7 +139,7 @@ std::vector<std::string> LogHeaderLines(const LogHeader& header) {
 
 std::string RunLogText(const LogHeader& header, const std::vector<std::string>& transcript,
                        const std::vector<vb::Diagnostic>& diagnostics,
-                       const platform::fs::FileSystem* hostName) {
+                       const platform::fs::FileSystem* hostName, const std::vector<std::string>& summary) {
     std::string text;
     for (const auto& l : LogHeaderLines(header)) text += l + "\n";
     for (const auto& t : transcript) text += t + "\n";
@@ -159,6 +159,10 @@ std::string RunLogText(const LogHeader& header, const std::vector<std::string>& 
     for (const auto& line : order) {
         int n = seen[line];
         text += line + (n > 1 ? " (" + std::to_string(n) + " times)" : std::string()) + "\n";
+    }
+    if (!summary.empty()) {
+        text += "\n";
+        for (const auto& l : summary) text += l + "\n";
     }
     return text;
 }

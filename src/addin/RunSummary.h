@@ -52,9 +52,11 @@ std::vector<std::string> LogHeaderLines(const LogHeader& header);
 // The log's text: the header, the questions the run answered, then every diagnostic; a
 // diagnostic without a file is named after the run ("conversion: ..."), a file the run named by
 // its Windows path ("C:\\Out\\x.frm") by the host's path when `hostName` knows it, and identical
-// lines are written once with their count ("(3 times)").
+// lines are written once with their count ("(3 times)"). The run's summary, when given, ends
+// the log after a blank line, so that it outlives the window and the terminal.
 std::string RunLogText(const LogHeader& header, const std::vector<std::string>& transcript,
                        const std::vector<vb::Diagnostic>& diagnostics,
-                       const platform::fs::FileSystem* hostName = nullptr);
+                       const platform::fs::FileSystem* hostName = nullptr,
+                       const std::vector<std::string>& summary = {});
 
 }  // namespace addin

@@ -160,6 +160,7 @@ private:
 struct Failure {
     std::string message;
     bool logged = true;  // false: the run ends before anything is written, the log included
+    int status = 1;      // 2: the command line named what the source does not hold
 };
 
 class Converter {
@@ -171,7 +172,7 @@ private:
     void prepareFolders();
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
-    void printSummary(const engine::ConversionSession& s);
+    std::vector<std::string> summary(const engine::ConversionSession& s);
     int convert();
     vb::Status writeLog();
     std::string writeFailure(const std::string& fallback) const;
@@ -189,6 +190,7 @@ private:
     vb::CollectingSink sink_;
     std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
+    std::vector<std::string> summary_;  // a finished run's summary, also at the end of the log
     stdfs::path home_;
     run::OutputFolderLock outputLock_;
     // The output folder alone, for the log: written through the file layer even when the run
@@ -292,24 +294,26 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
         }
         for (const auto& n : c.names) {
             auto bytes = fs().codePage().fromUtf8(n);
+            // A name the source does not hold is a wrong argument, as an unknown analysis page.
             if (!c.list.select(bytes ? *bytes : n))
-                throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n + "\""};
+                throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n + "\"", false,
+                              2};
         }
     }
 }
 
-void Converter::printSummary(const engine::ConversionSession& s) {
+std::vector<std::string> Converter::summary(const engine::ConversionSession& s) {
     addin::RunSummaryInput in{&s, assembly_->app().get(), &fs(), outHost_, sink_.size()};
     in.replacedCharacters = assembly_->replacedCharacters();
     in.codePage = args_.codepage;
-    for (const auto& line : addin::RunSummary(in)) std::cout << line << "\n";
+    return addin::RunSummary(in);
 }
 
 // The log goes through the file layer like every other file: no link out of the folder, the
 // old log replaced in one step.
 vb::Status Converter::writeLog() {
     std::string text = addin::RunLogText({args_.source, outHost_.string(), args_.commandLine}, transcript_,
-                                         sink_.items(), assembly_ ? &assembly_->fs() : nullptr);
+                                         sink_.items(), assembly_ ? &assembly_->fs() : nullptr, summary_);
     const std::string path = outWin_ + "portavex.log";
     if (!logFs_) return vb::makeError(vb::err::PathNotFound, "Path not found");
     if (auto st = logFs_->writeAll(path, text); !st) return st;
@@ -325,6 +329,12 @@ std::string Converter::writeFailure(const std::string& fallback) const {
 
 // Files an earlier conversion left that this run would replace: replaced only with consent.
 void Converter::confirmReplacing(const addin::MainDialog& dlg) {
+    // Another application's project in the folder is never broken, whatever the answers.
+    if (std::string clash = addin::ForeignProjectRefusal(
+            dlg, *assembly_->app(), outHost_,
+            args_.project.empty() ? stdfs::path() : run::NormalisedPath(args_.project));
+        !clash.empty())
+        throw Failure{clash, false};
     if (!args_.project.empty()) return;  // into an existing project the run asks per object
     auto files = addin::FilesToReplace(dlg, *assembly_->app(), outHost_);
     if (files.empty() || args_.yes) return;
@@ -358,9 +368,15 @@ int Converter::run() {
         for (const auto& d : sink_.items())
             if (d.severity == vb::Severity::Error && ++shown <= 10)
                 std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
-        if (f.logged)
+        if (f.logged) {
             if (auto st = writeLog(); !st)
                 std::cerr << "portavex: cannot write the log: " << st.error().description << "\n";
+        } else if (madeOutputFolder_) {
+            // Nothing was written: the folder the run made for itself goes again.
+            std::error_code ec;
+            logFs_.reset();
+            stdfs::remove(outHost_, ec);  // only when empty
+        }
         throw;
     }
 }
@@ -425,6 +441,7 @@ int Converter::convert() {
             info.forms = p.allForms;
             info.modules = p.allModules;
             info.reports = p.allReports;
+            info.databaseName = assembly_->app()->databaseName();
             return info;
         });
     if (!dlg.chooseSource(assembly_->sourcePath())) throw Failure{"cannot open " + args_.source};
@@ -484,6 +501,9 @@ int Converter::convert() {
                           ? "nothing to convert"
                           : "the output folder cannot be used"};
     }
+    // A run that completed has its summary at the end of the log as well.
+    const bool completed = !gInterrupted.load() && !session.run.Failed && writeFailure("").empty() && flushed;
+    if (completed) summary_ = summary(session);
     vb::Status logged = writeLog();
     const std::string logName = (outHost_ / "portavex.log").string();
     if (gInterrupted.load()) {
@@ -508,7 +528,7 @@ int Converter::convert() {
         return 1;
     }
     if (!args_.quiet) {
-        printSummary(session);
+        for (const auto& line : summary_) std::cout << line << "\n";
         if (partOfEarlier)
             std::cout << "  note: " << vbp << " now lists only this run's objects; to convert a few objects "
                       << "again and keep the others, use --project " << (outHost_ / vbp).string()
@@ -582,10 +602,10 @@ int runConvert(int argc, char** argv) {
     auto* fo = cli.add_option_function<std::string>(
         "--forms",
         [&](const std::string& v) {
-            a.forms = splitNames(v);
+            a.forms = v == "none" ? std::vector<std::string>{} : splitNames(v);
             a.formsGiven = true;
         },
-        "forms to convert, comma-separated (default: all)");
+        "forms to convert, comma-separated, or none (default: all)");
     auto* ro = cli.add_option_function<std::string>(
         "--reports",
         [&](const std::string& v) {
@@ -596,10 +616,10 @@ int runConvert(int argc, char** argv) {
     auto* mo = cli.add_option_function<std::string>(
         "--modules",
         [&](const std::string& v) {
-            a.modules = splitNames(v);
+            a.modules = v == "none" ? std::vector<std::string>{} : splitNames(v);
             a.modulesGiven = true;
         },
-        "modules to convert, comma-separated (default: all)");
+        "modules to convert, comma-separated, or none (default: all)");
     for (CLI::Option* o : {fo, ro, mo}) o->type_name("NAMES");
     cli.add_option("--analysis", a.analysis,
                    "analysis pages to write: all, none, or names comma-separated (" + analysisNames() +
@@ -639,8 +659,7 @@ int runConvert(int argc, char** argv) {
         std::cout << HelpText(cli, intro, "portavex convert SOURCE [--out DIR] [options]");
         return 0;
     } catch (const CLI::ParseError& e) {
-        cli.exit(e);
-        return 2;
+        return ParseFailure(e, "portavex convert --help");
     }
     for (const CLI::Option* o : cli.get_options())
         if (o->count() > 0 && !o->get_lnames().empty()) a.given.insert("--" + o->get_lnames().front());
@@ -648,7 +667,7 @@ int runConvert(int argc, char** argv) {
     if (a.analysis != "all" && a.analysis != "none") {
         for (const auto& n : splitNames(a.analysis)) {
             if (!run::AnalysisReportCaption(n).empty()) continue;
-            std::cerr << "portavex convert: no analysis page named \"" << n << "\"; the names are all, none, "
+            std::cerr << "portavex: no analysis page named \"" << n << "\"; the names are all, none, "
                       << analysisNames() << "\n";
             return 2;
         }
@@ -670,7 +689,7 @@ int runConvert(int argc, char** argv) {
         return conv.run();
     } catch (const Failure& f) {
         std::cerr << "portavex: " << f.message << "\n";
-        return 1;
+        return f.status;
     } catch (const std::bad_alloc&) {
         // Before the objects are converted: while the application is read.
         std::cerr << "portavex: out of memory while converting " << a.source << "\n";

@@ -1,6 +1,7 @@
 #include "app/HelpText.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -57,6 +58,11 @@ std::string HelpText(const CLI::App& cli, const std::string& intro, const std::s
         if (desc.empty()) out += left + "\n";
     }
     return out;
+}
+
+int ParseFailure(const CLI::ParseError& error, const std::string& help) {
+    std::cerr << "portavex: " << error.what() << "; see " << help << "\n";
+    return 2;
 }
 
 }  // namespace app

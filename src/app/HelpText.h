@@ -7,11 +7,16 @@
 
 namespace CLI {
 class App;
-}
+class ParseError;
+}  // namespace CLI
 
 namespace app {
 
 // `intro` (wrapped), the usage line, then every option of `cli` in the order it was added.
 std::string HelpText(const CLI::App& cli, const std::string& intro, const std::string& usage);
+
+// A command line CLI11 refused: "portavex: <what was wrong>; see <help>" on standard error, like
+// the program's other errors. Returns the exit status for a wrong argument, 2.
+int ParseFailure(const CLI::ParseError& error, const std::string& help);
 
 }  // namespace app

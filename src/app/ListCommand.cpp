@@ -24,7 +24,7 @@ struct ListOptions {
 };
 
 const char* usage =
-    "usage: portavex list SOURCE [--json] [--codepage N] [--export DIR]\n"
+    "Usage: portavex list SOURCE [--json] [--codepage N] [--export DIR]\n"
     "                     [--db-name NAME]\n";
 const char* help =
     "Lists the forms, reports, macros, modules, tables and queries of an Access\n"

@@ -45,13 +45,17 @@ int runUpdateCheck(int argc, char** argv) {
         std::cout << HelpText(cli, intro, "portavex update-check [--yes] [--url URL]");
         return 0;
     } catch (const CLI::ParseError& e) {
-        cli.exit(e);
-        return 2;
+        return ParseFailure(e, "portavex update-check --help");
     }
     std::filesystem::path home = platform::fs::FileSystem::defaultAddinHome();
     std::error_code ec;
     std::filesystem::create_directories(home, ec);
     platform::registry::Registry registry((home / "registry.ini").string());
+    // Nothing to ask: one line on standard error, as the other errors.
+    if (url.empty() && addin::UpdateListAddress(registry).empty()) {
+        std::cerr << "portavex: " << addin::kNoUpdateAddress << "\n";
+        return 1;
+    }
     platform::ui::ConsoleUi::Options uo;
     uo.answers = yes ? platform::ui::AnswerPolicy::Yes : platform::ui::AnswerPolicy::Default;
     uo.terminal = ::isatty(STDOUT_FILENO);

@@ -12,7 +12,7 @@ namespace engine {
 namespace dao = platform::dao;
 
 std::string GetSourceFieldName(dao::Database& WorkDb, const std::string& Source, std::int16_t Index,
-                               vb::DiagnosticSink* diagnostics) {
+                               vb::DiagnosticSink* diagnostics, const RowSourcePlace& place) {
     const bool isSql = dao::isSelectStatement(Source);
     vb::Result<dao::Field> field = vb::Error{dao::errc::ItemNotFound, ""};
     if (isSql) {
@@ -24,8 +24,8 @@ std::string GetSourceFieldName(dao::Database& WorkDb, const std::string& Source,
         if (q) field = q->field(Index);
         if (!q || !q->fieldsKnown()) {
             if (diagnostics)
-                diagnostics->warning("", 0,
-                                     "the row source \"" + Source + "\" cannot be read: " +
+                diagnostics->warning(place.file, 0,
+                                     place.subject + "the row source \"" + Source + "\" cannot be read: " +
                                          (q ? q->FieldsError.description : q.error().description));
         }
         (void)WorkDb.DeleteQueryDef(kTempQueryName);
@@ -34,8 +34,9 @@ std::string GetSourceFieldName(dao::Database& WorkDb, const std::string& Source,
         if (q) {
             field = q->field(Index);
             if (!q->fieldsKnown() && diagnostics)
-                diagnostics->warning(
-                    "", 0, "the query \"" + Source + "\" cannot be read: " + q->FieldsError.description);
+                diagnostics->warning(place.file, 0,
+                                     place.subject + "the query \"" + Source +
+                                         "\" cannot be read: " + q->FieldsError.description);
         } else if (q.errorNumber() == dao::errc::ItemNotFound) {
             if (auto t = WorkDb.TableDefs(Source)) field = t->field(Index);
         }

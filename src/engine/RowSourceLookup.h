@@ -25,8 +25,14 @@ inline constexpr const char* kTempQueryName = "zelkoPORTA";
 // is gone afterwards; one left over by an earlier failure is replaced rather than failing the
 // call. A row source that cannot be read is reported to the session's diagnostics.
 std::string GetSourceFieldName(ConversionSession& session, const std::string& Source, std::int16_t Index);
+// `place` names, in the warning, the file (the form) and what the row source belongs to
+// ("list \"cboCustomer\": ").
+struct RowSourcePlace {
+    std::string file;
+    std::string subject;
+};
 std::string GetSourceFieldName(platform::dao::Database& WorkDb, const std::string& Source, std::int16_t Index,
-                               vb::DiagnosticSink* diagnostics = nullptr);
+                               vb::DiagnosticSink* diagnostics = nullptr, const RowSourcePlace& place = {});
 
 // What decides whether a list or combo box fits a standard control: its properties as read (or
 // the error each read gave).

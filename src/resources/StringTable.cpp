@@ -35,9 +35,9 @@ const std::vector<StringEntry>& builtinStrings() {
          "run "
          "Portavex."},
         {25,
-         "The [%1] controls are not registered on this machine. Any form that has a [%2] containing three or "
-         "more columns will not be converted properly. Please select a different option. This message can be "
-         "ignored if no form that is to be converted has a [%2] with three or more columns."},
+         "The [%1] controls are not registered on this machine. The conversion does not need them, but the "
+         "converted project does: they must be registered on the Windows machine that opens the project, or "
+         "any form that has a [%2] containing three or more columns will not load there."},
         {26, "Access security information initialized.  Click 'OK' to proceed with conversion process."},
         {29,
          "The database that you have chosen to convert is not compiled.  The conversion accuracy will be "
@@ -99,10 +99,9 @@ const std::vector<StringEntry>& builtinStrings() {
         {230, "Cancel"},
         {231, "&Reports"},
         {232,
-         "Select the Access to Visual Basic Conversion Analysis reports that you  want to print out, and "
-         "press "
-         "OK.  Press Cancel to not print any reports.  You may print out the conversion reports at a later "
-         "date by opening the porta.mdb database and viewing the reports tab."},
+         "Select the conversion analysis pages to write, and press OK.  Press Cancel to write none.  The "
+         "pages are written into the analysis folder of the output folder; a page this run does not write "
+         "is removed there, so the folder describes this run alone."},
         {233, "Conversion Analysis"},
         {234, "minute"},
         {235, "minutes"},

@@ -3,14 +3,18 @@
 // first, its columns and codes in words, and for each line of code the place it has in the file
 // as written. An index page links the pages of a run.
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <string_view>
 
 #include "engine/CompanionDatabases.h"
+#include "engine/FileResults.h"
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
+#include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "run/ConversionRun.h"
@@ -62,7 +66,9 @@ const std::map<std::string, const char*>& columnWords() {
 const std::map<int, const char*>& reasonWords() {
     static const std::map<int, const char*> words = {
         {1, "uses a member or statement that Visual Basic lacks: commented out"},
-        {2, "a statement rewritten into one of another form (Quit, a page of a paged form)"},
+        {2,
+         "a DoCmd action with no translation, an Application member other than the two translated, a "
+         "GoToPage that names no page"},
         {4, "a control converted only in part (a custom control, an object frame)"},
         {5, "cancelling an event: Cancel = True"},
         {6,
@@ -118,20 +124,29 @@ using Row = std::vector<std::string>;
 class WrittenLines {
 public:
     explicit WrittenLines(ConversionSession& s) : s_(s) {}
+    struct Place {
+        std::string file;     // empty: no written file
+        int line = 0;         // 1-based; 0: not found
+        std::string written;  // the code before the marker on that line, as the file holds it
+    };
     // The written file's name and the 1-based line, or an empty name.
-    std::pair<std::string, int> find(const std::string& module, const std::string& codeLine) {
+    Place find(const std::string& module, const std::string& codeLine) {
         File& f = file(module);
         std::string wanted = vb::Trim(codeLine);
-        if (f.name.empty() || wanted.empty()) return {f.name, 0};
+        if (f.name.empty() || wanted.empty()) return {f.name};
         for (std::size_t pass = 0; pass < 2; ++pass) {
             for (std::size_t i = pass == 0 ? f.next : 0; i < (pass == 0 ? f.lines.size() : f.next); ++i) {
                 const std::string& l = f.lines[i].text;
-                if (l.find(wanted, l.find(kMarker)) == std::string::npos) continue;
+                const std::size_t marker = l.find(kMarker);
+                if (l.find(wanted, marker) == std::string::npos) continue;
                 f.next = i + 1;
-                return {f.name, f.lines[i].number};
+                // The code before the marker, without the blanks and tab that part it from it.
+                std::string code = l.substr(0, marker);
+                code.erase(code.find_last_not_of(" \t") + 1);
+                return {f.name, f.lines[i].number, vb::LTrim(code)};
             }
         }
-        return {f.name, 0};
+        return {f.name};
     }
 
 private:
@@ -258,15 +273,31 @@ std::string tableHtml(ConversionSession& s, const ReportDesign& d) {
         if (placed && n == "ModuleName") out += "<th>Written file</th><th>Line there</th>";
     }
     out += "</tr>\n";
-    const int moduleColumn = column("ModuleName"), codeLineColumn = column("CodeLine");
+    const int moduleColumn = column("ModuleName"), codeLineColumn = column("CodeLine"),
+              writtenColumn = column("TranslatedLine"),
+              reasonColumn = column(d.kind == Kind::CodeLines ? "ReasonID" : "ErrorID");
+    const auto& reasons = d.kind == Kind::CodeLines ? reasonWords() : errorWords();
     for (const auto& r : rows) {
         out += "<tr>";
+        WrittenLines::Place place;
+        if (placed && moduleColumn >= 0)
+            place = written.find(r[static_cast<std::size_t>(moduleColumn)],
+                                 codeLineColumn >= 0 ? r[static_cast<std::size_t>(codeLineColumn)] : "");
         for (std::size_t i = 0; i < r.size(); ++i) {
-            out += cell(r[i]);
-            if (placed && static_cast<int>(i) == moduleColumn) {
-                auto [file, line] = written.find(
-                    r[i], codeLineColumn >= 0 ? r[static_cast<std::size_t>(codeLineColumn)] : "");
-                out += cell(file) + "<td>" + (line > 0 ? std::to_string(line) : std::string()) + "</td>";
+            const int at = static_cast<int>(i);
+            if (at == reasonColumn && d.kind != Kind::Statistics) {
+                // The code with its meaning, as the legend gives it.
+                auto w = reasons.find(std::atoi(r[i].c_str()));
+                out += cell(w == reasons.end() ? r[i] : r[i] + ": " + w->second);
+            } else if (at == writtenColumn && !place.written.empty()) {
+                // What the file holds (names made valid after the line was logged).
+                out += cell(place.written);
+            } else {
+                out += cell(r[i]);
+            }
+            if (placed && at == moduleColumn) {
+                out += cell(place.file) + "<td>" +
+                       (place.line > 0 ? std::to_string(place.line) : std::string()) + "</td>";
             }
         }
         out += "</tr>\n";
@@ -287,10 +318,27 @@ std::string runHtml(ConversionSession& s) {
     char when[32] = "";
     std::tm tm{};
     if (::gmtime_r(&now, &tm)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", &tm);
+    // A kind of which only some objects were chosen names them, so that the pages of a partial
+    // run are not taken for the whole application's.
+    const platform::access::CurrentProject* all = s.AccessApp ? &s.AccessApp->currentProject() : nullptr;
+    auto kind = [&](const SelectionList& chosen, const std::vector<std::string>* of, const char* plural) {
+        const int n = upperBound(chosen);
+        std::string text = std::to_string(n) + " " + plural;
+        if (!of || n >= static_cast<int>(of->size())) return text;
+        text = std::to_string(n) + " of " + std::to_string(of->size()) + " " + plural;
+        if (n == 0) return text;
+        std::string names;
+        for (int i = 1; i <= n; ++i) {
+            auto u = s.fs ? s.fs->codePage().toUtf8(chosen[static_cast<std::size_t>(i)])
+                          : vb::Result<std::string>(chosen[static_cast<std::size_t>(i)]);
+            names += (i > 1 ? ", " : "") + (u ? *u : chosen[static_cast<std::size_t>(i)]);
+        }
+        return text + " (" + html(names) + ")";
+    };
     return "<p>Conversion of " + html(s.settings.DbBaseName) + " into " + html(host(s.options.OutputFolder)) +
-           ", " + when + ": " + std::to_string(upperBound(s.FormList)) + " forms, " +
-           std::to_string(upperBound(s.ReportList)) + " reports, " +
-           std::to_string(upperBound(s.ModuleList)) + " modules chosen.</p>\n";
+           ", " + when + ": " + kind(s.FormList, all ? &all->allForms : nullptr, "forms") + ", " +
+           kind(s.ReportList, all ? &all->allReports : nullptr, "reports") + ", " +
+           kind(s.ModuleList, all ? &all->allModules : nullptr, "modules") + " chosen.</p>\n";
 }
 
 std::string pageStart(const std::string& title) {
@@ -356,6 +404,28 @@ vb::Result<std::string> WriteAnalysisIndex(ConversionSession& s,
         "</ul>\n<p>Lines that were not translated are written as comments that begin <code>'PORTA</code> "
         "in the files listed on the untranslated-code page.</p>\n</body></html>\n";
     return writePage(s, "index.html", page);
+}
+
+void RemoveEarlierAnalysisPages(ConversionSession& s, const std::vector<std::string>& written) {
+    if (!s.fs) return;
+    const std::string folder = s.options.OutputFolder + "analysis";
+    if (!s.fs->folderExists(folder)) return;
+    std::vector<std::string> stale;
+    if (written.empty()) stale.push_back("index.html");
+    for (const auto& r : ShippedAnalysisReports())
+        if (std::find(written.begin(), written.end(), r.name) == written.end())
+            stale.push_back(SafeFileName(r.name) + ".html");
+    for (const auto& name : stale) {
+        const std::string path = folder + "\\" + name;
+        if (s.fs->exists(path))
+            engine::CheckFileResult(s.diagnostics, s.fs->kill(path), "cannot delete", path);
+    }
+    // An empty folder goes too (only an empty one: the user's own files stay).
+    if (auto left = s.fs->dir(folder + "\\*"); left && left->empty())
+        if (auto h = s.fs->hostPath(folder)) {
+            std::error_code ec;
+            std::filesystem::remove(*h, ec);
+        }
 }
 
 }  // namespace run

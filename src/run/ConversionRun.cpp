@@ -345,6 +345,9 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         if (!written.empty())
             if (auto st = WriteAnalysisIndex(s, written); !st)
                 warn(s, "index.html", "analysis index not written");
+        // The pages of an earlier run that this one did not write again would describe that run
+        // (or another application) beside this one's: they go.
+        RemoveEarlierAnalysisPages(s, written);
     }
 
     // Stage 31.

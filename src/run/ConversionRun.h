@@ -123,6 +123,10 @@ std::vector<std::string> AnalysisReportNames(ConversionSession& s);
 vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::string& reportName);
 // The index page "analysis\index.html" linking the pages of the reports named; its Windows path.
 vb::Result<std::string> WriteAnalysisIndex(ConversionSession& s, const std::vector<std::string>& reportNames);
+// Removes the pages of the output folder's "analysis" folder that this run did not write: the
+// index when `written` is empty, and each shipped report's page not among `written`. The
+// folder goes when nothing is left in it.
+void RemoveEarlierAnalysisPages(ConversionSession& s, const std::vector<std::string>& written);
 
 // Quotes doubled, line breaks as VB concatenations: a text safe inside a generated "..." literal.
 std::string VbStringLiteral(const std::string& text);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -58,7 +60,7 @@ std::string OutputFolderClash(const stdfs::path& out, const platform::access::So
     return {};
 }
 
-std::vector<std::string> EarlierConversionFiles(const stdfs::path& out, const PlannedOutput& plan) {
+std::vector<std::string> PlannedFileNames(const PlannedOutput& plan) {
     std::set<std::string> names;  // folded
     auto add = [&](const std::string& n) { names.insert(vb::LCase(n)); };
     // The names the run gives: forms through the run's form names, modules as the translator
@@ -78,6 +80,12 @@ std::vector<std::string> EarlierConversionFiles(const stdfs::path& out, const Pl
     add(plan.dbBaseName + ".vbp");
     add(plan.dbBaseName + "_queries.sql");
     if (plan.workingCopy) add(plan.mdbFileName);
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> EarlierConversionFiles(const stdfs::path& out, const PlannedOutput& plan) {
+    const std::vector<std::string> planned = PlannedFileNames(plan);
+    const std::set<std::string> names(planned.begin(), planned.end());
     std::vector<std::string> found;
     std::error_code ec;
     for (stdfs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec)) {
@@ -87,6 +95,82 @@ std::vector<std::string> EarlierConversionFiles(const stdfs::path& out, const Pl
     }
     std::sort(found.begin(), found.end());
     return found;
+}
+
+namespace {
+
+// The files in the project's own folder that a project file lists, in its order: forms, modules,
+// classes, user controls and the other components, with the binary file beside a form or user
+// control. Components in other folders are left out: a run writes only into its own.
+std::vector<std::string> ProjectFiles(const stdfs::path& vbp) {
+    std::vector<std::string> files;
+    std::ifstream in(vbp, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = vb::LCase(line.substr(0, eq));
+        std::string value = line.substr(eq + 1);
+        if (key == "module" || key == "class") {
+            auto semi = value.find(';');
+            if (semi == std::string::npos) continue;
+            value = value.substr(semi + 1);
+        } else if (key != "form" && key != "usercontrol" && key != "propertypage" && key != "designer" &&
+                   key != "userdocument" && key != "relateddoc" && key != "resfile32") {
+            continue;
+        }
+        value = vb::Trim(value);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.rfind(".\\", 0) == 0) value = value.substr(2);
+        if (value.empty() || value.find_first_of("\\/:") != std::string::npos) continue;
+        files.push_back(value);
+        const std::string ext = vb::LCase(stdfs::path(value).extension().string());
+        const std::string stem = value.substr(0, value.size() - ext.size());
+        if (ext == ".frm") files.push_back(stem + ".frx");
+        if (ext == ".ctl") files.push_back(stem + ".ctx");
+        if (ext == ".pag") files.push_back(stem + ".pgx");
+    }
+    return files;
+}
+
+}  // namespace
+
+std::string ForeignProjectClash(const stdfs::path& out, const PlannedOutput& plan,
+                                const stdfs::path& ownProject) {
+    const std::vector<std::string> planned = PlannedFileNames(plan);
+    const std::set<std::string> writes(planned.begin(), planned.end());
+    std::set<std::string> own = {vb::LCase(plan.dbBaseName + ".vbp"), vb::LCase(plan.dbBaseName + "_CF.vbp")};
+    if (!ownProject.empty() && same(ownProject.parent_path(), out))
+        own.insert(vb::LCase(ownProject.filename().string()));
+    // The folder's files by folded name.
+    std::map<std::string, std::string> present;
+    std::vector<stdfs::path> projects;
+    std::error_code ec;
+    for (stdfs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string n = it->path().filename().string();
+        present.emplace(vb::LCase(n), n);
+        if (vb::LCase(it->path().extension().string()) == ".vbp" && !own.count(vb::LCase(n)))
+            projects.push_back(it->path());
+    }
+    std::sort(projects.begin(), projects.end());
+    for (const auto& vbp : projects) {
+        std::vector<std::string> replaced;
+        for (const auto& f : ProjectFiles(vbp)) {
+            auto p = present.find(vb::LCase(f));
+            if (p == present.end() || !writes.count(p->first)) continue;
+            if (std::find(replaced.begin(), replaced.end(), p->second) == replaced.end())
+                replaced.push_back(p->second);
+        }
+        if (replaced.empty()) continue;
+        std::string m = out.string() + " holds the project " + vbp.filename().string() + "; converting " +
+                        plan.dbBaseName + " there would replace ";
+        for (std::size_t i = 0; i < replaced.size(); ++i) m += (i ? ", " : "") + replaced[i];
+        return m + " of it; choose another folder";
+    }
+    return {};
 }
 
 std::string ReplaceRefusal(const std::vector<std::string>& files) {

@@ -36,6 +36,19 @@ struct PlannedOutput {
 // The files of `out` (host names, sorted) that the run would replace.
 std::vector<std::string> EarlierConversionFiles(const std::filesystem::path& out, const PlannedOutput& plan);
 
+// The lower-case names of the files the run would write (the object files, the files every run
+// writes, the project's own).
+std::vector<std::string> PlannedFileNames(const PlannedOutput& plan);
+
+// Why a run that writes `plan` cannot write into `out` ("" when it can): the folder holds a
+// project other than this run's own (`<name>.vbp`, `<name>_CF.vbp`, and `ownProject` when given)
+// and the run would replace files of it: "OUT holds the project examples.vbp; converting
+// sportsadmin there would replace MDIParent.frm, MacroCode.bas of it; choose another folder".
+// The files are those the project file lists (and the forms' and user controls' binary files
+// beside them), in its order.
+std::string ForeignProjectClash(const std::filesystem::path& out, const PlannedOutput& plan,
+                                const std::filesystem::path& ownProject = {});
+
 // "N files of an earlier conversion would be replaced; `--yes` replaces them" and the first few
 // names.
 std::string ReplaceRefusal(const std::vector<std::string>& files);

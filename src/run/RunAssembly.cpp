@@ -125,9 +125,17 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     // .mdb's folder, or the folder that holds the export.
     platform::access::OpenOptions oo{setup.source, setup.exportDir, setup.dbName, setup.codePage};
     auto opened = platform::access::AccessApp::open(oo, sink);
-    if (!opened)
-        return vb::makeError(opened.error().number,
-                             "cannot read " + setup.source + ": " + opened.error().description);
+    if (!opened) {
+        // A reason that names the source itself ("Cannot open X: no such file or folder") is
+        // given after the source's name once: "cannot read X: no such file or folder".
+        std::string why = opened.error().description;
+        if (auto at = why.find(setup.source); !setup.source.empty() && at != std::string::npos) {
+            std::size_t rest = at + setup.source.size();
+            if (rest < why.size() && why[rest] == '\'') ++rest;
+            if (why.compare(rest, 2, ": ") == 0) why = why.substr(rest + 2);
+        }
+        return vb::makeError(opened.error().number, "cannot read " + setup.source + ": " + why);
+    }
     a->app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
     const auto& app = *a->app_;
     if (std::string lost = LostTextMessage(app, setup.codePage); !lost.empty())

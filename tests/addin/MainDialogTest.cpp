@@ -183,6 +183,12 @@ TEST(MainDialog, TranslateChecksAndSettings) {
     f.dlg.txtPath = "C:\\Out";
     EXPECT_EQ(f.dlg.translate(f.env()), TranslateOutcome::NothingToConvert);
     EXPECT_EQ(f.ui.messages.back().text, "Nothing to convert!");
+    // Nothing chosen is said before a missing output folder is asked about (and made).
+    f.ui.messages.clear();
+    f.dlg.txtPath = "C:\\Missing";
+    EXPECT_EQ(f.dlg.translate(f.env()), TranslateOutcome::NothingToConvert);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages.back().text, "Nothing to convert!");
 
     f.dlg.txtPath = "C:\\New";  // missing; the question is answered No
     f.dlg.lstForms.selectAll();
@@ -362,4 +368,48 @@ TEST(MainDialog, TypedSourcesProposeTheOutputFolderAndNameTheProjectAsTheRunDoes
     ASSERT_EQ(f.dlg.translate(e), TranslateOutcome::Ran);
     EXPECT_EQ(f.session.settings.ProjectFileName, "Shop.vbp");
     EXPECT_EQ(f.session.settings.DbBaseName, "Shop");
+}
+
+// The window opens an export folder by its host path, the command line the database as the run
+// names it: with the same choices, every setting of the run is the same.
+TEST(MainDialog, TheWindowAndTheCommandLineGetTheSameRunSettings) {
+    auto settingsOf = [](const std::string& opened) {
+        Fixture f;
+        f.dlg.load(false);
+        f.dlg.setSourceOpener([](const std::string&, const SecurityInfo&) -> vb::Result<SourceCatalogInfo> {
+            return SourceCatalogInfo{false, {"Orders"}, {}, {}, "sportsadmin.mdb"};
+        });
+        EXPECT_TRUE(f.dlg.chooseSource(opened));
+        f.dlg.lstForms.selectAll();
+        f.dlg.txtPath = "C:\\Out";
+        MainDialog::TranslateEnv e = f.env();
+        e.prepare = [&](const std::string& folder) {
+            return MainDialog::Prepared{&f.vbe, folder, "C:\\Source\\sportsadmin.mdb"};
+        };
+        EXPECT_EQ(f.dlg.translate(e), TranslateOutcome::Ran);
+        return f.session.settings;
+    };
+    const engine::RunSettings window = settingsOf("/home/me/sportsadmin/Source");
+    const engine::RunSettings commandLine = settingsOf("C:\\Source\\sportsadmin.mdb");
+    EXPECT_EQ(window.AdoConnectString,
+              "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=sportsadmin.mdb");
+    EXPECT_EQ(window.AdoConnectString, commandLine.AdoConnectString);
+    EXPECT_EQ(window.ProjectFileName, "sportsadmin.vbp");
+    EXPECT_EQ(window.ProjectFileName, commandLine.ProjectFileName);
+    EXPECT_EQ(window.DbBaseName, commandLine.DbBaseName);
+    EXPECT_EQ(window.ExeName, commandLine.ExeName);
+    EXPECT_EQ(window.SourceDbPath, commandLine.SourceDbPath);
+    EXPECT_EQ(window.IsADP, commandLine.IsADP);
+    EXPECT_EQ(window.AccessUser, commandLine.AccessUser);
+    EXPECT_EQ(window.AccessPassword, commandLine.AccessPassword);
+    EXPECT_EQ(window.DoConvertMacros, commandLine.DoConvertMacros);
+    EXPECT_EQ(window.WriteConversionCode, commandLine.WriteConversionCode);
+    ASSERT_TRUE(window.Dialog && commandLine.Dialog);
+    EXPECT_EQ(window.Dialog->chkStandardVB, commandLine.Dialog->chkStandardVB);
+    EXPECT_EQ(window.Dialog->chkMDI, commandLine.Dialog->chkMDI);
+    EXPECT_EQ(window.Dialog->chkRelativePaths, commandLine.Dialog->chkRelativePaths);
+    EXPECT_EQ(window.Dialog->chkSSOption, commandLine.Dialog->chkSSOption);
+    EXPECT_EQ(window.Dialog->chkDTPicker, commandLine.Dialog->chkDTPicker);
+    EXPECT_EQ(window.Dialog->chkSecurity, commandLine.Dialog->chkSecurity);
+    EXPECT_EQ(window.Dialog->txtMDW, commandLine.Dialog->txtMDW);
 }

@@ -1,7 +1,9 @@
 // portavex convert, run as a program: the small fixture end to end, a second run into the same
 // folder, --help, and the bad inputs that must end with a clear message and exit status 1 or 2.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "CommandRun.h"
@@ -136,6 +138,14 @@ TEST_F(ConvertCommand, ConvertsTheSportsAdminCorpus) {
     }
     EXPECT_EQ(frm, forms + 1);    // and MDIParent.frm
     EXPECT_EQ(bas, modules + 2);  // and MacroCode.bas, PortaConversionCode.bas
+    // The untranslated-code page: each row's reason in words, and the line as the file holds it.
+    const std::string page = readFile(out / "analysis" / "rptUntranslatedCode.html");
+    EXPECT_TRUE(contains(page, "<td>Setup_Carnival.Show</td>"));
+    EXPECT_FALSE(contains(page, "<td>Setup Carnival.Show</td>"));
+    EXPECT_TRUE(contains(page, "<td>7: possibly converted: "));
+    EXPECT_TRUE(contains(page,
+                         "a DoCmd action with no translation, an Application member other than the two "
+                         "translated, a GoToPage that names no page"));
 }
 
 // Data Widgets 2.0 has no OLE DB controls and a run always uses ADO: its lists and combos are
@@ -197,8 +207,9 @@ TEST_F(ConvertCommand, BadInputEndsWithAClearMessage) {
         {{"convert", (dir_ / "missing").string(), "--out", out}, 1, "does not exist"},
         {{"convert", notExport.string(), "--out", out}, 1, "cannot read"},
         {{"convert", fixture(), "--out", (dir_ / "afile" / "sub").string()}, 1, "output folder"},
-        {{"convert", fixture(), "--out", out, "--forms", "Orders,Invoices"}, 1, "no form named \"Invoices\""},
-        {{"convert", fixture(), "--out", out, "--modules", "Nope"}, 1, "no module named \"Nope\""},
+        // An object the source lacks is a wrong argument, as an unknown analysis page.
+        {{"convert", fixture(), "--out", out, "--forms", "Orders,Invoices"}, 2, "no form named \"Invoices\""},
+        {{"convert", fixture(), "--out", out, "--modules", "Nope"}, 2, "no module named \"Nope\""},
         {{"convert", noObjects.string(), "--out", out}, 1, "holds no forms, reports or modules"},
         {{"convert", fixture(), "--list-type", "combo"}, 2, "list-type"},
         {{"convert", fixture(), "--bogus"}, 2, "bogus"},
@@ -219,4 +230,148 @@ TEST_F(ConvertCommand, BadInputEndsWithAClearMessage) {
     EXPECT_EQ(modulesOnly.status, 0) << modulesOnly.out << modulesOnly.err;
     EXPECT_TRUE(fs::exists(dir_ / "modules-only" / "My Module.bas"));
     EXPECT_TRUE(fs::exists(dir_ / "modules-only" / "NoForms.vbp"));
+}
+
+// The files below `folder` with their bytes.
+static std::map<std::string, std::string> filesWithBytes(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = readFile(e.path());
+    return files;
+}
+
+// A folder that holds another application's project is refused before anything is written,
+// whatever the answers; a rerun of that application there still replaces with --yes.
+TEST_F(ConvertCommand, RefusesAFolderThatHoldsAnotherApplicationsProject) {
+    fs::path corpus = fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source";
+    PV_NEED_CORPUS(corpus);
+    const std::string sample = std::string(PV_SOURCE_DIR) + "/examples";
+    fs::path out = dir_ / "Out";
+    ASSERT_EQ(run({"convert", sample, "--out", out.string(), "--quiet"}).status, 0);
+    const auto before = filesWithBytes(out);
+    ASSERT_TRUE(before.count("examples.vbp"));
+
+    for (const char* answer : {"--yes", "--no"}) {
+        RunResult r = run({"convert", corpus.string(), "--out", out.string(), answer});
+        EXPECT_EQ(r.status, 1) << answer << "\n" << r.err;
+        EXPECT_TRUE(contains(r.err, "portavex: " + out.string() +
+                                        " holds the project examples.vbp; converting sportsadmin there would "
+                                        "replace "))
+            << r.err;
+        EXPECT_TRUE(contains(r.err, "MacroCode.bas")) << r.err;
+        EXPECT_TRUE(contains(r.err, "PortaConversionCode.bas")) << r.err;
+        EXPECT_TRUE(contains(r.err, " of it; choose another folder")) << r.err;
+        EXPECT_EQ(filesWithBytes(out), before) << answer;  // the log included
+    }
+    // The same application again: asked as before, and --yes replaces.
+    RunResult again = run({"convert", sample, "--out", out.string(), "--yes", "--quiet"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    // A project that shares no file with the run is no obstacle.
+    fs::path other = dir_ / "Other";
+    fs::create_directories(other);
+    std::ofstream(other / "Mine.vbp") << "Type=Exe\r\nForm=MyOwn.frm\r\nModule=Helpers; Helpers.bas\r\n";
+    std::ofstream(other / "MyOwn.frm") << "VERSION 5.00\r\n";
+    std::ofstream(other / "Helpers.bas") << "Attribute VB_Name = \"Helpers\"\r\n";
+    RunResult beside = run({"convert", sample, "--out", other.string(), "--quiet"});
+    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_EQ(readFile(other / "MyOwn.frm"), "VERSION 5.00\r\n");
+}
+
+// A run that writes no analysis pages leaves none of an earlier run's; a partial run's pages
+// name the objects they cover.
+TEST_F(ConvertCommand, AnalysisPagesDescribeOnlyTheirOwnRun) {
+    const std::string sample = std::string(PV_SOURCE_DIR) + "/examples";
+    fs::path out = dir_ / "Out";
+    ASSERT_EQ(run({"convert", sample, "--out", out.string(), "--quiet"}).status, 0);
+    ASSERT_TRUE(fs::exists(out / "analysis" / "index.html"));
+    ASSERT_TRUE(fs::exists(out / "analysis" / "rptUntranslatedCode.html"));
+
+    // One page, for one form: the other pages go, and the run line names the form.
+    RunResult one =
+        run({"convert", sample, "--out", out.string(), "--yes", "--quiet", "--forms", "frmCustomers",
+             "--reports", "none", "--modules", "none", "--analysis", "rptModuleStatistics"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_FALSE(fs::exists(out / "analysis" / "rptUntranslatedCode.html"));
+    EXPECT_FALSE(fs::exists(out / "analysis" / "rptReportConversion.html"));
+    const std::string page = readFile(out / "analysis" / "rptModuleStatistics.html");
+    EXPECT_TRUE(contains(page, "1 of ")) << page.substr(0, 800);
+    EXPECT_TRUE(contains(page, " forms (frmCustomers), 0 of ")) << page.substr(0, 800);
+    EXPECT_TRUE(contains(readFile(out / "analysis" / "index.html"), "forms (frmCustomers)"));
+
+    // None: no page of the earlier run is left; the user's own file there stays.
+    std::ofstream(out / "analysis" / "notes.txt") << "mine";
+    RunResult none =
+        run({"convert", sample, "--out", out.string(), "--yes", "--quiet", "--analysis", "none"});
+    ASSERT_EQ(none.status, 0) << none.err;
+    for (const char* p :
+         {"index.html", "rptModuleStatistics.html", "rptUntranslatedCode.html", "rptReportConversion.html"})
+        EXPECT_FALSE(fs::exists(out / "analysis" / p)) << p;
+    EXPECT_EQ(readFile(out / "analysis" / "notes.txt"), "mine");
+    fs::remove(out / "analysis" / "notes.txt");
+    RunResult empty =
+        run({"convert", sample, "--out", out.string(), "--yes", "--quiet", "--analysis", "none"});
+    ASSERT_EQ(empty.status, 0) << empty.err;
+    EXPECT_FALSE(fs::exists(out / "analysis"));
+    // The summary also ends the log.
+    const std::string log = readFile(out / "portavex.log");
+    EXPECT_TRUE(contains(log, "\nConverted examples into " + out.string())) << log;
+}
+
+// The messages of the command line: what went wrong, once, on standard error, starting with
+// "portavex:".
+TEST_F(ConvertCommand, MessagesSayWhatWentWrongOnce) {
+    const std::string sample = std::string(PV_SOURCE_DIR) + "/examples";
+    const std::string out = (dir_ / "out").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;  // the first line of standard error starts so
+        std::string absent;
+    };
+    const std::string missing = (dir_ / "missing.mdb").string();
+    std::ofstream(dir_ / "plain.txt") << "x";
+    const std::string plain = (dir_ / "plain.txt").string();
+    const Case cases[] = {
+        {{"update-check"}, 1, "portavex: No update address is configured", ""},
+        {{"convert", sample, "--bogus"}, 2, "portavex: ", "Run with --help"},
+        {{"convert", sample, "--list-type", "combo"}, 2, "portavex: ", ""},
+        {{"update-check", "--frob"}, 2, "portavex: ", ""},
+        {{"convert", sample, "--out", out, "--forms", "nope"},
+         2,
+         "portavex: the source holds no form named \"nope\"",
+         ""},
+        {{"convert", sample, "--out", out, "--analysis", "foo"},
+         2,
+         "portavex: no analysis page named \"foo\"",
+         ""},
+        {{"convert", plain, "--out", (dir_ / "other").string()},
+         1,
+         "portavex: cannot read " + plain + ": ",
+         "Cannot open"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = run(c.args, "PORTAVEX_UPDATE_URL=");
+        std::string all;
+        for (const auto& a : c.args) all += a + " ";
+        EXPECT_EQ(r.status, c.status) << all << "\n" << r.err;
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << all << "\n" << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << all << "\n" << r.err;
+        if (!c.absent.empty()) EXPECT_FALSE(contains(r.err, c.absent)) << all << "\n" << r.err;
+        EXPECT_TRUE(r.out.empty()) << all << "\n" << r.out;
+    }
+    // A wrong name leaves no output folder behind.
+    EXPECT_FALSE(fs::exists(out));
+
+    // none works for every kind.
+    RunResult modulesOnly =
+        run({"convert", sample, "--out", out, "--forms", "none", "--reports", "none", "--quiet"});
+    EXPECT_EQ(modulesOnly.status, 0) << modulesOnly.err;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "frmCustomers.frm"));
+    RunResult formsOnly =
+        run({"convert", sample, "--out", (dir_ / "forms").string(), "--modules", "none", "--quiet"});
+    EXPECT_EQ(formsOnly.status, 0) << formsOnly.err;
+
+    // list --help starts with its usage; --version gives the version the About box shows.
+    EXPECT_EQ(run({"list", "--help"}).out.rfind("Usage: portavex list", 0), 0u);
+    EXPECT_EQ(run({"--version"}).out.rfind("portavex 4.7 (commit ", 0), 0u);
 }

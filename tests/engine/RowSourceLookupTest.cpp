@@ -58,6 +58,18 @@ TEST(GetSourceFieldName, LeftoverTemporaryQueryAndUnreadableSql) {
     EXPECT_EQ(engine::GetSourceFieldName(db, "qryUnreadable", 0, &sink), "");
     EXPECT_EQ(sink.size(), 2u);
     EXPECT_EQ(db.QueryDefs(engine::kTempQueryName).errorNumber(), dao::errc::ItemNotFound);
+    // The warning names the form and the list whose row source it is.
+    EXPECT_EQ(
+        engine::GetSourceFieldName(db, "SELECT a FROM missing", 0, &sink, {"frmOrders", "list \"cboX\": "}),
+        "");
+    ASSERT_EQ(sink.size(), 3u);
+    EXPECT_EQ(sink.items().back().file, "frmOrders");
+    EXPECT_EQ(
+        sink.items().back().message.rfind("list \"cboX\": the row source \"SELECT a FROM missing\" cannot "
+                                          "be read",
+                                          0),
+        0u)
+        << sink.items().back().message;
 }
 
 const char* kForm =

@@ -352,7 +352,8 @@ public:
         return it->second.vbType;
     }
     std::map<std::string, std::vector<std::string>> sourceFields;  // row source -> field names
-    std::string sourceFieldName(const std::string& source, int index) override {
+    std::string sourceFieldName(const std::string& source, int index, const std::string&,
+                                const std::string&) override {
         auto it = sourceFields.find(source);
         if (it == sourceFields.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.size())
             return {};

@@ -25,4 +25,13 @@ if "$root/scripts/convert-sample.sh" "$other" > "$tmp/log2" 2>&1; then
 fi
 grep -q "holds no VB6 project" "$tmp/log2" || { cat "$tmp/log2"; exit 1; }
 [ "$(ls -A "$other")" = "data.txt" ] || { echo "the refused folder changed"; exit 1; }
+# The folder is checked before anything is built: a missing program is not built for it.
+if PORTAVEX="$tmp/no-such-program" "$root/scripts/convert-sample.sh" "$other" > "$tmp/log3" 2>&1; then
+  echo "a folder without a project was converted into"; exit 1
+fi
+grep -q "holds no VB6 project" "$tmp/log3" || { cat "$tmp/log3"; exit 1; }
+# Where the checkers are missing, the last line says so.
+if [ ! -x "$root/../shared/tools/vb6check" ]; then
+  [ "$(tail -n 1 "$tmp/log")" = "$earlier: converted, not checked" ] || { tail -n 3 "$tmp/log"; exit 1; }
+fi
 echo "1 passed, 0 failed"

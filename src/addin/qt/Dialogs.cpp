@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "Version.h"
 #include "addin/HelpTopics.h"
 #include "platform/fs/CodePage.h"
 #include "platform/ui/ConsoleUi.h"
@@ -210,7 +211,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* label0 = new QLabel("Portavex", this);
     label0->setObjectName("Label0");
     label0->setFont(QFont("Times New Roman", 20, QFont::Bold));
-    auto* label2 = new QLabel("Version: 4.7 (Microsoft Access 2000 and Access XP)", this);
+    // The version --version and the log's header give.
+    auto* label2 = new QLabel("Version: " PV_VERSION " (Microsoft Access 2000 and Access XP)", this);
     label2->setObjectName("Label2");
     auto* notice = new QLabel("Converts Microsoft Access applications into Visual Basic 6 projects.", this);
     lblTranslation = new QLabel(this);

@@ -156,6 +156,9 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
     ops.unload = [this] {
         if (dialog_) dialog_->unloadDialog();
     };
+    ops.hide = [this] {
+        if (dialog_) dialog_->hide();
+    };
     ops.error = [this](const std::string& text) {
         QMessageBox::information(window_.get(), "Portavex", fromCodePage(text));
     };

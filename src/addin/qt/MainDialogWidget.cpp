@@ -119,7 +119,7 @@ MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
         return QFileDialog::getOpenFileName(this, "Locate Access Database to Convert", QString(),
                                             "Access Databases (*.mdb *.adp)");
     };
-    openPath = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    openPath = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     // The design size is the smallest; page 1's widgets grow from their design places.
     page1_ = p1;
     page1Base_ = p1->minimumSize();
@@ -175,7 +175,8 @@ void MainDialogWidget::buildResultPage() {
     auto* v = new QVBoxLayout(grpResult);
     txtResult = named(new QPlainTextEdit(grpResult), "txtResult");
     txtResult->setReadOnly(true);
-    txtResult->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines (a path, the procedures not found) wrap at the page's width.
+    txtResult->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtResult->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     v->addWidget(txtResult);
     auto* h = new QHBoxLayout();
@@ -186,15 +187,25 @@ void MainDialogWidget::buildResultPage() {
     h->addStretch();
     v->addLayout(h);
     connect(cmdOpenOutput, &QPushButton::clicked, this, [this] {
-        if (!resultFolder_.empty() && openPath) openPath(QString::fromStdString(resultFolder_.string()));
+        if (!resultFolder_.empty()) openResultPath(QString::fromStdString(resultFolder_.string()));
     });
     connect(cmdOpenAnalysis, &QPushButton::clicked, this, [this] {
-        if (resultPages_.empty() || !openPath) return;
+        if (resultPages_.empty()) return;
         // The index page links the others; without one, the first page.
         std::error_code ec;
         stdfs::path index = resultPages_.front().parent_path() / "index.html";
-        openPath(QString::fromStdString((stdfs::exists(index, ec) ? index : resultPages_.front()).string()));
+        openResultPath(
+            QString::fromStdString((stdfs::exists(index, ec) ? index : resultPages_.front()).string()));
     });
+}
+
+void MainDialogWidget::openResultPath(const QString& path) {
+    if (openPath && openPath(path)) return;
+    // No program to open it with (or none that would): the path, to open by hand.
+    platform::ui::MessageBox b;
+    b.text = toCodePage("Cannot open " + path + ": no program to open it with was found. Open it by hand.");
+    b.title = "Portavex";
+    ui_->message(b);
 }
 
 void MainDialogWidget::showResult() {
@@ -327,6 +338,19 @@ void MainDialogWidget::buildPage2(QWidget* page) {
     place(lstComboBoxType, 180, 1800, 2535, 840);
     for (const auto& t : kComboBoxTypes) lstComboBoxType->addItem(QString::fromStdString(t));
     lblCombo->setBuddy(lstComboBoxType);
+    // Each type list shows all its entries without scrolling, with the platform's font: the
+    // lists grow, and what lies below the first moves down with it.
+    auto fit = [](QListWidget* l) {
+        const int rows = l->count() * l->sizeHintForRow(0) + 2 * l->frameWidth() + 2;
+        const int grow = std::max(0, rows - l->height());
+        l->resize(l->width(), l->height() + grow);
+        return grow;
+    };
+    if (int down = fit(lstListboxType); down > 0)
+        for (QWidget* w : {static_cast<QWidget*>(lblCombo), static_cast<QWidget*>(lstComboBoxType)})
+            w->move(w->x(), w->y() + down);
+    fit(lstComboBoxType);
+    page->setMinimumHeight(std::max(page->minimumHeight(), lstComboBoxType->geometry().bottom() + 8));
 
     grpoptListboxMode = named(new QGroupBox(page), "grpoptListboxMode");
     place(grpoptListboxMode, 3000, 240, 2535, 1155);
@@ -471,6 +495,9 @@ void MainDialogWidget::buildPage3(QWidget* page) {
 
 void MainDialogWidget::buildMenus() {
     mnu1 = menuBar->addMenu("&Main");
+    // The menus take the dialog's font size, as the message boxes do.
+    mnu1->setAttribute(Qt::WA_WindowPropagation);
+    mnu1->setFont(font());
     mnu1->setObjectName("mnu1");
     for (int i = 0; i < 8; ++i) {
         if (i == 3) {
@@ -495,6 +522,8 @@ void MainDialogWidget::buildMenus() {
             refresh();
         });
     mnu2 = menuBar->addMenu("&Help");
+    mnu2->setAttribute(Qt::WA_WindowPropagation);
+    mnu2->setFont(font());
     mnu2->setObjectName("mnu2");
     mnuHelpTopics = mnu2->addAction(QString());
     mnuHelpTopics->setShortcut(QKeySequence(Qt::Key_F1));
@@ -654,6 +683,7 @@ vb::Result<SourceCatalogInfo> MainDialogWidget::openCatalog(const std::string& p
     info.forms = p.allForms;
     info.modules = p.allModules;
     info.reports = p.allReports;
+    info.databaseName = (*app)->databaseName();
     return info;
 }
 
@@ -763,6 +793,17 @@ MainDialog::Prepared MainDialogWidget::prepareRun(const std::string& outputFolde
         ui_->message(b);
         return {};
     }
+    // Another application's project in the folder is never broken: the command ends before
+    // anything is written.
+    if (std::string clash = ForeignProjectRefusal(*model_, *(*assembled)->app(), setup.outputHost);
+        !clash.empty()) {
+        platform::ui::MessageBox b;
+        b.text = toCodePage(QString::fromStdString(clash));
+        b.title = "Portavex";
+        b.kind = platform::ui::MsgKind::Critical;
+        ui_->message(b);
+        return {};
+    }
     // Files of an earlier conversion are replaced only when the user agrees; No ends the
     // command before anything is written.
     auto files = FilesToReplace(*model_, *(*assembled)->app(), setup.outputHost);
@@ -800,12 +841,6 @@ void MainDialogWidget::convert() {
     engine::CheckFileResult(sink_.get(), assembly_->fs().flushAll(), "cannot write the files of",
                             session_->options.OutputFolder);
     const stdfs::path logHost = resultFolder_ / "portavex.log";
-    {
-        LogHeader header{fromCodePage(model_->sourceDbPath()).toStdString(), resultFolder_.string(),
-                         model_->choicesText()};
-        std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
-        log << RunLogText(header, {}, sink_->items(), &assembly_->fs());
-    }
     // Characters written as "?" are said here too, not only in the log.
     if (std::size_t n = assembly_->replacedCharacters(); n > 0 && !session_->cancelled()) {
         platform::ui::MessageBox b;
@@ -832,6 +867,12 @@ void MainDialogWidget::convert() {
     } else {
         resultLines_ = RunSummary(in);
     }
+    // The log, with the summary at its end so that it outlives the window.
+    LogHeader header{fromCodePage(model_->sourceDbPath()).toStdString(), resultFolder_.string(),
+                     model_->choicesText()};
+    std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
+    log << RunLogText(header, {}, sink_->items(), &assembly_->fs(),
+                      session_->cancelled() || r.Failed ? std::vector<std::string>{} : resultLines_);
 }
 
 }  // namespace addin::qt

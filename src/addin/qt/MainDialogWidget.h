@@ -76,8 +76,9 @@ public:
     // Picks a source: an export folder (`folder`) or an .mdb/.adp file; empty when cancelled.
     // Shows a file dialog unless replaced (tests).
     std::function<QString(bool folder)> pickSource;
-    // Opens a folder or a page with the desktop's opener unless replaced (tests).
-    std::function<void(const QString& path)> openPath;
+    // Opens a folder or a page with the desktop's opener unless replaced (tests); false when it
+    // could not (the dialog then says so, with the path).
+    std::function<bool(const QString& path)> openPath;
     // The host's path of a Windows path in the last run's output folder (UTF-8); others as
     // they are.
     std::string hostName(const std::string& windowsPath) const;
@@ -116,6 +117,7 @@ private:
     void buildMenus();
     void buildResultPage();
     void showResult();
+    void openResultPath(const QString& path);
     void layoutPage1();
     void pickAndOpen(bool folder);
     void loadCaptions();

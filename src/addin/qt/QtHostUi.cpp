@@ -22,6 +22,7 @@ MsgAnswer QtHostUi::message(const platform::ui::MessageBox& box) {
     if (answerer)
         if (auto a = answerer(box)) return *a;
     QMessageBox mb(owner_);
+    if (owner_) mb.setFont(owner_->font());  // the dialog's font size
     mb.setWindowTitle(fromCodePage(box.title.empty() ? "Portavex" : box.title));
     mb.setText(fromCodePage(box.text));
     switch (box.kind) {

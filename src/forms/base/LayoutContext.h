@@ -56,8 +56,10 @@ public:
     // The working copy's file name (the text after the last "\" of its Name).
     virtual std::string workingCopyFileName() = 0;
     // The name of field `index` (from 0) of a row source (SQL, saved query or table); "" when
-    // the source cannot be opened or has no such field.
-    virtual std::string sourceFieldName(const std::string& source, int index) = 0;
+    // the source cannot be opened or has no such field. `form` and `list` name the list whose
+    // row source it is, for the warning when the source cannot be read.
+    virtual std::string sourceFieldName(const std::string& source, int index, const std::string& form,
+                                        const std::string& list) = 0;
     // The VB control class (library.class) that the custom-control mapping gives an Access
     // ActiveX class, registering its library in `references`; "" when the class is not mapped.
     virtual std::string customControlType(const std::string& accessClass,

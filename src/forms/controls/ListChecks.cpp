@@ -57,7 +57,8 @@ bool IsDataCombo(LayoutContext& ctx, bool isListBox) {
 }
 
 std::string ListFieldName(LayoutContext& ctx, const std::string& rowSource, int index) {
-    std::string name = ctx.services.sourceFieldName(rowSource, index);
+    std::string name =
+        ctx.services.sourceFieldName(rowSource, index, ctx.state.CurrentFormName, controlName(ctx));
     if (name.empty()) {
         ctx.diag.warning(ctx.state.CurrentFormName, 0,
                          "list \"" + controlName(ctx) + "\": the row source \"" + rowSource +

@@ -168,9 +168,11 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
     if (grouped) (void)companionDb_->CommitTrans();
 }
 
-std::string RunLayoutServices::sourceFieldName(const std::string& source, int index) {
+std::string RunLayoutServices::sourceFieldName(const std::string& source, int index, const std::string& form,
+                                               const std::string& list) {
     if (!workDb_ || index < 0 || index > INT16_MAX) return {};
-    return engine::GetSourceFieldName(*workDb_, source, static_cast<std::int16_t>(index), diagnostics_);
+    return engine::GetSourceFieldName(*workDb_, source, static_cast<std::int16_t>(index), diagnostics_,
+                                      {form, "list \"" + list + "\": "});
 }
 
 std::string RunLayoutServices::buildSubformSQL(const engine::SubformLink& link) {

@@ -99,7 +99,8 @@ public:
     void clearFieldRows() override;
     void addFieldRows(const std::string& recordSource, const std::string& formName) override;
     std::string workingCopyFileName() override;
-    std::string sourceFieldName(const std::string& source, int index) override;
+    std::string sourceFieldName(const std::string& source, int index, const std::string& form,
+                                const std::string& list) override;
     std::string customControlType(const std::string& accessClass,
                                   engine::ObjectReferenceList& references) override;
     std::string buildSubformSQL(const engine::SubformLink& link) override;

@@ -135,6 +135,13 @@ TEST(Gui, OptionRulesAsClicks) {
     EXPECT_EQ(d->lstListboxType->currentRow(), 4);   // a first start: Microsoft ListView
     EXPECT_EQ(d->lstComboBoxType->currentRow(), 3);  // Microsoft Forms 2.0
     EXPECT_FALSE(d->model().SettingsChanged);
+    // Both type lists show every entry, one below the other.
+    for (QListWidget* l : {d->lstListboxType, d->lstComboBoxType})
+        EXPECT_LE(l->visualItemRect(l->item(l->count() - 1)).bottom(), l->viewport()->height())
+            << l->objectName().toStdString();
+    EXPECT_LE(d->lstListboxType->geometry().bottom(), d->lstComboBoxType->geometry().top());
+    // The menus have the dialog's font size.
+    EXPECT_EQ(d->mnu1->font().pointSize(), d->font().pointSize());
 
     // Each row: the click, then the states the widgets show.
     struct Row {
@@ -247,7 +254,9 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     QTest::keyClick(d->txtMDB, Qt::Key_Return);
     ASSERT_GT(d->lstForms->count(), 0);
     EXPECT_GT(d->lstReports->count(), 0);
-    EXPECT_TRUE(d->txtADOConnect->text().endsWith("Data Source=examples"));
+    // The database the converted project opens is the run's examples.mdb, as on the command line.
+    EXPECT_TRUE(d->txtADOConnect->text().endsWith("Data Source=examples.mdb"))
+        << d->txtADOConnect->text().toStdString();
 
     d->txtPath->clear();
     QTest::keyClicks(d->txtPath, QString::fromStdString(out.string()));
@@ -302,10 +311,21 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
         EXPECT_TRUE(result.contains(part)) << part << "\n" << result.toStdString();
     EXPECT_FALSE(result.contains("C:\\")) << result.toStdString();
     QStringList opened;
-    d->openPath = [&](const QString& path) { opened << path; };
+    d->openPath = [&](const QString& path) {
+        opened << path;
+        return true;
+    };
     click(d->cmdOpenOutput);
     click(d->cmdOpenAnalysis);
     ASSERT_EQ(opened.size(), 2);
+    // When the desktop cannot open it, the path is shown to open by hand.
+    d->ui().messages.clear();
+    d->openPath = [](const QString&) { return false; };
+    click(d->cmdOpenOutput);
+    ASSERT_EQ(d->ui().messages.size(), 1u);
+    EXPECT_NE(d->ui().messages[0].text.find("Cannot open " + out.string()), std::string::npos)
+        << d->ui().messages[0].text;
+    d->ui().messages.clear();
     EXPECT_EQ(opened[0].toStdString(), out.string());
     EXPECT_TRUE(opened[1].startsWith(QString::fromStdString((out / "analysis").string())))
         << opened[1].toStdString();
@@ -566,4 +586,140 @@ TEST(Gui, TheUpdateCheckRunsBesideTheWindowAndCancelEndsIt) {
     EXPECT_FALSE(check->progress()->isVisible());
     unsetenv("PORTAVEX_UPDATE_URL");
     ::close(server);
+}
+
+namespace {
+
+std::string bytesOf(const stdfs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What a run wrote into `folder`, file by file, for comparing two runs: the log without its
+// header (which names the run) and with the folder's path as "OUT", the analysis pages without
+// their run line.
+// `raw`: every byte as it is.
+std::map<std::string, std::string> runOutput(const stdfs::path& folder, bool raw = false) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : stdfs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        const std::string name = stdfs::relative(e.path(), folder).string();
+        std::string text = bytesOf(e.path());
+        if (raw) {
+        } else if (name == "portavex.log") {
+            // The header ends at the first blank line.
+            auto end = text.find("\n\n");
+            text = end == std::string::npos ? "" : text.substr(end + 2);
+            for (std::size_t at; (at = text.find(folder.string())) != std::string::npos;)
+                text.replace(at, folder.string().size(), "OUT");
+        } else if (name.rfind("analysis/", 0) == 0) {
+            auto at = text.find("<p>Conversion of ");
+            if (at != std::string::npos) text.erase(at, text.find('\n', at) - at);
+        }
+        files[name] = text;
+    }
+    return files;
+}
+
+}  // namespace
+
+// The window's run of the sample writes what `portavex convert examples` writes with the same
+// choices; then sportsadmin typed as the source, with the output folder left as it was, is
+// refused: the folder holds the sample's project.
+TEST(Gui, TheWindowConvertsAsTheCommandLineAndKeepsAnotherApplicationsProject) {
+    app();
+    stdfs::path base = freshFolder("same");
+    stdfs::path cliOut = base / "cli" / "Porta", guiOut = base / "gui" / "Porta";
+    const std::string sample = std::string(PV_SOURCE_DIR) + "/examples";
+    const std::string cmd = "PORTAVEX_HOME='" + (base / "cli-home").string() +
+                            "' '" PV_PORTAVEX_EXE "' convert '" + sample + "' --out '" + cliOut.string() +
+                            "' --quiet";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+    GuiHost host({base / "gui-home", "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    autoAnswer(d);
+    d->txtMDB->setFocus();
+    QTest::keyClicks(d->txtMDB, QString::fromStdString(sample));
+    QTest::keyClick(d->txtMDB, Qt::Key_Return);
+    ASSERT_GT(d->lstForms->count(), 0);
+    d->txtPath->clear();
+    QTest::keyClicks(d->txtPath, QString::fromStdString(guiOut.string()));
+    for (QPushButton* all : {d->cmdSelForms, d->cmdSelMods, d->cmdSelRpts})
+        QTest::mouseClick(all, Qt::LeftButton);
+    std::function<void()> allReports = [&] {
+        ReportsDialog* r = d->ui().reports();
+        if (!r->isVisible()) {
+            QTimer::singleShot(20, allReports);
+            return;
+        }
+        QTest::mouseClick(r->cmdSelForms, Qt::LeftButton);
+        QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+    };
+    QTimer::singleShot(20, allReports);
+    d->startTranslation();
+    ASSERT_EQ(d->tsMain->currentWidget(), d->grpResult);
+
+    // The connect string names the database the project opens.
+    ASSERT_TRUE(d->lastSession());
+    EXPECT_EQ(d->lastSession()->settings.AdoConnectString,
+              "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=examples.mdb");
+    const auto cli = runOutput(cliOut), gui = runOutput(guiOut);
+    std::vector<std::string> names, guiNames;
+    for (const auto& [n, _] : cli) names.push_back(n);
+    for (const auto& [n, _] : gui) guiNames.push_back(n);
+    EXPECT_EQ(guiNames, names);
+    for (const auto& [name, bytes] : cli) {
+        auto g = gui.find(name);
+        if (g == gui.end()) continue;
+        EXPECT_TRUE(g->second == bytes) << name << " differs";
+    }
+    EXPECT_NE(bytesOf(guiOut / "frmCustomers.frm").find("Data Source=examples.mdb"), std::string::npos);
+
+    // sportsadmin typed in, the output folder as it was: refused, nothing of the sample's
+    // project touched, the log included.
+    stdfs::path sports = stdfs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source";
+    if (!stdfs::exists(sports)) return;
+    const auto before = runOutput(guiOut, true);
+    d->tsMain->setCurrentIndex(0);
+    d->ui().messages.clear();
+    d->txtMDB->clear();
+    d->txtMDB->setFocus();
+    QTest::keyClicks(d->txtMDB, QString::fromStdString(sports.string()));
+    QTest::keyClick(d->txtMDB, Qt::Key_Return);
+    EXPECT_EQ(d->txtPath->text().toStdString(), guiOut.string());
+    for (QPushButton* all : {d->cmdSelForms, d->cmdSelMods, d->cmdSelRpts})
+        QTest::mouseClick(all, Qt::LeftButton);
+    d->startTranslation();
+    ASSERT_FALSE(d->ui().messages.empty());
+    EXPECT_EQ(
+        d->ui().messages.back().text.rfind(guiOut.string() + " holds the project examples.vbp; converting "
+                                                             "sportsadmin there would replace ",
+                                           0),
+        0u)
+        << d->ui().messages.back().text;
+    EXPECT_NE(d->tsMain->currentWidget(), d->grpResult);
+    EXPECT_TRUE(runOutput(guiOut, true) == before);
+}
+
+// The host hides the dialog: it stays loaded with what was chosen, and shows again as it was.
+TEST(Gui, HideFormKeepsTheDialogLoaded) {
+    app();
+    GuiHost host({freshFolder("hide-home"), "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    d->txtPath->setText("/tmp/kept");
+    EXPECT_TRUE(host.addin().FormDisplayed);
+    host.addin().HideForm();
+    EXPECT_FALSE(host.addin().FormDisplayed);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(d->loaded());
+    ASSERT_TRUE(host.clickAddinCommand());
+    EXPECT_EQ(host.dialog(), d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(host.addin().FormDisplayed);
+    EXPECT_EQ(d->txtPath->text(), "/tmp/kept");
 }
