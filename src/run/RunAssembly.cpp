@@ -1,6 +1,10 @@
 #include "run/RunAssembly.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/AddinInstallation.h"
 #include "engine/Session.h"
@@ -124,6 +128,12 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     }
     // Program start: the add-in folder's files, before the dialog model loads. The folder's lock
     // comes first, so two first runs never install into one folder at once.
+    // A folder this user may not write is named as such, before any of its databases is opened.
+    if (std::error_code ec; stdfs::is_directory(home, ec) && ::access(home.c_str(), W_OK | X_OK) != 0) {
+        const int e = errno;
+        return vb::makeError(vb::err::PermissionDenied, "the add-in folder " + home.string() +
+                                                            " cannot be written: " + std::strerror(e));
+    }
     auto lock = engine::AddinFolderLock::acquire(home.string(), setup.lockWaitMillis);
     if (!lock) return lock.error();
     a->lock_ = std::move(*lock);

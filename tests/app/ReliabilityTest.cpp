@@ -19,6 +19,53 @@ namespace {
 
 class Reliability : public pvtest::CommandTest {
 protected:
+    // Permissions bind only a user other than root: as root a run is made as "nobody". The
+    // test's own folder (and the build's) may sit where nobody cannot enter (a clone in a
+    // mode-700 home, TMPDIR such a folder), so nobody gets a folder made for it under /tmp, which
+    // then is dir_, with a copy of the program and a TMPDIR it can write. Returns the command's
+    // prefix, or why the run cannot be made (the test then skips saying so).
+    struct OtherUser {
+        std::string env;
+        std::string program = PV_PORTAVEX_EXE;
+        std::string why;  // not empty: cannot be made
+    };
+    OtherUser asOtherUser() {
+        OtherUser u;
+        if (::geteuid() != 0) return u;
+        if (std::system("command -v setpriv >/dev/null") != 0) return {"", "", "setpriv is missing"};
+        const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups env";
+        char base[] = "/tmp/pv_nobody_XXXXXX";
+        if (!::mkdtemp(base)) return {"", "", "cannot make a folder for nobody under /tmp"};
+        own_ = dir_;
+        dir_ = base;
+        fs::create_directories(dir_ / "home");
+        fs::create_directories(dir_ / "tmp");
+        fs::copy_file(PV_PORTAVEX_EXE, dir_ / "portavex");
+        u.program = (dir_ / "portavex").string();
+        u.env = asNobody + " TMPDIR=" + pvtest::quote((dir_ / "tmp").string());
+        fs::permissions(dir_, fs::perms::all);
+        for (const auto& e : fs::recursive_directory_iterator(dir_))
+            fs::permissions(e.path(), fs::perms::all);
+        if (std::system((asNobody + " " + pvtest::quote(u.program) + " --version >/dev/null 2>&1").c_str()) !=
+            0)
+            u.why = "nobody cannot run a copy of the program in /tmp (its libraries, or /tmp itself)";
+        return u;
+    }
+    // Opens everything under dir_ to the other user.
+    void openToOthers() {
+        for (const auto& e : fs::recursive_directory_iterator(dir_))
+            fs::permissions(e.path(),
+                            e.is_directory() ? fs::perms::all : fs::perms::owner_all | fs::perms::others_all);
+    }
+    void TearDown() override {
+        if (!own_.empty()) {
+            std::error_code ec;
+            fs::remove_all(dir_, ec);
+            dir_ = own_;
+        }
+        pvtest::CommandTest::TearDown();
+    }
+    fs::path own_;  // the test's folder while dir_ is the other user's
     // A copy of the fixture export to change.
     fs::path app() {
         fs::path a = dir_ / "app";
@@ -530,47 +577,48 @@ TEST_F(Reliability, NamesTakenFromTheSourceMakeAProjectVb6Loads) {
 }
 
 TEST_F(Reliability, AnObjectFolderThatCannotBeListedEndsTheRunNamingIt) {
-    // Permissions bind only a user other than root: as root the run is made as "nobody". The
-    // test's own folder (and the build's) may sit where nobody cannot enter (a clone in a mode-700
-    // home, TMPDIR such a folder): nobody then gets a folder made for it under /tmp with a copy
-    // of the program, the export, the add-in folder and a TMPDIR it can write.
-    const bool root = ::geteuid() == 0;
-    if (root && std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "setpriv missing";
-    const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups env";
-    const fs::path own = dir_;
-    std::string program = PV_PORTAVEX_EXE, env;
-    if (root) {
-        char base[] = "/tmp/pv_nobody_XXXXXX";
-        ASSERT_NE(::mkdtemp(base), nullptr) << "cannot make a folder for nobody under /tmp";
-        dir_ = base;
-        fs::create_directories(dir_ / "home");
-        fs::create_directories(dir_ / "tmp");
-        fs::copy_file(PV_PORTAVEX_EXE, dir_ / "portavex");
-        program = (dir_ / "portavex").string();
-        env = asNobody + " TMPDIR=" + pvtest::quote((dir_ / "tmp").string());
-    }
+    const OtherUser user = asOtherUser();
+    if (!user.why.empty()) GTEST_SKIP() << user.why;
     fs::path forms = app() / "forms";
     fs::permissions(dir_, fs::perms::all);
-    for (const auto& e : fs::recursive_directory_iterator(dir_))
-        fs::permissions(e.path(),
-                        e.is_directory() ? fs::perms::all : fs::perms::owner_all | fs::perms::others_all);
-    // What nobody cannot reach even so (/tmp closed to others, the program's libraries) is said.
-    if (root &&
-        std::system((asNobody + " " + pvtest::quote(program) + " --version >/dev/null 2>&1").c_str()) != 0) {
-        fs::remove_all(dir_);
-        dir_ = own;
-        GTEST_SKIP() << "nobody cannot run a copy of the program in /tmp (its libraries, or /tmp itself)";
-    }
+    openToOthers();
     fs::permissions(forms, fs::perms::none);
-    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"}, env, program);
+    RunResult r =
+        run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"}, user.env, user.program);
     fs::permissions(forms, fs::perms::owner_all);
-    if (root) {
-        fs::remove_all(dir_);
-        dir_ = own;
-    }
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_TRUE(contains(r.err, "cannot read the folder " + forms.string() + ": Permission denied")) << r.err;
     EXPECT_FALSE(contains(r.out, "Converted")) << r.out;
+}
+
+TEST_F(Reliability, AnAddinFolderOrLogDatabaseTheUserCannotWriteIsNamedSo) {
+    const OtherUser user = asOtherUser();
+    if (!user.why.empty()) GTEST_SKIP() << user.why;
+    app();
+    openToOthers();
+    const std::string out = (dir_ / "out").string();
+    // A first run fills the add-in folder.
+    RunResult first =
+        run({"convert", app().string(), "--out", out, "--yes", "--quiet"}, user.env, user.program);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const fs::path logDb = dir_ / "home" / "porta.mdb";
+    ASSERT_TRUE(fs::exists(logDb));
+    fs::permissions(logDb, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    RunResult ro = run({"convert", app().string(), "--out", out, "--yes", "--quiet"}, user.env, user.program);
+    EXPECT_EQ(ro.status, 1);
+    EXPECT_TRUE(contains(ro.err, "the log database " + logDb.string() + " is read-only")) << ro.err;
+    fs::permissions(logDb, fs::perms::all);
+    fs::permissions(dir_ / "home", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    RunResult folder =
+        run({"convert", app().string(), "--out", out, "--yes", "--quiet"}, user.env, user.program);
+    fs::permissions(dir_ / "home", fs::perms::all);
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_TRUE(contains(folder.err, "the add-in folder " + (dir_ / "home").string() +
+                                         " cannot be written: Permission denied"))
+        << folder.err;
+    EXPECT_FALSE(contains(folder.err, "journal")) << folder.err;
 }
 
 namespace {

@@ -131,6 +131,19 @@ TEST_F(Robustness, RefusalsBeforeTheOutputFolderIsSetUpWriteNoLog) {
     fs::permissions(dir_ / "ro", fs::perms::owner_all);
 }
 
+TEST_F(Robustness, AChosenFormWhoseFileCannotBeReadIsNamedSo) {
+    fs::copy(examples(), dir_ / "ex", fs::copy_options::recursive);
+    const fs::path form = dir_ / "ex" / "forms" / "frmCustomers.bas";
+    const std::string text = readFile(form);
+    std::ofstream(form, std::ios::binary | std::ios::trunc) << text.substr(0, 3000);
+    RunResult r = run({"convert", (dir_ / "ex").string(), "--out", (dir_ / "out").string(), "--yes",
+                       "--forms", "frmCustomers"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "frmCustomers.bas")) << r.err;  // the reader's reason first
+    EXPECT_TRUE(contains(r.err, "the form frmCustomers cannot be read (see above)")) << r.err;
+    EXPECT_FALSE(contains(r.err, "holds no form")) << r.err;
+}
+
 TEST_F(Robustness, ALinkInTheOutputFolderIsNamedAsALink) {
     fs::create_directories(dir_ / "out");
     fs::create_directories(dir_ / "elsewhere");
