@@ -522,6 +522,27 @@ TEST_F(Reliability, TheSummaryNamesEveryObjectLeftOutWithItsReason) {
     EXPECT_FALSE(contains(r.out, "Attri (1 place)")) << r.out;
 }
 
+TEST_F(Reliability, FilesOfEveryKindLeftFromAnEarlierRunAreListed) {
+    const std::string out = (dir_ / "out").string();
+    RunResult first = run({"convert", app().string(), "--out", out, "--yes", "--quiet"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    for (const char* f : {"Orders.frm", "Sales.dsr", "Sales.dsx", "My Module.bas"})
+        ASSERT_TRUE(fs::exists(dir_ / "out" / f)) << f;
+    // The next run cannot read the form, the report or the module: their old files stay, named.
+    for (const char* f : {"forms/Orders.bas", "reports/Sales.bas"})
+        std::ofstream(app() / f, std::ios::binary | std::ios::trunc) << "Version =20\r\nBegin Form\r\n";
+    std::ofstream(app() / "modules" / "My Module.bas", std::ios::binary | std::ios::trunc)
+        << "Public Sub S()\r\n";
+    RunResult again = run({"convert", app().string(), "--out", out, "--yes"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    for (const char* f : {"Orders.frm", "Sales.dsr", "Sales.dsx", "My Module.bas"}) {
+        EXPECT_TRUE(contains(again.out, std::string(" ") + f)) << f << "\n" << again.out;
+        EXPECT_TRUE(fs::exists(dir_ / "out" / f)) << f;
+    }
+    EXPECT_TRUE(contains(again.out, "left from an earlier run (not converted this time, kept):"))
+        << again.out;
+}
+
 TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
     fs::path mdb = fs::path(PV_CORPUS_DIR) / "strings" / "Strings.mdb";
     PV_NEED_CORPUS(mdb);
