@@ -118,7 +118,8 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
                     " must be compiled in VB6 before its repeaters show rows");
     for (const auto& page : AnalysisPages(in)) o.push_back("  analysis: " + page.string());
     if (in.replacedCharacters > 0)
-        o.push_back("  " + run::ReplacedCharactersLine(in.replacedCharacters, in.codePage));
+        o.push_back("  " +
+                    run::ReplacedCharactersLine(in.replacedCharacters, in.codePage, in.replacedKeptBy));
     o.push_back("  diagnostics: " + std::to_string(in.diagnostics) + ", in " +
                 (in.outputHost / "portavex.log").string());
     return o;

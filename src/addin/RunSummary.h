@@ -33,6 +33,7 @@ struct RunSummaryInput {
     std::size_t diagnostics = 0;
     std::size_t replacedCharacters = 0;  // characters the code page lacked, written as "?"
     std::string codePage;                // the run's code page, for that line
+    std::string replacedKeptBy;          // "1251 would keep 120 of these", or empty
 };
 
 // The summary's lines (UTF-8, no line ends), starting with "Converted <db> into <folder>".

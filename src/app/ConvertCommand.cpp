@@ -284,20 +284,26 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
         const std::vector<std::string>& names;
         bool given;
         const char* kind;
+        int objectType;
     };
-    for (Choice c : {Choice{dlg.lstForms, args_.forms, args_.formsGiven, "form"},
-                     Choice{dlg.lstReports, args_.reports, args_.reportsGiven, "report"},
-                     Choice{dlg.lstModules, args_.modules, args_.modulesGiven, "module"}}) {
+    namespace obj = platform::access::obj;
+    for (Choice c : {Choice{dlg.lstForms, args_.forms, args_.formsGiven, "form", obj::Form},
+                     Choice{dlg.lstReports, args_.reports, args_.reportsGiven, "report", obj::Report},
+                     Choice{dlg.lstModules, args_.modules, args_.modulesGiven, "module", obj::Module}}) {
         if (!c.given) {
             c.list.selectAll();
             continue;
         }
         for (const auto& n : c.names) {
             auto bytes = fs().codePage().fromUtf8(n);
+            const std::string name = bytes ? *bytes : n;
+            if (c.list.select(name)) continue;
+            // An object the source holds but whose file could not be read: its reason was told.
+            for (const auto& p : assembly_->app()->problems())
+                if (p.skipped && p.objectType == c.objectType && vb::equalsNoCase(p.name, name))
+                    throw Failure{std::string("the ") + c.kind + " " + n + " cannot be read (see above)"};
             // A name the source does not hold is a wrong argument, as an unknown analysis page.
-            if (!c.list.select(bytes ? *bytes : n))
-                throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n + "\"", false,
-                              2};
+            throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n + "\"", false, 2};
         }
     }
 }
@@ -306,6 +312,7 @@ std::vector<std::string> Converter::summary(const engine::ConversionSession& s) 
     addin::RunSummaryInput in{&s, assembly_->app().get(), &fs(), outHost_, sink_.size()};
     in.replacedCharacters = assembly_->replacedCharacters();
     in.codePage = args_.codepage;
+    in.replacedKeptBy = assembly_->replacedKeptBy();
     return addin::RunSummary(in);
 }
 
@@ -368,7 +375,8 @@ int Converter::run() {
         for (const auto& d : sink_.items())
             if (d.severity == vb::Severity::Error && ++shown <= 10)
                 std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
-        if (f.logged) {
+        // Before the output folder is set up there is no folder to write the log in.
+        if (f.logged && logFs_) {
             if (auto st = writeLog(); !st)
                 std::cerr << "portavex: cannot write the log: " << st.error().description << "\n";
         } else if (madeOutputFolder_) {
@@ -388,6 +396,7 @@ int Converter::convert() {
     setup.exportDir = args_.exportDir;
     setup.dbName = args_.dbName;
     setup.codePage = args_.codepage;
+    setup.codePageNamed = args_.isGiven("--codepage");
     setup.outputHost = outHost_;
     setup.outputFolder = outWin_;
     setup.project = args_.project;

@@ -1,5 +1,7 @@
 #include "engine/CompanionDatabases.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -47,6 +49,11 @@ void NoteLogDbFailure(ConversionSession& session, const std::string& why, int er
     }
     if (errorNumber == platform::dao::errc::DiskFull) {
         session.run.FailureCause = NoSpaceUnderAddinFolder(folder);
+        return;
+    }
+    // A file this user may not write says so, not what the database engine guesses at.
+    if (std::error_code ec; std::filesystem::is_regular_file(file, ec) && ::access(file.c_str(), W_OK) != 0) {
+        session.run.FailureCause = "the log database " + file + " is read-only";
         return;
     }
     // Deleting the file loses its contents: advised only when the file is damaged indeed.

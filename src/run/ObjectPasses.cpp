@@ -273,11 +273,37 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
     for (const auto& p : s.AccessApp->problems())
         if (p.skipped && p.objectType == platform::access::obj::Form)
             vbNames.push_back(FormVbNameBase(p.name));
-    for (const auto& id : vbNames)
-        for (const char* ext : {".frm", ".frx"}) {
-            const std::string f = s.options.OutputFolder + id + ext;
-            if (!s.fs->writtenByRun(f) && s.fs->exists(f)) s.run.LeftFromEarlierRun.push_back(f);
-        }
+    auto listLeft = [&](const std::vector<std::string>& ids, std::initializer_list<const char*> exts) {
+        for (const auto& id : ids)
+            for (const char* ext : exts) {
+                const std::string f = s.options.OutputFolder + id + ext;
+                if (!s.fs->writtenByRun(f) && s.fs->exists(f)) s.run.LeftFromEarlierRun.push_back(f);
+            }
+    };
+    listLeft(vbNames, {".frm", ".frx"});
+    // Reports and modules the same way, under the names the run gives them.
+    std::vector<std::string> reports, modules;
+    for (int i = 1; i <= upperBound(s.ReportList); ++i) {
+        const std::string& name = s.ReportList[static_cast<std::size_t>(i)];
+        const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
+        if (!added.count(vb::LCase(s.options.OutputFolder + id + ".dsr"))) reports.push_back(id);
+    }
+    // A module's file takes its name as it stands ("My Module.bas"), or as an identifier.
+    auto addModule = [&](const std::string& name) {
+        for (const std::string& id : {name, MakeIdentifier(name)})
+            if (std::find(modules.begin(), modules.end(), id) == modules.end() &&
+                !added.count(vb::LCase(s.options.OutputFolder + id + ".bas")) &&
+                !added.count(vb::LCase(s.options.OutputFolder + id + ".cls")))
+                modules.push_back(id);
+    };
+    for (int i = 1; i <= upperBound(s.ModuleList); ++i) addModule(s.ModuleList[static_cast<std::size_t>(i)]);
+    for (const auto& p : s.AccessApp->problems()) {
+        if (!p.skipped) continue;
+        if (p.objectType == platform::access::obj::Report) reports.push_back(MakeIdentifier(p.name));
+        if (p.objectType == platform::access::obj::Module) addModule(p.name);
+    }
+    listLeft(reports, {".dsr", ".dsx"});
+    listLeft(modules, {".bas", ".cls"});
 }
 
 namespace {

@@ -1,6 +1,10 @@
 #include "run/RunAssembly.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/AddinInstallation.h"
 #include "engine/Session.h"
@@ -37,26 +41,41 @@ unsigned codePointOf(std::string_view ch) {
 
 }  // namespace
 
-std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage) {
-    std::vector<std::string> characters;
-    for (const auto& l : app.lostText())
-        for (const auto& p : l.places) characters.push_back(p.character);
-    auto suggestion = platform::fs::CodePage::holding(characters);
-    if (!suggestion) return "";
-    // The code page itself is wrong: each file named (the first ten), with the one that holds the text.
+std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage, bool named) {
+    const auto& lost = app.lostText();
+    if (lost.empty() || named) return "";
+    // The whole outcomes are compared: another page is named only when it keeps more of the
+    // text than this one does, not merely more of what this one lacks.
+    const auto all = app.textCharacters();
     platform::fs::CodePage cp(codePage);
+    auto best = platform::fs::CodePage::keepingMost(all);
+    if (!best || best->kept <= cp.keeps(all)) return "";
     std::string message;
     constexpr std::size_t kNamed = 10;
-    const auto& lost = app.lostText();
     for (std::size_t i = 0; i < lost.size() && i < kNamed; ++i) {
         if (!message.empty()) message += "\n";
-        message += std::to_string(lost[i].places.size()) + " characters of " +
-                   stdfs::path(lost[i].file).filename().string() + " are not in code page " + cp.shortName() +
-                   "; the text is " + suggestion->script + ": use --codepage " +
-                   std::to_string(suggestion->windowsCodePage);
+        const std::size_t n = lost[i].places.size();
+        message += std::to_string(n) + (n == 1 ? " character of " : " characters of ") +
+                   stdfs::path(lost[i].file).filename().string() + (n == 1 ? " is" : " are") +
+                   " not in code page " + cp.shortName() + "; the text is " + best->script +
+                   ": use --codepage " + std::to_string(best->windowsCodePage);
     }
     if (lost.size() > kNamed) message += "\nand " + std::to_string(lost.size() - kNamed) + " more files";
     return message;
+}
+
+std::string ReplacedKeptBy(const platform::access::AccessApp& app) {
+    platform::fs::CodePage::CharacterCounts replaced;
+    std::size_t count = 0;
+    for (const auto& l : app.lostText())
+        for (const auto& p : l.places) {
+            ++replaced[p.character];
+            ++count;
+        }
+    auto best = platform::fs::CodePage::keepingMost(replaced);
+    if (!best) return "";
+    if (count == 1) return std::to_string(best->windowsCodePage) + " would keep it";
+    return std::to_string(best->windowsCodePage) + " would keep " + std::to_string(best->kept) + " of these";
 }
 
 std::size_t ReportReplacedCharacters(const platform::access::AccessApp& app, const std::string& codePage,
@@ -75,9 +94,11 @@ std::size_t ReportReplacedCharacters(const platform::access::AccessApp& app, con
     return n;
 }
 
-std::string ReplacedCharactersLine(std::size_t count, const std::string& codePage) {
-    return std::to_string(count) + " characters are not in code page " +
-           platform::fs::CodePage(codePage).shortName() + " and were written as \"?\" (see portavex.log)";
+std::string ReplacedCharactersLine(std::size_t count, const std::string& codePage,
+                                   const std::string& keptBy) {
+    return std::to_string(count) + (count == 1 ? " character is" : " characters are") + " not in code page " +
+           platform::fs::CodePage(codePage).shortName() + (count == 1 ? " and was" : " and were") +
+           " written as \"?\"" + (keptBy.empty() ? "" : "; " + keptBy) + " (see portavex.log)";
 }
 
 vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& setup,
@@ -108,6 +129,12 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     }
     // Program start: the add-in folder's files, before the dialog model loads. The folder's lock
     // comes first, so two first runs never install into one folder at once.
+    // A folder this user may not write is named as such, before any of its databases is opened.
+    if (std::error_code ec; stdfs::is_directory(home, ec) && ::access(home.c_str(), W_OK | X_OK) != 0) {
+        const int e = errno;
+        return vb::makeError(vb::err::PermissionDenied, "the add-in folder " + home.string() +
+                                                            " cannot be written: " + std::strerror(e));
+    }
     auto lock = engine::AddinFolderLock::acquire(home.string(), setup.lockWaitMillis);
     if (!lock) return lock.error();
     a->lock_ = std::move(*lock);
@@ -138,9 +165,10 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     }
     a->app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
     const auto& app = *a->app_;
-    if (std::string lost = LostTextMessage(app, setup.codePage); !lost.empty())
+    if (std::string lost = LostTextMessage(app, setup.codePage, setup.codePageNamed); !lost.empty())
         return vb::makeError(kWrongCodePageError, lost);
     a->replacedCharacters_ = ReportReplacedCharacters(app, setup.codePage, sink);
+    a->replacedKeptBy_ = ReplacedKeptBy(app);
     stdfs::path folder = !app.mdbPath().empty() ? stdfs::absolute(app.mdbPath()).parent_path()
                                                 : stdfs::absolute(app.exportFolder()).parent_path();
     if (auto st = fs.addMount({kSourceRoot, folder, true}); !st)

@@ -47,6 +47,7 @@ struct RunSetup {
     std::string exportDir;  // export folder of an .mdb, optional
     std::string dbName;     // database name of an export folder, optional
     std::string codePage = "WINDOWS-1252";
+    bool codePageNamed = false;        // the user chose the code page: text it lacks becomes "?"
     std::filesystem::path outputHost;  // the output folder; created and writable beforehand
     std::string outputFolder;          // its Windows path, ending in "\"
     std::filesystem::path addinHome;   // empty: FileSystem::defaultAddinHome()
@@ -56,19 +57,25 @@ struct RunSetup {
 };
 
 // Text the code page lacks ends the run only when the code page itself is wrong: when another
-// single-byte Windows code page holds at least 90 % of those characters (one per place), one line
-// per file (the first ten), "71924 characters of modStrings.bas are not in code page 1252; the
-// text is Cyrillic: use --codepage 1251"; otherwise empty.
-std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage);
+// single-byte Windows code page keeps more characters of the whole text than this one does, and
+// the user did not name this one (`named`). One line per file (the first ten), "71924 characters
+// of modStrings.bas are not in code page 1252; the text is Cyrillic: use --codepage 1251";
+// otherwise empty.
+std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage,
+                            bool named = false);
 // The error number assemble() ends with for that message; nothing has been written then.
 inline constexpr int kWrongCodePageError = vb::err::InvalidProcedureCall;
 // Otherwise each place is a warning with file and line ("\"▲\" (U+25B2) is not in code page
 // 1252; written as \"?\""); returns how many.
 std::size_t ReportReplacedCharacters(const platform::access::AccessApp& app, const std::string& codePage,
                                      vb::DiagnosticSink& sink);
-// The summary's line: "3 characters are not in code page 1252 and were written as "?" (see
-// portavex.log)".
-std::string ReplacedCharactersLine(std::size_t count, const std::string& codePage);
+// Of the characters written as "?", the page that would have kept most of them: "1251 would keep
+// 120 of these" ("1253 would keep it" for one); empty when no page holds any.
+std::string ReplacedKeptBy(const platform::access::AccessApp& app);
+// The summary's line: "3 characters are not in code page 1252 and were written as "?"; 1251 would
+// keep 2 of these (see portavex.log)", the second part when `keptBy` is not empty.
+std::string ReplacedCharactersLine(std::size_t count, const std::string& codePage,
+                                   const std::string& keptBy = "");
 
 class RunAssembly {
 public:
@@ -87,6 +94,8 @@ public:
     const std::filesystem::path& addinHome() const { return addinHome_; }
     // Characters of the source the code page lacks, written as "?" (each place reported).
     std::size_t replacedCharacters() const { return replacedCharacters_; }
+    // ReplacedKeptBy of the source: the page that would have kept most of them, or empty.
+    const std::string& replacedKeptBy() const { return replacedKeptBy_; }
 
     // Gives the session the file system, the host UI, the diagnostics sink, the add-in folder and
     // the VB6 environment.
@@ -110,6 +119,7 @@ private:
     std::string sourcePath_;
     std::filesystem::path addinHome_;
     std::size_t replacedCharacters_ = 0;
+    std::string replacedKeptBy_;
 };
 
 }  // namespace run

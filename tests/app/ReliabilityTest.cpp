@@ -20,6 +20,53 @@ namespace {
 
 class Reliability : public pvtest::CommandTest {
 protected:
+    // Permissions bind only a user other than root: as root a run is made as "nobody". The
+    // test's own folder (and the build's) may sit where nobody cannot enter (a clone in a
+    // mode-700 home, TMPDIR such a folder), so nobody gets a folder made for it under /tmp, which
+    // then is dir_, with a copy of the program and a TMPDIR it can write. Returns the command's
+    // prefix, or why the run cannot be made (the test then skips saying so).
+    struct OtherUser {
+        std::string env;
+        std::string program = PV_PORTAVEX_EXE;
+        std::string why;  // not empty: cannot be made
+    };
+    OtherUser asOtherUser() {
+        OtherUser u;
+        if (::geteuid() != 0) return u;
+        if (std::system("command -v setpriv >/dev/null") != 0) return {"", "", "setpriv is missing"};
+        const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups env";
+        char base[] = "/tmp/pv_nobody_XXXXXX";
+        if (!::mkdtemp(base)) return {"", "", "cannot make a folder for nobody under /tmp"};
+        own_ = dir_;
+        dir_ = base;
+        fs::create_directories(dir_ / "home");
+        fs::create_directories(dir_ / "tmp");
+        fs::copy_file(PV_PORTAVEX_EXE, dir_ / "portavex");
+        u.program = (dir_ / "portavex").string();
+        u.env = asNobody + " TMPDIR=" + pvtest::quote((dir_ / "tmp").string());
+        fs::permissions(dir_, fs::perms::all);
+        for (const auto& e : fs::recursive_directory_iterator(dir_))
+            fs::permissions(e.path(), fs::perms::all);
+        if (std::system((asNobody + " " + pvtest::quote(u.program) + " --version >/dev/null 2>&1").c_str()) !=
+            0)
+            u.why = "nobody cannot run a copy of the program in /tmp (its libraries, or /tmp itself)";
+        return u;
+    }
+    // Opens everything under dir_ to the other user.
+    void openToOthers() {
+        for (const auto& e : fs::recursive_directory_iterator(dir_))
+            fs::permissions(e.path(),
+                            e.is_directory() ? fs::perms::all : fs::perms::owner_all | fs::perms::others_all);
+    }
+    void TearDown() override {
+        if (!own_.empty()) {
+            std::error_code ec;
+            fs::remove_all(dir_, ec);
+            dir_ = own_;
+        }
+        pvtest::CommandTest::TearDown();
+    }
+    fs::path own_;  // the test's folder while dir_ is the other user's
     // A copy of the fixture export to change.
     fs::path app() {
         fs::path a = dir_ / "app";
@@ -40,6 +87,7 @@ TEST_F(Reliability, CodePagesThatCannotHoldTheTextAreRefusedBeforeAnythingIsWrit
         {"UTF-16", "is a multibyte code page"},
         {"UTF-8", "is a multibyte code page"},
         {"CP932", "is a multibyte code page"},
+        {"65001", "code page 65001 is UTF-8, a multibyte code page"},
         {"EBCDIC-US", "does not hold ASCII as single bytes"},
     };
     for (const Case& c : cases) {
@@ -71,6 +119,78 @@ TEST_F(Reliability, TextTheCodePageLacksEndsTheRunNamingTheCodePageThatHoldsIt) 
                         "--codepage", "1251"});
     ASSERT_EQ(ok.status, 0) << ok.err;
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "basRu.bas"), "\"\xCF\xF0\xE8\xE2\xE5\xF2\""));
+}
+
+TEST_F(Reliability, ACodePageIsRefusedOnlyWhenAnotherKeepsMoreOfTheWholeText) {
+    // Each run weighs what each page keeps of the whole text, not only of what the chosen page
+    // lacks; a page the user names is honoured, and the summary names the page that would have
+    // kept most of the "?".
+    const std::string western =
+        "MsgBox \"Caf\xC3\xA9 cr\xC3\xA8me \xC3\xBCber\"\r\n    ' Resistance (\xCE\xA9)";
+    std::string russian = "MsgBox \"";
+    for (int i = 0; i < 120; ++i) russian += "\xD0\x96";
+    russian += "\"\r\n    ' ";
+    for (int i = 0; i < 7; ++i) russian += "\xE2\x86\x91\xE2\x86\x93";  // arrows: in no page
+    struct Case {
+        const std::string* text;
+        const char* codepage;  // nullptr: not named
+        int status;
+        const char* said;  // on stdout when 0, else on stderr
+    };
+    const Case cases[] = {
+        {&western, nullptr, 0,
+         "1 character is not in code page 1252 and was written as \"?\"; 1253 would keep it (see "
+         "portavex.log)"},
+        {&western, "1253", 0,
+         "3 characters are not in code page 1253 and were written as \"?\"; 1252 would keep 3 of these"},
+        {&western, "1252", 0, "1 character is not in code page 1252"},
+        {&russian, nullptr, 1,
+         "134 characters of basCp.bas are not in code page 1252; the text is Cyrillic: use --codepage 1251"},
+        {&russian, "1252", 0,
+         "134 characters are not in code page 1252 and were written as \"?\"; 1251 would keep 120 of these"},
+        {&russian, "1251", 0, "14 characters are not in code page 1251 and were written as \"?\" (see"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.text + " " + (c.codepage ? c.codepage : "-"));
+        std::ofstream(app() / "modules" / "basCp.bas", std::ios::binary)
+            << "\xEF\xBB\xBFOption Compare Database\r\nPublic Sub Z()\r\n    " + *c.text + "\r\nEnd Sub\r\n";
+        const std::string out = (dir_ / ("out" + std::to_string(n++))).string();
+        std::vector<std::string> args{"convert", app().string(), "--out", out, "--yes"};
+        if (c.codepage) args.insert(args.end(), {"--codepage", c.codepage});
+        RunResult r = run(args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_TRUE(contains(c.status == 0 ? r.out : r.err, c.said)) << r.out << r.err;
+        EXPECT_EQ(fs::exists(fs::path(out) / "basCp.bas"), c.status == 0);
+    }
+}
+
+TEST_F(Reliability, NamesTheCodePageCannotSpellBecomeNamesOfTheirOwnNeverQuestionMarks) {
+    // A Cyrillic folder under 1252 gives a neutral database and project name; two Chinese module
+    // names stay two modules, spelled by their code points, each logged with its U+ numbers.
+    const fs::path folder = dir_ / "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB4\xD0\xB0\xD0\xB6\xD0\xB8";  // Продажи
+    fs::copy(fixture(), folder, fs::copy_options::recursive);
+    const std::string module = readFile(folder / "modules" / "My Module.bas");
+    std::ofstream(folder / "modules" / "\xE6\xA8\xA1\xE5\x9D\x97.bas", std::ios::binary) << module;  // 模块
+    std::ofstream(folder / "modules" / "\xE6\xA8\xA1\xE5\x9E\x8B.bas", std::ios::binary) << module;  // 模型
+    const fs::path out = dir_ / "out";
+    RunResult r = run({"convert", folder.string(), "--out", out.string(), "--yes"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(out / "Database.vbp")) << r.out;
+    for (const auto& e : fs::directory_iterator(out))
+        EXPECT_EQ(e.path().filename().string().find('?'), std::string::npos) << e.path();
+    EXPECT_TRUE(fs::exists(out / "U6A21U5757.bas"));
+    EXPECT_TRUE(fs::exists(out / "U6A21U578B.bas"));
+    EXPECT_TRUE(contains(readFile(out / "U6A21U578B.bas"), "Attribute VB_Name = \"U6A21U578B\""));
+    EXPECT_FALSE(contains(r.out, "was read already")) << r.out;
+    const std::string log = readFile(out / "portavex.log");
+    EXPECT_TRUE(contains(log,
+                         "cannot be spelled in code page 1252 or cannot stand in a Windows file name; the "
+                         "project and database are named \"Database\""))
+        << log;
+    EXPECT_TRUE(contains(log, "cannot be spelled in code page 1252 (U+6A21, U+578B); read as \"U6A21U578B\""))
+        << log;
+    EXPECT_FALSE(contains(readFile(out / "PortaConversionCode.bas"), "?.mdb"));
 }
 
 TEST_F(Reliability, CharactersNoCodePageHoldsAreWrittenAsQuestionMarksEachPlaceLogged) {
@@ -379,14 +499,49 @@ TEST_F(Reliability, TheSummaryNamesEveryObjectLeftOutWithItsReason) {
     std::ofstream(app() / "modules" / "basCut.bas", std::ios::binary)
         << "Option Explicit\r\nPublic Function F() As Long\r\n    F = 1\r\n";
     std::ofstream(app() / "modules" / "basEmpty.bas", std::ios::binary) << "";
+    // A damaged last End line is no file cut short; a class cut inside its header is.
+    std::ofstream(app() / "modules" / "basEnd.bas", std::ios::binary)
+        << "Option Explicit\r\nPublic Function F() As Long\r\n    F = 1\r\nEnd Functi\r\n";
+    const std::string header = "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\n";
+    std::ofstream(app() / "modules" / "clsCut.cls", std::ios::binary)
+        << header + "Attribute VB_Name = \"clsCut\"\r\nAttri";
+    std::ofstream(app() / "modules" / "clsHead.cls", std::ios::binary)
+        << "VERSION 1.0 CLASS\r\nBEGIN\r\n  Multi";
     RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* line : {"form \"Binary\": not an export text file (binary data) (Binary.bas:1)",
-                             "module \"basCut\": the file ends inside the procedure of line 2 (cut short); "
-                             "module left out (basCut.bas:2)",
-                             "module \"basEmpty\": empty file (basEmpty.bas:1)"})
+    for (const char* line :
+         {"form \"Binary\": not an export text file (binary data) (Binary.bas:1)",
+          "module \"basCut\": the file ends inside the procedure of line 2 (cut short); "
+          "module left out (basCut.bas:2)",
+          "module \"basEmpty\": empty file (basEmpty.bas:1)",
+          "module \"basEnd\": no End Function for the Function of line 2; module left out",
+          "module \"clsCut\": the file ends inside the Attribute line of line 6 (cut short)",
+          "module \"clsHead\": the file ends inside the class header of line 1 (cut short)"})
         EXPECT_TRUE(contains(r.out, line)) << line << "\n" << r.out;
-    EXPECT_FALSE(fs::exists(dir_ / "out" / "basCut.bas"));
+    for (const char* file : {"basCut.bas", "basEnd.bas", "clsCut.cls", "clsHead.cls"})
+        EXPECT_FALSE(fs::exists(dir_ / "out" / file)) << file;
+    EXPECT_FALSE(contains(r.out, "Attri (1 place)")) << r.out;
+}
+
+TEST_F(Reliability, FilesOfEveryKindLeftFromAnEarlierRunAreListed) {
+    const std::string out = (dir_ / "out").string();
+    RunResult first = run({"convert", app().string(), "--out", out, "--yes", "--quiet"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    for (const char* f : {"Orders.frm", "Sales.dsr", "Sales.dsx", "My Module.bas"})
+        ASSERT_TRUE(fs::exists(dir_ / "out" / f)) << f;
+    // The next run cannot read the form, the report or the module: their old files stay, named.
+    for (const char* f : {"forms/Orders.bas", "reports/Sales.bas"})
+        std::ofstream(app() / f, std::ios::binary | std::ios::trunc) << "Version =20\r\nBegin Form\r\n";
+    std::ofstream(app() / "modules" / "My Module.bas", std::ios::binary | std::ios::trunc)
+        << "Public Sub S()\r\n";
+    RunResult again = run({"convert", app().string(), "--out", out, "--yes"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    for (const char* f : {"Orders.frm", "Sales.dsr", "Sales.dsx", "My Module.bas"}) {
+        EXPECT_TRUE(contains(again.out, std::string(" ") + f)) << f << "\n" << again.out;
+        EXPECT_TRUE(fs::exists(dir_ / "out" / f)) << f;
+    }
+    EXPECT_TRUE(contains(again.out, "left from an earlier run (not converted this time, kept):"))
+        << again.out;
 }
 
 TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
@@ -444,21 +599,48 @@ TEST_F(Reliability, NamesTakenFromTheSourceMakeAProjectVb6Loads) {
 }
 
 TEST_F(Reliability, AnObjectFolderThatCannotBeListedEndsTheRunNamingIt) {
-    // Permissions bind only a user other than root: as root the run is made as "nobody".
-    const bool root = ::geteuid() == 0;
-    if (root && std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "setpriv missing";
+    const OtherUser user = asOtherUser();
+    if (!user.why.empty()) GTEST_SKIP() << user.why;
     fs::path forms = app() / "forms";
     fs::permissions(dir_, fs::perms::all);
-    for (const auto& e : fs::recursive_directory_iterator(dir_))
-        fs::permissions(e.path(),
-                        e.is_directory() ? fs::perms::all : fs::perms::owner_all | fs::perms::others_read);
+    openToOthers();
     fs::permissions(forms, fs::perms::none);
-    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"},
-                      root ? "setpriv --reuid=65534 --regid=65534 --clear-groups env" : "");
+    RunResult r =
+        run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"}, user.env, user.program);
     fs::permissions(forms, fs::perms::owner_all);
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_TRUE(contains(r.err, "cannot read the folder " + forms.string() + ": Permission denied")) << r.err;
     EXPECT_FALSE(contains(r.out, "Converted")) << r.out;
+}
+
+TEST_F(Reliability, AnAddinFolderOrLogDatabaseTheUserCannotWriteIsNamedSo) {
+    const OtherUser user = asOtherUser();
+    if (!user.why.empty()) GTEST_SKIP() << user.why;
+    app();
+    openToOthers();
+    const std::string out = (dir_ / "out").string();
+    // A first run fills the add-in folder.
+    RunResult first =
+        run({"convert", app().string(), "--out", out, "--yes", "--quiet"}, user.env, user.program);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const fs::path logDb = dir_ / "home" / "porta.mdb";
+    ASSERT_TRUE(fs::exists(logDb));
+    fs::permissions(logDb, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    RunResult ro = run({"convert", app().string(), "--out", out, "--yes", "--quiet"}, user.env, user.program);
+    EXPECT_EQ(ro.status, 1);
+    EXPECT_TRUE(contains(ro.err, "the log database " + logDb.string() + " is read-only")) << ro.err;
+    fs::permissions(logDb, fs::perms::all);
+    fs::permissions(dir_ / "home", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    RunResult folder =
+        run({"convert", app().string(), "--out", out, "--yes", "--quiet"}, user.env, user.program);
+    fs::permissions(dir_ / "home", fs::perms::all);
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_TRUE(contains(folder.err, "the add-in folder " + (dir_ / "home").string() +
+                                         " cannot be written: Permission denied"))
+        << folder.err;
+    EXPECT_FALSE(contains(folder.err, "journal")) << folder.err;
 }
 
 namespace {

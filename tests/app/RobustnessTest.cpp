@@ -101,6 +101,49 @@ TEST_F(Robustness, OptionValuesThatCannotBeUsedAreRefusedByName) {
     }
 }
 
+TEST_F(Robustness, RefusalsBeforeTheOutputFolderIsSetUpWriteNoLog) {
+    // No output folder to write the log in: the reason alone, with no word about the log.
+    fs::create_directories(dir_ / "ro");
+    fs::permissions(dir_ / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    std::ofstream(dir_ / "afile") << "x";
+    const std::string out = (dir_ / "out").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+        bool asUser;  // permissions bind only a user other than root
+    };
+    const Case cases[] = {
+        {{"convert", "/nonexistent", "--out", out, "--yes"}, "/nonexistent", false},
+        {{"convert", "", "--out", out, "--yes"}, "", false},
+        {{"convert", examples(), "--out", (dir_ / "afile").string(), "--yes"}, "afile", false},
+        {{"convert", examples(), "--out", examples(), "--yes"}, "examples", false},
+        {{"convert", examples(), "--out", (dir_ / "home").string(), "--yes"}, "home", false},
+        {{"convert", examples(), "--out", (dir_ / "ro").string(), "--yes"}, "ro", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args[3]);
+        if (c.asUser && ::geteuid() == 0) continue;
+        RunResult r = run(c.args);
+        EXPECT_NE(r.status, 0);
+        EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+        EXPECT_FALSE(contains(r.err, "cannot write the log")) << r.err;
+    }
+    fs::permissions(dir_ / "ro", fs::perms::owner_all);
+}
+
+TEST_F(Robustness, AChosenFormWhoseFileCannotBeReadIsNamedSo) {
+    fs::copy(examples(), dir_ / "ex", fs::copy_options::recursive);
+    const fs::path form = dir_ / "ex" / "forms" / "frmCustomers.bas";
+    const std::string text = readFile(form);
+    std::ofstream(form, std::ios::binary | std::ios::trunc) << text.substr(0, 3000);
+    RunResult r = run({"convert", (dir_ / "ex").string(), "--out", (dir_ / "out").string(), "--yes",
+                       "--forms", "frmCustomers"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "frmCustomers.bas")) << r.err;  // the reader's reason first
+    EXPECT_TRUE(contains(r.err, "the form frmCustomers cannot be read (see above)")) << r.err;
+    EXPECT_FALSE(contains(r.err, "holds no form")) << r.err;
+}
+
 TEST_F(Robustness, ALinkInTheOutputFolderIsNamedAsALink) {
     fs::create_directories(dir_ / "out");
     fs::create_directories(dir_ / "elsewhere");
@@ -184,6 +227,9 @@ TEST_F(Robustness, AnHttpLibraryThatCannotBeLoadedIsNamed) {
     EXPECT_TRUE(contains(r.err, "portavex: update check failed: the HTTP library could not be started: " +
                                     (dir_ / "lib" / "libcurl.so.4").string()))
         << r.err;
+    // Not the network: no advice to check the connection, the cause leads.
+    EXPECT_FALSE(contains(r.out, "Verify that you can connect to the Internet")) << r.out;
+    EXPECT_TRUE(contains(r.out, "The update check failed: the HTTP library could not be started")) << r.out;
     EXPECT_TRUE(cacheFiles().empty());
 }
 

@@ -844,7 +844,7 @@ void MainDialogWidget::convert() {
     // Characters written as "?" are said here too, not only in the log.
     if (std::size_t n = assembly_->replacedCharacters(); n > 0 && !session_->cancelled()) {
         platform::ui::MessageBox b;
-        b.text = run::ReplacedCharactersLine(n, env_.codePage);
+        b.text = run::ReplacedCharactersLine(n, env_.codePage, assembly_->replacedKeptBy());
         b.title = "Portavex";
         ui_->message(b);
     }
@@ -852,6 +852,7 @@ void MainDialogWidget::convert() {
                        sink_->size()};
     in.replacedCharacters = assembly_->replacedCharacters();
     in.codePage = env_.codePage;
+    in.replacedKeptBy = assembly_->replacedKeptBy();
     resultPages_ = AnalysisPages(in);
     const auto& r = session_->run;
     if (session_->cancelled()) {

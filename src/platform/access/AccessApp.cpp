@@ -1,12 +1,14 @@
 #include "platform/access/AccessApp.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 #include "platform/access/ModelBuilder.h"
 #include "platform/access/References.h"
 #include "platform/access/SourceLayout.h"
 #include "platform/access/TextUtil.h"
+#include "platform/fs/CodePage.h"
 #include "platform/fs/HostIo.h"
 
 namespace platform::access {
@@ -64,18 +66,54 @@ std::unique_ptr<AccessApp> AccessApp::empty(std::string codePage) {
 bool AccessApp::adopt(int objectType, std::string name, std::string_view bytes, std::string file,
                       vb::DiagnosticSink& sink) {
     // What a file that is left out could not hold is never written: it is forgotten with it.
-    const std::size_t lostBefore = lostText_.size();
+    const std::size_t lostBefore = lostText_.size(), countedBefore = fileCharacters_.size();
     const std::string label = file;
     if (adoptRead(objectType, std::move(name), bytes, std::move(file), sink)) return true;
     if (lostText_.size() > lostBefore && lostText_.back().file == label) lostText_.pop_back();
+    if (fileCharacters_.size() > countedBefore && fileCharacters_.back().first == label)
+        fileCharacters_.pop_back();
     return false;
 }
 
 bool AccessApp::adoptRead(int objectType, std::string name, std::string_view bytes, std::string file,
                           vb::DiagnosticSink& sink) {
-    // The name as code-page bytes (host file names are UTF-8).
-    // A name's characters the code page lacks are the naming rules' concern, not a text loss.
-    name = decodeExportBytes(name, codePage_, file, sink);
+    // The name as code-page bytes (host file names are UTF-8). A character the code page lacks
+    // is spelled by its number ("模块" is "U6A21U5757"), so that the name is never empty, two
+    // such names never read alike, and no "?" stands in a file name; the original is logged.
+    const std::string original = name;
+    LostCharacters lostInName;
+    name = decodeExportBytes(name, codePage_, file, sink, &lostInName);
+    if (!lostInName.characters.empty()) fileCharacters_.emplace_back(file, std::move(lostInName.characters));
+    if (!lostInName.places.empty() && platform::fs::utf8SequenceLength(original, 0) > 0) {
+        const platform::fs::CodePage cp(codePage_);
+        std::string spelled, numbers;
+        for (std::size_t i = 0; i < original.size();) {
+            const std::size_t n = std::max<std::size_t>(platform::fs::utf8SequenceLength(original, i), 1);
+            const std::string ch = original.substr(i, n);
+            i += n;
+            if (auto bytes = cp.fromUtf8(ch)) {
+                spelled += *bytes;
+                continue;
+            }
+            unsigned code = 0;  // the code point of the well-formed sequence
+            const auto b0 = static_cast<unsigned char>(ch[0]);
+            code = n == 1 ? b0 : n == 2 ? b0 & 0x1F : n == 3 ? b0 & 0x0F : b0 & 0x07;
+            for (std::size_t k = 1; k < n; ++k) code = code << 6 | (static_cast<unsigned char>(ch[k]) & 0x3F);
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U%04X", code);
+            spelled += hex;
+            numbers += std::string(numbers.empty() ? "" : ", ") + "U+" + (hex + 1);
+        }
+        const auto& index = objectType == obj::Form     ? formIndex_
+                            : objectType == obj::Report ? reportIndex_
+                            : objectType == obj::Macro  ? macroIndex_
+                                                        : moduleIndex_;
+        name = spelled;
+        for (int n = 2; index.count(foldCase(name)) > 0; ++n) name = spelled + "_" + std::to_string(n);
+        sink.warning(file, 0,
+                     "the name \"" + original + "\" cannot be spelled in code page " + cp.shortName() + " (" +
+                         numbers + "); read as \"" + name + "\"");
+    }
     auto taken = [&](const std::unordered_map<std::string, std::size_t>& index) {
         if (index.count(foldCase(name)) == 0) return false;
         std::string why =
@@ -156,6 +194,12 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
     app->exportFolder_ = layout->exportFolder.string();
     app->mdbPath_ = layout->mdbPath.string();
     app->databaseName_ = layout->databaseName;
+    if (!layout->unspelledName.empty())
+        sink.warning(layout->exportFolder.string(), 0,
+                     "the name \"" + layout->unspelledName + "\" cannot be spelled in code page " +
+                         platform::fs::CodePage(app->codePage_).shortName() +
+                         " or cannot stand in a Windows file name; the project and database are named \"" +
+                         fs::path(layout->databaseName).stem().string() + "\"");
     for (const auto& folder : layout->objectFolders) {
         std::error_code ec;
         // An object folder that cannot be listed would silently convert without its objects.
@@ -199,6 +243,13 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
 std::string AccessApp::decode(std::string_view bytes, const std::string& file, vb::DiagnosticSink& sink) {
     LostCharacters lost;
     std::string text = decodeExportBytes(bytes, codePage_, file, sink, &lost);
+    if (!lost.characters.empty()) {
+        if (!fileCharacters_.empty() && fileCharacters_.back().first == file) {
+            for (const auto& [ch, n] : lost.characters) fileCharacters_.back().second[ch] += n;
+        } else {
+            fileCharacters_.emplace_back(file, std::move(lost.characters));
+        }
+    }
     if (!lost.places.empty()) {
         if (!lostText_.empty() && lostText_.back().file == file) {
             for (auto& p : lost.places) lostText_.back().places.push_back(std::move(p));
@@ -207,6 +258,13 @@ std::string AccessApp::decode(std::string_view bytes, const std::string& file, v
         }
     }
     return text;
+}
+
+std::map<std::string, std::size_t> AccessApp::textCharacters() const {
+    std::map<std::string, std::size_t> all;
+    for (const auto& [file, counts] : fileCharacters_)
+        for (const auto& [ch, n] : counts) all[ch] += n;
+    return all;
 }
 
 void AccessApp::sortProject() {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -165,6 +166,9 @@ public:
     // The files whose characters the code page lacks, in reading order: only files whose object
     // was read (a file left out writes nothing).
     const std::vector<LostText>& lostText() const { return lostText_; }
+    // Every character outside ASCII of the text read (files left out not counted), with how
+    // often it occurs: what another code page would keep of the text is weighed against these.
+    std::map<std::string, std::size_t> textCharacters() const;
     const std::string& codePage() const { return codePage_; }
     const std::string& exportFolder() const { return exportFolder_; }  // host path, "" when built in memory
     const std::string& mdbPath() const { return mdbPath_; }            // host path of the .mdb/.adp, or ""
@@ -202,6 +206,7 @@ private:
     std::vector<Reference> references_;
     std::vector<ReadProblem> problems_;
     std::vector<LostText> lostText_;
+    std::vector<std::pair<std::string, std::map<std::string, std::size_t>>> fileCharacters_;  // file, counts
     // The property names of every export read, kept once for all of them.
     std::shared_ptr<ExportKeyNames> exportKeyNames_ = std::make_shared<ExportKeyNames>();
     CurrentProject project_;

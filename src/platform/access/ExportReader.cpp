@@ -281,6 +281,19 @@ std::string repairUtf8(std::string_view s, const std::string& codePage, const st
     return out;
 }
 
+// Counts each character outside ASCII of a UTF-8 text (a byte that starts no sequence counts alone).
+void countCharacters(std::string_view text, std::map<std::string, std::size_t>& counts) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t n = std::max<std::size_t>(utf8SeqLen(text, i), 1);
+        ++counts[std::string(text.substr(i, n))];
+        i += n;
+    }
+}
+
 // UTF-8 to the code page; characters the code page lacks become '?', each place kept in `lost`.
 // Returns the number of them.
 std::size_t utf8ToCodePage(std::string_view in, const std::string& codePage, std::string& out, bool& iconvOk,
@@ -357,21 +370,26 @@ std::string decodeExportBytes(std::string_view raw, const std::string& codePage,
     } else if (std::string joined = joinSurrogatePairs(raw); looksUtf8(joined)) {
         utf8 = std::move(joined);
     } else {
-        return std::string(raw);  // code-page bytes already
+        // Code-page bytes already: written back as they are, whichever the code page, so they
+        // weigh nothing in the choice of one.
+        return std::string(raw);
     }
     if (!asIs) {  // ASCII holds no byte-order mark to drop
         dropByteOrderMarks(utf8, file, sink);
         text = utf8;
     }
+    if (lost) countCharacters(text, lost->characters);
     std::string out;
     bool iconvOk = true;
     std::size_t replaced = utf8ToCodePage(text, codePageIconvName(codePage), out, iconvOk, lost);
     if (!iconvOk)
         sink.warning(file, 0, "unknown code page '" + codePage + "': characters outside ASCII read as '?'");
     else if (replaced > 0 && !lost)
-        sink.warning(
-            file, 0,
-            std::to_string(replaced) + " character(s) not in code page " + codePage + " read as '?'");
+        sink.warning(file, 0,
+                     std::to_string(replaced) + (replaced == 1 ? " character is" : " characters are") +
+                         " not in code page " +
+                         platform::fs::CodePage(codePageIconvName(codePage)).shortName() + " and " +
+                         (replaced == 1 ? "was" : "were") + " read as \"?\"");
     return out;
 }
 

@@ -23,6 +23,7 @@
 // decodeExportBytes(); the tree holds code-page bytes.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +109,9 @@ struct LostCharacters {
         std::string character;  // UTF-8
     };
     std::vector<Place> places;
+    // Every character outside ASCII of the text (UTF-8) with how often it occurs, held or not:
+    // what another code page would keep is weighed against these.
+    std::map<std::string, std::size_t> characters;
 };
 std::string decodeExportBytes(std::string_view raw, const std::string& codePage, const std::string& file,
                               vb::DiagnosticSink& sink, LostCharacters* lost = nullptr);

@@ -127,6 +127,7 @@ std::optional<OpenBlock> openBlockAtEnd(const std::vector<std::string>& lines) {
     struct Open {
         std::string kind;
         int line;
+        const char* word = "";  // a procedure's keyword: "Sub", "Function", "Property"
     };
     std::vector<Open> open;
     std::string joined;
@@ -156,7 +157,10 @@ std::optional<OpenBlock> openBlockAtEnd(const std::vector<std::string>& lines) {
         } else if (inMembers) {
             return;  // a member ("type As Long") opens nothing
         } else if (w == "sub" || w == "function" || w == "property") {
-            open.push_back({"procedure", joinedStart});
+            open.push_back({"procedure", joinedStart,
+                            w == "sub"        ? "Sub"
+                            : w == "function" ? "Function"
+                                              : "Property"});
         } else if ((w == "type" || w == "enum") && !second.empty() && t.find('=') == std::string_view::npos) {
             open.push_back({w == "type" ? "Type" : "Enum", joinedStart});
         }
@@ -187,8 +191,46 @@ std::optional<OpenBlock> openBlockAtEnd(const std::vector<std::string>& lines) {
     if (open.empty() && declareCutShort(last))
         return OpenBlock{lastLine, "the file ends inside the Declare of line " + std::to_string(lastLine) +
                                        " (cut short); module left out"};
+    // A class's header cut short: "VERSION 1.0 CLASS" / "BEGIN" without its "END", or an
+    // Attribute line that stops before its value.
+    auto trimmed = [](std::string_view l) {
+        while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.remove_suffix(1);
+        while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
+        return l;
+    };
+    if (!lines.empty() && startsWithNoCase(trimmed(lines.front()), "VERSION ") &&
+        foldCase(trimmed(lines.front())).find("class") != std::string::npos) {
+        bool ended = false;
+        for (const auto& l : lines)
+            if (foldCase(trimmed(l)) == "end") ended = true;
+        if (!ended)
+            return OpenBlock{1,
+                             "the file ends inside the class header of line 1 (cut short); module left out"};
+    }
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        std::string_view l = trimmed(lines[i]);
+        if (l.empty()) continue;
+        const std::string word = foldCase(firstWord(l));
+        const bool attribute =
+            word == "attribute"
+                ? l.find('=') == std::string_view::npos || trimmed(l.substr(l.find('=') + 1)).empty()
+                : !word.empty() && word.size() < 9 && std::string_view("attribute").starts_with(word) &&
+                      l.size() == word.size();
+        if (attribute)
+            return OpenBlock{static_cast<int>(i) + 1, "the file ends inside the Attribute line of line " +
+                                                          std::to_string(i + 1) +
+                                                          " (cut short); module left out"};
+        break;
+    }
     if (open.empty()) return std::nullopt;
     const Open& o = open.back();
+    // The file goes on to a damaged end line ("End Func"): not cut short, its End is missing.
+    const std::string_view lastWords = trimmed(last);
+    const std::string endOf = foldCase(firstWord(afterWord(lastWords)));
+    if (o.kind == "procedure" && foldCase(firstWord(lastWords)) == "end" && lastLine > o.line &&
+        endOf != "if" && endOf != "with" && endOf != "select")
+        return OpenBlock{o.line, std::string("no End ") + o.word + " for the " + o.word + " of line " +
+                                     std::to_string(o.line) + "; module left out"};
     return OpenBlock{o.line, "the file ends inside the " + o.kind + " of line " + std::to_string(o.line) +
                                  " (cut short); module left out"};
 }

@@ -104,6 +104,7 @@ vb::Result<SourceLayout> locateSource(const OpenOptions& options) {
     SourceLayout layout;
     layout.mdbPath = loc->databaseFile;
     layout.databaseName = loc->databaseName;
+    layout.unspelledName = loc->unspelledName;
     if (loc->exportFolder.empty())
         return cannotOpen(options.source, "no export folder found beside it (give one with --export)");
     layout.exportFolder = loc->exportFolder;

@@ -20,6 +20,7 @@ struct SourceLayout {
     std::filesystem::path exportFolder;
     std::filesystem::path mdbPath;  // empty for an export folder
     std::string databaseName;       // "<name>.mdb" in the code page
+    std::string unspelledName;      // the folder's or --db-name's name the code page cannot spell
     std::vector<ObjectFolder> objectFolders;
     std::filesystem::path referencesFile;  // references.csv, or a project file with [References]
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,10 @@ bool CodePage::valid() const {
 }
 
 std::string CodePage::unusableReason() const {
+    // Windows names UTF-8 65001 (and UTF-7 65000): iconv knows neither by that number.
+    if (const std::string n = shortName(); n == "65001" || n == "65000")
+        return "code page " + n + " is " + (n == "65001" ? "UTF-8" : "UTF-7") +
+               ", a multibyte code page; only single-byte ANSI code pages can be used";
     iconv_t cd = iconv_open("UTF-8", name_.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) return "unknown code page '" + name_ + "'";
     // Each byte on its own: ASCII must stay ASCII, and no byte may start a longer sequence (a
@@ -172,7 +177,22 @@ std::string CodePage::shortName() const {
     return name_;
 }
 
-std::optional<CodePage::Suggestion> CodePage::holding(const std::vector<std::string>& characters) {
+std::size_t CodePage::keeps(const CharacterCounts& characters) const {
+    // The page's 128 upper bytes read once: a character is held when one of them reads as it.
+    std::set<std::string> held;
+    // A space after each byte: pages that combine letters with marks (1255, 1258) hold a letter
+    // back until they see what follows it.
+    for (int b = 0x80; b < 0x100; ++b)
+        if (auto ch = toUtf8(std::string(1, static_cast<char>(b)) + " ");
+            ch && ch->size() > 1 && ch->back() == ' ')
+            held.insert(ch->substr(0, ch->size() - 1));
+    std::size_t kept = 0;
+    for (const auto& [ch, n] : characters)
+        if (allAscii(ch) || held.count(ch)) kept += n;
+    return kept;
+}
+
+std::optional<CodePage::Suggestion> CodePage::keepingMost(const CharacterCounts& characters) {
     struct Candidate {
         int number;
         const char* script;
@@ -184,17 +204,12 @@ std::optional<CodePage::Suggestion> CodePage::holding(const std::vector<std::str
         {1256, "Arabic"},           {1257, "Baltic"},
         {1258, "Vietnamese"},       {874, "Thai"},
     };
-    if (characters.empty()) return std::nullopt;
-    std::map<std::string, std::size_t> counts;
-    for (const auto& ch : characters) ++counts[ch];
+    std::optional<Suggestion> best;
     for (const Candidate& c : kCandidates) {
-        CodePage cp(c.number == 874 ? "WINDOWS-874" : "WINDOWS-" + std::to_string(c.number));
-        std::size_t held = 0;
-        for (const auto& [ch, n] : counts)
-            if (cp.fromUtf8(ch)) held += n;
-        if (held * 10 >= characters.size() * 9) return Suggestion{c.number, c.script};
+        std::size_t kept = CodePage("WINDOWS-" + std::to_string(c.number)).keeps(characters);
+        if (kept > 0 && (!best || kept > best->kept)) best = Suggestion{c.number, c.script, kept};
     }
-    return std::nullopt;
+    return best;
 }
 
 vb::Result<std::string> CodePage::toUtf8(std::string_view bytes) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,14 +42,20 @@ public:
     // How the user names it: "1251" for WINDOWS-1251 or CP1251, else the name as given.
     std::string shortName() const;
 
-    // The Windows ANSI code page that holds at least 90 % of the characters (UTF-8, one entry
-    // per place, so a character counts as often as it occurs), with the script it is for
-    // ("Cyrillic", 1251); none when no single one does.
+    // Characters of a text (UTF-8) with how often each occurs.
+    using CharacterCounts = std::map<std::string, std::size_t>;
+    // How many of those characters (counted as often as they occur) this code page holds.
+    std::size_t keeps(const CharacterCounts& characters) const;
+
+    // The Windows ANSI code page that keeps most of the characters, with the script it is for
+    // ("Cyrillic", 1251) and how many it keeps; none when no page keeps any. On a tie the page
+    // met first wins (1252, 1250, 1251, ...).
     struct Suggestion {
         int windowsCodePage = 0;
         std::string script;
+        std::size_t kept = 0;
     };
-    static std::optional<Suggestion> holding(const std::vector<std::string>& characters);
+    static std::optional<Suggestion> keepingMost(const CharacterCounts& characters);
 
     // Code-page bytes to UTF-8. A byte the code page leaves undefined fails (error 5).
     vb::Result<std::string> toUtf8(std::string_view bytes) const;

@@ -131,6 +131,9 @@ struct SourceLocation {
     std::string exportFolder;  // empty when none was found
     // The database the engine sees: "<name>.mdb" for an export folder, else the file's name.
     std::string databaseName;
+    // The name taken from the folder or --db-name when the code page cannot spell it (or
+    // Windows would refuse it): the database is then "Database.mdb". Empty otherwise.
+    std::string unspelledName;
 };
 
 // Detects the kind of SOURCE (an export folder, an .mdb or an .adp) and finds the export folder

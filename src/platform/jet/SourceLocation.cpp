@@ -98,7 +98,14 @@ vb::Result<SourceLocation> locateSource(const std::string& source, const Catalog
             else
                 name = folderName;
         }
-        loc.databaseName = utf8ToCodePage(name, options.codePage) + ".mdb";
+        // "?" stands for what the code page lacks, and Windows refuses it and its like in a name.
+        bool lossy = false;
+        std::string spelled = utf8ToCodePage(name, options.codePage, &lossy);
+        if (lossy || spelled.find_first_of("?*:<>|\"/\\") != std::string::npos) {
+            loc.unspelledName = name;
+            spelled = "Database";
+        }
+        loc.databaseName = spelled + ".mdb";
         return loc;
     }
     if (!fs::is_regular_file(p, ec))

@@ -141,13 +141,13 @@ vb::Result<long> get(const Request& request, const std::function<bool(std::strin
                                                   " is not allowed (https, or http to this machine only)");
     const Curl& lib = curlLibrary();
     if (!lib.fault.empty())
-        return vb::makeError(err::Transfer, "the HTTP library could not be started: " + lib.fault);
+        return vb::makeError(err::NoLibrary, "the HTTP library could not be started: " + lib.fault);
     CURL* curl = lib.easy_init();
     CURLM* multi = lib.multi_init();
     if (!curl || !multi) {
         if (curl) lib.easy_cleanup(curl);
         if (multi) lib.multi_cleanup(multi);
-        return vb::makeError(err::Transfer, "the HTTP library could not be started");
+        return vb::makeError(err::NoLibrary, "the HTTP library could not be started");
     }
     Transfer t{&request, &receive};
     char errorText[CURL_ERROR_SIZE] = {0};

@@ -30,6 +30,7 @@ inline constexpr int TooLarge = 4;     // more bytes than the limit
 inline constexpr int Cancelled = 5;    // the cancel flag was set
 inline constexpr int Refused = 6;      // the receiver refused a chunk (its write failed)
 inline constexpr int Unreachable = 7;  // no connection to the server
+inline constexpr int NoLibrary = 8;    // the HTTP library (libcurl) cannot be loaded or started
 }  // namespace err
 
 struct Request {

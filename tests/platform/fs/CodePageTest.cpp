@@ -92,34 +92,36 @@ TEST(CodePage, OnlySingleByteAsciiCodePagesAreUsableAndLostTextNamesItsCodePage)
     EXPECT_EQ(fs::CodePage("cp1250").shortName(), "1250");
     EXPECT_EQ(fs::CodePage("ISO-8859-1").shortName(), "ISO-8859-1");
 
-    struct Lost {
-        std::vector<std::string> chars;
+    // Which page keeps most of a text's characters (each counted as often as it occurs).
+    struct Text {
+        fs::CodePage::CharacterCounts chars;
         int codePage;  // 0: none
         const char* script;
+        std::size_t kept;
     };
-    const Lost lost[] = {
-        {{"\xD0\x96", "\xD1\x8F"}, 1251, "Cyrillic"},          // Ж я
-        {{"\xCE\xA9"}, 1253, "Greek"},                         // Ω
-        {{"\xC5\x81", "\xC5\xBB"}, 1250, "Central European"},  // Ł Ż
-        {{"\xD7\x90"}, 1255, "Hebrew"},
-        {{"\xE8\xA1\xA8"}, 0, ""},          // 表
-        {{"\xD0\x96", "\xCE\xA9"}, 0, ""},  // two scripts, half each
-        // One entry per place: nine Cyrillic letters and a sort arrow are 90 % Cyrillic; eight are not.
-        {{"\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96",
-          "\xD1\x8F", "\xE2\x96\xB2"},
-         1251,
-         "Cyrillic"},
-        {{"\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD0\x96", "\xD1\x8F",
-          "\xE2\x96\xB2"},
-         0,
-         ""},
-        {{"\xE2\x96\xB2", "\xE2\x96\xBC"}, 0, ""},  // sort arrows: in no Windows code page
+    const Text texts[] = {
+        {{{"\xD0\x96", 3}, {"\xD1\x8F", 1}}, 1251, "Cyrillic", 4},          // Ж я
+        {{{"\xCE\xA9", 1}}, 1253, "Greek", 1},                              // Ω
+        {{{"\xC5\x81", 1}, {"\xC5\xBB", 1}}, 1250, "Central European", 2},  // Ł Ż
+        {{{"\xD7\x90", 1}}, 1255, "Hebrew", 1},
+        {{{"\xE8\xA1\xA8", 5}}, 0, "", 0},                       // 表: in none
+        {{{"\xE2\x96\xB2", 1}, {"\xE2\x96\xBC", 1}}, 0, "", 0},  // sort arrows: in none
+        // é è ü and one Ω: the Western page keeps three, the Greek one only the Ω.
+        {{{"\xC3\xA9", 1}, {"\xC3\xA8", 1}, {"\xC3\xBC", 1}, {"\xCE\xA9", 1}}, 1252, "Western European", 3},
+        // 120 Cyrillic letters and 14 arrows: the Cyrillic page keeps the 120, whatever share they are.
+        {{{"\xD0\x96", 120}, {"\xE2\x86\x91", 14}}, 1251, "Cyrillic", 120},
+        // A tie goes to the page met first.
+        {{{"\xD0\x96", 1}, {"\xCE\xA9", 1}}, 1251, "Cyrillic", 1},
     };
-    for (const Lost& l : lost) {
-        auto s = fs::CodePage::holding(l.chars);
-        EXPECT_EQ(s ? s->windowsCodePage : 0, l.codePage) << l.chars[0];
+    for (const Text& t : texts) {
+        auto s = fs::CodePage::keepingMost(t.chars);
+        EXPECT_EQ(s ? s->windowsCodePage : 0, t.codePage) << t.chars.begin()->first;
         if (s) {
-            EXPECT_EQ(s->script, l.script);
+            EXPECT_EQ(s->script, t.script);
+            EXPECT_EQ(s->kept, t.kept);
         }
     }
+    // ASCII is kept by every page; what a page holds is counted as often as it occurs.
+    EXPECT_EQ(fs::CodePage("WINDOWS-1252").keeps({{"a", 2}, {"\xC3\xA9", 3}, {"\xCE\xA9", 4}}), 5u);
+    EXPECT_EQ(fs::CodePage("WINDOWS-1253").keeps({{"a", 2}, {"\xC3\xA9", 3}, {"\xCE\xA9", 4}}), 6u);
 }
