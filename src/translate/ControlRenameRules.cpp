@@ -54,6 +54,9 @@ public:
                                         [&](const engine::LaidOutForm& holder, const std::string& member) {
                                             return parentField(step, holder, member);
                                         });
+            // Its procedures renamed in the form file are called by their new names.
+            if (!inlined->ProcedureRenames.empty())
+                step.line() = RenameControlReferences(step.line(), inlined->ProcedureRenames);
             return true;
         }
         // A form of its own has no Parent on a VB form.
