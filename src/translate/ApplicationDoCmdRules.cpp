@@ -292,6 +292,7 @@ private:
         ++st.TotalLines;
         ++st.CodeLines;
         line = !st.ExitLabel.empty()                            ? "GoTo " + st.ExitLabel
+               : st.InProperty                                  ? std::string("Exit Property")
                : st.InFunction || !st.EventFunctionName.empty() ? std::string("Exit Function")
                                                                 : std::string("Exit Sub");
     }

@@ -74,6 +74,7 @@ struct TranslationState {
     // one, and whether it is a function (its own header, or an event procedure made one).
     std::string ExitLabel;
     bool InFunction = false;
+    bool InProperty = false;
     // Variables of the current procedure set from the form's recordset clone: they hold the
     // data control's (ADO) recordset.
     std::vector<std::string> AdoRecordsets;

@@ -114,6 +114,14 @@ bool EndsProcedure(std::string_view line) {
     return false;
 }
 
+// "Property Get|Let|Set", also after Public, Private, Friend or Static.
+bool IsPropertyHeader(std::string_view line) {
+    for (std::string_view m : {"Public "sv, "Private "sv, "Friend "sv, "Static "sv})
+        if (StartsWithNoCase(line, m)) line = TrimBlanks(line.substr(m.size()));
+    return StartsWithNoCase(line, "Property Get ") || StartsWithNoCase(line, "Property Let ") ||
+           StartsWithNoCase(line, "Property Set ");
+}
+
 // Whether the line's first word is one that may open or close a procedure (a modifier, End,
 // Sub, Function or Property) or, outside procedures, declare a name.
 bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
@@ -381,6 +389,12 @@ private:
             return;
         }
 
+        // A property procedure is left with Exit Property, and has no exit label of its own here.
+        if (IsPropertyHeader(line)) {
+            st_.ExitLabel.clear();
+            st_.InFunction = false;
+            st_.InProperty = true;
+        }
         const bool endsProcedure = EndsProcedure(line);
         const bool continued = EndsWithContinuation(line);
         if (continued) {
@@ -420,6 +434,7 @@ private:
         st_.CurrentDbBlanked = false;
         st_.ExitLabel = procedure_ < exitLabels_.size() ? exitLabels_[procedure_] : std::string();
         st_.InFunction = header == HeaderKind::Function;
+        st_.InProperty = false;
         if (header == HeaderKind::Sub) {
             ++st_.SubCount;
             std::size_t paren = line.find('(');
@@ -508,13 +523,17 @@ private:
     // mcrNav_Close_Exit:).
     void scanExitLabels(const std::vector<std::string_view>& lines) {
         exitLabels_.assign(1, {});
+        bool open = false;  // inside a procedure that has a header of its own here
         for (const std::string_view t : lines) {
             if (t.empty() || t[0] == '\'') continue;
             if (ClassifyHeader(t) != HeaderKind::None) {
                 exitLabels_.emplace_back();
+                open = true;
                 continue;
             }
-            if (!exitLabels_.back().empty() || !ContainsNoCase(t, "Exit")) continue;
+            // A label after the procedure's end (in a Property, which has no entry) is not its.
+            if (EndsProcedure(t) || IsPropertyHeader(t)) open = false;
+            if (!open || !exitLabels_.back().empty() || !ContainsNoCase(t, "Exit")) continue;
             std::size_t end = 0;
             while (end < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[end]))) ++end;
             if (end <= 4 || end >= t.size() || t[end] != ':' || (end + 1 < t.size() && t[end + 1] == '='))

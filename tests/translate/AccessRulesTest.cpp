@@ -271,6 +271,18 @@ TEST(ApplicationAndDoCmd, RecordMoves) {
                                         "End If", "x = 1", "Exit_Work:", "Exit Sub"}));
     ASSERT_EQ(r.log.reportRows.size(), 1u);
     EXPECT_EQ(r.log.reportRows[0].ReasonID, 2);
+    // A property procedure is left as one; the exit label of a later procedure is not an
+    // earlier one's.
+    TranslationContext ctx;
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    const std::string out = TranslateText(
+        "Sub A()\r\nDoCmd.GoToRecord , , acNext\r\nEnd Sub\r\nProperty Get P() As Long\r\nDoCmd.GoToRecord , "
+        ", "
+        "acNext\r\nExit_P:\r\nEnd Property\r\n",
+        CodeKind::Module, "basA", pipeline, ctx);
+    EXPECT_EQ(out,
+              "Sub A()\r\n'PORTA DoCmd.GoToRecord , , acNext\r\nExit Sub\r\nEnd Sub\r\nProperty Get P() As "
+              "Long\r\n'PORTA DoCmd.GoToRecord , , acNext\r\nExit Property\r\nExit_P:\r\nEnd Property\r\n");
 }
 
 TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
