@@ -81,12 +81,14 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
         for (const auto& f : s.run.LeftFromEarlierRun) line += " " + u(engine::FileNameFromPath(f));
         o.push_back(line);
     }
-    if (!s.run.ControlsNotWritten.empty()) {
+    // A count per form, the first five forms named.
+    auto perForm = [&](const char* what, const std::vector<std::pair<std::string, int>>& forms) {
+        if (forms.empty()) return;
         int total = 0;
-        for (const auto& [form, n] : s.run.ControlsNotWritten) total += n;
-        std::string line = "  controls not written: " + std::to_string(total) + " (see the log):";
+        for (const auto& [form, n] : forms) total += n;
+        std::string line = std::string("  ") + what + ": " + std::to_string(total) + " (see the log):";
         std::size_t shown = 0;
-        for (const auto& [form, n] : s.run.ControlsNotWritten) {
+        for (const auto& [form, n] : forms) {
             if (++shown > 5) {
                 line += " ...";
                 break;
@@ -94,16 +96,23 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
             line += " \"" + u(form) + "\" " + std::to_string(n);
         }
         o.push_back(line);
-    }
-    if (!s.run.MissingProcedures.empty()) {
-        std::string line = "  calls of procedures that are not in the source:";
-        for (std::size_t i = 0; i < s.run.MissingProcedures.size(); ++i) {
-            const auto& [name, count] = s.run.MissingProcedures[i];
+    };
+    perForm("controls not written", s.run.ControlsNotWritten);
+    perForm("record and row sources left out", s.run.SourcesNotTranslated);
+    auto calls = [&](const char* title, const std::vector<std::pair<std::string, int>>& list) {
+        if (list.empty()) return;
+        std::string line = title;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto& [name, count] = list[i];
             line += (i == 0 ? " " : ", ") + u(name) + " (" + std::to_string(count) +
                     (count == 1 ? " place)" : " places)");
         }
         o.push_back(line);
-    }
+    };
+    calls("  calls of procedures that are not in the source:", s.run.MissingProcedures);
+    calls("  calls of procedures of objects not converted this time:", s.run.ProceduresNotConverted);
+    calls("  calls the conversion wrote of procedures it did not write (see the log):",
+          s.run.GeneratedCallsUndefined);
     for (const auto& p : s.run.ControlProjects)
         o.push_back("  user controls: " + u(engine::FileNameFromPath(p)) +
                     " must be compiled in VB6 before its repeaters show rows");

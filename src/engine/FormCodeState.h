@@ -103,6 +103,9 @@ struct FormCodeState {
     int FormRefused = 0;             // non-zero keeps the form out of the project
     std::string FormLoadStatements;  // each statement preceded by CR LF
     std::string LabelCaptionCode;
+    // Module-level declarations the generated code needs (WithEvents variables), added to the
+    // declarations section of the form's module once its code is in the project.
+    std::vector<std::string> ModuleDeclarations;
     int FormCtlCount = 0;           // the form's "CtlCounts" record, as replayed
     int FormCtlsPartial = 0;        // of those, the controls converted in part
     bool CurrentListKeyed = false;  // the list being filled keeps a hidden key per row
@@ -114,11 +117,13 @@ struct FormCodeState {
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
     // The Access form's controls and named sections, as its code can name them (Me.X): kind
-    // ("TextBox", "Chart", "Subform", "Section", ...) and, for a subform control, the form shown.
+    // ("TextBox", "Chart", "Subform", "Section", ...), for a subform control the form shown, and
+    // the name of the label attached to the control (its Controls(0)), if any.
     struct AccessControl {
         std::string name;
         std::string kind;
         std::string sourceObject;
+        std::string attachedLabel;
     };
     std::vector<AccessControl> AccessControls;
     // The forms whose code the form file holds, outermost first: each one's code block follows
@@ -136,6 +141,7 @@ struct FormCodeState {
         FormRefused = 0;
         FormLoadStatements.clear();
         LabelCaptionCode.clear();
+        ModuleDeclarations.clear();
         FormCtlCount = FormCtlsPartial = 0;
         ControlRenames.clear();
         AccessControls.clear();

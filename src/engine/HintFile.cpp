@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // In the order in which the reader compares them.
-constexpr std::array<HintKeywordInfo, 26> kKeywords{{
+constexpr std::array<HintKeywordInfo, 27> kKeywords{{
     {HintKeyword::AddDataCtlEntry, "AddDataCtlEntry", 2},
     {HintKeyword::AddListboxEntry, "AddListboxEntry", 5},
     {HintKeyword::ListBoxCode, "ListBoxCode", 4},
@@ -37,6 +37,7 @@ constexpr std::array<HintKeywordInfo, 26> kKeywords{{
     {HintKeyword::RenameCFormProgID, "RenameCFormProgID", 2},
     {HintKeyword::CalcExpr, "CalcExpr", 5},
     {HintKeyword::SubformButton, "SubformButton", 2},
+    {HintKeyword::SubformButtonLink, "SubformButtonLink", 7},
 }};
 
 constexpr std::string_view kLineEnd = "\r\n";

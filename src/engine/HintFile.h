@@ -52,6 +52,10 @@ enum class HintKeyword {
     // Form_Load), the VB target ("txtTotal.text"), the expression without its "=".
     CalcExpr,
     SubformButton,  // the button that shows a subform too large to inline: its name, the form's VB name
+    // Such a button on a linked subform: its name, the form's VB name, the form's data control,
+    // the host's data control, the re-query text (what follows `RecordSource="`), the link's
+    // child fields and master fields ("A;B").
+    SubformButtonLink,
 };
 
 struct HintKeywordInfo {

@@ -108,6 +108,8 @@ struct RunState {
     std::vector<std::string> LeftFromEarlierRun;
     // Forms with controls that could not be written (each logged), and how many.
     std::vector<std::pair<std::string, int>> ControlsNotWritten;
+    // Forms with record or row sources left out as untranslatable (each logged), and how many.
+    std::vector<std::pair<std::string, int>> SourcesNotTranslated;
     long CodeLines = 0;
     long LinesNotTranslated = 0;
     long LinesDoubtful = 0;
@@ -120,6 +122,11 @@ struct RunState {
     std::vector<std::string> ControlProjects;  // user-control projects created (Windows paths), not compiled
     // Procedures the code calls that no module of the source declares, with their number of calls.
     std::vector<std::pair<std::string, int>> MissingProcedures;
+    // Procedures the code calls that an object of the source not converted in this run declares.
+    std::vector<std::pair<std::string, int>> ProceduresNotConverted;
+    // Names that lines the conversion wrote itself call, which nothing declares and the source's
+    // code never names.
+    std::vector<std::pair<std::string, int>> GeneratedCallsUndefined;
 };
 
 // The objects and state of a conversion session.

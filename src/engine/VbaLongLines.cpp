@@ -273,4 +273,60 @@ std::string SplitLongLines(std::string_view text, std::size_t limit) {
     return out;
 }
 
+std::string SplitLongIndentedLines(std::string_view text, std::size_t limit) {
+    // The lines, each without its line end, and the line end the text uses.
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos) end = text.size();
+        std::size_t lineEnd = end;
+        if (lineEnd > start && text[lineEnd - 1] == '\r') --lineEnd;
+        lines.push_back(text.substr(start, lineEnd - start));
+        start = next;
+    }
+    const bool endsWithLineEnd = !text.empty() && text.back() == '\n';
+    auto continues = [](std::string_view l) {
+        const std::string_view t = vb::TrimSpace(l);
+        return t.size() >= 2 && t.substr(t.size() - 2) == " _";
+    };
+    std::string out;
+    out.reserve(text.size() + 64);
+    auto emit = [&](std::string_view l) {
+        out.append(l);
+        out += "\r\n";
+    };
+    for (std::size_t i = 0; i < lines.size();) {
+        // The statement's physical lines: i up to the first that does not continue.
+        std::size_t last = i;
+        while (last + 1 < lines.size() && continues(lines[last])) ++last;
+        bool tooLong = false;
+        for (std::size_t k = i; k <= last; ++k) tooLong = tooLong || lines[k].size() > limit;
+        if (!tooLong) {
+            for (std::size_t k = i; k <= last; ++k) emit(lines[k]);
+            i = last + 1;
+            continue;
+        }
+        const std::size_t lead = lines[i].find_first_not_of(" \t");
+        const std::size_t blanks = lead == std::string_view::npos ? 0 : lead;
+        const std::string indent(blanks, ' ');
+        std::string statement;
+        if (last == i) {
+            statement = std::string(lines[i].substr(blanks));
+        } else {
+            std::vector<std::string_view> views(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                                lines.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+            std::size_t used = 0;
+            statement = JoinContinued(views, 0, used);
+        }
+        // Room for the blanks before the statement and the level its continuation lines go down.
+        const std::size_t room =
+            limit > blanks + kIndent.size() + 100 ? limit - blanks - kIndent.size() : limit / 2;
+        for (const std::string& l : SplitLongStatement(statement, room)) emit(indent + l);
+        i = last + 1;
+    }
+    if (!endsWithLineEnd && !out.empty()) out.resize(out.size() - 2);
+    return out;
+}
+
 }  // namespace engine::vba

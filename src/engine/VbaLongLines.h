@@ -28,4 +28,10 @@ std::vector<std::string> SplitLongStatement(std::string_view line, std::size_t l
 // lines that continue a statement (the line before ends with " _") are left as they are.
 std::string SplitLongLines(std::string_view text, std::size_t limit = kMaxLineLength);
 
+// The same over a text whose lines stand at their final indentation: a statement with a line
+// longer than the limit is laid out again, all its continued lines together, at the blanks its
+// first line stands at, its continuation lines one level (four blanks) deeper. Every other line
+// comes back unchanged.
+std::string SplitLongIndentedLines(std::string_view text, std::size_t limit = kMaxLineLength);
+
 }  // namespace engine::vba

@@ -2,6 +2,7 @@
 #include "formcode/FormCodeWriters.h"
 #include "platform/access/AccessObjects.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace formcode {
 
@@ -227,8 +228,10 @@ void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec) {
 
 void WriteListBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
     const int k = ctx.env.options.ListTargetKind;
-    const bool grid = k == 2 || k == 3;  // a Sheridan grid has update events of its own
     const std::string& vb = rec.vbName;
+    // A Sheridan grid has update events of its own; a list written as the standard VB list box
+    // (one column) has that list box's events, whatever the family.
+    const bool grid = (k == 2 || k == 3) && !ctx.standardLists.count(vb::LCase(vb));
     ControlEventWriter w(ctx, rec.formName, rec.control, vb, rec.blockForm);
     w.adoptVbNames({{"OnClick", "Click"},
                     {"OnDblClick", "DblClick"},
@@ -249,7 +252,12 @@ void WriteListBoxEvents(WriterContext& ctx, const ControlRecord& rec) {
     EventValue b = w.read("BeforeUpdate");
     const std::string click = "Private Sub " + vb + "_Click()";
     // AfterUpdate runs at the top of the Click handler (the one of the form's code, or a new one).
-    const std::string update = grid ? std::string() : w.callOf(u, "_AfterUpdate", "_AfterUpdate");
+    // The translator gives a procedure "Sub lst…_AfterUpdate()" the grid's signature
+    // "(RtnDispErrMsg As Integer)": the call passes that argument.
+    const std::string update =
+        grid ? std::string()
+             : w.callOf(u, "_AfterUpdate",
+                        vb::startsWithNoCase(vb, "lst") ? "_AfterUpdate(0)" : "_AfterUpdate");
     if (c.isCall() || (!c.set() && (!update.empty() || (k == 1 && b.set())))) {
         std::vector<std::string> body;
         if (!update.empty()) body.push_back(update);

@@ -105,9 +105,19 @@ public:
     }
 
     TranslatedExpression run() {
+        findNullTests();
         std::size_t copied = 0;
         for (std::size_t i = 0; i < t_.size() && r_.Reason.empty();) {
+            // "x Is Null" ends its test: IsNull(x), with nothing between x and the parenthesis.
+            if (const std::size_t n = nullTestAt(i); n > 0) {
+                out_ += ')';
+                copied = t_[i + n - 1].end();
+                i += n;
+                continue;
+            }
             out_.append(line_, copied, t_[i].pos - copied);
+            for (const NullTest& test : nullTests_)
+                if (test.operand == i) out_ += test.negated ? "Not IsNull(" : "IsNull(";
             const std::size_t next = token(i);
             copied = t_[next - 1].end();
             i = next;
@@ -121,6 +131,78 @@ public:
     }
 
 private:
+    // "x Is Null" and "x Is Not Null": Is compares object references in VB, so the test of an
+    // empty value is IsNull(x). x is the operand right before Is: a name with its members, a
+    // call, a parenthesised expression or a literal.
+    struct NullTest {
+        std::size_t operand;  // first token of x
+        std::size_t is;       // the Is
+        std::size_t count;    // tokens of "Is [Not] Null"
+        bool negated;
+    };
+
+    void findNullTests() {
+        for (std::size_t k = 1; k + 1 < t_.size(); ++k) {
+            if (!word(k, "Is")) continue;
+            const bool negated = word(k + 1, "Not");
+            const std::size_t null = negated ? k + 2 : k + 1;
+            if (!word(null, "Null")) continue;
+            const std::size_t operand = operandStart(k - 1);
+            if (operand == npos) continue;
+            nullTests_.push_back({operand, k, null - k + 1, negated});
+        }
+    }
+
+    std::size_t nullTestAt(std::size_t i) const {
+        for (const NullTest& test : nullTests_)
+            if (test.is == i) return test.count;
+        return 0;
+    }
+
+    bool word(std::size_t i, std::string_view w) const {
+        return i < t_.size() && t_[i].kind == vba::Tok::Name && vb::equalsNoCase(t_[i].text(line_), w);
+    }
+
+    // The first token of the operand that ends at token last; npos when there is none.
+    std::size_t operandStart(std::size_t last) const {
+        std::size_t k = last;
+        for (;;) {
+            if (symbol(k, ')')) {
+                const std::size_t open = opening(k);
+                if (open == npos) return npos;
+                k = open;
+                // A call or an indexed member: the name right before the parenthesis.
+                if (k > 0 && isName(k - 1) && t_[k - 1].end() == t_[k].pos) --k;
+            } else if (isName(k)) {
+                if (findWord(kOperatorWords, t_[k].text(line_)) && t_[k].kind == vba::Tok::Name &&
+                    !word(k, "Me") && !word(k, "Null") && !word(k, "True") && !word(k, "False") &&
+                    !word(k, "Empty"))
+                    return npos;
+            } else if (t_[k].kind != vba::Tok::Number && t_[k].kind != vba::Tok::String) {
+                return npos;
+            }
+            // Members: "a.b", "a!b", "f(x).b" continue to the left.
+            if (k >= 2 && (symbol(k - 1, '.') || symbol(k - 1, '!')) && t_[k - 1].end() == t_[k].pos &&
+                t_[k - 2].end() == t_[k - 1].pos && (isName(k - 2) || symbol(k - 2, ')'))) {
+                k -= 2;
+                continue;
+            }
+            return k;
+        }
+    }
+
+    // Index of the "(" that the ")" at close closes, or npos.
+    std::size_t opening(std::size_t close) const {
+        int depth = 0;
+        for (std::size_t k = close + 1; k-- > 0;) {
+            if (symbol(k, ')')) ++depth;
+            if (symbol(k, '(') && --depth == 0) return k;
+        }
+        return npos;
+    }
+
+    static constexpr std::size_t npos = std::string::npos;
+
     void fail(std::string why) {
         if (r_.Reason.empty()) r_.Reason = std::move(why);
     }
@@ -248,6 +330,7 @@ private:
     std::vector<vba::Token> t_;
     std::string out_;
     TranslatedExpression r_;
+    std::vector<NullTest> nullTests_;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "formcode/CodeFile.h"
@@ -54,6 +55,9 @@ struct WriterContext {
     engine::SupportCodeFlags& supportFlags;
     CodeFile& file;
     std::string hostForm;  // the form whose hint file is replayed
+    // The list boxes (VB names, in lower case) written as the standard VB list box, whatever the
+    // list family: they take that list box's events.
+    std::unordered_set<std::string> standardLists = {};
 };
 
 // The call line(s) of a macro reference: "Call " & procedure, framed by CodeContextObject lines

@@ -154,6 +154,9 @@ private:
                 break;
             case HintKeyword::AddListboxEntry:
                 state_.CurrentListKeyed = asBoolean(a[4]);
+                // A keyed list is always the standard VB list box, and always has this record.
+                if (state_.CurrentListKeyed)
+                    ctx_.standardLists.insert(vb::LCase(std::string(vb::TrimSpace(a[2]))));
                 WriteInitializeListBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
                 break;
             case HintKeyword::AddComboboxEntry:
@@ -219,10 +222,81 @@ private:
                 file_.addHandlerStatement(handler, "Private Sub " + handler + "()", "", a[1] + ".Show");
                 break;
             }
+            case HintKeyword::SubformButtonLink:
+                followingButton(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+                break;
             default:
                 controlRecord(r);
                 break;
         }
+    }
+
+    // The button that shows a subform converted as a form of its own, on the host's current
+    // record: Follow_<form> opens the form on the rows the inlined subform's re-query selects,
+    // and re-queries it on each move of the host while it is open; with ADO the rows it adds get
+    // the host's link values, through the events of its recordset.
+    void followingButton(const std::string& button, const std::string& form, const std::string& formData,
+                         const std::string& hostData, const std::string& sql, const std::string& child,
+                         const std::string& master) {
+        const bool ado = env_.options.UseADO;
+        const std::string follow = "Follow_" + form;
+        const std::string rows = "rows" + form;
+        const std::string host = hostData + ".Recordset";
+        const std::string click = button + "_Click";
+        file_.addHandlerStatement(click, "Private Sub " + click + "()", "", "Call " + follow + "(True)");
+        const auto h = platform::lineedit::DataCtlEntryHandler(ado);
+        const std::string moved = hostData + "_" + std::string(h.event);
+        file_.addHandlerStatement(moved, "Private Sub " + moved + "(" + std::string(h.params) + ")",
+                                  h.onErrorLine, "Call " + follow + "(False)");
+        std::vector<std::string> lines = {
+            "",
+            "Private Sub " + follow + "(ByVal Opening As Boolean)",
+            "    Dim f As Object",
+            "    Dim isOpen As Boolean",
+            "    For Each f In VB.Forms",
+            "        If f.Name = \"" + form + "\" Then isOpen = True",
+            "    Next",
+            "    If Not (Opening Or isOpen) Then Exit Sub",
+            "    If " + host + ".BOF Or " + host + ".EOF Then Exit Sub",
+        };
+        if (ado) lines.push_back("    " + form + "." + formData + ".CommandType = adCmdText");
+        lines.push_back("    " + form + "." + formData + ".RecordSource = \"" + sql);
+        lines.push_back("    " + form + "." + formData + ".Refresh");
+        if (ado) lines.push_back("    Set " + rows + " = " + form + "." + formData + ".Recordset");
+        lines.push_back("    If Opening Then " + form + ".Show");
+        lines.push_back("End Sub");
+        if (ado) {
+            lines.push_back("");
+            lines.push_back(
+                "Private Sub " + rows +
+                "_RecordChangeComplete(ByVal adReason As ADODB.EventReasonEnum, ByVal cRecords As "
+                "Long, ByVal pError As ADODB.Error, adStatus As ADODB.EventStatusEnum, ByVal "
+                "pRecordset As ADODB.Recordset)");
+            lines.push_back("    If adReason <> adRsnAddNew Or adStatus <> adStatusOK Then Exit Sub");
+            lines.push_back("    If " + host + ".BOF Or " + host + ".EOF Then Exit Sub");
+            auto fields = [](const std::string& list) {
+                std::vector<std::string> out;
+                for (std::size_t start = 0;;) {
+                    const std::size_t semi = list.find(';', start);
+                    out.emplace_back(vb::TrimSpace(std::string_view(list).substr(
+                        start, semi == std::string::npos ? std::string::npos : semi - start)));
+                    if (semi == std::string::npos) return out;
+                    start = semi + 1;
+                }
+            };
+            const auto childFields = fields(child);
+            const auto masterFields = fields(master);
+            for (std::size_t k = 0; k < childFields.size() && k < masterFields.size(); ++k)
+                lines.push_back("    pRecordset.Fields(\"" + childFields[k] + "\").Value = " + host +
+                                ".Fields(\"" + masterFields[k] + "\").Value");
+            lines.push_back("End Sub");
+            state_.ModuleDeclarations.push_back("Private WithEvents " + rows + " As ADODB.Recordset");
+        } else {
+            env_.sink.note(formName_ + ".hnt", 0,
+                           "rows added on " + form + " do not get the link values of " + hostData +
+                               ": a DAO data control's recordset raises no events");
+        }
+        file_.append(lines);
     }
 
     // The form that holds a record's control: the open form, or the form its subform control

@@ -22,7 +22,9 @@
 #include "platform/lineedit/LineEdit.h"
 #include "platform/ui/HostUi.h"
 #include "translate/CodeTranslator.h"
+#include "translate/PostProcessing.h"
 #include "vb/Diagnostics.h"
+#include "vb/Text.h"
 
 namespace run {
 
@@ -216,6 +218,8 @@ Converters defaultConverters() {
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
         forms::layout::FormLayoutState st = convertForm(s, name);
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
+        if (st.SourcesNotTranslated > 0)
+            s.run.SourcesNotTranslated.emplace_back(name, st.SourcesNotTranslated);
         return FormResult{st.FormFileWritten, std::move(st.ControlRenames), std::move(st.FormsShownByButtons),
                           std::move(st.LaidOutForms)};
     };
@@ -244,6 +248,13 @@ Converters defaultConverters() {
                                      path))
             return false;
         platform::lineedit::SilentIndentText((*f)->bytes(), out);
+        // The blanks before a statement count in its line: a line the indentation made longer
+        // than VB reads is laid out again where it stands.
+        const bool module =
+            path.size() >= 4 && vb::equalsNoCase(std::string_view(path).substr(path.size() - 4), ".bas");
+        if (const auto limited = translate::LimitIndentedLineLengths(
+                out.text, module ? translate::CodeKind::Module : translate::CodeKind::Form))
+            platform::lineedit::SilentIndentText(*limited, out);
         return true;
     };
 

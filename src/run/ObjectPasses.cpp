@@ -330,12 +330,14 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
             auto section = forms[f]->section(n);
             if (!section) continue;
             if (auto v = (*section)->prop("Name"); v && !v->isNull())
-                list.push_back({v->str(), "Section", {}});
+                list.push_back({v->str(), "Section", {}, {}});
         }
         for (const platform::access::Control* c : forms[f]->controls()) {
             auto v = c->prop("Name");
             if (!v || v->isNull()) continue;
-            engine::FormCodeState::AccessControl entry{v->str(), c->kindName(), {}};
+            engine::FormCodeState::AccessControl entry{v->str(), c->kindName(), {}, {}};
+            if (const platform::access::Control* label = c->attachedLabel())
+                if (auto l = label->prop("Name"); l && !l->isNull()) entry.attachedLabel = l->str();
             if (c->controlType() == 112) {
                 if (auto so = c->prop("SourceObject"); so && !so->isNull()) entry.sourceObject = so->str();
                 if (auto sub = c->form(); sub && std::find(forms.begin(), forms.end(), *sub) == forms.end())
@@ -413,6 +415,8 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     if (indentAndAdd(s, c, formFile, code.FormRefused == 0)) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
+        for (const std::string& declaration : code.ModuleDeclarations)
+            if (!holds(m, declaration)) m.AddFromString(declaration);
         if (const translate::FormPropertyFlags& f = text.formFlags;
             f.UsesFilter || f.UsesFilterOn || f.UsesOrderBy || f.UsesOrderByOn)
             addRecordSourceConstant(s, m, name);

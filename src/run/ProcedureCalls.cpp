@@ -9,6 +9,8 @@
 #include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "platform/access/AccessApp.h"
+#include "platform/access/AccessObjects.h"
 #include "platform/ide/Vbe.h"
 #include "run/ConversionRun.h"
 #include "vb/Diagnostics.h"
@@ -307,6 +309,8 @@ const std::unordered_set<std::string>& BuiltIns() {
                               "sendmessage",
                               "isnothing",
                               "rem",
+                              "printers",
+                              "licenses",
                               "cvdate",
                               "strptr",
                               "varptr",
@@ -558,6 +562,73 @@ void AddHeaderControlNames(std::string_view header, NameSet& names) {
     }
 }
 
+// What the source's code holds, whichever objects this run converts: the procedures its forms,
+// reports and modules declare, and every name its code, its macros and its expression
+// properties ("=F(x)") use. A call of a name the source never uses is one the conversion wrote.
+struct SourceNames {
+    NameSet declared;
+    NameSet used;
+    bool known = false;
+};
+
+void AddUsedNames(std::string_view text, NameSet& used, vba::Tokens& toks) {
+    vba::Tokenize(text, toks);
+    for (const auto& t : toks.list)
+        if (t.kind == vba::Tok::Name) used.insert(Fold(t.text(text)));
+}
+
+void AddSourceCode(const platform::access::CodeModule& m, SourceNames& out) {
+    vba::Tokens toks;
+    std::vector<std::string> declared;
+    for (const std::string& raw : m.allLines()) {
+        const std::string_view line = Trim(raw);
+        if (line.empty() || line[0] == '\'') continue;
+        AddUsedNames(line, out.used, toks);
+        if (!MayOpenDeclaration(line)) continue;
+        bool procedure = false, isPrivate = false;
+        declared.clear();
+        Declarations(line, toks, declared, procedure, isPrivate);
+        if (procedure && !declared.empty()) out.declared.insert(Fold(declared[0]));
+    }
+}
+
+void AddExpressionProperties(const platform::access::AccessObject& o, SourceNames& out) {
+    vba::Tokens toks;
+    for (const std::string& p : o.propertyNames()) {
+        auto v = o.prop(p);
+        if (!v || !v->isString()) continue;
+        const std::string text = v->str();
+        if (!text.empty() && text[0] == '=') AddUsedNames(text, out.used, toks);
+    }
+}
+
+SourceNames ReadSourceNames(const ConversionSession& s) {
+    SourceNames out;
+    if (!s.AccessApp) return out;
+    const platform::access::AccessApp& app = *s.AccessApp;
+    const auto& project = app.currentProject();
+    auto formOrReport = [&](platform::access::Form* f) {
+        if (!f) return;
+        if (f->hasModule())
+            if (auto m = f->module()) AddSourceCode(**m, out);
+        AddExpressionProperties(*f, out);
+        for (const platform::access::Control* c : f->controls()) AddExpressionProperties(*c, out);
+    };
+    for (const auto& n : project.allForms) formOrReport(app.findForm(n));
+    for (const auto& n : project.allReports) formOrReport(app.findReport(n));
+    for (const auto& n : project.allModules)
+        if (const auto* m = app.findModule(n)) AddSourceCode(*m, out);
+    vba::Tokens toks;
+    for (const auto& n : project.allMacros)
+        if (const auto* m = app.findMacro(n))
+            for (const auto& row : m->rows()) {
+                AddUsedNames(row.condition, out.used, toks);
+                for (const auto& a : row.arguments) AddUsedNames(a, out.used, toks);
+            }
+    out.known = true;
+    return out;
+}
+
 bool IsCode(ComponentType t) {
     return t == ComponentType::StdModule || t == ComponentType::ClassModule || t == ComponentType::VBForm ||
            t == ComponentType::VBMDIForm || t == ComponentType::UserControl ||
@@ -568,6 +639,8 @@ bool IsCode(ComponentType t) {
 
 void CheckProcedureCalls(ConversionSession& s) {
     s.run.MissingProcedures.clear();
+    s.run.ProceduresNotConverted.clear();
+    s.run.GeneratedCallsUndefined.clear();
     if (!s.VBInstance) return;
     auto project = s.TargetProject ? s.TargetProject : s.VBInstance->ActiveVBProject();
     if (!project) return;
@@ -667,6 +740,8 @@ void CheckProcedureCalls(ConversionSession& s) {
                 if (k[i].kind != vba::Tok::Name) continue;
                 if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!')))
                     continue;
+                // RaiseEvent names an event of the module, not a procedure.
+                if (i > 0 && vba::IsWord(line, k[i - 1], "RaiseEvent")) continue;
                 const bool called = i > 0 && vba::IsWord(line, k[i - 1], "Call");
                 const bool paren =
                     i + 1 < k.size() && vba::IsSymbol(line, k[i + 1], '(') && k[i].end() == k[i + 1].pos;
@@ -715,13 +790,29 @@ void CheckProcedureCalls(ConversionSession& s) {
             }
         }
     }
+    const SourceNames source = missing.empty() ? SourceNames{} : ReadSourceNames(s);
     for (const auto& [folded, entry] : missing) {
         const auto& [name, count] = entry;
-        s.run.MissingProcedures.emplace_back(name, count);
-        if (s.diagnostics)
-            s.diagnostics->warning(
-                name, 0,
-                "called " + std::to_string(count) + " times, but no module of the source declares it");
+        const std::string times = "called " + std::to_string(count) + (count == 1 ? " time" : " times");
+        if (source.declared.count(folded)) {
+            s.run.ProceduresNotConverted.emplace_back(name, count);
+            if (s.diagnostics)
+                s.diagnostics->warning(name, 0,
+                                       times +
+                                           ": an object of the source that this run did not "
+                                           "convert declares it");
+        } else if (source.known && !source.used.count(folded)) {
+            s.run.GeneratedCallsUndefined.emplace_back(name, count);
+            if (s.diagnostics)
+                s.diagnostics->warning(name, 0,
+                                       times + " by lines the conversion wrote, but nothing declares it");
+        } else {
+            s.run.MissingProcedures.emplace_back(name, count);
+            if (s.diagnostics)
+                s.diagnostics->warning(
+                    name, 0,
+                    "called " + std::to_string(count) + " times, but no module of the source declares it");
+        }
     }
 }
 

@@ -22,7 +22,8 @@ bool InList(std::string_view name, std::span<const std::string_view> list) {
     return std::any_of(list.begin(), list.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
 }
 
-// Members of VB6's Form object.
+}  // namespace
+
 bool IsVbFormMember(std::string_view m) {
     static constexpr std::string_view kMembers[] = {"ActiveControl",
                                                     "Appearance",
@@ -115,15 +116,18 @@ bool IsVbFormMember(std::string_view m) {
     return InList(m, kMembers);
 }
 
+namespace {
+
 // Form members that later rule groups translate (record navigation, the page move, the
 // properties the run adds to the form, the timer, the parent of a subform's code), or that the
 // screen comments out.
 bool IsLeftToLaterRules(std::string_view m) {
     static constexpr std::string_view kMembers[] = {
-        "Bookmark",       "CurrentRecord", "RecordSource",   "GoToPage",       "OpenArgs", "Filter",
-        "FilterOn",       "OrderBy",       "OrderByOn",      "TimerInterval",  "Parent",   "Section",
-        "InsideHeight",   "InsideWidth",   "RecordsetClone", "Form",           "Repaint",  "HelpFile",
-        "ControlTipText", "Object",        "Attributes",     "SourceTableName"};
+        "Bookmark",       "CurrentRecord",  "RecordSource", "GoToPage",       "OpenArgs",
+        "Filter",         "FilterOn",       "OrderBy",      "OrderByOn",      "TimerInterval",
+        "Parent",         "Section",        "InsideHeight", "InsideWidth",    "WindowLeft",
+        "WindowTop",      "RecordsetClone", "Form",         "Repaint",        "HelpFile",
+        "ControlTipText", "Object",         "Attributes",   "SourceTableName"};
     return InList(m, kMembers);
 }
 
@@ -174,8 +178,6 @@ bool IsAccessFormMember(std::string_view m) {
                                                     "Toolbar",
                                                     "ViewsAllowed",
                                                     "WindowHeight",
-                                                    "WindowLeft",
-                                                    "WindowTop",
                                                     "WindowWidth",
                                                     "Dirty",
                                                     "NewRecord",
@@ -272,13 +274,18 @@ bool Declared(const TranslationState& st, std::string_view name) {
 // keyword screen comments the line out; without it the screen reads the line where a rule asks.
 class LineRewrite {
 public:
-    LineRewrite(LineStep& step, std::vector<std::string>& withTargets, std::optional<bool> screened)
+    // `expression`: the text is an expression another rule carries into a line of its own (an
+    // OpenForm's where condition): its references are rewritten as in a statement of their own,
+    // and nothing is commented out.
+    LineRewrite(LineStep& step, std::vector<std::string>& withTargets, std::optional<bool> screened,
+                bool expression = false)
         : step_(step),
           st_(step.state()),
           ctx_(step.context()),
           line_(step.line()),
           withTargets_(withTargets),
-          screened_(screened) {
+          screened_(screened),
+          expression_(expression) {
         toks_ = vba::Tokenize(line_);
         for (const auto& t : toks_.list)
             if (t.kind != vba::Tok::Comment) ++n_;
@@ -304,7 +311,13 @@ public:
                     k += 2;
                 }
             } else if (sym(k, '.') && withMember(k)) {
-                if (const auto* c = LayoutControl(st_, withTargets_.back())) controlMember(*c, k, k + 1);
+                const std::string& target = withTargets_.back();
+                if (const auto* c = LayoutControl(st_, target)) {
+                    controlMember(*c, k, k + 1);
+                } else if (EqualsNoCase(text(k + 1), "Parent") && EndsWithNoCase(target, ".Controls(0)")) {
+                    // Inside With X.Controls(0), the attached label: its Parent is the control X.
+                    replace(k, k + 1, target.substr(0, target.size() - 12));
+                }
                 ++k;
             }
         }
@@ -371,7 +384,7 @@ private:
     void leaveOut(const std::string& reason) {
         done_ = true;
         // A line the screen comments out anyway is left to it.
-        if (screened()) return;
+        if (expression_ || screened()) return;
         step_.markNotTranslated(1);
         step_.line() += "   ' " + reason;
     }
@@ -422,7 +435,7 @@ private:
                 owner && LayoutControl(st_, engine::DataControlNameOf(*owner)))
                 return;  // read through the data control that carries it, by the form-object rules
         }
-        if (bound_ && !screened()) return replace(k, k + 2, d + ".Recordset!" + m);
+        if (bound_ && (expression_ || !screened())) return replace(k, k + 2, d + ".Recordset!" + m);
         leaveOut("Me." + m + ": no control or field of this form");
     }
 
@@ -491,6 +504,7 @@ private:
     // ctl.Member, the reference starting at token first, the member at token m.
     void controlMember(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
         const std::string member(text(m));
+        if (EqualsNoCase(member, "Controls") && attachedLabel(c, first, m)) return;
         const bool requery = EqualsNoCase(member, "Requery");
         const auto own = ClassMembers(c.vbClass);
         if (!own) {
@@ -521,10 +535,85 @@ private:
             leaveOut(c.name + ".Requery: the list is filled by no code of this form");
     }
 
+    // The quoted text the list's fill statement passes first (Call AddItemsMS("SELECT ...", ...)),
+    // as a string literal of the code; "" when the list has no such statement.
+    std::string FilledFrom(std::string_view list) const {
+        for (const auto& [listName, statement] : st_.FillStatements) {
+            if (!EqualsNoCase(listName, list)) continue;
+            const std::size_t open = statement.find("(\"");
+            if (open == std::string::npos) return {};
+            for (std::size_t i = open + 2; i < statement.size(); ++i) {
+                if (statement[i] != '"') continue;
+                if (i + 1 < statement.size() && statement[i + 1] == '"') {
+                    ++i;
+                    continue;
+                }
+                return statement.substr(open + 1, i - open);
+            }
+            return {};
+        }
+        return {};
+    }
+
+    // ctl.Controls(0), the label attached to the control: on the VB form the label stands on its
+    // own, under its own name.
+    bool attachedLabel(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
+        if (m < first + 2 || !name(m - 2) || !sym(m - 1, '.') || !sym(m + 1, '(') || m + 3 >= n_ ||
+            text(m + 2) != "0" || !sym(m + 3, ')'))
+            return false;
+        const auto* a = AccessControl(ctx_, c.name);
+        if (!a || a->attachedLabel.empty()) return false;
+        const auto* label = LayoutControl(st_, a->attachedLabel);
+        if (!label) label = LayoutControl(st_, engine::MakeIdentifier(a->attachedLabel));
+        if (!label) return false;
+        replace(m - 2, m + 3, label->name);
+        return true;
+    }
+
+    // A line has two end points instead of a box: Left and Width are X1 and X2 - X1, Top and
+    // Height Y1 and Y2 - Y1. Setting Left or Top moves both points, Width or Height the second.
+    void lineGeometry(std::size_t first, std::size_t m) {
+        const std::string member(text(m));
+        const bool width = EqualsNoCase(member, "Width"), height = EqualsNoCase(member, "Height");
+        const bool left = EqualsNoCase(member, "Left"), top = EqualsNoCase(member, "Top");
+        if (!width && !height && !left && !top) return;
+        const auto& t = toks_.list;
+        const std::string ref = line_.substr(t[first].pos, t[m].pos - t[first].pos);
+        const std::string p1 = ref + (width || left ? "X1" : "Y1");
+        const std::string p2 = ref + (width || left ? "X2" : "Y2");
+        if (first == 0 && sym(m + 1, '=') && m + 2 < n_) {
+            const std::size_t from = t[m + 1].end();
+            const std::string value(TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
+            const bool single = m + 3 == n_;
+            const std::string v = single ? value : "(" + value + ")";
+            if (width || height) return replaceStatement(p2 + " = " + p1 + " + " + v);
+            step_.writeBefore(p2 + " = " + p2 + " - " + p1 + " + " + v);
+            return replaceStatement(p1 + " = " + value);
+        }
+        if (width || height) return replace(first, m, "(" + p2 + " - " + p1 + ")");
+        replace(first, m, p1);
+    }
+
     // The list members of the families that spell them otherwise: the ListView's selected item,
-    // the Sheridan lists' columns.
+    // the Sheridan lists' columns, the Forms 2.0 lists' rows; the line's end points, the tab
+    // control's current tab.
     void otherFamily(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
         const std::string member(text(m));
+        if (EqualsNoCase(c.vbClass, "VB.Line")) return lineGeometry(first, m);
+        if (ContainsNoCase(c.vbClass, "SSTab") && EqualsNoCase(member, "Value")) return replace(m, m, "Tab");
+        if (StartsWithNoCase(c.vbClass, "MSForms.")) {
+            // ItemData(i) is the bound value of row i: the Forms 2.0 list's List(i).
+            if (EqualsNoCase(member, "ItemData")) return replace(m, m, "List");
+            // Read, RowSource is the text the list's fill statement fills it from: code that
+            // sets another is commented out, so the list keeps that one.
+            if (EqualsNoCase(member, "RowSource") && !(first == 0 && sym(m + 1, '=')))
+                if (std::string source = FilledFrom(c.name); !source.empty())
+                    return replace(first, m, source);
+            static constexpr std::string_view kAccessOnly[] = {"RowSource", "Recordset", "Controls"};
+            if (InList(member, kAccessOnly))
+                return leaveOut(c.name + "." + member + ": a " + c.vbClass + " has no member " + member);
+            return;
+        }
         const bool column = EqualsNoCase(member, "Column") && sym(m + 1, '(') && m + 3 < n_ &&
                             toks_.list[m + 2].kind == vba::Tok::Number && sym(m + 3, ')');
         if (ContainsNoCase(c.vbClass, "ListView")) {
@@ -558,6 +647,7 @@ private:
     bool known_ = true;
     bool bound_ = false;
     bool ado_ = true;
+    bool expression_ = false;
     bool done_ = false;
     std::vector<Edit> edits_;
 };
@@ -652,7 +742,7 @@ std::string RewriteAccessMembers(std::string_view text, TranslationState& st, Tr
     std::vector<std::string> before;
     std::vector<std::string> noWith;
     LineStep step(st, ctx, line, before);
-    LineRewrite(step, noWith, true).run();
+    LineRewrite(step, noWith, std::nullopt, true).run();
     return line;
 }
 

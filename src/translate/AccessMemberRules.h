@@ -19,6 +19,9 @@ namespace translate {
 
 std::unique_ptr<RuleStage> MakeAccessMemberStage();
 
+// Whether VB6's Form object has a member of this name (case ignored).
+bool IsVbFormMember(std::string_view m);
+
 // Access globals written without their object (Echo, RunCommand, RefreshDatabaseWindow,
 // FollowHyperlink, SetHiddenAttribute, Quit with arguments): qualified, so the Application and
 // DoCmd rules see them. Every kind of code.

@@ -77,6 +77,14 @@ bool IsDbClose(std::string_view line) {
     return EqualsNoCase(code, "db.Close") || EqualsNoCase(code, "Call db.Close");
 }
 
+// CurrentDb.Close (or CurrentDb().Close): the application's own database, whatever db stands for.
+bool IsCurrentDbClose(std::string_view line) {
+    if (!ContainsNoCase(line, "CurrentDb")) return false;
+    std::string_view code = TrimBlanks(line.substr(0, CommentStart(line)));
+    if (StartsWithNoCase(code, "Call ")) code = TrimBlanks(code.substr(5));
+    return EqualsNoCase(code, "CurrentDb.Close") || EqualsNoCase(code, "CurrentDb().Close");
+}
+
 class ApplicationDoCmdStage : public RuleStage {
 public:
     std::string_view name() const override { return "Application and DoCmd"; }
@@ -102,7 +110,8 @@ public:
             ++step.state().BlankLines;
             step.state().CurrentDbBlanked = true;
             return false;
-        } else if (IsDbClose(line) && (step.state().CurrentDbBlanked || !step.state().AnyDbOpensOther)) {
+        } else if (IsCurrentDbClose(line) ||
+                   (IsDbClose(line) && (step.state().CurrentDbBlanked || !step.state().AnyDbOpensOther))) {
             // db is the shared database here (set to the application's own, or to nothing else
             // in this code): the application must not close it.
             step.markNotTranslated(6);

@@ -6,6 +6,7 @@
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "translate/AccessMemberRules.h"
+#include "translate/FormWindowRules.h"
 #include "translate/InlinedFormRules.h"
 #include "translate/LineText.h"
 
@@ -70,11 +71,16 @@ public:
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
 
     bool onCodeLine(LineStep& step) override {
-        // Members only an Access form has, read bare or through Me: no counterpart on a VB form.
-        if (UsesAccessOnlyFormMember(step.line())) {
+        // The window's size and position through Me are VB's form's; the other members only an
+        // Access form has, read bare or through Me, have no counterpart on a VB form (the line
+        // is commented out as it was written).
+        const std::string window =
+            ContainsNoCase(step.line(), "Me.") ? RewriteWindowMembers(step.line()) : step.line();
+        if (UsesAccessOnlyFormMember(window)) {
             step.markNotTranslated(1);
             return true;
         }
+        step.line() = window;
         for (std::string_view prefix : {"Me"sv, std::string_view(step.state().BaseName)}) {
             if (prefix.empty() || !members(step, std::string(prefix))) break;
         }

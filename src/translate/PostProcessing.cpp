@@ -588,6 +588,13 @@ std::string LimitLineLengths(std::string_view text, CodeKind kind) {
     return SplitLongCodeLines(text, codeStart);
 }
 
+std::optional<std::string> LimitIndentedLineLengths(std::string_view text, CodeKind kind) {
+    std::size_t codeStart = 0;
+    if (!NeedsLineLimit(text, kind, codeStart)) return std::nullopt;
+    return std::string(text.substr(0, codeStart)) +
+           engine::vba::SplitLongIndentedLines(text.substr(codeStart));
+}
+
 namespace {
 
 class LineLengthPass : public FilePass {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,9 @@ std::unique_ptr<FilePass> MakePostProcessingPass();
 // (engine::vba::SplitLongStatement); the layout part of a form or report file is not touched.
 std::string LimitLineLengths(std::string_view text, CodeKind kind);
 std::unique_ptr<FilePass> MakeLineLengthPass();
+
+// The same on a file once it is indented (engine::vba::SplitLongIndentedLines): the blanks a
+// statement stands at count in its lines. Nothing when no code line is too long.
+std::optional<std::string> LimitIndentedLineLengths(std::string_view text, CodeKind kind);
 
 }  // namespace translate

@@ -159,14 +159,16 @@ private:
         const vba::Tokens toks = vba::Tokenize(line);
         std::string out;
         std::size_t copied = 0;
+        bool renamed = false;  // a name at the line's start leaves copied at 0
         for (const vba::Token& t : toks.list) {
             if (t.kind != vba::Tok::Name || !StartsWithNoCase(t.text(line), "Report_")) continue;
             if (!atStart && (t.pos == 0 || line[t.pos - 1] != ' ')) continue;
             out.append(line, copied, t.pos - copied);
             out += "Data";
             copied = t.pos;
+            renamed = true;
         }
-        if (copied == 0) return;
+        if (!renamed) return;
         out.append(line, copied);
         line = out;
     }

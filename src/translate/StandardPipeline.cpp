@@ -7,6 +7,7 @@
 #include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"
+#include "translate/FormWindowRules.h"
 #include "translate/KeywordScreen.h"
 #include "translate/PostProcessing.h"
 #include "translate/ReportAndSubstitutionRules.h"
@@ -20,6 +21,9 @@ RulePipeline MakeStandardPipeline() {
     // code lines through every group in this order.
     p.stages.push_back(MakeControlRenameStage());
     p.stages.push_back(MakeEventHeaderStage());
+    // ".X" inside With Me as Me.X, the window's members, and the form's Access class name, before
+    // any rule reads a Me.X reference.
+    p.stages.push_back(MakeFormWindowStage());
     // Me![X Y] and Me.[X] are read as the control names they are before any rule searches them.
     p.stages.push_back(MakeMemberNameStage());
     p.stages.push_back(MakeAccessGlobalStage());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -356,3 +357,86 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
                         "controls not written: 1 (see the log): \"frmB\" 1"));
     Vb6Check(out);
 }
+
+namespace {
+
+// Expressions and members of a small export (../exprfaults) that the converted code must keep
+// compilable: the lines each becomes, no line longer than VB reads, and one ADO reference.
+TEST(ConvertedCode, ExpressionsWithMeTimersAndLongCaptions) {
+    const fs::path out = Convert(fs::path(PV_TEST_DIR) / "exprfaults", "exprfaults");
+    // A form bound to a linked table: its fields in an OpenForm's arguments as in any statement.
+    const auto order = Lines(out / "frmOrder.frm");
+    EXPECT_TRUE(HasLine(order, "    MsgBox \"Order \" & datfrmOrder.Recordset!ID"));
+    EXPECT_TRUE(
+        HasLine(order, "    CallByName frmDetail, \"Filter\", VbLet, \"ID = \" & datfrmOrder.Recordset!ID"));
+    EXPECT_TRUE(HasLine(order, "    CallByName frmDetail, \"OpenArgs\", VbLet, datfrmOrder.Recordset!ID"));
+    EXPECT_TRUE(HasLine(order, "    CallByName frmDetail, \"OpenArgs\", VbLet, Me.Price"));
+    // Calculated controls: IsNull, the renamed box by its new name, a standard combo's Text.
+    const auto calc = Lines(out / "frmCalc.frm");
+    struct Row {
+        const char* line;
+    };
+    for (const Row& row : {
+             Row{"    txtReq.text = IIf(IsNull(CustName),\"*\",\"\")"},
+             Row{"    txtHave.text = IIf(Not IsNull(Trim(CustName)) And A2wkQty>0,\"yes\",\"no\")"},
+             Row{"    txtRatio.text = IIf(A2wkQty<>0,datfrmCalc.Recordset!Price/A2wkQty,0)"},
+             Row{"    cboLine.Text = \"____\""},
+         })
+        EXPECT_TRUE(HasLine(calc, row.line)) << row.line;
+    // With Me: the members as Me's.
+    const auto with = Lines(out / "frmWith.frm");
+    for (const Row& row : {
+             Row{"        Me.Height = Me.Height - Me.ScaleHeight + (Me.ScaleHeight - 100)"},
+             Row{"        Me.Width = Me.Width - Me.ScaleWidth + (4000) ' wide enough"},
+             Row{"        l = Me.Left + Me.Top"},
+             Row{"        .Caption = \"Orders \" & datfrmWith.Recordset!Qty"},
+             Row{"        With Me.txtQty"},
+             Row{"            .Left = 100"},
+             Row{"        Me.txtQty.Text = Me.ScaleWidth"},
+             Row{"    If Me.ScaleHeight > 0 Then Me.Caption = \"x\""},
+         })
+        EXPECT_TRUE(HasLine(with, row.line)) << row.line;
+    EXPECT_TRUE(HasText(with, "'PORTA Me.Detail.Height = 2000"));
+    // The timer, another form's class name, in form and module code.
+    const auto timer = Lines(out / "frmTimer.frm");
+    EXPECT_TRUE(HasLine(timer, "    Me.Timer1.Interval = 500"));
+    EXPECT_TRUE(HasLine(timer, "    Me.Timer1.Interval = 0"));
+    EXPECT_TRUE(HasLine(timer, "    frmOther.DoThing"));
+    EXPECT_TRUE(HasLine(timer, "    Call frmOther.DoThing"));
+    const auto calls = Lines(out / "basCalls.bas");
+    EXPECT_TRUE(HasLine(calls, "    frmOther.DoThing"));
+    EXPECT_TRUE(HasLine(calls, "    Dim f As frmOther"));
+    EXPECT_TRUE(HasLine(calls, "    Set f = New frmOther"));
+    // Captions of 960 to 1,020 characters before a line break: every line within VB's limit,
+    // each caption set whole.
+    for (const auto& entry : fs::directory_iterator(out)) {
+        if (entry.path().extension() != ".frm" && entry.path().extension() != ".bas") continue;
+        for (const auto& l : Lines(entry.path()))
+            EXPECT_LE(l.size(), 1023u) << entry.path().filename() << ": " << l.substr(0, 60);
+    }
+    for (int n : {960, 980, 1000, 1010, 1020}) {
+        const std::string label = "Me.lblNote" + std::to_string(n) + ".Caption = ";
+        std::string joined;
+        bool inside = false;
+        for (const auto& l : timer) {
+            if (!inside && l.find(label) == std::string::npos) continue;
+            inside = true;
+            joined += l;
+            if (l.size() < 2 || l.compare(l.size() - 2, 2, " _") != 0) break;
+        }
+        EXPECT_TRUE(joined.find("last line\"") != std::string::npos) << n;
+        // One "w" a word, wherever the statement's pieces are cut.
+        EXPECT_EQ(std::count(joined.begin(), joined.end(), 'w'), n / 5) << n;
+    }
+    // ADO 2.7 named by the export: the one ADODB reference of the project.
+    std::size_t ado = 0;
+    for (const auto& l : Lines(out / "exprfaults.vbp"))
+        if (l.find("ActiveX Data Objects") != std::string::npos) ++ado;
+    EXPECT_EQ(ado, 1u);
+    EXPECT_TRUE(HasText(Lines(out / "exprfaults.vbp"),
+                        "Reference=*\\G{EF53050B-882E-4776-B643-EDA472E8E3F2}#2.7#0#"));
+    EXPECT_EQ(Vb6LoadErrors(out), std::vector<std::string>{});
+    Vb6Check(out);
+}
+
+}  // namespace

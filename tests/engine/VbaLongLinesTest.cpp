@@ -101,3 +101,49 @@ TEST(VbaLongLines, MoreThanTwentyFourContinuationsBecomeSeveralStatements) {
 
 }  // namespace
 }  // namespace engine::vba
+
+namespace engine::vba {
+namespace {
+
+// An indented statement of a caption with a line break, around the limit: every line within it
+// counting the blanks before it, continuation lines one level below the statement, the value
+// whole; a statement already continued is laid out again as one.
+TEST(VbaLongLines, IndentedStatementsCountTheirBlanks) {
+    for (std::size_t n : {960u, 980u, 1000u, 1010u, 1020u}) {
+        const std::string words(n, 'w');
+        const std::string statement = "Me.lblNote.Caption = \"" + words + "\" & vbCrLf & \"last line\"";
+        const std::string text = "Private Sub Form_Load()\r\n        " + statement + "\r\nEnd Sub\r\n";
+        const std::string out = SplitLongIndentedLines(text);
+        std::vector<std::string> lines;
+        for (std::size_t start = 0, i; (i = out.find("\r\n", start)) != std::string::npos; start = i + 2)
+            lines.push_back(out.substr(start, i - start));
+        CheckLimits(lines, kMaxLineLength);
+        ASSERT_GE(lines.size(), 3u) << n;
+        EXPECT_EQ(lines.front(), "Private Sub Form_Load()");
+        EXPECT_EQ(lines.back(), "End Sub");
+        const std::vector<std::string> body(lines.begin() + 1, lines.end() - 1);
+        EXPECT_EQ(body[0].substr(0, 9), "        M") << n;
+        for (std::size_t k = 1; k < body.size(); ++k) EXPECT_EQ(body[k].substr(0, 13), "            \"") << n;
+        EXPECT_EQ(StringValue(Joined(body)), words + "last line") << n;
+        // A line within the limit stays as it is.
+        if (8 + statement.size() <= kMaxLineLength) EXPECT_EQ(out, text) << n;
+    }
+    // Lines that continue a statement are taken with it.
+    const std::string a(600, 'a');
+    const std::string b(600, 'b');
+    const std::string text = "    s = \"" + a + "\" & _\r\n        \"" + b + "\" & \"" + a + "\"\r\nx = 1";
+    const std::string out = SplitLongIndentedLines(text);
+    EXPECT_EQ(out.substr(out.size() - 7), "\r\nx = 1");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, i;; start = i + 2) {
+        i = out.find("\r\n", start);
+        lines.push_back(out.substr(start, i == std::string::npos ? std::string::npos : i - start));
+        if (i == std::string::npos) break;
+    }
+    CheckLimits(lines, kMaxLineLength);
+    lines.pop_back();
+    EXPECT_EQ(StringValue(Joined(lines)), a + b + a);
+}
+
+}  // namespace
+}  // namespace engine::vba

@@ -57,6 +57,15 @@ TEST(ControlExpressions, TranslatedExpressions) {
         {"Yes", "", "True"},
         {"[Qty]>0 And Not [Shipped]=No", "datOrder",
          "datOrder.Recordset!Qty>0 And Not datOrder.Recordset!Shipped=False"},
+        // Is Null tests an empty value: IsNull of the operand right before it
+        {"IIf([CustName] Is Null,\"*\",\"\")", "datOrder",
+         "IIf(IsNull(datOrder.Recordset!CustName),\"*\",\"\")"},
+        {"[txtTotal] Is Not Null And [Qty]>0", "datOrder",
+         "Not IsNull(txtTotal) And datOrder.Recordset!Qty>0"},
+        {"Trim([Unit Price]) is null or Forms!frmA!x Is Null", "",
+         "IsNull(Trim(Unit_Price)) or IsNull(frmA!x)"},
+        {"([Qty]*2) Is Null", "datOrder", "IsNull((datOrder.Recordset!Qty*2))"},
+        {"Not [Shipped] Is Null", "datOrder", "Not IsNull(datOrder.Recordset!Shipped)"},
         // form-level aggregates over the data control's records
         {"Sum([Qty])", "datOrder", "PortaAggregate(datOrder, \"Sum\", \"Qty\")"},
         {"Count(*)", "datOrder", "PortaAggregate(datOrder, \"Count\", \"*\")"},

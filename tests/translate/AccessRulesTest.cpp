@@ -1017,7 +1017,8 @@ TEST(Meaning, AccessOnlyFormMembers) {
              {"'PORTA InsideHeight = Section(acDetail).Height"},
              1,
              ""},
-            {"w = Me.InsideWidth", {"'PORTA w = Me.InsideWidth"}, 1, ""},
+            // The client area of the form's window is VB's ScaleWidth.
+            {"w = Me.InsideWidth", {"w = Me.ScaleWidth"}, 0, ""},
             {"x = rpt.Section(0).Height + mySection", {"x = rpt.Section(0).Height + mySection"}, 0, ""},
             {"Private frm As Access.Form", {"Private frm As Form"}, 0, ""},
         },
@@ -1243,6 +1244,100 @@ TEST(AccessMembers, TableOfReferences) {
         module);
     // A procedure of the module's own that bears the name is called as written.
     EXPECT_EQ(RunBody({"Echo", "End Sub", "Sub Echo()"}, module).lines, (std::vector<std::string>{"Echo"}));
+}
+
+}  // namespace
+}  // namespace translate
+
+namespace translate {
+namespace {
+
+// A bound form whose record source is a linked table without a definition: the fields are read
+// through the data control by name, in an OpenForm's arguments as in any statement.
+TEST(OpenFormArguments, FieldsOfTheFormAsInAnyStatement) {
+    RunSetup linked;
+    linked.formList = {"Orders", "frmDetail"};
+    linked.layout = {"Begin MSAdodcLib.Adodc datOrders", "End", "Begin VB.TextBox Price", "End"};
+    const char* show = "frmDetail.Show";
+    CheckRows(
+        {
+            {"MsgBox \"Order \" & Me.ID", {"MsgBox \"Order \" & datOrders.Recordset!ID"}, 0, ""},
+            {"DoCmd.OpenForm \"frmDetail\", , , \"ID = \" & Me.ID",
+             {"Load frmDetail", "CallByName frmDetail, \"Filter\", VbLet, \"ID = \" & datOrders.Recordset!ID",
+              B(show, "DoCmd.OpenForm \"frmDetail\", , , \"ID = \" & Me.ID")},
+             7,
+             show},
+            {"DoCmd.OpenForm \"frmDetail\", , , , , , Me.ID",
+             {"Load frmDetail", "CallByName frmDetail, \"OpenArgs\", VbLet, datOrders.Recordset!ID",
+              B(show, "DoCmd.OpenForm \"frmDetail\", , , , , , Me.ID")},
+             7,
+             show},
+            // Named arguments, a bang reference and a control of the form.
+            {"DoCmd.OpenForm \"frmDetail\", WhereCondition:=\"ID = \" & Me!ID, OpenArgs:=Me.Price",
+             {"Load frmDetail", "CallByName frmDetail, \"Filter\", VbLet, \"ID = \" & datOrders.Recordset!ID",
+              "CallByName frmDetail, \"OpenArgs\", VbLet, Me.Price",
+              B(show, "DoCmd.OpenForm \"frmDetail\", WhereCondition:=\"ID = \" & Me.ID, OpenArgs:=Me.Price")},
+             7,
+             show},
+        },
+        linked);
+}
+
+// Inside With Me a member is read as Me's: the window's size and position as VB's form has them,
+// a section or an Access-only property as for Me.X; an inner With of a control ends that.
+TEST(FormWindow, WithMeMembersFollowTheMeRules) {
+    RunSetup form;
+    form.layout = {"Begin MSAdodcLib.Adodc datOrders", "End", "Begin VB.TextBox txtQty", "End"};
+    form.more = [](TranslationContext& ctx) {
+        static engine::FormCodeState state;
+        state.AccessControls = {{"Detail", "Section", ""}};
+        ctx.form = &state;
+    };
+    const LineResult r =
+        RunBody({"With Me", ".InsideHeight = .InsideHeight - 100", ".InsideWidth = 4000 ' wide",
+                 "l = .WindowLeft + .WindowTop", ".Detail.Height = 2000", ".Painting = False",
+                 ".Caption = \"Orders \" & !Qty", "With .txtQty", ".Left = 100", ".Value = 1", "End With",
+                 ".txtQty.Value = .InsideWidth", "End With", "If Me.InsideHeight > 0 Then x = Me.WindowTop"},
+                form);
+    EXPECT_EQ(r.lines,
+              (std::vector<std::string>{
+                  "With Me", "Me.Height = Me.Height - Me.ScaleHeight + (Me.ScaleHeight - 100)",
+                  "Me.Width = Me.Width - Me.ScaleWidth + (4000) ' wide", "l = Me.Left + Me.Top",
+                  "'PORTA Me.Detail.Height = 2000   ' Detail: the Access Section is not on this form",
+                  "'PORTA Me.Painting = False", ".Caption = \"Orders \" & datOrders.Recordset!Qty",
+                  "With Me.txtQty", ".Left = 100", ".Text = 1", "End With", "Me.txtQty.Text = Me.ScaleWidth",
+                  "End With", "If Me.ScaleHeight > 0 Then x = Me.Top"}));
+}
+
+// An unqualified TimerInterval is the form's timer in a form that has one; an Access form's class
+// name is the converted form in form and module code.
+TEST(FormWindow, TimerIntervalAndFormClassNames) {
+    RunSetup timer;
+    timer.formList = {"Orders", "frmOther"};
+    timer.layout = {"Begin VB.Timer Timer1", "End"};
+    RunSetup module = timer;
+    module.kind = CodeKind::Module;
+    RunSetup noTimer = timer;
+    noTimer.layout = {"Begin VB.TextBox txtA", "End"};
+    CheckRows(
+        {
+            {"TimerInterval = 500", {"Me.Timer1.Interval = 500"}, 0, ""},
+            {"If TimerInterval > 0 Then TimerInterval = 0",
+             {"If Me.Timer1.Interval > 0 Then Me.Timer1.Interval = 0"},
+             0,
+             ""},
+            {"x = \"TimerInterval\"", {"x = \"TimerInterval\""}, 0, ""},
+            {"Form_frmOther.DoThing", {"frmOther.DoThing"}, 0, ""},
+            {"Call Form_frmOther.DoThing(1)", {"Call frmOther.DoThing(1)"}, 0, ""},
+            {"Form_frmGone.DoThing", {"Form_frmGone.DoThing"}, 0, ""},
+        },
+        timer);
+    CheckRows({{"Form_frmOther.DoThing", {"frmOther.DoThing"}, 0, ""},
+               {"Set f = New Form_frmOther", {"Set f = New frmOther"}, 0, ""}},
+              module);
+    // Without the timer the name is left as written.
+    EXPECT_EQ(RunBody({"TimerInterval = 500"}, noTimer).lines,
+              std::vector<std::string>{"TimerInterval = 500"});
 }
 
 }  // namespace

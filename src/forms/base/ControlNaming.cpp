@@ -235,10 +235,12 @@ void MakeCtlName(LayoutContext& ctx) {
     st.gdefControlName = uniqueNameOf(st, cleaned);
     noteRename(st, raw, cleaned, st.gdefControlName);
     noteBinding(st, "", st.gdefControlName);
-    // A control that VB refuses under its own name (a keyword, a form's name): its code
-    // references follow the new name.
+    // A control that VB refuses under its own name (a keyword, a form's name, a name that does
+    // not start with a letter): its code references and expressions follow the new name.
     const std::string own = cleaned.substr(0, MaxControlNameLength);
-    if (!own.empty() && st.gdefControlName != own && (vb::isReservedWord(own) || isFormName(st, own)) &&
+    const bool noLetterFirst = !own.empty() && (own[0] == '_' || (own[0] >= '0' && own[0] <= '9'));
+    if (!own.empty() && st.gdefControlName != own &&
+        (vb::isReservedWord(own) || isFormName(st, own) || noLetterFirst) &&
         !FindControlRename(st.ControlRenames, raw))
         st.ControlRenames.emplace_back(raw, st.gdefControlName);
 }

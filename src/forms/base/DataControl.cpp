@@ -1,6 +1,9 @@
 #include "forms/base/DataControl.h"
 
+#include <cctype>
+
 #include "engine/BindingRecords.h"
+#include "engine/TextHelpers.h"
 #include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
 
@@ -96,9 +99,124 @@ void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::st
     engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {controlName + "." + line});
 }
 
+namespace {
+
+bool nameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 128;
+}
+
+// One name of a reference at s[i]: "[name]" or a bare word; its length (0 when none) and text.
+std::size_t referenceName(const std::string& s, std::size_t i, std::string& name) {
+    if (i < s.size() && s[i] == '[') {
+        const std::size_t close = s.find(']', i + 1);
+        if (close == std::string::npos || close == i + 1) return 0;
+        name = s.substr(i + 1, close - i - 1);
+        return close + 1 - i;
+    }
+    std::size_t j = i;
+    while (j < s.size() && nameChar(s[j])) ++j;
+    name = s.substr(i, j - i);
+    return j - i;
+}
+
+// Whether "Forms" (bare or in brackets) followed by "!" starts at s[i], and its length.
+std::size_t formsWord(const std::string& s, std::size_t i) {
+    if (i > 0 && (nameChar(s[i - 1]) || s[i - 1] == '.' || s[i - 1] == '!' || s[i - 1] == ']')) return 0;
+    for (std::string_view w : {std::string_view("[Forms]!"), std::string_view("Forms!")})
+        if (s.size() - i >= w.size() && vb::equalsNoCase(std::string_view(s).substr(i, w.size()), w))
+            return w.size();
+    return 0;
+}
+
+// A record source that names controls of open forms ("[Forms]![frmMain]![lstPick]"), which only
+// Access resolves: the statement as VB code that joins its text with the controls' values, so the
+// form sets it when it loads. `reason` says why a reference cannot be read that way.
+struct FormReferenceSource {
+    bool found = false;
+    std::string code;
+    std::string reason;
+};
+
+FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::string& sql) {
+    FormReferenceSource r;
+    std::string code, piece;
+    auto flush = [&] {
+        if (piece.empty()) return;
+        code += (code.empty() ? "" : " & ") + Quoted(vb::Replace(piece, "\"", "\"\""));
+        piece.clear();
+    };
+    for (std::size_t i = 0; i < sql.size();) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {  // a literal of the statement: copied as it stands
+            std::size_t end = sql.find(c, i + 1);
+            end = end == std::string::npos ? sql.size() : end + 1;
+            piece += sql.substr(i, end - i);
+            i = end;
+            continue;
+        }
+        const std::size_t word = formsWord(sql, i);
+        if (word == 0) {
+            piece += c;
+            ++i;
+            continue;
+        }
+        r.found = true;
+        std::string form, control, more;
+        std::size_t j = i + word;
+        const std::size_t formLength = referenceName(sql, j, form);
+        j += formLength;
+        const bool separated = formLength > 0 && j < sql.size() && (sql[j] == '!' || sql[j] == '.');
+        const std::size_t controlLength = separated ? referenceName(sql, j + 1, control) : 0;
+        j += 1 + controlLength;
+        const std::string ref = sql.substr(i, controlLength ? j - i : word + formLength);
+        if (controlLength == 0) {
+            r.reason = ref + " names no control";
+            return r;
+        }
+        if (std::size_t n = 0;
+            j < sql.size() && (sql[j] == '!' || sql[j] == '.') && (n = referenceName(sql, j + 1, more)) > 0) {
+            r.reason = sql.substr(i, j + 1 + n - i) + " reaches past a control of the form";
+            return r;
+        }
+        if (!ctx.options.FormNames || !ctx.options.FormNames->contains(form)) {
+            r.reason = ref + " names the form \"" + form + "\", which this run does not convert";
+            return r;
+        }
+        flush();
+        code += (code.empty() ? "" : " & ") + ctx.options.FormNames->vbName(form) + "." +
+                engine::MakeIdentifier(control);
+        i = j;
+    }
+    flush();
+    r.code = code;
+    return r;
+}
+
+}  // namespace
+
+// The record source line of the block; a statement naming controls of open forms is set when the
+// form loads, from their values (or left out, logged, when a reference cannot be read so).
 static void addRecordSource(LayoutContext& ctx, std::string& block, const std::string& dataName,
-                            const std::string& value) {
-    AddPropertyOrLoadLine(ctx, block, dataName, "RecordSource = " + Quoted(value));
+                            const std::string& value, bool formsRows) {
+    const FormReferenceSource ref = formReferenceSource(ctx, value);
+    if (!ref.found) {
+        AddPropertyOrLoadLine(ctx, block, dataName, "RecordSource = " + Quoted(value));
+        return;
+    }
+    auto& st = ctx.state;
+    const DesignObject* where = formsRows ? st.CurrentForm : st.CurrentControl;
+    const std::string what = formsRows ? "record source" : "row source";
+    if (!ref.reason.empty()) {
+        ++st.SourcesNotTranslated;
+        Report(ctx, vb::Severity::Warning, where,
+               what + " of " + dataName + " left out: " + ref.reason + " (Jet cannot resolve it): " + value);
+        return;
+    }
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {dataName + ".RecordSource = " + ref.code});
+    engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {dataName + ".Refresh"});
+    Report(ctx, vb::Severity::Note, where,
+           what + " of " + dataName +
+               " names controls of open forms: set when the form loads, from their values");
 }
 
 std::string WriteEmptyPicture(LayoutContext& ctx, const std::string& formName) {
@@ -120,7 +238,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     AddLine(b, "Options = 0");
     AddLine(b, "ReadOnly = ", std::to_string(a.RecordsetType - 1));
     AddLine(b, "RecordsetType = ", std::to_string(a.RecordsetType));
-    if (!source.empty()) addRecordSource(ctx, b, dataName, source);
+    if (!source.empty()) addRecordSource(ctx, b, dataName, source, a.Caption.has_value());
     AddLine(b, "Top = ", vb::numberText(a.Top));
     if (a.Caption) {
         dataCtlEntry(ctx, dataName);
@@ -199,7 +317,7 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
         } else {
             value = other ? "Select * From " + source : source;
         }
-        addRecordSource(ctx, b, dataName, value);
+        addRecordSource(ctx, b, dataName, value, a.Caption.has_value());
     }
     AddLine(b, "Caption = ", Quoted(dataName));
     AddLine(b, "BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}");

@@ -171,6 +171,9 @@ struct FormLayoutState {
     int PartialControlCount = 0;
     // Controls that could not be written (each reported with its form and name).
     int ControlsNotWritten = 0;
+    // Record and row sources of data controls left out because they could not be translated
+    // (each reported with its form and line).
+    int SourcesNotTranslated = 0;
     bool FormFileWritten = false;  // ConvertForm wrote the form file
 };
 

@@ -57,7 +57,9 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     // The data combo is an ActiveX control: its font names the font class.
     AddFontBlock(ctx, b, dataCombo);
     AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddBinding(ctx, b, "value");
+    // An expression sets the member the written class has: a standard combo's text, a data
+    // combo's bound value.
+    AddBinding(ctx, b, isListBox ? "value" : dataCombo ? "BoundText" : "Text");
     if (!isListBox) {
         if (auto limit = BoolProp(c, "LimitToList"); limit && *limit) AddLine(b, "Style = 2");
     }

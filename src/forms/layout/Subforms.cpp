@@ -232,12 +232,76 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
 
 namespace {
 
+int ownNames(const DesignObject& c);
+
+// The fewest names the form takes converted on its own: its data control and every control but
+// its labels (unnamed ones may fold into label arrays), a subform at least as a button. Over the
+// limit, the form is refused whatever is asked.
+int namesOnItsOwn(const FormDesign& form) {
+    auto recordSource = TextProp(&form, "RecordSource");
+    int n = recordSource && !recordSource->empty() ? 1 : 0;
+    for (std::size_t i = 0; i < form.controlCount(); ++i) {
+        const DesignObject& c = form.control(i);
+        auto type = LongProp(&c, "ControlType");
+        if (type && *type == platform::access::ctl::Label) continue;
+        n += type && *type == platform::access::ctl::Subform ? 1 : ownNames(c);
+    }
+    return n;
+}
+
+// The hint that makes the button follow the host's current record: the form opens on the rows
+// whose link fields hold the host's values (the re-query an inlined subform runs), follows the
+// host's moves and gives new rows the host's values. Nothing when there is no link to follow
+// (said why).
+bool addFollowHint(LayoutContext& ctx, const std::string& button, const std::string& formVb,
+                   const std::string& sourceName, const FormDesign& shown) {
+    auto& st = ctx.state;
+    const DesignObject* ctl = st.CurrentControl;
+    const std::string ctlName = textOr(TextProp(ctl, "Name"));
+    const std::string child = textOr(TextProp(ctl, "LinkChildFields"));
+    const std::string master = textOr(TextProp(ctl, "LinkMasterFields"));
+    const std::string recordSource = textOr(TextProp(&shown, "RecordSource"));
+    std::string why;
+    if (child.empty() || master.empty())
+        why = "subform \"" + ctlName + "\" has no link fields";
+    else if (st.FormDataControl.empty())
+        why = "the form holding subform \"" + ctlName + "\" has no data control";
+    else if (recordSource.empty())
+        why = "form \"" + sourceName + "\" has no record source";
+    if (!why.empty()) {
+        Report(ctx, vb::Severity::Note, ctl, why + ": " + formVb + " shows all its rows");
+        return false;
+    }
+    engine::SubformLink link;
+    link.FormName = textOr(TextProp(st.CurrentForm, "Name"));
+    link.ParentRecordSource = textOr(TextProp(st.CurrentForm, "RecordSource"));
+    link.RecordSource = recordSource;
+    link.LinkChildFields = child;
+    link.LinkMasterFields = master;
+    std::string sql = ctx.services.buildSubformSQL(link);
+    if (sql.empty()) return false;
+    const std::string assumed = "\" & dat" + engine::MakeIdentifier(link.FormName) + ".Recordset.";
+    if (st.FormDataControl != "dat" + engine::MakeIdentifier(link.FormName))
+        sql = vb::Replace(sql, assumed, "\" & " + st.FormDataControl + ".Recordset.");
+    engine::AddHint(
+        st.HintBuffer, engine::HintKeyword::SubformButtonLink,
+        {button, formVb, FormDataControl(ctx, sourceName), st.FormDataControl, sql, child, master});
+    return true;
+}
+
 // A subform that does not fit on its host: a command button in its place, captioned with the
-// subform control's name, whose Click shows the form, converted on its own.
+// subform control's name, whose Click shows the form, converted on its own, on the host's current
+// record. A form too big to be converted by itself gets no button.
 void writeSubformButton(LayoutContext& ctx, const std::string& sourceName, const FormDesign& shown) {
     auto& st = ctx.state;
     const DesignObject* ctl = st.CurrentControl;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
+    if (const int names = namesOnItsOwn(shown); names > MaxControlNames) {
+        notWritten(ctx, "subform \"" + ctlName + "\" not converted: its form \"" + sourceName + "\" takes " +
+                            std::to_string(names) + " control names by itself, more than a form can take; " +
+                            "no button shows it");
+        return;
+    }
     const std::string name = SubformControlName(ctx, shown, "cmd");
     SetTabPageOffset(ctx);
     std::string b = BeginBlock("VB.CommandButton", name);
@@ -250,7 +314,8 @@ void writeSubformButton(LayoutContext& ctx, const std::string& sourceName, const
     AddLine(b, "End");
     AddCtlToOutput(ctx, b);
     const std::string formVb = FormVbName(ctx, sourceName);
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::SubformButton, {name, formVb});
+    if (!addFollowHint(ctx, name, formVb, sourceName, shown))
+        engine::AddHint(st.HintBuffer, engine::HintKeyword::SubformButton, {name, formVb});
     st.FormsShownByButtons.push_back(sourceName);
     Report(ctx, vb::Severity::Warning, ctl,
            "subform \"" + ctlName + "\" would take the form past 254 control names: " + formVb +

@@ -54,6 +54,17 @@ bool readQuoted(const std::string& s, std::size_t pos, std::string& out) {
     return false;
 }
 
+// A line of a binary value: "0x" and hex digits, an optional trailing " ,".
+bool isHexLine(const std::string& t) {
+    std::size_t end = t.size();
+    if (end > 0 && t[end - 1] == ',') --end;
+    while (end > 0 && t[end - 1] == ' ') --end;
+    if (end < 3 || t[0] != '0' || (t[1] != 'x' && t[1] != 'X')) return false;
+    for (std::size_t k = 2; k < end; ++k)
+        if (!std::isxdigit(static_cast<unsigned char>(t[k]))) return false;
+    return true;
+}
+
 std::optional<ParseError> tokenize(const std::string& text, std::vector<Entry>& entries) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -94,6 +105,23 @@ std::optional<ParseError> tokenize(const std::string& text, std::vector<Entry>& 
         else
             e.key = lhs;
         std::string rhs = trimmed(t.substr(valueStart));
+        if (rhs == "Begin") {
+            // A binary value (`dbBinary "GUID" = Begin`, at the top or inside a column block):
+            // lines of hex up to its End, kept as text; nothing of the query is built from it.
+            const int beginLine = lineNo;
+            for (;;) {
+                if (++i >= lines.size())
+                    return ParseError{beginLine, "file ends inside the binary value \"" + e.key + "\""};
+                std::string hex = trimmed(lines[i]);
+                if (hex == "End") break;
+                if (!isHexLine(hex))
+                    return ParseError{static_cast<int>(i) + 1,
+                                      "hex data of the binary value \"" + e.key + "\" broken: " + hex};
+                e.value += hex;
+            }
+            entries.push_back(std::move(e));
+            continue;
+        }
         if (!rhs.empty() && rhs[0] == '"') {
             if (!readQuoted(rhs, 0, e.value)) return ParseError{lineNo, "string without its closing quote"};
             // Long values continue on the following lines as further quoted pieces.

@@ -132,6 +132,40 @@ TEST(QuerySql, SqlLineWinsAndGivesTheType) {
     EXPECT_EQ(queryTypeOfSql("SELECT [union] FROM c WHERE x='UNION'"), query_type::Select);
 }
 
+// Binary values (`name = Begin`, hex lines, `End`) are read wherever they stand: at the top, in a
+// column block, in a block inside a column block; the query around them is read as if they were not there.
+TEST(QuerySql, BinaryValuesAtAnyDepthAreReadNotSkipped) {
+    const std::string guid = "dbBinary \"GUID\" = Begin\n    0x00112233445566778899aabbccddeeff\nEnd\n";
+    const std::string sqlLines =
+        "dbMemo \"SQL\" =\"SELECT ID, Qty FROM tblOrder;\\015\\012\"\ndbMemo \"Connect\" =\"\"\n"
+        "dbBoolean \"ReturnsRecords\" =\"-1\"\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* sql;
+    } cases[] = {
+        {"top level, between two properties", sqlLines + guid + "dbBoolean \"FilterOnLoad\" =\"0\"\n",
+         "SELECT ID, Qty FROM tblOrder;\r\n"},
+        {"in a column block, two hex lines with a comma",
+         sqlLines + "Begin\n    Begin\n        dbText \"Name\" =\"ID\"\n        dbBinary \"GUID\" = Begin\n"
+                    "            0x0011 ,\n            0xAABB\n        End\n    End\nEnd\n",
+         "SELECT ID, Qty FROM tblOrder;\r\n"},
+        {"in the structured form, beside the tables",
+         "Operation =1\nOption =0\nBegin InputTables\n    Name =\"tblOrder\"\n    dbBinary \"GUID\" = Begin\n"
+         "        0x01\n    End\nEnd\nBegin OutputColumns\n    Expression =\"tblOrder.ID\"\nEnd\n" +
+             guid,
+         "SELECT tblOrder.ID\r\nFROM tblOrder;\r\n"},
+    };
+    for (const auto& c : cases) {
+        vb::CollectingSink sink;
+        auto r = parseQueryExport(c.text, "qryOrders", "queries/qryOrders.bas", sink);
+        ASSERT_TRUE(r.ok) << c.what;
+        EXPECT_EQ(r.query.sql, c.sql) << c.what;
+        EXPECT_EQ(r.query.type, query_type::Select) << c.what;
+        for (const auto& d : sink.items()) ADD_FAILURE() << c.what << ": " << vb::formatDiagnostic(d);
+    }
+}
+
 struct RowsCase {
     const char* what;
     std::vector<QueryRow> rows;
@@ -220,6 +254,8 @@ TEST(QuerySql, BrokenQueryFilesAreReportedWithLine) {
         {"dbBoolean \"ReturnsRecords\" =\"-1\"\n", 1},
         {"Operation =42\n", 1},
         {"garbage line\n", 1},
+        {"Operation =1\ndbBinary \"GUID\" = Begin\n    0x0011\n", 2},
+        {"Operation =1\ndbBinary \"GUID\" = Begin\n    0x0011\n    0xzz\nEnd\n", 4},
     };
     for (const auto& c : cases) {
         vb::CollectingSink sink;

@@ -48,7 +48,7 @@ Call AddItemCustomers(Me)
 End Function
 Private Sub cmdFind_Click()
 Load Orders
-CallByName Orders, "Filter", VbLet, "ID=" & Me.ID
+CallByName Orders, "Filter", VbLet, "ID=" & datOrders.Recordset!ID
 Orders.Show	'PORTA DoCmd.OpenForm "Orders", , , "ID=" & Me.ID
 x = DLookup("Total", "Orders", "ID=1")
 Me.datOrders.Recordset.FindFirst "ID=" & x

@@ -1,0 +1,6 @@
+Option Compare Database
+Option Explicit
+
+Public Sub Other()
+    Beep
+End Sub

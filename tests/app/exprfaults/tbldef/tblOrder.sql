@@ -1,0 +1,6 @@
+CREATE TABLE [tblOrder] (
+  [ID] LONG ,
+  [Price] CURRENCY ,
+  [Qty] LONG ,
+  [CustName] TEXT (50)
+)
