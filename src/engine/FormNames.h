@@ -36,6 +36,9 @@ struct LaidOutForm {
     std::vector<std::pair<std::string, std::string>> Renames;
     std::string DataControl;
     std::vector<std::pair<std::string, std::string>> Bound;
+    // Procedures of the form's code renamed in the form file (an inlined form's event procedures
+    // and the names the host took first): old name, new name.
+    std::vector<std::pair<std::string, std::string>> ProcedureRenames = {};
 };
 
 // The name a form gets on its own: MakeIdentifier of the Access name cut to 40 characters; a name

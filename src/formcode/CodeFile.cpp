@@ -545,6 +545,7 @@ bool CodeFile::renameInBlock(std::string_view form, std::string_view oldName, st
         it = hs->erase(it);
     }
     if (moved.empty()) return false;
+    renamed_.push_back({std::string(form), std::string(oldName), std::string(newName)});
     auto& target = procs_[folded(newName)];
     for (auto& h : moved) {
         auto pos = std::upper_bound(target.begin(), target.end(), h.order,

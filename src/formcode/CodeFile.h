@@ -101,6 +101,8 @@ public:
     };
     std::vector<Rename> renameClashes(std::string_view hostForm,
                                       const std::function<std::string(const std::string&)>& prefix);
+    // Every procedure renameInBlock renamed, in the order of the renames.
+    const std::vector<Rename>& renamedProcedures() const { return renamed_; }
 
     // Replaces every `from` in the file's lines by `to` (from holds no line end).
     void replaceAll(std::string_view from, std::string_view to);
@@ -109,6 +111,7 @@ public:
     static std::string procedureName(std::string_view line);
 
 private:
+    std::vector<Rename> renamed_;
     // The index of the line before which lines added at the end of the procedure of `header` go
     // (see insertIntoProcedure).
     std::size_t endOfRun(Line header);

@@ -102,6 +102,10 @@ public:
             env_.sink.warning(c.form, 0,
                               "procedure " + c.oldName + " of the inlined form's code renamed to " +
                                   c.newName + ": the form " + formName_ + " has a procedure of that name");
+        // The code translator follows the renames in the calls of the renamed procedures.
+        for (const auto& r : file_.renamedProcedures())
+            for (auto& f : state_.LaidOutForms)
+                if (vb::equalsNoCase(f.Form, r.form)) f.ProcedureRenames.emplace_back(r.oldName, r.newName);
         // Whatever the records did, the form file is finished, the hint file goes and the forms
         // opened for the records are closed. Every "ADODB.Recordset20" becomes "ADODB.Recordset",
         // in place: the form file is never renamed away, so a stale copy beside it cannot

@@ -7,6 +7,7 @@
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/FormObjectRules.h"
 #include "translate/KeywordScreen.h"
 #include "translate/LineText.h"
 
@@ -443,6 +444,30 @@ private:
         const std::size_t j = k + 3;
         if (EqualsNoCase(a.kind, "Subform") && !a.sourceObject.empty()) {
             const std::string subData = engine::DataControlNameOf(ctx_.FormVbNames().vbName(a.sourceObject));
+            // Me.sub.Form.Proc: a procedure of the inlined subform's code, under its name in this
+            // form file.
+            const engine::LaidOutForm* inlined = nullptr;
+            for (const auto& f : ctx_.form->LaidOutForms)
+                if (EqualsNoCase(f.Form, a.sourceObject) && !f.Parent.empty()) inlined = &f;
+            if (inlined && dotName(j) && EqualsNoCase(text(j + 1), "Form") && dotName(j + 2)) {
+                const std::string member(text(j + 3));
+                std::string procedure;
+                for (const auto& [from, to] : inlined->ProcedureRenames)
+                    if (EqualsNoCase(from, member)) procedure = to;
+                if (procedure.empty() && Declared(st_, member) && !LayoutControl(st_, member))
+                    procedure = member;
+                if (!procedure.empty()) return replace(k, j + 3, procedure);
+                // Me.sub.Form.Filter ...: the subform's own data control filters and sorts.
+                if (IsFilterMember(member) && LayoutControl(st_, subData)) {
+                    if (k == 0 && sym(j + 4, '=') && j + 5 < n_) {
+                        const std::size_t from = toks_.list[j + 5].pos;
+                        const std::string value(
+                            TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
+                        return replaceStatement(SubformRecordMember(subData, member, &value));
+                    }
+                    return replace(k, j + 3, SubformRecordMember(subData, member));
+                }
+            }
             if (LayoutControl(st_, subData)) {
                 // Me.sub.Requery: the inlined subform's data control.
                 if (dotName(j) &&
@@ -725,8 +750,9 @@ std::string RewriteAccessMembers(std::string_view text, TranslationState& st, Tr
 bool NeedsStatementOfItsOwn(std::string_view statement) {
     const std::string_view s = TrimBlanks(statement);
     if (!StartsWithNoCase(s, "Me.") && !StartsWithNoCase(s, "Me!")) return ContainsInCode(s, "Requery");
+    // Me.RecordSource = x is followed by the data control's refresh.
     return ContainsInCode(s, "Dirty") || ContainsInCode(s, "Undo") || ContainsInCode(s, "Requery") ||
-           ContainsInCode(s, "NewRecord");
+           ContainsInCode(s, "NewRecord") || ContainsInCode(s, "RecordSource");
 }
 
 std::unique_ptr<RuleStage> MakeAccessMemberStage() {

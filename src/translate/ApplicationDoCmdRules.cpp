@@ -205,8 +205,105 @@ private:
             runMacro(step);
         else if (Starts(line, "DoCmd.GoToPage"))
             goToPage(step);
+        else if (Starts(line, "DoCmd.GoToRecord"))
+            goToRecord(step);
         else
             step.markNotTranslated(2);
+    }
+
+    // A record move. On the form's own records it is the move on its data control; a move that
+    // has no counterpart (another form's records, a form without a data control, a name known
+    // only at run time) is commented out and the procedure is left right after it, so that no
+    // statement meant for another record runs on the current one.
+    static void goToRecord(LineStep& step) {
+        std::string& line = step.line();
+        TranslationState& st = step.state();
+        // Object type, object name, record, offset; by position or by name.
+        std::string arg[4];
+        static constexpr std::string_view kNames[] = {"ObjectType", "ObjectName", "Record", "Offset"};
+        std::size_t position = 0;
+        for (const std::string& a : SplitArguments(Args(line, 17))) {
+            std::string_view t = TrimBlanks(a);
+            const std::size_t named = t.find(":=");
+            if (named == npos) {
+                if (position < 4) arg[position] = std::string(t);
+                ++position;
+                continue;
+            }
+            for (std::size_t i = 0; i < 4; ++i)
+                if (EqualsNoCase(TrimBlanks(t.substr(0, named)), kNames[i]))
+                    arg[i] = std::string(TrimBlanks(t.substr(named + 2)));
+        }
+        const std::string& type = arg[0];
+        const std::string& name = arg[1];
+        // The active object (the form whose code runs) or a form named by a literal or Me.Name.
+        bool own = false;
+        if (type.empty() || EqualsNoCase(type, "acActiveDataObject") || type == "-1") {
+            own = name.empty() || name == "\"\"";
+        } else if (EqualsNoCase(type, "acDataForm") || EqualsNoCase(type, "A_FORM") || type == "2") {
+            if (EqualsNoCase(name, "Me.Name")) {
+                own = true;
+            } else if (name.size() >= 2 && name.front() == '"' && name.back() == '"' &&
+                       name.find('"', 1) == name.size() - 1) {
+                const std::string form = name.substr(1, name.size() - 2);
+                own = EqualsNoCase(step.context().FormVbNames().vbName(form), st.CodeFormName) ||
+                      EqualsNoCase(form, st.CodeBlockForm);
+            }
+        }
+        const std::string data = engine::DataControlNameOf(st.CodeFormName);
+        bool hasData = st.Kind == CodeKind::Form && !st.CodeFormName.empty();
+        if (hasData && !st.LayoutControls.empty()) {
+            hasData = false;
+            for (const auto& c : st.LayoutControls) hasData = hasData || EqualsNoCase(c.name, data);
+        }
+        const std::string rs = data + ".Recordset";
+        const std::string& record = arg[2];
+        const std::string& offset = arg[3];
+        // The constants of Access 2000 and of Access 2 (A_NEXT ...), or their values.
+        auto is = [&](std::string_view constant, std::string_view number) {
+            return EqualsNoCase(record, constant) || record == number ||
+                   (EqualsNoCase(std::string_view(record).substr(0, 2), "A_") &&
+                    EqualsNoCase(std::string_view(record).substr(2), constant.substr(2)));
+        };
+        std::vector<std::string> move;
+        if (own && hasData) {
+            if (record.empty() || is("acNext", "1")) {
+                move = {
+                    "If Not " + rs + ".EOF Then " + rs + (offset.empty() ? ".MoveNext" : ".Move " + offset),
+                    "If " + rs + ".EOF And Not " + rs + ".BOF Then " + rs + ".MoveLast"};
+            } else if (is("acPrevious", "0")) {
+                move = {"If Not " + rs + ".BOF Then " + rs +
+                            (offset.empty() ? ".MovePrevious" : ".Move -(" + offset + ")"),
+                        "If " + rs + ".BOF And Not " + rs + ".EOF Then " + rs + ".MoveFirst"};
+            } else if (is("acFirst", "2")) {
+                move = {rs + ".MoveFirst"};
+            } else if (is("acLast", "3")) {
+                move = {rs + ".MoveLast"};
+            } else if (is("acNewRec", "5")) {
+                move = {rs + ".AddNew"};
+            } else if (is("acGoTo", "4") && !offset.empty()) {
+                move = {rs + ".AbsolutePosition = " + offset};
+            }
+        }
+        if (!move.empty()) {
+            for (std::size_t i = 0; i + 1 < move.size(); ++i) {
+                step.writeBefore(move[i]);
+                ++st.TotalLines;
+                ++st.CodeLines;
+            }
+            line = move.back();
+            return;
+        }
+        // Logged as not translated, then left: to the procedure's exit label, or out of it.
+        step.report(2, "");
+        ++st.LinesNotTranslated;
+        step.writeBefore(std::string(kMarker) + line);
+        ++st.TotalLines;
+        ++st.CodeLines;
+        line = !st.ExitLabel.empty()                            ? "GoTo " + st.ExitLabel
+               : st.InProperty                                  ? std::string("Exit Property")
+               : st.InFunction || !st.EventFunctionName.empty() ? std::string("Exit Function")
+                                                                : std::string("Exit Sub");
     }
 
     static void close(LineStep& step) {

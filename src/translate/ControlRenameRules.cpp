@@ -42,6 +42,37 @@ bool afterMe(const std::string& out) {
     return out.size() == 3 || !identChar(out[out.size() - 4]);
 }
 
+// The names of renamed procedures, as whole words outside strings and comments, bare or on Me.
+std::string RenameProcedureCalls(const std::string& line, const ControlRenames& renames) {
+    std::string out;
+    out.reserve(line.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if (c == '"') inString = !inString;
+        if (!inString && c == '\'') {
+            out.append(line, i, std::string::npos);
+            break;
+        }
+        if (inString || !identChar(c) || (!out.empty() && identChar(out.back()))) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && identChar(line[end])) ++end;
+        const std::string_view word = std::string_view(line).substr(i, end - i);
+        const bool member = !out.empty() && (out.back() == '.' || out.back() == '!') && !afterMe(out);
+        const std::string* to = nullptr;
+        if (!member)
+            for (const auto& [from, name] : renames)
+                if (EqualsNoCase(from, word)) to = &name;
+        out += to ? std::string_view(*to) : word;
+        i = end;
+    }
+    return out;
+}
+
 class ControlRenameStage : public RuleStage {
 public:
     std::string_view name() const override { return "control renames"; }
@@ -54,6 +85,9 @@ public:
                                         [&](const engine::LaidOutForm& holder, const std::string& member) {
                                             return parentField(step, holder, member);
                                         });
+            // Its procedures renamed in the form file are called by their new names.
+            if (!inlined->ProcedureRenames.empty())
+                step.line() = RenameProcedureCalls(step.line(), inlined->ProcedureRenames);
             return true;
         }
         // A form of its own has no Parent on a VB form.

@@ -7,6 +7,7 @@
 #include "engine/VbaLexer.h"
 #include "translate/AccessMemberRules.h"
 #include "translate/FormWindowRules.h"
+#include "translate/InlinedFormRules.h"
 #include "translate/LineText.h"
 
 namespace translate {
@@ -86,9 +87,23 @@ public:
         return true;
     }
 
+    // The refresh that follows a new record source, after the statement's last line; none when
+    // a later rule commented the statement out.
+    void afterWrite(LineStep& step, std::string_view written) override {
+        if (refreshAfter_.empty() || EndsWithContinuation(written)) return;
+        if (!written.empty() && written[0] != '\'') {
+            step.writeBefore(refreshAfter_ + ".Refresh");
+            ++step.state().TotalLines;
+            ++step.state().CodeLines;
+        }
+        refreshAfter_.clear();
+    }
+
 private:
+    std::string refreshAfter_;  // the data control whose record source the statement sets
+
     // Returns false when the line was commented out.
-    static bool members(LineStep& step, const std::string& prefix) {
+    bool members(LineStep& step, const std::string& prefix) {
         std::string& line = step.line();
         TranslationContext& ctx = step.context();
         const std::string& form = step.state().CodeFormName;
@@ -108,6 +123,19 @@ private:
             // Filter and OrderBy work on the data control too: a form without one has neither.
             const bool filter = EqualsNoCase(m, "Filter") || EqualsNoCase(m, "FilterOn") ||
                                 EqualsNoCase(m, "OrderBy") || EqualsNoCase(m, "OrderByOn");
+            // An inlined subform's filter and sort are those of its own data control.
+            if (filter && inlinedData(step, data)) {
+                const std::string_view rest = TrimBlanks(std::string_view(line).substr(
+                    after + m.size(), CommentStart(line) - std::min(CommentStart(line), after + m.size())));
+                if (pos == 0 && prefix == "Me" && rest.size() > 1 && rest[0] == '=') {
+                    const std::string value(TrimBlanks(rest.substr(1)));
+                    line = SubformRecordMember(data, m, &value) +
+                           (CommentStart(line) < line.size() ? " " + line.substr(CommentStart(line)) : "");
+                    return true;
+                }
+                line = line.substr(0, pos) + SubformRecordMember(data, m) + tail(m.size());
+                continue;
+            }
             if ((record || filter) && !HasDataControl(step.state(), data)) {
                 step.markNotTranslated(1);
                 return false;
@@ -117,6 +145,14 @@ private:
             } else if (EqualsNoCase(m, "CurrentRecord")) {
                 line = head + data + ".recordset.AbsolutePosition" + tail(m.size());
             } else if (EqualsNoCase(m, "RecordSource")) {
+                // Setting the record source opens the new records: the data control is refreshed
+                // after the statement.
+                const std::string_view rest = TrimBlanks(std::string_view(line).substr(after + m.size()));
+                if (pos == 0 && prefix == "Me" && !rest.empty() && rest[0] == '=') {
+                    line = data + "." + tail(0);
+                    refreshAfter_ = data;
+                    continue;
+                }
                 line = head + data + "." + tail(0);
             } else if (EqualsNoCase(m, "GoToPage")) {
                 return pageMove(step, prefix, pos);
@@ -140,6 +176,12 @@ private:
             }
         }
         return true;
+    }
+
+    // The code block is an inlined subform's with its data control on the form.
+    static bool inlinedData(LineStep& step, const std::string& data) {
+        const auto* f = FindLaidOutForm(step.context().form->LaidOutForms, step.state().CodeBlockForm);
+        return f && !f->Parent.empty() && IsLayoutControl(step.state(), data);
     }
 
     // "P.GoToPage n[, ...]": the tab control's page; what stands before the reference is kept.
@@ -320,6 +362,33 @@ std::unique_ptr<RuleStage> MakeFormObjectStage() {
 }
 std::unique_ptr<RuleStage> MakeRecordsetCloneStage() {
     return std::make_unique<RecordsetCloneStage>();
+}
+
+bool IsFilterMember(std::string_view m) {
+    return EqualsNoCase(m, "Filter") || EqualsNoCase(m, "FilterOn") || EqualsNoCase(m, "OrderBy") ||
+           EqualsNoCase(m, "OrderByOn");
+}
+
+std::string SubformRecordMember(const std::string& data, std::string_view member,
+                                const std::string* assigned) {
+    const std::string rs = data + ".Recordset.";
+    // A filter or sort applies when it is set; switching it off clears it.
+    if (assigned) {
+        if (EqualsNoCase(member, "Filter")) return rs + "Filter = " + *assigned;
+        if (EqualsNoCase(member, "OrderBy")) return rs + "Sort = " + *assigned;
+        const std::string clear = rs + (EqualsNoCase(member, "FilterOn") ? "Filter" : "Sort") + " = \"\"";
+        if (EqualsNoCase(*assigned, "True") || *assigned == "-1")
+            return "' " + std::string(member) + " = True: the " +
+                   (EqualsNoCase(member, "FilterOn") ? "filter" : "sort order") + " of " + data +
+                   " applies when it is set";
+        if (EqualsNoCase(*assigned, "False") || *assigned == "0") return clear;
+        return "If Not (" + *assigned + ") Then " + clear;
+    }
+    if (EqualsNoCase(member, "Filter")) return rs + "Filter";
+    if (EqualsNoCase(member, "OrderBy")) return rs + "Sort";
+    // The recordset's filter is a text while one is set, else the number 0.
+    if (EqualsNoCase(member, "FilterOn")) return "(VarType(" + rs + "Filter) = vbString)";
+    return "(Len(" + rs + "Sort) > 0)";
 }
 
 std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st,

@@ -70,6 +70,11 @@ struct TranslationState {
     bool CurrentDbBlanked = false;
     // The current procedure has a Cancel parameter, or declares a local Cancel.
     bool CancelDeclared = false;
+    // How the current procedure is left: its exit label (a label named Exit...), when it has
+    // one, and whether it is a function (its own header, or an event procedure made one).
+    std::string ExitLabel;
+    bool InFunction = false;
+    bool InProperty = false;
     // Variables of the current procedure set from the form's recordset clone: they hold the
     // data control's (ADO) recordset.
     std::vector<std::string> AdoRecordsets;

@@ -114,6 +114,14 @@ bool EndsProcedure(std::string_view line) {
     return false;
 }
 
+// "Property Get|Let|Set", also after Public, Private, Friend or Static.
+bool IsPropertyHeader(std::string_view line) {
+    for (std::string_view m : {"Public "sv, "Private "sv, "Friend "sv, "Static "sv})
+        if (StartsWithNoCase(line, m)) line = TrimBlanks(line.substr(m.size()));
+    return StartsWithNoCase(line, "Property Get ") || StartsWithNoCase(line, "Property Let ") ||
+           StartsWithNoCase(line, "Property Set ");
+}
+
 // Whether the line's first word is one that may open or close a procedure (a modifier, End,
 // Sub, Function or Property) or, outside procedures, declare a name.
 bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
@@ -232,6 +240,7 @@ public:
         // Every line is read without the blanks around it: they are taken off once, here.
         for (std::string_view& l : lines) l = TrimBlanks(l);
         scanDatabaseUse(lines);
+        scanExitLabels(lines);
         ScanModuleNames(lines, st_);
         st_.DbOpensOther = anyOpensOther_;
         st_.AnyDbOpensOther = anyOpensOther_;
@@ -380,6 +389,12 @@ private:
             return;
         }
 
+        // A property procedure is left with Exit Property, and has no exit label of its own here.
+        if (IsPropertyHeader(line)) {
+            st_.ExitLabel.clear();
+            st_.InFunction = false;
+            st_.InProperty = true;
+        }
         const bool endsProcedure = EndsProcedure(line);
         const bool continued = EndsWithContinuation(line);
         if (continued) {
@@ -417,6 +432,9 @@ private:
         st_.AdoRecordsets =
             procedure_ < adoRecordsets_.size() ? adoRecordsets_[procedure_] : std::vector<std::string>{};
         st_.CurrentDbBlanked = false;
+        st_.ExitLabel = procedure_ < exitLabels_.size() ? exitLabels_[procedure_] : std::string();
+        st_.InFunction = header == HeaderKind::Function;
+        st_.InProperty = false;
         if (header == HeaderKind::Sub) {
             ++st_.SubCount;
             std::size_t paren = line.find('(');
@@ -500,6 +518,32 @@ private:
         }
     }
 
+    // The exit label of each procedure (index 0: the declarations), counted as scanDatabaseUse
+    // counts them: the first label whose name begins or ends with "Exit" (Exit_cmdNext_Click:,
+    // mcrNav_Close_Exit:).
+    void scanExitLabels(const std::vector<std::string_view>& lines) {
+        exitLabels_.assign(1, {});
+        bool open = false;  // inside a procedure that has a header of its own here
+        for (const std::string_view t : lines) {
+            if (t.empty() || t[0] == '\'') continue;
+            if (ClassifyHeader(t) != HeaderKind::None) {
+                exitLabels_.emplace_back();
+                open = true;
+                continue;
+            }
+            // A label after the procedure's end (in a Property, which has no entry) is not its.
+            if (EndsProcedure(t) || IsPropertyHeader(t)) open = false;
+            if (!open || !exitLabels_.back().empty() || !ContainsNoCase(t, "Exit")) continue;
+            std::size_t end = 0;
+            while (end < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[end]))) ++end;
+            if (end <= 4 || end >= t.size() || t[end] != ':' || (end + 1 < t.size() && t[end + 1] == '='))
+                continue;
+            const std::string_view label = t.substr(0, end);
+            if (StartsWithNoCase(label, "Exit") || EndsWithNoCase(label, "Exit"))
+                exitLabels_.back() = std::string(label);
+        }
+    }
+
     // Blocks stay balanced: inside a block whose framing statement was commented out, every
     // statement is commented out too; a commented-out branch or closing statement takes its
     // whole block with it, from the statement that opened it.
@@ -580,6 +624,7 @@ private:
     std::vector<bool> opensOther_;  // per procedure: it sets db to another database
     bool anyOpensOther_ = false;    // some procedure does: a db declared in the declarations stays
     std::vector<std::vector<std::string>> adoRecordsets_;  // per procedure: set from the recordset clone
+    std::vector<std::string> exitLabels_;                  // per procedure: its exit label, or empty
     std::size_t procedure_ = 0;
     std::size_t statementFirstOut_ = 0;  // output position of the statement's first line
     struct OpenBlock {

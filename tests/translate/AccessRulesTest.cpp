@@ -215,6 +215,76 @@ TEST(ApplicationAndDoCmd, TableOfActions) {
         setup);
 }
 
+// Record moves: on the form's own records the data control moves; a move on other records, or
+// in code without a data control, is commented out and the procedure is left.
+TEST(ApplicationAndDoCmd, RecordMoves) {
+    RunSetup setup;
+    setup.formList = {"Orders", "Customers"};
+    const std::string rs = "datOrders.Recordset";
+    const std::vector<std::string> next = {
+        "If Not " + rs + ".EOF Then " + rs + ".MoveNext",
+        "If " + rs + ".EOF And Not " + rs + ".BOF Then " + rs + ".MoveLast"};
+    CheckRows(
+        {
+            {"DoCmd.GoToRecord , , acNext", next, 0, ""},
+            {"DoCmd.GoToRecord", next, 0, ""},
+            {"DoCmd.GoToRecord , , A_NEXT", next, 0, ""},
+            {"DoCmd.GoToRecord acDataForm, \"Orders\", acNext", next, 0, ""},
+            {"DoCmd.GoToRecord acDataForm, Me.Name, 1", next, 0, ""},
+            {"DoCmd.GoToRecord , , acPrevious",
+             {"If Not " + rs + ".BOF Then " + rs + ".MovePrevious",
+              "If " + rs + ".BOF And Not " + rs + ".EOF Then " + rs + ".MoveFirst"},
+             0,
+             ""},
+            {"DoCmd.GoToRecord , , acNext, 5",
+             {"If Not " + rs + ".EOF Then " + rs + ".Move 5",
+              "If " + rs + ".EOF And Not " + rs + ".BOF Then " + rs + ".MoveLast"},
+             0,
+             ""},
+            {"DoCmd.GoToRecord , , acFirst", {rs + ".MoveFirst"}, 0, ""},
+            {"DoCmd.GoToRecord Record:=acLast", {rs + ".MoveLast"}, 0, ""},
+            {"DoCmd.GoToRecord , , acNewRec ' blank", {rs + ".AddNew ' blank"}, 0, ""},
+            {"DoCmd.GoToRecord , , acGoTo, n + 1", {rs + ".AbsolutePosition = n + 1"}, 0, ""},
+            {"DoCmd.GoToRecord acDataForm, \"Customers\", acNext",
+             {"'PORTA DoCmd.GoToRecord acDataForm, \"Customers\", acNext", "Exit Sub"},
+             2,
+             ""},
+            {"DoCmd.GoToRecord acDataForm, strForm, acNext",
+             {"'PORTA DoCmd.GoToRecord acDataForm, strForm, acNext", "Exit Sub"},
+             2,
+             ""},
+            {"DoCmd.GoToRecord acDataTable, \"tblOrder\", acFirst",
+             {"'PORTA DoCmd.GoToRecord acDataTable, \"tblOrder\", acFirst", "Exit Sub"},
+             2,
+             ""},
+            {"DoCmd.GoToRecord , , acGoTo", {"'PORTA DoCmd.GoToRecord , , acGoTo", "Exit Sub"}, 2, ""},
+        },
+        setup);
+    // A module has no data control: the move is left out and the procedure left, to its exit
+    // label when it has one; a single-line If keeps the jump inside its block.
+    RunSetup module;
+    module.kind = CodeKind::Module;
+    LineResult r =
+        RunBody({"If x Then DoCmd.GoToRecord , , acNewRec", "x = 1", "Exit_Work:", "Exit Sub"}, module);
+    EXPECT_EQ(r.lines,
+              (std::vector<std::string>{"If x Then", "'PORTA DoCmd.GoToRecord , , acNewRec", "GoTo Exit_Work",
+                                        "End If", "x = 1", "Exit_Work:", "Exit Sub"}));
+    ASSERT_EQ(r.log.reportRows.size(), 1u);
+    EXPECT_EQ(r.log.reportRows[0].ReasonID, 2);
+    // A property procedure is left as one; the exit label of a later procedure is not an
+    // earlier one's.
+    TranslationContext ctx;
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    const std::string out = TranslateText(
+        "Sub A()\r\nDoCmd.GoToRecord , , acNext\r\nEnd Sub\r\nProperty Get P() As Long\r\nDoCmd.GoToRecord , "
+        ", "
+        "acNext\r\nExit_P:\r\nEnd Property\r\n",
+        CodeKind::Module, "basA", pipeline, ctx);
+    EXPECT_EQ(out,
+              "Sub A()\r\n'PORTA DoCmd.GoToRecord , , acNext\r\nExit Sub\r\nEnd Sub\r\nProperty Get P() As "
+              "Long\r\n'PORTA DoCmd.GoToRecord , , acNext\r\nExit Property\r\nExit_P:\r\nEnd Property\r\n");
+}
+
 TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
     RunSetup setup;
     setup.formList = {"Orders"};
@@ -297,7 +367,13 @@ TEST(FormObjects, TableOfReferences) {
             {"Me.Bookmark = varB", {"Me.datOrders.recordset.Bookmark = varB"}, 0, ""},
             {"me.Bookmark = varB", {"me.Bookmark = varB"}, 0, ""},
             {"x = Me.CurrentRecord", {"x = Me.datOrders.recordset.AbsolutePosition"}, 0, ""},
-            {"Me.RecordSource = s", {"Me.datOrders.RecordSource = s"}, 0, ""},
+            // A new record source is read at once (the data control is refreshed after it).
+            {"Me.RecordSource = s", {"datOrders.RecordSource = s", "datOrders.Refresh"}, 0, ""},
+            {"If x Then Me.RecordSource = s ' new",
+             {"If x Then ' new", "datOrders.RecordSource = s", "datOrders.Refresh", "End If"},
+             0,
+             ""},
+            {"x = Me.RecordSource", {"x = Me.datOrders.RecordSource"}, 0, ""},
             {"Orders.Bookmark = b", {"Orders.datOrders.recordset.Bookmark = b"}, 0, ""},
             {"x = tblOrders.Bookmark", {"x = tblOrders.Bookmark"}, 0, ""},
             {"Me.Freight = 0", {"datOrders.Recordset!Freight = 0"}, 0, ""},

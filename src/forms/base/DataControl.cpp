@@ -288,7 +288,11 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
         auto orderByOn = BoolProp(form, "OrderByOn");
         const bool sorted = (filter && !filter->empty()) || (filterOn && *filterOn) ||
                             (orderBy && !orderBy->empty()) || (orderByOn && *orderByOn);
-        AddLine(b, (sorted || isSelect(source) || other) ? "CommandType = 1" : "CommandType = 2");
+        // Without a source of its own the form's code gives it one, a table or a statement:
+        // the provider tells which.
+        AddLine(b, source.empty()                          ? "CommandType = 8"
+                   : (sorted || isSelect(source) || other) ? "CommandType = 1"
+                                                           : "CommandType = 2");
         if (!source.empty()) ctx.services.addFieldRows(source, a.Name);
     }
     for (const char* line :

@@ -130,6 +130,17 @@ SectionTops MeasureSections(const FormDesign& form) {
     return t;
 }
 
+namespace {
+// Whether a control of the form is bound to a field (a control source that is no expression).
+bool hasBoundControl(const FormDesign& form) {
+    for (std::size_t i = 0; i < form.controlCount(); ++i) {
+        const auto source = TextProp(&form.control(i), "ControlSource");
+        if (source && !source->empty() && (*source)[0] != '=') return true;
+    }
+    return false;
+}
+}  // namespace
+
 void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isSubform, int layoutMode,
                        bool headerFooterOnly) {
     auto& st = ctx.state;
@@ -173,14 +184,16 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     auto recordSource = TextProp(&form, "RecordSource");
     if (isSubform) {
         WriteSubformDataControl(ctx, form, tops);
-    } else if (recordSource && !recordSource->empty()) {
+    } else if ((recordSource && !recordSource->empty()) || hasBoundControl(form)) {
+        // A form whose record source is set by its code still binds its controls to its data
+        // control; the control then gets its source from that code.
         auto recordsetType = LongProp(&form, "RecordsetType");
         auto navigation = BoolProp(&form, "NavigationButtons");
         DataControlArgs args;
         args.Name = FormVbName(ctx, textOr(TextProp(&form, "Name")));
         args.Left = st.SubformOffsetX;
         args.RecordsetType = (recordsetType && *recordsetType == 2) ? 2 : 1;
-        args.RecordSource = *recordSource;
+        args.RecordSource = recordSource.value_or(std::string());
         args.Top = ClientHeight(st, tops, hasPageBreaks) - 330;
         args.Visible = navigation && *navigation;
         args.Caption = textOr(TextProp(&form, "Name"));

@@ -67,6 +67,7 @@ Function mcrNav_Close ()
             Exit Function
         End If
         'PORTA DoCmd.GoToRecord , "", acNewRec
+        GoTo mcrNav_Close_Exit
 
     End With
 

@@ -28,6 +28,20 @@ strikethrough = 0
 EndProperty
 ForeColor=&H00000000&
 HelpContextID=0
+Begin VB.Data datTabbed
+Caption = "datTabbed"
+Connect = "Access"
+DatabaseName = "C:\Out\Sample.mdb"
+Exclusive = 0
+Height = 300
+Left = 0
+Options = 0
+ReadOnly = 0
+RecordsetType = 1
+Top = 3670
+Width = 2700
+Visible = -1
+End
 Begin TabDlg.SSTab tabMain
 Height = 2500
 Left = 100

@@ -1,0 +1,222 @@
+// Converted code that moves, filters and sources a form's records acts on the records the Access
+// code meant: the export ../datafaults converted once, and the lines its forms become.
+//   frmNav, frmNavFree   record moves on the form's own data control, and moves with no
+//                        counterpart (another form's records, no data control)
+//   frmDash, fsubList    an inlined subform filtering and sorting its own rows; sfrList a
+//                        subform whose procedure the host calls
+//   frmHead, fsubLine    an inlined subform whose renamed procedures its own code calls, and a
+//                        host filtering its subform
+//   frmRS                a record source set by the form's code
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Output {
+    int status = -1;
+    std::string text;
+};
+
+Output Shell(const std::string& cmd) {
+    Output r;
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.text.append(buf.data(), n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+// The export converted once for all the tests, into a fresh folder with its own add-in folder.
+class DataMoves : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        root_ = fs::path(PV_BINARY_DIR) / "test-output" / "data-moves";
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "home");
+        const Output r = Shell("PORTAVEX_HOME='" + (root_ / "home").string() + "' '" + PV_PORTAVEX_EXE +
+                               "' convert '" + (fs::path(PV_TEST_DIR) / "datafaults").string() + "' --out '" +
+                               (root_ / "out").string() + "' --yes");
+        status_ = r.status;
+        summary_ = r.text;
+    }
+
+    static std::vector<std::string> Lines(const std::string& file) {
+        std::ifstream in(root_ / "out" / file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string text = ss.str();
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t i; (i = text.find("\r\n", start)) != std::string::npos; start = i + 2) {
+            // Compared without the indentation the run gives every line.
+            std::string l = text.substr(start, i - start);
+            l.erase(0, l.find_first_not_of(' '));
+            lines.push_back(l);
+        }
+        return lines;
+    }
+
+    // Whether `expected` stands in the file as consecutive lines.
+    static bool HasLines(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+        for (std::size_t i = 0; i + expected.size() <= lines.size(); ++i) {
+            std::size_t n = 0;
+            while (n < expected.size() && lines[i + n] == expected[n]) ++n;
+            if (n == expected.size()) return true;
+        }
+        return false;
+    }
+    static bool HasText(const std::vector<std::string>& lines, const std::string& text) {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    static std::string Dump(const std::vector<std::string>& lines) {
+        std::string t;
+        for (const auto& l : lines) t += l + "\n";
+        return t;
+    }
+
+    static fs::path root_;
+    static int status_;
+    static std::string summary_;
+};
+
+fs::path DataMoves::root_;
+int DataMoves::status_ = -1;
+std::string DataMoves::summary_;
+
+TEST_F(DataMoves, ConvertsAndLoads) {
+    ASSERT_EQ(status_, 0) << summary_;
+    const fs::path tools = fs::path(PV_CORPUS_DIR).parent_path() / "tools";
+    if (!fs::exists(tools / "vb6load")) GTEST_SKIP() << "no checkers beside the corpus";
+    // VB6 loads and compiles the project by name, and its grammar reads every file.
+    const Output load = Shell("'" + (tools / "vb6load").string() + "' '" + (root_ / "out").string() + "'");
+    EXPECT_EQ(load.text.find(": error ["), std::string::npos) << load.text;
+    const Output check = Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
+    EXPECT_EQ(check.status, 0) << check.text;
+}
+
+// Item by item: the moves on the form's own records, and the moves with no counterpart, which
+// leave the procedure before the statements meant for another record.
+TEST_F(DataMoves, RecordMovesOnTheDataControl) {
+    const auto nav = Lines("frmNav.frm");
+    const std::string rs = "datfrmNav.Recordset";
+    struct Case {
+        const char* procedure;
+        std::vector<std::string> body;
+    };
+    const Case cases[] = {
+        {"Private Sub cmdNext_Click()",
+         {"Dim n As Long", "n = Me.Qty", "If Not " + rs + ".EOF Then " + rs + ".MoveNext",
+          "If " + rs + ".EOF And Not " + rs + ".BOF Then " + rs + ".MoveLast", "Me.Qty = n + 1", "End Sub"}},
+        {"Private Sub cmdNew_Click()", {rs + ".AddNew", "Me.Qty = 1", "End Sub"}},
+        // The form named by itself is its own records.
+        {"Private Sub cmdPrev_Click()",
+         {"If Not " + rs + ".BOF Then " + rs + ".MovePrevious",
+          "If " + rs + ".BOF And Not " + rs + ".EOF Then " + rs + ".MoveFirst", "End Sub"}},
+        {"Private Sub cmdFirst_Click()", {rs + ".MoveFirst", "End Sub"}},
+        {"Private Sub cmdLast_Click()", {rs + ".MoveLast", "End Sub"}},
+        {"Private Sub cmdGo_Click()", {rs + ".AbsolutePosition = 3", "End Sub"}},
+        // Another form's records: to the exit label; a form named at run time: out of the function.
+        {"Private Sub cmdOther_Click()",
+         {"On Error GoTo Exit_cmdOther", "'PORTA DoCmd.GoToRecord acDataForm, \"frmDash\", acNext",
+          "GoTo Exit_cmdOther", "Me.Qty = 2", "Exit_cmdOther:"}},
+        {"Private Function NextOf(ByVal f As String) As Boolean",
+         {"'PORTA DoCmd.GoToRecord acDataForm, f, acNext", "Exit Function", "Me.Qty = 3"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> expected{c.procedure};
+        expected.insert(expected.end(), c.body.begin(), c.body.end());
+        EXPECT_TRUE(HasLines(nav, expected)) << c.procedure << "\n" << Dump(nav);
+    }
+    // A form without a data control has no records to move.
+    EXPECT_TRUE(HasLines(Lines("frmNavFree.frm"),
+                         {"Private Sub cmdNext_Click()", "'PORTA DoCmd.GoToRecord , , acNext", "Exit Sub",
+                          "MsgBox \"moved\""}));
+    // The three moves left out are counted as not translated, and logged with their form.
+    EXPECT_NE(summary_.find(", 3 not translated"), std::string::npos) << summary_;
+    const Output rows =
+        Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
+              "' \"SELECT ModuleName || ': ' || CodeLine FROM tblReportOutput WHERE CodeLine LIKE "
+              "'%GoToRecord%' ORDER BY ModuleName, CodeLine\"");
+    EXPECT_EQ(rows.text,
+              "frmNav: DoCmd.GoToRecord acDataForm, \"frmDash\", acNext\n"
+              "frmNav: DoCmd.GoToRecord acDataForm, f, acNext\n"
+              "frmNavFree: DoCmd.GoToRecord , , acNext\n");
+}
+
+// The code of an inlined subform filters, sorts and re-reads its own rows (those of its link to
+// the host's record), and its renamed procedures are called by their new names; the host reaches
+// its subform's filter and procedures the same way.
+TEST_F(DataMoves, InlinedSubformCodeActsOnTheSubform) {
+    const auto dash = Lines("frmDash.frm");
+    const auto head = Lines("frmHead.frm");
+    struct Case {
+        const char* what;
+        const std::vector<std::string>* file;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Filter",
+         &dash,
+         {"Private Sub cmdMine_Click()", "datfsubList.Recordset.Filter = \"Colour = 'red'\"",
+          "' FilterOn = True: the filter of datfsubList applies when it is set", "End Sub"}},
+        {"OrderBy",
+         &dash,
+         {"Private Sub cmdSort_Click()", "datfsubList.Recordset.Sort = \"Price DESC\"",
+          "' OrderByOn = True: the sort order of datfsubList applies when it is set", "End Sub"}},
+        {"Requery and a field read",
+         &dash,
+         {"Private Sub cmdAgain_Click()", "datfsubList.Refresh", "MsgBox datfsubList.Recordset!Colour"}},
+        {"a renamed Sub and a renamed Function",
+         &head,
+         {"Private Sub cmdRedo_Click()", "Call fsubLine_Subform_Current", "MsgBox fsubLine_Total",
+          "End Sub"}},
+        {"a renamed Function inside the subform",
+         &head,
+         {"Private Sub fsubLine_Subform_Current()", "Me.Qty.Enabled = fsubLine_Total > 0"}},
+        {"the host filters its subform",
+         &head,
+         {"Private Sub cmdRed_Click()", "datfsubLine.Recordset.Filter = \"Colour = 'red'\"",
+          "' FilterOn = True: the filter of datfsubLine applies when it is set", "MsgBox Total"}},
+        {"the host calls its subform's procedure", &dash, {"Private Sub cmdAll_Click()", "Call RefreshMe"}},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(HasLines(*c.file, c.lines)) << c.what << "\n" << Dump(*c.file);
+    // The host's own Current procedure keeps its name and its data control its records: no
+    // form property stands for the subform's filter.
+    EXPECT_TRUE(HasLines(head, {"Private Sub Form_Current()", "Me.Caption = \"Order \" & Me.ID"}));
+    for (const auto* file : {&dash, &head}) {
+        EXPECT_FALSE(HasText(*file, "Property Let Filter")) << Dump(*file);
+        EXPECT_FALSE(HasText(*file, "Recordset!Filter")) << Dump(*file);
+        EXPECT_FALSE(HasText(*file, ".Form.")) << Dump(*file);
+    }
+}
+
+// A form whose record source its code sets: its data control is written for its bound controls
+// and takes the source from the code, then reads its records.
+TEST_F(DataMoves, RecordSourceSetInCode) {
+    const auto rs = Lines("frmRS.frm");
+    EXPECT_TRUE(HasLines(rs, {"Begin MSAdodcLib.Adodc datfrmRS"})) << Dump(rs);
+    EXPECT_TRUE(HasLines(rs, {"CommandType = 8"})) << Dump(rs);
+    EXPECT_TRUE(HasLines(rs, {"DataSource =\"datfrmRS\"", "DataField =\"Qty\""})) << Dump(rs);
+    EXPECT_TRUE(HasLines(
+        rs, {"Private Sub Form_Load()", "datfrmRS.RecordSource = \"SELECT * FROM tblOrder WHERE Qty > 0\"",
+             "datfrmRS.Refresh", "End Sub"}))
+        << Dump(rs);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+Version =20
+VersionRequired =20
+Begin Form
+    DefaultView =0
+    Width =4000
+    Begin
+        Begin Section
+            Height =1000
+            Name ="Detail"
+            Begin
+                Begin TextBox
+                    Left =100
+                    Top =100
+                    Width =1500
+                    Height =255
+                    Name ="Qty"
+                    ControlSource ="Qty"
+                End
+            End
+        End
+    End
+End
+CodeBehindForm
+Attribute VB_GlobalNameSpace = False
+Attribute VB_Creatable = True
+Attribute VB_PredeclaredId = True
+Attribute VB_Exposed = False
+Option Compare Database
+Option Explicit
+
+Private Sub Form_Load()
+    Me.RecordSource = "SELECT * FROM tblOrder WHERE Qty > 0"
+End Sub
