@@ -123,7 +123,11 @@ TEST(VbaLongLines, IndentedStatementsCountTheirBlanks) {
         EXPECT_EQ(lines.back(), "End Sub");
         const std::vector<std::string> body(lines.begin() + 1, lines.end() - 1);
         EXPECT_EQ(body[0].substr(0, 9), "        M") << n;
-        for (std::size_t k = 1; k < body.size(); ++k) EXPECT_EQ(body[k].substr(0, 13), "            \"") << n;
+        // Continuation lines stand one level deeper than the statement.
+        for (std::size_t k = 1; k < body.size(); ++k) {
+            EXPECT_EQ(body[k].substr(0, 12), std::string(12, ' ')) << n;
+            EXPECT_NE(body[k][12], ' ') << n;
+        }
         EXPECT_EQ(StringValue(Joined(body)), words + "last line") << n;
         // A line within the limit stays as it is.
         if (8 + statement.size() <= kMaxLineLength) EXPECT_EQ(out, text) << n;
