@@ -83,6 +83,15 @@ inline constexpr int MaxControlNames = 254;
 // on the form): Access name, VB name.
 using ControlRenameList = std::vector<std::pair<std::string, std::string>>;
 
+// A form's controls grouped by the Name of their Parent (collection order kept), and per Parent
+// name its first label (the label attached to that control): made once per form, so that an
+// option group or button finds its members and its label without reading the whole form again.
+struct ControlParentIndex {
+    std::unordered_map<std::string, std::vector<const DesignObject*>> Children;
+    std::unordered_map<std::string, const DesignObject*> AttachedLabels;
+    std::size_t IndexedControls = 0;  // the controls indexed, from the first
+};
+
 struct FormLayoutState {
     // The form file's buffers, joined by ConvertForm.
     std::string FormHeaderText;
@@ -148,6 +157,8 @@ struct FormLayoutState {
     // Per form, the upper-cased names its controls would take by their own names (the naming
     // checks candidates against them), made on the first look.
     mutable std::unordered_map<const FormDesign*, std::unordered_set<std::string>> OwnControlNameKeys;
+    // Per form, its controls by Parent name, made on the first look.
+    mutable std::unordered_map<const FormDesign*, ControlParentIndex> ParentIndexes;
     const DesignObject* CurrentControl = nullptr;
     std::string CurrentFormName;
     std::string SubformCtlName;

@@ -224,29 +224,42 @@ void CountControl(LayoutContext& ctx, int n) {
     count = count + n > 32767 ? 32767 : count + n;
 }
 
-const DesignObject* FindAttachedLabel(LayoutContext& ctx, std::string_view ownerName) {
+namespace {
+
+const ControlParentIndex* parentIndex(LayoutContext& ctx) {
     const FormDesign* form = ctx.state.CurrentForm;
     if (!form) return nullptr;
-    for (std::size_t i = 0; i < form->controlCount(); ++i) {
+    ControlParentIndex& index = ctx.state.ParentIndexes[form];
+    // A form only gains controls (a model built in a test grows between writes): the index takes
+    // in those added since it was made.
+    const std::size_t count = form->controlCount();
+    if (count < index.IndexedControls) index = ControlParentIndex{};
+    for (std::size_t i = index.IndexedControls; i < count; ++i) {
         const DesignObject& c = form->control(i);
-        auto kind = LongProp(&c, "ControlType");
-        if (!kind || *kind != platform::access::ctl::Label) continue;
         auto parentName = TextProp(c.parent(), "Name");
-        if (parentName && *parentName == ownerName) return &c;
+        if (!parentName) continue;
+        index.Children[*parentName].push_back(&c);
+        auto kind = LongProp(&c, "ControlType");
+        if (kind && *kind == platform::access::ctl::Label) index.AttachedLabels.try_emplace(*parentName, &c);
     }
-    return nullptr;
+    index.IndexedControls = count;
+    return &index;
+}
+
+}  // namespace
+
+const DesignObject* FindAttachedLabel(LayoutContext& ctx, std::string_view ownerName) {
+    const ControlParentIndex* index = parentIndex(ctx);
+    if (!index) return nullptr;
+    auto it = index->AttachedLabels.find(std::string(ownerName));
+    return it == index->AttachedLabels.end() ? nullptr : it->second;
 }
 
 std::vector<const DesignObject*> ChildControls(LayoutContext& ctx, std::string_view ownerName) {
-    std::vector<const DesignObject*> out;
-    const FormDesign* form = ctx.state.CurrentForm;
-    if (!form) return out;
-    for (std::size_t i = 0; i < form->controlCount(); ++i) {
-        const DesignObject& c = form->control(i);
-        auto parentName = TextProp(c.parent(), "Name");
-        if (parentName && *parentName == ownerName) out.push_back(&c);
-    }
-    return out;
+    const ControlParentIndex* index = parentIndex(ctx);
+    if (!index) return {};
+    auto it = index->Children.find(std::string(ownerName));
+    return it == index->Children.end() ? std::vector<const DesignObject*>{} : it->second;
 }
 
 std::optional<double> ColumnWidth(std::string_view columnWidths, int i) {

@@ -3,6 +3,8 @@
 // left (the dialog keeps the controls of hidden tabs there), with tops relative to the dialog.
 // Each tab lists the controls written on it, by the names they were written with.
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "forms/base/ControlNaming.h"
 #include "forms/base/DataControl.h"
@@ -18,13 +20,6 @@ namespace forms::layout {
 namespace ctl = platform::access::ctl;
 
 namespace {
-
-bool inside(const DesignObject& c, const DesignObject* container) {
-    for (const DesignObject* p = c.parent(); p; p = p->parent()) {
-        if (p == container) return true;
-    }
-    return false;
-}
 
 // The tab control's pages, in page order.
 std::vector<const DesignObject*> pagesOf(const FormDesign& form, const DesignObject* tab) {
@@ -138,14 +133,23 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     st.TabPageText.clear();
     st.TabPageNames.assign(pages.size(), {});
     st.PageTopOffset = static_cast<std::int32_t>(std::clamp<std::int64_t>(t, INT32_MIN, INT32_MAX));
+    // Each page's controls, in collection order, found in one pass over the form.
+    std::unordered_map<const DesignObject*, std::size_t> pageNumber;
+    for (std::size_t p = 0; p < pages.size(); ++p) pageNumber.try_emplace(pages[p], p);
+    std::vector<std::vector<const DesignObject*>> pageControls(pages.size());
+    for (std::size_t i = 0; i < form.controlCount(); ++i) {
+        const DesignObject& c = form.control(i);
+        for (const DesignObject* a = c.parent(); a; a = a->parent()) {
+            auto found = pageNumber.find(a);
+            if (found != pageNumber.end()) pageControls[found->second].push_back(&c);
+        }
+    }
     for (std::size_t p = 0; p < pages.size(); ++p) {
         st.TabPage = p;
-        for (std::size_t i = 0; i < form.controlCount(); ++i) {
-            const DesignObject& c = form.control(i);
-            if (!inside(c, pages[p])) continue;
-            auto kind = LongProp(&c, "ControlType");
+        for (const DesignObject* c : pageControls[p]) {
+            auto kind = LongProp(c, "ControlType");
             if (!kind) continue;
-            st.CurrentControl = &c;
+            st.CurrentControl = c;
             st.SectionTop = sectionTop;
             st.CurrentPage = tabPage;
             st.PageLeftOffset = p == 0 ? 0 : HiddenTabLeftOffset;

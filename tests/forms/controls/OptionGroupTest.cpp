@@ -169,6 +169,35 @@ TEST(OptionGroupWriter, EmptyGroupAndStrayMember) {
     EXPECT_GE(b.diag.size(), 2u);
 }
 
+TEST(OptionGroupWriter, GroupsOfOneFormFindTheirOwnMembersAndLabels) {
+    // Members and labels of two groups interleaved on the form; the attached label is the first
+    // label among a control's children, even when another child comes before it.
+    Bench b;
+    auto& first = b.form.add(107, "First");
+    auto& second = b.form.add(107, "Second");
+    first.set("Left", 1000).set("Top", 1000);
+    second.set("Left", 4000).set("Top", 1000);
+    b.form.add(105, "optS1", &second).set("OptionValue", 1).set("Left", 4100).set("Top", 1100);
+    auto& f1 = b.form.add(105, "optF1", &first);
+    f1.set("OptionValue", 1).set("Left", 1100).set("Top", 1100);
+    b.form.add(100, "lblSecond", &second).set("Caption", "Second group");
+    b.form.add(100, "lblF1", &f1).set("Caption", "First button");
+    b.form.add(105, "optS2", &second).set("OptionValue", 2).set("Left", 4100).set("Top", 1400);
+    b.form.add(100, "lblFirst", &first).set("Caption", "First group");
+    b.form.add(100, "lblSecondAgain", &second).set("Caption", "Not attached");
+
+    const std::string a = writeGroup(b, first);
+    EXPECT_TRUE(has(a, "Caption =  \"First group\"\r\n")) << a;
+    EXPECT_TRUE(has(a, "Caption =  \"First button\"\r\n")) << a;
+    EXPECT_FALSE(has(a, "Index = 2\r\n")) << a;
+    const std::string s2 = writeGroup(b, second);
+    EXPECT_TRUE(has(s2, "Caption =  \"Second group\"\r\n")) << s2;
+    EXPECT_FALSE(has(s2, "Not attached")) << s2;
+    EXPECT_TRUE(has(s2, "Index = 1\r\n")) << s2;
+    EXPECT_TRUE(has(s2, "Index = 2\r\n")) << s2;
+    EXPECT_FALSE(has(s2, "First")) << s2;
+}
+
 TEST(OptionButtonWriter, LabelAndToggle) {
     Bench b;
     auto& opt = placed(b.form.add(105, "optAlone"));
