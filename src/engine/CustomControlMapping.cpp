@@ -14,11 +14,6 @@ std::string textOf(const vb::Result<vb::Variant>& v) {
 
 }  // namespace
 
-std::string GetCustomControlMapping(ConversionSession& session, ObjectReferenceList& references,
-                                    const std::string& AccessClassName) {
-    return GetCustomControlMapping(session.CompanionDb.get(), references, AccessClassName);
-}
-
 std::string GetCustomControlMapping(platform::dao::Database* companionDb, ObjectReferenceList& references,
                                     const std::string& AccessClassName) {
     if (!companionDb) return {};

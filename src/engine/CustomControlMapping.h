@@ -14,8 +14,6 @@ namespace engine {
 // cannot be read. A hit whose ClassID is not Null registers its library in `references`.
 // The class name is compared without regard to case and bound as a value, so a name with
 // quotes in it is found like any other.
-std::string GetCustomControlMapping(ConversionSession& session, ObjectReferenceList& references,
-                                    const std::string& AccessClassName);
 // The same look-up in the given work database (null: not mapped).
 std::string GetCustomControlMapping(platform::dao::Database* companionDb, ObjectReferenceList& references,
                                     const std::string& AccessClassName);

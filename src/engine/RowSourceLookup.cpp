@@ -44,11 +44,6 @@ std::string GetSourceFieldName(dao::Database& WorkDb, const std::string& Source,
     return field ? field->Name : std::string();
 }
 
-std::string GetSourceFieldName(ConversionSession& session, const std::string& Source, std::int16_t Index) {
-    if (!session.WorkDb) return {};
-    return GetSourceFieldName(*session.WorkDb, Source, Index, session.diagnostics);
-}
-
 vb::Result<bool> IsKeyedList(const platform::access::Control& control) {
     ListShape shape;
     auto type = control.prop("ControlType");

@@ -23,8 +23,7 @@ inline constexpr const char* kTempQueryName = "zelkoPORTA";
 // readable SQL, nor a saved query, nor a table, or Index is past the last field. A row source is
 // SQL when its first seven characters are "select " without regard to case. The temporary query
 // is gone afterwards; one left over by an earlier failure is replaced rather than failing the
-// call. A row source that cannot be read is reported to the session's diagnostics.
-std::string GetSourceFieldName(ConversionSession& session, const std::string& Source, std::int16_t Index);
+// call. A row source that cannot be read is reported to `diagnostics`.
 // `place` names, in the warning, the file (the form) and what the row source belongs to
 // ("list \"cboCustomer\": ").
 struct RowSourcePlace {

@@ -121,22 +121,4 @@ std::string BuildSubformSQL(dao::Database& WorkDb, const SubformLink& link) {
     return result;
 }
 
-std::string BuildSubformSQL(ConversionSession& session, const std::string& CurrentFormName,
-                            const std::string& RecordSource,
-                            const platform::access::Control& SubformControl) {
-    SubformLink link;
-    link.FormName = CurrentFormName;
-    link.RecordSource = RecordSource;
-    const auto text = [](const vb::Result<vb::Variant>& v) {
-        return v && v->isString() ? v->str() : std::string();
-    };
-    link.LinkChildFields = text(SubformControl.prop("LinkChildFields"));
-    link.LinkMasterFields = text(SubformControl.prop("LinkMasterFields"));
-    if (session.AccessApp)
-        if (auto parent = session.AccessApp->forms(CurrentFormName))
-            link.ParentRecordSource = text((*parent)->prop("RecordSource"));
-    if (!session.WorkDb) return {};
-    return BuildSubformSQL(*session.WorkDb, link);
-}
-
 }  // namespace engine

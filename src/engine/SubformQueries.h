@@ -33,8 +33,4 @@ struct SubformLink {
 // gets a "_2", "_3", ... suffix.
 std::string BuildSubformSQL(platform::dao::Database& WorkDb, const SubformLink& link);
 
-// Reads the link from Access: the parent is AccessApp's open form CurrentFormName.
-std::string BuildSubformSQL(ConversionSession& session, const std::string& CurrentFormName,
-                            const std::string& RecordSource, const platform::access::Control& SubformControl);
-
 }  // namespace engine

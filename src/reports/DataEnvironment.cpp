@@ -335,7 +335,6 @@ vb::Status WriteDataEnvironment(const DataEnvironmentEnv& env) {
     const std::string path = env.OutputFolder + "rptEnvironment.dsr";
     if (env.fs->exists(path))
         engine::CheckFileResult(env.diagnostics, env.fs->kill(path), "cannot delete", path);
-    env.fs->closeAll();
     // Indented before it is written: the file is written once.
     platform::lineedit::IndentedText indented;
     platform::lineedit::SilentIndentText(text + "\r\n", indented);

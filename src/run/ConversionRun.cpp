@@ -83,7 +83,6 @@ void readTotals(ConversionSession& s) {
 void closeSession(ConversionSession& s, RunServices& services) {
     restoreStartupForm(s);
     if (s.fs) {
-        s.fs->closeAll();
         if (auto st = s.fs->flushAll(); !st) {
             warn(s, s.options.OutputFolder, "could not write every output file: " + st.error().description);
             s.run.Failed = true;

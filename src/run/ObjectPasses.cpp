@@ -313,7 +313,6 @@ namespace {
 // the cache holds), not split again.
 bool addComponent(ConversionSession& s, const std::string& winPath,
                   const platform::lineedit::IndentedText* indented = nullptr) {
-    if (s.fs) s.fs->closeAll();
     if (!s.TargetProject) return false;
     platform::fs::MemFile* cached = nullptr;
     if (s.fs && !indented)
@@ -487,7 +486,6 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     stats.CtlsPartiallyConverted = code.FormCtlsPartial;
     WriteModuleStats(s, id, stats);  // one row per form: the code's row has the VB name too
     code.FormCtlCount = code.FormCtlsPartial = 0;
-    s.fs->closeAll();
 
     std::string intermediate = out + "form_" + id + ".frm";
     if (s.fs->exists(intermediate))

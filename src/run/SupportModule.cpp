@@ -92,7 +92,6 @@ void WriteGetFormFromName(ConversionSession& s) {
     text += "    End Select\r\nEnd Function\r\n";
     engine::CheckFileResult(s.diagnostics, s.fs->append(s.options.OutputFolder + kSupportFile, text),
                             "cannot write", s.options.OutputFolder + kSupportFile);
-    s.fs->closeAll();
 }
 
 // A template the program installed at its start cannot be read now: the project would lack what
@@ -149,7 +148,6 @@ void WriteSupportModule(ConversionSession& s) {
     }
     main += "End Sub\r\n";
     engine::CheckFileResult(s.diagnostics, s.fs->append(file, main), "cannot write", file);
-    s.fs->closeAll();
     AddToProject(s, file);
 }
 
@@ -184,7 +182,6 @@ void AddConversionCodeModule(ConversionSession& s) {
         if (t.empty() || text.find(t) != std::string::npos) continue;
         engine::CheckFileResult(s.diagnostics, s.fs->append(file, t + "\r\n"), "cannot write", file);
     }
-    s.fs->closeAll();
     AddToProject(s, file);
 }
 

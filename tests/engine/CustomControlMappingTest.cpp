@@ -28,9 +28,11 @@ protected:
 };
 
 TEST_F(CustomControlMappingTest, ShippedRowsMapAndRegisterTheirLibrary) {
-    EXPECT_EQ(engine::GetCustomControlMapping(session_, refs_, "MSComCtl2.DTPicker.2"), "MSComCtl2.DTPicker");
-    EXPECT_EQ(engine::GetCustomControlMapping(session_, refs_, "mscal.calendar.7"), "MSACAL.Calendar");
-    EXPECT_EQ(engine::GetCustomControlMapping(session_, refs_, "MSComCtl2.MonthView.2"),
+    EXPECT_EQ(engine::GetCustomControlMapping(session_.CompanionDb.get(), refs_, "MSComCtl2.DTPicker.2"),
+              "MSComCtl2.DTPicker");
+    EXPECT_EQ(engine::GetCustomControlMapping(session_.CompanionDb.get(), refs_, "mscal.calendar.7"),
+              "MSACAL.Calendar");
+    EXPECT_EQ(engine::GetCustomControlMapping(session_.CompanionDb.get(), refs_, "MSComCtl2.MonthView.2"),
               "MSComCtl2.MonthView");
     ASSERT_EQ(refs_.size(), 2u);  // MonthView shares the date picker's library
     EXPECT_EQ(refs_.item(1).ClassRef, "{86CF1D34-0C5F-11D2-A9FC-0000F8754DA1}#2.0#0");
@@ -39,13 +41,15 @@ TEST_F(CustomControlMappingTest, ShippedRowsMapAndRegisterTheirLibrary) {
 }
 
 TEST_F(CustomControlMappingTest, UnmappedNullClassAndQuotedNames) {
-    EXPECT_EQ(engine::GetCustomControlMapping(session_, refs_, "Unknown.Control.1"), "");
-    EXPECT_EQ(engine::GetCustomControlMapping(session_, refs_, "Vendor.NoLib.1"), "VB.PictureBox");
+    EXPECT_EQ(engine::GetCustomControlMapping(session_.CompanionDb.get(), refs_, "Unknown.Control.1"), "");
+    EXPECT_EQ(engine::GetCustomControlMapping(session_.CompanionDb.get(), refs_, "Vendor.NoLib.1"),
+              "VB.PictureBox");
     EXPECT_TRUE(refs_.empty());
-    EXPECT_EQ(engine::GetCustomControlMapping(session_, refs_, "O'Neil.Grid.1"), "ONeil.Grid");
+    EXPECT_EQ(engine::GetCustomControlMapping(session_.CompanionDb.get(), refs_, "O'Neil.Grid.1"),
+              "ONeil.Grid");
     EXPECT_EQ(refs_.size(), 1u);
     session_.CompanionDb.reset();
-    EXPECT_EQ(engine::GetCustomControlMapping(session_, refs_, "MSComCtl2.DTPicker.2"), "");
+    EXPECT_EQ(engine::GetCustomControlMapping(session_.CompanionDb.get(), refs_, "MSComCtl2.DTPicker.2"), "");
 }
 
 }  // namespace

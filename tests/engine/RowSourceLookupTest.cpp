@@ -231,19 +231,4 @@ TEST(BuildSubformSQL, OneSourceForSubformAndParent) {
     }
 }
 
-TEST(BuildSubformSQL, ReadsTheLinkFromAccess) {
-    auto app = std::shared_ptr<pa::AccessApp>(pa::AccessApp::empty());
-    vb::CollectingSink sink;
-    ASSERT_TRUE(app->addObject(pa::obj::Form, "frmOrders", kForm, "frmOrders.txt", sink).ok());
-    ASSERT_TRUE(app->doCmd().openForm("frmOrders", pa::view::Design).ok());
-    engine::ConversionSession session;
-    session.AccessApp = app;
-    session.WorkDb = std::make_shared<dao::WorkingCopyDatabase>("C:\\Out\\Shop.mdb", catalog());
-    pa::Form* form = app->findForm("frmOrders");
-    EXPECT_EQ(
-        engine::BuildSubformSQL(session, "frmOrders", "Order Details", **form->control("sub")),
-        "Select [Order Details].* from [Order Details] INNER JOIN [Orders] ON [Order Details].[OrderID] = "
-        "[Orders].[OrderID] Where [Orders].[OrderID]=\" & datfrmOrders.Recordset.Fields(\"OrderID\")");
-}
-
 }  // namespace

@@ -107,7 +107,6 @@ TEST_P(MacroCorpusTest, MacrosConvertAndEveryCallFindsItsProcedure) {
     // The independent VB6 grammar, when it is at hand.
     const stdfs::path checker = stdfs::path(PV_CORPUS_DIR).parent_path() / "tools" / "vb6check";
     if (stdfs::exists(checker)) {
-        files.closeAll();
         ASSERT_TRUE(files.flushAll().ok());
         const std::string command =
             checker.string() + " '" + (folder_ / "out" / "MacroCode.bas").string() + "' > /dev/null 2>&1";

@@ -111,7 +111,6 @@ TEST_F(MacroModuleTest, MapAnswersCallsFromEventProperties) {
 
     // Without the module, the same map.
     MacroProcedureMap only;
-    files_.closeAll();
     ASSERT_TRUE(files_.kill("C:\\Out\\MacroCode.bas").ok());
     ConvertMacros(run::MacroEnvOf(session_), "C:\\Out\\", only, false);
     EXPECT_FALSE(files_.exists("C:\\Out\\macro.txt"));

@@ -23,20 +23,14 @@ vb::Error vbError(int number) {
             return vb::makeError(number, "File not found");
         case vb::err::BadFileNameOrNumber:
             return vb::makeError(number, "Bad file name or number");
-        case vb::err::FileAlreadyOpen:
-            return vb::makeError(number, "File already open");
         case vb::err::FileAlreadyExists:
             return vb::makeError(number, "File already exists");
-        case InputPastEndOfFile:
-            return vb::makeError(number, "Input past end of file");
         case vb::err::PermissionDenied:
             return vb::makeError(number, "Permission denied");
         case PathFileAccessError:
             return vb::makeError(number, "Path/File access error");
         case vb::err::PathNotFound:
             return vb::makeError(number, "Path not found");
-        case BadFileMode:
-            return vb::makeError(number, "Bad file mode");
         case DiskFull:
             return vb::makeError(number, "Disk full");
         default:
@@ -114,17 +108,9 @@ struct FileSystem::Resolved {
     std::string key;               // folded winPath
 };
 
-struct FileSystem::Handle {
-    std::string key;
-    MemFile* file = nullptr;
-    OpenMode mode = OpenMode::Input;
-    std::size_t pos = 0;  // Input: next byte to read
-};
-
 FileSystem::FileSystem(CodePage codePage) : codePage_(std::move(codePage)) {}
 
 FileSystem::~FileSystem() {
-    handles_.clear();
     // The last chance for what was not flushed; a destructor cannot report. The run flushes, and
     // checks, before it lets go of its files.
     (void)flushAll();
@@ -574,7 +560,7 @@ vb::Status FileSystem::flushAll() {
 
 void FileSystem::trim() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (!it->second.file->dirty() && !isOpen(it->first))
+        if (!it->second.file->dirty())
             it = cache_.erase(it);
         else
             ++it;
@@ -582,7 +568,6 @@ void FileSystem::trim() {
 }
 
 void FileSystem::discardUnwritten() {
-    handles_.clear();
     for (auto it = cache_.begin(); it != cache_.end();)
         it = it->second.file->dirty() ? cache_.erase(it) : std::next(it);
     changed_.clear();
@@ -596,7 +581,6 @@ vb::Status FileSystem::forget(std::string_view winPath) {
         dirs_.clear();  // the file was written outside: its folder is listed afresh
         return {};
     }
-    if (isOpen(r->key)) return vbError(vb::err::FileAlreadyOpen);
     if (vb::Status s = flushEntry(it->second, it->first); !s) return s;
     dirs_.forget(it->second.host.parent_path());  // the file will change outside this cache
     cache_.erase(it);
@@ -637,22 +621,9 @@ vb::Result<std::string> FileSystem::readAll(std::string_view winPath) {
     return (*f)->bytes();
 }
 
-bool FileSystem::isOpenForWrite(const std::string& key) const {
-    for (const auto& [n, h] : handles_)
-        if (h->key == key && h->mode != OpenMode::Input) return true;
-    return false;
-}
-
-bool FileSystem::isOpen(const std::string& key) const {
-    for (const auto& [n, h] : handles_)
-        if (h->key == key) return true;
-    return false;
-}
-
 vb::Status FileSystem::writeAll(std::string_view winPath, std::string_view bytes) {
     auto r = resolveForWrite(winPath);
     if (!r) return r.error();
-    if (isOpen(r->key)) return vbError(vb::err::FileAlreadyOpen);
     auto f = load(*r, true);
     if (!f) return f.error();
     (*f)->assign(bytes);
@@ -675,7 +646,6 @@ vb::Status FileSystem::kill(std::string_view winPattern) {
     if (!r) return r.error();
     std::string last = r->rel.back();
     if (!hasWildcard(last)) {
-        if (isOpen(r->key)) return vbError(vb::err::FileAlreadyOpen);
         auto located = locate(*r);
         if (located && isProtected(located->host, located->kind)) return vbError(vb::err::PermissionDenied);
         bool removed = false;
@@ -728,7 +698,6 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
     if (!to) return to.error();
     if (hasWildcard(from->rel.back()) || hasWildcard(to->rel.back()))
         return vbError(vb::err::BadFileNameOrNumber);
-    if (isOpen(from->key)) return vbError(vb::err::FileAlreadyOpen);
     auto f = load(*from, false);
     if (!f) return f.error();
     // The folder's listing, checked against the host, tells what stands at the old name.
@@ -799,7 +768,6 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
     if (!to) return to.error();
     if (hasWildcard(from->rel.empty() ? std::string() : from->rel.back()) || hasWildcard(to->rel.back()))
         return vbError(vb::err::BadFileNameOrNumber);
-    if (isOpenForWrite(from->key) || isOpen(to->key)) return vbError(vb::err::FileAlreadyOpen);
     if (from->key == to->key) return vbError(PathFileAccessError);
     // The source as it stands in the cache reaches the host first.
     // What locate() learnt of a name on the way spares asking the host again.
@@ -939,100 +907,6 @@ vb::Result<std::string> FileSystem::tempFileName(std::string_view folder, std::s
         return path;
     }
     return vbError(PathFileAccessError);
-}
-
-// ---- VB file numbers ----
-
-FileSystem::Handle* FileSystem::handle(int n) {
-    auto it = handles_.find(n);
-    return it == handles_.end() ? nullptr : it->second.get();
-}
-
-const FileSystem::Handle* FileSystem::handle(int n) const {
-    auto it = handles_.find(n);
-    return it == handles_.end() ? nullptr : it->second.get();
-}
-
-vb::Status FileSystem::open(int fileNumber, std::string_view winPath, OpenMode mode) {
-    if (fileNumber < 1 || fileNumber > 511) return vbError(vb::err::BadFileNameOrNumber);
-    if (handles_.count(fileNumber)) return vbError(vb::err::FileAlreadyOpen);
-    bool writing = mode != OpenMode::Input;
-    auto r = writing ? resolveForWrite(winPath) : resolve(winPath);
-    if (!r) return r.error();
-    if (isOpenForWrite(r->key) || (writing && mode != OpenMode::Binary && isOpen(r->key)))
-        return vbError(vb::err::FileAlreadyOpen);
-    auto f = load(*r, writing);
-    if (!f) return f.error();
-    if (mode == OpenMode::Output) (*f)->assign(std::string_view());
-    if (writing) markWritten(r->key);
-    auto h = std::make_unique<Handle>();
-    h->key = r->key;
-    h->file = *f;
-    h->mode = mode;
-    handles_[fileNumber] = std::move(h);
-    return {};
-}
-
-vb::Status FileSystem::write(int fileNumber, std::string_view text) {
-    Handle* h = handle(fileNumber);
-    if (!h) return vbError(vb::err::BadFileNameOrNumber);
-    if (h->mode != OpenMode::Output && h->mode != OpenMode::Append) return vbError(BadFileMode);
-    h->file->appendBytes(text);
-    return {};
-}
-
-vb::Status FileSystem::print(int fileNumber, std::string_view text) {
-    vb::Status s = write(fileNumber, text);
-    if (!s) return s;
-    return write(fileNumber, "\r\n");
-}
-
-vb::Result<std::string> FileSystem::lineInput(int fileNumber) {
-    Handle* h = handle(fileNumber);
-    if (!h) return vbError(vb::err::BadFileNameOrNumber);
-    if (h->mode != OpenMode::Input) return vbError(BadFileMode);
-    const std::string& b = h->file->bytes();
-    if (h->pos >= b.size()) return vbError(InputPastEndOfFile);
-    std::size_t j = b.find_first_of("\r\n", h->pos);
-    if (j == std::string::npos) j = b.size();
-    std::string line = b.substr(h->pos, j - h->pos);
-    if (j < b.size() && b[j] == '\r' && j + 1 < b.size() && b[j + 1] == '\n') ++j;
-    h->pos = std::min(b.size(), j + 1);
-    return line;
-}
-
-vb::Status FileSystem::put(int fileNumber, std::int64_t position, std::string_view bytes) {
-    Handle* h = handle(fileNumber);
-    if (!h) return vbError(vb::err::BadFileNameOrNumber);
-    if (h->mode != OpenMode::Binary) return vbError(BadFileMode);
-    if (position < 1) return vbError(BadRecordNumber);
-    h->file->writeAt(static_cast<std::size_t>(position - 1), bytes);
-    return {};
-}
-
-vb::Result<std::string> FileSystem::get(int fileNumber, std::int64_t position, std::size_t count) {
-    Handle* h = handle(fileNumber);
-    if (!h) return vbError(vb::err::BadFileNameOrNumber);
-    if (h->mode != OpenMode::Binary) return vbError(BadFileMode);
-    if (position < 1) return vbError(BadRecordNumber);
-    const std::string& b = h->file->bytes();
-    std::size_t start = static_cast<std::size_t>(position - 1);
-    // VB fills what lies past the end with zero bytes.
-    std::string out(count, '\0');
-    if (start < b.size()) {
-        std::size_t n = std::min(count, b.size() - start);
-        out.replace(0, n, b, start, n);
-    }
-    return out;
-}
-
-vb::Status FileSystem::close(int fileNumber) {
-    if (!handles_.erase(fileNumber)) return vbError(vb::err::BadFileNameOrNumber);
-    return {};
-}
-
-void FileSystem::closeAll() {
-    handles_.clear();
 }
 
 }  // namespace platform::fs

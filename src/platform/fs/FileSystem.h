@@ -30,14 +30,10 @@
 // user's own files in the output folder are never deleted by a pattern; an exact name is deleted
 // whoever wrote it (the engine only names files it writes). See kill().
 //
-// VB file numbers. open/print/lineInput/put/get/close model VB's Open ... For Output,
-// Append, Input and Binary on the same cache objects: text written with print() is in the file
-// object at once, and closeAll() is VB's plain Close.
-//
 // Errors are VB's run-time errors: 53 file not found, 52 bad file name or number (also a host
-// name too long), 55 file already open, 58 file already exists, 61 disk full, 62 input past end
-// of file, 70 permission denied (read-only mount, protected path or host failure), 76 path not
-// found. The first failed host write is kept with its errno (firstHostFailure()).
+// name too long), 58 file already exists, 61 disk full, 70 permission denied (read-only mount, protected path
+// or host failure), 76 path not found. The first failed host write is kept with its errno
+// (firstHostFailure()).
 #pragma once
 
 #include <cstdint>
@@ -61,10 +57,7 @@
 namespace platform::fs {
 
 // VB run-time errors of file operations not listed in vb::err.
-inline constexpr int BadFileMode = 54;
 inline constexpr int DiskFull = 61;
-inline constexpr int InputPastEndOfFile = 62;
-inline constexpr int BadRecordNumber = 63;
 inline constexpr int PathFileAccessError = 75;
 
 // The add-in folder as the engine names it (no trailing "\": the engine adds it).
@@ -77,8 +70,6 @@ struct Mount {
     std::filesystem::path hostRoot;  // existing or creatable host directory
     bool readOnly = false;           // writes, deletes and renames fail with error 70
 };
-
-enum class OpenMode { Input, Output, Append, Binary };
 
 // The mounts of one conversion run: output, add-in, source and temp folders.
 struct RunMounts {
@@ -162,12 +153,12 @@ public:
     vb::Result<MemFile*> file(std::string_view winPath, bool create = false);
     vb::Status flush(std::string_view winPath);  // writes this file to the host if it changed
     vb::Status flushAll();                       // every changed file; the first error is returned
-    // Drops the cached objects that are flushed and not open (memory stays bounded over a long
+    // Drops the cached objects that are flushed (memory stays bounded over a long
     // run); MemFile pointers taken before are invalid afterwards. Call it after flushAll().
     void trim();
     // Drops every cached change that has not reached the host, without writing it: the files of
     // an object a run could not finish stay as they were on the host (a run that ends inside an
-    // object, out of memory). Open file numbers are closed.
+    // object, out of memory).
     void discardUnwritten();
     // Flushes the file and drops its cache object (the host file changed or will change outside).
     vb::Status forget(std::string_view winPath);
@@ -197,19 +188,8 @@ public:
     // however many files a run writes (a test seam for the cost of look-ups).
     std::size_t directoryListings() const { return dirs_.listings(); }
 
-    // ---- VB file numbers ----
-    vb::Status open(int fileNumber, std::string_view winPath, OpenMode mode);
-    vb::Status print(int fileNumber, std::string_view text);  // Print #n, text  (then CR LF)
-    vb::Status write(int fileNumber, std::string_view text);  // Print #n, text;  (no line end)
-    vb::Result<std::string> lineInput(int fileNumber);        // Line Input #n (62 at end)
-    vb::Status put(int fileNumber, std::int64_t position, std::string_view bytes);  // 1-based
-    vb::Result<std::string> get(int fileNumber, std::int64_t position, std::size_t count);
-    vb::Status close(int fileNumber);
-    void closeAll();  // plain Close
-
 private:
     struct Resolved;
-    struct Handle;
     struct Entry {
         std::filesystem::path host;
         std::unique_ptr<MemFile> file;
@@ -229,15 +209,11 @@ private:
     vb::Result<MemFile*> load(const Resolved& r, bool create);
     vb::Status flushEntry(Entry& e, const std::string& key);
     void markWritten(const std::string& key);
-    bool isOpen(const std::string& key) const;
     // A host path under one of the protected paths. `kind` is the last name's kind when known.
     bool isProtected(const std::filesystem::path& host, Kind kind = Kind::Unknown) const;
     void noteFailure(const std::filesystem::path& host, int error) const;
     // A write whose name the host cannot hold ("File name too long" from hostOf) is kept as a failure.
     void noteNameTooLong(const Resolved& r, const vb::Error& e) const;
-    bool isOpenForWrite(const std::string& key) const;
-    Handle* handle(int fileNumber);
-    const Handle* handle(int fileNumber) const;
 
     CodePage codePage_;
     std::vector<Mount> mounts_;
@@ -259,7 +235,6 @@ private:
     mutable std::string lastRealFolder_;  // realFolder's answer for a folder not kept
     // The windows roots of the mounts split into components, as resolve() compares them.
     std::vector<std::vector<std::string>> mountParts_;
-    std::map<int, std::unique_ptr<Handle>> handles_;
     std::function<int(const std::filesystem::path&)> faultInjector_;
     std::map<std::size_t, std::string> mountDescriptions_;  // by mount index
     HostWriteFault hostWriteFault_;

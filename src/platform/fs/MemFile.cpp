@@ -87,17 +87,6 @@ void MemFile::appendBytes(std::string_view bytes) {
     bytes_.append(bytes);
 }
 
-void MemFile::writeAt(std::size_t offset, std::string_view bytes) {
-    if (linesMode_) {
-        if (bytesStale_) toBytes();
-        linesMode_ = false;
-        lines_.clear();
-    }
-    if (bytes_.size() < offset + bytes.size()) bytes_.resize(offset + bytes.size(), '\0');
-    bytes_.replace(offset, bytes.size(), bytes);
-    setDirty(true);
-}
-
 const std::vector<std::string>& MemFile::lines() {
     if (!linesMode_) toLines();
     return lines_;

@@ -25,8 +25,6 @@ public:
     // The same, taking the text over instead of copying it.
     void assign(std::string&& bytes);
     void appendBytes(std::string_view bytes);
-    // Writes at a 0-based offset, filling any gap with zero bytes.
-    void writeAt(std::size_t offset, std::string_view bytes);
 
     // ---- line view ----
     // The lines without their line ends. A file that ends in a line end has no empty last line.

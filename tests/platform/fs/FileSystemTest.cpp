@@ -159,44 +159,6 @@ TEST_F(FileSystemTest, ReadOnlyMountRefusesChanges) {
     EXPECT_TRUE(stdfs::exists(src_ / "Shop.mdb"));
 }
 
-TEST_F(FileSystemTest, FileNumbersFollowVb) {
-    const int n = 1;
-    ASSERT_TRUE(fs_.open(n, "C:\\Shop\\a.txt", fs::OpenMode::Output));
-    EXPECT_EQ(fs_.open(2, "C:\\Shop\\A.txt", fs::OpenMode::Append).errorNumber(), 55);
-    EXPECT_EQ(fs_.open(n, "C:\\Shop\\b.txt", fs::OpenMode::Output).errorNumber(), 55);
-    ASSERT_TRUE(fs_.print(n, "first"));
-    ASSERT_TRUE(fs_.write(n, "sec"));
-    ASSERT_TRUE(fs_.print(n, "ond"));
-    ASSERT_TRUE(fs_.close(n));
-    EXPECT_EQ(fs_.close(n).errorNumber(), 52);
-    ASSERT_TRUE(fs_.open(n, "C:\\Shop\\a.txt", fs::OpenMode::Append));
-    ASSERT_TRUE(fs_.print(n, ""));
-    fs_.closeAll();
-    EXPECT_EQ(*fs_.readAll("C:\\Shop\\a.txt"), "first\r\nsecond\r\n\r\n");
-
-    ASSERT_TRUE(fs_.open(1, "C:\\Shop\\a.txt", fs::OpenMode::Input));
-    EXPECT_EQ(fs_.print(1, "x").errorNumber(), 54);
-    std::vector<std::string> lines;
-    for (int i = 0; i < 3; ++i) lines.push_back(*fs_.lineInput(1));
-    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", ""}));
-    EXPECT_EQ(fs_.lineInput(1).errorNumber(), 62);
-    fs_.closeAll();
-    EXPECT_EQ(fs_.open(1, "C:\\Shop\\none.txt", fs::OpenMode::Input).errorNumber(), 53);
-    EXPECT_EQ(fs_.open(1, "C:\\Shop\\nodir\\x.txt", fs::OpenMode::Output).errorNumber(), 76);
-
-    // Binary: Put past the end grows the file; Get past the end gives zero bytes.
-    ASSERT_TRUE(fs_.open(3, "C:\\Shop\\p.frx", fs::OpenMode::Binary));
-    ASSERT_TRUE(fs_.put(3, 3, "AB"));
-    EXPECT_EQ(*fs_.get(3, 3, 4), std::string("AB\0\0", 4));
-    EXPECT_EQ(fs_.put(3, 0, "x").errorNumber(), 63);
-    ASSERT_TRUE(fs_.close(3));
-    EXPECT_EQ(*fs_.readAll("C:\\Shop\\p.frx"), std::string("\0\0AB", 4));
-    // An open file can be neither renamed nor deleted.
-    ASSERT_TRUE(fs_.open(4, "C:\\Shop\\p.frx", fs::OpenMode::Input));
-    EXPECT_EQ(fs_.kill("C:\\Shop\\p.frx").errorNumber(), 55);
-    EXPECT_EQ(fs_.rename("C:\\Shop\\p.frx", "C:\\Shop\\q.frx").errorNumber(), 55);
-}
-
 TEST_F(FileSystemTest, FailedFlushLeavesTheHostFileAndReportsTheError) {
     spit(out_ / "a.frm", "old");
     ASSERT_TRUE(fs_.writeAll("C:\\Shop\\a.frm", "new"));
@@ -472,14 +434,11 @@ TEST_F(FileSystemTest, DiscardedChangesNeverReachTheHost) {
     ASSERT_TRUE(fs_.flushAll());
     ASSERT_TRUE(fs_.writeAll("C:\\Shop\\Done.bas", "half"));
     ASSERT_TRUE(fs_.writeAll("C:\\Shop\\New.frm", "half"));
-    ASSERT_TRUE(fs_.open(1, "C:\\Shop\\Open.bas", fs::OpenMode::Output));
     fs_.discardUnwritten();
     ASSERT_TRUE(fs_.flushAll());
     EXPECT_EQ(*fs_.readAll("C:\\Shop\\Done.bas"), "done");
     EXPECT_FALSE(fs_.exists("C:\\Shop\\New.frm"));
-    EXPECT_FALSE(fs_.close(1));  // the file numbers are closed too
     EXPECT_FALSE(stdfs::exists(out_ / "New.frm"));
-    EXPECT_FALSE(stdfs::exists(out_ / "Open.bas"));
 }
 
 // Temporary files of writers that no longer run are removed; a live writer's are kept.

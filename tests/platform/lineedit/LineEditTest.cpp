@@ -159,12 +159,7 @@ TEST_F(LineEditTest, InsertLineOrdersByFlag) {
 
 TEST_F(LineEditTest, EditsSeeWhatWasJustAppended) {
     ASSERT_TRUE(fs_.writeAll(path_, "Begin VB.Form frmOrders\r\nEnd\r\n"));
-    const int n = 1;
-    ASSERT_TRUE(fs_.open(n, path_, fs::OpenMode::Append));
-    ASSERT_TRUE(fs_.print(n, ""));
-    ASSERT_TRUE(fs_.print(n, "Private Sub cmdOK_Click()"));
-    ASSERT_TRUE(fs_.print(n, "End Sub"));
-    ASSERT_TRUE(fs_.close(n));
+    ASSERT_TRUE(fs_.append(path_, "\r\nPrivate Sub cmdOK_Click()\r\nEnd Sub\r\n"));
     EXPECT_EQ(le::IsDuplicateLine(fs_, path_, "Private Sub cmdOK_Click()", 0), 4);
     EXPECT_EQ(le::IsDuplicateLine(fs_, path_, "Private Sub cmdNo_Click()", 0), 0);
     EXPECT_EQ(le::IsDuplicateLine(fs_, "C:\\Out\\none.frm", "x", 0), 0);
