@@ -197,10 +197,14 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
         return;
     }
     reportFailure(session, "tblStats", step.error);
-    if (session.ui) {
+    // Shown once a run, on one line: a full disk fails every module's row alike.
+    if (session.ui && !session.run.StatsFailureShown) {
+        session.run.StatsFailureShown = true;
+        std::string file = session.LogDb->Name();
+        if (session.fs)
+            if (auto h = session.fs->hostPath(file)) file = h->string();
         platform::ui::MessageBox box;
-        box.text = session.LogDb->Name() + "\r\n" + std::to_string(step.error.number) + "\t" +
-                   step.error.description + "\r\n" + dao::DefaultDBEngine().Errors().firstDescription();
+        box.text = file + ": " + std::to_string(step.error.number) + " " + step.error.description;
         box.title = "Portavex";
         box.kind = platform::ui::MsgKind::Information;
         box.buttons = platform::ui::MsgButtons::Ok;

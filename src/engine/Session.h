@@ -82,6 +82,7 @@ struct RunState {
     // since: a name not in the set has no row yet, so its statistics are appended without a search.
     bool StatsEmptied = false;
     std::set<std::string> StatsWritten;
+    bool StatsFailureShown = false;  // a failed tblStats row was shown to the user
     // The log tables' append-only recordsets (by table), opened at the first row of each and kept
     // for the run, and the log database they were opened on (see ConversionLog).
     std::map<std::string, std::shared_ptr<platform::dao::Recordset>, std::less<>> LogAppenders;

@@ -276,16 +276,18 @@ class LineRewrite {
 public:
     // `expression`: the text is an expression another rule carries into a line of its own (an
     // OpenForm's where condition): its references are rewritten as in a statement of their own,
-    // and nothing is commented out.
+    // and nothing is commented out; the reason a statement would be commented out for goes to
+    // `leftOut`.
     LineRewrite(LineStep& step, std::vector<std::string>& withTargets, std::optional<bool> screened,
-                bool expression = false)
+                bool expression = false, std::string* leftOut = nullptr)
         : step_(step),
           st_(step.state()),
           ctx_(step.context()),
           line_(step.line()),
           withTargets_(withTargets),
           screened_(screened),
-          expression_(expression) {
+          expression_(expression),
+          leftOut_(leftOut) {
         toks_ = vba::Tokenize(line_);
         for (const auto& t : toks_.list)
             if (t.kind != vba::Tok::Comment) ++n_;
@@ -383,8 +385,12 @@ private:
     }
     void leaveOut(const std::string& reason) {
         done_ = true;
+        if (expression_) {
+            if (leftOut_) *leftOut_ = reason;
+            return;
+        }
         // A line the screen comments out anyway is left to it.
-        if (expression_ || screened()) return;
+        if (screened()) return;
         step_.markNotTranslated(1);
         step_.line() += "   ' " + reason;
     }
@@ -649,6 +655,7 @@ private:
     bool bound_ = false;
     bool ado_ = true;
     bool expression_ = false;
+    std::string* leftOut_ = nullptr;
     bool done_ = false;
     std::vector<Edit> edits_;
 };
@@ -738,12 +745,13 @@ public:
 
 }  // namespace
 
-std::string RewriteAccessMembers(std::string_view text, TranslationState& st, TranslationContext& ctx) {
+std::string RewriteAccessMembers(std::string_view text, TranslationState& st, TranslationContext& ctx,
+                                 std::string* leftOut) {
     std::string line(text);
     std::vector<std::string> before;
     std::vector<std::string> noWith;
     LineStep step(st, ctx, line, before);
-    LineRewrite(step, noWith, std::nullopt, true).run();
+    LineRewrite(step, noWith, std::nullopt, true, leftOut).run();
     return line;
 }
 

@@ -28,8 +28,10 @@ bool IsVbFormMember(std::string_view m);
 std::unique_ptr<RuleStage> MakeAccessGlobalStage();
 
 // The same rewrite on an expression that another rule carries into a line of its own (an
-// OpenForm's where condition): references are rewritten, nothing is commented out.
-std::string RewriteAccessMembers(std::string_view text, TranslationState& st, TranslationContext& ctx);
+// OpenForm's where condition): references are rewritten, nothing is commented out. A reference
+// the statement would be commented out for leaves the text as it is and its reason in `leftOut`.
+std::string RewriteAccessMembers(std::string_view text, TranslationState& st, TranslationContext& ctx,
+                                 std::string* leftOut = nullptr);
 
 // Whether a statement of a single-line If is translated into statements of its own (an
 // assignment of Me.Dirty, Me.Undo): the If is then written as a block.

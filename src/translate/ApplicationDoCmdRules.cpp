@@ -400,13 +400,24 @@ private:
         }
         const bool hidden = EqualsNoCase(window, "acHidden") || window == "1";
         const std::string suffix = modal ? " vbModal " : "";
-        // The arguments handed over are Access expressions too.
-        for (std::string* text : {&where, &openArgs}) {
-            if (text->empty()) continue;
-            if (st.Kind == CodeKind::Form) *text = RewriteFormObjectExpression(*text, st, step.context());
-            *text = RewriteForVb6Syntax(RewriteFormReferences(*text, forms));
-        }
         const std::string r = FormExpression(args[0], forms);
+        // The arguments handed over are Access expressions too. One that reads a member the VB
+        // control lacks is not handed over: its line is written commented out, with the reason,
+        // as a statement reading it would be.
+        for (auto [text, property] : {std::pair{&where, "Filter"}, std::pair{&openArgs, "OpenArgs"}}) {
+            if (text->empty()) continue;
+            std::string leftOut;
+            if (st.Kind == CodeKind::Form)
+                *text = RewriteFormObjectExpression(*text, st, step.context(), &leftOut);
+            *text = RewriteForVb6Syntax(RewriteFormReferences(*text, forms));
+            if (leftOut.empty()) continue;
+            step.report(1, "");
+            step.writeBefore(std::string(kMarker) + "CallByName " + r + ", \"" + property + "\", VbLet, " +
+                             *text + "   ' " + leftOut);
+            st.TotalLines += 1;
+            st.CommentLines += 1;
+            text->clear();
+        }
         // A form without records has no filter to set: the where condition is dropped, and logged.
         if (!where.empty() && step.context().FormHasNoRecords && step.context().FormHasNoRecords(r)) {
             step.report(2, "");

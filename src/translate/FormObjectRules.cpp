@@ -391,9 +391,9 @@ std::string SubformRecordMember(const std::string& data, std::string_view member
     return "(Len(" + rs + "Sort) > 0)";
 }
 
-std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st,
-                                        TranslationContext& ctx) {
-    std::string line = RewriteAccessMembers(NormaliseMemberNames(text), st, ctx);
+std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st, TranslationContext& ctx,
+                                        std::string* leftOut) {
+    std::string line = RewriteAccessMembers(NormaliseMemberNames(text), st, ctx, leftOut);
     std::vector<std::string> before;
     LineStep step(st, ctx, line, before);
     FormObjectStage().onCodeLine(step);

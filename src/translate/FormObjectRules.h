@@ -25,7 +25,8 @@ std::unique_ptr<RuleStage> MakeRecordsetCloneStage();
 
 // The form-object rules on an expression of a form's code that another rule carries into lines
 // of its own (the where condition and open arguments of an OpenForm): record-source fields read
-// through the data control, "Me!" as "Me.".
+// through the data control, "Me!" as "Me.". A member the VB control lacks leaves its reason in
+// `leftOut` (see RewriteAccessMembers).
 // An inlined subform's Filter, FilterOn, OrderBy or OrderByOn on its data control `data`: the
 // filter and sort of the rows its link shows (so the link condition stays). With `assigned`, the
 // statement that sets the member to that value; without, the expression that reads it.
@@ -33,6 +34,7 @@ std::string SubformRecordMember(const std::string& data, std::string_view member
                                 const std::string* assigned = nullptr);
 bool IsFilterMember(std::string_view member);
 
-std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st, TranslationContext& ctx);
+std::string RewriteFormObjectExpression(std::string_view text, TranslationState& st, TranslationContext& ctx,
+                                        std::string* leftOut = nullptr);
 
 }  // namespace translate

@@ -121,6 +121,15 @@ TEST(CompileFaults, MembersReportsListsAndTheSharedDatabase) {
               {"frmFaults.frm", "Debug.Print Me.cboPick.List(0)", true},
               {"frmFaults.frm", "With Me.lblPick", true},
               {"frmFaults.frm", ".Left = cboPick.Left - .Width", true},
+              // OpenForm's open arguments go through the same member rules: the design-time row
+              // source, or, where the combo has none, the hand-over left out with its reason.
+              {"frmFaults.frm", "CallByName frmFaults, \"OpenArgs\", VbLet, \"SELECT ID, Qty FROM tblOrder\"",
+               true},
+              {"frmFaults.frm",
+               "'PORTA CallByName frmFaults, \"OpenArgs\", VbLet, Me.cboName.RowSource   "
+               "' cboName.RowSource: a MSForms.ComboBox has no member RowSource",
+               true},
+              {"frmFaults.frm", "CallByName frmFaults, \"OpenArgs\", VbLet, Me.cboName.RowSource", false},
               // A report's cancel inside a block If.
               {"rptCancel.dsr", "DataReport_Open = True", true},
               {"rptCancel.dsr", "Report_Open = True", false},

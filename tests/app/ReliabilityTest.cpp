@@ -126,7 +126,8 @@ TEST_F(Reliability, ACodePageIsRefusedOnlyWhenAnotherKeepsMoreOfTheWholeText) {
     // lacks; a page the user names is honoured, and the summary names the page that would have
     // kept most of the "?".
     const std::string western =
-        "MsgBox \"Caf\xC3\xA9 cr\xC3\xA8me \xC3\xBCber\"\r\n    ' Resistance (\xCE\xA9)";
+        "MsgBox \"Caf\xC3\xA9 cr\xC3\xA8me \xC3\xBC"
+        "ber\"\r\n    ' Resistance (\xCE\xA9)";
     std::string russian = "MsgBox \"";
     for (int i = 0; i < 120; ++i) russian += "\xD0\x96";
     russian += "\"\r\n    ' ";

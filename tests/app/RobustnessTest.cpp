@@ -181,6 +181,11 @@ TEST_F(Robustness, AFullDiskUnderTheAddinFolderIsNamedWithoutAdviceToDelete) {
         EXPECT_FALSE(contains(r.err, "delete it")) << r.err;
         EXPECT_FALSE(contains(r.err, "C:\\")) << r.err;
         EXPECT_FALSE(contains(r.err, "INSERT")) << r.err;
+        // The log names the failed writes by the host path, the message once.
+        const std::string log = readFile(dir_ / "b" / "portavex.log");
+        EXPECT_FALSE(contains(log, "C:\\")) << log;
+        const std::string shown = "information: " + (dir_ / "home").string();
+        EXPECT_EQ(log.find(shown), log.rfind(shown)) << log;
     }
     RunResult again = run({"convert", examples(), "--out", (dir_ / "c").string(), "--yes", "--quiet"}, home);
     EXPECT_EQ(again.status, 0) << again.err;

@@ -74,6 +74,16 @@ Begin Form
                         End
                     End
                 End
+                Begin ComboBox
+                    Left =6000
+                    Top =400
+                    Width =1700
+                    Height =255
+                    Name ="cboName"
+                    RowSourceType ="Table/Query"
+                    ColumnCount =2
+                    ColumnWidths ="720;720"
+                End
                 Begin Tab
                     Left =100
                     Top =1500
@@ -141,4 +151,9 @@ End Sub
 
 Private Sub PtScale_AfterUpdate()
     Me.Qty = 2
+End Sub
+
+Private Sub ShowPicked()
+    DoCmd.OpenForm "frmFaults", , , , , acDialog, Me.cboPick.RowSource
+    DoCmd.OpenForm "frmFaults", , , , , acDialog, Me.cboName.RowSource
 End Sub
