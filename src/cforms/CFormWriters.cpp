@@ -98,7 +98,7 @@ std::string caption(const std::string& text, bool doubleQuotes) {
 // The control's picture appended to the user control's own .ctx; the offset, or "" when it has none.
 std::string addPicture(CFormState& st, const acc::Control* c) {
     const vb::Bytes data = c->pictureData();
-    if (data.empty() || st.env.options.OptionCount != 11) return {};
+    if (data.empty() || !st.env.options.convertersActive()) return {};
     auto entry = engine::PictureEntry(engine::ContainerFamily::Form, engine::PictureKindOf(data), data);
     if (!entry) {
         st.env.sink.warning(c->sourceFile(), c->sourceLine(),

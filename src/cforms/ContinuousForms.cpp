@@ -152,7 +152,7 @@ std::string MakeCFormClassName(std::string& Name, const std::string& ProjectName
 CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormName,
                                   const std::string& SubformControlName, const std::string& ProjectName) {
     CFormResult result;
-    if (env.options.OptionCount != 11) return result;
+    if (!env.options.convertersActive()) return result;
     CFormState st{env};
     st.UsedControlNames.assign(1, "");
     st.holder = holderForm(env, HolderFormName);
@@ -255,7 +255,7 @@ CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormNa
 
 void ConvertContinuousSubform(CFormEnv& env, const std::string& HolderFormName,
                               const std::string& SubformControlName) {
-    if (env.options.OptionCount != 11) return;
+    if (!env.options.convertersActive()) return;
     acc::Form* holder = holderForm(env, HolderFormName);
     acc::Form* shown = holder ? shownForm(*holder, SubformControlName) : nullptr;
     if (!shown) {

@@ -48,8 +48,17 @@ struct ConversionOptions {
     int OptionCount = 0;       // length of the option digits parsed; 11 for every normal run
     std::string OutputFolder;  // ends in "\"
 
-    bool convertersActive() const { return OptionCount == OptionDigitCount; }
+    bool convertersActive() const;
 };
+
+// Whether the form, picture, report, macro and continuous-form converters act: only after a full
+// set of option digits was parsed.
+inline bool convertersActive(int optionCount) {
+    return optionCount == OptionDigitCount;
+}
+inline bool ConversionOptions::convertersActive() const {
+    return engine::convertersActive(OptionCount);
+}
 
 // Sheridan Data Widgets 2.0 has no OLE DB grid or combo: with UseADO set, its list and combo
 // families (2) become Data Widgets 3.0 (3). Returns the families changed: "list", "combo", both

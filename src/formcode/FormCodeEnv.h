@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/CodeKind.h"
 #include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
 #include "engine/Options.h"
@@ -56,7 +57,7 @@ struct MacroCall {
 struct FormCodeServices {
     std::function<void(const ReportOutputRow&)> AddReportOutput;
     // Appends the code module of an Access form (kind 1) to CurrentOutputFile.
-    std::function<void(const std::string& name, int kind)> WriteClassModule;
+    std::function<void(const std::string& name, engine::CodeKind kind)> WriteClassModule;
     // The procedure of a macro reference ("Macro" or "Group.Macro").
     std::function<MacroCall(const std::string& macroRef)> ConvertMacroCalls;
     // Turns a continuous subform into a user control and leaves its hint file.

@@ -174,7 +174,8 @@ private:
             case HintKeyword::OutputCode:
                 openFormInDesign(a[0]);
                 if (env_.services.WriteClassModule)
-                    env_.services.WriteClassModule(a[0], asBoolean(a[1]) ? 1 : 2);
+                    env_.services.WriteClassModule(
+                        a[0], asBoolean(a[1]) ? engine::CodeKind::Form : engine::CodeKind::Module);
                 break;
             case HintKeyword::AddToReport:
                 if (env_.services.AddReportOutput)

@@ -298,7 +298,7 @@ std::string ProcNameRegistry::unique(const std::string& name) {
 void ConvertMacros(const MacroEnv& env, const std::string& outputFolder, MacroProcedureMap& map,
                    bool writeModule) {
     map.clear();
-    if (env.OptionCount != 11) return;
+    if (!engine::convertersActive(env.OptionCount)) return;
     platform::access::AccessApp& app = env.access;
     platform::fs::FileSystem& fs = env.files;
     vb::DiagnosticSink* diagnostics = writeModule ? env.sink : nullptr;  // said once, when written

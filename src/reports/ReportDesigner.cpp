@@ -6,6 +6,7 @@
 
 #include "engine/FileResults.h"
 #include "engine/FormNames.h"
+#include "engine/Options.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -212,7 +213,7 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
 }
 
 std::string ConvertReport(const ReportConversionEnv& env, const std::string& reportName) {
-    if (env.OptionCount != 11 || !env.app || !env.fs) return {};
+    if (!engine::convertersActive(env.OptionCount) || !env.app || !env.fs) return {};
     auto& doCmd = env.app->doCmd();
     doCmd.echo(false);
     if (auto opened = doCmd.openReport(reportName, platform::access::view::Design); !opened) {

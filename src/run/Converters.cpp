@@ -109,7 +109,7 @@ formcode::FormCodeResult processFormHints(ConversionSession& s, const std::strin
         AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
     };
-    env.services.WriteClassModule = [&s, formFile](const std::string& name, int kind) {
+    env.services.WriteClassModule = [&s, formFile](const std::string& name, engine::CodeKind kind) {
         translate::TranslateEnv translator = TranslateEnvOf(s);
         translate::WriteClassModule(translator, formFile, name, kind);
     };
@@ -178,7 +178,7 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
 namespace {
 
 translate::TranslationResult translateOnSession(ConversionSession& s, const engine::FormCodeState& code,
-                                                const std::string& intermediatePath, int kind,
+                                                const std::string& intermediatePath, engine::CodeKind kind,
                                                 std::shared_ptr<translate::FormsByVbName> formsByVbName) {
     translate::TranslateEnv env = TranslateEnvOf(s);
     env.formsByVbName = std::move(formsByVbName);
@@ -194,7 +194,7 @@ translate::TranslationResult translateOnSession(ConversionSession& s, const engi
 }  // namespace
 
 translate::TranslationResult TranslateOnSession(ConversionSession& s, const engine::FormCodeState& code,
-                                                const std::string& intermediatePath, int kind) {
+                                                const std::string& intermediatePath, engine::CodeKind kind) {
     return translateOnSession(s, code, intermediatePath, kind, nullptr);
 }
 
@@ -224,14 +224,14 @@ Converters defaultConverters() {
                           std::move(st.LaidOutForms)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, const std::string& outputFile,
-                            int kind) {
+                            engine::CodeKind kind) {
         translate::TranslateEnv env = TranslateEnvOf(s);
         translate::WriteClassModule(env, outputFile, name, kind);
     };
     // The run's forms by VB name, kept from one translation to the next.
     auto formsByVbName = std::make_shared<translate::FormsByVbName>();
     c.TranslateCode = [formsByVbName](ConversionSession& s, const engine::FormCodeState& code,
-                                      const std::string& intermediatePath, int kind) {
+                                      const std::string& intermediatePath, engine::CodeKind kind) {
         return translateOnSession(s, code, intermediatePath, kind, formsByVbName);
     };
     c.ProcessDeclarationsSection = [](ConversionSession& s) {

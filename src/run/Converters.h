@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CodeKind.h"
 #include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
 #include "formcode/FormCode.h"
@@ -23,9 +24,9 @@ namespace run {
 using engine::ConversionSession;
 
 // Code kinds of TranslateCode and WriteClassModule.
-inline constexpr int kCodeForm = 1;
-inline constexpr int kCodeModule = 2;
-inline constexpr int kCodeReport = 3;
+inline constexpr engine::CodeKind kCodeForm = engine::CodeKind::Form;
+inline constexpr engine::CodeKind kCodeModule = engine::CodeKind::Module;
+inline constexpr engine::CodeKind kCodeReport = engine::CodeKind::Report;
 
 // What the form layout converter hands back for one form.
 struct FormResult {
@@ -55,10 +56,10 @@ struct Converters {
     // the forms opened with arguments or filters and the module's statistics, and hands back the
     // rest of its result.
     std::function<void(ConversionSession&, const std::string& objectName, const std::string& outputFile,
-                       int kind)>
+                       engine::CodeKind kind)>
         WriteClassModule;
     std::function<translate::TranslationResult(ConversionSession&, const engine::FormCodeState& code,
-                                               const std::string& intermediatePath, int kind)>
+                                               const std::string& intermediatePath, engine::CodeKind kind)>
         TranslateCode;
     std::function<void(ConversionSession&)> ProcessDeclarationsSection;
     // Form code generator: the replay of a form's hint file on the form's code state, handing back
@@ -92,7 +93,7 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s);
 // support flags; what it found for the run (support flags, targets, statistics row) goes into the
 // session.
 translate::TranslationResult TranslateOnSession(ConversionSession& s, const engine::FormCodeState& code,
-                                                const std::string& intermediatePath, int kind);
+                                                const std::string& intermediatePath, engine::CodeKind kind);
 
 // The macro converter's environment on the session (Access application and files must be set).
 macros::MacroEnv MacroEnvOf(ConversionSession& s);

@@ -30,7 +30,7 @@ std::vector<std::string> reportNames(const ConversionSession& s) {
 // A report control's picture appended to OutputFolder & MakeIdentifier(report) & ".dsx".
 std::string addReportPicture(ConversionSession& s, const std::string& reportName,
                              const platform::access::Control& c) {
-    if (s.options.OptionCount != 11 || !s.fs) return {};
+    if (!s.options.convertersActive() || !s.fs) return {};
     const vb::Bytes data = c.pictureData();
     if (data.empty()) return {};
     FsContainerFiles files(*s.fs);

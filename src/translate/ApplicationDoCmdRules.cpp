@@ -85,6 +85,27 @@ bool IsCurrentDbClose(std::string_view line) {
     return EqualsNoCase(code, "CurrentDb.Close") || EqualsNoCase(code, "CurrentDb().Close");
 }
 
+// One DoCmd action: its text at the start of the line (the whole line when exact), the column
+// (1-based) its arguments are read from, and the translation it gets.
+struct DoCmdAction {
+    std::string_view text;
+    bool exact = false;
+    std::size_t argumentColumn = 0;  // 0: the action reads no arguments
+    void (*translate)(LineStep& step, const DoCmdAction& action) = nullptr;
+
+    bool matches(const std::string& line) const { return exact ? Is(line, text) : Starts(line, text); }
+    // The arguments: the line from the argument column to its end, or up to position `to`.
+    std::string arguments(const std::string& line) const { return Args(line, argumentColumn); }
+    std::string arguments(const std::string& line, std::size_t to) const {
+        return Cut(line, argumentColumn, to);
+    }
+    // A first argument written as a string literal, without its quotes: from the character after
+    // the opening quote (two past the argument column) up to position `to`.
+    std::string quotedName(const std::string& line, std::size_t to) const {
+        return Cut(line, argumentColumn + 2, to);
+    }
+};
+
 class ApplicationDoCmdStage : public RuleStage {
 public:
     std::string_view name() const override { return "Application and DoCmd"; }
@@ -164,65 +185,79 @@ private:
     }
 
     static void doCmdAction(LineStep& step) {
-        std::string& line = step.line();
-        if (Is(line, "DoCmd.Hourglass True"))
-            line = "Screen.MousePointer = vbHourglass";
-        else if (Is(line, "DoCmd.Hourglass false"))
-            line = "Screen.MousePointer = vbDefault";
-        else if (Is(line, "DoCmd.CancelEvent"))
-            step.markDoubtful(5, CancelStatement(step));
-        else if (Is(line, "DoCmd.Beep"))
-            line = "Beep";
-        else if (Starts(line, "DoCmd.Close"))
-            close(step);
-        else if (Is(line, "DoCmd.Maximize"))
-            line = "Screen.ActiveForm.Windowstate = 2";
-        else if (Is(line, "DoCmd.Minimize"))
-            line = "Screen.ActiveForm.Windowstate = 1";
-        else if (Starts(line, "DoCmd.MoveSize")) {
-            step.markNotTranslated(6);
-            line = "'me.move new left,new top,width,height " + line.insert(0, std::string(kMarker));
-        } else if (Is(line, "DoCmd.Quit"))
-            line = "End";
-        else if (Starts(line, "DoCmd.ReQuery"))
-            requeryAction(step);
-        else if (Is(line, "DoCmd.Restore"))
-            step.markDoubtful(7, "Screen.ActiveForm.Windowstate = 0", std::string("Me.Windowstate = 0"));
-        else if (Starts(line, "DoCmd.RunSQL"))
-            step.markDoubtful(7, SharedDb(step, "DB") + ".Execute " + Args(line, 14));
-        else if (Starts(line, "DoCmd.OpenForm"))
-            openForm(step);
-        else if (Starts(line, "DoCmd.GotoControl"))
-            step.markDoubtful(7, "Screen.ActiveForm.Controls(" + Args(line, 18) + ").SetFocus",
-                              "Controls(" + Args(line, 18) + ").SetFocus");
-        else if (Starts(line, "DoCmd.Printout"))
-            step.markDoubtful(7, "Screen.ActiveForm.PrintForm");
-        else if (Is(line, "DoCmd.RepaintObject"))
-            step.markDoubtful(7, "Screen.ActiveForm.Refresh");
-        else if (Starts(line, "DoCmd.OpenQuery"))
-            openQuery(step);
-        else if (Starts(line, "DoCmd.RunMacro"))
-            runMacro(step);
-        else if (Starts(line, "DoCmd.GoToPage"))
-            goToPage(step);
-        else if (Starts(line, "DoCmd.GoToRecord"))
-            goToRecord(step);
+        if (const DoCmdAction* action = findDoCmdAction(step.line()))
+            action->translate(step, *action);
         else
             step.markNotTranslated(2);
     }
 
+public:
+    // The action a DoCmd line starts with, the first in the table that matches; null for an action
+    // that has no translation.
+    static const DoCmdAction* findDoCmdAction(const std::string& line) {
+        static constexpr DoCmdAction kActions[] = {
+            {"DoCmd.Hourglass True", true, 0,
+             [](LineStep& step, const DoCmdAction&) { step.line() = "Screen.MousePointer = vbHourglass"; }},
+            {"DoCmd.Hourglass false", true, 0,
+             [](LineStep& step, const DoCmdAction&) { step.line() = "Screen.MousePointer = vbDefault"; }},
+            {"DoCmd.CancelEvent", true, 0,
+             [](LineStep& step, const DoCmdAction&) { step.markDoubtful(5, CancelStatement(step)); }},
+            {"DoCmd.Beep", true, 0, [](LineStep& step, const DoCmdAction&) { step.line() = "Beep"; }},
+            {"DoCmd.Close", false, 12, close},
+            {"DoCmd.Maximize", true, 0,
+             [](LineStep& step, const DoCmdAction&) { step.line() = "Screen.ActiveForm.Windowstate = 2"; }},
+            {"DoCmd.Minimize", true, 0,
+             [](LineStep& step, const DoCmdAction&) { step.line() = "Screen.ActiveForm.Windowstate = 1"; }},
+            {"DoCmd.MoveSize", false, 0,
+             [](LineStep& step, const DoCmdAction&) {
+                 std::string& line = step.line();
+                 step.markNotTranslated(6);
+                 line = "'me.move new left,new top,width,height " + line.insert(0, std::string(kMarker));
+             }},
+            {"DoCmd.Quit", true, 0, [](LineStep& step, const DoCmdAction&) { step.line() = "End"; }},
+            {"DoCmd.ReQuery", false, 14, requeryAction},
+            {"DoCmd.Restore", true, 0,
+             [](LineStep& step, const DoCmdAction&) {
+                 step.markDoubtful(7, "Screen.ActiveForm.Windowstate = 0", std::string("Me.Windowstate = 0"));
+             }},
+            {"DoCmd.RunSQL", false, 14,
+             [](LineStep& step, const DoCmdAction& action) {
+                 step.markDoubtful(7, SharedDb(step, "DB") + ".Execute " + action.arguments(step.line()));
+             }},
+            {"DoCmd.OpenForm", false, 15, openForm},
+            {"DoCmd.GotoControl", false, 18,
+             [](LineStep& step, const DoCmdAction& action) {
+                 const std::string control = action.arguments(step.line());
+                 step.markDoubtful(7, "Screen.ActiveForm.Controls(" + control + ").SetFocus",
+                                   "Controls(" + control + ").SetFocus");
+             }},
+            {"DoCmd.Printout", false, 0,
+             [](LineStep& step, const DoCmdAction&) { step.markDoubtful(7, "Screen.ActiveForm.PrintForm"); }},
+            {"DoCmd.RepaintObject", true, 0,
+             [](LineStep& step, const DoCmdAction&) { step.markDoubtful(7, "Screen.ActiveForm.Refresh"); }},
+            {"DoCmd.OpenQuery", false, 16, openQuery},
+            {"DoCmd.RunMacro", false, 15, runMacro},
+            {"DoCmd.GoToPage", false, 15, goToPage},
+            {"DoCmd.GoToRecord", false, 17, goToRecord},
+        };
+        for (const DoCmdAction& action : kActions)
+            if (action.matches(line)) return &action;
+        return nullptr;
+    }
+
+private:
     // A record move. On the form's own records it is the move on its data control; a move that
     // has no counterpart (another form's records, a form without a data control, a name known
     // only at run time) is commented out and the procedure is left right after it, so that no
     // statement meant for another record runs on the current one.
-    static void goToRecord(LineStep& step) {
+    static void goToRecord(LineStep& step, const DoCmdAction& action) {
         std::string& line = step.line();
         TranslationState& st = step.state();
         // Object type, object name, record, offset; by position or by name.
         std::string arg[4];
         static constexpr std::string_view kNames[] = {"ObjectType", "ObjectName", "Record", "Offset"};
         std::size_t position = 0;
-        for (const std::string& a : SplitArguments(Args(line, 17))) {
+        for (const std::string& a : SplitArguments(action.arguments(line))) {
             std::string_view t = TrimBlanks(a);
             const std::size_t named = t.find(":=");
             if (named == npos) {
@@ -306,10 +341,10 @@ private:
                                                                 : std::string("Exit Sub");
     }
 
-    static void close(LineStep& step) {
+    static void close(LineStep& step, const DoCmdAction& action) {
         std::string& line = step.line();
         const bool form = ContainsNoCase(line, "acForm") || ContainsNoCase(line, "a_Form") ||
-                          (line.size() >= 13 && line[12] == '2');
+                          (action.arguments(line).size() >= 2 && action.arguments(line)[1] == '2');
         const auto& forms = step.context().FormVbNames();
         if (!form) {
             if (Is(line, "DoCmd.Close") || Starts(line, "DoCmd.Close , ,"))
@@ -330,9 +365,9 @@ private:
         }
     }
 
-    static void requeryAction(LineStep& step) {
+    static void requeryAction(LineStep& step, const DoCmdAction& action) {
         std::string& line = step.line();
-        const std::string rest = Args(line, 14);
+        const std::string rest = action.arguments(line);
         if (TrimBlanks(rest).empty()) {
             // A bare requery refreshes the form's own data control; elsewhere it has no target.
             if (step.state().Kind == CodeKind::Form)
@@ -345,17 +380,16 @@ private:
         if (line.find('"') == npos) {
             step.markDoubtful(7, rest + ".requery");
         } else {
-            const std::string a = Args(line, 16);
-            step.markDoubtful(7, (a.empty() ? a : a.substr(0, a.size() - 1)) + ".requery");
+            step.markDoubtful(7, action.quotedName(line, line.size() - 1) + ".requery");
         }
     }
 
-    static void openForm(LineStep& step) {
+    static void openForm(LineStep& step, const DoCmdAction& action) {
         std::string& line = step.line();
         TranslationState& st = step.state();
         line = ReplaceNoCase(line, "FormName:=", "");
         const auto& forms = step.context().FormVbNames();
-        const std::string target(TrimBlanks(Args(line, 15)));
+        const std::string target(TrimBlanks(action.arguments(line)));
         // An OpenForm that names no form has no translation.
         if (TrimBlanks(SplitArguments(target)[0]).empty()) {
             step.markNotTranslated(2);
@@ -363,12 +397,12 @@ private:
         }
         if (line.find(',') == npos) {
             const std::string r = FormExpression(target, forms);
-            step.markDoubtful(7, r + ".Show", Cut(line, 17, line.size() - 1) + ".Show");
+            step.markDoubtful(7, r + ".Show", action.quotedName(line, line.size() - 1) + ".Show");
             return;
         }
         // Arguments: form name, view, filter name, where condition, data mode, window mode,
         // open arguments (named arguments are found by their names).
-        const std::vector<std::string> args = SplitArguments(Args(line, 15));
+        const std::vector<std::string> args = SplitArguments(action.arguments(line));
         std::string openArgs;
         if (args.size() >= 7) {
             openArgs = std::string(TrimBlanks(args[6]));
@@ -424,7 +458,7 @@ private:
             where.clear();
         }
         const std::size_t comma = line.find(',');
-        const std::string logged = Cut(line, 17, comma >= 1 ? comma - 1 : 0) + ".Show" + suffix;
+        const std::string logged = action.quotedName(line, comma >= 1 ? comma - 1 : 0) + ".Show" + suffix;
         // The target is loaded first when it gets a filter or open arguments; both are handed over
         // through the form's properties by name, so the line compiles whatever the target holds.
         if (!openArgs.empty() || !where.empty()) {
@@ -453,16 +487,16 @@ private:
             }
         }
         if (hidden)
-            step.markDoubtful(7, "Load " + r, "Load " + Cut(line, 17, comma >= 1 ? comma - 1 : 0));
+            step.markDoubtful(7, "Load " + r, "Load " + action.quotedName(line, comma >= 1 ? comma - 1 : 0));
         else
             step.markDoubtful(7, r + ".Show" + suffix, logged);
     }
 
-    static void openQuery(LineStep& step) {
+    static void openQuery(LineStep& step, const DoCmdAction& action) {
         std::string& line = step.line();
         line = ReplaceNoCase(line, "QueryName:=", "");
         const std::size_t comma = line.find(',');
-        const std::string q(TrimBlanks(Cut(line, 16, comma == npos ? line.size() : comma)));
+        const std::string q(TrimBlanks(action.arguments(line, comma == npos ? line.size() : comma)));
         if (step.options().IsADP) {
             step.markNotTranslated(6);
             return;
@@ -470,20 +504,20 @@ private:
         const auto& lookup = step.context().QueryType;
         const std::optional<int> type = lookup ? lookup(WithoutEnds(q)) : std::nullopt;
         static constexpr int kAction[] = {32, 48, 64, 80, 112, 144, 240};
-        bool action = false;
-        for (int t : kAction) action = action || (type && *type == t);
-        if (action)
+        bool actionQuery = false;
+        for (int t : kAction) actionQuery = actionQuery || (type && *type == t);
+        if (actionQuery)
             step.markDoubtful(7, SharedDb(step, "db") + ".Execute " + q);
         else
             step.markNotTranslated(6);
     }
 
-    static void runMacro(LineStep& step) {
+    static void runMacro(LineStep& step, const DoCmdAction& action) {
         std::string& line = step.line();
         TranslationState& st = step.state();
         // Only a macro named by a string literal has a procedure to call; a name held in a
         // variable or built by an expression is known at run time only.
-        const auto args = SplitArguments(Args(line, 15));
+        const auto args = SplitArguments(action.arguments(line));
         const std::string_view first = TrimBlanks(args[0]);
         const std::size_t closeQuote = first.size() >= 2 ? first.find('"', 1) : npos;
         if (first.empty() || first[0] != '"' || closeQuote != first.size() - 1) {
@@ -491,7 +525,7 @@ private:
             return;
         }
         const std::size_t comma = line.find(',');
-        const std::string macro = comma == npos ? Cut(line, 17, line.size() - 1) : Cut(line, 17, comma - 1);
+        const std::string macro = action.quotedName(line, comma == npos ? line.size() - 1 : comma - 1);
         const std::string call = "Call " + engine::MakeIdentifier(macro);
         if (comma == npos || line.substr(comma + 1) == " , \"\"") {
             line = call;
@@ -523,10 +557,10 @@ private:
         }
     }
 
-    static void goToPage(LineStep& step) {
+    static void goToPage(LineStep& step, const DoCmdAction& action) {
         std::string& line = step.line();
         const std::size_t comma = line.find(',');
-        const std::string page = comma == npos ? Args(line, 15) : Cut(line, 15, comma);
+        const std::string page = comma == npos ? action.arguments(line) : action.arguments(line, comma);
         // A page move that names no page has no translation.
         if (TrimBlanks(page).empty()) {
             step.markNotTranslated(2);
@@ -623,13 +657,14 @@ void CollectOpenFormHandOvers(const std::vector<std::string>& lines, const engin
         if (continued && i + 1 < lines.size()) continue;
         std::string line(TrimBlanks(std::string_view(statement).substr(0, CommentStart(statement))));
         statement.clear();
-        if (!Starts(line, "DoCmd.OpenForm")) continue;
+        const DoCmdAction* action = ApplicationDoCmdStage::findDoCmdAction(line);
+        if (!action || action->text != "DoCmd.OpenForm") continue;
         // What OpenForm (the rule above) reads of the statement: the form, the where condition
         // and the open arguments, by position or by name; a design view opens nothing.
         line = ReplaceNoCase(line, "FormName:=", "");
-        const std::string target(TrimBlanks(Args(line, 15)));
+        const std::string target(TrimBlanks(action->arguments(line)));
         if (TrimBlanks(SplitArguments(target)[0]).empty() || line.find(',') == npos) continue;
-        const std::vector<std::string> args = SplitArguments(Args(line, 15));
+        const std::vector<std::string> args = SplitArguments(action->arguments(line));
         std::string openArgs;
         if (args.size() >= 7) {
             openArgs = std::string(TrimBlanks(args[6]));

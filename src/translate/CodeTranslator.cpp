@@ -30,10 +30,10 @@ using namespace text;
 namespace {
 
 const platform::access::CodeModule* FindCodeModule(platform::access::AccessApp* app, const std::string& name,
-                                                   int kind) {
+                                                   CodeKind kind) {
     if (!app) return nullptr;
-    if (kind == 1 || kind == 3) {
-        auto object = kind == 1 ? app->forms(name) : app->reports(name);
+    if (kind == CodeKind::Form || kind == CodeKind::Report) {
+        auto object = kind == CodeKind::Form ? app->forms(name) : app->reports(name);
         if (!object) return nullptr;
         auto module = (*object)->module();
         return module ? *module : nullptr;
@@ -183,42 +183,42 @@ std::vector<std::string_view> InputLines(platform::fs::MemFile& file, std::size_
 
 }  // namespace
 
-void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name, int Kind) {
-    if (Kind < 1 || Kind > 3) return;
+void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name,
+                      CodeKind Kind) {
+    if (Kind < CodeKind::Form || Kind > CodeKind::Report) return;
     platform::fs::FileSystem& files = env.files;
     const platform::access::CodeModule* module = FindCodeModule(env.access, Name, Kind);
     std::optional<AccessModuleSource> source;
     if (module) source.emplace(*module);
-    ModuleExportInput in{Kind, Name, source ? &*source : nullptr, env.options.IsVB5, {}};
-    if (Kind == 1 && env.FormVbNames) in.formVbName = env.FormVbNames->vbName(Name);
-    if (Kind == 3 && env.ReportVbNames) in.formVbName = env.ReportVbNames->vbName(Name);
+    ModuleExportInput in{static_cast<int>(Kind), Name, source ? &*source : nullptr, env.options.IsVB5, {}};
+    if (Kind == CodeKind::Form && env.FormVbNames) in.formVbName = env.FormVbNames->vbName(Name);
+    if (Kind == CodeKind::Report && env.ReportVbNames) in.formVbName = env.ReportVbNames->vbName(Name);
     std::vector<std::string> none;
     const auto text = BuildModuleExport(in, env.ComponentNames ? *env.ComponentNames : none);
     if (!text) return;
-    if (Kind == 2) {
+    if (Kind == CodeKind::Module) {
         const std::string path = env.options.OutputFolder + ModuleIntermediateFileName(Name);
         engine::CheckFileResult(env.sink, files.writeAll(path, *text), "cannot write", path);
         return;
     }
     // Code that declares nothing may share a form file with code under Option Explicit (an
     // inlined subform's): the file then compiles only without it, as each part did in Access.
-    if (Kind == 1 && source && !DeclaresOptionExplicit(*source))
+    if (Kind == CodeKind::Form && source && !DeclaresOptionExplicit(*source))
         DropOptionExplicit(files, outputFile, env.sink);
     engine::CheckFileResult(env.sink, files.append(outputFile, *text), "cannot write", outputFile);
 }
 
 TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeState& code,
                                 const engine::SupportCodeFlags& supportFlags,
-                                const std::string& intermediatePath, int Kind) {
+                                const std::string& intermediatePath, CodeKind kind) {
     TranslationResult result;
     result.supportFlags = supportFlags;
     const std::string& intermediate = intermediatePath;
     const std::string fileName = engine::FileNameFromPath(intermediate);
     std::string base = BaseNameFromIntermediate(intermediate);
     result.baseName = base;
-    if (Kind < 1 || Kind > 3) return result;
+    if (kind < CodeKind::Form || kind > CodeKind::Report) return result;
     platform::fs::FileSystem& files = env.files;
-    const CodeKind kind = static_cast<CodeKind>(Kind);
     const std::string folder = env.options.OutputFolder;
 
     // The file the intermediate name stands for without its prefix goes first, when this run

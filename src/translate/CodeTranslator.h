@@ -88,10 +88,11 @@ struct TranslationResult {
     std::optional<ModuleStats> stats;  // the module's statistics row, when its code was translated
 };
 
-// Kind 1 form, 2 module, 3 report. Kinds 1 and 3 append to outputFile (the form or designer file
-// being built); kind 2 writes OutputFolder & "MODU_" & SafeFileName(Name) & ".txt" and adds the
+// Form and report code append to outputFile (the form or designer file
+// being built); a module's writes OutputFolder & "MODU_" & SafeFileName(Name) & ".txt" and adds the
 // module's component name to env.ComponentNames.
-void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name, int Kind);
+void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name,
+                      CodeKind Kind);
 
 // intermediatePath: the Windows path of the intermediate file ("form_", "MODU_", "REPT_" or
 // "Modu_" prefix, base name, four-character extension). The final file is OutputFolder &
@@ -100,7 +101,7 @@ void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const st
 // overwritten. `code` is the form code state the closing additions and the rules read.
 TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeState& code,
                                 const engine::SupportCodeFlags& supportFlags,
-                                const std::string& intermediatePath, int Kind);
+                                const std::string& intermediatePath, CodeKind Kind);
 
 // An Access expression of a computed control (without its leading "="), translated by the rules
 // the run's code goes through; no text when they leave it untranslated, and then the flags are

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/CodeKind.h"
+
 namespace translate {
 
 // The kind of code text being translated.
-enum class CodeKind : int { Form = 1, Module = 2, Report = 3 };
+using engine::CodeKind;
 
 // One row of tblReportOutput: a line not translated (marking A) or translated with doubt (B).
 struct ReportRow {

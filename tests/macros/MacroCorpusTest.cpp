@@ -70,7 +70,7 @@ TEST_P(MacroCorpusTest, MacrosConvertAndEveryCallFindsItsProcedure) {
     MacroProcedureMap map;
     ConvertMacros(run::MacroEnvOf(session_), "C:\\Out\\", map);
     ASSERT_TRUE(files.rename("C:\\Out\\Macro.txt", "C:\\Out\\Modu_MacroCode.txt").ok());
-    run::TranslateOnSession(session_, session_.code, "C:\\Out\\Modu_MacroCode.txt", 2);
+    run::TranslateOnSession(session_, session_.code, "C:\\Out\\Modu_MacroCode.txt", engine::CodeKind::Module);
     const std::string module = files.readAll("C:\\Out\\MacroCode.bas").value_or("");
     auto defined = [&module](const std::string& procedure) {
         return module.find("\r\nFunction " + procedure + " ()\r\n") != std::string::npos;

@@ -53,7 +53,8 @@ protected:
         ConvertMacros(run::MacroEnvOf(session_), "C:\\Out\\", map_);
         if (files_.exists("C:\\Out\\Modu_MacroCode.txt")) (void)files_.kill("C:\\Out\\Modu_MacroCode.txt");
         EXPECT_TRUE(files_.rename("C:\\Out\\Macro.txt", "C:\\Out\\Modu_MacroCode.txt").ok());
-        run::TranslateOnSession(session_, session_.code, "C:\\Out\\Modu_MacroCode.txt", 2);
+        run::TranslateOnSession(session_, session_.code, "C:\\Out\\Modu_MacroCode.txt",
+                                engine::CodeKind::Module);
         (void)platform::lineedit::SilentIndent(files_, "C:\\Out\\MacroCode.bas");
         return files_.readAll("C:\\Out\\MacroCode.bas").value_or("");
     }

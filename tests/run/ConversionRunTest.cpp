@@ -69,7 +69,7 @@ protected:
         auto translate = services_.converters.TranslateCode;
         services_.converters.TranslateCode = [translate](ConversionSession& s,
                                                          const engine::FormCodeState& code,
-                                                         const std::string& path, int kind) {
+                                                         const std::string& path, engine::CodeKind kind) {
             translate::TranslationResult r = translate(s, code, path, kind);
             if (kind == kCodeForm && contains(path, "Orders"))
                 r.formFlags.UsesFilter = r.formFlags.UsesFilterOn = true;

@@ -29,10 +29,10 @@ protected:
     }
     void write(const std::string& name, int kind, const std::string& outputFile = "") {
         TranslateEnv env = run::TranslateEnvOf(session_);
-        WriteClassModule(env, outputFile, name, kind);
+        WriteClassModule(env, outputFile, name, static_cast<CodeKind>(kind));
     }
     TranslationResult translate(const std::string& intermediate, int kind) {
-        return run::TranslateOnSession(session_, session_.code, intermediate, kind);
+        return run::TranslateOnSession(session_, session_.code, intermediate, static_cast<CodeKind>(kind));
     }
     void addModule(const std::string& name, const std::string& text) {
         ASSERT_TRUE(

@@ -53,7 +53,7 @@ bool ReportPictureNotConverted(LayoutContext& ctx, const DesignObject* source, c
 
 std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std::string& objectName,
                        const std::string& ctlName) {
-    if (ctx.options.OptionCount != 11 || !source) return {};
+    if (!ctx.options.convertersActive() || !source) return {};
     auto value = source->property("PictureData");
     if (!value || !value->isBytes() || value->bytes().empty()) return {};
     const vb::Bytes& data = value->bytes();
