@@ -489,12 +489,20 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     code.FormCtlCount = code.FormCtlsPartial = 0;
     s.fs->closeAll();
 
-    std::string intermediate = out + "form_" + id + ".frm";
-    if (s.fs->exists(intermediate))
-        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    engine::CheckFileResult(s.diagnostics, s.fs->rename(formFile, intermediate), "cannot rename", formFile);
-    const translate::TranslationResult text = c.TranslateCode(s, code, intermediate, kCodeForm);
-    engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    // A form's intermediate file left in the folder by an earlier run goes.
+    if (const std::string stale = out + "form_" + id + ".frm"; s.fs->exists(stale))
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(stale), "cannot delete", stale);
+    translate::TranslationResult text;
+    if (auto input = s.fs->file(formFile)) {
+        text = c.TranslateFormText(s, code, id, **input);
+        engine::CheckFileResult(s.diagnostics, s.fs->writeAll(formFile, text.text), "cannot write", formFile);
+    } else if (s.diagnostics) {
+        // Nothing to translate, and no empty file stands in for the form.
+        s.diagnostics->leftOut(vb::Severity::Error, formFile, 0,
+                               "no code written for " + id + ": cannot read the form file " + formFile +
+                                   ": " + input.error().description,
+                               id, "form file missing");
+    }
     if (indentAndAdd(s, c, formFile, code.FormRefused == 0)) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
