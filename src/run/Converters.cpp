@@ -101,10 +101,11 @@ formcode::FormCodeResult processFormHints(ConversionSession& s, const std::strin
                                           const macros::MacroProcedureMap& macroProcs,
                                           std::string& usedProgIds) {
     if (!s.AccessApp || !s.fs || !s.diagnostics) return {std::move(code), s.supportFlags};
-    const std::string formFile = code.CurrentOutputFile;
+    const std::string formFile = s.options.OutputFolder + s.FormVbNames.vbName(formName) + ".frm";
     formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
     env.DbBaseName = s.settings.DbBaseName;
     env.FormNames = &s.FormVbNames;
+    env.FormFile = formFile;
     env.services.AddReportOutput = [&s](const formcode::ReportOutputRow& r) {
         AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);

@@ -468,7 +468,6 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         NameForms(s);
     }
     const std::string formFile = out + id + ".frm";
-    code.CurrentOutputFile = formFile;
     if (!layout.written) {
         // A link planted under the form's file name is named as such.
         std::string why = "no form file was written";
