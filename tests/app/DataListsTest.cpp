@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,23 +104,26 @@ std::vector<std::string> Procedure(const std::vector<std::string>& lines, const 
     return out;
 }
 
-// What the checkers find on the converted files of these forms.
+// What the checkers find on the converted files of these forms. The loader reads the whole
+// folder, so its report is kept per folder; the syntax checker reads the forms in one call.
 std::vector<std::string> CheckerErrors(const fs::path& out, const std::vector<std::string>& forms) {
     std::vector<std::string> errors;
     const fs::path tools = fs::path(PV_CORPUS_DIR).parent_path() / "tools";
     if (!fs::exists(tools / "vb6load")) return errors;
-    std::istringstream load(RunTool("'" + (tools / "vb6load").string() + "' '" + out.string() + "'"));
+    static std::map<std::string, std::string> loaded;
+    auto [it, fresh] = loaded.try_emplace(out.string());
+    if (fresh) it->second = RunTool("'" + (tools / "vb6load").string() + "' '" + out.string() + "'");
+    std::istringstream load(it->second);
     for (std::string l; std::getline(load, l);) {
         if (l.find(": error [") == std::string::npos) continue;
         for (const auto& f : forms)
             if (l.find(f + ".frm") != std::string::npos) errors.push_back(l);
     }
-    for (const auto& f : forms) {
-        int status = -1;
-        const std::string r = RunTool(
-            "'" + (tools / "vb6check").string() + "' '" + (out / (f + ".frm")).string() + "'", &status);
-        if (status != 0) errors.push_back(r);
-    }
+    std::string files;
+    for (const auto& f : forms) files += " '" + (out / (f + ".frm")).string() + "'";
+    int status = -1;
+    const std::string r = RunTool("'" + (tools / "vb6check").string() + "'" + files, &status);
+    if (status != 0) errors.push_back(r);
     return errors;
 }
 
