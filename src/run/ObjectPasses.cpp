@@ -435,6 +435,16 @@ void NameForms(ConversionSession& s) {
     s.FormVbNames = RunFormNames(s.FormList);
 }
 
+// Who holds a form's text at each step of its trip (OutputFolder & id & ".frm" in the file cache
+// until the translator):
+//   layout            writes the designer part into the cache under the form's file name
+//   class module      appends the form's Access code to that file in the cache
+//   hint replay       edits that file in the cache (env.FormFile names it)
+//   translator        reads that file in place and hands back the translated text
+//   run               puts the translated text into the cache under the same name
+//   indenter, project re-indent it, add it from its lines, and the cache takes the text over
+//   writeObjectFiles  the file reaches the disk once, final (temp name + rename)
+//
 // One form's trip, as a chain of values: its layout, its Access code appended to the form file,
 // the replay of its hints on the code state carried from form to form (handed back as the next
 // state), the translated text, and the project.
