@@ -88,13 +88,13 @@ double replay(const std::filesystem::path& dir, int controls) {
     engine::ConversionOptions options;
     options.OutputFolder = "C:\\Bench\\";
     engine::FormCodeState state;
-    state.CurrentOutputFile = "C:\\Bench\\Bench.frm";
     engine::SupportCodeFlags flags;
     formcode::FormCodeEnv env(options, *app, files, sink);
+    env.FormFile = "C:\\Bench\\Bench.frm";
     const auto start = std::chrono::steady_clock::now();
     const formcode::FormCodeResult replayed =
         formcode::ProcessFormHints(env, std::move(state), flags, "Bench");
-    if (replayed.code.CurrentOutputFile.empty()) std::exit(1);
+    if (!files.exists(env.FormFile)) std::exit(1);
     if (!files.flushAll()) std::exit(1);
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(end - start).count();

@@ -94,7 +94,6 @@ struct DBGridPlace {
 // handed to the hint replay and taken back from it, read by the code translator and by the run's
 // project steps.
 struct FormCodeState {
-    std::string CurrentOutputFile;                // target of every append and in-place line edit
     SelectionList DBGridList = emptySelection();  // subform controls shown as grids
     std::vector<DBGridPlace> DBGridPlaces;        // one per "DBGrid" record, in replay order
     std::array<bool, 6> HelperWritten{};          // index 1 to 5, see HelperFunction

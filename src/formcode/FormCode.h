@@ -1,13 +1,14 @@
 // The form code generator's entry: the replay of a form's hint file into its form file.
 //
 // The run writes the form file and its hint file (OutputFolder & MakeIdentifier(form) & ".hnt"),
-// appends the form's own Access code and calls ProcessFormHints with the form's code state (its
-// CurrentOutputFile the form file) while the form is open in design view. The replay carries out each record
-// in file order: event procedures of the form, its inlined subforms and its controls; fill functions of lists
-// and combo boxes; data-control statements and captions; log rows; the form-load statements, label captions,
-// picture flags, control counts and grids it leaves in the state it hands back; the continuous subforms (with
-// a nested replay of their own hint files). Then it deletes the hint file, turns every "ADODB.Recordset20" of
-// the form file into "ADODB.Recordset" and closes the other forms it opened.
+// appends the form's own Access code and calls ProcessFormHints with the form's code state (the
+// environment's FormFile names the form file) while the form is open in design view. The replay carries out
+// each record in file order: event procedures of the form, its inlined subforms and its controls; fill
+// functions of lists and combo boxes; data-control statements and captions; log rows; the form-load
+// statements, label captions, picture flags, control counts and grids it leaves in the state it hands back;
+// the continuous subforms (with a nested replay of their own hint files). Then it deletes the hint file,
+// turns every "ADODB.Recordset20" of the form file into "ADODB.Recordset" and closes the other forms it
+// opened.
 //
 // A form without a hint file is left untouched. A record whose control cannot be found, or of
 // another kind than its keyword names, is skipped with a diagnostic; a record cut short by the

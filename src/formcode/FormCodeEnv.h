@@ -3,6 +3,7 @@
 //
 //   formcode::FormCodeEnv env{options, access, files, sink};
 //   env.DbBaseName = "Orders";
+//   env.FormFile = "C:\\Out\\Orders.frm";
 //   env.services.AddReportOutput = [&](const formcode::ReportOutputRow& r) { ... };
 //   formcode::FormCodeResult r = formcode::ProcessFormHints(env, std::move(state), supportFlags, "Orders");
 //
@@ -56,7 +57,7 @@ struct MacroCall {
 
 struct FormCodeServices {
     std::function<void(const ReportOutputRow&)> AddReportOutput;
-    // Appends the code module of an Access form (kind 1) to CurrentOutputFile.
+    // Appends the code module of an Access form (kind 1) to the form file.
     std::function<void(const std::string& name, engine::CodeKind kind)> WriteClassModule;
     // The procedure of a macro reference ("Macro" or "Group.Macro").
     std::function<MacroCall(const std::string& macroRef)> ConvertMacroCalls;
@@ -81,6 +82,9 @@ struct FormCodeEnv {
     // The VB names of the run's forms (file, hint file, data control); without it a form is
     // named on its own (engine::FormVbNameBase).
     const engine::FormNames* FormNames = nullptr;
+    // The form's file in the cache (OutputFolder & VB name & ".frm"): the replay's appends and
+    // line edits go to it.
+    std::string FormFile;
 
     std::string formVbName(const std::string& accessName) const;
     std::string dataControlName(const std::string& accessName) const;

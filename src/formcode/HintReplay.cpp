@@ -86,7 +86,7 @@ public:
           flags_(flags),
           formName_(std::move(formName)),
           chain_(chain),
-          file_(env.files, state.CurrentOutputFile),
+          file_(env.files, env.FormFile),
           ctx_{env, state, flags, file_, formName_} {}
 
     void run() {

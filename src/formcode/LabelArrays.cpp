@@ -55,7 +55,7 @@ std::unordered_set<std::string> namesInCode(const std::vector<std::string>& line
 
 class Folder {
 public:
-    Folder(WriterContext& ctx) : ctx_(ctx), path_(ctx.state.CurrentOutputFile) {}
+    Folder(WriterContext& ctx) : ctx_(ctx), path_(ctx.file.path()) {}
 
     // One list of names: groups of eleven behind a head whose own fold succeeded.
     // False once the count is below the point where folding stops.
@@ -116,7 +116,7 @@ bool MakeLabelControlArrays(WriterContext& ctx, const std::string& formName) {
     auto form = ctx.env.access.forms(formName);
     if (!form) return true;
     std::unordered_set<std::string> named;
-    if (auto f = ctx.env.files.file(ctx.state.CurrentOutputFile, false)) named = namesInCode((*f)->lines());
+    if (auto f = ctx.env.files.file(ctx.file.path(), false)) named = namesInCode((*f)->lines());
     int labels = 0;
     std::vector<std::string> defaultNamed, ownNamed;
     for (platform::access::Control* c : (*form)->controls()) {

@@ -101,10 +101,11 @@ formcode::FormCodeResult processFormHints(ConversionSession& s, const std::strin
                                           const macros::MacroProcedureMap& macroProcs,
                                           std::string& usedProgIds) {
     if (!s.AccessApp || !s.fs || !s.diagnostics) return {std::move(code), s.supportFlags};
-    const std::string formFile = code.CurrentOutputFile;
+    const std::string formFile = s.options.OutputFolder + s.FormVbNames.vbName(formName) + ".frm";
     formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
     env.DbBaseName = s.settings.DbBaseName;
     env.FormNames = &s.FormVbNames;
+    env.FormFile = formFile;
     env.services.AddReportOutput = [&s](const formcode::ReportOutputRow& r) {
         AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
@@ -177,6 +178,15 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
 
 namespace {
 
+// What a translation found for the run goes into the session.
+void recordTranslation(ConversionSession& s, const translate::TranslateEnv& env,
+                       const translate::TranslationResult& r) {
+    s.supportFlags = r.supportFlags;
+    for (const auto& f : r.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
+    for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
+    if (r.stats) env.log->WriteModuleStats(*r.stats);
+}
+
 translate::TranslationResult translateOnSession(ConversionSession& s, const engine::FormCodeState& code,
                                                 const std::string& intermediatePath, engine::CodeKind kind,
                                                 std::shared_ptr<translate::FormsByVbName> formsByVbName) {
@@ -184,10 +194,17 @@ translate::TranslationResult translateOnSession(ConversionSession& s, const engi
     env.formsByVbName = std::move(formsByVbName);
     translate::TranslationResult r =
         translate::TranslateCode(env, code, s.supportFlags, intermediatePath, kind);
-    s.supportFlags = r.supportFlags;
-    for (const auto& f : r.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
-    for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
-    if (r.stats) env.log->WriteModuleStats(*r.stats);
+    recordTranslation(s, env, r);
+    return r;
+}
+
+translate::TranslationResult translateFormOnSession(ConversionSession& s, const engine::FormCodeState& code,
+                                                    const std::string& baseName, platform::fs::MemFile& input,
+                                                    std::shared_ptr<translate::FormsByVbName> formsByVbName) {
+    translate::TranslateEnv env = TranslateEnvOf(s);
+    env.formsByVbName = std::move(formsByVbName);
+    translate::TranslationResult r = translate::TranslateFormText(env, code, s.supportFlags, baseName, input);
+    recordTranslation(s, env, r);
     return r;
 }
 
@@ -233,6 +250,10 @@ Converters defaultConverters() {
     c.TranslateCode = [formsByVbName](ConversionSession& s, const engine::FormCodeState& code,
                                       const std::string& intermediatePath, engine::CodeKind kind) {
         return translateOnSession(s, code, intermediatePath, kind, formsByVbName);
+    };
+    c.TranslateFormText = [formsByVbName](ConversionSession& s, const engine::FormCodeState& code,
+                                          const std::string& baseName, platform::fs::MemFile& input) {
+        return translateFormOnSession(s, code, baseName, input, formsByVbName);
     };
     c.ProcessDeclarationsSection = [](ConversionSession& s) {
         translate::ProcessDeclarationsSection(s.CurrentComponent.get());

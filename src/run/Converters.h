@@ -61,6 +61,11 @@ struct Converters {
     std::function<translate::TranslationResult(ConversionSession&, const engine::FormCodeState& code,
                                                const std::string& intermediatePath, engine::CodeKind kind)>
         TranslateCode;
+    // A form's text (designer part and code) translated: the translated text comes back in the
+    // result's `text`, with the same records in the session as TranslateCode makes.
+    std::function<translate::TranslationResult(ConversionSession&, const engine::FormCodeState& code,
+                                               const std::string& baseName, platform::fs::MemFile& input)>
+        TranslateFormText;
     std::function<void(ConversionSession&)> ProcessDeclarationsSection;
     // Form code generator: the replay of a form's hint file on the form's code state, handing back
     // the state and support flags it leaves; the grids it recorded set up in the added component.

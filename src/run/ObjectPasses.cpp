@@ -434,6 +434,16 @@ void NameForms(ConversionSession& s) {
     s.FormVbNames = RunFormNames(s.FormList);
 }
 
+// Who holds a form's text at each step of its trip (OutputFolder & id & ".frm" in the file cache
+// until the translator):
+//   layout            writes the designer part into the cache under the form's file name
+//   class module      appends the form's Access code to that file in the cache
+//   hint replay       edits that file in the cache (env.FormFile names it)
+//   translator        reads that file in place and hands back the translated text
+//   run               puts the translated text into the cache under the same name
+//   indenter, project re-indent it, add it from its lines, and the cache takes the text over
+//   writeObjectFiles  the file reaches the disk once, final (temp name + rename)
+//
 // One form's trip, as a chain of values: its layout, its Access code appended to the form file,
 // the replay of its hints on the code state carried from form to form (handed back as the next
 // state), the translated text, and the project.
@@ -467,7 +477,6 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         NameForms(s);
     }
     const std::string formFile = out + id + ".frm";
-    code.CurrentOutputFile = formFile;
     if (!layout.written) {
         // A link planted under the form's file name is named as such.
         std::string why = "no form file was written";
@@ -487,12 +496,20 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     WriteModuleStats(s, id, stats);  // one row per form: the code's row has the VB name too
     code.FormCtlCount = code.FormCtlsPartial = 0;
 
-    std::string intermediate = out + "form_" + id + ".frm";
-    if (s.fs->exists(intermediate))
-        engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    engine::CheckFileResult(s.diagnostics, s.fs->rename(formFile, intermediate), "cannot rename", formFile);
-    const translate::TranslationResult text = c.TranslateCode(s, code, intermediate, kCodeForm);
-    engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
+    // A form's intermediate file left in the folder by an earlier run goes.
+    if (const std::string stale = out + "form_" + id + ".frm"; s.fs->exists(stale))
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(stale), "cannot delete", stale);
+    translate::TranslationResult text;
+    if (auto input = s.fs->file(formFile)) {
+        text = c.TranslateFormText(s, code, id, **input);
+        engine::CheckFileResult(s.diagnostics, s.fs->writeAll(formFile, text.text), "cannot write", formFile);
+    } else if (s.diagnostics) {
+        // Nothing to translate, and no empty file stands in for the form.
+        s.diagnostics->leftOut(vb::Severity::Error, formFile, 0,
+                               "no code written for " + id + ": cannot read the form file " + formFile +
+                                   ": " + input.error().description,
+                               id, "form file missing");
+    }
     if (indentAndAdd(s, c, formFile, code.FormRefused == 0)) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
         addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());

@@ -181,6 +181,62 @@ std::vector<std::string_view> InputLines(platform::fs::MemFile& file, std::size_
     return vb::SplitLines(bytes);
 }
 
+// The lines of one object's code translated with the run's rules; what the translation found
+// (support routines, form properties, targets, statistics) goes into `result`.
+std::string translateLines(const TranslateEnv& env, const engine::FormCodeState& code, CodeKind kind,
+                           const std::string& base, const std::vector<std::string_view>& lines,
+                           std::size_t inputSize, TranslationResult& result) {
+    ResultLog log(env.log.get(), result.stats);
+    TranslationContext ctx;
+    ctx.log = &log;
+    LoadContext(ctx, env, code, result.supportFlags);
+    if (kind == CodeKind::Form) LoadFieldTable(ctx, env);
+    if (env.access && env.FormList && env.FormVbNames) {
+        platform::access::AccessApp* app = env.access;
+        const engine::SelectionList* forms = env.FormList;
+        const engine::FormNames* names = env.FormVbNames;
+        // The run's forms by VB name (folded), the first of the list for a name: made again
+        // only when the forms or their names are no longer those it was made from. They do not
+        // change while one text is translated, so that is checked on this translation's first
+        // question only.
+        auto table = env.formsByVbName ? env.formsByVbName : std::make_shared<FormsByVbName>();
+        ctx.FormHasNoRecords = [app, forms, names, table,
+                                checked = false](const std::string& vbName) mutable {
+            if (!checked && (!table->made || table->forms != *forms || table->names != names->names())) {
+                table->made = true;
+                table->forms = *forms;
+                table->names = names->names();
+                table->formOf.clear();
+                for (const auto& name : *forms)
+                    if (!name.empty()) table->formOf.emplace(vb::LCase(names->vbName(name)), name);
+            }
+            checked = true;
+            auto it = table->formOf.find(vb::LCase(vbName));
+            if (it == table->formOf.end()) return false;
+            const platform::access::Form* form = app->findForm(it->second);
+            if (!form) return false;
+            auto source = form->prop("RecordSource");
+            return source && TrimBlanks(vb::textOf(*source)).empty();
+        };
+    }
+    if (env.WorkDb) {
+        std::shared_ptr<platform::dao::Database> db = env.WorkDb;
+        ctx.QueryType = [db](const std::string& query) -> std::optional<int> {
+            auto q = db->QueryDefs(query);
+            if (!q) return std::nullopt;
+            return static_cast<int>(q->Type);
+        };
+    }
+
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    std::string text = TranslateLines(lines, inputSize, kind, base, pipeline, ctx);
+    result.supportFlags = ctx.SupportCodeFlags;
+    result.formFlags = ctx.formFlags;
+    result.OpenArgsTargets = std::move(ctx.OpenArgsTargets);
+    result.FilterTargets = std::move(ctx.FilterTargets);
+    return text;
+}
+
 }  // namespace
 
 void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name,
@@ -250,48 +306,6 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
     const std::string output = folder + base + extension;
     result.outputPath = output;
 
-    ResultLog log(env.log.get(), result.stats);
-    TranslationContext ctx;
-    ctx.log = &log;
-    LoadContext(ctx, env, code, supportFlags);
-    if (kind == CodeKind::Form) LoadFieldTable(ctx, env);
-    if (env.access && env.FormList && env.FormVbNames) {
-        platform::access::AccessApp* app = env.access;
-        const engine::SelectionList* forms = env.FormList;
-        const engine::FormNames* names = env.FormVbNames;
-        // The run's forms by VB name (folded), the first of the list for a name: made again
-        // only when the forms or their names are no longer those it was made from. They do not
-        // change while one text is translated, so that is checked on this translation's first
-        // question only.
-        auto table = env.formsByVbName ? env.formsByVbName : std::make_shared<FormsByVbName>();
-        ctx.FormHasNoRecords = [app, forms, names, table,
-                                checked = false](const std::string& vbName) mutable {
-            if (!checked && (!table->made || table->forms != *forms || table->names != names->names())) {
-                table->made = true;
-                table->forms = *forms;
-                table->names = names->names();
-                table->formOf.clear();
-                for (const auto& name : *forms)
-                    if (!name.empty()) table->formOf.emplace(vb::LCase(names->vbName(name)), name);
-            }
-            checked = true;
-            auto it = table->formOf.find(vb::LCase(vbName));
-            if (it == table->formOf.end()) return false;
-            const platform::access::Form* form = app->findForm(it->second);
-            if (!form) return false;
-            auto source = form->prop("RecordSource");
-            return source && TrimBlanks(vb::textOf(*source)).empty();
-        };
-    }
-    if (env.WorkDb) {
-        std::shared_ptr<platform::dao::Database> db = env.WorkDb;
-        ctx.QueryType = [db](const std::string& query) -> std::optional<int> {
-            auto q = db->QueryDefs(query);
-            if (!q) return std::nullopt;
-            return static_cast<int>(q->Type);
-        };
-    }
-
     if (!inputFile) {
         // The step before wrote no intermediate file: nothing to translate, and no empty file
         // stands in for the object's code.
@@ -302,13 +316,22 @@ TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeS
                               base, "intermediate file missing");
         return result;
     }
-    static const RulePipeline pipeline = MakeStandardPipeline();
-    const std::string text = TranslateLines(lines, inputSize, kind, base, pipeline, ctx);
+    const std::string text = translateLines(env, code, kind, base, lines, inputSize, result);
     result.written = engine::CheckFileResult(env.sink, files.writeAll(output, text), "cannot write", output);
-    result.supportFlags = ctx.SupportCodeFlags;
-    result.formFlags = ctx.formFlags;
-    result.OpenArgsTargets = std::move(ctx.OpenArgsTargets);
-    result.FilterTargets = std::move(ctx.FilterTargets);
+    return result;
+}
+
+TranslationResult TranslateFormText(const TranslateEnv& env, const engine::FormCodeState& code,
+                                    const engine::SupportCodeFlags& supportFlags, const std::string& baseName,
+                                    platform::fs::MemFile& input) {
+    TranslationResult result;
+    result.supportFlags = supportFlags;
+    result.baseName = baseName;
+    result.outputPath = env.options.OutputFolder + baseName + std::string(OutputExtension(CodeKind::Form));
+    std::size_t inputSize = 0;
+    const std::vector<std::string_view> lines = InputLines(input, inputSize);
+    result.text = translateLines(env, code, CodeKind::Form, baseName, lines, inputSize, result);
+    result.written = true;
     return result;
 }
 

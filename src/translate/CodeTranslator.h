@@ -2,6 +2,7 @@
 //   WriteClassModule            an object's Access code into the form file, the report designer
 //                               file or the module's intermediate text file;
 //   TranslateCode               an intermediate file into the translated .frm, .bas or .dsr;
+//   TranslateFormText           a form's text into its translated text;
 //   ProcessDeclarationsSection  declaration blocks of an added component moved into place;
 //   TranslateExpression         a computed control's expression, for code that sets its value.
 // Each takes what it works with (TranslateEnv) and the form code state it reads, and hands back
@@ -31,7 +32,8 @@ class Database;
 }
 namespace platform::fs {
 class FileSystem;
-}
+class MemFile;
+}  // namespace platform::fs
 namespace platform::ide {
 class VBComponent;
 }
@@ -86,6 +88,7 @@ struct TranslationResult {
     std::vector<std::string> OpenArgsTargets;
     std::vector<std::string> FilterTargets;
     std::optional<ModuleStats> stats;  // the module's statistics row, when its code was translated
+    std::string text;                  // TranslateFormText: the translated text
 };
 
 // Form and report code append to outputFile (the form or designer file
@@ -102,6 +105,13 @@ void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const st
 TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeState& code,
                                 const engine::SupportCodeFlags& supportFlags,
                                 const std::string& intermediatePath, CodeKind Kind);
+
+// A form's text as the steps before left it (designer part and code), translated: the text is
+// read in place and the translated text handed back in `text` (outputPath names the file it is
+// meant for); no file is read, written or deleted.
+TranslationResult TranslateFormText(const TranslateEnv& env, const engine::FormCodeState& code,
+                                    const engine::SupportCodeFlags& supportFlags, const std::string& baseName,
+                                    platform::fs::MemFile& input);
 
 // An Access expression of a computed control (without its leading "="), translated by the rules
 // the run's code goes through; no text when they leave it untranslated, and then the flags are

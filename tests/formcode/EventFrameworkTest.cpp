@@ -96,7 +96,7 @@ TEST_F(EventRules, ASubformTimerWithoutItsTimerControlIsLogged) {
     // The host's timer does not serve: the subform runs at its own interval, on its own timer.
     hints_.clear();
     writeFormFile("Orders", "Orders", {});
-    ASSERT_TRUE(files_.writeAll(state_.CurrentOutputFile, "Begin VB.Timer Timer1\r\nEnd\r\n" + formFile()));
+    ASSERT_TRUE(files_.writeAll(formPath_, "Begin VB.Timer Timer1\r\nEnd\r\n" + formFile()));
     hint(K::FormCode, {"Lines", "sfrLines"});
     replay("Orders");
     EXPECT_EQ(formFile().find("Timer1_Timer"), std::string::npos);
@@ -105,7 +105,7 @@ TEST_F(EventRules, ASubformTimerWithoutItsTimerControlIsLogged) {
 
     hints_.clear();
     writeFormFile("Orders", "Orders", {});
-    ASSERT_TRUE(files_.writeAll(state_.CurrentOutputFile, "Begin VB.Timer tmrLines\r\nEnd\r\n" + formFile()));
+    ASSERT_TRUE(files_.writeAll(formPath_, "Begin VB.Timer tmrLines\r\nEnd\r\n" + formFile()));
     hint(K::FormCode, {"Lines", "sfrLines"});
     replay("Orders");
     EXPECT_NE(formFile().find("Private Sub tmrLines_Timer()\r\nCall Tick()\r\nEnd Sub"), std::string::npos)

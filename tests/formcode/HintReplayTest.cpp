@@ -36,7 +36,7 @@ TEST_F(HintReplay, WithoutAHintFileTheFormFileIsLeftAlone) {
 
 TEST_F(HintReplay, AnEmptyHintFileIsDeletedAndTheFormFileRewritten) {
     writeFormFile("Orders", "Orders", {"Dim r As ADODB.Recordset20", "Dim s As adodb.recordset20"});
-    ASSERT_TRUE(files_.append(state_.CurrentOutputFile, "Last line without its end"));
+    ASSERT_TRUE(files_.append(formPath_, "Last line without its end"));
     replay("Orders");
     EXPECT_FALSE(hintFileExists("Orders"));
     const std::string f = formFile();
@@ -226,7 +226,7 @@ TEST_F(HintReplay, RecordHandlersReadNothingWithoutACurrentRecord) {
                         "VERSION 5.00\r\nBegin VB.Form Orders\r\n   Begin VB.Data datOrders\r\n   End\r\n"
                         "End\r\nAttribute VB_Name = \"Orders\"\r\n'PORTA Form Code for Orders\r\n"
                         "'PORTA End Form Code for Orders\r\n"));
-    state_.CurrentOutputFile = "C:\\Out\\Orders.frm";
+    formPath_ = "C:\\Out\\Orders.frm";
     hint(K::AddDataCtlEntry, {"datOrders", "datLines.Refresh"});
     hint(K::NoRecordEntry, {"datOrders", "datLines.RecordSource=\"Select * from [Lines] Where False\""});
     hint(K::OptionGroupBinding, {"Kind", "datOrders", "Kind", "1=-1;2=2"});

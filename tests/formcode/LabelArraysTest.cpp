@@ -27,7 +27,7 @@ protected:
         for (const auto& l : code) t += l + "\r\n";
         t += "'PORTA End Form Code for Orders\r\n";
         ASSERT_TRUE(files_.writeAll("C:\\Out\\Orders.frm", t));
-        state_.CurrentOutputFile = "C:\\Out\\Orders.frm";
+        formPath_ = "C:\\Out\\Orders.frm";
         state_.LabelCaptionCode = "\r\nMe.Label3.Caption = \"a\" & vbCrLf & \"b\"";
         hint(K::CtlCounts, {std::to_string(labels + others), "0"});
         hint(K::TooManyControls, {"Orders"});

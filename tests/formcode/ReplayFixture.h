@@ -84,14 +84,14 @@ protected:
         for (const auto& l : code) t += l + "\r\n";
         t += "'PORTA End Form Code for " + formName + "\r\n";
         ASSERT_TRUE(files_.writeAll("C:\\Out\\" + id + ".frm", t));
-        state_.CurrentOutputFile = "C:\\Out\\" + id + ".frm";
+        formPath_ = "C:\\Out\\" + id + ".frm";
     }
     // Appends another form's block (an inlined subform's code).
     void appendBlock(const std::string& formName, const std::vector<std::string>& code) {
         std::string t = "'PORTA Form Code for " + formName + "\r\n";
         for (const auto& l : code) t += l + "\r\n";
         t += "'PORTA End Form Code for " + formName + "\r\n";
-        ASSERT_TRUE(files_.append(state_.CurrentOutputFile, t));
+        ASSERT_TRUE(files_.append(formPath_, t));
     }
     void hint(HintKeyword k, std::initializer_list<vb::Variant> args) { engine::AddHint(hints_, k, args); }
     void writeHints(const std::string& id) {
@@ -101,6 +101,7 @@ protected:
     FormCodeEnv env() {
         FormCodeEnv e(options_, *app_, files_, sink_);
         e.DbBaseName = "Shop";
+        e.FormFile = formPath_;
         e.services.AddReportOutput = [this](const ReportOutputRow& r) { rows_.push_back(r); };
         e.services.ConvertMacroCalls = [](const std::string& ref) {
             // Macros of the group "mcrCtx" work on the form through CodeContextObject.
@@ -122,7 +123,7 @@ protected:
         replayInto(e, formName);
     }
     std::string formFile() {
-        auto t = files_.readAll(state_.CurrentOutputFile);
+        auto t = files_.readAll(formPath_);
         return t ? *t : std::string("<no form file>");
     }
     // The form file, the log rows, the diagnostics and the state the replay left, for a golden.
@@ -152,6 +153,7 @@ protected:
     vb::CollectingSink sink_;
     engine::ConversionOptions options_;
     engine::FormCodeState state_;
+    std::string formPath_;  // the form file the replay edits
     engine::SupportCodeFlags flags_;
     std::string hints_;
     std::vector<ReportOutputRow> rows_;

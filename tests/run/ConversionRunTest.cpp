@@ -66,13 +66,12 @@ protected:
         ASSERT_TRUE(project_->SaveAs("C:\\Out\\Shop.vbp"));
         services_ = assembly_->services();
         // The form's code uses Filter and FilterOn; the run gives it the property procedures.
-        auto translate = services_.converters.TranslateCode;
-        services_.converters.TranslateCode = [translate](ConversionSession& s,
-                                                         const engine::FormCodeState& code,
-                                                         const std::string& path, engine::CodeKind kind) {
-            translate::TranslationResult r = translate(s, code, path, kind);
-            if (kind == kCodeForm && contains(path, "Orders"))
-                r.formFlags.UsesFilter = r.formFlags.UsesFilterOn = true;
+        auto translate = services_.converters.TranslateFormText;
+        services_.converters.TranslateFormText = [translate](
+                                                     ConversionSession& s, const engine::FormCodeState& code,
+                                                     const std::string& name, platform::fs::MemFile& input) {
+            translate::TranslationResult r = translate(s, code, name, input);
+            if (contains(name, "Orders")) r.formFlags.UsesFilter = r.formFlags.UsesFilterOn = true;
             return r;
         };
         // The replay deletes each hint file: the test keeps what it read.

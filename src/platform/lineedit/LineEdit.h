@@ -1,7 +1,7 @@
 // The line-editing library: in-place edits of generated VB source files, working on the file
 // cache of platform/fs (so every edit sees what was just appended, and no edit rewrites the file
 // on disk). The first argument of every operation is the file's Windows path, as a rule
-// CurrentOutputFile. Lines are matched whole and exactly, apart from leading and trailing blanks
+// the form file. Lines are matched whole and exactly, apart from leading and trailing blanks
 // and tabs (generated code is written flush left and re-indented only at the end).
 //
 // Each operation costs time in proportion to the file, whatever number of edits came before.
