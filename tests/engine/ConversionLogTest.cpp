@@ -196,9 +196,10 @@ TEST_F(ConversionLogTest, WriteModuleStatsFailureShowsOneMessage) {
     engine::AddReportOutput(session_, "basMain", 1, "x", 1, "", "");  // silent
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    // One line, naming the log database by its path on this machine.
     ASSERT_EQ(ui_.messages.size(), 1u);
-    EXPECT_EQ(ui_.messages[0].text.rfind(engine::LogDbPath(session_.AddinFolder) + "\r\n", 0), 0u);
-    EXPECT_NE(ui_.messages[0].text.find("\t"), std::string::npos);
+    EXPECT_EQ(ui_.messages[0].text.rfind(hostFile("porta.mdb") + ": ", 0), 0u);
+    EXPECT_EQ(ui_.messages[0].text.find("\r\n"), std::string::npos);
 }
 
 TEST_F(ConversionLogTest, RowsAfterAFailedRowOrAReopenedDatabaseAreWritten) {
