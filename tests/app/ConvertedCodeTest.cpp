@@ -173,6 +173,45 @@ std::vector<std::string> Vb6LoadErrors(const fs::path& folder) {
     return errors;
 }
 
+// The sample and the two corpus applications as VB6 loads and compiles them: the only errors
+// left are calls of procedures the export defines nowhere, each named in the run's summary, and
+// every file parses.
+TEST(ConvertedCode, ApplicationsCompileButForCallsTheSourceLacks) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the checkers judge the written text, which the release build's run of this test checks";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the checkers judge the written text, which the release build's run of this test checks";
+#endif
+#endif
+    const fs::path tools = fs::path(PV_CORPUS_DIR).parent_path() / "tools";
+    if (!fs::exists(tools / "vb6load")) GTEST_SKIP() << "no VB6 checkers beside the corpus";
+    struct App {
+        fs::path source;
+        std::string name, options;
+    };
+    const App apps[] = {
+        {fs::path(PV_SOURCE_DIR) / "examples", "sample-loads", ""},
+        {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source", "sportsadmin-loads", ""},
+        {fs::path(PV_CORPUS_DIR) / "strings" / "Strings.mdb", "strings-loads", "--codepage 1251"}};
+    for (const App& app : apps) {
+        if (!fs::exists(app.source)) continue;
+        const fs::path out = Convert(app.source, app.name, app.options);
+        std::string missing;
+        for (const auto& l : Lines(out.parent_path() / "stdout.txt"))
+            if (l.find("calls of procedures that are not in the source:") != std::string::npos) missing = l;
+        for (const std::string& e : Vb6LoadErrors(out)) {
+            const std::size_t at = e.find("[undefined-call] ");
+            ASSERT_NE(at, std::string::npos) << app.name << ": " << e;
+            const std::size_t from = at + 17;
+            const std::string called = e.substr(from, e.find('(', from) - from);
+            EXPECT_NE(missing.find(" " + called + " ("), std::string::npos) << app.name << ": " << e;
+        }
+        const ProcessRun check = RunShell("'" + (tools / "vb6check").string() + "' '" + out.string() + "'");
+        EXPECT_EQ(check.status, 0) << app.name << ": " << check.out;
+    }
+}
+
 TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     // The combos are filled by code, so a requery has a fill statement to repeat.
     const fs::path out = Convert(fs::path(PV_TEST_DIR) / "members", "members", "--combo-unbound");
