@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Corpus.h"
+#include "Sanitizer.h"
 
 namespace {
 
@@ -177,13 +178,9 @@ std::vector<std::string> Vb6LoadErrors(const fs::path& folder) {
 // left are calls of procedures the export defines nowhere, each named in the run's summary, and
 // every file parses.
 TEST(ConvertedCode, ApplicationsCompileButForCallsTheSourceLacks) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the checkers judge the written text, which the release build's run of this test checks";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the checkers judge the written text, which the release build's run of this test checks";
-#endif
-#endif
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP()
+            << "the checkers judge the written text, which the release build's run of this test checks";
     const fs::path tools = fs::path(PV_CORPUS_DIR).parent_path() / "tools";
     if (!fs::exists(tools / "vb6load")) GTEST_SKIP() << "no VB6 checkers beside the corpus";
     struct App {

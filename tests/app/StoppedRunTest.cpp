@@ -13,6 +13,7 @@
 
 #include "CommandRun.h"
 #include "Corpus.h"
+#include "Sanitizer.h"
 
 namespace fs = std::filesystem;
 using pvtest::contains;
@@ -136,13 +137,8 @@ TEST_F(StoppedRun, ARerunStoppedBySigtermSaysTheEarlierConversionIsPartlyReplace
 // converting, and the folder is left as an interrupt leaves it. The address-space limit does not
 // work under the sanitizer, which reserves terabytes of shadow memory at start.
 TEST_F(StoppedRun, OutOfMemoryNamesTheObjectAndLeavesTheFolderAsAnInterruptDoes) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under the address sanitizer a limit on the address space stops the program at start";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "under the address sanitizer a limit on the address space stops the program at start";
-#endif
-#endif
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "under the address sanitizer a limit on the address space stops the program at start";
     const fs::path app = dir_ / "app";
     fs::copy(fixture(), app, fs::copy_options::recursive);
     // A module of 11 MB: converting it needs more than the limit below, the rest of the fixture
