@@ -132,12 +132,10 @@ void CodeFile::insertLines(std::size_t pos, std::vector<std::string> lines) {
 
 bool CodeFile::load() {
     if (loaded_) return true;
-    auto f = files_.file(path_, false);
-    if (!f) return false;
     // The designer part stays one text: nothing here reads or edits it but findLine. The lines
-    // of the rest are held here until sync() hands the file back: nothing reads the cached file
+    // of the rest are held here until sync() hands the text back: nothing reads the text
     // meanwhile.
-    const std::string_view text = (*f)->bytes();
+    const std::string_view text = text_.bytes();
     std::size_t cut = designer_.size();
     // A file that still starts with the designer part handed back last (and goes on after it)
     // has that designer part: it is not read again.
@@ -174,20 +172,17 @@ void CodeFile::sync() {
     procs_.clear();
     headerAt_.clear();
     handlerBodies_.clear();
-    auto f = files_.file(path_, false);
-    if (f) {
-        // Every line ends in CR LF, the last one too. The designer part is kept for the next load.
-        std::size_t size = designer_.size();
-        for (const auto& l : lines_) size += l.size() + 2;
-        std::string text;
-        text.reserve(size);
-        text += designer_;
-        for (const auto& l : lines_) {
-            text += l;
-            text += "\r\n";
-        }
-        (*f)->assign(std::move(text));
+    // Every line ends in CR LF, the last one too. The designer part is kept for the next load.
+    std::size_t size = designer_.size();
+    for (const auto& l : lines_) size += l.size() + 2;
+    std::string text;
+    text.reserve(size);
+    text += designer_;
+    for (const auto& l : lines_) {
+        text += l;
+        text += "\r\n";
     }
+    text_.assign(std::move(text));
     lines_.clear();
 }
 
@@ -211,9 +206,8 @@ void CodeFile::replaceAll(std::string_view from, std::string_view to) {
         for (auto& l : lines_) replaceIn(l, from, to);
         return;
     }
-    auto f = files_.file(path_, false);
-    if (!f || (*f)->bytes().find(from) == std::string::npos) return;
-    for (auto& l : (*f)->editLines()) replaceIn(l, from, to);
+    if (text_.bytes().find(from) == std::string::npos) return;
+    for (auto& l : text_.editLines()) replaceIn(l, from, to);
 }
 
 int CodeFile::findLine(std::string_view text) {

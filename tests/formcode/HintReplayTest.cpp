@@ -269,24 +269,25 @@ TEST_F(HintReplay, TheDesignerPartCountsInLineNumbersAndSearches) {
     lfDesigner.replace(lfDesigner.find("\r\n   End\r\n"), 2, "\n");
     const Case cases[] = {{designer + code, designer + code}, {lfDesigner + code, designer + code}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(files_.writeAll("C:\\Out\\Lines.frm", c.text));
+        platform::fs::MemFile text(c.text);
         {
-            CodeFile file(files_, "C:\\Out\\Lines.frm");
+            CodeFile file(text, "C:\\Out\\Lines.frm");
             const auto load = file.findProcedure("Form_Load");
             ASSERT_TRUE(load);
             EXPECT_EQ(file.lineNumber(*load), 11);
             EXPECT_EQ(file.findLine("begin vb.timer TMRORDERS"), 6);
             EXPECT_EQ(file.findLine("End Sub"), 12);
         }
-        EXPECT_EQ(files_.readAll("C:\\Out\\Lines.frm").value_or(""), c.after);
+        EXPECT_EQ(text.bytes(), c.after);
     }
     // A designer part changed between two edits through one CodeFile is read again.
-    CodeFile file(files_, "C:\\Out\\Lines.frm");
+    platform::fs::MemFile text(designer + code);
+    CodeFile file(text, "C:\\Out\\Lines.frm");
     ASSERT_TRUE(file.findProcedure("Form_Load"));
     file.sync();
     std::string grown = designer;
     grown.insert(grown.find("   Enabled"), "   Visible = 0\r\n");
-    ASSERT_TRUE(files_.writeAll("C:\\Out\\Lines.frm", grown + code));
+    text.assign(grown + code);
     const auto load = file.findProcedure("Form_Load");
     ASSERT_TRUE(load);
     EXPECT_EQ(file.lineNumber(*load), 12);
