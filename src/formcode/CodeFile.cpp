@@ -149,21 +149,58 @@ bool CodeFile::load() {
     for (const std::string_view piece : pieces) lines_.emplace_back(piece);
     procs_.clear();
     headerAt_.clear();
-    std::string block;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        // A block's lines are comments, and a comment opens no procedure.
-        const std::string_view t = vb::TrimSpace(lines_[i]);
-        if (t.empty()) continue;
-        if (t[0] != '\'') {
-            index(i, block);
-        } else if (auto open = blockForm(t, kBlockOpening)) {
-            block = *open;
-        } else if (auto close = blockForm(t, kBlockClosing)) {
-            if (vb::equalsNoCase(*close, block)) block.clear();
-        }
-    }
+    openBlock_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) indexInOrder(i);
     loaded_ = true;
     return true;
+}
+
+void CodeFile::indexInOrder(std::size_t pos) {
+    // A block's lines are comments, and a comment opens no procedure.
+    const std::string_view t = vb::TrimSpace(lines_[pos]);
+    if (t.empty()) return;
+    if (t[0] != '\'') {
+        index(pos, openBlock_);
+    } else if (auto open = blockForm(t, kBlockOpening)) {
+        openBlock_ = *open;
+    } else if (auto close = blockForm(t, kBlockClosing)) {
+        if (vb::equalsNoCase(*close, openBlock_)) openBlock_.clear();
+    }
+}
+
+void CodeFile::eraseLine(std::size_t pos) {
+    for (std::size_t id = headerAt_.size(); id > 0 && headerAt_[id - 1] > pos; --id) --headerAt_[id - 1];
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(pos));
+}
+
+namespace {
+// "Option Explicit", blanks around it and a comment after it allowed.
+bool optionExplicit(std::string_view line) {
+    const std::string_view t = vb::TrimSpace(line);
+    if (!vb::startsWithNoCase(t, "Option Explicit")) return false;
+    const std::string_view rest = vb::TrimSpace(t.substr(15));
+    return rest.empty() || rest.front() == '\'';
+}
+}  // namespace
+
+void CodeFile::appendCode(std::string_view code, bool dropOptionExplicit) {
+    load();
+    // A handler's body is read again when next asked for, as after a load.
+    handlerBodies_.clear();
+    if (dropOptionExplicit)
+        for (std::size_t i = lines_.size(); i-- > 0;)
+            if (optionExplicit(lines_[i])) eraseLine(i);
+    if (designer_.empty()) {
+        // A text whose designer part was not told apart (nothing followed it yet) is read
+        // again with the code after it.
+        sync();
+        text_.appendBytes(code);
+        return;
+    }
+    for (const std::string_view piece : vb::SplitLines(code)) {
+        lines_.emplace_back(piece);
+        indexInOrder(lines_.size() - 1);
+    }
 }
 
 void CodeFile::sync() {

@@ -66,6 +66,10 @@ public:
     int lineNumber(Line line);
     // Appends the lines (each may hold CR LF), outside every block.
     bool append(const std::vector<std::string>& lines);
+    // Appends a code module's text (its blocks and procedures indexed as they stand), after the
+    // text's Option Explicit lines are taken out when dropOptionExplicit (code that declares
+    // nothing compiles only without them).
+    void appendCode(std::string_view code, bool dropOptionExplicit);
 
     // The header of procedure `name`: the first anywhere; the first in blockForm's block; the
     // first outside the blocks of forms other than hostForm.
@@ -132,6 +136,11 @@ private:
     bool load();
     // Indexes the line at `pos` when it opens a procedure.
     void index(std::size_t pos, const std::string& block);
+    // Indexes the line at `pos` as the file's next line: a procedure it opens, or the block it
+    // opens or closes (openBlock_).
+    void indexInOrder(std::size_t pos);
+    // Removes the line at `pos` (which opens no procedure), moving the headers after it up.
+    void eraseLine(std::size_t pos);
     std::vector<Header>* headers(std::string_view name);
     std::size_t at(Line line) const { return headerAt_[line.id]; }
     // Inserts lines before the line at `pos`, moving the headers from there on down.
@@ -143,6 +152,7 @@ private:
     std::string designer_;               // a form file's designer part, as its text (see load())
     std::size_t designerLines_ = 0;      // its number of lines
     std::vector<std::string> lines_;     // the lines after it
+    std::string openBlock_;              // the block the last line lies in ("" outside every block)
     std::vector<std::size_t> headerAt_;  // header id -> its index in lines_ (ids in file order)
     std::unordered_map<std::string, std::vector<Header>> procs_;  // folded name -> headers in file order
     // The handlers addHandlerStatement has filled: their header and the folded lines of their

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/CodeKind.h"
@@ -59,10 +60,14 @@ struct MacroCall {
 
 struct FormCodeServices {
     std::function<void(const ReportOutputRow&)> AddReportOutput;
-    // Appends the code module of an Access form (kind 1) to the form's text (a module's goes to
-    // its own file).
-    std::function<void(const std::string& name, engine::CodeKind kind, platform::fs::MemFile& text)>
-        WriteClassModule;
+    // The code module of an Access form (kind 1) as the form's text takes it: its text, and
+    // whether the text's Option Explicit lines go first (the code declares nothing). A module's
+    // goes to a file of its own: nothing comes back.
+    struct ModuleCode {
+        std::string text;
+        bool dropOptionExplicit = false;
+    };
+    std::function<std::optional<ModuleCode>(const std::string& name, engine::CodeKind kind)> WriteClassModule;
     // The procedure of a macro reference ("Macro" or "Group.Macro").
     std::function<MacroCall(const std::string& macroRef)> ConvertMacroCalls;
     // Turns a continuous subform into a user control and leaves its hint file.

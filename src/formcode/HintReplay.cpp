@@ -123,7 +123,6 @@ private:
     // edit the form's text itself (or replay another hint file on it).
     static bool ownWork(HintKeyword k) {
         switch (k) {
-            case HintKeyword::OutputCode:
             case HintKeyword::CForm:
             case HintKeyword::TooManyControls:
             case HintKeyword::RenameCFormProgID:
@@ -174,8 +173,9 @@ private:
             case HintKeyword::OutputCode:
                 openFormInDesign(a[0]);
                 if (env_.services.WriteClassModule)
-                    env_.services.WriteClassModule(
-                        a[0], asBoolean(a[1]) ? engine::CodeKind::Form : engine::CodeKind::Module, text_);
+                    if (auto module = env_.services.WriteClassModule(
+                            a[0], asBoolean(a[1]) ? engine::CodeKind::Form : engine::CodeKind::Module))
+                        file_.appendCode(module->text, module->dropOptionExplicit);
                 break;
             case HintKeyword::AddToReport:
                 if (env_.services.AddReportOutput)

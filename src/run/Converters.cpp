@@ -135,10 +135,13 @@ formcode::FormCodeResult processFormHints(ConversionSession& s, const std::strin
         AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
     };
-    env.services.WriteClassModule = [&s](const std::string& name, engine::CodeKind kind,
-                                         platform::fs::MemFile& formText) {
+    env.services.WriteClassModule =
+        [&s](const std::string& name,
+             engine::CodeKind kind) -> std::optional<formcode::FormCodeServices::ModuleCode> {
         translate::TranslateEnv translator = TranslateEnvOf(s);
-        translate::WriteClassModule(translator, formText, name, kind);
+        auto code = translate::ClassModuleText(translator, name, kind);
+        if (!code) return std::nullopt;
+        return formcode::FormCodeServices::ModuleCode{std::move(code->text), code->dropOptionExplicit};
     };
     if (s.ui) env.services.Message = [&s](const platform::ui::MessageBox& box) { return s.ui->message(box); };
     env.services.ConvertMacroCalls = [&macroProcs](const std::string& ref) {

@@ -251,14 +251,7 @@ std::string translateLines(const TranslateEnv& env, const engine::FormCodeState&
 
 }  // namespace
 
-namespace {
-
-// The text of an object's code module as the form, designer or module file takes it; for a form
-// whose code declares nothing, dropExplicit is set (see WriteClassModule). A module's text goes
-// to its intermediate file here.
-std::optional<std::string> classModuleText(TranslateEnv& env, const std::string& Name, CodeKind Kind,
-                                           bool& dropExplicit) {
-    dropExplicit = false;
+std::optional<ClassModuleCode> ClassModuleText(TranslateEnv& env, const std::string& Name, CodeKind Kind) {
     if (Kind < CodeKind::Form || Kind > CodeKind::Report) return std::nullopt;
     const platform::access::CodeModule* module = FindCodeModule(env.access, Name, Kind);
     std::optional<AccessModuleSource> source;
@@ -276,29 +269,25 @@ std::optional<std::string> classModuleText(TranslateEnv& env, const std::string&
     }
     // Code that declares nothing may share a form file with code under Option Explicit (an
     // inlined subform's): the file then compiles only without it, as each part did in Access.
-    dropExplicit = Kind == CodeKind::Form && source && !DeclaresOptionExplicit(*source);
-    return std::move(*text);
+    return ClassModuleCode{std::move(*text),
+                           Kind == CodeKind::Form && source && !DeclaresOptionExplicit(*source)};
 }
-
-}  // namespace
 
 void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name,
                       CodeKind Kind) {
-    bool dropExplicit = false;
-    const auto text = classModuleText(env, Name, Kind, dropExplicit);
-    if (!text) return;
+    const auto code = ClassModuleText(env, Name, Kind);
+    if (!code) return;
     platform::fs::FileSystem& files = env.files;
-    if (dropExplicit) DropOptionExplicit(files, outputFile, env.sink);
-    engine::CheckFileResult(env.sink, files.append(outputFile, *text), "cannot write", outputFile);
+    if (code->dropOptionExplicit) DropOptionExplicit(files, outputFile, env.sink);
+    engine::CheckFileResult(env.sink, files.append(outputFile, code->text), "cannot write", outputFile);
 }
 
 void WriteClassModule(TranslateEnv& env, platform::fs::MemFile& formText, const std::string& Name,
                       CodeKind Kind) {
-    bool dropExplicit = false;
-    const auto text = classModuleText(env, Name, Kind, dropExplicit);
-    if (!text) return;
-    if (dropExplicit) DropOptionExplicit(formText);
-    formText.appendBytes(*text);
+    const auto code = ClassModuleText(env, Name, Kind);
+    if (!code) return;
+    if (code->dropOptionExplicit) DropOptionExplicit(formText);
+    formText.appendBytes(code->text);
 }
 
 TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeState& code,

@@ -294,6 +294,40 @@ TEST_F(HintReplay, TheDesignerPartCountsInLineNumbersAndSearches) {
     EXPECT_EQ(file.findLine("Enabled = 0"), 9);
 }
 
+// Code appended through CodeFile (an inlined subform's module) is indexed in its own block and,
+// when it declares nothing, takes the Option Explicit lines before it out: the text comes back as
+// if the code had been appended to it and read again, with or without a designer part.
+TEST_F(HintReplay, AppendedCodeIsIndexedInItsBlockAsIfReadAgain) {
+    const std::string designer = "VERSION 5.00\r\nBegin VB.Form Orders\r\nEnd\r\n";
+    const std::string host =
+        "Attribute VB_Name = \"Orders\"\r\n'PORTA Form Code for Orders\r\nOption Explicit\r\n"
+        "Private Sub Form_Load()\r\nEnd Sub\r\n'PORTA End Form Code for Orders\r\n";
+    const std::string sub =
+        "'PORTA Form Code for Lines\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n'PORTA End Form Code for "
+        "Lines\r\n";
+    for (const std::string& before : {designer, std::string()}) {
+        for (const bool drop : {false, true}) {
+            SCOPED_TRACE(std::to_string(before.size()) + (drop ? " dropped" : " kept"));
+            platform::fs::MemFile text(before + host);
+            CodeFile file(text, "C:\\Out\\Orders.frm");
+            const auto own = file.findProcedureInBlock("Orders", "Form_Load");
+            ASSERT_TRUE(own);
+            file.appendCode(sub, drop);
+            const auto inner = file.findProcedureInBlock("Lines", "Form_Load");
+            ASSERT_TRUE(inner);
+            EXPECT_EQ(file.lineNumber(*inner), (before.empty() ? 8 : 11) - (drop ? 1 : 0));
+            EXPECT_EQ(file.findHostProcedure("Orders", "Form_Load"),
+                      file.findProcedureInBlock("Orders", "Form_Load"));
+            file.insertIntoProcedure(*inner, "Beep", true);
+            file.sync();
+            std::string expected = before + host + sub;
+            if (drop) expected.erase(expected.find("Option Explicit\r\n"), 17);
+            expected.insert(expected.rfind("End Sub"), "Beep\r\n");
+            EXPECT_EQ(text.bytes(), expected);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace formcode::test
 
