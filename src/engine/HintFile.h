@@ -87,8 +87,9 @@ std::string hintValueText(const vb::Variant& value);
 void AddHintLines(std::string& HintBuffer, std::initializer_list<vb::Variant> Items);
 void AddHintLines(std::string& HintBuffer, std::span<const vb::Variant> Items);
 
-// Appends one record: the keyword line and exactly its argument lines. Missing arguments are
-// written as empty lines and surplus ones dropped, so the file always stays in step.
+// Appends one record from its argument lines' values: the keyword line and exactly its argument
+// lines. Missing arguments are written as empty lines and surplus ones dropped, so the file
+// always stays in step. The converter's writers hand over a typed record (below) instead.
 void AddHint(std::string& HintBuffer, HintKeyword keyword, std::initializer_list<vb::Variant> arguments);
 
 // The hint file's bytes for a buffer: the buffer followed by one CR LF (the buffer is printed
