@@ -544,7 +544,8 @@ private:
                 continue;
             }
             // A label after the procedure's end (in a Property, which has no entry) is not its.
-            if (EndsProcedure(t) || IsPropertyHeader(t)) open = false;
+            // Outside a procedure (all of a layout) there is nothing to close.
+            if (open && (EndsProcedure(t) || IsPropertyHeader(t))) open = false;
             if (!open || !exitLabels_.back().empty() || !ContainsNoCase(t, "Exit")) continue;
             std::size_t end = 0;
             while (end < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[end]))) ++end;
