@@ -104,6 +104,7 @@ Measure measure(const fs::path& exe, const fs::path& other, const fs::path& samp
 
     // The median of five runs of each, the programs taking turns: a run slowed by other work on
     // the machine moves the median less than it would move a mean, and a lucky one less than a best.
+    // Which program goes first changes from run to run, so neither always follows the copy.
     std::uintmax_t bytes = 0;
     std::vector<double> copies, convs, others;
     int status = 0;
@@ -112,8 +113,10 @@ Measure measure(const fs::path& exe, const fs::path& other, const fs::path& samp
         auto t0 = std::chrono::steady_clock::now();
         bytes = copyBytes(src, work / "copy");
         copies.push_back(seconds(t0));
+        const bool otherFirst = !other.empty() && run % 2 == 1;
+        if (otherFirst) others.push_back(convert(other, src, work, 1, status));
         convs.push_back(convert(exe, src, work, 0, status));
-        if (!other.empty()) others.push_back(convert(other, src, work, 1, status));
+        if (!other.empty() && !otherFirst) others.push_back(convert(other, src, work, 1, status));
     }
     double copyTime = median(copies);
     double convTime = median(convs);
