@@ -329,9 +329,15 @@ const char* findLineBreak(const char* at, const char* const end) {
         if (mask != 0) return at + __builtin_ctz(static_cast<unsigned>(mask));
         at += 16;
     }
-#endif
     while (at < end && *at != '\r' && *at != '\n') ++at;
     return at;
+#else
+    // Its LF first, then a CR ahead of it.
+    const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    const char* const stop = lf ? lf : end;
+    const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(stop - at)));
+    return cr ? cr : stop;
+#endif
 }
 
 }  // namespace
