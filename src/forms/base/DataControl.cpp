@@ -30,7 +30,7 @@ bool isSelect(const std::string& source) {
 }
 
 void dataCtlEntry(LayoutContext& ctx, const std::string& dataName) {
-    engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataCtlEntry, {dataName, ""});
+    engine::AddHint(ctx.state.HintBuffer, engine::hint::AddDataCtlEntry{dataName, ""});
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::st
         AddLine(block, line);
         return;
     }
-    engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS, {controlName + "." + line});
+    engine::AddHint(ctx.state.HintBuffer, engine::hint::FLS{controlName + "." + line});
 }
 
 namespace {
@@ -212,8 +212,8 @@ static void addRecordSource(LayoutContext& ctx, std::string& block, const std::s
                what + " of " + dataName + " left out: " + ref.reason + " (Jet cannot resolve it): " + value);
         return;
     }
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {dataName + ".RecordSource = " + ref.code});
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS, {dataName + ".Refresh"});
+    engine::AddHint(st.HintBuffer, engine::hint::FLS{dataName + ".RecordSource = " + ref.code});
+    engine::AddHint(st.HintBuffer, engine::hint::FLS{dataName + ".Refresh"});
     Report(ctx, vb::Severity::Note, where,
            what + " of " + dataName +
                " names controls of open forms: set when the form loads, from their values");
@@ -246,8 +246,8 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     }
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataMove,
-                        {a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(ctx.state.HintBuffer,
+                        engine::hint::AddDataMove{a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }
@@ -268,8 +268,8 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     AddLine(b, "Top = ", vb::numberText(a.Top));
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::AddDataMove,
-                        {a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(ctx.state.HintBuffer,
+                        engine::hint::AddDataMove{a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }

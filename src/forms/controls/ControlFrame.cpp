@@ -156,8 +156,8 @@ void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& 
     if (value.size() + 4 <= 1000) {
         AddLine(block, "Tag=", value);
     } else {
-        engine::AddHint(ctx.state.HintBuffer, engine::HintKeyword::FLS,
-                        {ctx.state.gdefControlName + ".Tag = " + value});
+        engine::AddHint(ctx.state.HintBuffer,
+                        engine::hint::FLS{ctx.state.gdefControlName + ".Tag = " + value});
     }
 }
 
@@ -201,17 +201,17 @@ void AddExpressionRecord(LayoutContext& ctx, std::string_view property, std::str
                          bool onEveryRecord) {
     auto& st = ctx.state;
     const std::string data = onEveryRecord ? st.FormDataControl : std::string();
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::CalcExpr,
-                    {st.CurrentFormName, st.SubformCtlName, data,
-                     st.gdefControlName + "." + std::string(property), std::string(expression)});
+    engine::AddHint(st.HintBuffer, engine::hint::CalcExpr{st.CurrentFormName, st.SubformCtlName, data,
+                                                          st.gdefControlName + "." + std::string(property),
+                                                          std::string(expression)});
 }
 
 void AddEventRecord(LayoutContext& ctx, engine::HintKeyword keyword) {
     auto& st = ctx.state;
     auto name = TextProp(st.CurrentControl, "Name");
-    engine::AddHint(
-        st.HintBuffer, keyword,
-        {st.CurrentFormName, name ? *name : std::string(), st.gdefControlName, st.SubformCtlName});
+    engine::AddHint(st.HintBuffer,
+                    engine::hint::ControlCode{keyword, st.CurrentFormName, name ? *name : std::string(),
+                                              st.gdefControlName, st.SubformCtlName});
 }
 
 void FinishControl(LayoutContext& ctx, std::string& block) {

@@ -89,8 +89,8 @@ void WriteBoundObjectFrame(LayoutContext& ctx) {
     AddEventRecord(ctx, engine::HintKeyword::BoundObjectFrameCode);
     CountControl(ctx);
     ++st.PartialControlCount;
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport,
-                    {st.CurrentFormName, "4", st.gdefControlName, "0", "", ""});
+    engine::AddHint(st.HintBuffer,
+                    engine::hint::AddToReport{st.CurrentFormName, 4, st.gdefControlName, 0, "", ""});
 }
 
 }  // namespace forms::controls

@@ -48,8 +48,8 @@ void WriteLabel(LayoutContext& ctx) {
         AddLine(b, *s == 0 ? "BorderStyle=0" : "BorderStyle=1");
     if (auto caption = TextProp(st.CurrentControl, "Caption")) {
         if (caption->find("\r\n") != std::string::npos) {
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::LabelCaptionFromCode,
-                            {st.gdefControlName, captionCode(*caption)});
+            engine::AddHint(st.HintBuffer,
+                            engine::hint::LabelCaptionFromCode{st.gdefControlName, captionCode(*caption)});
             AddLine(b, "Caption=\"Caption set in Form_Load event\"");
         } else {
             AddLine(b, "Caption=", Quoted(*caption));

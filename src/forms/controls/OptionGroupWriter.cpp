@@ -170,8 +170,9 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         auto source = TextProp(group, "ControlSource");
         if (source && !source->empty()) {
             if ((*source)[0] == '=') {
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
-                                {dataName, st.gdefControlName + "(" + source->substr(1) + ").value = true"});
+                engine::AddHint(st.HintBuffer, engine::hint::AddDataCtlEntry{
+                                                   dataName, st.gdefControlName + "(" + source->substr(1) +
+                                                                 ").value = true"});
             } else {
                 // The field is shown and saved through the buttons' option values, by index.
                 std::string pairs;
@@ -181,16 +182,16 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
                     if (!pairs.empty()) pairs += ";";
                     pairs += *buttonIndex[i] + "=" + vb::numberText(*value);
                 }
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::OptionGroupBinding,
-                                {st.gdefControlName, dataName, *source, pairs});
+                engine::AddHint(st.HintBuffer, engine::hint::OptionGroupBinding{st.gdefControlName, dataName,
+                                                                                *source, pairs});
             }
         }
         auto def = TextProp(group, "DefaultValue");
         if (def && !def->empty()) {
             const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
             if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
-                engine::AddHint(st.HintBuffer, engine::HintKeyword::FLS,
-                                {st.gdefControlName + "(" + *index + ").Value = True"});
+                engine::AddHint(st.HintBuffer,
+                                engine::hint::FLS{st.gdefControlName + "(" + *index + ").Value = True"});
             }
         }
     }

@@ -258,9 +258,9 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
         // its name and its data control go with the record.
         const auto left = controls::LeftValue(ctx);
         const auto top = controls::TopValue(ctx);
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::DBGrid,
-                        {ctlName, SubformControlName(ctx, shown, "grd"), vb::numberText(left ? *left : 0),
-                         vb::numberText(top ? *top : 0), bound ? dataName : std::string()});
+        engine::AddHint(st.HintBuffer,
+                        engine::hint::DBGrid{ctlName, SubformControlName(ctx, shown, "grd"), left ? *left : 0,
+                                             top ? *top : 0, bound ? dataName : std::string()});
     } else if (grid == Grid::GTList) {
         controls::GTListOpening opening;
         opening.FormName = st.CurrentFormName;

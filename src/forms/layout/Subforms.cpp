@@ -128,7 +128,7 @@ std::string inlineSubform(LayoutContext& ctx, const std::string& sourceName, con
     const int namingForm = st.NamingForm;
     st.NamingForm = -1;
     if (!headerFooterOnly && st.OutputCodeForms.insert(vb::UCase(sourceName)).second) {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::OutputCode, {sourceName, true});
+        engine::AddHint(st.HintBuffer, engine::hint::OutputCode{sourceName, true});
         st.LaidOutForms.push_back(engine::LaidOutForm{sourceName, st.SubformParentName, {}, "", {}});
         st.NamingForm = static_cast<int>(st.LaidOutForms.size()) - 1;
     }
@@ -150,8 +150,7 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     auto& st = ctx.state;
     const DesignObject* ctl = st.CurrentControl;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::CForm,
-                    {textOr(TextProp(st.CurrentForm, "Name")), ctlName});
+    engine::AddHint(st.HintBuffer, engine::hint::CForm{textOr(TextProp(st.CurrentForm, "Name")), ctlName});
     engine::AddObjectReference(st.ObjectReferences, engine::activex::DataRepeater);
     const std::string shownIdent = engine::MakeIdentifier(textOr(TextProp(&shown, "Name")));
     const std::string name = SubformControlName(ctx, shown, "rpt");
@@ -204,8 +203,8 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     for (const DesignObject* column : columns) {
         const auto it = properties.find(column);
         if (it == properties.end()) {
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport,
-                            {shownIdent, 13, textOr(TextProp(column, "Name")), 0, "", ""});
+            engine::AddHint(st.HintBuffer, engine::hint::AddToReport{
+                                               shownIdent, 13, textOr(TextProp(column, "Name")), 0, "", ""});
             continue;
         }
         const std::string source = textOr(TextProp(column, "ControlSource"));
@@ -283,9 +282,9 @@ bool addFollowHint(LayoutContext& ctx, const std::string& button, const std::str
     const std::string assumed = "\" & dat" + engine::MakeIdentifier(link.FormName) + ".Recordset.";
     if (st.FormDataControl != "dat" + engine::MakeIdentifier(link.FormName))
         sql = vb::Replace(sql, assumed, "\" & " + st.FormDataControl + ".Recordset.");
-    engine::AddHint(
-        st.HintBuffer, engine::HintKeyword::SubformButtonLink,
-        {button, formVb, FormDataControl(ctx, sourceName), st.FormDataControl, sql, child, master});
+    engine::AddHint(st.HintBuffer,
+                    engine::hint::SubformButtonLink{button, formVb, FormDataControl(ctx, sourceName),
+                                                    st.FormDataControl, sql, child, master});
     return true;
 }
 
@@ -315,7 +314,7 @@ void writeSubformButton(LayoutContext& ctx, const std::string& sourceName, const
     AddCtlToOutput(ctx, b);
     const std::string formVb = FormVbName(ctx, sourceName);
     if (!addFollowHint(ctx, name, formVb, sourceName, shown))
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::SubformButton, {name, formVb});
+        engine::AddHint(st.HintBuffer, engine::hint::SubformButton{name, formVb});
     st.FormsShownByButtons.push_back(sourceName);
     Report(ctx, vb::Severity::Warning, ctl,
            "subform \"" + ctlName + "\" would take the form past 254 control names: " + formVb +
@@ -419,22 +418,31 @@ void PlanSubformFit(LayoutContext& ctx, const FormDesign& form) {
         used += ownNames(c);
     }
     used += (sectionFrames ? 1 : 0) + (paged ? 1 : 0);
+    // Grids and repeaters take their names whatever happens; each inlined subform needs at
+    // least a button's name, so one is kept for every inlined subform before any is inlined:
+    // inlining an early subform never leaves a later one without a button. Only when even the
+    // buttons do not all fit are the last ones left out (the host is never dropped for them).
+    std::vector<std::pair<const DesignObject*, int>> inlined;  // with the names inlining takes
     for (const DesignObject* c : subforms) {
         auto shown = c->subform();
-        const bool inlined = shown && *shown && ChooseSubformKind(*c, **shown) == SubformKind::Inline;
         const int cost = subformKindCost(*c, 0);
-        if (inlined && used + cost > MaxControlNames) {
-            // The host is never dropped for its subforms: without room for a button either,
-            // the subform is left out.
-            if (used + 1 > MaxControlNames) {
-                st.SubformsLeftOut.insert(c);
-                continue;
-            }
-            st.SubformsAsButtons.insert(c);
-            used += 1;
-        } else {
+        if (shown && *shown && ChooseSubformKind(*c, **shown) == SubformKind::Inline)
+            inlined.emplace_back(c, cost);
+        else
             used += cost;
-        }
+    }
+    for (const auto& [c, cost] : inlined) {
+        if (used + 1 > MaxControlNames)
+            st.SubformsLeftOut.insert(c);
+        else
+            ++used;
+    }
+    for (const auto& [c, cost] : inlined) {
+        if (st.SubformsLeftOut.count(c) > 0) continue;
+        if (used + cost - 1 <= MaxControlNames)
+            used += cost - 1;
+        else
+            st.SubformsAsButtons.insert(c);
     }
 }
 
@@ -531,20 +539,18 @@ void AddRequeryRecords(LayoutContext& ctx, const std::string& dataName, const st
         sql = vb::Replace(sql, assumed, "\" & " + parentData + ".Recordset.");
     }
     for (const char* statement : {".Recordset.MoveFirst", ".Recordset.Movelast", ".refresh"}) {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
-                        {parentData, dataName + statement});
+        engine::AddHint(st.HintBuffer, engine::hint::AddDataCtlEntry{parentData, dataName + statement});
     }
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
-                    {parentData, dataName + ".RecordSource=\"" + sql});
+    engine::AddHint(st.HintBuffer,
+                    engine::hint::AddDataCtlEntry{parentData, dataName + ".RecordSource=\"" + sql});
     // With no current record on the host the subform shows no rows: its statement without the
     // link condition, on no row.
     const std::size_t where = sql.find(" Where ");
     if (where != std::string::npos) {
-        engine::AddHint(
-            st.HintBuffer, engine::HintKeyword::NoRecordEntry,
-            {parentData, dataName + ".RecordSource=\"" + sql.substr(0, where) + " Where False\""});
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::NoRecordEntry,
-                        {parentData, dataName + ".refresh"});
+        engine::AddHint(st.HintBuffer,
+                        engine::hint::NoRecordEntry{parentData, dataName + ".RecordSource=\"" +
+                                                                    sql.substr(0, where) + " Where False\""});
+        engine::AddHint(st.HintBuffer, engine::hint::NoRecordEntry{parentData, dataName + ".refresh"});
     }
 }
 
@@ -605,6 +611,7 @@ void ConvertSubform(LayoutContext& ctx, const std::string& formName) {
         return;
     }
     if (kind == SubformKind::Inline && st.SubformsLeftOut.count(ctl) > 0) {
+        st.SubformsLeftOutForms.push_back(*source);
         notWritten(ctx, "subform \"" + ctlName +
                             "\" not converted: the form's own controls leave no room for it " +
                             "within 254 control names");
