@@ -65,13 +65,20 @@ double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+constexpr int kRuns = 5;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 struct Measure {
     double convTime = 0;  // of the first program
     double copyTime = 0;
     double otherTime = 0;  // of the program compared against (0 without one)
 };
 
-// The best of three conversions of `src` by `exe`: other work on the machine only ever adds time.
+// One conversion of `src` by `exe`; returns its wall time.
 double convert(const fs::path& exe, const fs::path& src, const fs::path& work, int run, int& status) {
     fs::remove_all(work / "out");
     std::string cmd = "PORTAVEX_HOME=" + quote((work / ("home" + std::to_string(run))).string()) + " " +
@@ -95,23 +102,25 @@ Measure measure(const fs::path& exe, const fs::path& other, const fs::path& samp
     for (const char* f : {"forms", "reports", "modules"})
         for (const auto& e : fs::directory_iterator(src / f)) objects += e.is_regular_file();
 
-    // The best of three of each: other work on the machine only ever adds time.
+    // The median of five runs of each, the programs taking turns: a run slowed by other work on
+    // the machine moves the median less than it would move a mean, and a lucky one less than a best.
+    // Which program goes first changes from run to run, so neither always follows the copy.
     std::uintmax_t bytes = 0;
-    double copyTime = 1e9;
-    for (int run = 0; run < 3; ++run) {
+    std::vector<double> copies, convs, others;
+    int status = 0;
+    for (int run = 0; run < kRuns; ++run) {
         fs::remove_all(work / "copy");
         auto t0 = std::chrono::steady_clock::now();
         bytes = copyBytes(src, work / "copy");
-        copyTime = std::min(copyTime, seconds(t0));
+        copies.push_back(seconds(t0));
+        const bool otherFirst = !other.empty() && run % 2 == 1;
+        if (otherFirst) others.push_back(convert(other, src, work, 1, status));
+        convs.push_back(convert(exe, src, work, 0, status));
+        if (!other.empty() && !otherFirst) others.push_back(convert(other, src, work, 1, status));
     }
-
-    double convTime = 1e9;
-    double otherTime = other.empty() ? 0 : 1e9;
-    int status = 0;
-    for (int run = 0; run < 3; ++run) {
-        convTime = std::min(convTime, convert(exe, src, work, 0, status));
-        if (!other.empty()) otherTime = std::min(otherTime, convert(other, src, work, 1, status));
-    }
+    double copyTime = median(copies);
+    double convTime = median(convs);
+    double otherTime = other.empty() ? 0 : median(others);
     auto ratio = [&](double t) { return copyTime > 0 ? t / copyTime : 0; };
     std::cout << objects << " objects (" << bytes / 1024 << " KiB): conversion " << convTime << " s, "
               << convTime / objects * 1000 << " ms per object; copying the input " << copyTime << " s; ratio "

@@ -10,15 +10,19 @@ using namespace text;
 
 std::string ChooseComponentName(const std::string& accessName, std::vector<std::string>& componentNames) {
     std::string candidate = engine::MakeIdentifier(accessName);
-    // A device name or a generated component's name is taken too: its file would replace that one.
-    while (engine::IsReservedComponentName(candidate)) candidate += "A";
-    for (std::size_t i = 0; i < componentNames.size();) {
-        if (EqualsNoCase(componentNames[i], candidate) || engine::IsReservedComponentName(candidate)) {
-            candidate += "A";
-            i = 0;
-        } else {
-            ++i;
-        }
+    // The first of the name, the name with "A", with "AA", ... that no component holds yet. A
+    // device name or a generated component's name is taken too: its file would replace that one.
+    // Only a changed candidate is tested against those again.
+    for (;;) {
+        while (engine::IsReservedComponentName(candidate)) candidate += "A";
+        bool taken = false;
+        for (const std::string& name : componentNames)
+            if (EqualsNoCase(name, candidate)) {
+                taken = true;
+                break;
+            }
+        if (!taken) break;
+        candidate += "A";
     }
     componentNames.push_back(candidate);
     return candidate;

@@ -104,7 +104,18 @@ HeaderKind ClassifyHeader(std::string_view line) {
     return HeaderKind::None;
 }
 
+// Whether the line's first character equals one of `firsts` without regard to case: a line that
+// fails this cannot start with a word beginning so, and most lines (layout, statements) fail it.
+bool FirstCharIsOneOf(std::string_view line, std::string_view firsts) {
+    if (line.empty()) return false;
+    const unsigned char c = vb::foldCase(static_cast<unsigned char>(line[0]));
+    for (char f : firsts)
+        if (c == vb::foldCase(static_cast<unsigned char>(f))) return true;
+    return false;
+}
+
 bool EndsProcedure(std::string_view line) {
+    if (!FirstCharIsOneOf(line, "e")) return false;
     for (std::string_view p : {"End Sub"sv, "End Function"sv, "End Property"sv}) {
         if (!StartsWithNoCase(line, p)) continue;
         if (line.size() == p.size()) return true;
@@ -116,6 +127,7 @@ bool EndsProcedure(std::string_view line) {
 
 // "Property Get|Let|Set", also after Public, Private, Friend or Static.
 bool IsPropertyHeader(std::string_view line) {
+    if (!FirstCharIsOneOf(line, "pfs")) return false;
     for (std::string_view m : {"Public "sv, "Private "sv, "Friend "sv, "Static "sv})
         if (StartsWithNoCase(line, m)) line = TrimBlanks(line.substr(m.size()));
     return StartsWithNoCase(line, "Property Get ") || StartsWithNoCase(line, "Property Let ") ||
@@ -532,7 +544,8 @@ private:
                 continue;
             }
             // A label after the procedure's end (in a Property, which has no entry) is not its.
-            if (EndsProcedure(t) || IsPropertyHeader(t)) open = false;
+            // Outside a procedure (all of a layout) there is nothing to close.
+            if (open && (EndsProcedure(t) || IsPropertyHeader(t))) open = false;
             if (!open || !exitLabels_.back().empty() || !ContainsNoCase(t, "Exit")) continue;
             std::size_t end = 0;
             while (end < t.size() && engine::isIdentifierChar(static_cast<unsigned char>(t[end]))) ++end;

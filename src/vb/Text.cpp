@@ -6,6 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vb {
 
 namespace {
@@ -310,21 +314,45 @@ bool startsWith(std::string_view s, std::string_view prefix, Compare compare) {
     return matchAt(s, 0, prefix, compare);
 }
 
+namespace {
+
+// The first CR or LF in [at, end), or end. Sixteen bytes are looked at in one step where the
+// processor allows it: one pass for both characters, where two memchr calls a line cost more
+// than the line itself.
+const char* findLineBreak(const char* at, const char* const end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (end - at >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if (mask != 0) return at + __builtin_ctz(static_cast<unsigned>(mask));
+        at += 16;
+    }
+    while (at < end && *at != '\r' && *at != '\n') ++at;
+    return at;
+#else
+    // Its LF first, then a CR ahead of it.
+    const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    const char* const stop = lf ? lf : end;
+    const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(stop - at)));
+    return cr ? cr : stop;
+#endif
+}
+
+}  // namespace
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     lines.reserve(text.size() / 32 + 1);
-    // A line ends at CR LF, CR or LF: its LF is sought first, then a CR ahead of it.
+    // A line ends at CR LF, CR or LF, whichever comes first.
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at < end) {
-        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-        const char* const stop = lf ? lf : end;
-        const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(stop - at)));
-        lines.emplace_back(at, static_cast<std::size_t>((cr ? cr : stop) - at));
-        if (cr)
-            at = cr + 1 == lf ? lf + 1 : cr + 1;
-        else
-            at = lf ? lf + 1 : end;
+        const char* const stop = findLineBreak(at, end);
+        lines.emplace_back(at, static_cast<std::size_t>(stop - at));
+        if (stop == end) break;
+        at = *stop == '\r' && stop + 1 < end && stop[1] == '\n' ? stop + 2 : stop + 1;
     }
     return lines;
 }

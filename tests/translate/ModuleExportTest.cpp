@@ -48,6 +48,10 @@ TEST(ModuleExport, ComponentNamesAreDistinctWithoutRegardToCase) {
     EXPECT_EQ(ChooseComponentName("Utils", more), "UtilsAA");
     EXPECT_EQ(ChooseComponentName("UTILSAA", more), "UTILSAAA");
     EXPECT_EQ(more.size(), 4u);
+    // A device name is passed over first, then the names taken.
+    std::vector<std::string> devices{"nulA", "MacroCodeA"};
+    EXPECT_EQ(ChooseComponentName("nul", devices), "nulAA");
+    EXPECT_EQ(ChooseComponentName("MACROCODE", devices), "MACROCODEAA");
     EXPECT_EQ(ModuleIntermediateFileName("My Module"), "MODU_My Module.txt");
     EXPECT_EQ(ModuleIntermediateFileName("a/b"), "MODU_a_b.txt");
 }

@@ -145,3 +145,35 @@ TEST(Text, SplitLinesHasOneRuleForTheFinalLineEnd) {
     };
     for (const auto& c : cases) EXPECT_EQ(vb::SplitLines(c.text), c.lines) << c.text;
 }
+
+// Long texts, where the line breaks fall anywhere in the blocks the split reads at once: the
+// same lines as a plain reading one character at a time.
+TEST(Text, SplitLinesFindsEveryBreakInLongLines) {
+    auto plain = [](std::string_view t) {
+        std::vector<std::string_view> lines;
+        std::size_t start = 0, i = 0;
+        while (i < t.size()) {
+            if (t[i] != '\r' && t[i] != '\n') {
+                ++i;
+                continue;
+            }
+            lines.push_back(t.substr(start, i - start));
+            i += t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 1;
+            start = i;
+        }
+        if (start < t.size()) lines.push_back(t.substr(start));
+        return lines;
+    };
+    const char* const breaks[] = {"\r\n", "\r", "\n", "\n\r", "\r\r\n"};
+    unsigned seed = 7;
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        while (text.size() < 300) {
+            seed = seed * 1103515245u + 12345u;
+            text.append((seed >> 8) % 40, 'x');
+            text += breaks[(seed >> 20) % 5];
+        }
+        text.resize(300 - round % 7);
+        EXPECT_EQ(vb::SplitLines(text), plain(text)) << text;
+    }
+}

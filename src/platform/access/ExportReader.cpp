@@ -284,6 +284,15 @@ std::string repairUtf8(std::string_view s, const std::string& codePage, const st
 // Counts each character outside ASCII of a UTF-8 text (a byte that starts no sequence counts alone).
 void countCharacters(std::string_view text, std::map<std::string, std::size_t>& counts) {
     for (std::size_t i = 0; i < text.size();) {
+        // Runs of ASCII, the bulk of an export, are passed eight bytes at a time.
+        if (i + 8 <= text.size()) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + i, 8);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;

@@ -180,12 +180,26 @@ std::string CodePage::shortName() const {
 std::size_t CodePage::keeps(const CharacterCounts& characters) const {
     // The page's 128 upper bytes read once: a character is held when one of them reads as it.
     std::set<std::string> held;
-    // A space after each byte: pages that combine letters with marks (1255, 1258) hold a letter
-    // back until they see what follows it.
-    for (int b = 0x80; b < 0x100; ++b)
-        if (auto ch = toUtf8(std::string(1, static_cast<char>(b)) + " ");
-            ch && ch->size() > 1 && ch->back() == ' ')
-            held.insert(ch->substr(0, ch->size() - 1));
+    // One conversion descriptor for all of them, put back in its first state before each byte:
+    // each byte reads as it would on a descriptor of its own (a strict conversion, as toUtf8's).
+    iconv_t cd = iconv_open("UTF-8", name_.c_str());
+    if (cd != reinterpret_cast<iconv_t>(-1)) {
+        for (int b = 0x80; b < 0x100; ++b) {
+            // A space after each byte: pages that combine letters with marks (1255, 1258) hold a
+            // letter back until they see what follows it.
+            char in[2] = {static_cast<char>(b), ' '};
+            char out[64];
+            char* src = in;
+            char* dst = out;
+            std::size_t srcLeft = sizeof in, dstLeft = sizeof out;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+            if (r != 0 || srcLeft != 0) continue;
+            const std::string_view ch(out, static_cast<std::size_t>(dst - out));
+            if (ch.size() > 1 && ch.back() == ' ') held.insert(std::string(ch.substr(0, ch.size() - 1)));
+        }
+        iconv_close(cd);
+    }
     std::size_t kept = 0;
     for (const auto& [ch, n] : characters)
         if (allAscii(ch) || held.count(ch)) kept += n;

@@ -165,7 +165,19 @@ std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
     std::size_t headerSize = 0;
     for (auto l = lines.begin(); l != codeBegin; ++l) headerSize += l->size() + 2;
     c->header_.reserve(headerSize);
-    for (auto l = lines.begin(); l != codeBegin; ++l) c->header_.append(*l).append("\r\n");
+    // Lines split from one text lie in it one after the other, each ended by CR LF: such a run is
+    // copied in one piece. The run ends at a line its successor does not follow so.
+    const char* run = nullptr;  // start of the run not yet copied
+    for (auto l = lines.begin(); l != codeBegin; ++l) {
+        if (!run) run = l->data();
+        const char* const end = l->data() + l->size();
+        const auto next = l + 1;
+        const bool continues =
+            next != codeBegin && next->data() == end + 2 && end[0] == '\r' && end[1] == '\n';
+        if (continues) continue;
+        c->header_.append(run, static_cast<std::size_t>(end - run)).append("\r\n");
+        run = nullptr;
+    }
     c->code_ = CodeModule(std::vector<std::string>(codeBegin, lines.end()));
     if (c->name_.empty()) c->name_ = beginName;
     if (c->name_.empty()) {
