@@ -102,8 +102,22 @@ WorkingCopyDatabase::WorkingCopyDatabase(std::string name, std::shared_ptr<const
       catalog_(std::move(catalog)),
       errors_(errors ? std::move(errors) : std::make_shared<ErrorList>()) {
     if (!catalog_) return;
+    const auto& tables = catalog_->tables();
+    for (std::size_t i = 0; i < tables.size(); ++i) tableAt_.try_emplace(upper(tables[i].name), i);
     for (const jet::QueryInfo& q : catalog_->queries())
         queries_.push_back(Query{q.name, static_cast<std::int16_t>(q.type), q.sql, q.connect, false, 0});
+    indexQueries();
+}
+
+void WorkingCopyDatabase::indexQueries() {
+    queryAt_.clear();
+    for (std::size_t i = 0; i < queries_.size(); ++i) queryAt_.try_emplace(upper(queries_[i].name), i);
+}
+
+const jet::TableInfo* WorkingCopyDatabase::findTable(std::string_view name) const {
+    if (!catalog_) return nullptr;
+    const auto it = tableAt_.find(upper(name));
+    return it == tableAt_.end() ? nullptr : &catalog_->tables()[it->second];
 }
 
 vb::Error WorkingCopyDatabase::fail(int number, std::string_view what) const {
@@ -131,14 +145,11 @@ std::vector<TableDef> WorkingCopyDatabase::TableDefs() const {
 }
 
 Result<TableDef> WorkingCopyDatabase::TableDefs(std::string_view name) const {
-    if (!catalog_) return fail(errc::ItemNotFound);
-    for (const jet::TableInfo& t : catalog_->tables()) {
-        if (!sameName(t.name, name)) continue;
-        TableDef def{t.name, t.linked ? t.connect : "", t.linked ? t.sourceTableName : "", {}};
-        for (const jet::FieldInfo& f : t.fields) def.Fields.push_back(toField(f));
-        return def;
-    }
-    return fail(errc::ItemNotFound);
+    const jet::TableInfo* t = findTable(name);
+    if (!t) return fail(errc::ItemNotFound);
+    TableDef def{t->name, t->linked ? t->connect : "", t->linked ? t->sourceTableName : "", {}};
+    for (const jet::FieldInfo& f : t->fields) def.Fields.push_back(toField(f));
+    return def;
 }
 
 Status WorkingCopyDatabase::AppendTableDef(const TableDef&) {
@@ -152,20 +163,16 @@ Status WorkingCopyDatabase::RenameTableDef(std::string_view, std::string_view) {
 }
 
 const WorkingCopyDatabase::Query* WorkingCopyDatabase::findQuery(std::string_view name) const {
-    for (const Query& q : queries_)
-        if (sameName(q.name, name)) return &q;
-    return nullptr;
+    const auto it = queryAt_.find(upper(name));
+    return it == queryAt_.end() ? nullptr : &queries_[it->second];
 }
 
 Result<std::vector<Field>> WorkingCopyDatabase::sourceFields(std::string_view name, int depth) const {
-    if (catalog_) {
-        for (const jet::TableInfo& t : catalog_->tables()) {
-            if (!sameName(t.name, name)) continue;
-            if (!t.fieldsRead) return daoError(errc::FileNotFound, t.connect);
-            std::vector<Field> fields;
-            for (const jet::FieldInfo& f : t.fields) fields.push_back(toField(f));
-            return fields;
-        }
+    if (const jet::TableInfo* t = findTable(name)) {
+        if (!t->fieldsRead) return daoError(errc::FileNotFound, t->connect);
+        std::vector<Field> fields;
+        for (const jet::FieldInfo& f : t->fields) fields.push_back(toField(f));
+        return fields;
     }
     const Query* q = findQuery(name);
     if (!q) return daoError(errc::InputTableNotFound, name);
@@ -210,6 +217,7 @@ Result<QueryDef> WorkingCopyDatabase::CreateQueryDef(std::string_view name, std:
     if (findQuery(name) || TableDefs(name)) return fail(errc::ObjectExists, name);
     errors_->clear();
     queries_.push_back(Query{std::string(name), queryTypeOfSql(sql), std::string(sql), "", true, ++created_});
+    queryAt_.try_emplace(upper(name), queries_.size() - 1);
     return toQueryDef(queries_.back());
 }
 
@@ -217,6 +225,7 @@ Status WorkingCopyDatabase::DeleteQueryDef(std::string_view name) {
     for (auto it = queries_.begin(); it != queries_.end(); ++it) {
         if (sameName(it->name, name)) {
             queries_.erase(it);
+            indexQueries();
             return {};
         }
     }

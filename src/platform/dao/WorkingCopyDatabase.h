@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dao/Dao.h"
@@ -70,6 +71,9 @@ private:
     };
 
     const Query* findQuery(std::string_view name) const;
+    const jet::TableInfo* findTable(std::string_view name) const;
+    // Rebuilds queryAt_ after a query is deleted (the indexes behind it move).
+    void indexQueries();
     Result<std::vector<Field>> sourceFields(std::string_view name, int depth) const;
     QueryDef toQueryDef(const Query& q) const;
     vb::Error fail(int number, std::string_view what = {}) const;
@@ -78,6 +82,10 @@ private:
     std::shared_ptr<const jet::Catalog> catalog_;
     std::shared_ptr<ErrorList> errors_;
     std::vector<Query> queries_;
+    // By upper-case name, the first table of the catalog and the first query of that name, so
+    // a look-up costs the same however many objects the application has.
+    std::unordered_map<std::string, std::size_t> tableAt_;
+    std::unordered_map<std::string, std::size_t> queryAt_;
     std::map<std::string, vb::Variant> propertyOverrides_;  // key: upper-case name
     long created_ = 0;
     bool open_ = true;
