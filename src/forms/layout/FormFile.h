@@ -27,8 +27,9 @@ struct FormConversionEnv {
 // "CtlCounts" record, the hint records.
 FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env);
 
-// Opens the frame "Section" of section n (1 to 4) unless it is already open.
-void CreateSection(LayoutContext& ctx, const FormDesign& form, int n);
+// Opens the frame "Section" of section n (1 to 4) unless it is already open; `control`, the
+// control that stands in it, is named when the form has no such section.
+void CreateSection(LayoutContext& ctx, const FormDesign& form, const DesignObject& control, int n);
 
 // False: starts the header ("VERSION 5.00") and forgets the references and control names.
 // True: appends one "Object=" line per registered ActiveX reference.

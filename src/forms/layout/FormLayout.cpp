@@ -160,9 +160,9 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     const FormDesign& form = *st.CurrentForm;
     SectionTops tops = MeasureSections(form);
     // A repeated subform lays out only its header and footer around the repeater: the footer
-    // sits at the bottom of the subform control's area (the control is still the current one).
-    if (isSubform && headerFooterOnly && st.CurrentControl)
-        if (auto height = LongProp(st.CurrentControl, "Height"))
+    // sits at the bottom of the subform control's area.
+    if (isSubform && headerFooterOnly && st.SubformControl)
+        if (auto height = LongProp(st.SubformControl, "Height"))
             tops.FormFooterTop = std::int64_t{*height} - sectionHeight(form, 2);
     if (!form.section(0)) Report(ctx, vb::Severity::Warning, &form, "form has no detail section");
 
@@ -199,7 +199,9 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         args.Caption = textOr(TextProp(&form, "Name"));
         // The form's data control keeps its name: the controls written later make theirs unique.
         st.FormDataControl = RegisterControlName(st, engine::DataControlNameOf(args.Name));
-        AddBlockToBody(ctx, ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args));
+        ControlOutput records;
+        AddBlockToBody(ctx, DataControlBlock(ctx, args, records));
+        FileRecords(ctx, records);
         if (!st.LaidOutForms.empty()) st.LaidOutForms.front().DataControl = st.FormDataControl;
     }
 

@@ -56,7 +56,7 @@ void WritePagedDetailBlock(LayoutContext& ctx, const FormDesign& form, const Sec
     for (std::size_t i = 0; i < pages; ++i) {
         const std::string n = std::to_string(i);
         AddLine(b, "TabCaption(" + n + ") = \"i\"");
-        const std::string offset = WriteEmptyPicture(ctx, st.CurrentFormName);
+        const std::string offset = WriteEmptyPicture(ctx, nullptr, st.CurrentFormName);
         if (!offset.empty()) AddLine(b, "TabPicture(" + n + ")  = \"" + frx + "\":" + offset);
         AddLine(b, i == 0 ? "Tab(0).ControlEnabled =-1" : "Tab(" + n + ").ControlEnabled =0");
     }

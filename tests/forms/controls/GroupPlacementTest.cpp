@@ -30,8 +30,9 @@ MemObject& twoButtonGroup(MemForm& form) {
 }
 
 void writeGroup(Bench& b, MemObject& group) {
-    b.ctx.state.CurrentControl = &group;
-    forms::controls::WriteOptionGroup(b.ctx, "Orders");
+    b.write(group, [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteOptionGroup(c, in, "Orders");
+    });
 }
 
 TEST(GroupPlacement, InlinedSubformKeepsButtonsInTheirFrame) {
