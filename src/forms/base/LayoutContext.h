@@ -164,7 +164,6 @@ struct FormLayoutState {
     std::string CurrentFormName;
     std::string SubformCtlName;
     std::string gdefControlName;
-    std::string PictureOffset;
 
     // Where the controls being laid out stand, in twips (each control's own placement is worked
     // out from these, see PlaceControl). Sums are computed in 64 bits and written when they fit a

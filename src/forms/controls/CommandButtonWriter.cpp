@@ -36,17 +36,17 @@ ControlOutput WriteCommandButton(LayoutContext& ctx, const ControlInput& in) {
         AddFontBlock(in, b, false);
     }
 
-    st.PictureOffset.clear();
+    std::string pictureOffset;
     if (hasPicture) {
         // The picture is read from the form that holds the button: the form itself, or an
         // inlined subform's form reached through the button's parent chain.
-        st.PictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
+        pictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
     } else {
         ReportPictureNotConverted(ctx, c, st.CurrentFormName, name ? *name : std::string());
     }
     auto tag = TextProp(c, "Tag");
-    if (hasPicture && !st.PictureOffset.empty()) {
-        AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+    if (hasPicture && !pictureOffset.empty()) {
+        AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
         if (tag && tag->empty() && caption) AddLine(b, "Tag =", Quoted(*caption));
         if (tag && !tag->empty()) AddLine(b, "Tag =", Quoted(*tag));
         AddLine(b, "Style = 1");

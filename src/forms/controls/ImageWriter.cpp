@@ -29,9 +29,9 @@ ControlOutput WriteImage(LayoutContext& ctx, const ControlInput& in) {
     auto picture = c->property("PictureData");
     if (picture && picture->isBytes() && !picture->bytes().empty()) {
         auto name = TextProp(c, "Name");
-        st.PictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
-        if (!st.PictureOffset.empty()) {
-            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+        const std::string pictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
+        if (!pictureOffset.empty()) {
+            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
         }
     } else {
         auto name = TextProp(c, "Name");

@@ -31,9 +31,9 @@ ControlOutput WriteOptionButton(LayoutContext& ctx, const ControlInput& in, cons
         AddLine(b, "Style = 1");
         auto picture = c->property("PictureData");
         if (picture && picture->isBytes() && !picture->bytes().empty()) {
-            st.PictureOffset = AddPicture(ctx, c, formName, name);
-            if (!st.PictureOffset.empty()) {
-                AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+            const std::string pictureOffset = AddPicture(ctx, c, formName, name);
+            if (!pictureOffset.empty()) {
+                AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
             }
         }
     } else {

@@ -67,9 +67,9 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
     auto picture = m->property("PictureData");
     if (picture && picture->isBytes() && !picture->bytes().empty()) {
         auto name = TextProp(m, "Name");
-        st.PictureOffset = AddPicture(ctx, m, formName, name ? *name : std::string());
-        if (!st.PictureOffset.empty()) {
-            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+        const std::string pictureOffset = AddPicture(ctx, m, formName, name ? *name : std::string());
+        if (!pictureOffset.empty()) {
+            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
         }
     }
     if (index) AddLine(b, "Index = ", *index);

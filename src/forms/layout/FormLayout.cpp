@@ -79,9 +79,9 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
 
     auto picture = form.property("PictureData");
     if (picture && picture->isBytes() && !picture->bytes().empty()) {
-        st.PictureOffset = AddPicture(ctx, &form, name, "");
-        if (!st.PictureOffset.empty()) {
-            AddLine(body, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+        const std::string pictureOffset = AddPicture(ctx, &form, name, "");
+        if (!pictureOffset.empty()) {
+            AddLine(body, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
             AddLine(body, "AutoRedraw = -1");
             auto tiling = BoolProp(&form, "PictureTiling");
             engine::AddHint(st.HintBuffer, engine::HintKeyword::FormImage,
