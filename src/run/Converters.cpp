@@ -34,7 +34,7 @@ namespace {
 
 // The form layout converter on the session: its Access application, working copy and work
 // database, the run's options and ADO connect text, files through the run's file system.
-forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::string& formName) {
+forms::base::FormLayoutState convertForm(ConversionSession& s, const std::string& formName) {
     vb::NullSink quiet;
     vb::DiagnosticSink& diag = s.diagnostics ? *s.diagnostics : quiet;
     if (!s.AccessApp) {
@@ -43,7 +43,7 @@ forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::stri
                      "Access is not open");
         return {};
     }
-    forms::layout::LayoutOptions layoutOptions;
+    forms::base::LayoutOptions layoutOptions;
     static_cast<engine::ConversionOptions&>(layoutOptions) = s.options;
     layoutOptions.AdoConnectString = s.settings.AdoConnectString;
     layoutOptions.FormNames = &s.FormVbNames;
@@ -233,7 +233,7 @@ macros::MacroEnv MacroEnvOf(ConversionSession& s) {
 Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
-        forms::layout::FormLayoutState st = convertForm(s, name);
+        forms::base::FormLayoutState st = convertForm(s, name);
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
         if (st.SourcesNotTranslated > 0)
             s.run.SourcesNotTranslated.emplace_back(name, st.SourcesNotTranslated);

@@ -5,7 +5,7 @@
 #include "forms/base/FormText.h"
 #include "vb/Keywords.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 namespace {
 
@@ -251,4 +251,4 @@ const std::string* FindControlRename(const ControlRenameList& renames, std::stri
     return nullptr;
 }
 
-}  // namespace forms::layout
+}  // namespace forms::base

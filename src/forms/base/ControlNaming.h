@@ -6,7 +6,7 @@
 
 #include "forms/base/LayoutContext.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 inline constexpr std::size_t MaxControlNameLength = 40;
 
@@ -37,4 +37,4 @@ std::string RegisterDerivedName(FormLayoutState& st, const std::string& wanted);
 // name. Records both; returns prefix & name.
 std::string ReservePrefixedName(LayoutContext& ctx, const DesignObject& control, std::string_view prefix);
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -7,7 +7,7 @@
 #include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 namespace {
 
@@ -337,4 +337,4 @@ void AddBindingsLine(LayoutContext& ctx, const DesignObject* control, std::strin
     if (!offset.empty()) AddLine(block, "Bindings = \"" + FormVbName(ctx, formName) + ".frx\":" + offset);
 }
 
-}  // namespace forms::layout
+}  // namespace forms::base

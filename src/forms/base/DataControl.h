@@ -9,7 +9,7 @@
 #include "forms/base/FormBuffers.h"
 #include "forms/base/LayoutContext.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 struct DataControlArgs {
     std::string Name;                       // the form's VB name; the control is "dat" & it (40 characters)
@@ -53,4 +53,4 @@ void AddBindingsLine(LayoutContext& ctx, const DesignObject* control, std::strin
 // offset; empty when no reference can reach it.
 std::string WriteEmptyPicture(LayoutContext& ctx, const DesignObject* control, const std::string& formName);
 
-}  // namespace forms::layout
+}  // namespace forms::base

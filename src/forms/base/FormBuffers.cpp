@@ -2,7 +2,7 @@
 
 #include "forms/base/FormText.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 Placement PlaceControl(const FormLayoutState& st, const DesignObject* control, std::int32_t sectionTop) {
     Placement p;
@@ -98,4 +98,4 @@ std::string BlockControlName(const std::string& block) {
     return blank == std::string::npos ? std::string() : first.substr(blank + 1);
 }
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -8,7 +8,7 @@
 
 #include "forms/base/LayoutContext.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 // Left offset of the controls of every page of the paged detail after the first.
 inline constexpr std::int32_t HiddenTabLeftOffset = -75000;
@@ -69,4 +69,4 @@ void RecordPageControl(LayoutContext& ctx, std::int32_t page, const std::string&
 // The name a control block gives its control: the last word of its Begin line.
 std::string BlockControlName(const std::string& block);
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -27,7 +27,7 @@ namespace engine {
 struct SubformLink;
 }
 
-namespace forms::layout {
+namespace forms::base {
 
 // The conversion options of the run and the ADO connect text the data controls carry.
 struct LayoutOptions : engine::ConversionOptions {
@@ -208,4 +208,4 @@ std::string FormDataControl(const LayoutContext& ctx, std::string_view accessNam
 // The .frx file of the form being laid out, as its property lines name it ("frmA.frx").
 std::string FrxFileName(const LayoutContext& ctx);
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -4,7 +4,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 ControlOutput WriteCheckBox(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;

@@ -13,10 +13,10 @@
 
 namespace forms::controls {
 
-using forms::layout::ControlInput;
-using forms::layout::ControlOutput;
-using forms::layout::DesignObject;
-using forms::layout::LayoutContext;
+using forms::base::ControlInput;
+using forms::base::ControlOutput;
+using forms::base::DesignObject;
+using forms::base::LayoutContext;
 
 inline constexpr std::string_view ActiveXFontClass = "{0BE35203-8F91-11CE-9DE3-00AA004BB851}";
 

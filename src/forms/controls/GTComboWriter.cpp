@@ -9,7 +9,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 void AddGTListFontBody(std::string& block) {
     for (const char* line : {"Name = \"MS Sans Serif\"", "charset = 0", "weight = 400", "Size = 8.25",

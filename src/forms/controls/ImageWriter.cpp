@@ -4,7 +4,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 ControlOutput WriteImage(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
@@ -29,7 +29,8 @@ ControlOutput WriteImage(LayoutContext& ctx, const ControlInput& in) {
     auto picture = c->property("PictureData");
     if (picture && picture->isBytes() && !picture->bytes().empty()) {
         auto name = TextProp(c, "Name");
-        const std::string pictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
+        const std::string pictureOffset =
+            AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
         if (!pictureOffset.empty()) {
             AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
         }

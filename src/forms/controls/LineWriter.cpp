@@ -3,7 +3,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 ControlOutput WriteLine(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;

@@ -8,7 +8,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 ControlOutput WriteStdListCombo(LayoutContext& ctx, const ControlInput& in, bool isListBox) {
     ControlOutput out;

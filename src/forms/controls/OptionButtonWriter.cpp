@@ -5,7 +5,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 ControlOutput WriteOptionButton(LayoutContext& ctx, const ControlInput& in, const std::string& formName) {
     ControlOutput out;

@@ -11,7 +11,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 namespace ctl = platform::access::ctl;
 
 namespace {

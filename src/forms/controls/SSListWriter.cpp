@@ -10,7 +10,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 SheridanClass RegisterSheridanClass(LayoutContext& ctx, ControlOutput& out, int family, bool combo) {
     auto& refs = out.References;

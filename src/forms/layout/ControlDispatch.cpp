@@ -12,6 +12,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace {
 
 namespace ctl = platform::access::ctl;

@@ -6,6 +6,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 void ResetFormState(FormLayoutState& st) {
     st = FormLayoutState{};
 }

@@ -12,6 +12,14 @@
 
 namespace forms::layout {
 
+using forms::base::DesignObject;
+using forms::base::FormDesign;
+using forms::base::FormLayoutState;
+using forms::base::FormSource;
+using forms::base::LayoutContext;
+using forms::base::LayoutOptions;
+using forms::base::LayoutServices;
+
 // What the conversion run hands to the form converter for one form.
 struct FormConversionEnv {
     const LayoutOptions& options;

@@ -12,6 +12,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace {
 
 std::int64_t sectionHeight(const FormDesign& form, int n) {

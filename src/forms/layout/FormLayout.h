@@ -7,6 +7,11 @@
 
 namespace forms::layout {
 
+using forms::base::DesignObject;
+using forms::base::FormDesign;
+using forms::base::FormLayoutState;
+using forms::base::LayoutContext;
+
 // Section positions measured on the Access form, in twips.
 struct SectionTops {
     std::int64_t PageHeaderTop = 0;

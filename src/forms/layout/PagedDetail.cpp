@@ -10,6 +10,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace ctl = platform::access::ctl;
 
 std::vector<std::int32_t> ScanPageBreaks(const FormDesign& form) {

@@ -16,6 +16,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace {
 
 std::string textOr(vb::Result<std::string> v) {

@@ -15,6 +15,8 @@
 
 namespace forms::layout {
 
+using forms::base::ControlInput;
+
 // Subforms nest at most this deep (Access allows seven levels).
 inline constexpr std::size_t MaxSubformDepth = 7;
 

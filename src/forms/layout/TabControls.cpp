@@ -17,6 +17,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace ctl = platform::access::ctl;
 
 namespace {

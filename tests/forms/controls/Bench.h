@@ -10,10 +10,10 @@
 
 namespace forms::test {
 
-using forms::layout::ControlInput;
-using forms::layout::ControlOutput;
-using forms::layout::LayoutContext;
-using forms::layout::LayoutOptions;
+using forms::base::ControlInput;
+using forms::base::ControlOutput;
+using forms::base::LayoutContext;
+using forms::base::LayoutOptions;
 
 struct Bench {
     LayoutOptions options;
@@ -35,8 +35,8 @@ struct Bench {
     template <class Writer>
     std::string write(MemObject& ctl, Writer writer) {
         ctx.state.FormBodyText.clear();
-        const forms::layout::ControlInput in = forms::controls::MakeControlInput(ctx, ctl);
-        forms::layout::FileControl(ctx, in, writer(ctx, in));
+        const forms::base::ControlInput in = forms::controls::MakeControlInput(ctx, ctl);
+        forms::base::FileControl(ctx, in, writer(ctx, in));
         return ctx.state.FormBodyText.empty() ? std::string() : ctx.state.FormBodyText.substr(2);
     }
     template <class Writer>

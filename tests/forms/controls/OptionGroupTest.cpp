@@ -4,7 +4,7 @@
 #include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
 
-using namespace forms::layout;
+using namespace forms::base;
 using namespace forms::test;
 
 namespace {
