@@ -4,12 +4,12 @@
 
 #include "engine/CFormNames.h"
 #include "engine/Options.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/ide/Vbe.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/HostUi.h"
 #include "resources/Resources.h"
+#include "run/Session.h"
 #include "vb/Text.h"
 
 namespace addin {
@@ -389,8 +389,8 @@ std::string MainDialog::proposedConnectString(const std::string& databaseFileNam
     return "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + databaseFileName;
 }
 
-engine::RunSettings MainDialog::runSettings(const std::string& sourcePath) const {
-    engine::RunSettings r;
+run::RunSettings MainDialog::runSettings(const std::string& sourcePath) const {
+    run::RunSettings r;
     // The project is named after the database less its real extension (".mdb", ".adp", or one
     // of another length), not less a fixed four characters; the database as the run sees it
     // names it, so an export folder ".../sportsadmin/Source" gives "sportsadmin.vbp" in the
@@ -408,8 +408,8 @@ engine::RunSettings MainDialog::runSettings(const std::string& sourcePath) const
     r.AccessPassword = txtPassword;
     r.AdoConnectString = txtADOConnect;
     r.DoConvertMacros = chkConvertMacros == kChecked;
-    r.Dialog = engine::DialogChoices{chkStandardVB, chkMDI, chkRelativePaths, chkSSOption, chkDTPicker,
-                                     chkSecurity,   txtMDW};
+    r.Dialog = run::DialogChoices{chkStandardVB, chkMDI, chkRelativePaths, chkSSOption, chkDTPicker,
+                                  chkSecurity,   txtMDW};
     return r;
 }
 
@@ -447,7 +447,7 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
         sourcePath = p.sourcePath;
     }
 
-    engine::ConversionSession& s = *env.session;
+    run::ConversionSession& s = *env.session;
     engine::ConversionOptions& o = s.options;
     o.OutputFolder = outputFolder;
     s.FormList = engine::emptySelection();

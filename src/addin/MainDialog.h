@@ -21,10 +21,10 @@ class HostUi;
 namespace platform::ide {
 class VBInstance;
 }
-namespace engine {
+namespace run {
 struct ConversionSession;
 struct RunSettings;
-}  // namespace engine
+}  // namespace run
 
 namespace addin {
 
@@ -197,7 +197,7 @@ public:
     struct TranslateEnv {
         platform::ide::VBInstance* vbe = nullptr;
         std::function<Prepared(const std::string& outputFolder)> prepare;
-        engine::ConversionSession* session = nullptr;
+        run::ConversionSession* session = nullptr;
         std::function<bool(const std::string&)> folderExists;
         std::function<bool(const std::string&)> createFolder;
         std::function<void()> convert;  // ConvertDatabase
@@ -207,7 +207,7 @@ public:
     // the project, base and executable names, the connect string, user, password and the
     // dialog's choices. Translate fills the session with these, so a run started from the window
     // and one from the command line with the same choices get the same values.
-    engine::RunSettings runSettings(const std::string& sourcePath) const;
+    run::RunSettings runSettings(const std::string& sourcePath) const;
     // "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" and the
     // database's file name.
     static std::string proposedConnectString(const std::string& databaseFileName);

@@ -5,11 +5,11 @@
 #include <map>
 
 #include "Version.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
 #include "run/RunAssembly.h"
+#include "run/Session.h"
 
 namespace addin {
 namespace {
@@ -34,7 +34,7 @@ std::vector<stdfs::path> AnalysisPages(const RunSummaryInput& in) {
 }
 
 std::vector<std::string> RunSummary(const RunSummaryInput& in) {
-    const engine::ConversionSession& s = *in.session;
+    const run::ConversionSession& s = *in.session;
     std::vector<std::string> o;
     auto u = [&](const std::string& t) { return utf8(in.fs, t); };
     auto count = [&](const std::string& ext) {

@@ -13,7 +13,7 @@
 
 #include "vb/Diagnostics.h"
 
-namespace engine {
+namespace run {
 struct ConversionSession;
 }
 namespace platform::access {
@@ -26,7 +26,7 @@ class FileSystem;
 namespace addin {
 
 struct RunSummaryInput {
-    const engine::ConversionSession* session = nullptr;
+    const run::ConversionSession* session = nullptr;
     const platform::access::AccessApp* app = nullptr;
     const platform::fs::FileSystem* fs = nullptr;  // the run's files: code page and host paths
     std::filesystem::path outputHost;              // the output folder as the host names it

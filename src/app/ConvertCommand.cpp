@@ -18,9 +18,6 @@
 #include "addin/RunSummary.h"
 #include "app/Commands.h"
 #include "app/HelpText.h"
-#include "engine/AddinInstallation.h"
-#include "engine/CompanionDatabases.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ExportReader.h"
@@ -34,9 +31,12 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/ConsoleUi.h"
 #include "resources/Resources.h"
+#include "run/AddinInstallation.h"
+#include "run/CompanionDatabases.h"
 #include "run/ConversionRun.h"
 #include "run/OutputFolder.h"
 #include "run/RunAssembly.h"
+#include "run/Session.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
@@ -172,7 +172,7 @@ private:
     void prepareFolders();
     void setControls(addin::MainDialog& dlg);
     void selectObjects(addin::MainDialog& dlg);
-    std::vector<std::string> summary(const engine::ConversionSession& s);
+    std::vector<std::string> summary(const run::ConversionSession& s);
     int convert();
     vb::Status writeLog();
     std::string writeFailure(const std::string& fallback) const;
@@ -308,7 +308,7 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
     }
 }
 
-std::vector<std::string> Converter::summary(const engine::ConversionSession& s) {
+std::vector<std::string> Converter::summary(const run::ConversionSession& s) {
     addin::RunSummaryInput in{&s, assembly_->app().get(), &fs(), outHost_, sink_.size()};
     in.replacedCharacters = assembly_->replacedCharacters();
     in.codePage = args_.codepage;
@@ -356,7 +356,7 @@ void Converter::confirmReplacing(const addin::MainDialog& dlg) {
 
 // What a run that stopped before its end left in the output folder. Each file written is complete,
 // but a folder that held an earlier conversion now holds some objects of each.
-std::string folderState(const engine::ConversionSession& s, bool hadEarlier) {
+std::string folderState(const run::ConversionSession& s, bool hadEarlier) {
     const int total =
         engine::upperBound(s.FormList) + engine::upperBound(s.ReportList) + engine::upperBound(s.ModuleList);
     const std::string written =
@@ -433,7 +433,7 @@ int Converter::convert() {
     else if (args_.analysis != "all")
         ui.setReportChoice(splitNames(args_.analysis), false);
 
-    engine::ConversionSession session;
+    run::ConversionSession session;
     assembly_->attach(session, ui);
     session.run.cancelFlag = &gInterrupted;
 
@@ -469,7 +469,7 @@ int Converter::convert() {
     run::RunServices services = assembly_->services();
     // The question whether to save changed settings is the window's: the command line saves
     // them only when --save-settings says so.
-    services.closeSession = [this, &dlg](engine::ConversionSession&) {
+    services.closeSession = [this, &dlg](run::ConversionSession&) {
         dlg.closeSession(args_.saveSettings ? addin::SettingsOnClose::Save : addin::SettingsOnClose::Keep);
     };
 

@@ -11,10 +11,10 @@
 #include "addin/UpdateCheck.h"
 #include "app/Commands.h"
 #include "app/HelpText.h"
-#include "engine/AddinInstallation.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/ConsoleUi.h"
+#include "run/AddinInstallation.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ObjectReferenceList.h"
-#include "engine/Session.h"
+#include "platform/dao/Dao.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Session.h"
 #include "platform/dao/Dao.h"
+#include "vb/Diagnostics.h"
 #include "vb/Result.h"
 
 namespace platform::access {

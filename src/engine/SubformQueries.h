@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "engine/Session.h"
 #include "platform/dao/Dao.h"
 
 namespace platform::access {

@@ -10,14 +10,14 @@
 #include <map>
 #include <string_view>
 
-#include "engine/CompanionDatabases.h"
 #include "engine/FileResults.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
+#include "run/CompanionDatabases.h"
 #include "run/ConversionRun.h"
+#include "run/Session.h"
 #include "vb/Conversions.h"
 #include "vb/Text.h"
 

@@ -2,11 +2,8 @@
 // the closing stages.
 #include "run/ConversionRun.h"
 
-#include "engine/CompanionDatabases.h"
 #include "engine/FileResults.h"
-#include "engine/InitGlobals.h"
 #include "engine/Options.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
@@ -16,6 +13,9 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/HostUi.h"
 #include "resources/Resources.h"
+#include "run/CompanionDatabases.h"
+#include "run/InitGlobals.h"
+#include "run/Session.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"

@@ -21,13 +21,7 @@ namespace platform::registry {
 class Registry;
 }
 
-namespace engine {
-struct ConversionSession;
-}
-
 namespace run {
-
-using engine::ConversionSession;
 
 // What the run needs from its surroundings.
 struct RunServices {

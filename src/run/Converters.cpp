@@ -4,11 +4,7 @@
 #include <memory>
 
 #include "cforms/ContinuousForms.h"
-#include "engine/CompanionDatabases.h"
-#include "engine/ConversionLog.h"
 #include "engine/FileResults.h"
-#include "engine/ObjectLists.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "formcode/DBGridColumns.h"
 #include "formcode/FormCode.h"
@@ -21,6 +17,10 @@
 #include "platform/ide/Vbe.h"
 #include "platform/lineedit/LineEdit.h"
 #include "platform/ui/HostUi.h"
+#include "run/CompanionDatabases.h"
+#include "run/ConversionLog.h"
+#include "run/ObjectLists.h"
+#include "run/Session.h"
 #include "translate/CodeTranslator.h"
 #include "translate/PostProcessing.h"
 #include "vb/Diagnostics.h"
@@ -59,14 +59,14 @@ class SessionLog : public translate::TranslationLog {
 public:
     explicit SessionLog(ConversionSession& s) : s_(s) {}
     void AddReportOutput(const translate::ReportRow& r) override {
-        engine::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine,
-                                static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
+        run::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine,
+                             static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
     }
     void AddLogEntry(const translate::LogEntry& e) override {
-        engine::AddLogEntry(s_, static_cast<std::int16_t>(e.ErrorID), e.Report, e.Location);
+        run::AddLogEntry(s_, static_cast<std::int16_t>(e.ErrorID), e.Report, e.Location);
     }
     void WriteModuleStats(const translate::ModuleStats& m) override {
-        engine::ModuleStats st;
+        run::ModuleStats st;
         st.TotalLines = static_cast<std::int32_t>(m.TotalLines);
         st.CommentLines = static_cast<std::int32_t>(m.CommentLines);
         st.LinesNotTranslated = static_cast<std::int32_t>(m.LinesNotTranslated);
@@ -77,7 +77,7 @@ public:
         st.CtlCount = static_cast<std::int32_t>(m.CtlCount);
         st.CtlsPartiallyConverted = static_cast<std::int32_t>(m.CtlsPartiallyConverted);
         st.CodeLines = static_cast<std::int32_t>(m.CodeLines);
-        engine::WriteModuleStats(s_, m.ModuleName, st);
+        run::WriteModuleStats(s_, m.ModuleName, st);
     }
 
 private:
@@ -161,7 +161,7 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
     env.log = std::make_shared<SessionLog>(s);
     env.FieldTable = [&s] {
         std::vector<std::pair<std::string, std::string>> rows;
-        if (!engine::EnsureLogDb(s) || !s.LogDb) return rows;
+        if (!run::EnsureLogDb(s) || !s.LogDb) return rows;
         auto rs =
             s.LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
         if (!rs) return rows;
@@ -219,7 +219,7 @@ macros::MacroEnv MacroEnvOf(ConversionSession& s) {
     macros::MacroEnv env(*s.AccessApp, *s.fs);
     env.sink = s.diagnostics;
     env.OptionCount = s.options.OptionCount;
-    env.MacroNames = engine::MacroNames(s);
+    env.MacroNames = run::MacroNames(s);
     env.CompanionDb = s.CompanionDb.get();
     env.WorkDb = s.WorkDb.get();
     if (s.run.StartupFormChanged) env.SavedStartupForm = s.run.SavedStartupForm;

@@ -15,13 +15,9 @@
 #include "platform/lineedit/LineEdit.h"
 #include "translate/CodeTranslator.h"
 
-namespace engine {
-struct ConversionSession;
-}
-
 namespace run {
 
-using engine::ConversionSession;
+struct ConversionSession;
 
 // Code kinds of TranslateCode and WriteClassModule.
 inline constexpr engine::CodeKind kCodeForm = engine::CodeKind::Form;

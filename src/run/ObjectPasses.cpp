@@ -8,9 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/ConversionLog.h"
 #include "engine/FileResults.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLongLines.h"
 #include "platform/access/AccessApp.h"
@@ -19,7 +17,9 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "platform/ui/HostUi.h"
+#include "run/ConversionLog.h"
 #include "run/ConversionRun.h"
+#include "run/Session.h"
 #include "translate/ApplicationDoCmdRules.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"

@@ -6,13 +6,13 @@
 #include <set>
 #include <unordered_set>
 
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
 #include "platform/ide/Vbe.h"
 #include "run/ConversionRun.h"
+#include "run/Session.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 

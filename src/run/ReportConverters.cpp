@@ -2,9 +2,7 @@
 // into tblLog, its pictures into the report's .dsx.
 #include <memory>
 
-#include "engine/ConversionLog.h"
 #include "engine/PictureEntries.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -12,7 +10,9 @@
 #include "reports/DataEnvironment.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
+#include "run/ConversionLog.h"
 #include "run/Converters.h"
+#include "run/Session.h"
 #include "translate/CodeTranslator.h"
 #include "vb/Diagnostics.h"
 

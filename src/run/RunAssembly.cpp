@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/AddinInstallation.h"
-#include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/SourceLayout.h"
 #include "platform/dao/Dao.h"
@@ -19,6 +17,8 @@
 #include "platform/ide/Vbe.h"
 #include "platform/jet/Catalog.h"
 #include "platform/registry/Registry.h"
+#include "run/AddinInstallation.h"
+#include "run/Session.h"
 #include "vb/Text.h"
 
 namespace run {
@@ -135,13 +135,13 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
         return vb::makeError(vb::err::PermissionDenied, "the add-in folder " + home.string() +
                                                             " cannot be written: " + std::strerror(e));
     }
-    auto lock = engine::AddinFolderLock::acquire(home.string(), setup.lockWaitMillis);
+    auto lock = run::AddinFolderLock::acquire(home.string(), setup.lockWaitMillis);
     if (!lock) return lock.error();
     a->lock_ = std::move(*lock);
     // Both folders are this run's now: what a killed run left half-written goes.
     for (const stdfs::path& folder : {setup.outputHost, setup.outputHost / "analysis", home})
         (void)platform::fs::removeStaleHostTemps(folder);
-    if (auto st = engine::InstallAddinFiles(home, engine::LogDbConnect(platform::fs::AddinFolder)); !st) {
+    if (auto st = run::InstallAddinFiles(home, run::LogDbConnect(platform::fs::AddinFolder)); !st) {
         if (st.errorNumber() == platform::dao::errc::DiskFull) return st.error();  // names the folder
         return vb::makeError(st.error().number, "cannot install the add-in files in " + home.string() + ": " +
                                                     st.error().description);
@@ -233,7 +233,7 @@ RunAssembly::~RunAssembly() {
     platform::dao::SetDefaultPathResolver({});
 }
 
-void RunAssembly::attach(engine::ConversionSession& session, platform::ui::HostUi& ui) {
+void RunAssembly::attach(run::ConversionSession& session, platform::ui::HostUi& ui) {
     session.fs = fs_.get();
     session.ui = &ui;
     session.diagnostics = sink_;

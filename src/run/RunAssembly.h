@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/CompanionDatabases.h"
+#include "run/CompanionDatabases.h"
 #include "run/ConversionRun.h"
 #include "run/OutputFolder.h"
 #include "vb/Diagnostics.h"
@@ -99,7 +99,7 @@ public:
 
     // Gives the session the file system, the host UI, the diagnostics sink, the add-in folder and
     // the VB6 environment.
-    void attach(engine::ConversionSession& session, platform::ui::HostUi& ui);
+    void attach(run::ConversionSession& session, platform::ui::HostUi& ui);
     // The run's services: Access is the opened source; the working copy is the source's catalog
     // as DAO shows it (error 3024 when the catalog could not be read). The registry is this one.
     RunServices services();
@@ -108,7 +108,7 @@ private:
     RunAssembly() = default;
 
     OutputFolderLock outputLock_;
-    engine::AddinFolderLock lock_;
+    run::AddinFolderLock lock_;
     std::unique_ptr<platform::fs::FileSystem> fs_;
     std::unique_ptr<platform::registry::Registry> registry_;
     std::shared_ptr<platform::access::AccessApp> app_;

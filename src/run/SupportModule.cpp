@@ -3,8 +3,6 @@
 // the references.
 
 #include "engine/FileResults.h"
-#include "engine/ObjectLists.h"
-#include "engine/Session.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "platform/access/AccessApp.h"
@@ -14,6 +12,8 @@
 #include "platform/ide/Vbe.h"
 #include "resources/Resources.h"
 #include "run/ConversionRun.h"
+#include "run/ObjectLists.h"
+#include "run/Session.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 

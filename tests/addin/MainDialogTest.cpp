@@ -6,10 +6,10 @@
 #include <set>
 
 #include "addin/MainDialog.h"
-#include "engine/Session.h"
 #include "platform/ide/Vbe.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/HostUi.h"
+#include "run/Session.h"
 
 using namespace addin;
 using platform::registry::kLocalMachine;
@@ -46,7 +46,7 @@ struct Fixture {
     AnsweringUi ui;
     MemoryFiles files;
     platform::ide::VBInstance vbe{&files};
-    engine::ConversionSession session;
+    run::ConversionSession session;
     MainDialog dlg{registry, ui};
     bool converted = false;
     std::set<std::string> folders{"C:\\Out\\"};
@@ -219,7 +219,7 @@ TEST(MainDialog, TranslateChecksAndSettings) {
     EXPECT_TRUE(s.settings.WriteConversionCode);
     // The run reads the dialog's check boxes and workgroup file from a copy, not from the dialog.
     ASSERT_TRUE(s.settings.Dialog);
-    const engine::DialogChoices& d = *s.settings.Dialog;
+    const run::DialogChoices& d = *s.settings.Dialog;
     EXPECT_EQ((std::vector<int>{d.chkStandardVB, d.chkMDI, d.chkRelativePaths, d.chkSSOption, d.chkDTPicker,
                                 d.chkSecurity}),
               (std::vector<int>{f.dlg.chkStandardVB, f.dlg.chkMDI, f.dlg.chkRelativePaths, kChecked,
@@ -389,8 +389,8 @@ TEST(MainDialog, TheWindowAndTheCommandLineGetTheSameRunSettings) {
         EXPECT_EQ(f.dlg.translate(e), TranslateOutcome::Ran);
         return f.session.settings;
     };
-    const engine::RunSettings window = settingsOf("/home/me/sportsadmin/Source");
-    const engine::RunSettings commandLine = settingsOf("C:\\Source\\sportsadmin.mdb");
+    const run::RunSettings window = settingsOf("/home/me/sportsadmin/Source");
+    const run::RunSettings commandLine = settingsOf("C:\\Source\\sportsadmin.mdb");
     EXPECT_EQ(window.AdoConnectString,
               "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=sportsadmin.mdb");
     EXPECT_EQ(window.AdoConnectString, commandLine.AdoConnectString);

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "Corpus.h"
-#include "engine/CompanionTestSupport.h"
 #include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
+#include "run/CompanionTestSupport.h"
 #include "run/Converters.h"
 #include "vb/Text.h"
 
@@ -63,7 +63,7 @@ TEST_P(MacroCorpusTest, MacrosConvertAndEveryCallFindsItsProcedure) {
     session_.fs = &files;
     session_.options.OutputFolder = "C:\\Out\\";
     session_.options.OptionCount = 11;
-    auto db = platform::dao::DefaultDBEngine().OpenDatabase(engine::WorkDbPath(session_.AddinFolder));
+    auto db = platform::dao::DefaultDBEngine().OpenDatabase(run::WorkDbPath(session_.AddinFolder));
     ASSERT_TRUE(db.ok());
     session_.CompanionDb = *db;
 

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/CompanionTestSupport.h"
 #include "macros/MacroActions.h"
 #include "macros/MacroModule.h"
 #include "platform/access/AccessApp.h"
@@ -15,6 +14,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/lineedit/LineEdit.h"
+#include "run/CompanionTestSupport.h"
 #include "run/Converters.h"
 #include "translate/GoldenSupport.h"
 
@@ -38,7 +38,7 @@ protected:
         session_.options.OutputFolder = "C:\\Out\\";
         session_.options.OptionCount = 11;
         session_.AccessApp = platform::access::AccessApp::empty();
-        auto db = platform::dao::DefaultDBEngine().OpenDatabase(engine::WorkDbPath(session_.AddinFolder));
+        auto db = platform::dao::DefaultDBEngine().OpenDatabase(run::WorkDbPath(session_.AddinFolder));
         ASSERT_TRUE(db.ok());
         session_.CompanionDb = *db;
     }
@@ -59,7 +59,7 @@ protected:
         return files_.readAll("C:\\Out\\MacroCode.bas").value_or("");
     }
     void sql(const std::string& statement) {
-        pvtest::SqlExec(engine::WorkDbPath(session_.AddinFolder), statement);
+        pvtest::SqlExec(run::WorkDbPath(session_.AddinFolder), statement);
     }
     std::string warnings() const {
         std::string all;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/CompanionDatabases.h"
-#include "engine/CompanionTestSupport.h"
 #include "platform/dao/SqliteDatabase.h"
+#include "run/CompanionDatabases.h"
+#include "run/CompanionTestSupport.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ protected:
         stdfs::create_directories(folder_);
     }
     void TearDown() override { stdfs::remove_all(folder_); }
-    std::string work() const { return (folder_ / engine::kWorkDbFileName).string(); }
+    std::string work() const { return (folder_ / run::kWorkDbFileName).string(); }
     void install() {
         ASSERT_TRUE(
-            engine::InstallCompanionDatabases(folder_.string(), engine::LogDbConnect(folder_.string())).ok());
+            run::InstallCompanionDatabases(folder_.string(), run::LogDbConnect(folder_.string())).ok());
     }
     void sql(const std::string& statement) { pvtest::SqlExec(work(), statement); }
     long long count(const std::string& query) { return pvtest::SqlCount(work(), query); }

@@ -11,11 +11,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/AddinInstallation.h"
-#include "engine/CompanionDatabases.h"
-#include "engine/ConversionLog.h"
 #include "engine/FormNames.h"
-#include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/WorkingCopyDatabase.h"
@@ -23,8 +19,12 @@
 #include "platform/ide/FsFileStore.h"
 #include "platform/jet/Catalog.h"
 #include "platform/ui/HostUi.h"
+#include "run/AddinInstallation.h"
+#include "run/CompanionDatabases.h"
+#include "run/ConversionLog.h"
 #include "run/ConversionRun.h"
 #include "run/RunAssembly.h"
+#include "run/Session.h"
 #include "vb/Text.h"
 
 namespace stdfs = std::filesystem;

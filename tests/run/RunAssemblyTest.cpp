@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ui/HostUi.h"
 #include "run/RunAssembly.h"
+#include "run/Session.h"
 
 namespace stdfs = std::filesystem;
 
@@ -44,7 +44,7 @@ TEST_F(RunAssemblyTest, GivesTheSessionAndTheRunWhatTheyWorkOn) {
     // The add-in folder's files are installed.
     EXPECT_TRUE((*a)->fs().exists("C:\\Program Files\\Portavex\\Portavex.mdb"));
 
-    engine::ConversionSession s;
+    run::ConversionSession s;
     platform::ui::RecordingUi ui;
     (*a)->attach(s, ui);
     EXPECT_EQ(s.fs, &(*a)->fs());

@@ -3,13 +3,13 @@
 // of a component.
 #include <gtest/gtest.h>
 
-#include "engine/CompanionTestSupport.h"
 #include "engine/Options.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ControlKinds.h"
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
+#include "run/CompanionTestSupport.h"
 #include "run/Converters.h"
 #include "translate/CodeTranslator.h"
 
@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(session_.AccessApp->doCmd().openModule(name).ok());
     }
     long rows(const char* table) {
-        auto db = dao::DefaultDBEngine().OpenDatabase(engine::LogDbPath(session_.AddinFolder));
+        auto db = dao::DefaultDBEngine().OpenDatabase(run::LogDbPath(session_.AddinFolder));
         auto rs = (*db)->OpenRecordset(table, dao::dbOpenDynaset, dao::dbReadOnly);
         return (*rs)->RecordCount();
     }

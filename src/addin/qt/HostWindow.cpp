@@ -25,13 +25,13 @@
 #include "addin/qt/MainDialogWidget.h"
 #include "addin/qt/QtHostUi.h"
 #include "addin/qt/UpdateCheckRunner.h"
-#include "engine/AddinInstallation.h"
-#include "engine/CompanionDatabases.h"
 #include "platform/access/ExportReader.h"
 #include "platform/fs/CodePage.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "platform/registry/Registry.h"
+#include "run/AddinInstallation.h"
+#include "run/CompanionDatabases.h"
 
 namespace addin::qt {
 
@@ -141,8 +141,7 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
     std::error_code ec;
     std::filesystem::create_directories(options_.addinHome, ec);
     // Program start installs the add-in folder's files before the dialog loads.
-    if (auto st =
-            engine::InstallAddinFiles(options_.addinHome, engine::LogDbConnect(platform::fs::AddinFolder));
+    if (auto st = run::InstallAddinFiles(options_.addinHome, run::LogDbConnect(platform::fs::AddinFolder));
         !st)
         std::cerr << "portavex: cannot install the add-in files in " << options_.addinHome.string() << ": "
                   << st.error().description << "\n";

@@ -743,7 +743,7 @@ void MainDialogWidget::setBusy(bool on) {
 void MainDialogWidget::startTranslation() {
     if (busy_) return;
     readLists();
-    session_ = std::make_unique<engine::ConversionSession>();
+    session_ = std::make_unique<run::ConversionSession>();
     sink_ = std::make_unique<vb::CollectingSink>();
     MainDialog::TranslateEnv env;
     env.session = session_.get();
@@ -836,7 +836,7 @@ std::string MainDialogWidget::hostName(const std::string& windowsPath) const {
 void MainDialogWidget::convert() {
     run::RunServices services = assembly_->services();
     // The dialog stays open with the result; the session closes when the user closes it.
-    services.closeSession = [](engine::ConversionSession&) {};
+    services.closeSession = [](run::ConversionSession&) {};
     run::ConvertDatabase(*session_, services);
     engine::CheckFileResult(sink_.get(), assembly_->fs().flushAll(), "cannot write the files of",
                             session_->options.OutputFolder);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "addin/MainDialog.h"
-#include "engine/Session.h"
+#include "run/Session.h"
 #include "vb/Diagnostics.h"
 
 class QAction;
@@ -71,7 +71,7 @@ public:
     MainDialog& model() { return *model_; }
     QtHostUi& ui() { return *ui_; }
     bool busy() const { return busy_; }
-    const engine::ConversionSession* lastSession() const { return session_.get(); }
+    const run::ConversionSession* lastSession() const { return session_.get(); }
 
     // Picks a source: an export folder (`folder`) or an .mdb/.adp file; empty when cancelled.
     // Shows a file dialog unless replaced (tests).
@@ -132,7 +132,7 @@ private:
     Env env_;
     std::unique_ptr<QtHostUi> ui_;
     std::unique_ptr<MainDialog> model_;
-    std::unique_ptr<engine::ConversionSession> session_;
+    std::unique_ptr<run::ConversionSession> session_;
     std::unique_ptr<run::RunAssembly> assembly_;
     std::unique_ptr<vb::CollectingSink> sink_ = std::make_unique<vb::CollectingSink>();
     bool refreshing_ = false;

@@ -1,10 +1,10 @@
-#include "engine/AddinInstallation.h"
+#include "run/AddinInstallation.h"
 
-#include "engine/CompanionDatabases.h"
 #include "platform/fs/HostIo.h"
 #include "resources/Resources.h"
+#include "run/CompanionDatabases.h"
 
-namespace engine {
+namespace run {
 
 vb::Status InstallAddinFiles(const std::filesystem::path& hostFolder, const std::string& logDbConnect) {
     std::error_code ec;
@@ -37,4 +37,4 @@ vb::Status InstallAddinFiles(const std::filesystem::path& hostFolder, const std:
     return InstallCompanionDatabases(hostFolder.string(), logDbConnect);
 }
 
-}  // namespace engine
+}  // namespace run

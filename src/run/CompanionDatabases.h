@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "engine/Session.h"
 #include "platform/fs/HostIo.h"
+#include "run/Session.h"
 #include "vb/Result.h"
 
-namespace engine {
+namespace run {
 
 inline constexpr const char* kLogDbFileName = "porta.mdb";
 inline constexpr const char* kWorkDbFileName = "Portavex.mdb";
@@ -61,4 +61,4 @@ private:
     platform::fs::HostLock lock_;
 };
 
-}  // namespace engine
+}  // namespace run

@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "CompanionTestSupport.h"
-#include "engine/ConversionLog.h"
 #include "platform/dao/SqliteDatabase.h"
 #include "platform/fs/SmallDisk.h"
+#include "run/ConversionLog.h"
 
 namespace dao = platform::dao;
 using testing::HasSubstr;
@@ -68,9 +68,9 @@ TEST_F(CompanionFaults, EachFaultIsNamedByItsCause) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(hostFile("Portavex.mdb"));
-        ASSERT_TRUE(engine::InstallCompanionDatabases(folder_.string(), "").ok());
+        ASSERT_TRUE(run::InstallCompanionDatabases(folder_.string(), "").ok());
         c.make(hostFile("Portavex.mdb"));
-        auto st = engine::InstallCompanionDatabases(folder_.string(), "");
+        auto st = run::InstallCompanionDatabases(folder_.string(), "");
         if (!*c.message) {
             EXPECT_TRUE(st.ok()) << st.error().description;
             EXPECT_FALSE(std::filesystem::exists(hostFile("Portavex.mdb-journal")));
@@ -94,7 +94,7 @@ TEST_F(CompanionFaults, AFullDiskUnderTheAddinFolderIsNamedAsSuch) {
     pvtest::SmallDisk disk(folder_ / "disk", 4096);
     const std::filesystem::path home = disk.dir() / "home";
     if (!disk.real()) pvtest::SqliteFullVfs::instance();  // in place before any file is opened
-    ASSERT_TRUE(engine::InstallCompanionDatabases(home.string(), "").ok());
+    ASSERT_TRUE(run::InstallCompanionDatabases(home.string(), "").ok());
     auto full = [&] {
         if (disk.real())
             disk.fill(0);
@@ -110,14 +110,14 @@ TEST_F(CompanionFaults, AFullDiskUnderTheAddinFolderIsNamedAsSuch) {
     const std::string expected = "no space left on the device under the add-in folder " + home.string();
 
     // While a run writes its log rows.
-    engine::ConversionSession s;
+    run::ConversionSession s;
     s.AddinFolder = home.string();
     s.diagnostics = &sink_;
-    ASSERT_TRUE(engine::EnsureLogDb(s));
-    engine::AddLogEntry(s, 1, "rpt", "before");
+    ASSERT_TRUE(run::EnsureLogDb(s));
+    run::AddLogEntry(s, 1, "rpt", "before");
     ASSERT_FALSE(s.run.Failed);
     full();
-    for (int i = 0; i < 2000 && !s.run.Failed; ++i) engine::AddLogEntry(s, 1, "rpt", std::string(200, 'r'));
+    for (int i = 0; i < 2000 && !s.run.Failed; ++i) run::AddLogEntry(s, 1, "rpt", std::string(200, 'r'));
     room();
     EXPECT_TRUE(s.run.Failed);
     EXPECT_EQ(s.run.FailureCause, expected);
@@ -126,30 +126,30 @@ TEST_F(CompanionFaults, AFullDiskUnderTheAddinFolderIsNamedAsSuch) {
     // While a missing database is made at program start.
     std::filesystem::remove(home / "porta.mdb");
     full();
-    auto st = engine::InstallCompanionDatabases(home.string(), "");
+    auto st = run::InstallCompanionDatabases(home.string(), "");
     room();
     ASSERT_FALSE(st.ok());
     EXPECT_EQ(st.error().description, expected);
     // Nothing was damaged: with room again the next start goes on.
-    EXPECT_TRUE(engine::InstallCompanionDatabases(home.string(), "").ok());
+    EXPECT_TRUE(run::InstallCompanionDatabases(home.string(), "").ok());
     EXPECT_FALSE(dao::sqliteDamage((home / "porta.mdb").string()));
 }
 
 TEST_F(CompanionFaults, ALogFailureAdvisesDeletingOnlyADamagedFile) {
-    engine::ConversionSession s;
+    run::ConversionSession s;
     s.AddinFolder = folder_.string();
-    engine::NoteLogDbFailure(s, "tblLog could not be written: Could not update; currently locked.");
+    run::NoteLogDbFailure(s, "tblLog could not be written: Could not update; currently locked.");
     EXPECT_EQ(s.run.FailureCause,
               "the log database " + hostFile("porta.mdb") +
                   " cannot be used (tblLog could not be written: Could not update; currently locked.)");
-    engine::ConversionSession d;
+    run::ConversionSession d;
     d.AddinFolder = folder_.string();
     {
         std::fstream f(hostFile("porta.mdb"), std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(4096);
         f << std::string(2000, '\xee');
     }
-    engine::NoteLogDbFailure(d, "tblLog could not be written: ...");
+    run::NoteLogDbFailure(d, "tblLog could not be written: ...");
     EXPECT_THAT(d.run.FailureCause, HasSubstr("the log database " + hostFile("porta.mdb") + " is damaged ("));
     EXPECT_THAT(d.run.FailureCause, HasSubstr("; delete it to have it rebuilt"));
 }

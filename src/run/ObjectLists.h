@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace run {
 
 struct ConversionSession;
 
 // The macros of the working copy's "Scripts" container in its order, else Access's list of them.
 std::vector<std::string> MacroNames(const ConversionSession& s);
 
-}  // namespace engine
+}  // namespace run

@@ -1,4 +1,4 @@
-// A fresh add-in folder with the two companion databases, for the engine's database tests.
+// A fresh add-in folder with the two companion databases, for the tests of the companion databases.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/CompanionDatabases.h"
-#include "engine/Session.h"
 #include "platform/ui/HostUi.h"
+#include "run/CompanionDatabases.h"
+#include "run/Session.h"
 #include "vb/Diagnostics.h"
 
 namespace pvtest {
@@ -45,7 +45,7 @@ protected:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         ASSERT_TRUE(
-            engine::InstallCompanionDatabases(folder_.string(), engine::LogDbConnect(folder_.string())).ok());
+            run::InstallCompanionDatabases(folder_.string(), run::LogDbConnect(folder_.string())).ok());
         session_.AddinFolder = folder_.string();
         session_.ui = &ui_;
         session_.diagnostics = &sink_;
@@ -59,7 +59,7 @@ protected:
     std::string hostFile(const char* name) const { return (folder_ / name).string(); }
 
     std::filesystem::path folder_;
-    engine::ConversionSession session_;
+    run::ConversionSession session_;
     platform::ui::RecordingUi ui_;
     vb::CollectingSink sink_;
 };

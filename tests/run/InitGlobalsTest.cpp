@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "CompanionTestSupport.h"
-#include "engine/InitGlobals.h"
 #include "platform/dao/Dao.h"
+#include "run/InitGlobals.h"
 
 namespace dao = platform::dao;
 
@@ -17,7 +17,7 @@ protected:
     long long count(const char* file, const std::string& query) {
         return pvtest::SqlCount(hostFile(file), query);
     }
-    bool init() { return engine::InitGlobals(session_, "15141110101", "C:\\Out\\"); }
+    bool init() { return run::InitGlobals(session_, "15141110101", "C:\\Out\\"); }
 
     const engine::ConversionOptions& options_ = session_.options;
 };
@@ -40,12 +40,12 @@ TEST_F(InitGlobalsTest, BrokenLinksAreRepairedAndOtherTablesKept) {
     const long long actions = count("Portavex.mdb", "SELECT count(*) FROM mtm_tblActions");
     EXPECT_TRUE(init());
     EXPECT_EQ(sink_.size(), 1u);
-    engine::RelinkCompanionTables(session_, engine::LogDbConnect(session_.AddinFolder));
+    run::RelinkCompanionTables(session_, run::LogDbConnect(session_.AddinFolder));
     EXPECT_FALSE(init());
     for (const char* name : {"tblFields", "tblLog", "CustomControlMapping"}) {
         auto def = session_.CompanionDb->TableDefs(name);
         ASSERT_TRUE(def.ok()) << name;
-        EXPECT_EQ(def->Connect, engine::LogDbConnect(session_.AddinFolder));
+        EXPECT_EQ(def->Connect, run::LogDbConnect(session_.AddinFolder));
         EXPECT_EQ(def->SourceTableName, name);
     }
     EXPECT_EQ(count("Portavex.mdb", "SELECT count(*) FROM MSysLinkedTables"), 3);
@@ -55,10 +55,10 @@ TEST_F(InitGlobalsTest, BrokenLinksAreRepairedAndOtherTablesKept) {
 
 TEST_F(InitGlobalsTest, FailedRelinkKeepsTheOldLink) {
     ASSERT_FALSE(init());
-    engine::RelinkCompanionTables(session_, ";DATABASE=" + hostFile("nowhere/porta.mdb"));
+    run::RelinkCompanionTables(session_, ";DATABASE=" + hostFile("nowhere/porta.mdb"));
     EXPECT_EQ(sink_.size(), 3u);
     EXPECT_FALSE(init());
-    EXPECT_EQ(session_.CompanionDb->TableDefs("tblLog")->Connect, engine::LogDbConnect(session_.AddinFolder));
+    EXPECT_EQ(session_.CompanionDb->TableDefs("tblLog")->Connect, run::LogDbConnect(session_.AddinFolder));
 }
 
 TEST_F(InitGlobalsTest, UnusableWorkDatabaseIsReportedAndLeftAlone) {
@@ -96,7 +96,7 @@ TEST_F(InitGlobalsTest, UnusableWorkDatabaseIsReportedAndLeftAlone) {
         EXPECT_TRUE(init()) << c.what;
         EXPECT_EQ(session_.CompanionDb, nullptr) << c.what;
         EXPECT_EQ(sink_.size(), sinkBefore + 1) << c.what;
-        engine::RelinkCompanionTables(session_, engine::LogDbConnect(session_.AddinFolder));
+        run::RelinkCompanionTables(session_, run::LogDbConnect(session_.AddinFolder));
         EXPECT_EQ(std::filesystem::exists(original) ? std::filesystem::file_size(original) : 0, before)
             << c.what;
         std::filesystem::permissions(original, std::filesystem::perms::owner_all,

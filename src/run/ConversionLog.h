@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/CompanionDatabases.h"
+#include "run/CompanionDatabases.h"
 
-namespace engine {
+namespace run {
 
 void AddReportOutput(ConversionSession& session, const std::string& ModuleName, std::int32_t ReasonID,
                      const std::string& CodeLine, std::int32_t LineNumber, const std::string& TranslatedLine,
@@ -39,4 +39,4 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
 void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report,
                  const std::string& Location, bool ControlDeleted = false);
 
-}  // namespace engine
+}  // namespace run

@@ -1,10 +1,10 @@
-#include "engine/InitGlobals.h"
+#include "run/InitGlobals.h"
 
-#include "engine/CompanionDatabases.h"
 #include "platform/dao/Dao.h"
+#include "run/CompanionDatabases.h"
 #include "vb/Diagnostics.h"
 
-namespace engine {
+namespace run {
 
 namespace dao = platform::dao;
 
@@ -65,4 +65,4 @@ void RelinkCompanionTables(ConversionSession& session, const std::string& Connec
     }
 }
 
-}  // namespace engine
+}  // namespace run

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "CompanionTestSupport.h"
-#include "engine/ConversionLog.h"
 #include "platform/dao/Dao.h"
 #include "platform/dao/SqliteDatabase.h"
+#include "run/ConversionLog.h"
 
 namespace dao = platform::dao;
 
@@ -19,7 +19,7 @@ namespace {
 class ConversionLogTest : public pvtest::CompanionFixture {
 protected:
     std::unique_ptr<dao::Recordset> table(const char* name) {
-        auto db = dao::DefaultDBEngine().OpenDatabase(engine::LogDbPath(session_.AddinFolder));
+        auto db = dao::DefaultDBEngine().OpenDatabase(run::LogDbPath(session_.AddinFolder));
         EXPECT_TRUE(db.ok());
         db_ = *db;
         auto rs = db_->OpenRecordset(name, dao::dbOpenDynaset, dao::dbReadOnly);
@@ -53,22 +53,22 @@ TEST_F(ConversionLogTest, SeedsHoldTheTablesAndQueries) {
     EXPECT_EQ(schemaNames(hostFile("Portavex.mdb")),
               (std::vector<std::string>{"table mtm_tblActionArgs", "table mtm_tblActions",
                                         "table mtm_tblLookups", "table tblPict"}));
-    auto db = dao::DefaultDBEngine().OpenDatabase(engine::WorkDbPath(session_.AddinFolder));
+    auto db = dao::DefaultDBEngine().OpenDatabase(run::WorkDbPath(session_.AddinFolder));
     ASSERT_TRUE(db.ok());
     for (const char* linked : {"tblFields", "tblLog", "CustomControlMapping"}) {
         auto def = (*db)->TableDefs(linked);
         ASSERT_TRUE(def.ok()) << linked;
-        EXPECT_EQ(def->Connect, engine::LogDbConnect(session_.AddinFolder));
+        EXPECT_EQ(def->Connect, run::LogDbConnect(session_.AddinFolder));
         EXPECT_FALSE(def->Fields.empty()) << linked;
     }
-    auto reports = dao::DefaultDBEngine().OpenDatabase(engine::LogDbPath(session_.AddinFolder));
+    auto reports = dao::DefaultDBEngine().OpenDatabase(run::LogDbPath(session_.AddinFolder));
     EXPECT_EQ((*reports)->Containers("Reports")->Documents.size(), 3u);
 }
 
 TEST_F(ConversionLogTest, InstallRefusesADamagedDatabaseAndLeavesItAlone) {
     std::filesystem::remove(hostFile("porta.mdb"));
     { std::ofstream(hostFile("porta.mdb")) << "mine"; }
-    auto st = engine::InstallCompanionDatabases(folder_.string(), "");
+    auto st = run::InstallCompanionDatabases(folder_.string(), "");
     ASSERT_FALSE(st.ok());
     EXPECT_THAT(st.error().description,
                 testing::HasSubstr("the log database " + hostFile("porta.mdb") + " is damaged"));
@@ -77,7 +77,7 @@ TEST_F(ConversionLogTest, InstallRefusesADamagedDatabaseAndLeavesItAlone) {
     std::string text;
     std::getline(in, text);
     EXPECT_EQ(text, "mine");
-    engine::AddLogEntry(session_, 1, "rpt", "loc");  // cannot open: writes nothing, says why
+    run::AddLogEntry(session_, 1, "rpt", "loc");  // cannot open: writes nothing, says why
     EXPECT_EQ(sink_.size(), 1u);
     EXPECT_TRUE(ui_.messages.empty());
 }
@@ -104,10 +104,10 @@ TEST_F(ConversionLogTest, InstallRebuildsADatabaseWithoutTables) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(hostFile("porta.mdb"));
         c.make(hostFile("porta.mdb"));
-        auto st = engine::InstallCompanionDatabases(folder_.string(), "");
+        auto st = run::InstallCompanionDatabases(folder_.string(), "");
         EXPECT_EQ(st.ok(), c.rebuilt);
         if (c.rebuilt) {
-            EXPECT_EQ(dao::checkSqliteSchema(hostFile("porta.mdb"), engine::LogDbSeed()).state,
+            EXPECT_EQ(dao::checkSqliteSchema(hostFile("porta.mdb"), run::LogDbSeed()).state,
                       dao::SchemaState::Complete);
         } else {
             EXPECT_THAT(st.error().description, testing::HasSubstr("tables missing"));
@@ -120,29 +120,29 @@ TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
     // it, appending the names not written yet.
     for (bool emptiedByRun : {false, true}) {
         SCOPED_TRACE(emptiedByRun ? "emptied by the run" : "searched");
-        ASSERT_TRUE(engine::EnsureLogDb(session_));
+        ASSERT_TRUE(run::EnsureLogDb(session_));
         ASSERT_TRUE(session_.LogDb->Execute("qryStatsDel").ok());
-        session_.run = engine::RunState{};
+        session_.run = run::RunState{};
         session_.run.StatsEmptied = emptiedByRun;
-        engine::ModuleStats first;
+        run::ModuleStats first;
         first.TotalLines = 10;
         first.CommentLines = 2;
-        engine::WriteModuleStats(session_, "frmOrders", first);
-        engine::ModuleStats second;
+        run::WriteModuleStats(session_, "frmOrders", first);
+        run::ModuleStats second;
         second.CtlCount = 12;
         second.TotalLines = 0;
-        engine::WriteModuleStats(session_, "FRMORDERS", second);
-        engine::WriteModuleStats(session_, "it's \"quoted\"", first);
+        run::WriteModuleStats(session_, "FRMORDERS", second);
+        run::WriteModuleStats(session_, "it's \"quoted\"", first);
         // A form's control counts and then its code's, at once and after another module.
-        engine::ModuleStats controls;
+        run::ModuleStats controls;
         controls.CtlCount = 3;
         controls.CtlsPartiallyConverted = 1;
-        engine::ModuleStats code;
+        run::ModuleStats code;
         code.TotalLines = 7;
-        engine::WriteModuleStats(session_, "frmItems", controls);
-        engine::WriteModuleStats(session_, "frmItems", code);
-        engine::WriteModuleStats(session_, "basLast", first);
-        engine::WriteModuleStats(session_, "frmItems", second);
+        run::WriteModuleStats(session_, "frmItems", controls);
+        run::WriteModuleStats(session_, "frmItems", code);
+        run::WriteModuleStats(session_, "basLast", first);
+        run::WriteModuleStats(session_, "frmItems", second);
         auto rs = table("tblStats");
         EXPECT_EQ(rs->RecordCount(), 4);
         std::vector<std::string> names;
@@ -165,8 +165,8 @@ TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
 
 TEST_F(ConversionLogTest, RowsKeepZeroLineNumbersAndCutLongTexts) {
     const std::string longName(300, 'm');
-    engine::AddReportOutput(session_, longName, 4, "Text1", 0, "", "");
-    engine::AddLogEntry(session_, 2, "rptSales", "Detail");
+    run::AddReportOutput(session_, longName, 4, "Text1", 0, "", "");
+    run::AddLogEntry(session_, 2, "rptSales", "Detail");
     auto rs = table("tblReportOutput");
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->Value("ModuleName")->str(), std::string(255, 'm'));
@@ -178,7 +178,7 @@ TEST_F(ConversionLogTest, RowsKeepZeroLineNumbersAndCutLongTexts) {
     EXPECT_EQ(*log->Value("ErrorID"), vb::Variant(static_cast<std::int16_t>(2)));
 
     // The run's start empties the two per-run tables through the saved queries; tblLog stays.
-    ASSERT_TRUE(engine::EnsureLogDb(session_));
+    ASSERT_TRUE(run::EnsureLogDb(session_));
     ASSERT_TRUE(session_.LogDb->Execute("qryRptOutputDel").ok());
     ASSERT_TRUE(session_.LogDb->Execute("qryStatsDel").ok());
     EXPECT_EQ(table("tblReportOutput")->RecordCount(), 0);
@@ -186,14 +186,14 @@ TEST_F(ConversionLogTest, RowsKeepZeroLineNumbersAndCutLongTexts) {
 }
 
 TEST_F(ConversionLogTest, WriteModuleStatsFailureShowsOneMessage) {
-    ASSERT_TRUE(engine::EnsureLogDb(session_));
+    ASSERT_TRUE(run::EnsureLogDb(session_));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(hostFile("porta.mdb").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    engine::ModuleStats s;
+    run::ModuleStats s;
     s.TotalLines = 1;
-    engine::WriteModuleStats(session_, "basMain", s);
-    engine::AddReportOutput(session_, "basMain", 1, "x", 1, "", "");  // silent
+    run::WriteModuleStats(session_, "basMain", s);
+    run::AddReportOutput(session_, "basMain", 1, "x", 1, "", "");  // silent
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     // One line, naming the log database by its path on this machine.
@@ -205,17 +205,17 @@ TEST_F(ConversionLogTest, WriteModuleStatsFailureShowsOneMessage) {
 TEST_F(ConversionLogTest, RowsAfterAFailedRowOrAReopenedDatabaseAreWritten) {
     // The writers keep a table's recordset between rows: a row that failed, and a log database
     // closed and opened again, must not cost the rows that follow.
-    engine::AddReportOutput(session_, "basMain", 1, "first", 1, "", "");
+    run::AddReportOutput(session_, "basMain", 1, "first", 1, "", "");
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(hostFile("porta.mdb").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    engine::AddReportOutput(session_, "basMain", 1, "refused", 2, "", "");
+    run::AddReportOutput(session_, "basMain", 1, "refused", 2, "", "");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    engine::AddReportOutput(session_, "basMain", 1, "after the failure", 3, "", "");
+    run::AddReportOutput(session_, "basMain", 1, "after the failure", 3, "", "");
     session_.LogDb->Close();
-    engine::AddReportOutput(session_, "basMain", 1, "after the reopening", 4, "", "");
-    engine::AddLogEntry(session_, 2, "rptSales", "Detail");
+    run::AddReportOutput(session_, "basMain", 1, "after the reopening", 4, "", "");
+    run::AddLogEntry(session_, 2, "rptSales", "Detail");
     auto rs = table("tblReportOutput");
     std::vector<std::string> lines;
     for (auto s = rs->MoveFirst(); s.ok() && !rs->IsEOF(); s = rs->MoveNext())
@@ -225,13 +225,13 @@ TEST_F(ConversionLogTest, RowsAfterAFailedRowOrAReopenedDatabaseAreWritten) {
 }
 
 TEST_F(ConversionLogTest, SecondRunOnTheFolderIsRefusedWithAMessage) {
-    auto first = engine::AddinFolderLock::acquire(folder_.string(), 0);
+    auto first = run::AddinFolderLock::acquire(folder_.string(), 0);
     ASSERT_TRUE(first.ok());
-    auto second = engine::AddinFolderLock::acquire(folder_.string(), 100);
+    auto second = run::AddinFolderLock::acquire(folder_.string(), 100);
     ASSERT_FALSE(second.ok());
     EXPECT_NE(second.error().description.find("Another Portavex run"), std::string::npos);
-    *first = engine::AddinFolderLock();
-    EXPECT_TRUE(engine::AddinFolderLock::acquire(folder_.string(), 0).ok());
+    *first = run::AddinFolderLock();
+    EXPECT_TRUE(run::AddinFolderLock::acquire(folder_.string(), 0).ok());
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // the support-code flags that the translators set and the per-object code state of the form
 // being converted (FormCodeState.h).
 //
-// One ConversionSession lives for one opening of the main dialog and is passed by reference to
-// every converter; nothing here is a global.
+// One ConversionSession lives for one opening of the main dialog and is passed by reference
+// through the run, which hands each converter the narrow environment it takes (the converters
+// never see the session); nothing here is a global.
 #pragma once
 
 #include <array>
@@ -44,7 +45,7 @@ namespace vb {
 class DiagnosticSink;
 }
 
-namespace engine {
+namespace run {
 
 // The main dialog's controls the run reads, copied by Translate: check boxes (0 unchecked,
 // 1 checked, 2 grayed) and the workgroup file.
@@ -154,17 +155,17 @@ struct ConversionSession {
     platform::fs::FileSystem* fs = nullptr;
 
     // What to convert.
-    SelectionList FormList = emptySelection();
-    SelectionList ModuleList = emptySelection();
-    SelectionList ReportList = emptySelection();
+    engine::SelectionList FormList = engine::emptySelection();
+    engine::SelectionList ModuleList = engine::emptySelection();
+    engine::SelectionList ReportList = engine::emptySelection();
     std::vector<std::string> ComponentNames;  // VB names of the forms converted in this run
-    FormNames FormVbNames;                    // the VB name of every form of FormList
-    FormNames ReportVbNames;                  // the VB name of every report designer of ReportList
+    engine::FormNames FormVbNames;            // the VB name of every form of FormList
+    engine::FormNames ReportVbNames;          // the VB name of every report designer of ReportList
 
-    ConversionOptions options;  // the eleven options, OptionCount and OutputFolder
+    engine::ConversionOptions options;  // the eleven options, OptionCount and OutputFolder
     RunSettings settings;
-    SupportCodeFlags supportFlags;
-    FormCodeState code;
+    engine::SupportCodeFlags supportFlags;
+    engine::FormCodeState code;
     RunState run;
 
     // Where messages and diagnostics go; never null during a run.
@@ -177,4 +178,4 @@ struct ConversionSession {
     bool cancelled() const { return run.cancelFlag && run.cancelFlag->load(); }
 };
 
-}  // namespace engine
+}  // namespace run

@@ -2,10 +2,10 @@
 // and run once when a database is created.
 #include <string>
 
-#include "engine/CompanionDatabases.h"
 #include "resources/Resources.h"
+#include "run/CompanionDatabases.h"
 
-namespace engine {
+namespace run {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::string WorkDbSeed(const std::string& logDbConnect) {
     return seed;
 }
 
-}  // namespace engine
+}  // namespace run

@@ -3,7 +3,7 @@
 
 #include "CompanionTestSupport.h"
 #include "engine/CustomControlMapping.h"
-#include "engine/InitGlobals.h"
+#include "run/InitGlobals.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
                 nullptr, nullptr, nullptr),
             SQLITE_OK);
         sqlite3_close(db);
-        ASSERT_FALSE(engine::InitGlobals(session_, "15141110101", "C:\\Out\\"));
+        ASSERT_FALSE(run::InitGlobals(session_, "15141110101", "C:\\Out\\"));
     }
     engine::ObjectReferenceList refs_;
 };

@@ -1,10 +1,10 @@
-#include "engine/ObjectLists.h"
+#include "run/ObjectLists.h"
 
-#include "engine/Session.h"
 #include "platform/access/AccessApp.h"
 #include "platform/dao/Dao.h"
+#include "run/Session.h"
 
-namespace engine {
+namespace run {
 
 std::vector<std::string> MacroNames(const ConversionSession& s) {
     if (s.WorkDb)
@@ -17,4 +17,4 @@ std::vector<std::string> MacroNames(const ConversionSession& s) {
     return {};
 }
 
-}  // namespace engine
+}  // namespace run

@@ -1,4 +1,4 @@
-#include "engine/CompanionDatabases.h"
+#include "run/CompanionDatabases.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 #include "platform/fs/FileSystem.h"
 #include "vb/Diagnostics.h"
 
-namespace engine {
+namespace run {
 
 namespace {
 
@@ -149,4 +149,4 @@ vb::Result<AddinFolderLock> AddinFolderLock::acquire(const std::string& hostFold
     return l;
 }
 
-}  // namespace engine
+}  // namespace run

@@ -6,10 +6,10 @@
 
 #include "vb/Result.h"
 
-namespace engine {
+namespace run {
 
 // Installs into `hostFolder` (the add-in folder on the host); `logDbConnect` is the connect text
 // the work database's links use to find the log database.
 vb::Status InstallAddinFiles(const std::filesystem::path& hostFolder, const std::string& logDbConnect);
 
-}  // namespace engine
+}  // namespace run

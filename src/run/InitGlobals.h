@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/Options.h"
-#include "engine/Session.h"
+#include "run/Session.h"
 
-namespace engine {
+namespace run {
 
 // Sets session.options from the option digits (OutputFolder = OutputPath, OptionCount = the
 // digits' length), opens "Portavex.mdb" of the add-in folder as CompanionDb and opens its tblFields as a
@@ -23,4 +23,4 @@ bool InitGlobals(ConversionSession& session, const std::string& Options, const s
 // that cannot be made leaves the old one in place. Other tables are not touched.
 void RelinkCompanionTables(ConversionSession& session, const std::string& ConnectText);
 
-}  // namespace engine
+}  // namespace run

@@ -1,4 +1,4 @@
-#include "engine/ConversionLog.h"
+#include "run/ConversionLog.h"
 
 #include <functional>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
-namespace engine {
+namespace run {
 
 using platform::dao::Recordset;
 namespace dao = platform::dao;
@@ -212,4 +212,4 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
     }
 }
 
-}  // namespace engine
+}  // namespace run
