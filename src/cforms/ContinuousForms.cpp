@@ -77,7 +77,7 @@ void addProcedures(CFormState& st, std::string& code, const acc::Control& c) {
     const std::string& prop = it->second;
     const std::string& ctl = st.gdefControlName;
     if (Text(&c, "ControlSource").value_or("") != prop)
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport, {st.formIdent, 13, ctl, 0, "", ""});
+        engine::AddHint(st.HintBuffer, engine::hint::AddToReport{st.formIdent, 13, ctl, 0, "", ""});
     const std::string changed = "    'PropertyChanged \"" + prop + "\"";
     const bool check = c.controlType() == kCheckBox;
     add(code, "Private Sub " + ctl + (check ? "_Click()" : "_Change()"));
@@ -167,8 +167,7 @@ CFormResult ConvertContinuousForm(CFormEnv& env, const std::string& HolderFormNa
     result.ClassName =
         MakeCFormClassName(defaultName, ProjectName, env.UsedCFormProgIDs ? *env.UsedCFormProgIDs : progIds);
     if (result.ClassName != defaultName)
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::RenameCFormProgID,
-                        {defaultName, result.ClassName});
+        engine::AddHint(st.HintBuffer, engine::hint::RenameCFormProgID{defaultName, result.ClassName});
 
     // The pictures of this user control start a fresh .ctx of its own.
     const std::string ctxPath = out + st.baseName + ".ctx";

@@ -1,6 +1,7 @@
 #include "engine/HintFile.h"
 
 #include <array>
+#include <cstdint>
 
 #include "vb/Conversions.h"
 #include "vb/Text.h"
@@ -93,6 +94,35 @@ void AddHint(std::string& HintBuffer, HintKeyword keyword, std::initializer_list
         ++written;
     }
     for (; written < info.argumentCount; ++written) HintBuffer += kLineEnd;
+}
+
+vb::Variant hintFieldValue(const std::string& field) {
+    return vb::Variant(field);
+}
+vb::Variant hintFieldValue(bool field) {
+    return vb::Variant(field);
+}
+vb::Variant hintFieldValue(int field) {
+    return vb::Variant(field);
+}
+vb::Variant hintFieldValue(long field) {
+    return vb::Variant(vb::numberText(static_cast<std::int64_t>(field)));
+}
+
+void readHintField(std::string& field, const std::string& line) {
+    field = line;
+}
+void readHintField(bool& field, const std::string& line) {
+    auto b = vb::CBool(vb::Variant(line));
+    field = b && *b;
+}
+void readHintField(int& field, const std::string& line) {
+    auto v = vb::CInt(vb::Variant(line));
+    field = v ? *v : 0;
+}
+void readHintField(long& field, const std::string& line) {
+    auto v = vb::CLng(vb::Variant(line));
+    field = v ? *v : 0;
 }
 
 std::string HintFileText(std::string_view HintBuffer) {

@@ -27,21 +27,6 @@ namespace {
 // Continuous subforms nest their replays; a chain deeper than this is a loop in the input.
 constexpr std::size_t kMaxNesting = 16;
 
-bool asBoolean(const std::string& text) {
-    auto b = vb::CBool(vb::Variant(text));
-    return b && *b;
-}
-
-long asLong(const std::string& text) {
-    auto v = vb::CLng(vb::Variant(text));
-    return v ? *v : 0;
-}
-
-int asInteger(const std::string& text) {
-    auto v = vb::CInt(vb::Variant(text));
-    return v ? *v : 0;
-}
-
 acc::Form* findSubform(acc::Form& form, const std::string& name, std::vector<const acc::Form*>& seen) {
     if (std::find(seen.begin(), seen.end(), &form) != seen.end()) return nullptr;
     seen.push_back(&form);
@@ -136,104 +121,136 @@ private:
     void perform(const engine::HintRecord& r) {
         // Another writer is about to edit the file: it gets the lines first.
         if (!ownWork(r.keyword)) file_.sync();
-        const auto& a = r.arguments;
         switch (r.keyword) {
             case HintKeyword::AddDataCtlEntry: {
                 // Into the data control's record-changed handler (see platform/lineedit's
                 // AddDataCtlEntry), through the lines held here: a form with many bound controls
                 // does not read its file again for each.
-                const std::string_view control = vb::TrimSpace(a[0]);
+                const auto e = engine::hintFields<engine::hint::AddDataCtlEntry>(r);
+                const std::string_view control = vb::TrimSpace(e.dataControl);
                 if (control.empty()) break;
                 const auto h = platform::lineedit::DataCtlEntryHandler(env_.options.UseADO);
                 const std::string name = std::string(control) + "_" + std::string(h.event);
                 file_.addHandlerStatement(name, "Private Sub " + name + "(" + std::string(h.params) + ")",
-                                          h.onErrorLine, a[1]);
-                file_.noteRecordHandler(control, !vb::TrimSpace(a[1]).empty());
+                                          h.onErrorLine, e.statement);
+                file_.noteRecordHandler(control, !vb::TrimSpace(e.statement).empty());
                 break;
             }
-            case HintKeyword::NoRecordEntry:
-                file_.addNoRecordStatement(a[0], a[1]);
+            case HintKeyword::NoRecordEntry: {
+                const auto e = engine::hintFields<engine::hint::NoRecordEntry>(r);
+                file_.addNoRecordStatement(e.dataControl, e.statement);
                 break;
-            case HintKeyword::OptionGroupBinding:
-                optionGroupBinding(a[0], a[1], a[2], a[3]);
+            }
+            case HintKeyword::OptionGroupBinding: {
+                const auto b = engine::hintFields<engine::hint::OptionGroupBinding>(r);
+                optionGroupBinding(b.group, b.dataControl, b.field, b.buttons);
                 break;
+            }
             case HintKeyword::CalcExpr:
                 calculatedValue(r);
                 break;
-            case HintKeyword::AddListboxEntry:
-                state_.CurrentListKeyed = asBoolean(a[4]);
+            case HintKeyword::AddListboxEntry: {
+                const auto e = engine::hintFields<engine::hint::ListEntry>(r);
+                state_.CurrentListKeyed = e.keyed;
                 // A keyed list is always the standard VB list box, and always has this record.
                 if (state_.CurrentListKeyed)
-                    ctx_.standardLists.insert(vb::LCase(std::string(vb::TrimSpace(a[2]))));
-                WriteInitializeListBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
+                    ctx_.standardLists.insert(vb::LCase(std::string(vb::TrimSpace(e.vbName))));
+                WriteInitializeListBoxes(ctx_, e.rowSource, e.vbName, e.valueList);
                 break;
-            case HintKeyword::AddComboboxEntry:
-                state_.CurrentListKeyed = asBoolean(a[4]);
-                WriteInitializeComboBoxes(ctx_, a[1], a[2], asBoolean(a[3]));
+            }
+            case HintKeyword::AddComboboxEntry: {
+                const auto e = engine::hintFields<engine::hint::ListEntry>(r);
+                state_.CurrentListKeyed = e.keyed;
+                WriteInitializeComboBoxes(ctx_, e.rowSource, e.vbName, e.valueList);
                 break;
-            case HintKeyword::OutputCode:
-                openFormInDesign(a[0]);
+            }
+            case HintKeyword::OutputCode: {
+                const auto o = engine::hintFields<engine::hint::OutputCode>(r);
+                openFormInDesign(o.formName);
                 if (env_.services.WriteClassModule)
                     env_.services.WriteClassModule(
-                        a[0], asBoolean(a[1]) ? engine::CodeKind::Form : engine::CodeKind::Module);
+                        o.formName, o.formModule ? engine::CodeKind::Form : engine::CodeKind::Module);
                 break;
+            }
             case HintKeyword::AddToReport:
-                if (env_.services.AddReportOutput)
-                    env_.services.AddReportOutput({a[0], asLong(a[1]), a[2], asInteger(a[3]), a[4], a[5]});
+                if (env_.services.AddReportOutput) {
+                    const auto o = engine::hintFields<engine::hint::AddToReport>(r);
+                    env_.services.AddReportOutput(
+                        {o.moduleName, o.reasonId, o.codeLine, o.lineNumber, o.translatedLine, o.routine});
+                }
                 break;
-            case HintKeyword::FormCode:
-                WriteFormEvents(ctx_, a[0], formName_, a[1]);
+            case HintKeyword::FormCode: {
+                const auto f = engine::hintFields<engine::hint::FormCode>(r);
+                WriteFormEvents(ctx_, f.formName, formName_, f.subformCtl);
                 break;
+            }
             case HintKeyword::AddDataMove:
-                WriteInitialDataCtlCaptions(ctx_, a[1]);
+                WriteInitialDataCtlCaptions(ctx_,
+                                            engine::hintFields<engine::hint::AddDataMove>(r).dataControl);
                 break;
-            case HintKeyword::CForm:
-                continuousSubform(a[0], a[1], r.line);
+            case HintKeyword::CForm: {
+                const auto c = engine::hintFields<engine::hint::CForm>(r);
+                continuousSubform(c.holderForm, c.subformCtl, r.line);
                 break;
-            case HintKeyword::DBGrid:
+            }
+            case HintKeyword::DBGrid: {
+                const auto g = engine::hintFields<engine::hint::DBGrid>(r);
                 if (state_.DBGridList.empty()) state_.DBGridList.emplace_back();
                 if (state_.DBGridList[0].empty())
-                    state_.DBGridList[0] = a[0];
+                    state_.DBGridList[0] = g.subformCtl;
                 else
-                    state_.DBGridList.push_back(a[0]);
-                state_.DBGridPlaces.push_back({a[0], a[1], asLong(a[2]), asLong(a[3]), a[4]});
+                    state_.DBGridList.push_back(g.subformCtl);
+                state_.DBGridPlaces.push_back({g.subformCtl, g.gridName, g.left, g.top, g.dataControl});
                 break;
+            }
             case HintKeyword::FLS:
-                state_.FormLoadStatements += "\r\n" + a[0];
+                state_.FormLoadStatements += "\r\n" + engine::hintFields<engine::hint::FLS>(r).statement;
                 break;
-            case HintKeyword::CtlCounts:
-                state_.FormCtlCount = asInteger(a[0]);
-                state_.FormCtlsPartial = asInteger(a[1]);
+            case HintKeyword::CtlCounts: {
+                const auto c = engine::hintFields<engine::hint::CtlCounts>(r);
+                state_.FormCtlCount = c.controlNames;
+                state_.FormCtlsPartial = c.partialControls;
                 break;
+            }
             case HintKeyword::TooManyControls:
                 state_.FormRefused = MakeLabelControlArrays(ctx_, formName_) ? 1 : 0;
                 break;
-            case HintKeyword::FormImage:
-                if (vb::Val(a[0]) == 1) state_.FormPictureStretch = true;
-                if (asBoolean(a[1])) state_.FormPictureTile = true;
+            case HintKeyword::FormImage: {
+                const auto f = engine::hintFields<engine::hint::FormImage>(r);
+                if (f.pictureSizeMode == 1) state_.FormPictureStretch = true;
+                if (f.pictureTiling) state_.FormPictureTile = true;
                 break;
-            case HintKeyword::LabelCaptionFromCode:
-                state_.LabelCaptionCode += "\r\nMe." + a[0] + ".Caption = \"" + a[1] + "\"";
+            }
+            case HintKeyword::LabelCaptionFromCode: {
+                const auto l = engine::hintFields<engine::hint::LabelCaptionFromCode>(r);
+                state_.LabelCaptionCode += "\r\nMe." + l.label + ".Caption = \"" + l.captionCode + "\"";
                 break;
+            }
             case HintKeyword::RenameCFormProgID: {
+                const auto n = engine::hintFields<engine::hint::RenameCFormProgID>(r);
                 const std::string p = engine::CFormProjectName(env_.DbBaseName) + ".";
-                engine::CheckFileResult(
-                    &env_.sink,
-                    platform::lineedit::ChangeLine2(env_.files, file_.path(), "Name = \"" + p + a[0] + "\"",
-                                                    "Name = \"" + p + a[1] + "\""),
-                    "cannot rename the user control in", file_.path());
+                engine::CheckFileResult(&env_.sink,
+                                        platform::lineedit::ChangeLine2(env_.files, file_.path(),
+                                                                        "Name = \"" + p + n.oldName + "\"",
+                                                                        "Name = \"" + p + n.newName + "\""),
+                                        "cannot rename the user control in", file_.path());
                 break;
             }
             case HintKeyword::AddImageEntry:
                 break;
             case HintKeyword::SubformButton: {
-                const std::string handler = a[0] + "_Click";
-                file_.addHandlerStatement(handler, "Private Sub " + handler + "()", "", a[1] + ".Show");
+                const auto b = engine::hintFields<engine::hint::SubformButton>(r);
+                const std::string handler = b.button + "_Click";
+                file_.addHandlerStatement(handler, "Private Sub " + handler + "()", "",
+                                          b.formVbName + ".Show");
                 break;
             }
-            case HintKeyword::SubformButtonLink:
-                followingButton(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+            case HintKeyword::SubformButtonLink: {
+                const auto b = engine::hintFields<engine::hint::SubformButtonLink>(r);
+                followingButton(b.button, b.formVbName, b.formDataControl, b.hostDataControl, b.requery,
+                                b.childFields, b.masterFields);
                 break;
+            }
             default:
                 controlRecord(r);
                 break;
@@ -328,11 +345,19 @@ private:
         for (const auto& w : kControlWriters)
             if (w.keyword == r.keyword) writer = &w;
         if (!writer) return;  // a kind whose events are not generated yet
-        const auto& a = r.arguments;
-        const std::string& formName = a[0];
-        const std::string& accessName = a[1];
-        const std::string& vbName = a[2];
-        const std::string& subformCtl = r.keyword == HintKeyword::ComboBoxCode ? a[4] : a[3];
+        engine::hint::ControlCode code;
+        int comboKind = 0;
+        if (r.keyword == HintKeyword::ComboBoxCode) {
+            const auto c = engine::hintFields<engine::hint::ComboBoxCode>(r);
+            code = {r.keyword, c.formName, c.accessName, c.vbName, c.subformCtl};
+            comboKind = c.comboKind;
+        } else {
+            code = engine::hintFields<engine::hint::ControlCode>(r);
+        }
+        const std::string& formName = code.formName;
+        const std::string& accessName = code.accessName;
+        const std::string& vbName = code.vbName;
+        const std::string& subformCtl = code.subformCtl;
         const std::string where = engine::hintKeywordInfo(r.keyword).text.data();
         auto skip = [&](const std::string& why) {
             env_.sink.warning(formName_ + ".hnt", r.line,
@@ -348,7 +373,7 @@ private:
             return skip("the control " + accessName + " is of another kind");
         ControlRecord rec{formName, vbName, subformCtl.empty() ? formName : holder->name(), **ctl};
         if (r.keyword == HintKeyword::ComboBoxCode)
-            WriteComboBoxEvents(ctx_, rec, asInteger(a[3]));
+            WriteComboBoxEvents(ctx_, rec, comboKind);
         else
             writer->write(ctx_, rec);
     }
@@ -357,12 +382,12 @@ private:
     // record-changed handler, or once in Form_Load; what has no translation is left there as a
     // 'PORTA line and logged.
     void calculatedValue(const engine::HintRecord& r) {
-        const auto& a = r.arguments;
-        const std::string& formName = a[0];
-        const std::string& subformCtl = a[1];
-        const std::string dataControl(vb::TrimSpace(a[2]));
-        const std::string& target = a[3];
-        const std::string& expression = a[4];
+        const auto calc = engine::hintFields<engine::hint::CalcExpr>(r);
+        const std::string& formName = calc.formName;
+        const std::string& subformCtl = calc.subformCtl;
+        const std::string dataControl(vb::TrimSpace(calc.dataControl));
+        const std::string& target = calc.target;
+        const std::string& expression = calc.expression;
         if (formName != formName_) openFormInDesign(formName);
         acc::Form* holder = holderForm(formName, subformCtl);
         ExpressionNames names;

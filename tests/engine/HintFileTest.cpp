@@ -127,3 +127,85 @@ TEST(HintFile, ReaderPassesOverStrayLinesAndCutRecords) {
     EXPECT_EQ(sink.items()[0].file, "Orders.hnt");
     EXPECT_EQ(sink.items()[0].line, 3);
 }
+
+namespace {
+
+// Writes a typed record, checks its lines, reads it back and checks every field.
+template <class Record>
+void expectTypedRoundTrip(const Record& record, const std::vector<std::string>& lines) {
+    std::string buffer;
+    AddHint(buffer, record);
+    std::string text(hintKeywordInfo(record.keyword).text);
+    text += "\r\n";
+    for (const auto& l : lines) text += l + "\r\n";
+    EXPECT_EQ(buffer, text);
+    EXPECT_EQ(std::tuple_size_v<decltype(record.fields())>,
+              static_cast<std::size_t>(hintKeywordInfo(record.keyword).argumentCount))
+        << text;
+    const auto records = ReadHintFile(HintFileText(buffer));
+    ASSERT_EQ(records.size(), 1u) << text;
+    const Record back = hintFields<Record>(records[0]);
+    EXPECT_EQ(back.keyword, record.keyword) << text;
+    EXPECT_TRUE(back.fields() == record.fields()) << text;
+}
+
+}  // namespace
+
+TEST(HintFile, TypedRecordsWriteTheirFieldsAsLinesAndReadThemBack) {
+    namespace h = hint;
+    expectTypedRoundTrip(h::FormImage{1, true}, {"1", "True"});
+    expectTypedRoundTrip(h::FormCode{"Lines", "sfrLines"}, {"Lines", "sfrLines"});
+    expectTypedRoundTrip(h::AddDataCtlEntry{"datOrders", ""}, {"datOrders", ""});
+    expectTypedRoundTrip(h::AddDataMove{"Orders", "datOrders"}, {"Orders", "datOrders"});
+    expectTypedRoundTrip(
+        h::ListEntry{HintKeyword::AddComboboxEntry, "Orders", "\"\"A\"\";B", "cboKind", true, false},
+        {"Orders", "\"\"A\"\";B", "cboKind", "True", "False"});
+    expectTypedRoundTrip(h::ControlCode{HintKeyword::ListBoxCode, "Orders", "List 1", "lstList_1", ""},
+                         {"Orders", "List 1", "lstList_1", ""});
+    expectTypedRoundTrip(h::ComboBoxCode{"Orders", "cboShip", "cboShip", 5, "sfrLines"},
+                         {"Orders", "cboShip", "cboShip", "5", "sfrLines"});
+    expectTypedRoundTrip(h::OutputCode{"Lines", true}, {"Lines", "True"});
+    expectTypedRoundTrip(h::AddToReport{"Orders", 13, "txtA", 0, "", ""},
+                         {"Orders", "13", "txtA", "0", "", ""});
+    expectTypedRoundTrip(h::CForm{"Orders", "sfrLines"}, {"Orders", "sfrLines"});
+    expectTypedRoundTrip(h::DBGrid{"sfrG", "grdG", 2147483647, -15, ""},
+                         {"sfrG", "grdG", "2147483647", "-15", ""});
+    expectTypedRoundTrip(h::FLS{"datA.Refresh"}, {"datA.Refresh"});
+    expectTypedRoundTrip(h::CtlCounts{254, 3}, {"254", "3"});
+    expectTypedRoundTrip(h::TooManyControls{"Orders"}, {"Orders"});
+    expectTypedRoundTrip(h::LabelCaptionFromCode{"lblA", "A\" & vbCrLf & \"B"},
+                         {"lblA", "A\" & vbCrLf & \"B"});
+    expectTypedRoundTrip(h::RenameCFormProgID{"cfLines", "cfLines1"}, {"cfLines", "cfLines1"});
+    expectTypedRoundTrip(h::CalcExpr{"Orders", "", "datOrders", "txtSum.text", "Sum([Qty])"},
+                         {"Orders", "", "datOrders", "txtSum.text", "Sum([Qty])"});
+    expectTypedRoundTrip(h::SubformButton{"cmdLines", "frmLines"}, {"cmdLines", "frmLines"});
+    expectTypedRoundTrip(h::SubformButtonLink{"cmdLines", "frmLines", "datLines", "datOrders",
+                                              "Select * From Lines\"", "OrderID;Kind", "ID;Kind"},
+                         {"cmdLines", "frmLines", "datLines", "datOrders", "Select * From Lines\"",
+                          "OrderID;Kind", "ID;Kind"});
+    expectTypedRoundTrip(h::NoRecordEntry{"datOrders", "datLines.refresh"},
+                         {"datOrders", "datLines.refresh"});
+    expectTypedRoundTrip(h::OptionGroupBinding{"Kind", "datOrders", "Kind", "1=-1;2=2"},
+                         {"Kind", "datOrders", "Kind", "1=-1;2=2"});
+}
+
+TEST(HintFile, TypedFieldsConvertTheirTextAsVbDoes) {
+    // Lines written by hand or by an older writer: Booleans and numbers as CBool, CInt and CLng
+    // take them; a text that does not convert gives False or 0, a missing line leaves the default.
+    const auto records = ReadHintFile(
+        "FormImage\r\n1.6\r\n-1\r\n"
+        "CtlCounts\r\n40000\r\nlots\r\n"
+        "AddListboxEntry\r\nOrders\r\nqry\r\nlstA\r\n0\r\nyes\r\n");
+    ASSERT_EQ(records.size(), 3u);
+    const auto image = hintFields<hint::FormImage>(records[0]);
+    EXPECT_EQ(image.pictureSizeMode, 2);
+    EXPECT_TRUE(image.pictureTiling);
+    const auto counts = hintFields<hint::CtlCounts>(records[1]);
+    EXPECT_EQ(counts.controlNames, 0);  // past an Integer
+    EXPECT_EQ(counts.partialControls, 0);
+    const auto list = hintFields<hint::ListEntry>(records[2]);
+    EXPECT_EQ(list.keyword, HintKeyword::AddListboxEntry);
+    EXPECT_EQ(list.vbName, "lstA");
+    EXPECT_FALSE(list.valueList);
+    EXPECT_FALSE(list.keyed);
+}

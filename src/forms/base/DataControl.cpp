@@ -30,7 +30,7 @@ bool isSelect(const std::string& source) {
 }
 
 void dataCtlEntry(ControlOutput& out, const std::string& dataName) {
-    engine::AddHint(out.Hints, engine::HintKeyword::AddDataCtlEntry, {dataName, ""});
+    engine::AddHint(out.Hints, engine::hint::AddDataCtlEntry{dataName, ""});
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void AddPropertyOrLoadLine(std::string& hints, std::string& block, const std::st
         AddLine(block, line);
         return;
     }
-    engine::AddHint(hints, engine::HintKeyword::FLS, {controlName + "." + line});
+    engine::AddHint(hints, engine::hint::FLS{controlName + "." + line});
 }
 
 namespace {
@@ -212,8 +212,8 @@ static void addRecordSource(LayoutContext& ctx, ControlOutput& out, const Design
                what + " of " + dataName + " left out: " + ref.reason + " (Jet cannot resolve it): " + value);
         return;
     }
-    engine::AddHint(out.Hints, engine::HintKeyword::FLS, {dataName + ".RecordSource = " + ref.code});
-    engine::AddHint(out.Hints, engine::HintKeyword::FLS, {dataName + ".Refresh"});
+    engine::AddHint(out.Hints, engine::hint::FLS{dataName + ".RecordSource = " + ref.code});
+    engine::AddHint(out.Hints, engine::hint::FLS{dataName + ".Refresh"});
     Report(ctx, vb::Severity::Note, where,
            what + " of " + dataName +
                " names controls of open forms: set when the form loads, from their values");
@@ -249,8 +249,7 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a, Contr
     }
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHint(out.Hints, engine::HintKeyword::AddDataMove,
-                        {a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(out.Hints, engine::hint::AddDataMove{a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }
@@ -270,8 +269,7 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a, ControlOutp
     AddLine(b, "Top = ", vb::numberText(a.Top));
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHint(out.Hints, engine::HintKeyword::AddDataMove,
-                        {a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(out.Hints, engine::hint::AddDataMove{a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }

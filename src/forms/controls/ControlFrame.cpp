@@ -149,7 +149,7 @@ void AddRowSourceTag(LayoutContext& ctx, ControlOutput& out, std::string& block,
     if (value.size() + 4 <= 1000) {
         AddLine(block, "Tag=", value);
     } else {
-        engine::AddHint(out.Hints, engine::HintKeyword::FLS, {ctx.state.gdefControlName + ".Tag = " + value});
+        engine::AddHint(out.Hints, engine::hint::FLS{ctx.state.gdefControlName + ".Tag = " + value});
     }
 }
 
@@ -196,18 +196,18 @@ void AddExpressionRecord(LayoutContext& ctx, ControlOutput& out, std::string_vie
                          std::string_view expression, bool onEveryRecord) {
     auto& st = ctx.state;
     const std::string data = onEveryRecord ? st.FormDataControl : std::string();
-    engine::AddHint(out.Hints, engine::HintKeyword::CalcExpr,
-                    {st.CurrentFormName, st.SubformCtlName, data,
-                     st.gdefControlName + "." + std::string(property), std::string(expression)});
+    engine::AddHint(out.Hints, engine::hint::CalcExpr{st.CurrentFormName, st.SubformCtlName, data,
+                                                      st.gdefControlName + "." + std::string(property),
+                                                      std::string(expression)});
 }
 
 void AddEventRecord(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
                     engine::HintKeyword keyword) {
     auto& st = ctx.state;
     auto name = TextProp(&in.Control, "Name");
-    engine::AddHint(
-        out.Hints, keyword,
-        {st.CurrentFormName, name ? *name : std::string(), st.gdefControlName, st.SubformCtlName});
+    engine::AddHint(out.Hints,
+                    engine::hint::ControlCode{keyword, st.CurrentFormName, name ? *name : std::string(),
+                                              st.gdefControlName, st.SubformCtlName});
 }
 
 void FinishControl(ControlOutput& out, std::string& block) {

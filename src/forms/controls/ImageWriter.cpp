@@ -95,8 +95,8 @@ ControlOutput WriteBoundObjectFrame(LayoutContext& ctx, const ControlInput& in) 
     AddEventRecord(ctx, in, out, engine::HintKeyword::BoundObjectFrameCode);
     CountControl(ctx);
     ++st.PartialControlCount;
-    engine::AddHint(out.Hints, engine::HintKeyword::AddToReport,
-                    {st.CurrentFormName, "4", st.gdefControlName, "0", "", ""});
+    engine::AddHint(out.Hints,
+                    engine::hint::AddToReport{st.CurrentFormName, 4, st.gdefControlName, 0, "", ""});
     return out;
 }
 

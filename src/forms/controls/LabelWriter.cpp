@@ -49,8 +49,8 @@ ControlOutput WriteLabel(LayoutContext& ctx, const ControlInput& in) {
         AddLine(b, *s == 0 ? "BorderStyle=0" : "BorderStyle=1");
     if (auto caption = TextProp(&in.Control, "Caption")) {
         if (caption->find("\r\n") != std::string::npos) {
-            engine::AddHint(out.Hints, engine::HintKeyword::LabelCaptionFromCode,
-                            {st.gdefControlName, captionCode(*caption)});
+            engine::AddHint(out.Hints,
+                            engine::hint::LabelCaptionFromCode{st.gdefControlName, captionCode(*caption)});
             AddLine(b, "Caption=\"Caption set in Form_Load event\"");
         } else {
             AddLine(b, "Caption=", Quoted(*caption));

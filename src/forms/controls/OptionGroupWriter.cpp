@@ -171,8 +171,9 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
         auto source = TextProp(group, "ControlSource");
         if (source && !source->empty()) {
             if ((*source)[0] == '=') {
-                engine::AddHint(out.Hints, engine::HintKeyword::AddDataCtlEntry,
-                                {dataName, st.gdefControlName + "(" + source->substr(1) + ").value = true"});
+                engine::AddHint(out.Hints, engine::hint::AddDataCtlEntry{dataName, st.gdefControlName + "(" +
+                                                                                       source->substr(1) +
+                                                                                       ").value = true"});
             } else {
                 // The field is shown and saved through the buttons' option values, by index.
                 std::string pairs;
@@ -182,16 +183,16 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
                     if (!pairs.empty()) pairs += ";";
                     pairs += *buttonIndex[i] + "=" + vb::numberText(*value);
                 }
-                engine::AddHint(out.Hints, engine::HintKeyword::OptionGroupBinding,
-                                {st.gdefControlName, dataName, *source, pairs});
+                engine::AddHint(out.Hints, engine::hint::OptionGroupBinding{st.gdefControlName, dataName,
+                                                                            *source, pairs});
             }
         }
         auto def = TextProp(group, "DefaultValue");
         if (def && !def->empty()) {
             const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
             if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
-                engine::AddHint(out.Hints, engine::HintKeyword::FLS,
-                                {st.gdefControlName + "(" + *index + ").Value = True"});
+                engine::AddHint(out.Hints,
+                                engine::hint::FLS{st.gdefControlName + "(" + *index + ").Value = True"});
             }
         }
     }

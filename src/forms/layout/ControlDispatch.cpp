@@ -154,18 +154,18 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
     }
     auto rowSourceType = TextProp(c, "RowSourceType");
     const bool tableOrQuery = rowSourceType && *rowSourceType == "Table/Query";
-    const std::string keyed = st.CurrentListKeyed ? "True" : "False";
+    const bool keyed = st.CurrentListKeyed;
     // The data combo fills itself from its own data control, and its events take its signatures.
     const bool dataCombo = controls::IsDataCombo(ctx, in, isList);
     const engine::HintKeyword entry =
         isList ? engine::HintKeyword::AddListboxEntry : engine::HintKeyword::AddComboboxEntry;
     if (!tableOrQuery) {
-        engine::AddHint(st.HintBuffer, entry,
-                        {st.CurrentFormName, listCode, st.gdefControlName, "True", keyed});
+        engine::AddHint(st.HintBuffer, engine::hint::ListEntry{entry, st.CurrentFormName, listCode,
+                                                               st.gdefControlName, true, keyed});
     } else if (isList) {
         if (!ctx.options.ListBoxBound || st.CurrentListKeyed) {
-            engine::AddHint(st.HintBuffer, entry,
-                            {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+            engine::AddHint(st.HintBuffer, engine::hint::ListEntry{entry, st.CurrentFormName, listCode,
+                                                                   st.gdefControlName, false, keyed});
         }
     } else if (!listCode.empty() && !dataCombo &&
                !(ctx.options.ComboBound && !st.CurrentListKeyed &&
@@ -174,13 +174,14 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
         // Only the data combo and the query-bound GreenTree and Sheridan combos have a data
         // control of their own that fills the list; every other combo is filled by code, bound
         // to a field or not. A row source left empty at design time has nothing to fill.
-        engine::AddHint(st.HintBuffer, entry,
-                        {st.CurrentFormName, listCode, st.gdefControlName, "False", keyed});
+        engine::AddHint(st.HintBuffer, engine::hint::ListEntry{entry, st.CurrentFormName, listCode,
+                                                               st.gdefControlName, false, keyed});
     }
     auto name = TextProp(c, "Name").value_or(std::string());
     if (isList) {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::ListBoxCode,
-                        {st.CurrentFormName, name, st.gdefControlName, st.SubformCtlName});
+        engine::AddHint(st.HintBuffer,
+                        engine::hint::ControlCode{engine::HintKeyword::ListBoxCode, st.CurrentFormName, name,
+                                                  st.gdefControlName, st.SubformCtlName});
     } else {
         int kind = 2;
         if (dataCombo) {
@@ -192,9 +193,9 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
         } else if (ctx.options.ComboTargetKind == engine::combo_kind::GreenTree) {
             kind = 1;
         }
-        engine::AddHint(
-            st.HintBuffer, engine::HintKeyword::ComboBoxCode,
-            {st.CurrentFormName, name, st.gdefControlName, std::to_string(kind), st.SubformCtlName});
+        engine::AddHint(st.HintBuffer,
+                        engine::hint::ComboBoxCode{st.CurrentFormName, name, st.gdefControlName, kind,
+                                                   st.SubformCtlName});
     }
 }
 

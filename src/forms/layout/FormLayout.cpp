@@ -86,9 +86,8 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
             AddLine(body, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
             AddLine(body, "AutoRedraw = -1");
             auto tiling = BoolProp(&form, "PictureTiling");
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::FormImage,
-                            {vb::numberText(longOr(LongProp(&form, "PictureSizeMode"))),
-                             (tiling && *tiling) ? "True" : "False"});
+            engine::AddHint(st.HintBuffer, engine::hint::FormImage{longOr(LongProp(&form, "PictureSizeMode")),
+                                                                   tiling && *tiling});
         }
     } else {
         ReportPictureNotConverted(ctx, &form, name, "");
@@ -181,7 +180,7 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         PlanSubformFit(ctx, form);
     }
 
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::FormCode, {formName, st.SubformCtlName});
+    engine::AddHint(st.HintBuffer, engine::hint::FormCode{formName, st.SubformCtlName});
 
     auto recordSource = TextProp(&form, "RecordSource");
     if (isSubform) {
@@ -229,9 +228,9 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     // What VB6 counts: the names of the form file, with the data controls, frames, timer and tab
     // dialogs added here and the controls of every inlined subform.
     st.ControlCount = CountControlNames(FormFileParts(st));
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::CtlCounts, {st.ControlCount, st.PartialControlCount});
+    engine::AddHint(st.HintBuffer, engine::hint::CtlCounts{st.ControlCount, st.PartialControlCount});
     if (st.ControlCount > MaxControlNames)
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::TooManyControls, {formName});
+        engine::AddHint(st.HintBuffer, engine::hint::TooManyControls{formName});
     WriteFrmHeader(ctx, true);
 }
 

@@ -260,9 +260,9 @@ void WriteSubformGrid(LayoutContext& ctx, const ControlInput& in, const FormDesi
         const auto left = controls::LeftValue(ctx, in);
         const auto top = controls::TopValue(ctx, in);
         engine::AddHint(
-            st.HintBuffer, engine::HintKeyword::DBGrid,
-            {ctlName, SubformControlName(ctx, in.Control, shown, "grd"), vb::numberText(left ? *left : 0),
-             vb::numberText(top ? *top : 0), bound ? dataName : std::string()});
+            st.HintBuffer,
+            engine::hint::DBGrid{ctlName, SubformControlName(ctx, in.Control, shown, "grd"), left ? *left : 0,
+                                 top ? *top : 0, bound ? dataName : std::string()});
     } else if (grid == Grid::GTList) {
         controls::GTListOpening opening;
         opening.FormName = st.CurrentFormName;

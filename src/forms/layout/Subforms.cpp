@@ -127,7 +127,7 @@ std::string inlineSubform(LayoutContext& ctx, const ControlInput& in, const std:
     const int namingForm = st.NamingForm;
     st.NamingForm = -1;
     if (!headerFooterOnly && st.OutputCodeForms.insert(vb::UCase(sourceName)).second) {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::OutputCode, {sourceName, true});
+        engine::AddHint(st.HintBuffer, engine::hint::OutputCode{sourceName, true});
         st.LaidOutForms.push_back(engine::LaidOutForm{sourceName, st.SubformParentName, {}, "", {}});
         st.NamingForm = static_cast<int>(st.LaidOutForms.size()) - 1;
     }
@@ -150,8 +150,7 @@ void writeRepeater(LayoutContext& ctx, const ControlInput& in, const std::string
     auto& st = ctx.state;
     const DesignObject* ctl = &in.Control;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::CForm,
-                    {textOr(TextProp(st.CurrentForm, "Name")), ctlName});
+    engine::AddHint(st.HintBuffer, engine::hint::CForm{textOr(TextProp(st.CurrentForm, "Name")), ctlName});
     engine::AddObjectReference(st.ObjectReferences, engine::activex::DataRepeater);
     const std::string shownIdent = engine::MakeIdentifier(textOr(TextProp(&shown, "Name")));
     const std::string name = SubformControlName(ctx, *ctl, shown, "rpt");
@@ -202,8 +201,8 @@ void writeRepeater(LayoutContext& ctx, const ControlInput& in, const std::string
     for (const DesignObject* column : columns) {
         const auto it = properties.find(column);
         if (it == properties.end()) {
-            engine::AddHint(st.HintBuffer, engine::HintKeyword::AddToReport,
-                            {shownIdent, 13, textOr(TextProp(column, "Name")), 0, "", ""});
+            engine::AddHint(st.HintBuffer, engine::hint::AddToReport{
+                                               shownIdent, 13, textOr(TextProp(column, "Name")), 0, "", ""});
             continue;
         }
         const std::string source = textOr(TextProp(column, "ControlSource"));
@@ -280,9 +279,9 @@ bool addFollowHint(LayoutContext& ctx, const DesignObject* ctl, const std::strin
     const std::string assumed = "\" & dat" + engine::MakeIdentifier(link.FormName) + ".Recordset.";
     if (st.FormDataControl != "dat" + engine::MakeIdentifier(link.FormName))
         sql = vb::Replace(sql, assumed, "\" & " + st.FormDataControl + ".Recordset.");
-    engine::AddHint(
-        st.HintBuffer, engine::HintKeyword::SubformButtonLink,
-        {button, formVb, FormDataControl(ctx, sourceName), st.FormDataControl, sql, child, master});
+    engine::AddHint(st.HintBuffer,
+                    engine::hint::SubformButtonLink{button, formVb, FormDataControl(ctx, sourceName),
+                                                    st.FormDataControl, sql, child, master});
     return true;
 }
 
@@ -313,7 +312,7 @@ void writeSubformButton(LayoutContext& ctx, const ControlInput& in, const std::s
     AddCtlToOutput(ctx, in, b);
     const std::string formVb = FormVbName(ctx, sourceName);
     if (!addFollowHint(ctx, ctl, name, formVb, sourceName, shown))
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::SubformButton, {name, formVb});
+        engine::AddHint(st.HintBuffer, engine::hint::SubformButton{name, formVb});
     st.FormsShownByButtons.push_back(sourceName);
     Report(ctx, vb::Severity::Warning, ctl,
            "subform \"" + ctlName + "\" would take the form past 254 control names: " + formVb +
@@ -530,20 +529,18 @@ void AddRequeryRecords(LayoutContext& ctx, const DesignObject* ctl, const std::s
         sql = vb::Replace(sql, assumed, "\" & " + parentData + ".Recordset.");
     }
     for (const char* statement : {".Recordset.MoveFirst", ".Recordset.Movelast", ".refresh"}) {
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
-                        {parentData, dataName + statement});
+        engine::AddHint(st.HintBuffer, engine::hint::AddDataCtlEntry{parentData, dataName + statement});
     }
-    engine::AddHint(st.HintBuffer, engine::HintKeyword::AddDataCtlEntry,
-                    {parentData, dataName + ".RecordSource=\"" + sql});
+    engine::AddHint(st.HintBuffer,
+                    engine::hint::AddDataCtlEntry{parentData, dataName + ".RecordSource=\"" + sql});
     // With no current record on the host the subform shows no rows: its statement without the
     // link condition, on no row.
     const std::size_t where = sql.find(" Where ");
     if (where != std::string::npos) {
-        engine::AddHint(
-            st.HintBuffer, engine::HintKeyword::NoRecordEntry,
-            {parentData, dataName + ".RecordSource=\"" + sql.substr(0, where) + " Where False\""});
-        engine::AddHint(st.HintBuffer, engine::HintKeyword::NoRecordEntry,
-                        {parentData, dataName + ".refresh"});
+        engine::AddHint(st.HintBuffer,
+                        engine::hint::NoRecordEntry{parentData, dataName + ".RecordSource=\"" +
+                                                                    sql.substr(0, where) + " Where False\""});
+        engine::AddHint(st.HintBuffer, engine::hint::NoRecordEntry{parentData, dataName + ".refresh"});
     }
 }
 

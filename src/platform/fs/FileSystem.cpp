@@ -817,13 +817,12 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
         noteFailure(toHost, tmp.error);
         return vbError(vbNumberOfErrno(tmp.error));
     }
-    int injected = hostWriteFault_ ? hostWriteFault_(toHost) : 0;
-    if (injected == 0) stdfs::copy_file(fromHost, tmp.path, stdfs::copy_options::overwrite_existing, ec);
-    if (injected == 0 && !ec) stdfs::rename(tmp.path, toHost, ec);
-    if (injected != 0 || ec) {
+    int err = hostWriteFault_ ? hostWriteFault_(toHost) : 0;
+    if (err == 0) err = copyHostFileInto(fromHost, tmp.path);
+    if (err == 0 && ::rename(tmp.path.c_str(), toHost.c_str()) != 0) err = errno;
+    if (err != 0) {
         std::error_code ignore;
         stdfs::remove(tmp.path, ignore);
-        int err = injected != 0 ? injected : ec.value();
         noteFailure(toHost, err);
         return vbError(vbNumberOfErrno(err));
     }

@@ -229,6 +229,33 @@ int writeHostFileAtomically(const stdfs::path& target, std::string_view bytes, c
     return err;
 }
 
+int copyHostFileInto(const stdfs::path& from, const stdfs::path& to) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (in < 0) return errno;
+    int out = ::open(to.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (out < 0) {
+        int e = errno;
+        ::close(in);
+        return e;
+    }
+    int err = 0;
+    std::string buffer(1 << 20, '\0');
+    for (;;) {
+        ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        if ((err = writeAllBytes(out, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) != 0)
+            break;
+    }
+    // The copy keeps the original's permission bits.
+    struct stat st {};
+    if (err == 0 && ::fstat(in, &st) == 0 && ::fchmod(out, st.st_mode & 07777) != 0) err = errno;
+    ::close(in);
+    if (::close(out) != 0 && err == 0) err = errno;
+    return err;
+}
+
 int probeWritableFolder(const stdfs::path& folder) {
     HostTemp t = makeHostTempFile(folder / "probe");
     if (t.error != 0) return t.error;

@@ -52,6 +52,11 @@ struct HostTemp {
 };
 HostTemp makeHostTempFile(const std::filesystem::path& target);
 
+// Copies the regular file `from` into the file `to` (made before, e.g. by makeHostTempFile),
+// replacing its contents and giving it the original's permission bits. Returns 0 or the errno of the read or
+// write that failed, so a full disk is told as such (ENOSPC), not as a generic I/O error.
+int copyHostFileInto(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // True for the names writeHostFileAtomically() uses for its temporary files (hidden from Dir).
 bool isHostTempName(std::string_view fileName);
 

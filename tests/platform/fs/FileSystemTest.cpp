@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/SmallDisk.h"
 
 namespace fs = platform::fs;
 namespace stdfs = std::filesystem;
@@ -221,6 +222,21 @@ TEST_F(FileSystemTest, HostWriteFailuresNameTheirCause) {
     std::string shortEnough(250, 'g');
     ASSERT_TRUE(fs_.writeAll("C:\\Shop\\" + shortEnough + ".frm", "x"));
     ASSERT_TRUE(fs_.flush("C:\\Shop\\" + shortEnough + ".frm"));
+}
+
+TEST_F(FileSystemTest, ACopyOntoAFullDiskNamesTheFullDisk) {
+    // A database copied into the output folder that fills the disk: the failure says so (the
+    // copy's own errno, not a generic I/O error), the target is not made and no temporary is left.
+    pvtest::SmallDisk disk(out_ / "disk", 256);
+    if (!disk.real()) GTEST_SKIP() << "no small file system can be mounted here";
+    spit(out_ / "big.mdb", std::string(600 * 1024, 'd'));
+    ASSERT_TRUE(fs_.addMount({"D:\\Disk\\", disk.dir()}));
+    EXPECT_EQ(fs_.fileCopy("C:\\Shop\\big.mdb", "D:\\Disk\\big.mdb").errorNumber(), fs::DiskFull);
+    ASSERT_TRUE(fs_.firstHostFailure());
+    EXPECT_EQ(fs::describeHostFailure(*fs_.firstHostFailure()),
+              "no space left on the device while writing " + (disk.dir() / "big.mdb").string());
+    EXPECT_FALSE(stdfs::exists(disk.dir() / "big.mdb"));
+    EXPECT_TRUE(noTempLeft(disk.dir()));
 }
 
 TEST_F(FileSystemTest, ProtectedPathsAreNeverWrittenDeletedOrRenamed) {
