@@ -156,7 +156,7 @@ void noteRename(FormLayoutState& st, const std::string& accessName, std::string_
     renames.emplace_back(accessName, vbName);
 }
 
-// The field the current control shows, when it is bound to one, goes with its name: code that
+// The field the control being named shows, when it is bound to one, goes with its name: code that
 // reads the field through the form's Parent reads the control. A control named again moves its
 // entry along.
 void noteBinding(FormLayoutState& st, const DesignObject& control, const std::string& formerName,

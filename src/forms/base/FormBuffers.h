@@ -59,8 +59,8 @@ void FileControl(LayoutContext& ctx, const ControlInput& in, ControlOutput&& out
 // Adds hint records and ActiveX libraries to the form's.
 void FileRecords(LayoutContext& ctx, const ControlOutput& out);
 
-// Appends a block to the form itself, whatever the current control: data controls, which are
-// listed on no tab.
+// Appends a block to the form itself, wherever the control it belongs to stands: data controls,
+// which are listed on no tab.
 void AddBlockToBody(LayoutContext& ctx, const std::string& block);
 
 // Lists a control block just filed on page `page` of "SSTab1" under `name`.
