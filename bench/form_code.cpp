@@ -83,7 +83,6 @@ double replay(const std::filesystem::path& dir, int controls) {
     (void)app->doCmd().openForm("Bench", acc::view::Design, "", "", -1, acc::window::Hidden);
     platform::fs::FileSystem files;
     if (!files.addMount({"C:\\Bench\\", dir})) std::exit(1);
-    if (!files.writeAll("C:\\Bench\\Bench.frm", f.formFile)) std::exit(1);
     if (!files.writeAll("C:\\Bench\\Bench.hnt", engine::HintFileText(f.hints))) std::exit(1);
     engine::ConversionOptions options;
     options.OutputFolder = "C:\\Bench\\";
@@ -92,9 +91,9 @@ double replay(const std::filesystem::path& dir, int controls) {
     formcode::FormCodeEnv env(options, *app, files, sink);
     env.FormFile = "C:\\Bench\\Bench.frm";
     const auto start = std::chrono::steady_clock::now();
-    const formcode::FormCodeResult replayed =
-        formcode::ProcessFormHints(env, std::move(state), flags, "Bench");
-    if (!files.exists(env.FormFile)) std::exit(1);
+    formcode::FormCodeResult replayed =
+        formcode::ProcessFormHints(env, platform::fs::MemFile(f.formFile), std::move(state), flags, "Bench");
+    if (!files.writeAll(env.FormFile, replayed.text.bytes())) std::exit(1);
     if (!files.flushAll()) std::exit(1);
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(end - start).count();

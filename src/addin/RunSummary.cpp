@@ -98,6 +98,25 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
         o.push_back(line);
     };
     perForm("controls not written", s.run.ControlsNotWritten);
+    // The subforms of each form, the first five forms named.
+    auto subforms = [&](const char* what,
+                        const std::vector<std::pair<std::string, std::vector<std::string>>>& forms) {
+        if (forms.empty()) return;
+        std::string line = std::string("  ") + what + ":";
+        std::size_t shown = 0;
+        for (const auto& [form, subs] : forms) {
+            if (++shown > 5) {
+                line += " ...";
+                break;
+            }
+            line += (shown == 1 ? " \"" : "; \"") + u(form) + "\" (";
+            for (std::size_t i = 0; i < subs.size(); ++i) line += (i == 0 ? "" : ", ") + u(subs[i]);
+            line += ")";
+        }
+        o.push_back(line);
+    };
+    subforms("subforms past 254 control names, each shown by a button of its form", s.run.SubformsAsButtons);
+    subforms("subforms left out, without room even for a button", s.run.SubformsLeftOut);
     perForm("record and row sources left out", s.run.SourcesNotTranslated);
     auto calls = [&](const char* title, const std::vector<std::pair<std::string, int>>& list) {
         if (list.empty()) return;

@@ -132,12 +132,10 @@ void CodeFile::insertLines(std::size_t pos, std::vector<std::string> lines) {
 
 bool CodeFile::load() {
     if (loaded_) return true;
-    auto f = files_.file(path_, false);
-    if (!f) return false;
     // The designer part stays one text: nothing here reads or edits it but findLine. The lines
-    // of the rest are held here until sync() hands the file back: nothing reads the cached file
+    // of the rest are held here until sync() hands the text back: nothing reads the text
     // meanwhile.
-    const std::string_view text = (*f)->bytes();
+    const std::string_view text = text_.bytes();
     std::size_t cut = designer_.size();
     // A file that still starts with the designer part handed back last (and goes on after it)
     // has that designer part: it is not read again.
@@ -151,21 +149,58 @@ bool CodeFile::load() {
     for (const std::string_view piece : pieces) lines_.emplace_back(piece);
     procs_.clear();
     headerAt_.clear();
-    std::string block;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        // A block's lines are comments, and a comment opens no procedure.
-        const std::string_view t = vb::TrimSpace(lines_[i]);
-        if (t.empty()) continue;
-        if (t[0] != '\'') {
-            index(i, block);
-        } else if (auto open = blockForm(t, kBlockOpening)) {
-            block = *open;
-        } else if (auto close = blockForm(t, kBlockClosing)) {
-            if (vb::equalsNoCase(*close, block)) block.clear();
-        }
-    }
+    openBlock_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) indexInOrder(i);
     loaded_ = true;
     return true;
+}
+
+void CodeFile::indexInOrder(std::size_t pos) {
+    // A block's lines are comments, and a comment opens no procedure.
+    const std::string_view t = vb::TrimSpace(lines_[pos]);
+    if (t.empty()) return;
+    if (t[0] != '\'') {
+        index(pos, openBlock_);
+    } else if (auto open = blockForm(t, kBlockOpening)) {
+        openBlock_ = *open;
+    } else if (auto close = blockForm(t, kBlockClosing)) {
+        if (vb::equalsNoCase(*close, openBlock_)) openBlock_.clear();
+    }
+}
+
+void CodeFile::eraseLine(std::size_t pos) {
+    for (std::size_t id = headerAt_.size(); id > 0 && headerAt_[id - 1] > pos; --id) --headerAt_[id - 1];
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(pos));
+}
+
+namespace {
+// "Option Explicit", blanks around it and a comment after it allowed.
+bool optionExplicit(std::string_view line) {
+    const std::string_view t = vb::TrimSpace(line);
+    if (!vb::startsWithNoCase(t, "Option Explicit")) return false;
+    const std::string_view rest = vb::TrimSpace(t.substr(15));
+    return rest.empty() || rest.front() == '\'';
+}
+}  // namespace
+
+void CodeFile::appendCode(std::string_view code, bool dropOptionExplicit) {
+    load();
+    // A handler's body is read again when next asked for, as after a load.
+    handlerBodies_.clear();
+    if (dropOptionExplicit)
+        for (std::size_t i = lines_.size(); i-- > 0;)
+            if (optionExplicit(lines_[i])) eraseLine(i);
+    if (designer_.empty()) {
+        // A text whose designer part was not told apart (nothing followed it yet) is read
+        // again with the code after it.
+        sync();
+        text_.appendBytes(code);
+        return;
+    }
+    for (const std::string_view piece : vb::SplitLines(code)) {
+        lines_.emplace_back(piece);
+        indexInOrder(lines_.size() - 1);
+    }
 }
 
 void CodeFile::sync() {
@@ -174,20 +209,17 @@ void CodeFile::sync() {
     procs_.clear();
     headerAt_.clear();
     handlerBodies_.clear();
-    auto f = files_.file(path_, false);
-    if (f) {
-        // Every line ends in CR LF, the last one too. The designer part is kept for the next load.
-        std::size_t size = designer_.size();
-        for (const auto& l : lines_) size += l.size() + 2;
-        std::string text;
-        text.reserve(size);
-        text += designer_;
-        for (const auto& l : lines_) {
-            text += l;
-            text += "\r\n";
-        }
-        (*f)->assign(std::move(text));
+    // Every line ends in CR LF, the last one too. The designer part is kept for the next load.
+    std::size_t size = designer_.size();
+    for (const auto& l : lines_) size += l.size() + 2;
+    std::string text;
+    text.reserve(size);
+    text += designer_;
+    for (const auto& l : lines_) {
+        text += l;
+        text += "\r\n";
     }
+    text_.assign(std::move(text));
     lines_.clear();
 }
 
@@ -211,9 +243,8 @@ void CodeFile::replaceAll(std::string_view from, std::string_view to) {
         for (auto& l : lines_) replaceIn(l, from, to);
         return;
     }
-    auto f = files_.file(path_, false);
-    if (!f || (*f)->bytes().find(from) == std::string::npos) return;
-    for (auto& l : (*f)->editLines()) replaceIn(l, from, to);
+    if (text_.bytes().find(from) == std::string::npos) return;
+    for (auto& l : text_.editLines()) replaceIn(l, from, to);
 }
 
 int CodeFile::findLine(std::string_view text) {

@@ -3,10 +3,12 @@
 // While a replay edits the file, CodeFile holds its lines with an index of the procedure headers
 // by name, so finding a handler, renaming it and inserting lines into it cost time in proportion
 // to the procedure, not to the file: the replay of a form is linear in the form's size. CodeFile
-// reads the cached file's text and holds the lines after its designer part (the designer part,
-// which it never edits, stays one text); the cache gets the text back by sync(), which a replay
-// calls before anything else (the line-editing library, the class-module writer, a nested replay)
-// reads or edits the file and at its end; the next edit through CodeFile reads it again.
+// works on the form's text that the run hands to the replay (a MemFile outside the file cache):
+// it reads the text and holds the lines after its designer part (the designer part, which it
+// never edits, stays one text); the text gets the lines back by sync(), which a replay calls
+// before anything else (the line-editing library, the class-module writer, a nested replay)
+// reads or edits the text through text() and at its end; the next edit through CodeFile reads
+// it again.
 //
 // A form's code block runs from its line "'PORTA Form Code for " & name to its line "'PORTA End
 // Form Code for " & name (or to the next block's opening line, or to the end of the file when the
@@ -25,7 +27,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/fs/FileSystem.h"
+#include "platform/fs/MemFile.h"
 
 namespace formcode {
 
@@ -41,23 +43,33 @@ public:
         bool operator==(const Line&) const = default;
     };
 
-    CodeFile(platform::fs::FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
+    // text: the form's text; path: the form file it becomes (for messages).
+    CodeFile(platform::fs::MemFile& text, std::string path) : text_(text), path_(std::move(path)) {}
     ~CodeFile() { sync(); }
     CodeFile(const CodeFile&) = delete;
     CodeFile& operator=(const CodeFile&) = delete;
 
     const std::string& path() const { return path_; }
 
-    // Hands the lines back to the file cache (before another writer edits the file).
+    // Hands the lines back to the text (before another writer edits it).
     void sync();
+    // The text, with the lines handed back: for a writer that edits it directly.
+    platform::fs::MemFile& text() {
+        sync();
+        return text_;
+    }
 
     // The 1-based number of the first line equal to text (blanks around it and letter case do
     // not count), 0 when none. Reads the whole file: for rare questions only.
     int findLine(std::string_view text);
     // The 1-based number of a line.
     int lineNumber(Line line);
-    // Appends the lines (each may hold CR LF), outside every block. False when the file is missing.
+    // Appends the lines (each may hold CR LF), outside every block.
     bool append(const std::vector<std::string>& lines);
+    // Appends a code module's text (its blocks and procedures indexed as they stand), after the
+    // text's Option Explicit lines are taken out when dropOptionExplicit (code that declares
+    // nothing compiles only without them).
+    void appendCode(std::string_view code, bool dropOptionExplicit);
 
     // The header of procedure `name`: the first anywhere; the first in blockForm's block; the
     // first outside the blocks of forms other than hostForm.
@@ -124,17 +136,23 @@ private:
     bool load();
     // Indexes the line at `pos` when it opens a procedure.
     void index(std::size_t pos, const std::string& block);
+    // Indexes the line at `pos` as the file's next line: a procedure it opens, or the block it
+    // opens or closes (openBlock_).
+    void indexInOrder(std::size_t pos);
+    // Removes the line at `pos` (which opens no procedure), moving the headers after it up.
+    void eraseLine(std::size_t pos);
     std::vector<Header>* headers(std::string_view name);
     std::size_t at(Line line) const { return headerAt_[line.id]; }
     // Inserts lines before the line at `pos`, moving the headers from there on down.
     void insertLines(std::size_t pos, std::vector<std::string> lines);
 
-    platform::fs::FileSystem& files_;
+    platform::fs::MemFile& text_;
     std::string path_;
     bool loaded_ = false;
     std::string designer_;               // a form file's designer part, as its text (see load())
     std::size_t designerLines_ = 0;      // its number of lines
     std::vector<std::string> lines_;     // the lines after it
+    std::string openBlock_;              // the block the last line lies in ("" outside every block)
     std::vector<std::size_t> headerAt_;  // header id -> its index in lines_ (ids in file order)
     std::unordered_map<std::string, std::vector<Header>> procs_;  // folded name -> headers in file order
     // The handlers addHandlerStatement has filled: their header and the folded lines of their

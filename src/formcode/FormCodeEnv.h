@@ -5,7 +5,8 @@
 //   env.DbBaseName = "Orders";
 //   env.FormFile = "C:\\Out\\Orders.frm";
 //   env.services.AddReportOutput = [&](const formcode::ReportOutputRow& r) { ... };
-//   formcode::FormCodeResult r = formcode::ProcessFormHints(env, std::move(state), supportFlags, "Orders");
+//   formcode::FormCodeResult r =
+//       formcode::ProcessFormHints(env, std::move(text), std::move(state), supportFlags, "Orders");
 //
 // Every neighbour is optional: without WriteClassModule an inlined subform's code is not added,
 // without ConvertMacroCalls a macro is called by its identifier, without ConvertContinuousSubform
@@ -14,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/CodeKind.h"
@@ -27,7 +29,8 @@ class AccessApp;
 }
 namespace platform::fs {
 class FileSystem;
-}
+class MemFile;
+}  // namespace platform::fs
 namespace vb {
 class DiagnosticSink;
 }
@@ -57,8 +60,14 @@ struct MacroCall {
 
 struct FormCodeServices {
     std::function<void(const ReportOutputRow&)> AddReportOutput;
-    // Appends the code module of an Access form (kind 1) to the form file.
-    std::function<void(const std::string& name, engine::CodeKind kind)> WriteClassModule;
+    // The code module of an Access form (kind 1) as the form's text takes it: its text, and
+    // whether the text's Option Explicit lines go first (the code declares nothing). A module's
+    // goes to a file of its own: nothing comes back.
+    struct ModuleCode {
+        std::string text;
+        bool dropOptionExplicit = false;
+    };
+    std::function<std::optional<ModuleCode>(const std::string& name, engine::CodeKind kind)> WriteClassModule;
     // The procedure of a macro reference ("Macro" or "Group.Macro").
     std::function<MacroCall(const std::string& macroRef)> ConvertMacroCalls;
     // Turns a continuous subform into a user control and leaves its hint file.
@@ -76,14 +85,13 @@ struct FormCodeEnv {
 
     const engine::ConversionOptions& options;  // UseADO, IsVB5, list and combo kinds, OutputFolder
     platform::access::AccessApp& access;       // the forms, open in design view
-    platform::fs::FileSystem& files;           // every edit of the form file goes through its cache
+    platform::fs::FileSystem& files;           // the hint files, the user controls' files
     vb::DiagnosticSink& sink;
     std::string DbBaseName;  // base name of the source database
     // The VB names of the run's forms (file, hint file, data control); without it a form is
     // named on its own (engine::FormVbNameBase).
     const engine::FormNames* FormNames = nullptr;
-    // The form's file in the cache (OutputFolder & VB name & ".frm"): the replay's appends and
-    // line edits go to it.
+    // The file the form's text becomes (OutputFolder & VB name & ".frm"), as messages name it.
     std::string FormFile;
 
     std::string formVbName(const std::string& accessName) const;

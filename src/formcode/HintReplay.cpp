@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/CFormNames.h"
-#include "engine/FileResults.h"
 #include "engine/FormNames.h"
 #include "engine/HintFile.h"
 #include "engine/TextHelpers.h"
@@ -64,14 +63,16 @@ constexpr ControlWriter kControlWriters[] = {
 
 class Replay {
 public:
-    Replay(FormCodeEnv& env, engine::FormCodeState& state, engine::SupportCodeFlags& flags,
-           std::string formName, std::vector<std::string>& chain)
+    // text: the form's text, which a nested replay edits too.
+    Replay(FormCodeEnv& env, platform::fs::MemFile& text, engine::FormCodeState& state,
+           engine::SupportCodeFlags& flags, std::string formName, std::vector<std::string>& chain)
         : env_(env),
           state_(state),
           flags_(flags),
           formName_(std::move(formName)),
           chain_(chain),
-          file_(env.files, env.FormFile),
+          text_(text),
+          file_(text, env.FormFile),
           ctx_{env, state, flags, file_, formName_} {}
 
     void run() {
@@ -91,10 +92,8 @@ public:
         for (const auto& r : file_.renamedProcedures())
             for (auto& f : state_.LaidOutForms)
                 if (vb::equalsNoCase(f.Form, r.form)) f.ProcedureRenames.emplace_back(r.oldName, r.newName);
-        // Whatever the records did, the form file is finished, the hint file goes and the forms
-        // opened for the records are closed. Every "ADODB.Recordset20" becomes "ADODB.Recordset",
-        // in place: the form file is never renamed away, so a stale copy beside it cannot
-        // replace it.
+        // Whatever the records did, the form's text is finished, the hint file goes and the forms
+        // opened for the records are closed. Every "ADODB.Recordset20" becomes "ADODB.Recordset".
         file_.guardRecordHandlers(env_.options.UseADO);
         file_.replaceAll("ADODB.Recordset20", "ADODB.Recordset");
         file_.sync();
@@ -105,10 +104,10 @@ public:
     }
 
 private:
-    // Records whose work is done by the writers here, on the lines CodeFile holds.
+    // Records whose work is done by the writers here, on the lines CodeFile holds; the others
+    // edit the form's text itself (or replay another hint file on it).
     static bool ownWork(HintKeyword k) {
         switch (k) {
-            case HintKeyword::OutputCode:
             case HintKeyword::CForm:
             case HintKeyword::TooManyControls:
             case HintKeyword::RenameCFormProgID:
@@ -119,7 +118,7 @@ private:
     }
 
     void perform(const engine::HintRecord& r) {
-        // Another writer is about to edit the file: it gets the lines first.
+        // Another writer is about to edit the text: it gets the lines first.
         if (!ownWork(r.keyword)) file_.sync();
         switch (r.keyword) {
             case HintKeyword::AddDataCtlEntry: {
@@ -168,8 +167,9 @@ private:
                 const auto o = engine::hintFields<engine::hint::OutputCode>(r);
                 openFormInDesign(o.formName);
                 if (env_.services.WriteClassModule)
-                    env_.services.WriteClassModule(
-                        o.formName, o.formModule ? engine::CodeKind::Form : engine::CodeKind::Module);
+                    if (auto module = env_.services.WriteClassModule(
+                            o.formName, o.formModule ? engine::CodeKind::Form : engine::CodeKind::Module))
+                        file_.appendCode(module->text, module->dropOptionExplicit);
                 break;
             }
             case HintKeyword::AddToReport:
@@ -229,11 +229,8 @@ private:
             case HintKeyword::RenameCFormProgID: {
                 const auto n = engine::hintFields<engine::hint::RenameCFormProgID>(r);
                 const std::string p = engine::CFormProjectName(env_.DbBaseName) + ".";
-                engine::CheckFileResult(&env_.sink,
-                                        platform::lineedit::ChangeLine2(env_.files, file_.path(),
-                                                                        "Name = \"" + p + n.oldName + "\"",
-                                                                        "Name = \"" + p + n.newName + "\""),
-                                        "cannot rename the user control in", file_.path());
+                platform::lineedit::ChangeLine2(text_, "Name = \"" + p + n.oldName + "\"",
+                                                "Name = \"" + p + n.newName + "\"");
                 break;
             }
             case HintKeyword::AddImageEntry:
@@ -483,7 +480,8 @@ private:
             return;
         }
         chain_.push_back(inner);
-        Replay(env_, state_, flags_, inner, chain_).run();
+        // On the same text: the lines held here were handed back before this record.
+        Replay(env_, text_, state_, flags_, inner, chain_).run();
         chain_.pop_back();
     }
 
@@ -500,12 +498,10 @@ private:
         designForms_.clear();
     }
 
-    // The form file's last line ends in a line end.
+    // The text's last line ends in a line end.
     void endFormFile() {
-        auto f = env_.files.file(file_.path(), false);
-        if (!f) return;
-        const std::string& text = (*f)->bytes();
-        if (!text.empty() && text.back() != '\r' && text.back() != '\n') (*f)->setEndsWithLineEnd(true);
+        const std::string& text = text_.bytes();
+        if (!text.empty() && text.back() != '\r' && text.back() != '\n') text_.setEndsWithLineEnd(true);
     }
 
     FormCodeEnv& env_;
@@ -513,6 +509,7 @@ private:
     engine::SupportCodeFlags& flags_;
     std::string formName_;
     std::vector<std::string>& chain_;
+    platform::fs::MemFile& text_;
     CodeFile file_;
     WriterContext ctx_;
     std::vector<std::string> designForms_;
@@ -525,11 +522,11 @@ acc::Form* SubformForm(acc::Form& form, const std::string& name) {
     return findSubform(form, name, seen);
 }
 
-FormCodeResult ProcessFormHints(FormCodeEnv& env, engine::FormCodeState code,
+FormCodeResult ProcessFormHints(FormCodeEnv& env, platform::fs::MemFile text, engine::FormCodeState code,
                                 const engine::SupportCodeFlags& supportFlags, const std::string& FormName) {
-    FormCodeResult result{std::move(code), supportFlags};
+    FormCodeResult result{std::move(code), supportFlags, std::move(text)};
     std::vector<std::string> chain{FormName};
-    Replay(env, result.code, result.supportFlags, FormName, chain).run();
+    Replay(env, result.text, result.code, result.supportFlags, FormName, chain).run();
     return result;
 }
 

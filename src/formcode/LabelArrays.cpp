@@ -12,7 +12,7 @@
 #include "formcode/FormCodeWriters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
-#include "platform/fs/FileSystem.h"
+#include "platform/fs/MemFile.h"
 #include "platform/lineedit/LineEdit.h"
 #include "resources/Resources.h"
 #include "vb/Text.h"
@@ -55,7 +55,7 @@ std::unordered_set<std::string> namesInCode(const std::vector<std::string>& line
 
 class Folder {
 public:
-    Folder(WriterContext& ctx) : ctx_(ctx), path_(ctx.file.path()) {}
+    Folder(WriterContext& ctx) : ctx_(ctx), text_(ctx.file.text()) {}
 
     // One list of names: groups of eleven behind a head whose own fold succeeded.
     // False once the count is below the point where folding stops.
@@ -83,20 +83,16 @@ public:
 
 private:
     bool fold(const std::string& array, const std::string& label, const std::string& index) {
-        return platform::lineedit::AddToCtlArray(ctx_.env.files, path_, array, "Begin VB.Label " + label,
-                                                 index) == 1;
+        return platform::lineedit::AddToCtlArray(text_, array, "Begin VB.Label " + label, index) == 1;
     }
 
     // The label's page line and caption code now name the array element.
     void rename(const std::string& oldName, const std::string& ref) {
-        auto f = ctx_.env.files.file(path_, false);
-        if (f) {
-            const std::string tail = "=\"" + oldName + "\"";
-            for (auto& line : (*f)->editLines()) {
-                if (line.rfind("Tab(", 0) != 0 || !line.ends_with(tail)) continue;
-                line = line.substr(0, line.find('=') + 2) + ref + "\"";
-                break;
-            }
+        const std::string tail = "=\"" + oldName + "\"";
+        for (auto& line : text_.editLines()) {
+            if (line.rfind("Tab(", 0) != 0 || !line.ends_with(tail)) continue;
+            line = line.substr(0, line.find('=') + 2) + ref + "\"";
+            break;
         }
         const std::string from = "Me." + oldName + ".Caption = ";
         std::string& code = ctx_.state.LabelCaptionCode;
@@ -107,7 +103,7 @@ private:
     }
 
     WriterContext& ctx_;
-    std::string path_;
+    platform::fs::MemFile& text_;  // the form's text, edited in place
 };
 
 }  // namespace
@@ -116,7 +112,7 @@ bool MakeLabelControlArrays(WriterContext& ctx, const std::string& formName) {
     auto form = ctx.env.access.forms(formName);
     if (!form) return true;
     std::unordered_set<std::string> named;
-    if (auto f = ctx.env.files.file(ctx.file.path(), false)) named = namesInCode((*f)->lines());
+    named = namesInCode(ctx.file.text().lines());
     int labels = 0;
     std::vector<std::string> defaultNamed, ownNamed;
     for (platform::access::Control* c : (*form)->controls()) {

@@ -32,9 +32,33 @@ using namespace engine;
 
 namespace {
 
+// The layout's files through the run's file system, but for the form's own file: its text is kept
+// for the run to carry on (the cache gets the form's file once, finished). A name the cache could
+// not write to fails here as it would there.
+class FormTextServices : public forms::layout::RunLayoutServices {
+public:
+    FormTextServices(ConversionSession& s, std::string formFile)
+        : RunLayoutServices(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), s.diagnostics, &s.run.FieldRowsEmpty),
+          fs_(*s.fs),
+          formFile_(std::move(formFile)) {}
+    vb::Status writeFile(const std::string& path, const std::string& bytes) override {
+        if (!vb::equalsNoCase(path, formFile_)) return RunLayoutServices::writeFile(path, bytes);
+        if (auto f = fs_.file(path, true); !f) return f.error();
+        text = bytes;
+        return {};
+    }
+    std::string text;  // the form file's text, once written
+
+private:
+    platform::fs::FileSystem& fs_;
+    std::string formFile_;
+};
+
 // The form layout converter on the session: its Access application, working copy and work
-// database, the run's options and ADO connect text, files through the run's file system.
-forms::base::FormLayoutState convertForm(ConversionSession& s, const std::string& formName) {
+// database, the run's options and ADO connect text, files through the run's file system (the
+// form's own file's text comes back in `text`).
+forms::base::FormLayoutState convertForm(ConversionSession& s, const std::string& formName,
+                                         std::string& text) {
     vb::NullSink quiet;
     vb::DiagnosticSink& diag = s.diagnostics ? *s.diagnostics : quiet;
     if (!s.AccessApp) {
@@ -48,10 +72,11 @@ forms::base::FormLayoutState convertForm(ConversionSession& s, const std::string
     layoutOptions.AdoConnectString = s.settings.AdoConnectString;
     layoutOptions.FormNames = &s.FormVbNames;
     forms::layout::AccessFormSource source(*s.AccessApp);
-    forms::layout::RunLayoutServices services(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), &diag,
-                                              &s.run.FieldRowsEmpty);
+    FormTextServices services(s, s.options.OutputFolder + s.FormVbNames.vbName(formName) + ".frm");
     forms::layout::FormConversionEnv env{layoutOptions, source, services, diag};
-    return forms::layout::ConvertForm(formName, env);
+    forms::base::FormLayoutState st = forms::layout::ConvertForm(formName, env);
+    text = std::move(services.text);
+    return st;
 }
 
 // The run's log database behind the translator's rows.
@@ -97,10 +122,10 @@ void convertMacros(ConversionSession& s, const std::string& out, macros::MacroPr
 // The form code generator on the session: its neighbours are the log, the code translator's
 // class-module writer and the macro converter's procedures.
 formcode::FormCodeResult processFormHints(ConversionSession& s, const std::string& formName,
-                                          engine::FormCodeState code,
+                                          platform::fs::MemFile text, engine::FormCodeState code,
                                           const macros::MacroProcedureMap& macroProcs,
                                           std::string& usedProgIds) {
-    if (!s.AccessApp || !s.fs || !s.diagnostics) return {std::move(code), s.supportFlags};
+    if (!s.AccessApp || !s.fs || !s.diagnostics) return {std::move(code), s.supportFlags, std::move(text)};
     const std::string formFile = s.options.OutputFolder + s.FormVbNames.vbName(formName) + ".frm";
     formcode::FormCodeEnv env(s.options, *s.AccessApp, *s.fs, *s.diagnostics);
     env.DbBaseName = s.settings.DbBaseName;
@@ -110,9 +135,13 @@ formcode::FormCodeResult processFormHints(ConversionSession& s, const std::strin
         AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
     };
-    env.services.WriteClassModule = [&s, formFile](const std::string& name, engine::CodeKind kind) {
+    env.services.WriteClassModule =
+        [&s](const std::string& name,
+             engine::CodeKind kind) -> std::optional<formcode::FormCodeServices::ModuleCode> {
         translate::TranslateEnv translator = TranslateEnvOf(s);
-        translate::WriteClassModule(translator, formFile, name, kind);
+        auto code = translate::ClassModuleText(translator, name, kind);
+        if (!code) return std::nullopt;
+        return formcode::FormCodeServices::ModuleCode{std::move(code->text), code->dropOptionExplicit};
     };
     if (s.ui) env.services.Message = [&s](const platform::ui::MessageBox& box) { return s.ui->message(box); };
     env.services.ConvertMacroCalls = [&macroProcs](const std::string& ref) {
@@ -134,7 +163,7 @@ formcode::FormCodeResult processFormHints(ConversionSession& s, const std::strin
         cf.projectsCreated = &s.run.ControlProjects;
         cforms::ConvertContinuousSubform(cf, holder, ctl);
     };
-    return formcode::ProcessFormHints(env, std::move(code), s.supportFlags, formName);
+    return formcode::ProcessFormHints(env, std::move(text), std::move(code), s.supportFlags, formName);
 }
 
 // The datasheet grids of a DAO form, added in the designer to the form just put into the project.
@@ -233,17 +262,27 @@ macros::MacroEnv MacroEnvOf(ConversionSession& s) {
 Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
-        forms::base::FormLayoutState st = convertForm(s, name);
+        std::string text;
+        forms::base::FormLayoutState st = convertForm(s, name, text);
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
         if (st.SourcesNotTranslated > 0)
             s.run.SourcesNotTranslated.emplace_back(name, st.SourcesNotTranslated);
-        return FormResult{st.FormFileWritten, std::move(st.ControlRenames), std::move(st.FormsShownByButtons),
-                          std::move(st.LaidOutForms)};
+        if (!st.FormsShownByButtons.empty())
+            s.run.SubformsAsButtons.emplace_back(name, st.FormsShownByButtons);
+        if (!st.SubformsLeftOutForms.empty())
+            s.run.SubformsLeftOut.emplace_back(name, std::move(st.SubformsLeftOutForms));
+        return FormResult{st.FormFileWritten, std::move(text), std::move(st.ControlRenames),
+                          std::move(st.FormsShownByButtons), std::move(st.LaidOutForms)};
     };
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, const std::string& outputFile,
                             engine::CodeKind kind) {
         translate::TranslateEnv env = TranslateEnvOf(s);
         translate::WriteClassModule(env, outputFile, name, kind);
+    };
+    c.WriteFormModule = [](ConversionSession& s, const std::string& name, platform::fs::MemFile text) {
+        translate::TranslateEnv env = TranslateEnvOf(s);
+        translate::WriteClassModule(env, text, name, engine::CodeKind::Form);
+        return text;
     };
     // The run's forms by VB name, kept from one translation to the next.
     auto formsByVbName = std::make_shared<translate::FormsByVbName>();
@@ -258,17 +297,9 @@ Converters defaultConverters() {
     c.ProcessDeclarationsSection = [](ConversionSession& s) {
         translate::ProcessDeclarationsSection(s.CurrentComponent.get());
     };
-    c.SilentIndent = [](ConversionSession& s, const std::string& path,
+    c.SilentIndent = [](ConversionSession&, const std::string& path, std::string_view text,
                         platform::lineedit::IndentedText& out) {
-        // Re-indented on the text the translator left in the cache, in one piece. A file that is
-        // not there was reported by the step that should have written it. The caller puts the text
-        // into the cache once it has read the lines.
-        if (!s.fs->exists(path)) return false;
-        auto f = s.fs->file(path, false);
-        if (!engine::CheckFileResult(s.diagnostics, f ? vb::Status() : vb::Status(f.error()), "cannot indent",
-                                     path))
-            return false;
-        platform::lineedit::SilentIndentText((*f)->bytes(), out);
+        platform::lineedit::SilentIndentText(text, out);
         // The blanks before a statement count in its line: a line the indentation made longer
         // than VB reads is laid out again where it stands.
         const bool module =
@@ -276,7 +307,6 @@ Converters defaultConverters() {
         if (const auto limited = translate::LimitIndentedLineLengths(
                 out.text, module ? translate::CodeKind::Module : translate::CodeKind::Form))
             platform::lineedit::SilentIndentText(*limited, out);
-        return true;
     };
 
     c.ConfigureDBGridColumns = configureGrids;
@@ -295,8 +325,8 @@ Converters defaultConverters() {
     // The ProgIDs of the user controls, kept for as long as the converters are.
     auto progIds = std::make_shared<std::string>();
     c.ProcessFormHints = [procedures, progIds](ConversionSession& s, const std::string& name,
-                                               engine::FormCodeState code) {
-        return processFormHints(s, name, std::move(code), *procedures, *progIds);
+                                               platform::fs::MemFile text, engine::FormCodeState code) {
+        return processFormHints(s, name, std::move(text), std::move(code), *procedures, *progIds);
     };
     return c;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,9 @@ inline constexpr engine::CodeKind kCodeReport = engine::CodeKind::Report;
 
 // What the form layout converter hands back for one form.
 struct FormResult {
-    bool written = false;  // the form file was written
+    bool written = false;  // the form file was written: `text` holds it
+    // The form file's text as the layout made it (its designer part): the run carries it on.
+    std::string text;
     // Controls renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> controlRenames;
     // Subforms too large to inline, shown by a button instead: their forms must be converted too.
@@ -45,7 +48,8 @@ struct Converters {
     // of its procedure in MacroCode; true when that procedure works on the calling form through
     // CodeContextObject (the caller sets it around the call).
     std::function<bool(ConversionSession&, std::string& macroRef)> ConvertMacroCalls;
-    // Form layout converter: writes OutputFolder & MakeIdentifier(name) & ".frm" and its hint file.
+    // Form layout converter: makes the text of OutputFolder & MakeIdentifier(name) & ".frm" (handed
+    // back, the file is not written) and writes its hint file.
     std::function<FormResult(ConversionSession&, const std::string& formName)> ConvertForm;
     // Code translator. WriteClassModule appends a form's or report's code to outputFile (a module's
     // goes to its intermediate file); TranslateCode records in the session the support routines,
@@ -54,6 +58,10 @@ struct Converters {
     std::function<void(ConversionSession&, const std::string& objectName, const std::string& outputFile,
                        engine::CodeKind kind)>
         WriteClassModule;
+    // A form's code appended to the form's text, the text handed back.
+    std::function<platform::fs::MemFile(ConversionSession&, const std::string& formName,
+                                        platform::fs::MemFile text)>
+        WriteFormModule;
     std::function<translate::TranslationResult(ConversionSession&, const engine::FormCodeState& code,
                                                const std::string& intermediatePath, engine::CodeKind kind)>
         TranslateCode;
@@ -63,10 +71,11 @@ struct Converters {
                                                const std::string& baseName, platform::fs::MemFile& input)>
         TranslateFormText;
     std::function<void(ConversionSession&)> ProcessDeclarationsSection;
-    // Form code generator: the replay of a form's hint file on the form's code state, handing back
-    // the state and support flags it leaves; the grids it recorded set up in the added component.
+    // Form code generator: the replay of a form's hint file on the form's text and code state,
+    // handing back the text, state and support flags it leaves; the grids it recorded set up in
+    // the added component.
     std::function<formcode::FormCodeResult(ConversionSession&, const std::string& formName,
-                                           engine::FormCodeState code)>
+                                           platform::fs::MemFile text, engine::FormCodeState code)>
         ProcessFormHints;
     std::function<void(ConversionSession&, const std::vector<engine::DBGridPlace>& grids,
                        const std::string& formName)>
@@ -76,10 +85,11 @@ struct Converters {
     std::function<void(ConversionSession&)> PlanReports;
     std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;
     std::function<void(ConversionSession&)> WriteDataEnvironment;
-    // Line-editing library: re-indents the file's text as the file cache holds it into `out` (the
-    // text and its lines, for the project to read); the caller then hands out.text to the cache
-    // once it has read the lines. False when the file was not re-indented.
-    std::function<bool(ConversionSession&, const std::string& path, platform::lineedit::IndentedText& out)>
+    // Line-editing library: re-indents the text of the file `path` into `out` (the text and its
+    // lines, for the project to read); the caller then hands out.text to the file cache once it
+    // has read the lines.
+    std::function<void(ConversionSession&, const std::string& path, std::string_view text,
+                       platform::lineedit::IndentedText& out)>
         SilentIndent;
 };
 

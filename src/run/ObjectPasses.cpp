@@ -1,6 +1,8 @@
-// The four object passes: macros, forms, reports, modules. Every object goes through one file
-// pipeline: a first file, the object's code appended, an intermediate name, the translated
-// final file, the intermediate file deleted, re-indented, added to the project.
+// The four object passes: macros, forms, reports, modules. A macro module, report or module goes
+// through one file pipeline: a first file, the object's code appended, an intermediate name, the
+// translated final file, the intermediate file deleted, re-indented, added to the project. A
+// form's text goes from step to step as a value and reaches the file cache once, finished (see
+// convertForm).
 
 #include <algorithm>
 #include <map>
@@ -331,26 +333,33 @@ bool addComponent(ConversionSession& s, const std::string& winPath,
 }
 
 // Re-indents the translated file and, when `add`, adds it to the project from the re-indented
-// lines. The re-indented text then goes into the file cache: taken over, not copied.
+// lines. The re-indented text then goes into the file cache: taken over, not copied. A file that
+// is not there was reported by the step that should have written it.
 bool indentAndAdd(ConversionSession& s, const Converters& c, const std::string& winPath, bool add = true) {
+    platform::fs::MemFile* file = nullptr;
+    if (s.fs->exists(winPath)) {
+        auto f = s.fs->file(winPath, false);
+        if (engine::CheckFileResult(s.diagnostics, f ? vb::Status() : vb::Status(f.error()), "cannot indent",
+                                    winPath))
+            file = *f;
+    }
+    if (!file) return add && addComponent(s, winPath);
     platform::lineedit::IndentedText indented;
-    const bool reindented = c.SilentIndent(s, winPath, indented);
-    const bool added = add && addComponent(s, winPath, reindented ? &indented : nullptr);
-    if (reindented)
-        if (auto f = s.fs->file(winPath, false)) (*f)->assign(std::move(indented.text));
+    c.SilentIndent(s, winPath, file->bytes(), indented);
+    const bool added = add && addComponent(s, winPath, &indented);
+    if (auto f = s.fs->file(winPath, false)) (*f)->assign(std::move(indented.text));
     return added;
 }
 
-// The end of an object's trip: what the project's steps changed in the component just added goes
-// into its file in the cache, so the file reaches the disk once, with it (a later change writes
-// it again when the project is saved).
-void keepComponentEdits(ConversionSession& s, const std::string& winPath) {
-    if (!s.fs || !s.CurrentComponent || !s.CurrentComponent->modified() ||
-        !vb::equalsNoCase(s.CurrentComponent->FileName(), winPath))
-        return;
-    if (engine::CheckFileResult(s.diagnostics, s.fs->writeAll(winPath, s.CurrentComponent->fileText()),
-                                "cannot write", winPath))
-        s.CurrentComponent->markSaved();
+// A finished text into the file cache under its file's name, taken over: the file reaches the
+// disk with the object's other files.
+bool putIntoCache(ConversionSession& s, const std::string& winPath, std::string text) {
+    auto f = s.fs->file(winPath, true);
+    if (!engine::CheckFileResult(s.diagnostics, f ? vb::Status() : vb::Status(f.error()), "cannot write",
+                                 winPath))
+        return false;
+    (*f)->assign(std::move(text));
+    return true;
 }
 
 }  // namespace
@@ -434,19 +443,23 @@ void NameForms(ConversionSession& s) {
     s.FormVbNames = RunFormNames(s.FormList);
 }
 
-// Who holds a form's text at each step of its trip (OutputFolder & id & ".frm" in the file cache
-// until the translator):
-//   layout            writes the designer part into the cache under the form's file name
-//   class module      appends the form's Access code to that file in the cache
-//   hint replay       edits that file in the cache (env.FormFile names it)
-//   translator        reads that file in place and hands back the translated text
-//   run               puts the translated text into the cache under the same name
-//   indenter, project re-indent it, add it from its lines, and the cache takes the text over
+// Who holds a form's text at each step of its trip: one value (a MemFile outside the file cache),
+// handed from step to step, that reaches the cache once, finished:
+//   layout            makes the designer part and hands it over (FormResult::text)
+//   class module      takes the text, appends the form's Access code, hands it back
+//   hint replay       takes the text (CodeFile edits its lines and appends inlined forms' code;
+//                     the writers that edit the text itself and nested replays get it in turn)
+//                     and hands it back
+//   translator        reads the text in place and hands back the translated text
+//   indenter, project re-indent that, add the component from its lines, and the project's steps
+//                     edit the component
+//   run               puts the final text (the component's, when its steps changed it) into the
+//                     cache under OutputFolder & id & ".frm", taken over, once
 //   writeObjectFiles  the file reaches the disk once, final (temp name + rename)
 //
-// One form's trip, as a chain of values: its layout, its Access code appended to the form file,
-// the replay of its hints on the code state carried from form to form (handed back as the next
-// state), the translated text, and the project.
+// One form's trip, as a chain of values: its layout, its Access code appended to its text, the
+// replay of its hints on the text and on the code state carried from form to form (handed back as
+// the next state), the translated text, and the project.
 static engine::FormCodeState convertForm(ConversionSession& s, const Converters& c, int index,
                                          engine::FormCodeState code) {
     const std::string& out = s.options.OutputFolder;
@@ -483,9 +496,11 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         if (auto host = s.fs->hostPath(formFile); !host) why += ": " + host.error().description;
         leaveOut(s, name, "form not converted", why);
     }
-    c.WriteClassModule(s, name, formFile, kCodeForm);
-    formcode::FormCodeResult hints = c.ProcessFormHints(s, name, std::move(code));
+    platform::fs::MemFile text(std::move(layout.text));
+    text = c.WriteFormModule(s, name, std::move(text));
+    formcode::FormCodeResult hints = c.ProcessFormHints(s, name, std::move(text), std::move(code));
     code = std::move(hints.code);
+    text = std::move(hints.text);
     s.supportFlags = hints.supportFlags;
     (void)doCmd.close(obj::Form, name, save::No);
 
@@ -499,23 +514,18 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     // A form's intermediate file left in the folder by an earlier run goes.
     if (const std::string stale = out + "form_" + id + ".frm"; s.fs->exists(stale))
         engine::CheckFileResult(s.diagnostics, s.fs->kill(stale), "cannot delete", stale);
-    translate::TranslationResult text;
-    if (auto input = s.fs->file(formFile)) {
-        text = c.TranslateFormText(s, code, id, **input);
-        engine::CheckFileResult(s.diagnostics, s.fs->writeAll(formFile, text.text), "cannot write", formFile);
-    } else if (s.diagnostics) {
-        // Nothing to translate, and no empty file stands in for the form.
-        s.diagnostics->leftOut(vb::Severity::Error, formFile, 0,
-                               "no code written for " + id + ": cannot read the form file " + formFile +
-                                   ": " + input.error().description,
-                               id, "form file missing");
-    }
-    if (indentAndAdd(s, c, formFile, code.FormRefused == 0)) {
+    const translate::TranslationResult translated = c.TranslateFormText(s, code, id, text);
+    text = platform::fs::MemFile();
+    // A form that is not converted is not added and leaves none of this run's files behind.
+    const bool keep = code.FormRefused == 0 && layout.written;
+    platform::lineedit::IndentedText indented;
+    c.SilentIndent(s, formFile, translated.text, indented);
+    if (keep && addComponent(s, formFile, &indented)) {
         platform::ide::CodeModule& m = s.CurrentComponent->codeModule();
-        addFormPropertyCode(propertiesOfCode(text), m, s.CurrentComponent->Name());
+        addFormPropertyCode(propertiesOfCode(translated), m, s.CurrentComponent->Name());
         for (const std::string& declaration : code.ModuleDeclarations)
             if (!holds(m, declaration)) m.AddFromString(declaration);
-        if (const translate::FormPropertyFlags& f = text.formFlags;
+        if (const translate::FormPropertyFlags& f = translated.formFlags;
             f.UsesFilter || f.UsesFilterOn || f.UsesOrderBy || f.UsesOrderByOn)
             addRecordSourceConstant(s, m, name);
         if (!code.DBGridList.empty() && !code.DBGridList[0].empty())
@@ -526,12 +536,20 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         use.OpenArgs = listed(s.run.PlannedOpenArgsTargets, id) || listed(s.run.OpenArgsTargets, id);
         use.Filter = listed(s.run.PlannedFilterTargets, id) || listed(s.run.FilterTargets, id);
         if (use.OpenArgs || use.Filter) addTargetProperties(s, use, *s.CurrentComponent, name);
-        keepComponentEdits(s, formFile);
+        // What the project's steps changed goes into the file with the rest: it reaches the disk
+        // once (a later change writes it again when the project is saved).
+        platform::ide::VBComponent& component = *s.CurrentComponent;
+        if (component.modified() && vb::equalsNoCase(component.FileName(), formFile)) {
+            if (putIntoCache(s, formFile, component.fileText())) component.markSaved();
+        } else {
+            putIntoCache(s, formFile, std::move(indented.text));
+        }
+    } else if (keep) {
+        putIntoCache(s, formFile, std::move(indented.text));
     } else if (code.FormRefused != 0) {
         leaveOut(s, name, "form not added to the project", "it holds more controls than a form can take");
     }
-    // A form that is not converted leaves none of this run's files behind.
-    if (code.FormRefused != 0 || !layout.written) {
+    if (!keep) {
         for (const std::string& f : {formFile, frx})
             if (s.fs->writtenByRun(f) && s.fs->exists(f))
                 engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);

@@ -137,16 +137,28 @@ bool DeclaresOptionExplicit(const AccessModuleSource& m) {
     return FindOptionExplicit(*text).first != std::string::npos;
 }
 
+// Every Option Explicit line of the text gone; true when one was.
+bool DropOptionExplicit(std::string& text) {
+    bool dropped = false;
+    for (auto [at, end] = FindOptionExplicit(text); at != std::string::npos;
+         std::tie(at, end) = FindOptionExplicit(text, at)) {
+        text.erase(at, end - at);
+        dropped = true;
+    }
+    return dropped;
+}
+
 void DropOptionExplicit(platform::fs::FileSystem& files, const std::string& path, vb::DiagnosticSink* sink) {
     auto text = files.readAll(path);
     if (!text) return;
-    bool dropped = false;
-    for (auto [at, end] = FindOptionExplicit(*text); at != std::string::npos;
-         std::tie(at, end) = FindOptionExplicit(*text, at)) {
-        text->erase(at, end - at);
-        dropped = true;
-    }
-    if (dropped) engine::CheckFileResult(sink, files.writeAll(path, *text), "cannot write", path);
+    if (DropOptionExplicit(*text))
+        engine::CheckFileResult(sink, files.writeAll(path, *text), "cannot write", path);
+}
+
+void DropOptionExplicit(platform::fs::MemFile& file) {
+    if (FindOptionExplicit(file.bytes()).first == std::string::npos) return;
+    std::string text = file.bytes();
+    if (DropOptionExplicit(text)) file.assign(std::move(text));
 }
 
 }  // namespace
@@ -239,10 +251,8 @@ std::string translateLines(const TranslateEnv& env, const engine::FormCodeState&
 
 }  // namespace
 
-void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name,
-                      CodeKind Kind) {
-    if (Kind < CodeKind::Form || Kind > CodeKind::Report) return;
-    platform::fs::FileSystem& files = env.files;
+std::optional<ClassModuleCode> ClassModuleText(TranslateEnv& env, const std::string& Name, CodeKind Kind) {
+    if (Kind < CodeKind::Form || Kind > CodeKind::Report) return std::nullopt;
     const platform::access::CodeModule* module = FindCodeModule(env.access, Name, Kind);
     std::optional<AccessModuleSource> source;
     if (module) source.emplace(*module);
@@ -250,18 +260,34 @@ void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const st
     if (Kind == CodeKind::Form && env.FormVbNames) in.formVbName = env.FormVbNames->vbName(Name);
     if (Kind == CodeKind::Report && env.ReportVbNames) in.formVbName = env.ReportVbNames->vbName(Name);
     std::vector<std::string> none;
-    const auto text = BuildModuleExport(in, env.ComponentNames ? *env.ComponentNames : none);
-    if (!text) return;
+    auto text = BuildModuleExport(in, env.ComponentNames ? *env.ComponentNames : none);
+    if (!text) return std::nullopt;
     if (Kind == CodeKind::Module) {
         const std::string path = env.options.OutputFolder + ModuleIntermediateFileName(Name);
-        engine::CheckFileResult(env.sink, files.writeAll(path, *text), "cannot write", path);
-        return;
+        engine::CheckFileResult(env.sink, env.files.writeAll(path, *text), "cannot write", path);
+        return std::nullopt;
     }
     // Code that declares nothing may share a form file with code under Option Explicit (an
     // inlined subform's): the file then compiles only without it, as each part did in Access.
-    if (Kind == CodeKind::Form && source && !DeclaresOptionExplicit(*source))
-        DropOptionExplicit(files, outputFile, env.sink);
-    engine::CheckFileResult(env.sink, files.append(outputFile, *text), "cannot write", outputFile);
+    return ClassModuleCode{std::move(*text),
+                           Kind == CodeKind::Form && source && !DeclaresOptionExplicit(*source)};
+}
+
+void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name,
+                      CodeKind Kind) {
+    const auto code = ClassModuleText(env, Name, Kind);
+    if (!code) return;
+    platform::fs::FileSystem& files = env.files;
+    if (code->dropOptionExplicit) DropOptionExplicit(files, outputFile, env.sink);
+    engine::CheckFileResult(env.sink, files.append(outputFile, code->text), "cannot write", outputFile);
+}
+
+void WriteClassModule(TranslateEnv& env, platform::fs::MemFile& formText, const std::string& Name,
+                      CodeKind Kind) {
+    const auto code = ClassModuleText(env, Name, Kind);
+    if (!code) return;
+    if (code->dropOptionExplicit) DropOptionExplicit(formText);
+    formText.appendBytes(code->text);
 }
 
 TranslationResult TranslateCode(const TranslateEnv& env, const engine::FormCodeState& code,

@@ -96,6 +96,19 @@ struct TranslationResult {
 // module's component name to env.ComponentNames.
 void WriteClassModule(TranslateEnv& env, const std::string& outputFile, const std::string& Name,
                       CodeKind Kind);
+// The same for a form's text the run holds: a form's code is appended to formText (a module's
+// still goes to its intermediate file).
+void WriteClassModule(TranslateEnv& env, platform::fs::MemFile& formText, const std::string& Name,
+                      CodeKind Kind);
+// What WriteClassModule appends, for a writer that appends it itself: the code's text, and
+// whether the Option Explicit lines of the text it goes after must go first (the code declares
+// nothing). Nothing for a module (its text goes to its intermediate file here) or an object
+// without code to write.
+struct ClassModuleCode {
+    std::string text;
+    bool dropOptionExplicit = false;
+};
+std::optional<ClassModuleCode> ClassModuleText(TranslateEnv& env, const std::string& Name, CodeKind Kind);
 
 // intermediatePath: the Windows path of the intermediate file ("form_", "MODU_", "REPT_" or
 // "Modu_" prefix, base name, four-character extension). The final file is OutputFolder &

@@ -682,8 +682,12 @@ TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
         << boxesForm(60, "", {{"ctlBig", "sfrmBig"}});
     std::ofstream(app() / "forms" / "sfrmBig.bas", std::ios::binary) << boxesForm(200, "Orders");
     std::ofstream(app() / "forms" / "frmHuge.bas", std::ios::binary) << boxesForm(300, "");
-    RunResult r = run(
-        {"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--forms", "frmHost,frmHuge"});
+    // 254 boxes of its own leave no room for a subform, not even as a button.
+    std::ofstream(app() / "forms" / "frmFull.bas", std::ios::binary)
+        << boxesForm(254, "", {{"ctlSmall", "sfrmSmall"}});
+    std::ofstream(app() / "forms" / "sfrmSmall.bas", std::ios::binary) << boxesForm(1, "Orders");
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--forms",
+                       "frmHost,frmHuge,frmFull"});
     ASSERT_EQ(r.status, 0) << r.err;
     std::string vbp = readFile(dir_ / "out" / "app.vbp");
     EXPECT_TRUE(contains(vbp, "Form=frmHost.frm\r\n")) << vbp;
@@ -699,6 +703,14 @@ TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
     EXPECT_FALSE(fs::exists(dir_ / "out" / "frmHuge.frx"));
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
                          "subform \"ctlBig\" would take the form past 254 control names"));
+    // The summary names both kinds of subform by their hosts.
+    EXPECT_TRUE(contains(r.out,
+                         "  subforms past 254 control names, each shown by a button of its form: "
+                         "\"frmHost\" (sfrmBig)\n"))
+        << r.out;
+    EXPECT_TRUE(
+        contains(r.out, "  subforms left out, without room even for a button: \"frmFull\" (sfrmSmall)\n"))
+        << r.out;
 
     // A second run that no longer converts the host (its file damaged) lists the host's old file.
     std::ofstream(app() / "forms" / "frmHost.bas", std::ios::binary) << "Version =20\r\nBegin Form\r\n";

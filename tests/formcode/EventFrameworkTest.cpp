@@ -29,7 +29,8 @@ TEST(EventValues, KindsAndCallLines) {
     FormCodeEnv env(options, *app, files, sink);
     engine::FormCodeState state;
     engine::SupportCodeFlags flags;
-    CodeFile file(files, "C:\\none.frm");
+    platform::fs::MemFile none;
+    CodeFile file(none, "C:\\none.frm");
     WriterContext ctx{env, state, flags, file, "F"};
     for (const auto& c : cases) {
         EventValue v = ClassifyEvent(c.value);

@@ -269,28 +269,63 @@ TEST_F(HintReplay, TheDesignerPartCountsInLineNumbersAndSearches) {
     lfDesigner.replace(lfDesigner.find("\r\n   End\r\n"), 2, "\n");
     const Case cases[] = {{designer + code, designer + code}, {lfDesigner + code, designer + code}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(files_.writeAll("C:\\Out\\Lines.frm", c.text));
+        platform::fs::MemFile text(c.text);
         {
-            CodeFile file(files_, "C:\\Out\\Lines.frm");
+            CodeFile file(text, "C:\\Out\\Lines.frm");
             const auto load = file.findProcedure("Form_Load");
             ASSERT_TRUE(load);
             EXPECT_EQ(file.lineNumber(*load), 11);
             EXPECT_EQ(file.findLine("begin vb.timer TMRORDERS"), 6);
             EXPECT_EQ(file.findLine("End Sub"), 12);
         }
-        EXPECT_EQ(files_.readAll("C:\\Out\\Lines.frm").value_or(""), c.after);
+        EXPECT_EQ(text.bytes(), c.after);
     }
     // A designer part changed between two edits through one CodeFile is read again.
-    CodeFile file(files_, "C:\\Out\\Lines.frm");
+    platform::fs::MemFile text(designer + code);
+    CodeFile file(text, "C:\\Out\\Lines.frm");
     ASSERT_TRUE(file.findProcedure("Form_Load"));
     file.sync();
     std::string grown = designer;
     grown.insert(grown.find("   Enabled"), "   Visible = 0\r\n");
-    ASSERT_TRUE(files_.writeAll("C:\\Out\\Lines.frm", grown + code));
+    text.assign(grown + code);
     const auto load = file.findProcedure("Form_Load");
     ASSERT_TRUE(load);
     EXPECT_EQ(file.lineNumber(*load), 12);
     EXPECT_EQ(file.findLine("Enabled = 0"), 9);
+}
+
+// Code appended through CodeFile (an inlined subform's module) is indexed in its own block and,
+// when it declares nothing, takes the Option Explicit lines before it out: the text comes back as
+// if the code had been appended to it and read again, with or without a designer part.
+TEST_F(HintReplay, AppendedCodeIsIndexedInItsBlockAsIfReadAgain) {
+    const std::string designer = "VERSION 5.00\r\nBegin VB.Form Orders\r\nEnd\r\n";
+    const std::string host =
+        "Attribute VB_Name = \"Orders\"\r\n'PORTA Form Code for Orders\r\nOption Explicit\r\n"
+        "Private Sub Form_Load()\r\nEnd Sub\r\n'PORTA End Form Code for Orders\r\n";
+    const std::string sub =
+        "'PORTA Form Code for Lines\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n'PORTA End Form Code for "
+        "Lines\r\n";
+    for (const std::string& before : {designer, std::string()}) {
+        for (const bool drop : {false, true}) {
+            SCOPED_TRACE(std::to_string(before.size()) + (drop ? " dropped" : " kept"));
+            platform::fs::MemFile text(before + host);
+            CodeFile file(text, "C:\\Out\\Orders.frm");
+            const auto own = file.findProcedureInBlock("Orders", "Form_Load");
+            ASSERT_TRUE(own);
+            file.appendCode(sub, drop);
+            const auto inner = file.findProcedureInBlock("Lines", "Form_Load");
+            ASSERT_TRUE(inner);
+            EXPECT_EQ(file.lineNumber(*inner), (before.empty() ? 8 : 11) - (drop ? 1 : 0));
+            EXPECT_EQ(file.findHostProcedure("Orders", "Form_Load"),
+                      file.findProcedureInBlock("Orders", "Form_Load"));
+            file.insertIntoProcedure(*inner, "Beep", true);
+            file.sync();
+            std::string expected = before + host + sub;
+            if (drop) expected.erase(expected.find("Option Explicit\r\n"), 17);
+            expected.insert(expected.rfind("End Sub"), "Beep\r\n");
+            EXPECT_EQ(text.bytes(), expected);
+        }
+    }
 }
 
 }  // namespace

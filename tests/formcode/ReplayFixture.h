@@ -112,10 +112,14 @@ protected:
         return e;
     }
     // The replay on the fixture's state and flags, which take what it hands back.
+    // The form file's text goes to the replay and what it hands back into the file.
     void replayInto(FormCodeEnv& e, const std::string& formName) {
-        FormCodeResult r = ProcessFormHints(e, state_, flags_, formName);
+        auto before = files_.readAll(formPath_);
+        FormCodeResult r = ProcessFormHints(e, platform::fs::MemFile(before ? *before : std::string()),
+                                            state_, flags_, formName);
         state_ = std::move(r.code);
         flags_ = r.supportFlags;
+        if (before) ASSERT_TRUE(files_.writeAll(formPath_, r.text.bytes()));
     }
     void replay(const std::string& formName) {
         writeHints(engine::MakeIdentifier(formName));

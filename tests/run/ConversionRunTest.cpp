@@ -77,10 +77,11 @@ protected:
         // The replay deletes each hint file: the test keeps what it read.
         auto replay = services_.converters.ProcessFormHints;
         services_.converters.ProcessFormHints = [replay, this](ConversionSession& s, const std::string& form,
+                                                               platform::fs::MemFile text,
                                                                engine::FormCodeState code) {
             if (auto t = s.fs->readAll(s.options.OutputFolder + s.FormVbNames.vbName(form) + ".hnt"))
                 replayed_[form] = *t;
-            return replay(s, form, std::move(code));
+            return replay(s, form, std::move(text), std::move(code));
         };
     }
     void TearDown() override {

@@ -103,6 +103,9 @@ HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent) {
     split->setStretchFactor(1, 3);
     setCentralWidget(split);
     resize(900, 560);
+    // Wide enough for a component's name and its type side by side: the project rows' long
+    // file paths only widen the Type column to the right.
+    split->setSizes({340, 560});
     QObject::connect(projectExplorer, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         codeWindow->clear();
         if (!item || !shown_ || !item->parent()) return;

@@ -152,6 +152,8 @@ struct FormLayoutState {
     std::set<const DesignObject*> SubformsLeftOut;
     // The source forms those buttons show, in order.
     std::vector<std::string> FormsShownByButtons;
+    // The source forms of the subforms left out for want of room, in order.
+    std::vector<std::string> SubformsLeftOutForms;
 
     const FormDesign* CurrentForm = nullptr;
     // Per form, the upper-cased names its controls would take by their own names (the naming

@@ -416,22 +416,31 @@ void PlanSubformFit(LayoutContext& ctx, const FormDesign& form) {
         used += ownNames(c);
     }
     used += (sectionFrames ? 1 : 0) + (paged ? 1 : 0);
+    // Grids and repeaters take their names whatever happens; each inlined subform needs at
+    // least a button's name, so one is kept for every inlined subform before any is inlined:
+    // inlining an early subform never leaves a later one without a button. Only when even the
+    // buttons do not all fit are the last ones left out (the host is never dropped for them).
+    std::vector<std::pair<const DesignObject*, int>> inlined;  // with the names inlining takes
     for (const DesignObject* c : subforms) {
         auto shown = c->subform();
-        const bool inlined = shown && *shown && ChooseSubformKind(*c, **shown) == SubformKind::Inline;
         const int cost = subformKindCost(*c, 0);
-        if (inlined && used + cost > MaxControlNames) {
-            // The host is never dropped for its subforms: without room for a button either,
-            // the subform is left out.
-            if (used + 1 > MaxControlNames) {
-                st.SubformsLeftOut.insert(c);
-                continue;
-            }
-            st.SubformsAsButtons.insert(c);
-            used += 1;
-        } else {
+        if (shown && *shown && ChooseSubformKind(*c, **shown) == SubformKind::Inline)
+            inlined.emplace_back(c, cost);
+        else
             used += cost;
-        }
+    }
+    for (const auto& [c, cost] : inlined) {
+        if (used + 1 > MaxControlNames)
+            st.SubformsLeftOut.insert(c);
+        else
+            ++used;
+    }
+    for (const auto& [c, cost] : inlined) {
+        if (st.SubformsLeftOut.count(c) > 0) continue;
+        if (used + cost - 1 <= MaxControlNames)
+            used += cost - 1;
+        else
+            st.SubformsAsButtons.insert(c);
     }
 }
 
@@ -607,6 +616,7 @@ void ConvertSubform(LayoutContext& ctx, const ControlInput& in, const std::strin
         return;
     }
     if (kind == SubformKind::Inline && st.SubformsLeftOut.count(ctl) > 0) {
+        st.SubformsLeftOutForms.push_back(*source);
         notWritten(ctx, ctl,
                    "subform \"" + ctlName +
                        "\" not converted: the form's own controls leave no room for it " +

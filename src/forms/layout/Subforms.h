@@ -31,7 +31,9 @@ SubformKind ChooseSubformKind(const DesignObject& ctl, const FormDesign& shown);
 // writes of its own (every control that is not a subform, an option group's frame, a list's own
 // data control, its data control, timer, section frames and tab dialogs) and those of its
 // subforms in Controls order stay within 254; a subform that would pass it is put in
-// `state.SubformsAsButtons`. The counts are upper bounds, so a form that fits is never refused.
+// `state.SubformsAsButtons`, one without room even for its button in `state.SubformsLeftOut`
+// (every inlined subform keeps room for a button before any is inlined). The counts are upper
+// bounds, so a form that fits is never refused.
 void PlanSubformFit(LayoutContext& ctx, const FormDesign& form);
 // The names `shown` adds to a form that inlines it (an upper bound): each control, an option
 // group's frame, a list's data control, its own data control, and its subforms' names.

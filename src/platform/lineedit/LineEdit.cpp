@@ -54,17 +54,21 @@ int IsDuplicateLine(fs::FileSystem& fs, std::string_view path, std::string_view 
     return i + 1 > 32767 ? 32767 : static_cast<int>(i + 1);
 }
 
+void ChangeLine2(fs::MemFile& text, std::string_view oldLine, std::string_view newLine) {
+    std::size_t i = findLine(text.lines(), oldLine);
+    if (i == npos) return;
+    std::vector<std::string> add = textLines(newLine);
+    auto& lines = text.editLines();
+    lines[i] = std::move(add[0]);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::make_move_iterator(add.begin() + 1),
+                 std::make_move_iterator(add.end()));
+}
+
 vb::Status ChangeLine2(fs::FileSystem& fs, std::string_view path, std::string_view oldLine,
                        std::string_view newLine) {
     auto f = target(fs, path);
     if (!f) return f.error();
-    std::size_t i = findLine((*f)->lines(), oldLine);
-    if (i == npos) return {};
-    std::vector<std::string> add = textLines(newLine);
-    auto& lines = (*f)->editLines();
-    lines[i] = std::move(add[0]);
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::make_move_iterator(add.begin() + 1),
-                 std::make_move_iterator(add.end()));
+    ChangeLine2(**f, oldLine, newLine);
     return {};
 }
 
@@ -95,7 +99,12 @@ long AddToCtlArray(fs::FileSystem& fs, std::string_view path, std::string_view a
                    std::string_view beginLine, std::string_view index) {
     auto f = target(fs, path);
     if (!f) return 0;
-    const auto& view = (*f)->lines();
+    return AddToCtlArray(**f, arrayName, beginLine, index);
+}
+
+long AddToCtlArray(fs::MemFile& text, std::string_view arrayName, std::string_view beginLine,
+                   std::string_view index) {
+    const auto& view = text.lines();
     std::size_t b = findLine(view, beginLine);
     if (b == npos || trimmed(arrayName).empty()) return 0;
     std::string_view begin = trimmed(view[b]);
@@ -120,7 +129,7 @@ long AddToCtlArray(fs::FileSystem& fs, std::string_view path, std::string_view a
         }
     }
     std::string newIndex = "Index = " + std::string(trimmed(index));
-    auto& lines = (*f)->editLines();
+    auto& lines = text.editLines();
     lines[b] = std::move(newBegin);
     if (indexLine != npos)
         lines[indexLine] = std::move(newIndex);

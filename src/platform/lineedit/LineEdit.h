@@ -1,8 +1,10 @@
 // The line-editing library: in-place edits of generated VB source files, working on the file
 // cache of platform/fs (so every edit sees what was just appended, and no edit rewrites the file
 // on disk). The first argument of every operation is the file's Windows path, as a rule
-// the form file. Lines are matched whole and exactly, apart from leading and trailing blanks
-// and tabs (generated code is written flush left and re-indented only at the end).
+// the form file; the edits a form's text takes on its way through the run also work on the text
+// itself (a MemFile the run holds, outside the cache). Lines are matched whole and exactly, apart from
+// leading and trailing blanks and tabs (generated code is written flush left and re-indented only at the
+// end).
 //
 // Each operation costs time in proportion to the file, whatever number of edits came before.
 #pragma once
@@ -47,6 +49,8 @@ int IsDuplicateLine(fs::FileSystem& fs, std::string_view path, std::string_view 
 // Replaces the first line equal to OldLine by NewLine (which may hold CR LF). Nothing when absent.
 vb::Status ChangeLine2(fs::FileSystem& fs, std::string_view path, std::string_view oldLine,
                        std::string_view newLine);
+// The same on a text held outside the cache (a form's text on its way through the run).
+void ChangeLine2(fs::MemFile& text, std::string_view oldLine, std::string_view newLine);
 
 // Changes the first line that holds Text: a procedure header "Sub X_AfterUpdate()" is made
 // Private and given the list box's signature "Private Sub X_AfterUpdate()" becomes
@@ -59,6 +63,8 @@ vb::Status ChangeLine(fs::FileSystem& fs, std::string_view path, std::string_vie
 // else 0.
 long AddToCtlArray(fs::FileSystem& fs, std::string_view path, std::string_view arrayName,
                    std::string_view beginLine, std::string_view index);
+long AddToCtlArray(fs::MemFile& text, std::string_view arrayName, std::string_view beginLine,
+                   std::string_view index);
 
 // Adds one statement that the form must run for its data control (DAO: AddDataCtlEntry; ADO:
 // AddDataCtlEntry2). See DataCtlEntry.cpp for where the statement goes.

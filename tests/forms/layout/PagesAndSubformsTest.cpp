@@ -472,6 +472,13 @@ TEST(InlinedSubform, AHostStaysWithinVb6sNamesAndSubformsThatDoNotFitBecomeButto
         {"the second of two does not fit", 250, {1, 2}, {true, false}, 253},
         {"a host with room for a button only", 253, {1}, {false}, 254},
         {"a subform that fits with room to spare", 10, {20}, {true}, 31},
+        // Inlining the first would leave no name for the later ones' buttons.
+        {"every subform keeps room for its button", 250, {2, 2, 2}, {false, false, false}, 253},
+        {"an early small subform is inlined, the rest are buttons",
+         250,
+         {1, 2, 2},
+         {true, false, false},
+         254},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
