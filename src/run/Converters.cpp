@@ -57,8 +57,8 @@ private:
 // The form layout converter on the session: its Access application, working copy and work
 // database, the run's options and ADO connect text, files through the run's file system (the
 // form's own file's text comes back in `text`).
-forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::string& formName,
-                                           std::string& text) {
+forms::base::FormLayoutState convertForm(ConversionSession& s, const std::string& formName,
+                                         std::string& text) {
     vb::NullSink quiet;
     vb::DiagnosticSink& diag = s.diagnostics ? *s.diagnostics : quiet;
     if (!s.AccessApp) {
@@ -67,14 +67,14 @@ forms::layout::FormLayoutState convertForm(ConversionSession& s, const std::stri
                      "Access is not open");
         return {};
     }
-    forms::layout::LayoutOptions layoutOptions;
+    forms::base::LayoutOptions layoutOptions;
     static_cast<engine::ConversionOptions&>(layoutOptions) = s.options;
     layoutOptions.AdoConnectString = s.settings.AdoConnectString;
     layoutOptions.FormNames = &s.FormVbNames;
     forms::layout::AccessFormSource source(*s.AccessApp);
     FormTextServices services(s, s.options.OutputFolder + s.FormVbNames.vbName(formName) + ".frm");
     forms::layout::FormConversionEnv env{layoutOptions, source, services, diag};
-    forms::layout::FormLayoutState st = forms::layout::ConvertForm(formName, env);
+    forms::base::FormLayoutState st = forms::layout::ConvertForm(formName, env);
     text = std::move(services.text);
     return st;
 }
@@ -263,7 +263,7 @@ Converters defaultConverters() {
     Converters c;
     c.ConvertForm = [](ConversionSession& s, const std::string& name) {
         std::string text;
-        forms::layout::FormLayoutState st = convertForm(s, name, text);
+        forms::base::FormLayoutState st = convertForm(s, name, text);
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
         if (st.SourcesNotTranslated > 0)
             s.run.SourcesNotTranslated.emplace_back(name, st.SourcesNotTranslated);

@@ -30,8 +30,8 @@
 
 namespace forms::test {
 
-using forms::layout::DesignObject;
-using forms::layout::FormDesign;
+using forms::base::DesignObject;
+using forms::base::FormDesign;
 
 class MemForm;
 
@@ -304,7 +304,7 @@ inline void writeLinesOf(std::string& s, const std::vector<std::pair<std::string
     }
 }
 
-class MemSource : public forms::layout::FormSource {
+class MemSource : public forms::base::FormSource {
 public:
     std::map<std::string, MemForm*> forms;
     vb::Result<const FormDesign*> openForm(const std::string& name) override {
@@ -314,7 +314,7 @@ public:
     }
 };
 
-class MemServices : public forms::layout::LayoutServices {
+class MemServices : public forms::base::LayoutServices {
 public:
     std::map<std::string, std::string> files;
     std::vector<std::pair<std::string, std::string>> fieldRows;  // record source, form

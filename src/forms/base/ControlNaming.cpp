@@ -5,7 +5,7 @@
 #include "forms/base/FormText.h"
 #include "vb/Keywords.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 namespace {
 
@@ -156,10 +156,11 @@ void noteRename(FormLayoutState& st, const std::string& accessName, std::string_
     renames.emplace_back(accessName, vbName);
 }
 
-// The field the current control shows, when it is bound to one, goes with its name: code that
+// The field the control being named shows, when it is bound to one, goes with its name: code that
 // reads the field through the form's Parent reads the control. A control named again moves its
 // entry along.
-void noteBinding(FormLayoutState& st, const std::string& formerName, const std::string& vbName) {
+void noteBinding(FormLayoutState& st, const DesignObject& control, const std::string& formerName,
+                 const std::string& vbName) {
     if (st.NamingForm < 0 || static_cast<std::size_t>(st.NamingForm) >= st.LaidOutForms.size()) return;
     auto& bound = st.LaidOutForms[static_cast<std::size_t>(st.NamingForm)].Bound;
     if (!formerName.empty()) {
@@ -167,7 +168,7 @@ void noteBinding(FormLayoutState& st, const std::string& formerName, const std::
             if (name == formerName) name = vbName;
         return;
     }
-    auto source = TextProp(st.CurrentControl, "ControlSource");
+    auto source = TextProp(&control, "ControlSource");
     if (!source || source->empty() || source->front() == '=') return;
     for (const auto& [field, name] : bound)
         if (sameKey(field, *source)) return;
@@ -187,7 +188,7 @@ std::string RegisterDerivedName(FormLayoutState& st, const std::string& wanted) 
     return name;
 }
 
-std::string ReservePrefixedName(LayoutContext& ctx, std::string_view prefix) {
+std::string ReservePrefixedName(LayoutContext& ctx, const DesignObject& control, std::string_view prefix) {
     auto& st = ctx.state;
     const std::string own = st.gdefControlName;
     const std::size_t room = MaxControlNameLength > prefix.size() ? MaxControlNameLength - prefix.size() : 1;
@@ -208,33 +209,32 @@ std::string ReservePrefixedName(LayoutContext& ctx, std::string_view prefix) {
         }
         record(st, name);
         st.gdefControlName = name;
-        if (auto accessName = TextProp(st.CurrentControl, "Name");
+        if (auto accessName = TextProp(&control, "Name");
             accessName && !FindControlRename(st.ControlRenames, *accessName))
             st.ControlRenames.emplace_back(*accessName, name);
-        if (auto accessName = TextProp(st.CurrentControl, "Name"))
+        if (auto accessName = TextProp(&control, "Name"))
             noteRename(st, *accessName, engine::MakeIdentifier(*accessName), name);
-        noteBinding(st, own, name);
+        noteBinding(st, control, own, name);
     }
     const std::string derived = std::string(prefix) + name;
     record(st, derived);
     return derived;
 }
 
-void MakeCtlName(LayoutContext& ctx) {
+void MakeCtlName(LayoutContext& ctx, const DesignObject& control) {
     auto& st = ctx.state;
-    auto accessName = TextProp(st.CurrentControl, "Name");
+    auto accessName = TextProp(&control, "Name");
     std::string raw = accessName ? *accessName : std::string();
     std::string cleaned = engine::MakeIdentifier(raw);
     if (cleaned.empty()) {
-        Report(ctx, vb::Severity::Warning, st.CurrentControl,
+        Report(ctx, vb::Severity::Warning, &control,
                "control \"" + raw + "\" has no letters or digits in its name; named \"Control\"");
     } else if (cleaned.size() > MaxControlNameLength) {
-        Report(ctx, vb::Severity::Note, st.CurrentControl,
-               "control name \"" + raw + "\" cut to 40 characters");
+        Report(ctx, vb::Severity::Note, &control, "control name \"" + raw + "\" cut to 40 characters");
     }
     st.gdefControlName = uniqueNameOf(st, cleaned);
     noteRename(st, raw, cleaned, st.gdefControlName);
-    noteBinding(st, "", st.gdefControlName);
+    noteBinding(st, control, "", st.gdefControlName);
     // A control that VB refuses under its own name (a keyword, a form's name, a name that does
     // not start with a letter): its code references and expressions follow the new name.
     const std::string own = cleaned.substr(0, MaxControlNameLength);
@@ -251,4 +251,4 @@ const std::string* FindControlRename(const ControlRenameList& renames, std::stri
     return nullptr;
 }
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -7,7 +7,7 @@
 #include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 namespace {
 
@@ -29,8 +29,8 @@ bool isSelect(const std::string& source) {
     return vb::startsWith(source, "select ", vb::Compare::Text);
 }
 
-void dataCtlEntry(LayoutContext& ctx, const std::string& dataName) {
-    engine::AddHint(ctx.state.HintBuffer, engine::hint::AddDataCtlEntry{dataName, ""});
+void dataCtlEntry(ControlOutput& out, const std::string& dataName) {
+    engine::AddHint(out.Hints, engine::hint::AddDataCtlEntry{dataName, ""});
 }
 
 }  // namespace
@@ -57,8 +57,8 @@ private:
 
 namespace {
 
-std::string appendFrxRecord(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
-                            bool keyedList, bool emptyPicture) {
+std::string appendFrxRecord(LayoutContext& ctx, const DesignObject* control, const std::string& bindingText,
+                            const std::string& formName, bool keyedList, bool emptyPicture) {
     engine::BindingRecordOptions o;
     o.UseADO = ctx.options.UseADO;
     o.RepeaterActive = ctx.state.RepeaterActive;
@@ -70,12 +70,11 @@ std::string appendFrxRecord(LayoutContext& ctx, const std::string& bindingText, 
     const std::string what = emptyPicture ? std::string("tab picture") : "binding of " + bindingText;
     auto offset = engine::WriteFrxData(files, path, bindingText, emptyPicture, o);
     if (!offset) {
-        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
-               what + " not written: " + offset.error().description);
+        Report(ctx, vb::Severity::Warning, control, what + " not written: " + offset.error().description);
         return {};
     }
     if (offset->size() > 4) {
-        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl, what + " starts past 64 KB of " + path);
+        Report(ctx, vb::Severity::Warning, control, what + " starts past 64 KB of " + path);
         return {};
     }
     return *offset;
@@ -83,20 +82,20 @@ std::string appendFrxRecord(LayoutContext& ctx, const std::string& bindingText, 
 
 }  // namespace
 
-std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
-                         bool keyedList) {
-    return appendFrxRecord(ctx, bindingText, formName, keyedList, false);
+std::string WriteFrxData(LayoutContext& ctx, const DesignObject* control, const std::string& bindingText,
+                         const std::string& formName, bool keyedList) {
+    return appendFrxRecord(ctx, control, bindingText, formName, keyedList, false);
 }
 
 // VB6 reads form-file lines of at most 1,023 characters: a record source too long for one
 // line is set by a statement of Form_Load instead (laid out over continuation lines there).
-void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::string& controlName,
+void AddPropertyOrLoadLine(std::string& hints, std::string& block, const std::string& controlName,
                            const std::string& line) {
     if (line.size() <= 1000) {
         AddLine(block, line);
         return;
     }
-    engine::AddHint(ctx.state.HintBuffer, engine::hint::FLS{controlName + "." + line});
+    engine::AddHint(hints, engine::hint::FLS{controlName + "." + line});
 }
 
 namespace {
@@ -196,15 +195,16 @@ FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::str
 
 // The record source line of the block; a statement naming controls of open forms is set when the
 // form loads, from their values (or left out, logged, when a reference cannot be read so).
-static void addRecordSource(LayoutContext& ctx, std::string& block, const std::string& dataName,
-                            const std::string& value, bool formsRows) {
+static void addRecordSource(LayoutContext& ctx, ControlOutput& out, const DesignObject* control,
+                            std::string& block, const std::string& dataName, const std::string& value,
+                            bool formsRows) {
     const FormReferenceSource ref = formReferenceSource(ctx, value);
     if (!ref.found) {
-        AddPropertyOrLoadLine(ctx, block, dataName, "RecordSource = " + Quoted(value));
+        AddPropertyOrLoadLine(out.Hints, block, dataName, "RecordSource = " + Quoted(value));
         return;
     }
     auto& st = ctx.state;
-    const DesignObject* where = formsRows ? st.CurrentForm : st.CurrentControl;
+    const DesignObject* where = formsRows ? st.CurrentForm : control;
     const std::string what = formsRows ? "record source" : "row source";
     if (!ref.reason.empty()) {
         ++st.SourcesNotTranslated;
@@ -212,19 +212,22 @@ static void addRecordSource(LayoutContext& ctx, std::string& block, const std::s
                what + " of " + dataName + " left out: " + ref.reason + " (Jet cannot resolve it): " + value);
         return;
     }
-    engine::AddHint(st.HintBuffer, engine::hint::FLS{dataName + ".RecordSource = " + ref.code});
-    engine::AddHint(st.HintBuffer, engine::hint::FLS{dataName + ".Refresh"});
+    engine::AddHint(out.Hints, engine::hint::FLS{dataName + ".RecordSource = " + ref.code});
+    engine::AddHint(out.Hints, engine::hint::FLS{dataName + ".Refresh"});
     Report(ctx, vb::Severity::Note, where,
            what + " of " + dataName +
                " names controls of open forms: set when the form loads, from their values");
 }
 
-std::string WriteEmptyPicture(LayoutContext& ctx, const std::string& formName) {
-    return appendFrxRecord(ctx, std::string(), formName, false, true);
+std::string WriteEmptyPicture(LayoutContext& ctx, const DesignObject* control, const std::string& formName) {
+    return appendFrxRecord(ctx, control, std::string(), formName, false, true);
 }
 
-std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
-    SetTabPageOffset(ctx);
+std::string DataControlBlock(LayoutContext& ctx, const DataControlArgs& args, ControlOutput& out) {
+    return ctx.options.UseADO ? WriteAdodc(ctx, args, out) : WriteDataControl(ctx, args, out);
+}
+
+std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a, ControlOutput& out) {
     const std::string dataName = a.ControlName.empty() ? engine::DataControlNameOf(a.Name) : a.ControlName;
     const std::string source = oneLine(a.RecordSource);
     std::string b = BeginBlock("VB.Data", dataName);
@@ -234,20 +237,19 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     AddLine(b, "DatabaseName = " + Quoted(folder + ctx.services.workingCopyFileName()));
     AddLine(b, "Exclusive = 0");
     AddLine(b, "Height = 300");
-    AddLine(b, "Left = " + vb::numberText(a.Left + ctx.state.PageLeftOffset));
+    AddLine(b, "Left = " + vb::numberText(a.Left + a.PageLeftOffset));
     AddLine(b, "Options = 0");
     AddLine(b, "ReadOnly = ", std::to_string(a.RecordsetType - 1));
     AddLine(b, "RecordsetType = ", std::to_string(a.RecordsetType));
-    if (!source.empty()) addRecordSource(ctx, b, dataName, source, a.Caption.has_value());
+    if (!source.empty()) addRecordSource(ctx, out, a.Control, b, dataName, source, a.Caption.has_value());
     AddLine(b, "Top = ", vb::numberText(a.Top));
     if (a.Caption) {
-        dataCtlEntry(ctx, dataName);
+        dataCtlEntry(out, dataName);
         if (!source.empty()) ctx.services.addFieldRows(source, a.Name);
     }
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHint(ctx.state.HintBuffer,
-                        engine::hint::AddDataMove{a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(out.Hints, engine::hint::AddDataMove{a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }
@@ -256,20 +258,18 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a) {
     return b;
 }
 
-std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
-    SetTabPageOffset(ctx);
-    engine::AddObjectReference(ctx.state.ObjectReferences, engine::activex::AdoDataControl);
+std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a, ControlOutput& out) {
+    engine::AddObjectReference(out.References, engine::activex::AdoDataControl);
     const std::string dataName = a.ControlName.empty() ? engine::DataControlNameOf(a.Name) : a.ControlName;
     const std::string source = oneLine(a.RecordSource);
     const bool other = a.Caption.value_or(std::string()) != ctx.state.CurrentFormName;
     std::string b = BeginBlock("MSAdodcLib.Adodc", dataName);
     AddLine(b, "Height = 300");
-    AddLine(b, "Left = " + vb::numberText(a.Left + ctx.state.PageLeftOffset));
+    AddLine(b, "Left = " + vb::numberText(a.Left + a.PageLeftOffset));
     AddLine(b, "Top = ", vb::numberText(a.Top));
     if (a.Visible) {
         AddLine(b, "Width = 2700");
-        engine::AddHint(ctx.state.HintBuffer,
-                        engine::hint::AddDataMove{a.Caption.value_or(std::string()), dataName});
+        engine::AddHint(out.Hints, engine::hint::AddDataMove{a.Caption.value_or(std::string()), dataName});
     } else {
         AddLine(b, "Width = 1215");
     }
@@ -280,7 +280,7 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     AddLine(b, "CursorType = " + std::to_string(a.RecordsetType + 1));
     AddLine(b, "LockType = 3");
     if (a.Caption) {
-        dataCtlEntry(ctx, dataName);
+        dataCtlEntry(out, dataName);
         const FormDesign* form = ctx.state.CurrentForm;
         auto filter = TextProp(form, "Filter");
         auto filterOn = BoolProp(form, "FilterOn");
@@ -317,7 +317,7 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
         } else {
             value = other ? "Select * From " + source : source;
         }
-        addRecordSource(ctx, b, dataName, value, a.Caption.has_value());
+        addRecordSource(ctx, out, a.Control, b, dataName, value, a.Caption.has_value());
     }
     AddLine(b, "Caption = ", Quoted(dataName));
     AddLine(b, "BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}");
@@ -329,10 +329,10 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a) {
     return b;
 }
 
-void AddBindingsLine(LayoutContext& ctx, std::string& block, const std::string& dataName,
-                     const std::string& formName, bool keyedList) {
-    const std::string offset = WriteFrxData(ctx, dataName, formName, keyedList);
+void AddBindingsLine(LayoutContext& ctx, const DesignObject* control, std::string& block,
+                     const std::string& dataName, const std::string& formName, bool keyedList) {
+    const std::string offset = WriteFrxData(ctx, control, dataName, formName, keyedList);
     if (!offset.empty()) AddLine(block, "Bindings = \"" + FormVbName(ctx, formName) + ".frx\":" + offset);
 }
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -6,17 +6,20 @@
 #include <optional>
 #include <string>
 
+#include "forms/base/FormBuffers.h"
 #include "forms/base/LayoutContext.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 struct DataControlArgs {
-    std::string Name;          // the form's VB name; the control is "dat" & it (40 characters)
-    std::string ControlName;   // the control's own name when it was made unique beforehand
-    std::int64_t Left = 0;     // twips, before the page offset
-    int RecordsetType = 1;     // 1 dynaset, 2 snapshot
-    std::string RecordSource;  // the Access record source as read (line breaks and quotes are
-                               // taken care of when it is written)
+    std::string Name;                       // the form's VB name; the control is "dat" & it (40 characters)
+    std::string ControlName;                // the control's own name when it was made unique beforehand
+    std::int64_t Left = 0;                  // twips, before the page offset
+    std::int32_t PageLeftOffset = 0;        // the page offset (-75000 on a hidden page)
+    const DesignObject* Control = nullptr;  // the control whose rows it opens, for diagnostics
+    int RecordsetType = 1;                  // 1 dynaset, 2 snapshot
+    std::string RecordSource;               // the Access record source as read (line breaks and quotes are
+                                            // taken care of when it is written)
     std::int64_t Top = 0;
     bool Visible = false;
     std::optional<std::string> Caption;  // the Access form whose rows the control carries
@@ -24,27 +27,30 @@ struct DataControlArgs {
 
 // A property line of the control `controlName`: in the block when it fits a form-file line, else
 // set when the form loads (an "FLS" record), where the code's long-line layout splits it.
-void AddPropertyOrLoadLine(LayoutContext& ctx, std::string& block, const std::string& controlName,
+void AddPropertyOrLoadLine(std::string& hints, std::string& block, const std::string& controlName,
                            const std::string& line);
 
-// The DAO data control block (ending in "End", no trailing CR LF).
-std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& args);
+// The DAO data control block (ending in "End", no trailing CR LF); its records go to `out`.
+std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& args, ControlOutput& out);
 // The ADO data control block; registers MSADODC.OCX.
-std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& args);
+std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& args, ControlOutput& out);
+// The data control of the run's kind: ADO or DAO.
+std::string DataControlBlock(LayoutContext& ctx, const DataControlArgs& args, ControlOutput& out);
 
 // Appends the binding record that names the data control `bindingText` to the .frx of the form
 // `formName` and returns its offset (four hexadecimal digits); empty when no reference can reach
-// it (the record starts past 65,535, the name is too long, the file cannot be written).
-std::string WriteFrxData(LayoutContext& ctx, const std::string& bindingText, const std::string& formName,
-                         bool keyedList);
+// it (the record starts past 65,535, the name is too long, the file cannot be written; said of
+// `control`).
+std::string WriteFrxData(LayoutContext& ctx, const DesignObject* control, const std::string& bindingText,
+                         const std::string& formName, bool keyedList);
 // The "Bindings" line of an ActiveX control bound to the data control `dataName`: the binding
 // record is appended to the .frx of the form `formName` (WriteFrxData) and the line names its
 // offset; no line when no reference can reach the record.
-void AddBindingsLine(LayoutContext& ctx, std::string& block, const std::string& dataName,
-                     const std::string& formName, bool keyedList);
+void AddBindingsLine(LayoutContext& ctx, const DesignObject* control, std::string& block,
+                     const std::string& dataName, const std::string& formName, bool keyedList);
 
 // Appends the empty-picture record of a tab to the .frx of the form `formName` and returns its
 // offset; empty when no reference can reach it.
-std::string WriteEmptyPicture(LayoutContext& ctx, const std::string& formName);
+std::string WriteEmptyPicture(LayoutContext& ctx, const DesignObject* control, const std::string& formName);
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -11,7 +11,7 @@
 #include "vb/Result.h"
 #include "vb/Variant.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 class FormDesign;
 
@@ -51,4 +51,4 @@ public:
     virtual vb::Result<const FormDesign*> openForm(const std::string& name) = 0;
 };
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -2,9 +2,41 @@
 
 #include "forms/base/FormText.h"
 
-namespace forms::layout {
+namespace forms::base {
 
-void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
+Placement PlaceControl(const FormLayoutState& st, const DesignObject* control, std::int32_t sectionTop) {
+    Placement p;
+    auto section = LongProp(control, "Section");
+    p.Section = section ? *section : 0;
+    p.OnSectionBase = p.Section == 0 || st.NoSectionFrames || st.InTabPage;
+    p.SectionTop = sectionTop;
+    p.OffsetX = st.SubformOffsetX;
+    p.OffsetY = st.SubformOffsetY;
+    p.TopOffset = st.PageTopOffset;
+    if (st.InTabPage) {
+        // On an Access tab page the tab writer has set the page's offset; the control keeps it.
+        p.Page = st.TabDialogPage;
+        p.PageLeftOffset = st.TabPageLeftOffset;
+    } else if (st.ForcedPage >= 0) {
+        // The subform's offset already holds its page's top.
+        p.PageLeftOffset = st.ForcedPage > 0 ? HiddenTabLeftOffset : 0;
+    } else if (st.DetailPaged && p.Section == 0) {
+        // A control belongs to the page whose break lies at or above its top.
+        auto top = LongProp(control, "Top");
+        for (std::size_t i = st.PageBreakTops.size(); top && i-- > 1;) {
+            if (st.PageBreakTops[i] <= *top) {
+                p.Page = static_cast<std::int32_t>(i);
+                break;
+            }
+        }
+        p.PageLeftOffset = p.Page > 0 ? HiddenTabLeftOffset : 0;
+    }
+    if (p.Page >= 0 && static_cast<std::size_t>(p.Page) < st.PageBreakTops.size())
+        p.PageTop = st.PageBreakTops[static_cast<std::size_t>(p.Page)];
+    return p;
+}
+
+void AddCtlToOutput(LayoutContext& ctx, const ControlInput& in, const std::string& block) {
     auto& st = ctx.state;
     if (st.InTabPage) {
         // Collected with the Access tab control's other page controls; listed on its page.
@@ -14,16 +46,13 @@ void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
             st.TabPageNames[st.TabPage].push_back(BlockControlName(block));
         return;
     }
-    auto section = LongProp(st.CurrentControl, "Section");
-    std::int32_t sec = section ? *section : 0;
+    const std::int32_t sec = in.Place.Section;
     if (st.ForcedPage >= 0 || (sec == 0 && st.DetailPaged)) {
         st.PageControlsText += block;
         st.PageControlsText += "\r\n";
-        RecordPageControl(ctx, st.ForcedPage >= 0 ? st.ForcedPage : st.CurrentPage, BlockControlName(block));
+        RecordPageControl(ctx, st.ForcedPage >= 0 ? st.ForcedPage : in.Place.Page, BlockControlName(block));
         return;
     }
-    st.CurrentPage = 0;
-    st.PageLeftOffset = 0;
     if (sec > 0 && !st.NoSectionFrames) {
         if (sec <= 4 && !st.SectionFrameText[static_cast<std::size_t>(sec)].empty()) {
             st.SectionFrameText[static_cast<std::size_t>(sec)] += block;
@@ -31,12 +60,23 @@ void AddCtlToOutput(LayoutContext& ctx, const std::string& block) {
             return;
         }
         // A section without its frame would lose the control: keep it on the form itself.
-        Report(ctx, vb::Severity::Warning, st.CurrentControl,
+        Report(ctx, vb::Severity::Warning, &in.Control,
                "control " + st.gdefControlName + " is in section " + std::to_string(sec) +
                    ", which has no frame; placed on the form");
     }
     st.FormBodyText += "\r\n";
     st.FormBodyText += block;
+}
+
+void FileRecords(LayoutContext& ctx, const ControlOutput& out) {
+    ctx.state.HintBuffer += out.Hints;
+    for (const auto& ref : out.References.items())
+        ctx.state.ObjectReferences.AddObjectReference(ref.ClassRef, ref.FileName);
+}
+
+void FileControl(LayoutContext& ctx, const ControlInput& in, ControlOutput&& out) {
+    if (!out.Block.empty()) AddCtlToOutput(ctx, in, out.Block);
+    FileRecords(ctx, out);
 }
 
 void AddBlockToBody(LayoutContext& ctx, const std::string& block) {
@@ -58,33 +98,4 @@ std::string BlockControlName(const std::string& block) {
     return blank == std::string::npos ? std::string() : first.substr(blank + 1);
 }
 
-void SetTabPageOffset(LayoutContext& ctx) {
-    auto& st = ctx.state;
-    // On an Access tab page the tab writer has set the page's offset; the control keeps it.
-    if (st.InTabPage) return;
-    if (st.ForcedPage >= 0) {
-        // The subform's offset already holds its page's top.
-        st.CurrentPage = 0;
-        st.PageLeftOffset = st.ForcedPage > 0 ? HiddenTabLeftOffset : 0;
-        return;
-    }
-    auto section = LongProp(st.CurrentControl, "Section");
-    if (!st.DetailPaged || (section && *section != 0)) {
-        st.CurrentPage = 0;
-        st.PageLeftOffset = 0;
-        return;
-    }
-    // A control belongs to the page whose break lies at or above its top.
-    auto top = LongProp(st.CurrentControl, "Top");
-    std::int32_t page = 0;
-    for (std::size_t i = st.PageBreakTops.size(); top && i-- > 1;) {
-        if (st.PageBreakTops[i] <= *top) {
-            page = static_cast<std::int32_t>(i);
-            break;
-        }
-    }
-    st.CurrentPage = page;
-    st.PageLeftOffset = page > 0 ? HiddenTabLeftOffset : 0;
-}
-
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -1,6 +1,6 @@
 #include "forms/base/FormText.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 namespace {
 
@@ -108,4 +108,4 @@ vb::Result<std::string> NumberTextProp(const DesignObject* o, std::string_view n
     return vb::CStr(*r);
 }
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -15,7 +15,7 @@
 #include "vb/Conversions.h"
 #include "vb/Text.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 // A value between double quotes as a form file holds it: every quote doubled, and CR LF, a lone
 // CR and a lone LF each turned into one blank (a line break would end the property line).
@@ -59,4 +59,4 @@ inline void AddLine(std::string& block, std::string_view head, std::string_view 
     block += value;
 }
 
-}  // namespace forms::layout
+}  // namespace forms::base

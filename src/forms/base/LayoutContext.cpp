@@ -1,6 +1,6 @@
 #include "forms/base/LayoutContext.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 std::string FormVbName(const LayoutContext& ctx, std::string_view accessName) {
     return ctx.options.FormNames ? ctx.options.FormNames->vbName(accessName)
@@ -15,4 +15,4 @@ std::string FrxFileName(const LayoutContext& ctx) {
     return FormVbName(ctx, ctx.state.CurrentFormName) + ".frx";
 }
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -27,7 +27,7 @@ namespace engine {
 struct SubformLink;
 }
 
-namespace forms::layout {
+namespace forms::base {
 
 // The conversion options of the run and the ADO connect text the data controls carry.
 struct LayoutOptions : engine::ConversionOptions {
@@ -161,19 +161,23 @@ struct FormLayoutState {
     mutable std::unordered_map<const FormDesign*, std::unordered_set<std::string>> OwnControlNameKeys;
     // Per form, its controls by Parent name, made on the first look.
     mutable std::unordered_map<const FormDesign*, ControlParentIndex> ParentIndexes;
-    const DesignObject* CurrentControl = nullptr;
+    // The subform control whose form is being inlined (nullptr while a main form is laid out).
+    const DesignObject* SubformControl = nullptr;
     std::string CurrentFormName;
     std::string SubformCtlName;
     std::string gdefControlName;
-    std::string PictureOffset;
 
-    // Placement, in twips. Sums are computed in 64 bits and written when they fit a Long.
-    std::int32_t SubformOffsetX = 0;  // horizontal, added to Left
-    std::int32_t SubformOffsetY = 0;  // vertical, added to Top
-    std::int32_t SectionTop = 0;
+    // Where the controls being laid out stand, in twips (each control's own placement is worked
+    // out from these, see PlaceControl). Sums are computed in 64 bits and written when they fit a
+    // Long.
+    std::int32_t SubformOffsetX = 0;  // origin of the inlined subform: added to Left
+    std::int32_t SubformOffsetY = 0;  // and to Top
+    std::int32_t SectionTop = 0;      // top of the section whose controls are being dispatched
+    // While the pages of an Access tab control are written: the dialog's top, the page of the
+    // paged detail it stands on and the left offset of the page being written.
     std::int32_t PageTopOffset = 0;
-    std::int32_t PageLeftOffset = 0;
-    std::int32_t CurrentPage = 0;
+    std::int32_t TabDialogPage = 0;
+    std::int32_t TabPageLeftOffset = 0;
     std::vector<std::int32_t> PageBreakTops{0};
     bool NoSectionFrames = false;
     bool DetailPaged = false;
@@ -206,4 +210,4 @@ std::string FormDataControl(const LayoutContext& ctx, std::string_view accessNam
 // The .frx file of the form being laid out, as its property lines name it ("frmA.frx").
 std::string FrxFileName(const LayoutContext& ctx);
 
-}  // namespace forms::layout
+}  // namespace forms::base

@@ -3,7 +3,7 @@
 #include "engine/PictureEntries.h"
 #include "forms/base/FormText.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 std::string CheckPictureData(const vb::Bytes& data) {
     return engine::CheckPictureData(data);
@@ -82,4 +82,4 @@ std::string AddPicture(LayoutContext& ctx, const DesignObject* source, const std
     return engine::OffsetText(static_cast<std::uint64_t>(*offset));
 }
 
-}  // namespace forms::layout
+}  // namespace forms::base

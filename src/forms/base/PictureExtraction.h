@@ -7,7 +7,7 @@
 #include "forms/base/DesignModel.h"
 #include "forms/base/LayoutContext.h"
 
-namespace forms::layout {
+namespace forms::base {
 
 // Checks picture data before it is stored: the size limits (64,000 bytes; 128,000 for kind 3)
 // and, for a bitmap, a device-independent bitmap header that fits the data. Empty text when the
@@ -30,4 +30,4 @@ bool ReportPictureNotConverted(LayoutContext& ctx, const DesignObject* source, c
 // "PNG", "JPEG", "GIF" or "TIFF" for image files of those formats, "" for anything else.
 std::string ImageFileFormat(const vb::Bytes& data);
 
-}  // namespace forms::layout
+}  // namespace forms::base

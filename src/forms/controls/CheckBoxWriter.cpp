@@ -4,17 +4,18 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
-void WriteCheckBox(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteCheckBox(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
-    if (!ParentIsForm(ctx)) {
+    const DesignObject* c = &in.Control;
+    if (!ParentIsForm(ctx, in)) {
         // A check box inside an option group is written by the group; one whose parent cannot be
         // told is left out with it.
         auto kind = LongProp(c->parent(), "ControlType");
-        if (!kind || *kind == platform::access::ctl::OptionGroup) return;
+        if (!kind || *kind == platform::access::ctl::OptionGroup) return out;
     }
 
     std::string b = BeginBlock("VB.CheckBox", st.gdefControlName);
@@ -22,7 +23,7 @@ void WriteCheckBox(LayoutContext& ctx) {
     auto defaultValue = TextProp(c, "DefaultValue");
     if (defaultValue && !defaultValue->empty()) {
         if ((*defaultValue)[0] == '=') {
-            AddExpressionRecord(ctx, "Value", defaultValue->substr(1), false);
+            AddExpressionRecord(ctx, out, "Value", defaultValue->substr(1), false);
         } else if (auto v = vb::CBool(vb::Variant(*defaultValue))) {
             AddLine(b, *v ? "Value = 1" : "Value = 0");
         }
@@ -30,17 +31,18 @@ void WriteCheckBox(LayoutContext& ctx) {
         auto triple = BoolProp(c, "TripleState");
         AddLine(b, (triple && *triple) ? "Value = 2" : "Value = 0");
     }
-    AddFontBlock(ctx, b, false);
-    AddPlacementLines(ctx, b);
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
-    AddBinding(ctx, b, "value");
-    FinishControl(ctx, b);
-    AddEventRecord(ctx, engine::HintKeyword::CheckBoxCode);
+    AddFontBlock(in, b, false);
+    AddPlacementLines(ctx, in, b);
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
+    AddBinding(ctx, in, out, b, "value");
+    FinishControl(out, b);
+    AddEventRecord(ctx, in, out, engine::HintKeyword::CheckBoxCode);
     CountControl(ctx);
+    return out;
 }
 
 }  // namespace forms::controls

@@ -4,12 +4,13 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
-void WriteCommandButton(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteCommandButton(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
 
     auto picture = c->property("PictureData");
     const bool hasPicture = picture && picture->isBytes() && !picture->bytes().empty();
@@ -20,7 +21,7 @@ void WriteCommandButton(LayoutContext& ctx) {
 
     std::string b;
     if (threeD) {
-        engine::AddObjectReference(st.ObjectReferences, engine::activex::ThreeDControls);
+        engine::AddObjectReference(out.References, engine::activex::ThreeDControls);
         b = BeginBlock("Threed.SSCommand", st.gdefControlName);
         AddLine(b, "_Version = 65536");
         AddLine(b, "_StockProps = 78");
@@ -28,24 +29,24 @@ void WriteCommandButton(LayoutContext& ctx) {
         if (caption) AddLine(b, "Caption = ", Quoted(*caption));
         if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", vb::numberText(*w * 1.7635));
         if (auto h = NumberProp(c, "Height")) AddLine(b, "_ExtentY = ", vb::numberText(*h * 1.7635));
-        AddFontBlock(ctx, b, true);
+        AddFontBlock(in, b, true);
         AddLine(b, "AutoSize = 0");
     } else {
         b = BeginBlock("VB.CommandButton", st.gdefControlName);
-        AddFontBlock(ctx, b, false);
+        AddFontBlock(in, b, false);
     }
 
-    st.PictureOffset.clear();
+    std::string pictureOffset;
     if (hasPicture) {
         // The picture is read from the form that holds the button: the form itself, or an
         // inlined subform's form reached through the button's parent chain.
-        st.PictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
+        pictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
     } else {
         ReportPictureNotConverted(ctx, c, st.CurrentFormName, name ? *name : std::string());
     }
     auto tag = TextProp(c, "Tag");
-    if (hasPicture && !st.PictureOffset.empty()) {
-        AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+    if (hasPicture && !pictureOffset.empty()) {
+        AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
         if (tag && tag->empty() && caption) AddLine(b, "Tag =", Quoted(*caption));
         if (tag && !tag->empty()) AddLine(b, "Tag =", Quoted(*tag));
         AddLine(b, "Style = 1");
@@ -54,21 +55,22 @@ void WriteCommandButton(LayoutContext& ctx) {
         if (!threeD && caption) AddLine(b, "Caption = ", Quoted(*caption));
     }
 
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddNumberLine(in, b, "Height = ", "Height");
+    AddLeftLine(ctx, in, b);
+    AddNumberLine(in, b, "TabIndex = ", "TabIndex");
+    AddTopLine(ctx, in, b);
+    AddNumberLine(in, b, "Width = ", "Width");
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     if (auto d = BoolProp(c, "Default"); d && *d) AddLine(b, "Default = -1");
     if (auto k = BoolProp(c, "Cancel"); k && *k) AddLine(b, "Cancel = -1");
-    AddToolTipLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
-    FinishControl(ctx, b);
-    AddEventRecord(ctx, engine::HintKeyword::ButtonCode);
+    AddToolTipLine(in, b);
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddLineWhenFalse(in, b, "TabStop", "TabStop = 0");
+    FinishControl(out, b);
+    AddEventRecord(ctx, in, out, engine::HintKeyword::ButtonCode);
     CountControl(ctx);
+    return out;
 }
 
 }  // namespace forms::controls

@@ -9,13 +9,14 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 namespace {
 
-std::optional<std::int64_t> fitLong(LayoutContext& ctx, std::int64_t v, std::string_view what) {
+std::optional<std::int64_t> fitLong(LayoutContext& ctx, const ControlInput& in, std::int64_t v,
+                                    std::string_view what) {
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
-        Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
+        Report(ctx, vb::Severity::Warning, &in.Control,
                "control " + ctx.state.gdefControlName + ": " + std::string(what) +
                    " out of range; line left out");
         return std::nullopt;
@@ -25,119 +26,110 @@ std::optional<std::int64_t> fitLong(LayoutContext& ctx, std::int64_t v, std::str
 
 }  // namespace
 
-void BeginControl(LayoutContext& ctx) {
-    MakeCtlName(ctx);
-    SetTabPageOffset(ctx);
+void BeginControl(LayoutContext& ctx, const ControlInput& in) {
+    MakeCtlName(ctx, in.Control);
 }
 
-std::optional<std::int64_t> LeftValue(LayoutContext& ctx) {
-    auto& st = ctx.state;
-    auto left = LongProp(st.CurrentControl, "Left");
+std::optional<std::int64_t> LeftValue(LayoutContext& ctx, const ControlInput& in) {
+    auto left = LongProp(&in.Control, "Left");
     if (!left) return std::nullopt;
-    return fitLong(ctx, std::int64_t{*left} + st.PageLeftOffset + st.SubformOffsetX, "Left");
+    return fitLong(ctx, in, std::int64_t{*left} + in.Place.PageLeftOffset + in.Place.OffsetX, "Left");
 }
 
-std::optional<std::int64_t> TopValue(LayoutContext& ctx) {
-    auto& st = ctx.state;
-    auto top = LongProp(st.CurrentControl, "Top");
+std::optional<std::int64_t> TopValue(LayoutContext& ctx, const ControlInput& in) {
+    auto top = LongProp(&in.Control, "Top");
     if (!top) return std::nullopt;
-    auto section = LongProp(st.CurrentControl, "Section");
-    bool onBase = !section || *section == 0 || st.NoSectionFrames || st.InTabPage;
-    std::int64_t base = onBase ? st.SectionTop : 0;
-    std::int64_t pageTop = 0;
-    if (st.CurrentPage >= 0 && static_cast<std::size_t>(st.CurrentPage) < st.PageBreakTops.size()) {
-        pageTop = st.PageBreakTops[static_cast<std::size_t>(st.CurrentPage)];
-    }
-    return fitLong(ctx, base + *top + st.SubformOffsetY - pageTop - st.PageTopOffset, "Top");
+    const Placement& p = in.Place;
+    const std::int64_t base = p.OnSectionBase ? p.SectionTop : 0;
+    return fitLong(ctx, in, base + *top + p.OffsetY - p.PageTop - p.TopOffset, "Top");
 }
 
-void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
+void AddNumberLine(const ControlInput& in, std::string& block, std::string_view prefix,
                    std::string_view property) {
-    auto v = NumberTextProp(ctx.state.CurrentControl, property);
+    auto v = NumberTextProp(&in.Control, property);
     if (v) AddLine(block, prefix, *v);
 }
 
-void AddLeftLine(LayoutContext& ctx, std::string& block) {
-    if (auto v = LeftValue(ctx)) AddLine(block, "Left = ", vb::numberText(*v));
+void AddLeftLine(LayoutContext& ctx, const ControlInput& in, std::string& block) {
+    if (auto v = LeftValue(ctx, in)) AddLine(block, "Left = ", vb::numberText(*v));
 }
 
-void AddTopLine(LayoutContext& ctx, std::string& block) {
-    if (auto v = TopValue(ctx)) AddLine(block, "Top = ", vb::numberText(*v));
+void AddTopLine(LayoutContext& ctx, const ControlInput& in, std::string& block) {
+    if (auto v = TopValue(ctx, in)) AddLine(block, "Top = ", vb::numberText(*v));
 }
 
-void AddPlacementLines(LayoutContext& ctx, std::string& block) {
-    AddNumberLine(ctx, block, "Height = ", "Height");
-    AddLeftLine(ctx, block);
-    AddNumberLine(ctx, block, "TabIndex = ", "TabIndex");
-    AddLineWhenFalse(ctx, block, "TabStop", "TabStop = 0");
-    AddTopLine(ctx, block);
-    AddNumberLine(ctx, block, "Width = ", "Width");
+void AddPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string& block) {
+    AddNumberLine(in, block, "Height = ", "Height");
+    AddLeftLine(ctx, in, block);
+    AddNumberLine(in, block, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(in, block, "TabStop", "TabStop = 0");
+    AddTopLine(ctx, in, block);
+    AddNumberLine(in, block, "Width = ", "Width");
 }
 
-void AddActiveXPlacementLines(LayoutContext& ctx, std::string& block) {
-    AddNumberLine(ctx, block, "Height = ", "Height");
-    AddLeftLine(ctx, block);
-    AddNumberLine(ctx, block, "TabIndex =", "TabIndex");
-    AddLineWhenFalse(ctx, block, "TabStop", "TabStop = 0");
-    AddLineWhenFalse(ctx, block, "Enabled", "Enabled = 0");
-    AddTopLine(ctx, block);
-    AddNumberLine(ctx, block, "Width = ", "Width");
-    AddNumberLine(ctx, block, "HelpContextID = ", "HelpContextID");
+void AddActiveXPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string& block) {
+    AddNumberLine(in, block, "Height = ", "Height");
+    AddLeftLine(ctx, in, block);
+    AddNumberLine(in, block, "TabIndex =", "TabIndex");
+    AddLineWhenFalse(in, block, "TabStop", "TabStop = 0");
+    AddLineWhenFalse(in, block, "Enabled", "Enabled = 0");
+    AddTopLine(ctx, in, block);
+    AddNumberLine(in, block, "Width = ", "Width");
+    AddNumberLine(in, block, "HelpContextID = ", "HelpContextID");
 }
 
-void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
+void AddColourLine(const ControlInput& in, std::string& block, std::string_view prefix,
                    std::string_view property) {
-    auto v = LongProp(ctx.state.CurrentControl, property);
+    auto v = LongProp(&in.Control, property);
     if (v)
         AddLine(block, prefix, ColourText(*v, property == "BackColor" ? ColourRole::Back : ColourRole::Fore));
 }
 
-void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property,
+void AddLineWhenFalse(const ControlInput& in, std::string& block, std::string_view property,
                       std::string_view line) {
-    auto v = BoolProp(ctx.state.CurrentControl, property);
+    auto v = BoolProp(&in.Control, property);
     if (v && !*v) AddLine(block, line);
 }
 
-void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX) {
-    const DesignObject* c = ctx.state.CurrentControl;
+void AddFontBlock(const ControlInput& in, std::string& block, bool activeX) {
+    const DesignObject* c = &in.Control;
     auto fontName = TextProp(c, "FontName");
     if (!fontName) return;
     AddLine(block, activeX ? "BeginProperty Font " + std::string(ActiveXFontClass)
                            : std::string("BeginProperty Font "));
     AddLine(block, "Name = ", Quoted(*fontName));
     AddLine(block, "charset = 0");
-    AddNumberLine(ctx, block, "weight = ", "FontWeight");
-    AddNumberLine(ctx, block, "Size = ", "FontSize");
+    AddNumberLine(in, block, "weight = ", "FontWeight");
+    AddNumberLine(in, block, "Size = ", "FontSize");
     if (auto u = BoolProp(c, "FontUnderline")) AddLine(block, *u ? "underline = -1" : "underline = 0");
     if (auto i = BoolProp(c, "FontItalic")) AddLine(block, *i ? "italic = -1" : "italic = 0");
     AddLine(block, "strikethrough = 0");
     AddLine(block, "EndProperty");
 }
 
-void AddAlignmentLine(LayoutContext& ctx, std::string& block) {
-    auto align = LongProp(ctx.state.CurrentControl, "TextAlign");
+void AddAlignmentLine(LayoutContext& ctx, const ControlInput& in, std::string& block) {
+    auto align = LongProp(&in.Control, "TextAlign");
     if (align && *align >= 1 && *align <= 3) {
         AddLine(block, "Alignment =" + vb::numberText(std::int64_t{
                                            ctx.state.AlignmentMap[static_cast<std::size_t>(*align)]}));
     }
 }
 
-void AddToolTipLine(LayoutContext& ctx, std::string& block) {
-    auto tip = TextProp(ctx.state.CurrentControl, "ControlTipText");
+void AddToolTipLine(const ControlInput& in, std::string& block) {
+    auto tip = TextProp(&in.Control, "ControlTipText");
     if (tip && !tip->empty()) AddLine(block, "ToolTipText =", Quoted(*tip));
 }
 
-void AddTagLine(LayoutContext& ctx, std::string& block) {
-    auto tag = TextProp(ctx.state.CurrentControl, "Tag");
+void AddTagLine(const ControlInput& in, std::string& block) {
+    auto tag = TextProp(&in.Control, "Tag");
     if (tag && !tag->empty()) AddLine(block, "Tag =", Quoted(*tag));
 }
 
-void AddComboDefault(LayoutContext& ctx, std::string& block) {
-    auto& st = ctx.state;
-    auto def = TextProp(st.CurrentControl, "DefaultValue");
+void AddComboDefault(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std::string& block) {
+    auto def = TextProp(&in.Control, "DefaultValue");
     if (!def || def->empty()) return;
     if ((*def)[0] == '=') {
-        AddExpressionRecord(ctx, "Text", def->substr(1), false);
+        AddExpressionRecord(ctx, out, "Text", def->substr(1), false);
         return;
     }
     std::string text;
@@ -147,7 +139,8 @@ void AddComboDefault(LayoutContext& ctx, std::string& block) {
     AddLine(block, "Text = ", Quoted(text));
 }
 
-void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName) {
+void AddRowSourceTag(LayoutContext& ctx, ControlOutput& out, std::string& block,
+                     const std::string& rowSourceName) {
     if (rowSourceName.empty() || !ctx.services.isSavedQuery(rowSourceName)) return;
     auto sql = ctx.services.passThroughSQL(rowSourceName);
     const std::string value =
@@ -156,8 +149,7 @@ void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& 
     if (value.size() + 4 <= 1000) {
         AddLine(block, "Tag=", value);
     } else {
-        engine::AddHint(ctx.state.HintBuffer,
-                        engine::hint::FLS{ctx.state.gdefControlName + ".Tag = " + value});
+        engine::AddHint(out.Hints, engine::hint::FLS{ctx.state.gdefControlName + ".Tag = " + value});
     }
 }
 
@@ -165,19 +157,21 @@ std::string RegisterOwnDataControl(LayoutContext& ctx) {
     return RegisterDerivedName(ctx.state, "dat" + ctx.state.gdefControlName);
 }
 
-std::string OwnDataControlBlock(LayoutContext& ctx, const std::string& dataName) {
-    auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+std::string OwnDataControlBlock(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                                const std::string& dataName) {
+    const DesignObject* c = &in.Control;
     DataControlArgs args;
-    args.Name = st.gdefControlName;
+    args.Name = ctx.state.gdefControlName;
     args.ControlName = dataName;
+    args.Control = c;
     args.Left = LongProp(c, "Left").value_or(0);
+    args.PageLeftOffset = in.Place.PageLeftOffset;
     args.RecordsetType = 2;
     args.RecordSource = TextProp(c, "RowSource").value_or(std::string());
-    args.Top =
-        std::int64_t{LongProp(c, "Top").value_or(0)} + LongProp(c, "Height").value_or(0) + st.SectionTop;
+    args.Top = std::int64_t{LongProp(c, "Top").value_or(0)} + LongProp(c, "Height").value_or(0) +
+               in.Place.SectionTop;
     args.Visible = false;
-    return ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args);
+    return DataControlBlock(ctx, args, out);
 }
 
 std::string FormDataControlName(LayoutContext& ctx) {
@@ -186,37 +180,39 @@ std::string FormDataControlName(LayoutContext& ctx) {
     return FormDataControl(ctx, name ? *name : std::string());
 }
 
-void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty) {
-    auto source = TextProp(ctx.state.CurrentControl, "ControlSource");
+void AddBinding(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std::string& block,
+                std::string_view valueProperty) {
+    auto source = TextProp(&in.Control, "ControlSource");
     if (!source || source->empty()) return;
     if ((*source)[0] == '=') {
-        AddExpressionRecord(ctx, valueProperty, source->substr(1), true);
+        AddExpressionRecord(ctx, out, valueProperty, source->substr(1), true);
         return;
     }
     AddLine(block, "DataSource =", Quoted(FormDataControlName(ctx)));
     AddLine(block, "DataField =", Quoted(*source));
 }
 
-void AddExpressionRecord(LayoutContext& ctx, std::string_view property, std::string_view expression,
-                         bool onEveryRecord) {
+void AddExpressionRecord(LayoutContext& ctx, ControlOutput& out, std::string_view property,
+                         std::string_view expression, bool onEveryRecord) {
     auto& st = ctx.state;
     const std::string data = onEveryRecord ? st.FormDataControl : std::string();
-    engine::AddHint(st.HintBuffer, engine::hint::CalcExpr{st.CurrentFormName, st.SubformCtlName, data,
-                                                          st.gdefControlName + "." + std::string(property),
-                                                          std::string(expression)});
+    engine::AddHint(out.Hints, engine::hint::CalcExpr{st.CurrentFormName, st.SubformCtlName, data,
+                                                      st.gdefControlName + "." + std::string(property),
+                                                      std::string(expression)});
 }
 
-void AddEventRecord(LayoutContext& ctx, engine::HintKeyword keyword) {
+void AddEventRecord(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                    engine::HintKeyword keyword) {
     auto& st = ctx.state;
-    auto name = TextProp(st.CurrentControl, "Name");
-    engine::AddHint(st.HintBuffer,
+    auto name = TextProp(&in.Control, "Name");
+    engine::AddHint(out.Hints,
                     engine::hint::ControlCode{keyword, st.CurrentFormName, name ? *name : std::string(),
                                               st.gdefControlName, st.SubformCtlName});
 }
 
-void FinishControl(LayoutContext& ctx, std::string& block) {
+void FinishControl(ControlOutput& out, std::string& block) {
     AddLine(block, "End");
-    AddCtlToOutput(ctx, block);
+    out.Block = std::move(block);
 }
 
 void CountControl(LayoutContext& ctx, int n) {
@@ -255,6 +251,11 @@ const DesignObject* FindAttachedLabel(LayoutContext& ctx, std::string_view owner
     return it == index->AttachedLabels.end() ? nullptr : it->second;
 }
 
+ControlInput MakeControlInput(LayoutContext& ctx, const DesignObject& control) {
+    return ControlInput{control, PlaceControl(ctx.state, &control, ctx.state.SectionTop),
+                        FindAttachedLabel(ctx, TextProp(&control, "Name").value_or(std::string()))};
+}
+
 std::vector<const DesignObject*> ChildControls(LayoutContext& ctx, std::string_view ownerName) {
     const ControlParentIndex* index = parentIndex(ctx);
     if (!index) return {};
@@ -270,9 +271,9 @@ std::optional<double> ColumnWidth(std::string_view columnWidths, int i) {
     return *v;
 }
 
-bool ParentIsForm(LayoutContext& ctx) {
+bool ParentIsForm(LayoutContext& ctx, const ControlInput& in) {
     auto& st = ctx.state;
-    const DesignObject* parent = st.CurrentControl ? st.CurrentControl->parent() : nullptr;
+    const DesignObject* parent = in.Control.parent();
     auto parentName = TextProp(parent, "Name");
     auto formName = TextProp(st.CurrentForm, "Name");
     return parentName && formName && *parentName == *formName;

@@ -7,72 +7,82 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
 #include "forms/base/LayoutContext.h"
 
 namespace forms::controls {
 
-using forms::layout::DesignObject;
-using forms::layout::LayoutContext;
+using forms::base::ControlInput;
+using forms::base::ControlOutput;
+using forms::base::DesignObject;
+using forms::base::LayoutContext;
 
 inline constexpr std::string_view ActiveXFontClass = "{0BE35203-8F91-11CE-9DE3-00AA004BB851}";
 
-// Frame steps before a writer's own tests: names the current control and sets its page offset.
-void BeginControl(LayoutContext& ctx);
+// What a writer is given for `control` of the form being laid out: its placement in the section
+// being dispatched (`state.SectionTop`) and its attached label.
+ControlInput MakeControlInput(LayoutContext& ctx, const DesignObject& control);
 
-// Left + PageLeftOffset + SubformOffsetX, or nothing when Left cannot be read or the sum does not
-// fit a Long.
-std::optional<std::int64_t> LeftValue(LayoutContext& ctx);
-// Base + Top + SubformOffsetY - PageBreakTops(CurrentPage) - PageTopOffset; Base is SectionTop
-// for a detail control, without section frames or on an Access tab page, else 0.
-std::optional<std::int64_t> TopValue(LayoutContext& ctx);
+// Frame steps before a writer's own tests: names the control.
+void BeginControl(LayoutContext& ctx, const ControlInput& in);
 
-// "Name = value" lines of the current control, left out when the property cannot be read.
-void AddNumberLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
+// Left + PageLeftOffset + OffsetX, or nothing when Left cannot be read or the sum does not fit a
+// Long.
+std::optional<std::int64_t> LeftValue(LayoutContext& ctx, const ControlInput& in);
+// Base + Top + OffsetY - PageTop - TopOffset; Base is SectionTop for a control on its section's
+// base (OnSectionBase), else 0.
+std::optional<std::int64_t> TopValue(LayoutContext& ctx, const ControlInput& in);
+
+// "Name = value" lines of the control, left out when the property cannot be read.
+void AddNumberLine(const ControlInput& in, std::string& block, std::string_view prefix,
                    std::string_view property);
-void AddLeftLine(LayoutContext& ctx, std::string& block);
-void AddTopLine(LayoutContext& ctx, std::string& block);
+void AddLeftLine(LayoutContext& ctx, const ControlInput& in, std::string& block);
+void AddTopLine(LayoutContext& ctx, const ControlInput& in, std::string& block);
 // Height, Left, TabIndex, "TabStop = 0" when it is off, Top and Width, in this order.
-void AddPlacementLines(LayoutContext& ctx, std::string& block);
+void AddPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string& block);
 // Height, Left, "TabIndex =", "TabStop = 0" and "Enabled = 0" when off, Top, Width and
 // HelpContextID: how the ActiveX list and combo blocks open.
-void AddActiveXPlacementLines(LayoutContext& ctx, std::string& block);
+void AddActiveXPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string& block);
 // prefix + "&H" + Hex(colour) + "&"
-void AddColourLine(LayoutContext& ctx, std::string& block, std::string_view prefix,
+void AddColourLine(const ControlInput& in, std::string& block, std::string_view prefix,
                    std::string_view property);
 // `line` when the Boolean property reads False; nothing when it is True or cannot be read.
-void AddLineWhenFalse(LayoutContext& ctx, std::string& block, std::string_view property,
+void AddLineWhenFalse(const ControlInput& in, std::string& block, std::string_view property,
                       std::string_view line);
 
 // The nine-line font block; none at all when FontName cannot be read.
-void AddFontBlock(LayoutContext& ctx, std::string& block, bool activeX);
+void AddFontBlock(const ControlInput& in, std::string& block, bool activeX);
 // "Alignment =" + AlignmentMap(TextAlign) for TextAlign 1 to 3.
-void AddAlignmentLine(LayoutContext& ctx, std::string& block);
+void AddAlignmentLine(LayoutContext& ctx, const ControlInput& in, std::string& block);
 // ToolTipText line when ControlTipText is not empty; Tag line when Tag is not empty.
-void AddToolTipLine(LayoutContext& ctx, std::string& block);
-void AddTagLine(LayoutContext& ctx, std::string& block);
+void AddToolTipLine(const ControlInput& in, std::string& block);
+void AddTagLine(const ControlInput& in, std::string& block);
 
 // The default value of a combo: an expression is set when the form loads (AddExpressionRecord),
 // a value is the "Text" line without its quotes.
-void AddComboDefault(LayoutContext& ctx, std::string& block);
+void AddComboDefault(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std::string& block);
 
 // The Tag line of a list or combo of the DataList and Data Widgets families, naming the saved
 // query of its rows: "Jet  " + name, or "SQLPassthrough  " + name + " ~ " + SQL for a
 // pass-through query; nothing for a table, an SQL statement or an empty row source. A line too
 // long for a form file is set by a Form_Load statement instead.
-void AddRowSourceTag(LayoutContext& ctx, std::string& block, const std::string& rowSourceName);
+void AddRowSourceTag(LayoutContext& ctx, ControlOutput& out, std::string& block,
+                     const std::string& rowSourceName);
 
 // The name of a list's or combo's own data control, "dat" + gdefControlName, registered among
 // the form's control names (RegisterDerivedName: apart from every control of the form, written
 // before or after).
 std::string RegisterOwnDataControl(LayoutContext& ctx);
-// The hidden data control `dataName` over the current control's row source, just below it.
-std::string OwnDataControlBlock(LayoutContext& ctx, const std::string& dataName);
+// The hidden data control `dataName` over the control's row source, just below it.
+std::string OwnDataControlBlock(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                                const std::string& dataName);
 
 // The binding of a control to the form's data control from its ControlSource: DataSource and
 // DataField lines for a field; for an expression ("=...") a calculated value instead
 // (AddExpressionRecord, on every record); nothing when empty.
-void AddBinding(LayoutContext& ctx, std::string& block, std::string_view valueProperty);
+void AddBinding(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std::string& block,
+                std::string_view valueProperty);
 
 // The data control of the form holding the control: as it was written, else "dat" +
 // MakeIdentifier(CurrentForm.Name).
@@ -81,15 +91,16 @@ std::string FormDataControlName(LayoutContext& ctx);
 // The "CalcExpr" record that sets `gdefControlName` + "." + property from an Access expression
 // (given without its "="): on every record of the form's data control when `onEveryRecord` and
 // the form has one, else once when the form loads. The form code stage translates it.
-void AddExpressionRecord(LayoutContext& ctx, std::string_view property, std::string_view expression,
-                         bool onEveryRecord);
+void AddExpressionRecord(LayoutContext& ctx, ControlOutput& out, std::string_view property,
+                         std::string_view expression, bool onEveryRecord);
 
 // Per-control event record: keyword, CurrentFormName, the control's Access Name,
 // gdefControlName, SubformCtlName.
-void AddEventRecord(LayoutContext& ctx, engine::HintKeyword keyword);
+void AddEventRecord(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                    engine::HintKeyword keyword);
 
-// Hands the finished block (without trailing CR LF) to the form's buffers.
-void FinishControl(LayoutContext& ctx, std::string& block);
+// Ends the block with "End" and hands it over as the writer's block (without trailing CR LF).
+void FinishControl(ControlOutput& out, std::string& block);
 
 // ControlCount + n (it stops at 32767, as a 16-bit count does).
 void CountControl(LayoutContext& ctx, int n = 1);
@@ -116,6 +127,6 @@ inline std::string HimetricText(double twips) {
 }
 
 // Whether the control's Parent is the form being laid out (by name).
-bool ParentIsForm(LayoutContext& ctx);
+bool ParentIsForm(LayoutContext& ctx, const ControlInput& in);
 
 }  // namespace forms::controls

@@ -3,7 +3,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 namespace {
 
@@ -13,43 +13,44 @@ constexpr const char* kNotConverted = "10";
 
 }  // namespace
 
-void WriteCustomControl(LayoutContext& ctx) {
+ControlOutput WriteCustomControl(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
     // Named and placed before the mapping is known: an unmapped control's name stays taken.
-    BeginControl(ctx);
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     const std::string accessClass = TextProp(c, "Class").value_or(std::string());
-    const std::string vbType = accessClass.empty()
-                                   ? std::string()
-                                   : ctx.services.customControlType(accessClass, st.ObjectReferences);
+    const std::string vbType =
+        accessClass.empty() ? std::string() : ctx.services.customControlType(accessClass, out.References);
     engine::AddHintLines(
-        st.HintBuffer, {"AddToReport", st.CurrentFormName, vbType.empty() ? kNotConverted : kPartlyConverted,
-                        st.gdefControlName, "0", "", ""});
+        out.Hints, {"AddToReport", st.CurrentFormName, vbType.empty() ? kNotConverted : kPartlyConverted,
+                    st.gdefControlName, "0", "", ""});
     if (vbType.empty()) {
         ++st.ControlsNotWritten;
         const std::string name = TextProp(c, "Name").value_or(std::string());
         Report(ctx, vb::Severity::Warning, c,
                "custom control \"" + name + "\" not converted: no VB control is mapped to its class \"" +
                    accessClass + "\"");
-        return;
+        return out;
     }
     // Placement and the common properties; the control's own properties are not carried over.
     std::string b = "Begin " + vbType + " " + st.gdefControlName;
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddNumberLine(in, b, "Height = ", "Height");
+    AddLeftLine(ctx, in, b);
+    AddNumberLine(in, b, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(in, b, "TabStop", "TabStop = 0");
+    AddTopLine(ctx, in, b);
+    AddNumberLine(in, b, "Width = ", "Width");
     // The form file's own notation for a Boolean.
     if (auto visible = BoolProp(c, "Visible")) AddLine(b, *visible ? "Visible = -1" : "Visible = 0");
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
-    FinishControl(ctx, b);
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
+    FinishControl(out, b);
     CountControl(ctx);
     ++st.PartialControlCount;
+    return out;
 }
 
 }  // namespace forms::controls

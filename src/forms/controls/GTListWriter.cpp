@@ -11,7 +11,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 void AddGTListFontBody(std::string& block) {
     for (const char* line : {"Name = \"MS Sans Serif\"", "charset = 0", "weight = 400", "Size = 8.25",
@@ -27,35 +27,35 @@ void AddGTFixedFonts(std::string& block) {
     }
 }
 
-std::string WriteGTListProps(LayoutContext& ctx, const GTListOpening& opening) {
+std::string WriteGTListProps(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                             const GTListOpening& opening) {
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     if (opening.ControlName.empty()) {
-        BeginControl(ctx);
+        BeginControl(ctx, in);
     } else {
         st.gdefControlName = opening.ControlName;
-        SetTabPageOffset(ctx);
     }
-    engine::AddObjectReference(st.ObjectReferences, engine::activex::GreenTreeDataList);
+    engine::AddObjectReference(out.References, engine::activex::GreenTreeDataList);
     std::string b = BeginBlock("DataList.GTList", st.gdefControlName);
     if (!opening.BoundDataControl.empty())
-        AddBindingsLine(ctx, b, opening.BoundDataControl, opening.FormName, false);
-    AddPlacementLines(ctx, b);
+        AddBindingsLine(ctx, &in.Control, b, opening.BoundDataControl, opening.FormName, false);
+    AddPlacementLines(ctx, in, b);
     AddLine(b, "_Version =   65536");
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
     AddLine(b, "AllowColumnDragDrop = 0");
     AddLine(b, "DefColCaptionBorderStyle = 3");
-    AddNumberLine(ctx, b, "MultiSelect = ", "MultiSelect");
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
+    AddNumberLine(in, b, "MultiSelect = ", "MultiSelect");
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
     if (auto heads = BoolProp(c, "ColumnHeads"))
         AddLine(b, *heads ? "ColumnCaptions =-1" : "ColumnCaptions =0");
     AddGTFixedFonts(b);
     return b;
 }
 
-void AddGTColumnDefinitions(LayoutContext& ctx, std::string& b, const std::vector<std::string>& fields,
+void AddGTColumnDefinitions(const ControlInput& in, std::string& b, const std::vector<std::string>& fields,
                             int columns, bool combo, bool bindFields) {
-    const bool tableOrQuery = IsTableOrQuery(ctx.state.CurrentControl);
+    const bool tableOrQuery = IsTableOrQuery(&in.Control);
     for (int i = 0; i < columns; ++i) {
         const std::string cd = "CDs.CD(" + std::to_string(i) + ").";
         // Field names come from a table or query; the columns of a value or field list have none
@@ -85,7 +85,7 @@ void AddGTColumnDefinitions(LayoutContext& ctx, std::string& b, const std::vecto
         AddLine(b, cd + "CaptionFontDefined = -1");
         AddLine(b, "BeginProperty " + cd + "CaptionFont " + std::string(ActiveXFontClass));
         AddGTListFontBody(b);
-        const double w = ListColumnWidth(ctx, i, columns);
+        const double w = ListColumnWidth(in, i, columns);
         AddLine(b, cd + "Width = " + HimetricText(w));
         if (w == 0) AddLine(b, cd + "Visible = 0");
         if (combo) captions();
@@ -93,22 +93,23 @@ void AddGTColumnDefinitions(LayoutContext& ctx, std::string& b, const std::vecto
     }
 }
 
-void WriteGTListBox(LayoutContext& ctx, const std::string& rowSourceName) {
+ControlOutput WriteGTListBox(LayoutContext& ctx, const ControlInput& in, const std::string& rowSourceName) {
+    ControlOutput out;
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
-    MakeCtlName(ctx);
+    const DesignObject* c = &in.Control;
+    MakeCtlName(ctx, in.Control);
     const bool tableOrQuery = IsTableOrQuery(c);
     const bool bound = ctx.options.ListBoxBound && tableOrQuery;
     GTListOpening opening;
     opening.FormName = st.CurrentFormName;
     if (bound) opening.BoundDataControl = RegisterOwnDataControl(ctx);
     opening.ControlName = st.gdefControlName;
-    std::string b = WriteGTListProps(ctx, opening);
+    std::string b = WriteGTListProps(ctx, in, out, opening);
 
-    CheckValueList(ctx);
-    const int n = ListColumnCount(ctx);
+    CheckValueList(ctx, in);
+    const int n = ListColumnCount(ctx, in);
     AddLine(b, "CDs.Count = ", std::to_string(n));
-    AddGTColumnDefinitions(ctx, b, ListColumnFields(ctx, n), n, false, ctx.options.ListBoxBound);
+    AddGTColumnDefinitions(in, b, ListColumnFields(ctx, in, n), n, false, ctx.options.ListBoxBound);
     AddLine(b, "LImgs.Count = 1");
     AddLine(b, "GridLineType = 2");
     if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*w));
@@ -118,18 +119,19 @@ void WriteGTListBox(LayoutContext& ctx, const std::string& rowSourceName) {
     // stop that is off was written with the placement.
     if (!LongProp(c, "BackColor")) AddLine(b, "BackColor = -2147483643");
     if (auto tabStop = BoolProp(c, "TabStop"); tabStop && *tabStop) AddLine(b, "TabStop =-1");
-    AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddRowSourceTag(ctx, b, rowSourceName);
-    AddToolTipLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddColourLine(in, b, "BackColor= ", "BackColor");
+    AddColourLine(in, b, "ForeColor= ", "ForeColor");
+    AddRowSourceTag(ctx, out, b, rowSourceName);
+    AddToolTipLine(in, b);
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     AddLine(b, "End");
     if (bound) {
         b += "\r\n";
-        b += OwnDataControlBlock(ctx, opening.BoundDataControl);
+        b += OwnDataControlBlock(ctx, in, out, opening.BoundDataControl);
     }
-    AddCtlToOutput(ctx, b);
+    out.Block = std::move(b);
     CountControl(ctx);
+    return out;
 }
 
 }  // namespace forms::controls

@@ -4,33 +4,35 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
-void WriteImage(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteImage(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     std::string b = BeginBlock("VB.PictureBox", st.gdefControlName);
-    AddFontBlock(ctx, b, false);
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
+    AddFontBlock(in, b, false);
+    AddNumberLine(in, b, "Height = ", "Height");
+    AddLeftLine(ctx, in, b);
     AddLine(b, "ScaleHeight = 6180");
     AddLine(b, "ScaleWidth = 7410");
     if (auto s = LongProp(c, "BorderStyle"); s && *s == 0) AddLine(b, "BorderStyle = 0");
-    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddNumberLine(in, b, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(in, b, "TabStop", "TabStop = 0");
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
+    AddTopLine(ctx, in, b);
+    AddNumberLine(in, b, "Width = ", "Width");
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     auto picture = c->property("PictureData");
     if (picture && picture->isBytes() && !picture->bytes().empty()) {
         auto name = TextProp(c, "Name");
-        st.PictureOffset = AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
-        if (!st.PictureOffset.empty()) {
-            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+        const std::string pictureOffset =
+            AddPicture(ctx, c, st.CurrentFormName, name ? *name : std::string());
+        if (!pictureOffset.empty()) {
+            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
         }
     } else {
         auto name = TextProp(c, "Name");
@@ -38,40 +40,44 @@ void WriteImage(LayoutContext& ctx) {
             Report(ctx, vb::Severity::Note, c,
                    "image " + st.CurrentFormName + "." + (name ? *name : std::string()) + " has no picture");
     }
-    FinishControl(ctx, b);
-    AddEventRecord(ctx, engine::HintKeyword::ImageCode);
+    FinishControl(out, b);
+    AddEventRecord(ctx, in, out, engine::HintKeyword::ImageCode);
     CountControl(ctx);
+    return out;
 }
 
-void WriteShape(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteShape(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     std::string b = BeginBlock("VB.Shape", st.gdefControlName);
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
-    AddColourLine(ctx, b, "FillColor = ", "BackColor");
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
+    AddNumberLine(in, b, "Height = ", "Height");
+    AddLeftLine(ctx, in, b);
+    AddTopLine(ctx, in, b);
+    AddNumberLine(in, b, "Width = ", "Width");
+    AddColourLine(in, b, "FillColor = ", "BackColor");
     if (auto s = LongProp(c, "BackStyle")) AddLine(b, *s == 0 ? "FillStyle = 1" : "FillStyle = 0");
-    AddNumberLine(ctx, b, "BorderStyle = ", "BorderStyle");
-    AddColourLine(ctx, b, "BorderColor = ", "BorderColor");
-    FinishControl(ctx, b);
+    AddNumberLine(in, b, "BorderStyle = ", "BorderStyle");
+    AddColourLine(in, b, "BorderColor = ", "BorderColor");
+    FinishControl(out, b);
     CountControl(ctx);
+    return out;
 }
 
-void WriteBoundObjectFrame(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteBoundObjectFrame(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     std::string b = "Begin  VB.OLE " + st.gdefControlName;
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
+    AddNumberLine(in, b, "Height = ", "Height");
+    AddLeftLine(ctx, in, b);
+    AddTopLine(ctx, in, b);
+    AddNumberLine(in, b, "Width = ", "Width");
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
     // Bound only on a form with rows and only to a field: an unbound frame, an expression or a
     // form without a data control gets no binding lines.
     auto source = TextProp(c, "ControlSource");
@@ -80,17 +86,18 @@ void WriteBoundObjectFrame(LayoutContext& ctx) {
         AddLine(b, "DataSource =", Quoted(FormDataControlName(ctx)));
         AddLine(b, "DataField =", Quoted(*source));
     }
-    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
-    FinishControl(ctx, b);
-    AddEventRecord(ctx, engine::HintKeyword::BoundObjectFrameCode);
+    AddNumberLine(in, b, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(in, b, "TabStop", "TabStop = 0");
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
+    FinishControl(out, b);
+    AddEventRecord(ctx, in, out, engine::HintKeyword::BoundObjectFrameCode);
     CountControl(ctx);
     ++st.PartialControlCount;
-    engine::AddHint(st.HintBuffer,
+    engine::AddHint(out.Hints,
                     engine::hint::AddToReport{st.CurrentFormName, 4, st.gdefControlName, 0, "", ""});
+    return out;
 }
 
 }  // namespace forms::controls

@@ -4,15 +4,15 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 namespace {
 
 // A label attached to an option group becomes the group's frame caption; a label whose parent
 // cannot be told is left out as well.
-bool leftToOptionGroup(LayoutContext& ctx) {
-    if (ParentIsForm(ctx)) return false;
-    const DesignObject* parent = ctx.state.CurrentControl->parent();
+bool leftToOptionGroup(LayoutContext& ctx, const ControlInput& in) {
+    if (ParentIsForm(ctx, in)) return false;
+    const DesignObject* parent = in.Control.parent();
     auto kind = LongProp(parent, "ControlType");
     return !kind || *kind == platform::access::ctl::OptionGroup;
 }
@@ -36,38 +36,40 @@ std::string captionCode(const std::string& caption) {
 
 }  // namespace
 
-void WriteLabel(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteLabel(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    if (leftToOptionGroup(ctx)) return;
+    if (leftToOptionGroup(ctx, in)) return out;
 
     std::string b = BeginBlock("VB.Label", st.gdefControlName);
-    AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    if (auto s = LongProp(st.CurrentControl, "BackStyle"); s && *s == 0) AddLine(b, "BackStyle=0");
-    if (auto s = LongProp(st.CurrentControl, "BorderStyle"))
+    AddColourLine(in, b, "BackColor= ", "BackColor");
+    if (auto s = LongProp(&in.Control, "BackStyle"); s && *s == 0) AddLine(b, "BackStyle=0");
+    if (auto s = LongProp(&in.Control, "BorderStyle"))
         AddLine(b, *s == 0 ? "BorderStyle=0" : "BorderStyle=1");
-    if (auto caption = TextProp(st.CurrentControl, "Caption")) {
+    if (auto caption = TextProp(&in.Control, "Caption")) {
         if (caption->find("\r\n") != std::string::npos) {
-            engine::AddHint(st.HintBuffer,
+            engine::AddHint(out.Hints,
                             engine::hint::LabelCaptionFromCode{st.gdefControlName, captionCode(*caption)});
             AddLine(b, "Caption=\"Caption set in Form_Load event\"");
         } else {
             AddLine(b, "Caption=", Quoted(*caption));
         }
     }
-    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddFontBlock(ctx, b, false);
-    AddAlignmentLine(ctx, b);
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
-    FinishControl(ctx, b);
-    if (ParentIsForm(ctx)) AddEventRecord(ctx, engine::HintKeyword::ImageCode);
+    AddColourLine(in, b, "ForeColor= ", "ForeColor");
+    AddFontBlock(in, b, false);
+    AddAlignmentLine(ctx, in, b);
+    AddNumberLine(in, b, "Height = ", "Height");
+    AddLeftLine(ctx, in, b);
+    AddTopLine(ctx, in, b);
+    AddNumberLine(in, b, "Width = ", "Width");
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
+    FinishControl(out, b);
+    if (ParentIsForm(ctx, in)) AddEventRecord(ctx, in, out, engine::HintKeyword::ImageCode);
     CountControl(ctx);
+    return out;
 }
 
 }  // namespace forms::controls

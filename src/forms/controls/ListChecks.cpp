@@ -8,60 +8,62 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 namespace {
 
-std::string controlName(LayoutContext& ctx) {
-    auto name = TextProp(ctx.state.CurrentControl, "Name");
+std::string controlName(LayoutContext& ctx, const ControlInput& in) {
+    auto name = TextProp(&in.Control, "Name");
     return name ? *name : ctx.state.gdefControlName;
 }
 
 }  // namespace
 
-int ListColumnCount(LayoutContext& ctx) {
-    auto count = LongProp(ctx.state.CurrentControl, "ColumnCount");
+int ListColumnCount(LayoutContext& ctx, const ControlInput& in) {
+    auto count = LongProp(&in.Control, "ColumnCount");
     if (!count) {
-        ctx.diag.warning(
-            ctx.state.CurrentFormName, 0,
-            "list \"" + controlName(ctx) + "\": its column count cannot be read; written without columns");
+        ctx.diag.warning(ctx.state.CurrentFormName, 0,
+                         "list \"" + controlName(ctx, in) +
+                             "\": its column count cannot be read; written without columns");
         return 0;
     }
     if (*count < 1 || *count > MaxListColumns) {
         ctx.diag.warning(ctx.state.CurrentFormName, 0,
-                         "list \"" + controlName(ctx) + "\": column count " + std::to_string(*count) +
+                         "list \"" + controlName(ctx, in) + "\": column count " + std::to_string(*count) +
                              " outside 1 to 255");
     }
     return static_cast<int>(std::clamp<std::int32_t>(*count, 0, MaxListColumns));
 }
 
-void CheckValueList(LayoutContext& ctx) {
-    const DesignObject* c = ctx.state.CurrentControl;
+void CheckValueList(LayoutContext& ctx, const ControlInput& in) {
+    const DesignObject* c = &in.Control;
     auto type = TextProp(c, "RowSourceType");
     if (!type || !vb::equalsNoCase(*type, "Value List")) return;
     auto rows = TextProp(c, "RowSource");
     if (!rows) return;
     if (std::count(rows->begin(), rows->end(), '"') % 2 != 0) {
-        ctx.diag.warning(ctx.state.CurrentFormName, 0,
-                         "list \"" + controlName(ctx) + "\": the quotes of its value list do not pair up");
+        ctx.diag.warning(
+            ctx.state.CurrentFormName, 0,
+            "list \"" + controlName(ctx, in) + "\": the quotes of its value list do not pair up");
     }
 }
 
-bool IsDataCombo(LayoutContext& ctx, bool isListBox) {
+bool IsDataCombo(LayoutContext& ctx, const ControlInput& in, bool isListBox) {
     if (isListBox || !ctx.state.CurrentListKeyed) return false;
-    const DesignObject* c = ctx.state.CurrentControl;
+    const DesignObject* c = &in.Control;
     auto columns = LongProp(c, "ColumnCount");
     auto source = TextProp(c, "ControlSource");
     // Bound to a field: an expression has no field to store the key in.
     return columns && *columns == 2 && source && !source->empty() && (*source)[0] != '=';
 }
 
-std::string ListFieldName(LayoutContext& ctx, const std::string& rowSource, int index) {
+std::string ListFieldName(LayoutContext& ctx, const ControlInput& in, const std::string& rowSource,
+                          int index) {
     std::string name =
-        ctx.services.sourceFieldName(rowSource, index, ctx.state.CurrentFormName, controlName(ctx));
+        ctx.services.sourceFieldName(rowSource, index, ctx.state.CurrentFormName, controlName(ctx, in));
     if (name.empty()) {
         ctx.diag.warning(ctx.state.CurrentFormName, 0,
-                         "list \"" + controlName(ctx) + "\": the row source \"" + rowSource +
+                         "list \"" + controlName(ctx, in) + "\": the row source \"" + rowSource +
                              "\" has no field " + std::to_string(index) + "; its name is left empty");
     }
     return name;
@@ -72,17 +74,17 @@ bool IsTableOrQuery(const DesignObject* control) {
     return type && *type == "Table/Query";
 }
 
-std::vector<std::string> ListColumnFields(LayoutContext& ctx, int columns) {
-    const DesignObject* c = ctx.state.CurrentControl;
+std::vector<std::string> ListColumnFields(LayoutContext& ctx, const ControlInput& in, int columns) {
+    const DesignObject* c = &in.Control;
     std::vector<std::string> fields;
     if (!IsTableOrQuery(c)) return fields;
     const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
-    for (int i = 0; i < columns; ++i) fields.push_back(ListFieldName(ctx, rowSource, i));
+    for (int i = 0; i < columns; ++i) fields.push_back(ListFieldName(ctx, in, rowSource, i));
     return fields;
 }
 
-double ListColumnWidth(LayoutContext& ctx, int column, int columns) {
-    const DesignObject* c = ctx.state.CurrentControl;
+double ListColumnWidth(const ControlInput& in, int column, int columns) {
+    const DesignObject* c = &in.Control;
     std::optional<double> w;
     if (columns != 1) {
         w = ColumnWidth(TextProp(c, "ColumnWidths").value_or(std::string()), column + 1);

@@ -8,14 +8,15 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
-void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
-    BeginControl(ctx);
+ControlOutput WriteStdListCombo(LayoutContext& ctx, const ControlInput& in, bool isListBox) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
-    CheckValueList(ctx);
-    const bool dataCombo = IsDataCombo(ctx, isListBox);
+    const DesignObject* c = &in.Control;
+    CheckValueList(ctx, in);
+    const bool dataCombo = IsDataCombo(ctx, in, isListBox);
 
     std::string b;
     if (isListBox) {
@@ -23,7 +24,7 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     } else if (dataCombo) {
         const auto& library =
             ctx.options.UseADO ? engine::activex::DataListAdo : engine::activex::DataListDao;
-        engine::AddObjectReference(st.ObjectReferences, library);
+        engine::AddObjectReference(out.References, library);
         b = std::string(ctx.options.UseADO ? "Begin MSDataListLib.DataCombo " : "Begin MSDBCtls.DBCombo ") +
             st.gdefControlName;
     } else {
@@ -33,50 +34,52 @@ void WriteStdListCombo(LayoutContext& ctx, bool isListBox) {
     std::string dataName;
     if (dataCombo) {
         dataName = RegisterOwnDataControl(ctx);
-        AddBindingsLine(ctx, b, dataName, st.CurrentFormName, true);
+        AddBindingsLine(ctx, &in.Control, b, dataName, st.CurrentFormName, true);
         auto bound = LongProp(c, "BoundColumn");
         const bool keyFirst = bound && *bound == 1;
         const std::string rows = rowSource ? *rowSource : std::string();
-        AddLine(b, "ListField = ", Quoted(ListFieldName(ctx, rows, keyFirst ? 1 : 0)));
-        AddLine(b, "BoundColumn = ", Quoted(ListFieldName(ctx, rows, keyFirst ? 0 : 1)));
+        AddLine(b, "ListField = ", Quoted(ListFieldName(ctx, in, rows, keyFirst ? 1 : 0)));
+        AddLine(b, "BoundColumn = ", Quoted(ListFieldName(ctx, in, rows, keyFirst ? 0 : 1)));
         auto limit = BoolProp(c, "LimitToList");
         auto expand = BoolProp(c, "AutoExpand");
         if ((limit && *limit) || (expand && *expand)) AddLine(b, "MatchEntry = -1");
     }
     if (!isListBox) {
-        AddComboDefault(ctx, b);
+        AddComboDefault(ctx, in, out, b);
         if (auto locked = BoolProp(c, "Locked"); locked && *locked) AddLine(b, "Locked = -1");
     }
-    AddPlacementLines(ctx, b);
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
-    AddColourLine(ctx, b, "BackColor= ", "BackColor");
+    AddPlacementLines(ctx, in, b);
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
+    AddColourLine(in, b, "BackColor= ", "BackColor");
     // The data combo is an ActiveX control: its font names the font class.
-    AddFontBlock(ctx, b, dataCombo);
-    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    AddFontBlock(in, b, dataCombo);
+    AddColourLine(in, b, "ForeColor= ", "ForeColor");
     // An expression sets the member the written class has: a standard combo's text, a data
     // combo's bound value.
-    AddBinding(ctx, b, isListBox ? "value" : dataCombo ? "BoundText" : "Text");
+    AddBinding(ctx, in, out, b, isListBox ? "value" : dataCombo ? "BoundText" : "Text");
     if (!isListBox) {
         if (auto limit = BoolProp(c, "LimitToList"); limit && *limit) AddLine(b, "Style = 2");
     }
     AddLine(b, "End");
     if (dataCombo) {
         b += "\r\n";
-        b += OwnDataControlBlock(ctx, dataName);
+        b += OwnDataControlBlock(ctx, in, out, dataName);
     }
-    AddCtlToOutput(ctx, b);
+    out.Block = std::move(b);
     CountControl(ctx);
+    return out;
 }
 
-void WriteFormsComboBox(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteFormsComboBox(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
-    engine::AddObjectReference(st.ObjectReferences, engine::activex::Forms20);
+    const DesignObject* c = &in.Control;
+    engine::AddObjectReference(out.References, engine::activex::Forms20);
     std::string b = BeginBlock("MSForms.ComboBox", st.gdefControlName);
     // Bound only to a field (DataField first in this control's block); an expression fills the
     // text through the data control's code.
@@ -84,18 +87,18 @@ void WriteFormsComboBox(LayoutContext& ctx) {
         AddLine(b, "DataField =", Quoted(*source));
         AddLine(b, "DataSource =", Quoted(FormDataControlName(ctx)));
     } else {
-        AddBinding(ctx, b, "Text");
+        AddBinding(ctx, in, out, b, "Text");
     }
-    AddActiveXPlacementLines(ctx, b);
-    AddComboDefault(ctx, b);
+    AddActiveXPlacementLines(ctx, in, b);
+    AddComboDefault(ctx, in, out, b);
     auto width = NumberProp(c, "Width");
     auto height = NumberProp(c, "Height");
     if (width && height) AddLine(b, "Size = \"" + HimetricText(*width) + ";" + HimetricText(*height) + "\"");
-    AddNumberLine(ctx, b, "BoundColumn = ", "BoundColumn");
+    AddNumberLine(in, b, "BoundColumn = ", "BoundColumn");
 
-    CheckValueList(ctx);
+    CheckValueList(ctx, in);
     auto columnCount = LongProp(c, "ColumnCount");
-    const int n = ListColumnCount(ctx);
+    const int n = ListColumnCount(ctx, in);
     const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
     // A column without a width of its own shows at Access's default width; the last one takes
     // what is left of the control.
@@ -119,15 +122,15 @@ void WriteFormsComboBox(LayoutContext& ctx) {
     if (auto limit = BoolProp(c, "LimitToList")) AddLine(b, *limit ? "DisplayStyle = 7" : "DisplayStyle = 3");
     if (auto expand = BoolProp(c, "AutoExpand")) AddLine(b, *expand ? "MatchEntry = 1" : "MatchEntry = 2");
     AddLine(b, "ShowDropButtonWhen = 2");
-    AddNumberLine(ctx, b, "BorderColor = ", "BorderColor");
+    AddNumberLine(in, b, "BorderColor = ", "BorderColor");
     if (auto s = LongProp(c, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle = 0" : "BorderStyle = 1");
     if (auto e = LongProp(c, "SpecialEffect"))
         AddLine(b, "SpecialEffect = ", vb::numberText(*e > 3 ? 2 : *e));
-    AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    AddColourLine(in, b, "BackColor= ", "BackColor");
+    AddColourLine(in, b, "ForeColor= ", "ForeColor");
     if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=", Quoted(*tag));
-    AddToolTipLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddToolTipLine(in, b);
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     AddLine(b, "cColumnInfo = 2");
     std::string list;
     for (int i = 1; i <= n; ++i) {
@@ -137,45 +140,47 @@ void WriteFormsComboBox(LayoutContext& ctx) {
         if (i < n) list += ";";
     }
     AddLine(b, "Object.Width = \"" + list + "\"");
-    FinishControl(ctx, b);
+    FinishControl(out, b);
     CountControl(ctx);
+    return out;
 }
 
-void WriteListView(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteListView(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
-    engine::AddObjectReference(st.ObjectReferences, engine::activex::ListView);
+    const DesignObject* c = &in.Control;
+    engine::AddObjectReference(out.References, engine::activex::ListView);
     std::string b = BeginBlock("MSComctlLib.ListView", st.gdefControlName);
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddNumberLine(in, b, "Height = ", "Height");
+    AddLeftLine(ctx, in, b);
+    AddNumberLine(in, b, "TabIndex =", "TabIndex");
+    AddLineWhenFalse(in, b, "TabStop", "TabStop = 0");
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddTopLine(ctx, in, b);
+    AddNumberLine(in, b, "Width = ", "Width");
     auto width = NumberProp(c, "Width");
     auto height = NumberProp(c, "Height");
     if (width) AddLine(b, "_ExtentX = ", HimetricText(*width));
     if (height) AddLine(b, "_ExtentY=", HimetricText(*height));
     AddLine(b, "View = 3");
-    AddFontBlock(ctx, b, true);
+    AddFontBlock(in, b, true);
     for (const char* line : {"LabelEdit = 1", "LabelWrap = -1", "HideSelection = 0", "FullRowSelect = -1",
                              "_Version = 393217", "Appearance = 1"}) {
         AddLine(b, line);
     }
     if (auto m = LongProp(c, "MultiSelect")) AddLine(b, *m != 0 ? "MultiSelect = -1" : "MultiSelect = 0");
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    AddNumberLine(ctx, b, "BorderColor = ", "BorderColor");
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
+    AddNumberLine(in, b, "BorderColor = ", "BorderColor");
     if (auto s = LongProp(c, "BorderStyle")) AddLine(b, *s == 0 ? "BorderStyle = 0" : "BorderStyle = 1");
-    AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
+    AddColourLine(in, b, "BackColor= ", "BackColor");
+    AddColourLine(in, b, "ForeColor= ", "ForeColor");
     if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=", Quoted(*tag));
-    AddToolTipLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
-    CheckValueList(ctx);
+    AddToolTipLine(in, b);
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
+    CheckValueList(ctx, in);
     auto columnCount = LongProp(c, "ColumnCount");
-    const int n = ListColumnCount(ctx);
+    const int n = ListColumnCount(ctx, in);
     if (columnCount) AddLine(b, "NumItems = ", std::to_string(n));
     const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
     auto rowSourceType = TextProp(c, "RowSourceType");
@@ -194,14 +199,15 @@ void WriteListView(LayoutContext& ctx) {
         }
         if (i > 1) AddLine(b, "SubItemIndex = ", std::to_string(i - 1));
         const std::string caption =
-            tableOrQuery ? ListFieldName(ctx, rowSource, i - 1) : "Column " + std::to_string(i);
+            tableOrQuery ? ListFieldName(ctx, in, rowSource, i - 1) : "Column " + std::to_string(i);
         AddLine(b, "Key = ", Quoted(caption));
         AddLine(b, "Text = ", Quoted(caption));
         if (w) AddLine(b, "Object.Width = ", HimetricText(*w));
         AddLine(b, "EndProperty");
     }
-    FinishControl(ctx, b);
+    FinishControl(out, b);
     CountControl(ctx);
+    return out;
 }
 
 }  // namespace forms::controls

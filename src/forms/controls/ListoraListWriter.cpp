@@ -9,7 +9,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 namespace {
 
@@ -29,41 +29,43 @@ std::string columnWidthsText(const std::string& widths, int columns) {
 
 }  // namespace
 
-void WriteListoraList(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteListoraList(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
-    engine::AddObjectReference(st.ObjectReferences, engine::activex::Listora);
+    const DesignObject* c = &in.Control;
+    engine::AddObjectReference(out.References, engine::activex::Listora);
     std::string b = BeginBlock("Listora.LOListBox", st.gdefControlName);
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
+    AddNumberLine(in, b, "Height = ", "Height");
+    AddLeftLine(ctx, in, b);
+    AddNumberLine(in, b, "TabIndex =", "TabIndex");
     // TabStop is written once, after the font (a property given twice is refused on load).
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    CheckValueList(ctx);
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddTopLine(ctx, in, b);
+    AddNumberLine(in, b, "Width = ", "Width");
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
+    CheckValueList(ctx, in);
     auto columnCount = LongProp(c, "ColumnCount");
-    const int n = ListColumnCount(ctx);
+    const int n = ListColumnCount(ctx, in);
     if (columnCount) AddLine(b, "Cols = ", std::to_string(n));
     if (auto widths = TextProp(c, "ColumnWidths"))
         AddLine(b, "ColumnWidths = ", Quoted(columnWidthsText(*widths, n)));
     if (auto heads = BoolProp(c, "ColumnHeads"); heads && *heads) AddLine(b, "FixedCols = 1");
     if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*width));
     if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY = ", HimetricText(*height));
-    AddFontBlock(ctx, b, true);
+    AddFontBlock(in, b, true);
     // The form file's own notation for a Boolean.
     if (auto tabStop = BoolProp(c, "TabStop")) AddLine(b, *tabStop ? "TabStop =-1" : "TabStop =0");
-    AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddColourLine(in, b, "BackColor= ", "BackColor");
+    AddColourLine(in, b, "ForeColor= ", "ForeColor");
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     auto rowSourceType = TextProp(c, "RowSourceType");
     auto rowSource = TextProp(c, "RowSource");
     if (rowSourceType) AddLine(b, "RowSourceType = ", Quoted(*rowSourceType));
-    if (rowSource) AddPropertyOrLoadLine(ctx, b, st.gdefControlName, "RowSource = " + Quoted(*rowSource));
+    if (rowSource)
+        AddPropertyOrLoadLine(out.Hints, b, st.gdefControlName, "RowSource = " + Quoted(*rowSource));
     if (auto multi = LongProp(c, "MultiSelect")) AddLine(b, "MultiSelect = ", Quoted(vb::numberText(*multi)));
     if (auto bound = LongProp(c, "BoundColumn")) AddLine(b, "BoundColumn = ", Quoted(vb::numberText(*bound)));
     AddLine(b, "End");
@@ -71,10 +73,11 @@ void WriteListoraList(LayoutContext& ctx) {
     if (ctx.options.ListBoxBound && (!rowSourceType || vb::equalsNoCase(*rowSourceType, "Table/Query"))) {
         const std::string dataName = RegisterOwnDataControl(ctx);
         b += "\r\n";
-        b += OwnDataControlBlock(ctx, dataName);
+        b += OwnDataControlBlock(ctx, in, out, dataName);
     }
-    AddCtlToOutput(ctx, b);
+    out.Block = std::move(b);
     CountControl(ctx);
+    return out;
 }
 
 }  // namespace forms::controls

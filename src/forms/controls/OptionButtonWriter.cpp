@@ -5,39 +5,40 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
-void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
-    BeginControl(ctx);
+ControlOutput WriteOptionButton(LayoutContext& ctx, const ControlInput& in, const std::string& formName) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     std::string b = BeginBlock("VB.OptionButton", st.gdefControlName);
-    AddLeftLine(ctx, b);
-    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
-    AddTopLine(ctx, b);
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddLeftLine(ctx, in, b);
+    AddNumberLine(in, b, "TabIndex = ", "TabIndex");
+    AddTopLine(ctx, in, b);
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     CountControl(ctx);
 
     auto kind = LongProp(c, "ControlType");
     const std::string name = TextProp(c, "Name").value_or(std::string());
     if (kind && *kind == platform::access::ctl::ToggleButton) {
         if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  ", Quoted(*caption));
-        AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-        AddNumberLine(ctx, b, "Width = ", "Width");
-        AddNumberLine(ctx, b, "Height = ", "Height");
+        AddColourLine(in, b, "ForeColor= ", "ForeColor");
+        AddNumberLine(in, b, "Width = ", "Width");
+        AddNumberLine(in, b, "Height = ", "Height");
         AddLine(b, "Style = 1");
         auto picture = c->property("PictureData");
         if (picture && picture->isBytes() && !picture->bytes().empty()) {
-            st.PictureOffset = AddPicture(ctx, c, formName, name);
-            if (!st.PictureOffset.empty()) {
-                AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+            const std::string pictureOffset = AddPicture(ctx, c, formName, name);
+            if (!pictureOffset.empty()) {
+                AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
             }
         }
     } else {
         AddLine(b, "Height = 210");
-        if (const DesignObject* label = FindAttachedLabel(ctx, name)) {
+        if (const DesignObject* label = in.Label) {
             if (auto caption = TextProp(label, "Caption")) AddLine(b, "Caption =  ", Quoted(*caption));
             if (auto w = LongProp(label, "Width"))
                 AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
@@ -50,14 +51,15 @@ void WriteOptionButton(LayoutContext& ctx, const std::string& formName) {
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            AddExpressionRecord(ctx, "Value", def->substr(1), false);
+            AddExpressionRecord(ctx, out, "Value", def->substr(1), false);
         } else if (auto v = vb::CBool(vb::Variant(*def))) {
             AddLine(b, *v ? "Value = -1" : "Value = 0");
         }
     }
-    FinishControl(ctx, b);
-    AddEventRecord(ctx, engine::HintKeyword::OptionGroupCode);
+    FinishControl(out, b);
+    AddEventRecord(ctx, in, out, engine::HintKeyword::OptionGroupCode);
     CountControl(ctx);
+    return out;
 }
 
 }  // namespace forms::controls

@@ -11,7 +11,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 namespace ctl = platform::access::ctl;
 
 namespace {
@@ -67,9 +67,9 @@ void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, con
     auto picture = m->property("PictureData");
     if (picture && picture->isBytes() && !picture->bytes().empty()) {
         auto name = TextProp(m, "Name");
-        st.PictureOffset = AddPicture(ctx, m, formName, name ? *name : std::string());
-        if (!st.PictureOffset.empty()) {
-            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+        const std::string pictureOffset = AddPicture(ctx, m, formName, name ? *name : std::string());
+        if (!pictureOffset.empty()) {
+            AddLine(b, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
         }
     }
     if (index) AddLine(b, "Index = ", *index);
@@ -100,29 +100,30 @@ void noteOutside(LayoutContext& ctx, const DesignObject* group, const DesignObje
 
 }  // namespace
 
-void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
-    BeginControl(ctx);
+ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const std::string& formName) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* group = st.CurrentControl;
+    const DesignObject* group = &in.Control;
     const std::string groupName = TextProp(group, "Name").value_or(std::string());
     const std::string dataName = FormDataControlName(ctx);
     // The frame is the buttons' name behind "grp"; both are names of the form.
-    const std::string frameName = ReservePrefixedName(ctx, "grp");
+    const std::string frameName = ReservePrefixedName(ctx, in.Control, "grp");
 
     std::string b = BeginBlock("VB.Frame", frameName);
-    if (const DesignObject* label = FindAttachedLabel(ctx, groupName))
-        addLabelLines(ctx, b, label, "", false);
+    if (const DesignObject* label = in.Label) addLabelLines(ctx, b, label, "", false);
     if (auto h = LongProp(group, "Height")) AddLine(b, "Height = " + vb::numberText(std::int64_t{*h} + 150));
-    AddLeftLine(ctx, b);
-    AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
+    AddLeftLine(ctx, in, b);
+    AddNumberLine(in, b, "TabIndex = ", "TabIndex");
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
     // The frame stands 150 above its group to hold its caption, never above its container.
-    if (auto top = TopValue(ctx)) AddLine(b, "Top = ", vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
-    AddNumberLine(ctx, b, "Width = ", "Width");
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    if (auto top = TopValue(ctx, in))
+        AddLine(b, "Top = ", vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
+    AddNumberLine(in, b, "Width = ", "Width");
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
 
     const GroupOrigin origin{
         LongProp(group, "Left").ok() ? std::optional<std::int32_t>(*LongProp(group, "Left")) : std::nullopt,
@@ -170,9 +171,9 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         auto source = TextProp(group, "ControlSource");
         if (source && !source->empty()) {
             if ((*source)[0] == '=') {
-                engine::AddHint(st.HintBuffer, engine::hint::AddDataCtlEntry{
-                                                   dataName, st.gdefControlName + "(" + source->substr(1) +
-                                                                 ").value = true"});
+                engine::AddHint(out.Hints, engine::hint::AddDataCtlEntry{dataName, st.gdefControlName + "(" +
+                                                                                       source->substr(1) +
+                                                                                       ").value = true"});
             } else {
                 // The field is shown and saved through the buttons' option values, by index.
                 std::string pairs;
@@ -182,15 +183,15 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
                     if (!pairs.empty()) pairs += ";";
                     pairs += *buttonIndex[i] + "=" + vb::numberText(*value);
                 }
-                engine::AddHint(st.HintBuffer, engine::hint::OptionGroupBinding{st.gdefControlName, dataName,
-                                                                                *source, pairs});
+                engine::AddHint(out.Hints, engine::hint::OptionGroupBinding{st.gdefControlName, dataName,
+                                                                            *source, pairs});
             }
         }
         auto def = TextProp(group, "DefaultValue");
         if (def && !def->empty()) {
             const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
             if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
-                engine::AddHint(st.HintBuffer,
+                engine::AddHint(out.Hints,
                                 engine::hint::FLS{st.gdefControlName + "(" + *index + ").Value = True"});
             }
         }
@@ -214,9 +215,9 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
         ++written;
         noteOutside(ctx, group, m, groupName);
         if (optionSet) {
-            engine::AddObjectReference(st.ObjectReferences, ctx.options.ListTargetKind == 3
-                                                                ? engine::activex::SheridanOptionSet3
-                                                                : engine::activex::SheridanOptionSet);
+            engine::AddObjectReference(out.References, ctx.options.ListTargetKind == 3
+                                                           ? engine::activex::SheridanOptionSet3
+                                                           : engine::activex::SheridanOptionSet);
             if (buttonPrefix.empty()) {
                 auto source = TextProp(group, "ControlSource");
                 AddLine(b, "Begin SSDataWidgets_A.SSDBOptSet ", st.gdefControlName);
@@ -277,9 +278,10 @@ void WriteOptionGroup(LayoutContext& ctx, const std::string& formName) {
     if (written == 0) {
         ctx.diag.note(st.CurrentFormName, 0, "option group " + groupName + " has no buttons");
     }
-    FinishControl(ctx, b);
-    AddEventRecord(ctx, engine::HintKeyword::OptionGroupCode);
+    FinishControl(out, b);
+    AddEventRecord(ctx, in, out, engine::HintKeyword::OptionGroupCode);
     CountControl(ctx);
+    return out;
 }
 
 }  // namespace forms::controls

@@ -8,7 +8,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 namespace {
 
@@ -21,10 +21,12 @@ std::optional<std::string> fieldSource(const DesignObject* c) {
 
 }  // namespace
 
-void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::string& rowSourceName) {
-    SheridanOpening open = OpenSheridanBlock(ctx, formName, true);
+ControlOutput WriteSSDBCombo(LayoutContext& ctx, const ControlInput& in, const std::string& formName,
+                             const std::string& rowSourceName) {
+    ControlOutput out;
+    SheridanOpening open = OpenSheridanBlock(ctx, in, out, formName, true);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     const bool bound = open.Bound;
     std::string& b = open.Block;
     const auto field = fieldSource(c);
@@ -38,15 +40,15 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
             const int boundColumn = LongProp(c, "BoundColumn").value_or(1);
             const int index = boundColumn > 0 ? boundColumn - 1 : 0;
             listField = index < open.Columns ? open.FieldNames[static_cast<std::size_t>(index)]
-                                             : ListFieldName(ctx, open.RowSource, index);
+                                             : ListFieldName(ctx, in, open.RowSource, index);
         }
         AddLine(b, "DataFieldList =", Quoted(listField));
         AddLine(b, "DataSourceList =", Quoted(open.DataName));
     } else {
         AddLine(b, "DataFieldList=\"Column 0\"");
     }
-    AddActiveXPlacementLines(ctx, b);
-    AddComboDefault(ctx, b);
+    AddActiveXPlacementLines(ctx, in, b);
+    AddComboDefault(ctx, in, out, b);
     AddLine(b, open.Version);
     AddLine(b, bound ? "DataMode=0" : "DataMode=2");
     const int n = open.Columns;
@@ -71,7 +73,7 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
     std::string display;
     for (int i = 0; i < n; ++i) {
         const std::string columnText = "Column " + std::to_string(i);
-        const double w = ListColumnWidth(ctx, i, n);
+        const double w = ListColumnWidth(in, i, n);
         const std::string name = open.columnName(i);
         if (w != 0 && display.empty()) display = bound ? name : columnText;
         AddSheridanColumn(b, i, w, name, bound ? name : columnText);
@@ -79,14 +81,15 @@ void WriteSSDBCombo(LayoutContext& ctx, const std::string& formName, const std::
     if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*width));
     if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY=", HimetricText(*height));
     AddLine(b, "_StockProps = 93");
-    AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    AddFontBlock(ctx, b, true);
-    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddRowSourceTag(ctx, b, rowSourceName);
-    AddToolTipLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
+    AddColourLine(in, b, "BackColor= ", "BackColor");
+    AddFontBlock(in, b, true);
+    AddColourLine(in, b, "ForeColor= ", "ForeColor");
+    AddRowSourceTag(ctx, out, b, rowSourceName);
+    AddToolTipLine(in, b);
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     AddLine(b, "DataFieldToDisplay=", Quoted(display));
-    FinishSheridanBlock(ctx, open);
+    FinishSheridanBlock(ctx, in, out, open);
+    return out;
 }
 
 }  // namespace forms::controls

@@ -10,10 +10,10 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
-SheridanClass RegisterSheridanClass(LayoutContext& ctx, int family, bool combo) {
-    auto& refs = ctx.state.ObjectReferences;
+SheridanClass RegisterSheridanClass(LayoutContext& ctx, ControlOutput& out, int family, bool combo) {
+    auto& refs = out.References;
     const bool ado = ctx.options.UseADO;
     if (family == engine::list_kind::Sheridan2) {
         engine::AddObjectReference(refs, engine::activex::SheridanDataWidgets2);
@@ -26,24 +26,26 @@ SheridanClass RegisterSheridanClass(LayoutContext& ctx, int family, bool combo) 
     return {"Begin SSDataWidgets_B.SSDB" + kind, "_Version = 131078"};
 }
 
-SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const std::string& formName, bool combo) {
-    BeginControl(ctx);
+SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                                  const std::string& formName, bool combo) {
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
-    CheckValueList(ctx);
+    const DesignObject* c = &in.Control;
+    CheckValueList(ctx, in);
     const auto& o = ctx.options;
-    const SheridanClass cls = RegisterSheridanClass(ctx, combo ? o.ComboTargetKind : o.ListTargetKind, combo);
+    const SheridanClass cls =
+        RegisterSheridanClass(ctx, out, combo ? o.ComboTargetKind : o.ListTargetKind, combo);
     SheridanOpening open;
     open.TableOrQuery = IsTableOrQuery(c);
     open.Bound = (combo ? o.ComboBound : o.ListBoxBound) && open.TableOrQuery;
     open.RowSource = TextProp(c, "RowSource").value_or(std::string());
-    open.Columns = ListColumnCount(ctx);
-    open.FieldNames = ListColumnFields(ctx, open.Columns);
+    open.Columns = ListColumnCount(ctx, in);
+    open.FieldNames = ListColumnFields(ctx, in, open.Columns);
     open.Block = cls.Begin + st.gdefControlName;
     open.Version = cls.Version;
     if (open.Bound) {
         open.DataName = RegisterOwnDataControl(ctx);
-        AddBindingsLine(ctx, open.Block, open.DataName, formName, combo);
+        AddBindingsLine(ctx, &in.Control, open.Block, open.DataName, formName, combo);
     }
     return open;
 }
@@ -54,13 +56,14 @@ std::string SheridanOpening::columnName(int index) const {
     return "col" + std::to_string(index + 1);
 }
 
-void FinishSheridanBlock(LayoutContext& ctx, SheridanOpening& open) {
+void FinishSheridanBlock(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                         SheridanOpening& open) {
     AddLine(open.Block, "End");
     if (open.Bound) {
         open.Block += "\r\n";
-        open.Block += OwnDataControlBlock(ctx, open.DataName);
+        open.Block += OwnDataControlBlock(ctx, in, out, open.DataName);
     }
-    AddCtlToOutput(ctx, open.Block);
+    out.Block = std::move(open.Block);
     CountControl(ctx);
 }
 
@@ -76,12 +79,14 @@ void AddSheridanColumn(std::string& b, int index, double twips, const std::strin
     AddLine(b, k + "FieldLen = 4096");
 }
 
-void WriteSSDBGridList(LayoutContext& ctx, const std::string& formName, const std::string& rowSourceName) {
-    SheridanOpening open = OpenSheridanBlock(ctx, formName, false);
-    const DesignObject* c = ctx.state.CurrentControl;
+ControlOutput WriteSSDBGridList(LayoutContext& ctx, const ControlInput& in, const std::string& formName,
+                                const std::string& rowSourceName) {
+    ControlOutput out;
+    SheridanOpening open = OpenSheridanBlock(ctx, in, out, formName, false);
+    const DesignObject* c = &in.Control;
     const bool bound = open.Bound;
     std::string& b = open.Block;
-    AddActiveXPlacementLines(ctx, b);
+    AddActiveXPlacementLines(ctx, in, b);
     AddLine(b, open.Version);
     AddLine(b, bound ? "DataMode=0" : "DataMode=2");
     AddLine(b, "BeginProperty HeadFont ", std::string(ActiveXFontClass));
@@ -90,7 +95,7 @@ void WriteSSDBGridList(LayoutContext& ctx, const std::string& formName, const st
           "strikethrough = 0", "EndProperty", "RecordSelectors = 0", "GroupHeaders = 0"}) {
         AddLine(b, line);
     }
-    AddLineWhenFalse(ctx, b, "ColumnHeads", "ColumnHeaders = 0");
+    AddLineWhenFalse(in, b, "ColumnHeads", "ColumnHeaders = 0");
     AddLine(b, "FieldSeparator = \"~\"");
     AddLine(b, "DividerType = 1");
     AddLine(b, "RowSelectionStyle = 1");
@@ -104,20 +109,21 @@ void WriteSSDBGridList(LayoutContext& ctx, const std::string& formName, const st
     AddLine(b, "Columns.count = ", std::to_string(n));
     for (int i = 0; i < n; ++i) {
         const std::string name = open.columnName(i);
-        AddSheridanColumn(b, i, ListColumnWidth(ctx, i, n), name,
+        AddSheridanColumn(b, i, ListColumnWidth(in, i, n), name,
                           bound ? name : "Column " + std::to_string(i));
     }
     if (auto width = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*width));
     if (auto height = NumberProp(c, "Height")) AddLine(b, "_ExtentY = ", HimetricText(*height));
     AddLine(b, "_StockProps = 79");
-    AddFontBlock(ctx, b, true);
+    AddFontBlock(in, b, true);
     if (auto tabStop = BoolProp(c, "TabStop")) AddLine(b, *tabStop ? "TabStop =-1" : "TabStop =0");
-    AddColourLine(ctx, b, "BackColor= ", "BackColor");
-    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddRowSourceTag(ctx, b, rowSourceName);
-    AddToolTipLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
-    FinishSheridanBlock(ctx, open);
+    AddColourLine(in, b, "BackColor= ", "BackColor");
+    AddColourLine(in, b, "ForeColor= ", "ForeColor");
+    AddRowSourceTag(ctx, out, b, rowSourceName);
+    AddToolTipLine(in, b);
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
+    FinishSheridanBlock(ctx, in, out, open);
+    return out;
 }
 
 }  // namespace forms::controls

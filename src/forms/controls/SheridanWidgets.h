@@ -17,7 +17,7 @@ struct SheridanClass {
     std::string Begin;    // "Begin SSDataWidgets_B.SSDBGrid " ...
     std::string Version;  // "_Version = 131078" ...
 };
-SheridanClass RegisterSheridanClass(LayoutContext& ctx, int family, bool combo);
+SheridanClass RegisterSheridanClass(LayoutContext& ctx, ControlOutput& out, int family, bool combo);
 
 // The start of a grid's or combo's block: the Begin line, and for a bound one ("bound" option set
 // and a table or query row source) its own data control's name and the Bindings line to it.
@@ -35,10 +35,12 @@ struct SheridanOpening {
     // "col" + its number from 1.
     std::string columnName(int index) const;
 };
-SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const std::string& formName, bool combo);
+SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                                  const std::string& formName, bool combo);
 
-// "End", the own data control of a bound one, and the block handed to the form and counted.
-void FinishSheridanBlock(LayoutContext& ctx, SheridanOpening& open);
+// "End", the own data control of a bound one, and the block handed over as the writer's, counted.
+void FinishSheridanBlock(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                         SheridanOpening& open);
 
 // One column group: "Visible = 0" for a zero width, the width, caption and name `name`, the data
 // field, the text type and its length.

@@ -7,7 +7,7 @@
 
 namespace forms::controls {
 
-using namespace forms::layout;
+using namespace forms::base;
 
 namespace {
 
@@ -29,15 +29,16 @@ std::string withoutQuotes(const std::string& text) {
     return out;
 }
 
-void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
+void datePicker(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std::string& b,
+                const std::string& format) {
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
-    engine::AddObjectReference(st.ObjectReferences, engine::activex::DatePicker);
+    const DesignObject* c = &in.Control;
+    engine::AddObjectReference(out.References, engine::activex::DatePicker);
     b = BeginBlock("MSComCtl2.DTPicker", st.gdefControlName);
-    AddLeftLine(ctx, b);
-    AddTopLine(ctx, b);
+    AddLeftLine(ctx, in, b);
+    AddTopLine(ctx, in, b);
     AddLine(b, "_Version = 393216");
-    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddNumberLine(in, b, "Width = ", "Width");
     // An ActiveX control's extent is in HIMETRIC (2540 to the inch), its Width in twips.
     auto himetric = [&](std::string_view prefix, std::string_view property) {
         if (auto v = NumberProp(c, property))
@@ -45,9 +46,9 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
                            vb::numberText(static_cast<std::int32_t>(std::lround(*v * HimetricPerTwip))));
     };
     himetric("_ExtentX = ", "Width");
-    AddNumberLine(ctx, b, "Height = ", "Height");
+    AddNumberLine(in, b, "Height = ", "Height");
     himetric("_ExtentY = ", "Height");
-    AddBinding(ctx, b, "text");
+    AddBinding(ctx, in, out, b, "text");
     if (format == "Short Date" || format == "m/d/yy" || format == "mm/dd/yy") {
         AddLine(b, "Format = 22937601");
     } else if (format == "Medium Time" || format == "Long Time") {
@@ -59,29 +60,29 @@ void datePicker(LayoutContext& ctx, std::string& b, const std::string& format) {
     // loads, never written as a design-time value the picker would refuse.
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty() && def->find_first_of("\r\n") == std::string::npos) {
-        AddExpressionRecord(ctx, "Value", (*def)[0] == '=' ? def->substr(1) : *def, false);
+        AddExpressionRecord(ctx, out, "Value", (*def)[0] == '=' ? def->substr(1) : *def, false);
     }
 }
 
-void textBox(LayoutContext& ctx, std::string& b) {
+void textBox(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std::string& b) {
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     b = BeginBlock("VB.TextBox", st.gdefControlName);
-    AddBinding(ctx, b, "text");
+    AddBinding(ctx, in, out, b, "text");
     auto effect = LongProp(c, "SpecialEffect");
     auto border = LongProp(c, "BorderStyle");
     const bool flat = effect && *effect == 0;
     AddLine(b, (flat && border && *border == 0) ? "BorderStyle=0" : "BorderStyle=1");
     if (flat) AddLine(b, "Appearance=0");
-    AddAlignmentLine(ctx, b);
-    AddNumberLine(ctx, b, "Height = ", "Height");
-    AddLeftLine(ctx, b);
-    AddTopLine(ctx, b);
-    AddNumberLine(ctx, b, "Width = ", "Width");
+    AddAlignmentLine(ctx, in, b);
+    AddNumberLine(in, b, "Height = ", "Height");
+    AddLeftLine(ctx, in, b);
+    AddTopLine(ctx, in, b);
+    AddNumberLine(in, b, "Width = ", "Width");
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            AddExpressionRecord(ctx, "Text", def->substr(1), false);
+            AddExpressionRecord(ctx, out, "Text", def->substr(1), false);
         } else {
             AddLine(b, "Text = ", Quoted(withoutQuotes(*def)));
         }
@@ -90,40 +91,42 @@ void textBox(LayoutContext& ctx, std::string& b) {
     auto fontSize = NumberProp(c, "FontSize");
     if (height && fontSize && *height > *fontSize * 60) AddLine(b, "MultiLine = -1");
     if (auto locked = BoolProp(c, "Locked")) AddLine(b, *locked ? "Locked =1" : "Locked =0");
-    AddNumberLine(ctx, b, "ScrollBars = ", "ScrollBars");
+    AddNumberLine(in, b, "ScrollBars = ", "ScrollBars");
 }
 
 }  // namespace
 
-void WriteTextBox(LayoutContext& ctx) {
-    BeginControl(ctx);
+ControlOutput WriteTextBox(LayoutContext& ctx, const ControlInput& in) {
+    ControlOutput out;
+    BeginControl(ctx, in);
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     auto format = TextProp(c, "Format");
     std::string b;
     const bool picker = format && isDateFormat(*format) && !ctx.options.IsVB5 && ctx.options.UseDTPicker;
     if (picker) {
-        datePicker(ctx, b, *format);
+        datePicker(ctx, in, out, b, *format);
     } else {
-        textBox(ctx, b);
+        textBox(ctx, in, out, b);
     }
-    AddLineWhenFalse(ctx, b, "Enabled", "Enabled = 0");
-    AddNumberLine(ctx, b, "HelpContextID = ", "HelpContextID");
-    AddLineWhenFalse(ctx, b, "TabStop", "TabStop = 0");
-    AddNumberLine(ctx, b, "TabIndex =", "TabIndex");
+    AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
+    AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
+    AddLineWhenFalse(in, b, "TabStop", "TabStop = 0");
+    AddNumberLine(in, b, "TabIndex =", "TabIndex");
     auto backStyle = LongProp(c, "BackStyle");
     auto colour = (backStyle && *backStyle == 0)
                       ? LongProp(st.CurrentForm ? st.CurrentForm->section(0) : nullptr, "BackColor")
                       : LongProp(c, "BackColor");
     if (colour) AddLine(b, "BackColor= ", ColourText(*colour, ColourRole::Back));
-    AddColourLine(ctx, b, "ForeColor= ", "ForeColor");
-    AddFontBlock(ctx, b, picker);  // an ActiveX control's font names its class
-    AddToolTipLine(ctx, b);
-    AddTagLine(ctx, b);
-    AddLineWhenFalse(ctx, b, "Visible", "Visible = 0");
-    FinishControl(ctx, b);
-    AddEventRecord(ctx, engine::HintKeyword::TextBoxCode);
+    AddColourLine(in, b, "ForeColor= ", "ForeColor");
+    AddFontBlock(in, b, picker);  // an ActiveX control's font names its class
+    AddToolTipLine(in, b);
+    AddTagLine(in, b);
+    AddLineWhenFalse(in, b, "Visible", "Visible = 0");
+    FinishControl(out, b);
+    AddEventRecord(ctx, in, out, engine::HintKeyword::TextBoxCode);
     CountControl(ctx);
+    return out;
 }
 
 }  // namespace forms::controls

@@ -15,6 +15,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace access = platform::access;
 namespace dao = platform::dao;
 

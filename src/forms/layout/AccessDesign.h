@@ -27,6 +27,12 @@ class FileSystem;
 
 namespace forms::layout {
 
+using forms::base::DesignObject;
+using forms::base::FormDesign;
+using forms::base::FormSource;
+using forms::base::LayoutContext;
+using forms::base::LayoutServices;
+
 // One Access object (section or control) seen through DesignObject.
 class AccessObjectView : public DesignObject {
 public:

@@ -1,6 +1,8 @@
 #include "engine/RowSourceLookup.h"
 #include "forms/base/ControlNaming.h"
+#include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
+#include "forms/controls/ControlFrame.h"
 #include "forms/controls/ListChecks.h"
 #include "forms/controls/Writers.h"
 #include "forms/layout/FormFile.h"
@@ -9,6 +11,8 @@
 #include "platform/access/ControlKinds.h"
 
 namespace forms::layout {
+
+using namespace forms::base;
 
 namespace {
 
@@ -69,10 +73,10 @@ std::int32_t clampTop(std::int64_t v) {
     return static_cast<std::int32_t>(v);
 }
 
-void notConverted(LayoutContext& ctx, int kind) {
+void notConverted(LayoutContext& ctx, const DesignObject& control, int kind) {
     ++ctx.state.ControlsNotWritten;
-    auto name = TextProp(ctx.state.CurrentControl, "Name");
-    Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl,
+    auto name = TextProp(&control, "Name");
+    Report(ctx, vb::Severity::Warning, &control,
            std::string(kindName(kind)) + " \"" + (name ? *name : std::string()) + "\" not converted",
            vb::LeftOut{name ? *name : std::string(), std::string(kindName(kind)) + " not converted"});
 }
@@ -80,9 +84,9 @@ void notConverted(LayoutContext& ctx, int kind) {
 // A list or combo box: the standard control when the options ask for standard controls and the
 // list fits one (at most one column, or a keyed two-column combo), else the family the options
 // choose; then the records that have its rows filled and its events written.
-void listOrCombo(LayoutContext& ctx, bool isList) {
+void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
     auto& st = ctx.state;
-    const DesignObject* c = st.CurrentControl;
+    const DesignObject* c = &in.Control;
     if (ctx.options.UseStandardVB) {
         engine::ListShape shape;
         shape.IsComboBox = !isList;
@@ -98,34 +102,39 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     }
     const int family = isList ? ctx.options.ListTargetKind : ctx.options.ComboTargetKind;
     if (st.CurrentListKeyed) {
-        controls::WriteStdListCombo(ctx, isList);
+        FileControl(ctx, in, controls::WriteStdListCombo(ctx, in, isList));
     } else if (isList && family == engine::list_kind::GreenTree) {
-        controls::WriteGTListBox(ctx, TextProp(c, "RowSource").value_or(std::string()));
+        FileControl(ctx, in,
+                    controls::WriteGTListBox(ctx, in, TextProp(c, "RowSource").value_or(std::string())));
     } else if (!isList && family == engine::combo_kind::GreenTree) {
-        controls::WriteGTCombo(ctx, TextProp(c, "RowSource").value_or(std::string()));
+        FileControl(ctx, in,
+                    controls::WriteGTCombo(ctx, in, TextProp(c, "RowSource").value_or(std::string())));
     } else if (isList && family == engine::list_kind::ListView) {
-        controls::WriteListView(ctx);
+        FileControl(ctx, in, controls::WriteListView(ctx, in));
     } else if (isList && family == engine::list_kind::Listora) {
-        controls::WriteListoraList(ctx);
+        FileControl(ctx, in, controls::WriteListoraList(ctx, in));
     } else if (!isList && family == engine::combo_kind::Forms20) {
-        controls::WriteFormsComboBox(ctx);
+        FileControl(ctx, in, controls::WriteFormsComboBox(ctx, in));
     } else if (isList && (family == engine::list_kind::Sheridan2 || family == engine::list_kind::Sheridan3)) {
-        controls::WriteSSDBGridList(ctx, st.CurrentFormName,
-                                    TextProp(c, "RowSource").value_or(std::string()));
+        FileControl(ctx, in,
+                    controls::WriteSSDBGridList(ctx, in, st.CurrentFormName,
+                                                TextProp(c, "RowSource").value_or(std::string())));
     } else if (!isList &&
                (family == engine::combo_kind::Sheridan2 || family == engine::combo_kind::Sheridan3)) {
-        controls::WriteSSDBCombo(ctx, st.CurrentFormName, TextProp(c, "RowSource").value_or(std::string()));
+        FileControl(ctx, in,
+                    controls::WriteSSDBCombo(ctx, in, st.CurrentFormName,
+                                             TextProp(c, "RowSource").value_or(std::string())));
     } else {
         // A family number no writer knows (an option digit out of range): the control is kept as
         // the standard VB control, and its records are written as for one, so the code that fills
         // it and its events agree.
         auto name = TextProp(c, "Name");
-        Report(ctx, vb::Severity::Note, st.CurrentControl,
+        Report(ctx, vb::Severity::Note, c,
                std::string(isList ? "list box \"" : "combo box \"") + (name ? *name : std::string()) +
                    "\" written as a standard control: list family " + std::to_string(family) +
                    " is not available");
         st.CurrentListKeyed = true;
-        controls::WriteStdListCombo(ctx, isList);
+        FileControl(ctx, in, controls::WriteStdListCombo(ctx, in, isList));
     }
 
     auto rowSource = TextProp(c, "RowSource");
@@ -147,7 +156,7 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
     const bool tableOrQuery = rowSourceType && *rowSourceType == "Table/Query";
     const bool keyed = st.CurrentListKeyed;
     // The data combo fills itself from its own data control, and its events take its signatures.
-    const bool dataCombo = controls::IsDataCombo(ctx, isList);
+    const bool dataCombo = controls::IsDataCombo(ctx, in, isList);
     const engine::HintKeyword entry =
         isList ? engine::HintKeyword::AddListboxEntry : engine::HintKeyword::AddComboboxEntry;
     if (!tableOrQuery) {
@@ -192,72 +201,75 @@ void listOrCombo(LayoutContext& ctx, bool isList) {
 
 }  // namespace
 
-void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, bool tabPass) {
+void DispatchControl(LayoutContext& ctx, const std::string& formName, const DesignObject& ctl, int kind,
+                     bool tabPass) {
     auto& st = ctx.state;
-    const DesignObject& ctl = *st.CurrentControl;
+    const ControlInput in = controls::MakeControlInput(ctx, ctl);
     switch (kind) {
         case Label:
-            controls::WriteLabel(ctx);
+            FileControl(ctx, in, controls::WriteLabel(ctx, in));
             break;
         case Line:
-            controls::WriteLine(ctx);
+            FileControl(ctx, in, controls::WriteLine(ctx, in));
             break;
         case CommandButton:
-            controls::WriteCommandButton(ctx);
+            FileControl(ctx, in, controls::WriteCommandButton(ctx, in));
             break;
         case CheckBox:
-            controls::WriteCheckBox(ctx);
+            FileControl(ctx, in, controls::WriteCheckBox(ctx, in));
             break;
         case TextBox:
-            controls::WriteTextBox(ctx);
+            FileControl(ctx, in, controls::WriteTextBox(ctx, in));
             break;
         case OptionButton:
         case ToggleButton: {
             // Buttons of an option group are written by the group.
             if (tabPass) {
                 auto parentKind = LongProp(ctl.parent(), "ControlType");
-                if (parentKind && *parentKind == TabPage) controls::WriteOptionButton(ctx, formName);
+                if (parentKind && *parentKind == TabPage)
+                    FileControl(ctx, in, controls::WriteOptionButton(ctx, in, formName));
             } else {
                 auto formObjectName = TextProp(st.CurrentForm, "Name");
                 const std::string formObject = formObjectName ? *formObjectName : std::string();
                 auto parentName = TextProp(ctl.parent(), "Name");
-                if (parentName && *parentName == formObject) controls::WriteOptionButton(ctx, formName);
+                if (parentName && *parentName == formObject)
+                    FileControl(ctx, in, controls::WriteOptionButton(ctx, in, formName));
             }
             break;
         }
         case Image:
-            controls::WriteImage(ctx);
+            FileControl(ctx, in, controls::WriteImage(ctx, in));
             break;
         case OptionGroup:
-            controls::WriteOptionGroup(ctx, formName);
+            FileControl(ctx, in, controls::WriteOptionGroup(ctx, in, formName));
             break;
         case BoundObjectFrame:
-            controls::WriteBoundObjectFrame(ctx);
+            FileControl(ctx, in, controls::WriteBoundObjectFrame(ctx, in));
             break;
         case ListBox:
-            listOrCombo(ctx, true);
+            listOrCombo(ctx, in, true);
             break;
         case ComboBox:
-            listOrCombo(ctx, false);
+            listOrCombo(ctx, in, false);
             break;
         case UnboundObjectFrame: {
-            MakeCtlName(ctx);
+            MakeCtlName(ctx, ctl);
             engine::AddHintLines(st.HintBuffer,
                                  {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
             break;
         }
         case Subform:
-            ConvertSubform(ctx, formName);
+            ConvertSubform(ctx, in, formName);
             break;
         case Rectangle:
             // On a tab page the rectangle goes with the page's other controls.
-            if (tabPass) controls::WriteShape(ctx);
+            if (tabPass) FileControl(ctx, in, controls::WriteShape(ctx, in));
             break;
         case CustomControl:
-            controls::WriteCustomControl(ctx);
+            FileControl(ctx, in, controls::WriteCustomControl(ctx, in));
             break;
         case TabControl:
-            if (tabPass) notConverted(ctx, kind);
+            if (tabPass) notConverted(ctx, ctl, kind);
             break;
         case PageBreak:
         case TabPage:
@@ -265,7 +277,7 @@ void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, 
         default: {
             auto name = TextProp(&ctl, "Name");
             ++st.ControlsNotWritten;
-            Report(ctx, vb::Severity::Warning, st.CurrentControl,
+            Report(ctx, vb::Severity::Warning, &ctl,
                    "control \"" + (name ? *name : std::string()) + "\" of unknown kind " +
                        std::to_string(kind) + " not converted");
             break;
@@ -282,7 +294,6 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
 
     for (std::size_t i = 0; i < form.controlCount(); ++i) {
         const DesignObject& ctl = form.control(i);
-        st.CurrentControl = &ctl;
         if (onTabPage(ctl, formObject)) continue;
         const auto kind = LongProp(&ctl, "ControlType");
         if (kind && *kind == TabControl) continue;
@@ -295,12 +306,12 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
                 switch (*section) {
                     case 1:
                         st.SectionTop = 0;
-                        CreateSection(ctx, form, 1);
+                        CreateSection(ctx, form, ctl, 1);
                         break;
                     case 3:
                         if (headerFooterOnly) continue;
                         st.SectionTop = clampTop(tops.PageHeaderTop);
-                        CreateSection(ctx, form, 3);
+                        CreateSection(ctx, form, ctl, 3);
                         break;
                     case 0:
                         if (headerFooterOnly) continue;
@@ -313,7 +324,7 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
                         if (st.PageBreakTops.size() > 1)
                             top = top - (tops.DetailHeight - st.PageBreakTops[1]) + 520;
                         st.SectionTop = clampTop(top);
-                        CreateSection(ctx, form, *section);
+                        CreateSection(ctx, form, ctl, *section);
                         break;
                     }
                     default:
@@ -323,7 +334,7 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
         }
 
         if (!kind) continue;
-        DispatchControl(ctx, formName, *kind, false);
+        DispatchControl(ctx, formName, ctl, *kind, false);
     }
 
     // Rectangles go last, so that they lie behind nothing that was drawn over them in Access.
@@ -331,7 +342,6 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
         const DesignObject& ctl = form.control(i);
         auto kind = LongProp(&ctl, "ControlType");
         if (!kind || *kind != Rectangle || onTabPage(ctl, formObject)) continue;
-        st.CurrentControl = &ctl;
         auto section = LongProp(&ctl, "Section");
         if (section) {
             switch (*section) {
@@ -354,7 +364,8 @@ void DispatchControls(LayoutContext& ctx, const std::string& formName, const Sec
                     break;
             }
         }
-        controls::WriteShape(ctx);
+        const ControlInput in{ctl, PlaceControl(st, &ctl, st.SectionTop)};
+        FileControl(ctx, in, controls::WriteShape(ctx, in));
     }
 }
 

@@ -6,11 +6,13 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 void ResetFormState(FormLayoutState& st) {
     st = FormLayoutState{};
 }
 
-void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
+void CreateSection(LayoutContext& ctx, const FormDesign& form, const DesignObject& control, int n) {
     auto& st = ctx.state;
     if (st.NoSectionFrames) return;
     if (n < 1 || n > 4) {
@@ -21,7 +23,7 @@ void CreateSection(LayoutContext& ctx, const FormDesign& form, int n) {
     if (!buffer.empty()) return;
     const DesignObject* section = form.section(n);
     if (!section)
-        Report(ctx, vb::Severity::Warning, st.CurrentControl,
+        Report(ctx, vb::Severity::Warning, &control,
                "control in section " + std::to_string(n) + ", which the form does not have");
     std::string text = "Begin VB.Frame Section";
     AddLine(text, "Caption =  \"\"");

@@ -12,6 +12,14 @@
 
 namespace forms::layout {
 
+using forms::base::DesignObject;
+using forms::base::FormDesign;
+using forms::base::FormLayoutState;
+using forms::base::FormSource;
+using forms::base::LayoutContext;
+using forms::base::LayoutOptions;
+using forms::base::LayoutServices;
+
 // What the conversion run hands to the form converter for one form.
 struct FormConversionEnv {
     const LayoutOptions& options;
@@ -27,8 +35,9 @@ struct FormConversionEnv {
 // "CtlCounts" record, the hint records.
 FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env);
 
-// Opens the frame "Section" of section n (1 to 4) unless it is already open.
-void CreateSection(LayoutContext& ctx, const FormDesign& form, int n);
+// Opens the frame "Section" of section n (1 to 4) unless it is already open; `control`, the
+// control that stands in it, is named when the form has no such section.
+void CreateSection(LayoutContext& ctx, const FormDesign& form, const DesignObject& control, int n);
 
 // False: starts the header ("VERSION 5.00") and forgets the references and control names.
 // True: appends one "Object=" line per registered ActiveX reference.

@@ -12,6 +12,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace {
 
 std::int64_t sectionHeight(const FormDesign& form, int n) {
@@ -79,9 +81,9 @@ void writeFormProperties(LayoutContext& ctx, const FormDesign& form, const Secti
 
     auto picture = form.property("PictureData");
     if (picture && picture->isBytes() && !picture->bytes().empty()) {
-        st.PictureOffset = AddPicture(ctx, &form, name, "");
-        if (!st.PictureOffset.empty()) {
-            AddLine(body, "Picture = \"" + FrxFileName(ctx) + "\":" + st.PictureOffset);
+        const std::string pictureOffset = AddPicture(ctx, &form, name, "");
+        if (!pictureOffset.empty()) {
+            AddLine(body, "Picture = \"" + FrxFileName(ctx) + "\":" + pictureOffset);
             AddLine(body, "AutoRedraw = -1");
             auto tiling = BoolProp(&form, "PictureTiling");
             engine::AddHint(st.HintBuffer, engine::hint::FormImage{longOr(LongProp(&form, "PictureSizeMode")),
@@ -159,9 +161,9 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     const FormDesign& form = *st.CurrentForm;
     SectionTops tops = MeasureSections(form);
     // A repeated subform lays out only its header and footer around the repeater: the footer
-    // sits at the bottom of the subform control's area (the control is still the current one).
-    if (isSubform && headerFooterOnly && st.CurrentControl)
-        if (auto height = LongProp(st.CurrentControl, "Height"))
+    // sits at the bottom of the subform control's area.
+    if (isSubform && headerFooterOnly && st.SubformControl)
+        if (auto height = LongProp(st.SubformControl, "Height"))
             tops.FormFooterTop = std::int64_t{*height} - sectionHeight(form, 2);
     if (!form.section(0)) Report(ctx, vb::Severity::Warning, &form, "form has no detail section");
 
@@ -198,7 +200,9 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
         args.Caption = textOr(TextProp(&form, "Name"));
         // The form's data control keeps its name: the controls written later make theirs unique.
         st.FormDataControl = RegisterControlName(st, engine::DataControlNameOf(args.Name));
-        AddBlockToBody(ctx, ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args));
+        ControlOutput records;
+        AddBlockToBody(ctx, DataControlBlock(ctx, args, records));
+        FileRecords(ctx, records);
         if (!st.LaidOutForms.empty()) st.LaidOutForms.front().DataControl = st.FormDataControl;
     }
 

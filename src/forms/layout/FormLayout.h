@@ -7,6 +7,11 @@
 
 namespace forms::layout {
 
+using forms::base::DesignObject;
+using forms::base::FormDesign;
+using forms::base::FormLayoutState;
+using forms::base::LayoutContext;
+
 // Section positions measured on the Access form, in twips.
 struct SectionTops {
     std::int64_t PageHeaderTop = 0;
@@ -33,9 +38,11 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
 void ConvertTabControls(LayoutContext& ctx, const std::string& formName, const SectionTops& tops,
                         bool headerFooterOnly);
 
-// Writes the current control (`state.CurrentControl`) of the given kind; `tabPass` for a control
-// on an Access tab page.
-void DispatchControl(LayoutContext& ctx, const std::string& formName, int kind, bool tabPass);
+// Writes `control`, of the given kind, placed in the section being dispatched (`state.SectionTop`)
+// with its attached label, and files what its writer gives back; `tabPass` for a control on an
+// Access tab page.
+void DispatchControl(LayoutContext& ctx, const std::string& formName, const DesignObject& control, int kind,
+                     bool tabPass);
 
 // The control passes of a layout: main pass, then rectangles.
 void DispatchControls(LayoutContext& ctx, const std::string& formName, const SectionTops& tops,

@@ -10,6 +10,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace ctl = platform::access::ctl;
 
 std::vector<std::int32_t> ScanPageBreaks(const FormDesign& form) {
@@ -56,7 +58,7 @@ void WritePagedDetailBlock(LayoutContext& ctx, const FormDesign& form, const Sec
     for (std::size_t i = 0; i < pages; ++i) {
         const std::string n = std::to_string(i);
         AddLine(b, "TabCaption(" + n + ") = \"i\"");
-        const std::string offset = WriteEmptyPicture(ctx, st.CurrentFormName);
+        const std::string offset = WriteEmptyPicture(ctx, nullptr, st.CurrentFormName);
         if (!offset.empty()) AddLine(b, "TabPicture(" + n + ")  = \"" + frx + "\":" + offset);
         AddLine(b, i == 0 ? "Tab(0).ControlEnabled =-1" : "Tab(" + n + ").ControlEnabled =0");
     }

@@ -12,6 +12,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace {
 
 std::string textOr(vb::Result<std::string> v) {
@@ -25,17 +27,17 @@ std::string hm(double twips) {
 const char* const kFontClass = "{0BE35203-8F91-11CE-9DE3-00AA004BB851}";
 
 // The grid's place: the subform control's, with the subform, page and tab offsets.
-void addPlacement(LayoutContext& ctx, std::string& b) {
-    const DesignObject* ctl = ctx.state.CurrentControl;
+void addPlacement(LayoutContext& ctx, const ControlInput& in, std::string& b) {
+    const DesignObject* ctl = &in.Control;
     if (auto v = LongProp(ctl, "Height")) AddLine(b, "Height = ", vb::numberText(std::int64_t{*v}));
-    if (auto v = controls::LeftValue(ctx)) AddLine(b, "Left = ", vb::numberText(*v));
+    if (auto v = controls::LeftValue(ctx, in)) AddLine(b, "Left = ", vb::numberText(*v));
     if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =", vb::numberText(std::int64_t{*v}));
-    if (auto v = controls::TopValue(ctx)) AddLine(b, "Top = ", vb::numberText(*v));
+    if (auto v = controls::TopValue(ctx, in)) AddLine(b, "Top = ", vb::numberText(*v));
     if (auto v = LongProp(ctl, "Width")) AddLine(b, "Width = ", vb::numberText(std::int64_t{*v}));
 }
 
-void addExtents(LayoutContext& ctx, std::string& b) {
-    const DesignObject* ctl = ctx.state.CurrentControl;
+void addExtents(const ControlInput& in, std::string& b) {
+    const DesignObject* ctl = &in.Control;
     if (auto v = NumberProp(ctl, "Width")) AddLine(b, "_ExtentX = ", hm(*v));
     if (auto v = NumberProp(ctl, "Height")) AddLine(b, "_ExtentY = ", hm(*v));
 }
@@ -51,12 +53,12 @@ std::string singleText(double twips) {
     return vb::numberText(static_cast<float>(twips));
 }
 
-void sheridanBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
+void sheridanBlock(LayoutContext& ctx, const ControlInput& in, std::string& b, const FormDesign& shown,
                    const std::vector<const DesignObject*>& columns) {
-    addPlacement(ctx, b);
+    addPlacement(ctx, in, b);
     AddLine(b, "_Version = 131072");
     // A subform control has no row source type: the grid is bound unless lists are unbound.
-    auto rowSourceType = TextProp(ctx.state.CurrentControl, "RowSourceType");
+    auto rowSourceType = TextProp(&in.Control, "RowSourceType");
     if (rowSourceType)
         AddLine(b,
                 (ctx.options.ListBoxBound && *rowSourceType == "Table/Query") ? "DataMode=0" : "DataMode=2");
@@ -67,7 +69,7 @@ void sheridanBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
           "strikethrough = 0", "EndProperty", "RecordSelectors = 1", "GroupHeaders = 0"}) {
         AddLine(b, line);
     }
-    if (auto heads = BoolProp(ctx.state.CurrentControl, "ColumnHeads"))
+    if (auto heads = BoolProp(&in.Control, "ColumnHeads"))
         AddLine(b, *heads ? "ColumnHeaders = -1" : "ColumnHeaders = 0");
     for (const char* line : {"FieldSeparator = \"~\"", "DividerType = 3", "RowSelectionStyle = 1",
                              "SelectTypeRow = 1", "SelectByCell = -1", "MaxSelectedRows = 1",
@@ -97,7 +99,7 @@ void sheridanBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
         if (auto format = TextProp(col, "Format"); format && !format->empty())
             AddLine(b, n + "NumberFormat = " + Quoted(*format));
     }
-    addExtents(ctx, b);
+    addExtents(in, b);
     AddLine(b, "_StockProps = 79");
     AddLine(b, std::string("BeginProperty Font ") + kFontClass);
     for (const char* line : {"Name = \"Arial\"", "charset = 0", "weight = 400", "Size = 8.25",
@@ -118,10 +120,10 @@ std::string twoDigits(std::size_t c) {
     return c < 10 ? "0" + std::to_string(c) : std::to_string(c);
 }
 
-void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
+void dataGridBlock(LayoutContext& ctx, const ControlInput& in, std::string& b, const FormDesign& shown,
                    const std::vector<const DesignObject*>& columns) {
-    addPlacement(ctx, b);
-    addExtents(ctx, b);
+    addPlacement(ctx, in, b);
+    addExtents(in, b);
     for (const char* line : {"_Version = 393216", "HeadLines = 1", "RowHeight = 15", "FormatLocked = -1"})
         AddLine(b, line);
     addPermissions(b, shown);
@@ -156,7 +158,7 @@ void dataGridBlock(LayoutContext& ctx, std::string& b, const FormDesign& shown,
     AddLine(b, "EndProperty");
 }
 
-void gtListColumns(LayoutContext& ctx, std::string& b, const std::vector<const DesignObject*>& columns) {
+void gtListColumns(const ControlInput& in, std::string& b, const std::vector<const DesignObject*>& columns) {
     AddLine(b, "CDs.Count = ", std::to_string(columns.size()));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const DesignObject* col = columns[c];
@@ -183,14 +185,14 @@ void gtListColumns(LayoutContext& ctx, std::string& b, const std::vector<const D
     }
     AddLine(b, "LImgs.Count = 1");
     AddLine(b, "GridLineType = 3");
-    addExtents(ctx, b);
+    addExtents(in, b);
     AddLine(b, "_StockProps = 81");
     AddLine(b, "BackColor = -2147483643");
 }
 
 // TabStop, colours, the Tag that carries the record source, visibility and "End".
-void commonTail(LayoutContext& ctx, std::string& b, const FormDesign& shown) {
-    const DesignObject* ctl = ctx.state.CurrentControl;
+void commonTail(LayoutContext& ctx, const ControlInput& in, std::string& b, const FormDesign& shown) {
+    const DesignObject* ctl = &in.Control;
     if (auto v = BoolProp(ctl, "TabStop")) AddLine(b, *v ? "TabStop =-1" : "TabStop =0");
     if (auto v = LongProp(ctl, "BackColor")) AddLine(b, "BackColor= &H" + vb::Hex(*v) + "&");
     if (auto v = LongProp(ctl, "ForeColor")) AddLine(b, "ForeColor= &H" + vb::Hex(*v) + "&");
@@ -205,9 +207,9 @@ void commonTail(LayoutContext& ctx, std::string& b, const FormDesign& shown) {
 
 }  // namespace
 
-void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
+void WriteSubformGrid(LayoutContext& ctx, const ControlInput& in, const FormDesign& shown) {
     auto& st = ctx.state;
-    const DesignObject* ctl = st.CurrentControl;
+    const DesignObject* ctl = &in.Control;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     const std::string shownName = textOr(TextProp(&shown, "Name"));
     const auto columns = SubformColumns(shown);
@@ -251,35 +253,37 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
     const bool bound = recordSource && !recordSource->empty();
     const std::string dataName =
         bound ? RegisterControlName(st, FormDataControl(ctx, shownName)) : FormDataControl(ctx, shownName);
-    SetTabPageOffset(ctx);
 
     if (grid == Grid::DBGrid) {
         // The designer adds the grid once the form is in the project: where this grid would stand,
         // its name and its data control go with the record.
-        const auto left = controls::LeftValue(ctx);
-        const auto top = controls::TopValue(ctx);
-        engine::AddHint(st.HintBuffer,
-                        engine::hint::DBGrid{ctlName, SubformControlName(ctx, shown, "grd"), left ? *left : 0,
-                                             top ? *top : 0, bound ? dataName : std::string()});
+        const auto left = controls::LeftValue(ctx, in);
+        const auto top = controls::TopValue(ctx, in);
+        engine::AddHint(
+            st.HintBuffer,
+            engine::hint::DBGrid{ctlName, SubformControlName(ctx, in.Control, shown, "grd"), left ? *left : 0,
+                                 top ? *top : 0, bound ? dataName : std::string()});
     } else if (grid == Grid::GTList) {
         controls::GTListOpening opening;
         opening.FormName = st.CurrentFormName;
         opening.BoundDataControl = dataName;
-        opening.ControlName = SubformControlName(ctx, shown, "grd");
-        std::string b = controls::WriteGTListProps(ctx, opening);
-        gtListColumns(ctx, b, columns);
-        commonTail(ctx, b, shown);
-        AddCtlToOutput(ctx, b);
+        opening.ControlName = SubformControlName(ctx, in.Control, shown, "grd");
+        ControlOutput records;
+        std::string b = controls::WriteGTListProps(ctx, in, records, opening);
+        gtListColumns(in, b, columns);
+        commonTail(ctx, in, b, shown);
+        AddCtlToOutput(ctx, in, b);
+        FileRecords(ctx, records);
     } else {
-        std::string b = begin + SubformControlName(ctx, shown, "grd");
-        AddBindingsLine(ctx, b, dataName, st.CurrentFormName, false);
+        std::string b = begin + SubformControlName(ctx, in.Control, shown, "grd");
+        AddBindingsLine(ctx, ctl, b, dataName, st.CurrentFormName, false);
         if (grid == Grid::Sheridan) {
-            sheridanBlock(ctx, b, shown, columns);
+            sheridanBlock(ctx, in, b, shown, columns);
         } else {
-            dataGridBlock(ctx, b, shown, columns);
+            dataGridBlock(ctx, in, b, shown, columns);
         }
-        commonTail(ctx, b, shown);
-        AddCtlToOutput(ctx, b);
+        commonTail(ctx, in, b, shown);
+        AddCtlToOutput(ctx, in, b);
     }
     if (!bound) return;
 
@@ -290,17 +294,22 @@ void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown) {
     auto top = LongProp(ctl, "Top");
     auto height = LongProp(ctl, "Height");
     args.Left = std::int64_t{left ? *left : 0} + st.SubformOffsetX;
+    args.PageLeftOffset = in.Place.PageLeftOffset;
+    args.Control = ctl;
     args.RecordsetType = (recordsetType && *recordsetType == 2) ? 2 : 1;
     args.RecordSource = *recordSource;
-    args.Top = std::int64_t{st.SectionTop} + (top ? *top : 0) + (height ? *height : 0) + st.SubformOffsetY;
+    args.Top =
+        std::int64_t{in.Place.SectionTop} + (top ? *top : 0) + (height ? *height : 0) + st.SubformOffsetY;
     args.Visible = false;
     args.Caption = shownName;
     const std::string saveParent = st.ParentDataControl;
     const FormDesign* saveHolder = st.SubformParentForm;
     st.ParentDataControl = st.FormDataControl;
     st.SubformParentForm = st.CurrentForm;
-    AddBlockToBody(ctx, ado ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args));
-    AddRequeryRecords(ctx, dataName, *recordSource);
+    ControlOutput records;
+    AddBlockToBody(ctx, DataControlBlock(ctx, args, records));
+    FileRecords(ctx, records);
+    AddRequeryRecords(ctx, ctl, dataName, *recordSource);
     st.ParentDataControl = saveParent;
     st.SubformParentForm = saveHolder;
 }

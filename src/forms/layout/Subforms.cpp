@@ -16,6 +16,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace {
 
 std::string textOr(vb::Result<std::string> v) {
@@ -33,16 +35,16 @@ bool trueOrUnread(const DesignObject* o, std::string_view name) {
     return !v || *v;
 }
 
-void notWritten(LayoutContext& ctx, const std::string& message) {
+void notWritten(LayoutContext& ctx, const DesignObject* control, const std::string& message) {
     ++ctx.state.ControlsNotWritten;
-    Report(ctx, vb::Severity::Warning, ctx.state.CurrentControl, message);
+    Report(ctx, vb::Severity::Warning, control, message);
 }
 
 // The subform control's placement and the form state that an inlined layout changes.
 struct SavedPlacement {
     const FormDesign* form;
     const DesignObject* control;
-    std::int32_t sectionTop, offsetX, offsetY, currentPage, pageLeftOffset, forcedPage;
+    std::int32_t sectionTop, offsetX, offsetY, tabDialogPage, tabPageLeftOffset, forcedPage;
     std::vector<std::int32_t> pageBreakTops;
     bool detailPaged, noSectionFrames;
     std::string parentName, ctlName, formData, parentData;
@@ -50,12 +52,12 @@ struct SavedPlacement {
 
     explicit SavedPlacement(const FormLayoutState& st)
         : form(st.CurrentForm),
-          control(st.CurrentControl),
+          control(st.SubformControl),
           sectionTop(st.SectionTop),
           offsetX(st.SubformOffsetX),
           offsetY(st.SubformOffsetY),
-          currentPage(st.CurrentPage),
-          pageLeftOffset(st.PageLeftOffset),
+          tabDialogPage(st.TabDialogPage),
+          tabPageLeftOffset(st.TabPageLeftOffset),
           forcedPage(st.ForcedPage),
           pageBreakTops(st.PageBreakTops),
           detailPaged(st.DetailPaged),
@@ -68,12 +70,12 @@ struct SavedPlacement {
 
     void restore(FormLayoutState& st) const {
         st.CurrentForm = form;
-        st.CurrentControl = control;
+        st.SubformControl = control;
         st.SectionTop = sectionTop;
         st.SubformOffsetX = offsetX;
         st.SubformOffsetY = offsetY;
-        st.CurrentPage = currentPage;
-        st.PageLeftOffset = pageLeftOffset;
+        st.TabDialogPage = tabDialogPage;
+        st.TabPageLeftOffset = tabPageLeftOffset;
         st.ForcedPage = forcedPage;
         st.PageBreakTops = pageBreakTops;
         st.DetailPaged = detailPaged;
@@ -92,33 +94,30 @@ std::int32_t clampLong(std::int64_t v) {
     return static_cast<std::int32_t>(v);
 }
 
-// Lays out `shown` (the form of the subform control `CurrentControl`) into the parent's buffers,
-// shifted by the control's place; the whole form, or only its form header and footer. Returns
-// the name of the data control written for it ("" when it has none).
-std::string inlineSubform(LayoutContext& ctx, const std::string& sourceName, const FormDesign& shown,
-                          bool headerFooterOnly) {
+// Lays out `shown` (the form of the subform control `in`) into the parent's buffers, shifted by
+// the control's place; the whole form, or only its form header and footer. Returns the name of
+// the data control written for it ("" when it has none).
+std::string inlineSubform(LayoutContext& ctx, const ControlInput& in, const std::string& sourceName,
+                          const FormDesign& shown, bool headerFooterOnly) {
     auto& st = ctx.state;
-    const DesignObject* ctl = st.CurrentControl;
+    const DesignObject* ctl = &in.Control;
     const SavedPlacement saved(st);
 
     // The page the subform control stands on: its controls all go there, their tops measured
     // from that page's start.
-    SetTabPageOffset(ctx);
-    std::int64_t pageTop = 0;
-    if (st.CurrentPage >= 0 && static_cast<std::size_t>(st.CurrentPage) < st.PageBreakTops.size()) {
-        pageTop = st.PageBreakTops[static_cast<std::size_t>(st.CurrentPage)];
-    }
+    const std::int64_t pageTop = in.Place.PageTop;
     auto section = LongProp(ctl, "Section");
     if (!st.InTabPage && st.ForcedPage < 0 && st.DetailPaged && section && *section == 0)
-        st.ForcedPage = st.CurrentPage;
+        st.ForcedPage = in.Place.Page;
     auto top = LongProp(ctl, "Top");
     auto left = LongProp(ctl, "Left");
     st.SubformOffsetY =
-        clampLong(std::int64_t{st.SubformOffsetY} + st.SectionTop + (top ? *top : 0) - pageTop);
+        clampLong(std::int64_t{st.SubformOffsetY} + in.Place.SectionTop + (top ? *top : 0) - pageTop);
     st.SubformOffsetX = clampLong(std::int64_t{st.SubformOffsetX} + (left ? *left : 0));
     st.PageBreakTops.assign(1, 0);
-    st.CurrentPage = 0;
+    st.TabDialogPage = 0;
     st.DetailPaged = false;
+    st.SubformControl = ctl;
 
     st.SubformParentName = textOr(TextProp(st.CurrentForm, "Name"));
     st.SubformCtlName = textOr(TextProp(ctl, "Name"));
@@ -146,33 +145,32 @@ std::string inlineSubform(LayoutContext& ctx, const std::string& sourceName, con
 
 // The data repeater of a read-only continuous subform, with its form header and footer inlined
 // around it.
-void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const FormDesign& shown) {
+void writeRepeater(LayoutContext& ctx, const ControlInput& in, const std::string& sourceName,
+                   const FormDesign& shown) {
     auto& st = ctx.state;
-    const DesignObject* ctl = st.CurrentControl;
+    const DesignObject* ctl = &in.Control;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     engine::AddHint(st.HintBuffer, engine::hint::CForm{textOr(TextProp(st.CurrentForm, "Name")), ctlName});
     engine::AddObjectReference(st.ObjectReferences, engine::activex::DataRepeater);
     const std::string shownIdent = engine::MakeIdentifier(textOr(TextProp(&shown, "Name")));
-    const std::string name = SubformControlName(ctx, shown, "rpt");
+    const std::string name = SubformControlName(ctx, *ctl, shown, "rpt");
     const auto columns = SubformColumns(shown);
 
-    std::string dataName = inlineSubform(ctx, sourceName, shown, true);
+    std::string dataName = inlineSubform(ctx, in, sourceName, shown, true);
     if (dataName.empty()) dataName = FormDataControl(ctx, textOr(TextProp(&shown, "Name")));
 
-    st.CurrentControl = ctl;
-    SetTabPageOffset(ctx);
     st.RepeaterActive = true;
-    const std::string offset = WriteFrxData(ctx, dataName, st.CurrentFormName, false);
+    const std::string offset = WriteFrxData(ctx, ctl, dataName, st.CurrentFormName, false);
     st.RepeaterActive = false;
 
     const std::int64_t header = sectionHeight(shown, 1);
     const std::int64_t footer = sectionHeight(shown, 2);
     std::string b = BeginBlock("MSDataRepeaterLib.DataRepeater", name);
     if (!offset.empty()) AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
-    if (auto t = controls::TopValue(ctx)) AddLine(b, "Top = " + vb::numberText(*t + header));
+    if (auto t = controls::TopValue(ctx, in)) AddLine(b, "Top = " + vb::numberText(*t + header));
     auto height = LongProp(ctl, "Height");
     if (height) AddLine(b, "Height = ", vb::numberText(std::int64_t{*height} - header - footer));
-    if (auto l = controls::LeftValue(ctx)) AddLine(b, "Left = ", vb::numberText(*l));
+    if (auto l = controls::LeftValue(ctx, in)) AddLine(b, "Left = ", vb::numberText(*l));
     if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =", vb::numberText(std::int64_t{*v}));
     auto width = LongProp(ctl, "Width");
     if (width) AddLine(b, "Width = ", vb::numberText(std::int64_t{*width}));
@@ -224,7 +222,7 @@ void writeRepeater(LayoutContext& ctx, const std::string& sourceName, const Form
     AddLine(b, "RepeaterBindings = ", std::to_string(bound));
     b += groups;
     AddLine(b, "End");
-    AddCtlToOutput(ctx, b);
+    AddCtlToOutput(ctx, in, b);
 }
 
 }  // namespace
@@ -252,10 +250,9 @@ int namesOnItsOwn(const FormDesign& form) {
 // whose link fields hold the host's values (the re-query an inlined subform runs), follows the
 // host's moves and gives new rows the host's values. Nothing when there is no link to follow
 // (said why).
-bool addFollowHint(LayoutContext& ctx, const std::string& button, const std::string& formVb,
-                   const std::string& sourceName, const FormDesign& shown) {
+bool addFollowHint(LayoutContext& ctx, const DesignObject* ctl, const std::string& button,
+                   const std::string& formVb, const std::string& sourceName, const FormDesign& shown) {
     auto& st = ctx.state;
-    const DesignObject* ctl = st.CurrentControl;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     const std::string child = textOr(TextProp(ctl, "LinkChildFields"));
     const std::string master = textOr(TextProp(ctl, "LinkMasterFields"));
@@ -291,29 +288,30 @@ bool addFollowHint(LayoutContext& ctx, const std::string& button, const std::str
 // A subform that does not fit on its host: a command button in its place, captioned with the
 // subform control's name, whose Click shows the form, converted on its own, on the host's current
 // record. A form too big to be converted by itself gets no button.
-void writeSubformButton(LayoutContext& ctx, const std::string& sourceName, const FormDesign& shown) {
+void writeSubformButton(LayoutContext& ctx, const ControlInput& in, const std::string& sourceName,
+                        const FormDesign& shown) {
     auto& st = ctx.state;
-    const DesignObject* ctl = st.CurrentControl;
+    const DesignObject* ctl = &in.Control;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     if (const int names = namesOnItsOwn(shown); names > MaxControlNames) {
-        notWritten(ctx, "subform \"" + ctlName + "\" not converted: its form \"" + sourceName + "\" takes " +
-                            std::to_string(names) + " control names by itself, more than a form can take; " +
-                            "no button shows it");
+        notWritten(ctx, ctl,
+                   "subform \"" + ctlName + "\" not converted: its form \"" + sourceName + "\" takes " +
+                       std::to_string(names) + " control names by itself, more than a form can take; " +
+                       "no button shows it");
         return;
     }
-    const std::string name = SubformControlName(ctx, shown, "cmd");
-    SetTabPageOffset(ctx);
+    const std::string name = SubformControlName(ctx, *ctl, shown, "cmd");
     std::string b = BeginBlock("VB.CommandButton", name);
     AddLine(b, "Caption = ", Quoted(ctlName));
-    controls::AddNumberLine(ctx, b, "Height = ", "Height");
-    controls::AddLeftLine(ctx, b);
-    controls::AddNumberLine(ctx, b, "TabIndex = ", "TabIndex");
-    controls::AddTopLine(ctx, b);
-    controls::AddNumberLine(ctx, b, "Width = ", "Width");
+    controls::AddNumberLine(in, b, "Height = ", "Height");
+    controls::AddLeftLine(ctx, in, b);
+    controls::AddNumberLine(in, b, "TabIndex = ", "TabIndex");
+    controls::AddTopLine(ctx, in, b);
+    controls::AddNumberLine(in, b, "Width = ", "Width");
     AddLine(b, "End");
-    AddCtlToOutput(ctx, b);
+    AddCtlToOutput(ctx, in, b);
     const std::string formVb = FormVbName(ctx, sourceName);
-    if (!addFollowHint(ctx, name, formVb, sourceName, shown))
+    if (!addFollowHint(ctx, ctl, name, formVb, sourceName, shown))
         engine::AddHint(st.HintBuffer, engine::hint::SubformButton{name, formVb});
     st.FormsShownByButtons.push_back(sourceName);
     Report(ctx, vb::Severity::Warning, ctl,
@@ -446,9 +444,10 @@ void PlanSubformFit(LayoutContext& ctx, const FormDesign& form) {
     }
 }
 
-std::string SubformControlName(LayoutContext& ctx, const FormDesign& shown, const std::string& prefix) {
+std::string SubformControlName(LayoutContext& ctx, const DesignObject& control, const FormDesign& shown,
+                               const std::string& prefix) {
     auto& st = ctx.state;
-    std::string raw = textOr(TextProp(st.CurrentControl, "Name"));
+    std::string raw = textOr(TextProp(&control, "Name"));
     if (vb::equalsNoCase(engine::MakeIdentifier(raw),
                          engine::MakeIdentifier(textOr(TextProp(&shown, "Name"))))) {
         raw = prefix + raw;
@@ -506,9 +505,9 @@ std::vector<const DesignObject*> SubformColumns(const FormDesign& shown) {
     return columns;
 }
 
-void AddRequeryRecords(LayoutContext& ctx, const std::string& dataName, const std::string& recordSource) {
+void AddRequeryRecords(LayoutContext& ctx, const DesignObject* ctl, const std::string& dataName,
+                       const std::string& recordSource) {
     auto& st = ctx.state;
-    const DesignObject* ctl = st.CurrentControl;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     const std::string child = textOr(TextProp(ctl, "LinkChildFields"));
     const std::string master = textOr(TextProp(ctl, "LinkMasterFields"));
@@ -565,20 +564,25 @@ void WriteSubformDataControl(LayoutContext& ctx, const FormDesign& shown, const 
     DataControlArgs args;
     args.Name = dataName.substr(3);
     args.Left = st.SubformOffsetX;
+    // It stands on the page of the subform control.
+    args.PageLeftOffset = PlaceControl(st, st.SubformControl, st.SectionTop).PageLeftOffset;
+    args.Control = st.SubformControl;
     args.RecordsetType = (recordsetType && *recordsetType == 2) ? 2 : 1;
     args.RecordSource = *recordSource;
     args.Top = std::int64_t{st.SubformOffsetY} + tops.TotalHeight - 330;
     args.Visible = true;
     args.Caption = shownName;
-    AddBlockToBody(ctx, ctx.options.UseADO ? WriteAdodc(ctx, args) : WriteDataControl(ctx, args));
+    ControlOutput records;
+    AddBlockToBody(ctx, DataControlBlock(ctx, args, records));
+    FileRecords(ctx, records);
     st.FormDataControl = dataName;
-    AddRequeryRecords(ctx, dataName, *recordSource);
+    AddRequeryRecords(ctx, st.SubformControl, dataName, *recordSource);
 }
 
-void ConvertSubform(LayoutContext& ctx, const std::string& formName) {
+void ConvertSubform(LayoutContext& ctx, const ControlInput& in, const std::string& formName) {
     (void)formName;
     auto& st = ctx.state;
-    const DesignObject* ctl = st.CurrentControl;
+    const DesignObject* ctl = &in.Control;
     const std::string ctlName = textOr(TextProp(ctl, "Name"));
     auto source = TextProp(ctl, "SourceObject");
     if (!source || source->empty()) {
@@ -588,39 +592,41 @@ void ConvertSubform(LayoutContext& ctx, const std::string& formName) {
     }
     auto shown = ctl->subform();
     if (!shown || !*shown) {
-        notWritten(ctx, "subform \"" + ctlName + "\" not converted: its source object \"" + *source +
-                            "\" cannot be opened" +
-                            (shown ? std::string() : ": " + shown.error().description));
+        notWritten(ctx, ctl,
+                   "subform \"" + ctlName + "\" not converted: its source object \"" + *source +
+                       "\" cannot be opened" + (shown ? std::string() : ": " + shown.error().description));
         return;
     }
     const SubformKind kind = ChooseSubformKind(*ctl, **shown);
     if (kind == SubformKind::Grid) {
-        WriteSubformGrid(ctx, **shown);
+        WriteSubformGrid(ctx, in, **shown);
         return;
     }
     for (const auto& open : st.SubformChain) {
         if (vb::equalsNoCase(open, *source)) {
-            notWritten(ctx,
+            notWritten(ctx, ctl,
                        "subform \"" + ctlName + "\" not converted: form \"" + *source + "\" shows itself");
             return;
         }
     }
     if (st.SubformChain.size() > MaxSubformDepth) {
-        notWritten(ctx, "subform \"" + ctlName + "\" not converted: subforms nest deeper than " +
-                            std::to_string(MaxSubformDepth) + " levels");
+        notWritten(ctx, ctl,
+                   "subform \"" + ctlName + "\" not converted: subforms nest deeper than " +
+                       std::to_string(MaxSubformDepth) + " levels");
         return;
     }
     if (kind == SubformKind::Inline && st.SubformsLeftOut.count(ctl) > 0) {
         st.SubformsLeftOutForms.push_back(*source);
-        notWritten(ctx, "subform \"" + ctlName +
-                            "\" not converted: the form's own controls leave no room for it " +
-                            "within 254 control names");
+        notWritten(ctx, ctl,
+                   "subform \"" + ctlName +
+                       "\" not converted: the form's own controls leave no room for it " +
+                       "within 254 control names");
     } else if (kind == SubformKind::Inline && st.SubformsAsButtons.count(ctl) > 0) {
-        writeSubformButton(ctx, *source, **shown);
+        writeSubformButton(ctx, in, *source, **shown);
     } else if (kind == SubformKind::Repeater) {
-        writeRepeater(ctx, *source, **shown);
+        writeRepeater(ctx, in, *source, **shown);
     } else {
-        (void)inlineSubform(ctx, *source, **shown, false);
+        (void)inlineSubform(ctx, in, *source, **shown, false);
     }
 }
 

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "forms/base/FormBuffers.h"
 #include "forms/base/LayoutContext.h"
 #include "forms/layout/FormLayout.h"
 
 namespace forms::layout {
+
+using forms::base::ControlInput;
 
 // Subforms nest at most this deep (Access allows seven levels).
 inline constexpr std::size_t MaxSubformDepth = 7;
@@ -41,11 +44,11 @@ int CountControlNames(std::string_view formText);
 // The same over a form file's text in parts, each holding whole lines.
 int CountControlNames(std::span<const std::string_view> parts);
 
-// The subform control `state.CurrentControl` of the form being laid out (`formName`).
-void ConvertSubform(LayoutContext& ctx, const std::string& formName);
+// The subform control `in` of the form being laid out (`formName`).
+void ConvertSubform(LayoutContext& ctx, const ControlInput& in, const std::string& formName);
 
 // The data control of an inlined subform and the records that re-query it when the parent's data
-// control moves (called by the subform's layout, with CurrentControl the subform control).
+// control moves (called by the subform's layout, `state.SubformControl` the subform control).
 void WriteSubformDataControl(LayoutContext& ctx, const FormDesign& shown, const SectionTops& tops);
 
 // The detail controls of `shown` with a tab index: column c is the one whose TabIndex is c; a
@@ -58,15 +61,17 @@ std::map<const DesignObject*, std::string> CFormProperties(const FormDesign& sho
 // The name of the grid or data repeater that stands for the subform control: the control's own
 // name, made unique; `prefix` goes in front when that is the source form's name (Access names a
 // subform control after its form, and no control may be named after a form of the project).
-std::string SubformControlName(LayoutContext& ctx, const FormDesign& shown, const std::string& prefix);
+std::string SubformControlName(LayoutContext& ctx, const DesignObject& control, const FormDesign& shown,
+                               const std::string& prefix);
 
-// The grid of a datasheet subform (`CurrentControl`) in the family the list options choose, with
-// its data control and records.
-void WriteSubformGrid(LayoutContext& ctx, const FormDesign& shown);
+// The grid of a datasheet subform (the subform control `in`) in the family the list options
+// choose, with its data control and records.
+void WriteSubformGrid(LayoutContext& ctx, const ControlInput& in, const FormDesign& shown);
 
 // The four records that re-query the data control `dataName` of a subform showing
-// `recordSource` when the parent's data control moves; none when the subform control has no
+// `recordSource` when the parent's data control moves; none when the subform control `ctl` has no
 // link fields.
-void AddRequeryRecords(LayoutContext& ctx, const std::string& dataName, const std::string& recordSource);
+void AddRequeryRecords(LayoutContext& ctx, const DesignObject* ctl, const std::string& dataName,
+                       const std::string& recordSource);
 
 }  // namespace forms::layout

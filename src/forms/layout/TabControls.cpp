@@ -17,6 +17,8 @@
 
 namespace forms::layout {
 
+using namespace forms::base;
+
 namespace ctl = platform::access::ctl;
 
 namespace {
@@ -62,24 +64,25 @@ std::int32_t sectionTopOf(const FormLayoutState& st, const SectionTops& tops, st
     }
 }
 
-void writeTabControl(LayoutContext& ctx, const std::string& formName, const DesignObject& tab) {
+void writeTabControl(LayoutContext& ctx, const std::string& formName, const ControlInput& in) {
     auto& st = ctx.state;
+    const DesignObject& tab = in.Control;
     const FormDesign& form = *st.CurrentForm;
-    const std::int32_t sectionTop = st.SectionTop;
+    const std::int32_t sectionTop = in.Place.SectionTop;
 
     // The outer dialog's state, when this tab control stands on a page of another one (through
     // an inlined subform).
     const bool outerInTab = st.InTabPage;
     std::string outerText = std::move(st.TabPageText);
     auto outerNames = std::move(st.TabPageNames);
-    const std::size_t outerPage = st.TabPage;
+    const std::size_t outerTab = st.TabPage;
     const std::int32_t outerTopOffset = st.PageTopOffset;
-    const std::int32_t outerLeftOffset = st.PageLeftOffset;
+    const std::int32_t outerLeftOffset = st.TabPageLeftOffset;
+    const std::int32_t outerPage = st.TabDialogPage;
 
-    MakeCtlName(ctx);
+    MakeCtlName(ctx, tab);
     const std::string name = st.gdefControlName;
-    SetTabPageOffset(ctx);
-    const std::int32_t tabPage = st.CurrentPage;
+    const std::int32_t tabPage = in.Place.Page;
     engine::AddObjectReference(st.ObjectReferences, ctx.options.IsVB5 ? engine::activex::TabbedDialogVB5
                                                                       : engine::activex::TabbedDialog);
     const auto pages = pagesOf(form, &tab);
@@ -89,12 +92,10 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     auto height = LongProp(&tab, "Height");
     if (height) AddLine(b, "Height = ", vb::numberText(std::int64_t{*height}));
     if (auto left = LongProp(&tab, "Left")) {
-        AddLine(b, "Left = " + vb::numberText(std::int64_t{*left} + st.SubformOffsetX + st.PageLeftOffset));
+        AddLine(
+            b, "Left = " + vb::numberText(std::int64_t{*left} + st.SubformOffsetX + in.Place.PageLeftOffset));
     }
-    std::int64_t pageTop = 0;
-    if (tabPage >= 0 && static_cast<std::size_t>(tabPage) < st.PageBreakTops.size()) {
-        pageTop = st.PageBreakTops[static_cast<std::size_t>(tabPage)];
-    }
+    const std::int64_t pageTop = in.Place.PageTop;
     auto top = LongProp(&tab, "Top");
     const std::int64_t t = std::int64_t{top ? *top : 0} + sectionTop + st.SubformOffsetY - pageTop;
     AddLine(b, "Top = ", vb::numberText(t - outerTopOffset));
@@ -124,7 +125,7 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
         std::string text =
             caption && !caption->empty() ? *caption : TextProp(pages[p], "Name").value_or(std::string());
         AddLine(b, "TabCaption(" + n + ") = " + Quoted(text));
-        const std::string offset = WriteEmptyPicture(ctx, st.CurrentFormName);
+        const std::string offset = WriteEmptyPicture(ctx, &tab, st.CurrentFormName);
         if (!offset.empty()) AddLine(b, "TabPicture(" + n + ")  = \"" + frx + "\":" + offset);
     }
 
@@ -133,6 +134,7 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     st.TabPageText.clear();
     st.TabPageNames.assign(pages.size(), {});
     st.PageTopOffset = static_cast<std::int32_t>(std::clamp<std::int64_t>(t, INT32_MIN, INT32_MAX));
+    st.TabDialogPage = tabPage;
     // Each page's controls, in collection order, found in one pass over the form.
     std::unordered_map<const DesignObject*, std::size_t> pageNumber;
     for (std::size_t p = 0; p < pages.size(); ++p) pageNumber.try_emplace(pages[p], p);
@@ -149,11 +151,9 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
         for (const DesignObject* c : pageControls[p]) {
             auto kind = LongProp(c, "ControlType");
             if (!kind) continue;
-            st.CurrentControl = c;
             st.SectionTop = sectionTop;
-            st.CurrentPage = tabPage;
-            st.PageLeftOffset = p == 0 ? 0 : HiddenTabLeftOffset;
-            DispatchControl(ctx, formName, *kind, true);
+            st.TabPageLeftOffset = p == 0 ? 0 : HiddenTabLeftOffset;
+            DispatchControl(ctx, formName, *c, *kind, true);
         }
     }
 
@@ -177,10 +177,9 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     st.InTabPage = outerInTab;
     st.TabPageText = std::move(outerText);
     st.TabPageNames = std::move(outerNames);
-    st.TabPage = outerPage;
+    st.TabPage = outerTab;
     st.PageTopOffset = outerTopOffset;
-    st.CurrentControl = &tab;
-    st.CurrentPage = tabPage;
+    st.TabDialogPage = outerPage;
     st.SectionTop = sectionTop;
     st.gdefControlName = name;
     controls::CountControl(ctx);
@@ -188,12 +187,12 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Desi
     auto section = LongProp(&tab, "Section");
     const bool onPagedDetail = st.ForcedPage >= 0 || (st.DetailPaged && section && *section == 0);
     if (outerInTab || onPagedDetail) {
-        AddCtlToOutput(ctx, b);
+        AddCtlToOutput(ctx, in, b);
     } else {
         // A tab control in a header or footer is placed on the form itself, in form coordinates.
         AddBlockToBody(ctx, b);
     }
-    st.PageLeftOffset = outerInTab ? outerLeftOffset : 0;
+    st.TabPageLeftOffset = outerLeftOffset;
 }
 
 }  // namespace
@@ -210,9 +209,8 @@ void ConvertTabControls(LayoutContext& ctx, const std::string& formName, const S
         const std::int32_t sec = section ? *section : 0;
         // With only the form header and footer laid out, the rest stays with its detail.
         if (headerFooterOnly && sec != 1 && sec != 2) continue;
-        st.CurrentControl = &c;
         st.SectionTop = sectionTopOf(st, tops, sec);
-        writeTabControl(ctx, formName, c);
+        writeTabControl(ctx, formName, ControlInput{c, PlaceControl(st, &c, st.SectionTop)});
     }
 }
 

@@ -4,12 +4,16 @@
 #include <string>
 
 #include "forms/FormFixtures.h"
+#include "forms/base/FormBuffers.h"
 #include "forms/base/LayoutContext.h"
+#include "forms/controls/ControlFrame.h"
 
 namespace forms::test {
 
-using forms::layout::LayoutContext;
-using forms::layout::LayoutOptions;
+using forms::base::ControlInput;
+using forms::base::ControlOutput;
+using forms::base::LayoutContext;
+using forms::base::LayoutOptions;
 
 struct Bench {
     LayoutOptions options;
@@ -26,19 +30,18 @@ struct Bench {
         ctx.state.CurrentFormName = "Orders";
         ctx.state.FormDataControl = "datOrders";  // the bound form's data control, as the layout writes it
     }
-    // Writes one control and returns what reached the form body (without the leading CR LF).
-    std::string write(MemObject& ctl, void (*writer)(LayoutContext&)) {
+    // Writes one control, files what the writer gives back as the layout does, and returns what
+    // reached the form body (without the leading CR LF).
+    template <class Writer>
+    std::string write(MemObject& ctl, Writer writer) {
         ctx.state.FormBodyText.clear();
-        ctx.state.CurrentControl = &ctl;
-        writer(ctx);
+        const forms::base::ControlInput in = forms::controls::MakeControlInput(ctx, ctl);
+        forms::base::FileControl(ctx, in, writer(ctx, in));
         return ctx.state.FormBodyText.empty() ? std::string() : ctx.state.FormBodyText.substr(2);
     }
     template <class Writer>
     std::string writeWith(MemObject& ctl, Writer writer) {
-        ctx.state.FormBodyText.clear();
-        ctx.state.CurrentControl = &ctl;
-        writer(ctx);
-        return ctx.state.FormBodyText.empty() ? std::string() : ctx.state.FormBodyText.substr(2);
+        return write(ctl, writer);
     }
     const std::string& hints() const { return ctx.state.HintBuffer; }
 };

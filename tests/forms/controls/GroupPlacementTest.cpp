@@ -6,7 +6,7 @@
 #include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
 
-using namespace forms::layout;
+using namespace forms::base;
 using namespace forms::test;
 
 namespace {
@@ -30,8 +30,9 @@ MemObject& twoButtonGroup(MemForm& form) {
 }
 
 void writeGroup(Bench& b, MemObject& group) {
-    b.ctx.state.CurrentControl = &group;
-    forms::controls::WriteOptionGroup(b.ctx, "Orders");
+    b.write(group, [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteOptionGroup(c, in, "Orders");
+    });
 }
 
 TEST(GroupPlacement, InlinedSubformKeepsButtonsInTheirFrame) {

@@ -5,7 +5,7 @@
 #include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
 
-using namespace forms::layout;
+using namespace forms::base;
 using namespace forms::test;
 
 namespace {
@@ -69,12 +69,16 @@ TEST(ListBadInput, OddListsGiveWellFormedBlocks) {
         {"missing query", 2, "Table/Query", "qryGone", "\"qryGone\" has no field 0",
          0x1},  // only headers name fields
     };
-    using Writer = void (*)(LayoutContext&);
+    using Writer = ControlOutput (*)(LayoutContext&, const ControlInput&);
     const Writer writers[] = {
         forms::controls::WriteListView,
         forms::controls::WriteFormsComboBox,
-        [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, true); },
-        [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); },
+        [](LayoutContext& c, const ControlInput& in) {
+            return forms::controls::WriteStdListCombo(c, in, true);
+        },
+        [](LayoutContext& c, const ControlInput& in) {
+            return forms::controls::WriteStdListCombo(c, in, false);
+        },
         forms::controls::WriteListoraList,
     };
     for (const auto& c : cases) {
@@ -148,8 +152,9 @@ TEST(GroupBadInput, MembersOutsideTheGroupAreReported) {
         group.set("Left", 1000).set("Top", 2000).set("Width", 2000).set("Height", 1000);
         group.set("ControlSource", "").set("DefaultValue", "");
         b.form.add(105, "optOdd", &group).set("OptionValue", 1).set("Left", c.left).set("Top", c.top);
-        b.ctx.state.CurrentControl = &group;
-        forms::controls::WriteOptionGroup(b.ctx, "Orders");
+        b.write(group, [](LayoutContext& c, const ControlInput& in) {
+            return forms::controls::WriteOptionGroup(c, in, "Orders");
+        });
         expectWellFormed(b.ctx.state.FormBodyText.substr(2));
         EXPECT_EQ(reported(b.diag, "lies outside the group"), c.outside) << c.left << "," << c.top;
     }
@@ -158,8 +163,9 @@ TEST(GroupBadInput, MembersOutsideTheGroupAreReported) {
     auto& pair = twice.form.add(107, "grpPair");
     twice.form.add(105, "optPlus", &pair).set("OptionValue", 1);
     twice.form.add(122, "tglMinus", &pair).set("OptionValue", -1).set("Caption", "Minus");
-    twice.ctx.state.CurrentControl = &pair;
-    forms::controls::WriteOptionGroup(twice.ctx, "Orders");
+    twice.write(pair, [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteOptionGroup(c, in, "Orders");
+    });
     expectWellFormed(twice.ctx.state.FormBodyText.substr(2));
     EXPECT_TRUE(reported(twice.diag,
                          "\"tglMinus\" of option group \"grpPair\" has the option value of another button; "
@@ -167,8 +173,9 @@ TEST(GroupBadInput, MembersOutsideTheGroupAreReported) {
 
     Bench empty;
     auto& none = empty.form.add(107, "grpNone");
-    empty.ctx.state.CurrentControl = &none;
-    forms::controls::WriteOptionGroup(empty.ctx, "Orders");
+    empty.write(none, [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteOptionGroup(c, in, "Orders");
+    });
     expectWellFormed(empty.ctx.state.FormBodyText.substr(2));
     EXPECT_TRUE(reported(empty.diag, "has no buttons"));
     EXPECT_TRUE(has(empty.hints(), "OptionGroupCode\r\nOrders\r\ngrpNone\r\n"));

@@ -5,7 +5,7 @@
 #include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
 
-using namespace forms::layout;
+using namespace forms::base;
 using namespace forms::test;
 
 namespace {
@@ -33,8 +33,9 @@ TEST(ListGolden, StandardListWithAHiddenKeyColumn) {
         .set("LimitToList", true)
         .set("Locked", true);
     b.ctx.state.CurrentListKeyed = true;
-    expectGolden("std_list_hidden_key.txt",
-                 b.write(list, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, true); }));
+    expectGolden("std_list_hidden_key.txt", b.write(list, [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteStdListCombo(c, in, true);
+    }));
     EXPECT_EQ(b.ctx.state.ObjectReferences.size(), 0u);
     EXPECT_EQ(b.ctx.state.ControlCount, 1);
 }
@@ -54,7 +55,9 @@ TEST(DataCombo, OwnDataControlAndOneReferencePerForm) {
                 .set("Locked", false);
             combo.set("DefaultValue", "")
                 .set("RowSource", "SELECT ID, Name\r\nFROM Customers WHERE Name <> \"x\"");
-            block = b.write(combo, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); });
+            block = b.write(combo, [](LayoutContext& c, const ControlInput& in) {
+                return forms::controls::WriteStdListCombo(c, in, false);
+            });
         }
         SCOPED_TRACE(block);
         EXPECT_TRUE(has(

@@ -5,7 +5,7 @@
 #include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
 
-using namespace forms::layout;
+using namespace forms::base;
 using namespace forms::test;
 
 namespace {
@@ -123,7 +123,9 @@ TEST(StdListComboWriter, ListComboAndDataCombo) {
     Bench b;
     auto& list = placed(b.form.add(110, "lstOne"));
     list.set("ColumnCount", 1).set("ControlSource", "City").set("LimitToList", true).set("Locked", true);
-    std::string block = b.write(list, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, true); });
+    std::string block = b.write(list, [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteStdListCombo(c, in, true);
+    });
     EXPECT_TRUE(has(block, "Begin VB.ListBox lstOne\r\nHeight = 300\r\n"));
     EXPECT_FALSE(has(block, "Style") || has(block, "Locked") || has(block, "Text ="));
     EXPECT_TRUE(has(block, "DataSource =\"datOrders\"\r\nDataField =\"City\"\r\nEnd"));
@@ -140,14 +142,17 @@ TEST(StdListComboWriter, ListComboAndDataCombo) {
         .set("AutoExpand", false);
     combo.set("DefaultValue", "=1").set("Locked", false);
     b.ctx.state.CurrentListKeyed = true;
-    expectGolden("data_combo.txt",
-                 b.write(combo, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); }));
+    expectGolden("data_combo.txt", b.write(combo, [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteStdListCombo(c, in, false);
+    }));
     EXPECT_EQ(b.services.files["C:\\Out\\Orders.frx"].size(), 9u + 14);
     EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ncboCustomer.Text\r\n1\r\n"));
 
     auto& plain = b.form.add(111, "cboPlain");
     plain.set("ColumnCount", 3).set("ControlSource", "=[A]+[B]").set("DefaultValue", "\"x\"");
-    block = b.write(plain, [](LayoutContext& c) { forms::controls::WriteStdListCombo(c, false); });
+    block = b.write(plain, [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteStdListCombo(c, in, false);
+    });
     EXPECT_TRUE(has(block, "Begin VB.ComboBox cboPlain\r\nText = \"x\"\r\n"));
     EXPECT_FALSE(has(block, "DataSource"));
     // A standard combo has no Value: an expression sets its Text.

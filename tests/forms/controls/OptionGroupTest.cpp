@@ -4,7 +4,7 @@
 #include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
 
-using namespace forms::layout;
+using namespace forms::base;
 using namespace forms::test;
 
 namespace {
@@ -31,7 +31,9 @@ MemObject& addGroup(MemForm& form, std::initializer_list<int> values, int kind =
 }
 
 std::string writeGroup(Bench& b, MemObject& group) {
-    return b.writeWith(group, [](LayoutContext& c) { forms::controls::WriteOptionGroup(c, "Orders"); });
+    return b.writeWith(group, [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteOptionGroup(c, in, "Orders");
+    });
 }
 
 TEST(OptionGroupWriter, ThreeButtonsWithLabels) {
@@ -207,7 +209,9 @@ TEST(OptionButtonWriter, LabelAndToggle) {
         .set("Width", 1000)
         .set("BackColor", 0)
         .set("ForeColor", 255);
-    auto write = [](LayoutContext& c) { forms::controls::WriteOptionButton(c, "Orders"); };
+    auto write = [](LayoutContext& c, const ControlInput& in) {
+        return forms::controls::WriteOptionButton(c, in, "Orders");
+    };
     EXPECT_EQ(
         b.writeWith(opt, write),
         "Begin VB.OptionButton optAlone\r\nLeft = 100\r\nTabIndex = 0\r\nTop = 200\r\nHeight = 210\r\n"

@@ -16,6 +16,7 @@
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
 
+using namespace forms::base;
 using namespace forms::layout;
 namespace pa = platform::access;
 

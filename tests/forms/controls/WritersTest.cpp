@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "forms/FormFixtures.h"
+#include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
 #include "forms/controls/Bench.h"
+#include "forms/controls/ControlFrame.h"
 #include "forms/controls/Writers.h"
 
-using namespace forms::layout;
+using namespace forms::base;
 using namespace forms::test;
 using forms::controls::WriteCheckBox;
 using forms::controls::WriteCommandButton;
@@ -209,6 +211,32 @@ TEST(ControlFrame, PlacementAndAbsentProperties) {
     EXPECT_FALSE(has(block, "\r\nTop = "));
     EXPECT_TRUE(has(block, "\r\nLeft = 995\r\n"));
     EXPECT_GE(b.diag.size(), 1u);
+}
+
+// A writer leaves the form's buffers alone: it gives back its block, placed as its input says,
+// its records and its libraries, and the layout files them.
+TEST(ControlWriters, GiveBackWhatTheLayoutFiles) {
+    Bench b;
+    b.options.UseDTPicker = true;
+    auto& t = placed(b.form.add(109, "txtWhen"));
+    t.set("Format", "Short Date").set("DefaultValue", "=Date()");
+    ControlInput in = forms::controls::MakeControlInput(b.ctx, t);
+    in.Place.PageLeftOffset = HiddenTabLeftOffset;  // on a hidden page
+    in.Place.OffsetY = 500;                         // in an inlined subform
+    ControlOutput out = WriteTextBox(b.ctx, in);
+    EXPECT_TRUE(b.ctx.state.FormBodyText.empty());
+    EXPECT_TRUE(b.hints().empty());
+    EXPECT_TRUE(b.ctx.state.ObjectReferences.empty());
+    EXPECT_TRUE(has(out.Block, "Begin MSComCtl2.DTPicker txtWhen\r\nLeft = -74900\r\nTop = 700\r\n"));
+    EXPECT_TRUE(has(out.Hints, "CalcExpr\r\nOrders\r\n\r\n\r\ntxtWhen.Value\r\nDate()\r\n"));
+    ASSERT_EQ(out.References.size(), 1u);
+    EXPECT_EQ(out.References.item(1).FileName, "MSCOMCT2.OCX");
+
+    const std::string block = out.Block, hints = out.Hints;
+    FileControl(b.ctx, in, std::move(out));
+    EXPECT_EQ(b.ctx.state.FormBodyText, "\r\n" + block);
+    EXPECT_EQ(b.hints(), hints);
+    EXPECT_EQ(b.ctx.state.ObjectReferences.size(), 1u);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "forms/base/ControlNaming.h"
 
-using namespace forms::layout;
+using namespace forms::base;
 
 namespace {
 

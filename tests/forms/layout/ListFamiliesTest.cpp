@@ -9,6 +9,7 @@
 #include "forms/FormFixtures.h"
 #include "forms/layout/FormFile.h"
 
+using namespace forms::base;
 using namespace forms::layout;
 using namespace forms::test;
 

@@ -12,6 +12,7 @@
 #include "forms/layout/Subforms.h"
 #include "platform/access/AccessApp.h"
 
+using namespace forms::base;
 using namespace forms::layout;
 using forms::test::expectGolden;
 namespace pa = platform::access;

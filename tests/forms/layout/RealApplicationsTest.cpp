@@ -13,6 +13,7 @@
 #include "forms/layout/FormFile.h"
 #include "platform/access/AccessApp.h"
 
+using namespace forms::base;
 using namespace forms::layout;
 namespace pa = platform::access;
 
