@@ -30,6 +30,14 @@ std::string folded(std::string_view s) {
     return vb::LCase(s);
 }
 
+// Folded as equalsNoCase compares: two texts are equal without regard to case when these are.
+std::string noCaseKey(std::string_view s) {
+    const unsigned char* lower = vb::foldTable();
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(lower[static_cast<unsigned char>(c)]);
+    return r;
+}
+
 // Reads a form file's designer part line by line: its VERSION and Object lines and the Begin
 // block they precede, up to that block's End. The designer holds neither code nor comments.
 class DesignerPart {
@@ -142,6 +150,7 @@ bool CodeFile::load() {
     if (cut == 0 || text.size() <= cut || text.compare(0, cut, designer_) != 0) {
         cut = designerBytes(text, designerLines_);
         designer_.assign(text.substr(0, cut));
+        designerIndexed_ = false;
     }
     lines_.clear();
     const auto pieces = vb::SplitLines(text.substr(cut));  // an empty text has no lines
@@ -178,6 +187,7 @@ bool CodeFile::changeLine(std::string_view oldLine, std::string_view newLine) {
             for (std::size_t k = 0; k < add.size(); ++k) joined += (k ? "\r\n" : "") + add[k];
             designer_.replace(start, end - start, joined);
             designerLines_ += add.size() - 1;
+            designerIndexed_ = false;
             return true;
         }
         start = end + 2;
@@ -210,6 +220,7 @@ void CodeFile::editDesigner(const std::function<void(platform::fs::MemFile&)>& e
     edit(part);
     designerLines_ = part.lines().size();
     designer_ = part.bytes();
+    designerIndexed_ = false;
 }
 
 void CodeFile::indexInOrder(std::size_t pos) {
@@ -268,6 +279,7 @@ bool CodeFile::splitDesigner() {
         designer_.clear();
         for (std::size_t k = 0; k <= n; ++k) designer_ += lines_[k] + "\r\n";
         designerLines_ = n + 1;
+        designerIndexed_ = false;
         lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(n + 1));
         return true;
     }
@@ -311,6 +323,7 @@ void CodeFile::replaceAll(std::string_view from, std::string_view to) {
     if (loaded_) {
         // The designer text's line ends are CR LF: replacing in it is replacing in its lines.
         replaceIn(designer_, from, to);
+        designerIndexed_ = false;
         for (auto& l : lines_) replaceIn(l, from, to);
         return;
     }
@@ -515,18 +528,35 @@ void CodeFile::addNoRecordStatement(std::string_view dataControl, std::string_vi
     h.noRecord.emplace_back(code);
 }
 
-bool CodeFile::designerHolds(std::string_view control) const {
+void CodeFile::indexDesigner() {
+    if (designerIndexed_) return;
+    designerBegins_.clear();
+    designerNames_.clear();
     for (std::size_t start = 0; start < designer_.size();) {
         std::size_t end = designer_.find('\n', start);
         if (end == std::string::npos) end = designer_.size();
-        std::string_view line = vb::TrimSpace(std::string_view(designer_).substr(start, end - start));
+        std::string_view line = std::string_view(designer_).substr(start, end - start);
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line = vb::TrimSpace(line.substr(0, line.size() - 1));
-        if (!le::detail::startsWithWord(line, "Begin")) continue;
-        const std::size_t blank = line.rfind(' ');
-        if (blank != std::string_view::npos && vb::equalsNoCase(line.substr(blank + 1), control)) return true;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!le::detail::startsWithWord(vb::TrimSpace(line), "Begin")) continue;
+        designerBegins_.insert(noCaseKey(le::detail::trimmed(line)));
+        const std::string_view t = vb::TrimSpace(line);
+        const std::size_t blank = t.rfind(' ');
+        if (blank != std::string_view::npos) designerNames_.insert(noCaseKey(t.substr(blank + 1)));
     }
-    return false;
+    designerIndexed_ = true;
+}
+
+bool CodeFile::designerHolds(std::string_view control) {
+    indexDesigner();
+    return designerNames_.count(noCaseKey(control)) != 0;
+}
+
+bool CodeFile::holdsDesignerLine(std::string_view begin) {
+    if (!load()) return false;
+    if (designer_.empty()) return findLine(begin) != 0;
+    indexDesigner();
+    return designerBegins_.count(noCaseKey(le::detail::trimmed(begin))) != 0;
 }
 
 void CodeFile::guardRecordHandlers(bool ado) {

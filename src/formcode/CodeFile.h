@@ -65,6 +65,11 @@ public:
     // designer part told apart), and takes it back: the code's lines stay held meanwhile.
     void editDesigner(const std::function<void(platform::fs::MemFile&)>& edit);
 
+    // Whether the designer part holds the "Begin" line `begin` (blanks around it and letter case
+    // do not count); without a designer part told apart, whether any line is that line. The
+    // designer's Begin lines are indexed once, not read for each question.
+    bool holdsDesignerLine(std::string_view begin);
+
     // The 1-based number of the first line equal to text (blanks around it and letter case do
     // not count), 0 when none. Reads the whole file: for rare questions only.
     int findLine(std::string_view text);
@@ -181,7 +186,13 @@ private:
     std::vector<RecordHandler> recordHandlers_;  // in the order first noted
     RecordHandler& recordHandler(std::string_view dataControl);
     // Whether the designer part holds a control of that name.
-    bool designerHolds(std::string_view control) const;
+    bool designerHolds(std::string_view control);
+    // The folded Begin lines of the designer part and the names they end in, read from the
+    // designer part when first asked for after it changed.
+    void indexDesigner();
+    bool designerIndexed_ = false;
+    std::unordered_set<std::string> designerBegins_;
+    std::unordered_set<std::string> designerNames_;
 };
 
 // The record handlers noted and the procedures renamed belong to one replay. A nested replay (a
