@@ -115,14 +115,14 @@ std::string_view codeStatements(std::string_view s, std::vector<std::string_view
         out.emplace_back();
         return {};
     }
-    bool inString = false;
     std::size_t start = 0;
     std::size_t end = s.size();
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '"') {
-            inString = !inString;
-        } else if (inString) {
-            continue;
+            // A string literal is passed over in one search for its closing quote ("" inside
+            // it closes and opens again); one left open runs to the end of the line.
+            i = s.find('"', i + 1);
+            if (i == std::string_view::npos) break;
         } else if (s[i] == '\'') {
             end = i;
             break;
@@ -137,13 +137,12 @@ std::string_view codeStatements(std::string_view s, std::vector<std::string_view
 
 // Position just after the word "Then" outside strings, or npos.
 std::size_t afterThen(std::string_view s) {
-    bool inString = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '"') {
-            inString = !inString;
+            i = s.find('"', i + 1);  // past the string literal
+            if (i == std::string_view::npos) return i;
             continue;
         }
-        if (inString) continue;
         bool boundary = i == 0 || s[i - 1] == ' ' || s[i - 1] == '\t' || s[i - 1] == ')';
         if (boundary && startsWithWord(s.substr(i), "Then")) return i + 4;
     }

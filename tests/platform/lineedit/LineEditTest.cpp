@@ -82,6 +82,11 @@ TEST_F(LineEditTest, SilentIndentCases) {
           "DoCmd.OpenForm FormName:=\"x\"", "End", "End Sub"},
          {"Sub A()", "    For i = 1 To 2: x = x + i: Next", "    For i = 1 To 2", "        For j = 1 To 2",
           "    Next j, i", "    DoCmd.OpenForm FormName:=\"x\"", "    End", "End Sub"}},
+        {"colons, quotes and Then inside string literals, doubled quotes, a literal left open",
+         {"Sub A()", "s = \"a: If x Then\": If y Then", "t = \"it's \"\"q\"\": \" ' c: With z", "End If",
+          "u = \"open: With w", "End Sub"},
+         {"Sub A()", "    s = \"a: If x Then\": If y Then", "        t = \"it's \"\"q\"\": \" ' c: With z",
+          "    End If", "    u = \"open: With w", "End Sub"}},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(fs_.writeAll(path_, crlf(c.in)));
