@@ -165,7 +165,6 @@ struct FormLayoutState {
     const DesignObject* SubformControl = nullptr;
     std::string CurrentFormName;
     std::string SubformCtlName;
-    std::string gdefControlName;
 
     // Where the controls being laid out stand, in twips (each control's own placement is worked
     // out from these, see PlaceControl). Sums are computed in 64 bits and written when they fit a
