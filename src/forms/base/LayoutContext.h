@@ -42,8 +42,8 @@ struct LayoutOptions : engine::ConversionOptions {
 class LayoutServices {
 public:
     virtual ~LayoutServices() = default;
-    // Replaces the file with `bytes`.
-    virtual vb::Status writeFile(const std::string& path, const std::string& bytes) = 0;
+    // Replaces the file with `bytes` (handed over: an implementation may keep them).
+    virtual vb::Status writeFile(const std::string& path, std::string bytes) = 0;
     // Current length of the file, 0 when it does not exist.
     virtual std::int64_t fileLength(const std::string& path) = 0;
     // Appends to the file (created when missing); returns the offset the bytes start at.
