@@ -181,7 +181,6 @@ struct FormLayoutState {
     bool NoSectionFrames = false;
     bool DetailPaged = false;
     bool InTabPage = false;
-    bool RepeaterActive = false;
     bool CurrentListKeyed = false;
     std::array<int, 4> AlignmentMap{3, 0, 2, 1};
 

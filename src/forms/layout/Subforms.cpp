@@ -159,9 +159,7 @@ void writeRepeater(LayoutContext& ctx, const ControlInput& in, const std::string
     std::string dataName = inlineSubform(ctx, in, sourceName, shown, true);
     if (dataName.empty()) dataName = FormDataControl(ctx, textOr(TextProp(&shown, "Name")));
 
-    st.RepeaterActive = true;
-    const std::string offset = WriteFrxData(ctx, ctl, dataName, st.CurrentFormName, false);
-    st.RepeaterActive = false;
+    const std::string offset = WriteFrxData(ctx, ctl, dataName, st.CurrentFormName, false, true);
 
     const std::int64_t header = sectionHeight(shown, 1);
     const std::int64_t footer = sectionHeight(shown, 2);
