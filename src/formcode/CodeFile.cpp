@@ -30,6 +30,14 @@ std::string folded(std::string_view s) {
     return vb::LCase(s);
 }
 
+// Folded as equalsNoCase compares: two texts are equal without regard to case when these are.
+std::string noCaseKey(std::string_view s) {
+    const unsigned char* lower = vb::foldTable();
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(lower[static_cast<unsigned char>(c)]);
+    return r;
+}
+
 // Reads a form file's designer part line by line: its VERSION and Object lines and the Begin
 // block they precede, up to that block's End. The designer holds neither code nor comments.
 class DesignerPart {
@@ -142,17 +150,77 @@ bool CodeFile::load() {
     if (cut == 0 || text.size() <= cut || text.compare(0, cut, designer_) != 0) {
         cut = designerBytes(text, designerLines_);
         designer_.assign(text.substr(0, cut));
+        designerIndexed_ = false;
     }
     lines_.clear();
     const auto pieces = vb::SplitLines(text.substr(cut));  // an empty text has no lines
     lines_.reserve(pieces.size());
     for (const std::string_view piece : pieces) lines_.emplace_back(piece);
-    procs_.clear();
-    headerAt_.clear();
-    openBlock_.clear();
-    for (std::size_t i = 0; i < lines_.size(); ++i) indexInOrder(i);
+    reindex();
     loaded_ = true;
     return true;
+}
+
+void CodeFile::reindex() {
+    procs_.clear();
+    headerAt_.clear();
+    handlerBodies_.clear();
+    openBlock_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) indexInOrder(i);
+}
+
+void CodeFile::forEachLine(const std::function<void(std::string_view)>& visit) {
+    if (!load()) return;
+    for (const std::string_view l : vb::SplitLines(designer_)) visit(l);
+    for (const auto& l : lines_) visit(l);
+}
+
+bool CodeFile::changeLine(std::string_view oldLine, std::string_view newLine) {
+    if (!load()) return false;
+    std::vector<std::string> add = textLines(newLine);
+    // The designer part's lines all end in CR LF.
+    for (std::size_t start = 0; start < designer_.size();) {
+        const std::size_t end = designer_.find("\r\n", start);
+        if (end == std::string::npos) break;
+        if (sameLine(std::string_view(designer_).substr(start, end - start), oldLine)) {
+            std::string joined;
+            for (std::size_t k = 0; k < add.size(); ++k) joined += (k ? "\r\n" : "") + add[k];
+            designer_.replace(start, end - start, joined);
+            designerLines_ += add.size() - 1;
+            designerIndexed_ = false;
+            return true;
+        }
+        start = end + 2;
+    }
+    const std::size_t i = le::detail::findLine(lines_, oldLine);
+    if (i == std::string::npos) return false;
+    const bool header = !procedureName(lines_[i]).empty();
+    lines_[i] = std::move(add[0]);
+    add.erase(add.begin());
+    insertLines(i + 1, std::move(add));
+    // A line that opened a procedure, or opens one now, is indexed again with the others.
+    if (header || !procedureName(lines_[i]).empty()) reindex();
+    handlerBodies_.clear();
+    return true;
+}
+
+void CodeFile::editDesigner(const std::function<void(platform::fs::MemFile&)>& edit) {
+    if (!load()) return;
+    handlerBodies_.clear();
+    if (designer_.empty()) {
+        // The held lines are the whole file: they are lent, not joined.
+        platform::fs::MemFile whole;
+        whole.editLines() = std::move(lines_);
+        edit(whole);
+        lines_ = std::move(whole.editLines());
+        reindex();
+        return;
+    }
+    platform::fs::MemFile part(std::move(designer_));
+    edit(part);
+    designerLines_ = part.lines().size();
+    designer_ = part.bytes();
+    designerIndexed_ = false;
 }
 
 void CodeFile::indexInOrder(std::size_t pos) {
@@ -190,17 +258,32 @@ void CodeFile::appendCode(std::string_view code, bool dropOptionExplicit) {
     if (dropOptionExplicit)
         for (std::size_t i = lines_.size(); i-- > 0;)
             if (optionExplicit(lines_[i])) eraseLine(i);
-    if (designer_.empty()) {
-        // A text whose designer part was not told apart (nothing followed it yet) is read
-        // again with the code after it.
-        sync();
-        text_.appendBytes(code);
+    const std::size_t first = lines_.size();
+    for (const std::string_view piece : vb::SplitLines(code)) lines_.emplace_back(piece);
+    // A designer part not told apart yet (nothing followed it) may be now.
+    if (designer_.empty() && splitDesigner()) {
+        reindex();
         return;
     }
-    for (const std::string_view piece : vb::SplitLines(code)) {
-        lines_.emplace_back(piece);
-        indexInOrder(lines_.size() - 1);
+    for (std::size_t i = first; i < lines_.size(); ++i) indexInOrder(i);
+}
+
+bool CodeFile::splitDesigner() {
+    // The lines end in CR LF once handed back: the designer part is what a load would find.
+    DesignerPart part;
+    for (std::size_t n = 0; n < lines_.size(); ++n) {
+        const DesignerPart::Step step = part.next(lines_[n]);
+        if (step == DesignerPart::Step::NoDesigner) return false;
+        if (step != DesignerPart::Step::Last) continue;
+        if (n + 1 == lines_.size()) return false;
+        designer_.clear();
+        for (std::size_t k = 0; k <= n; ++k) designer_ += lines_[k] + "\r\n";
+        designerLines_ = n + 1;
+        designerIndexed_ = false;
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(n + 1));
+        return true;
     }
+    return false;
 }
 
 void CodeFile::sync() {
@@ -240,6 +323,7 @@ void CodeFile::replaceAll(std::string_view from, std::string_view to) {
     if (loaded_) {
         // The designer text's line ends are CR LF: replacing in it is replacing in its lines.
         replaceIn(designer_, from, to);
+        designerIndexed_ = false;
         for (auto& l : lines_) replaceIn(l, from, to);
         return;
     }
@@ -444,18 +528,35 @@ void CodeFile::addNoRecordStatement(std::string_view dataControl, std::string_vi
     h.noRecord.emplace_back(code);
 }
 
-bool CodeFile::designerHolds(std::string_view control) const {
+void CodeFile::indexDesigner() {
+    if (designerIndexed_) return;
+    designerBegins_.clear();
+    designerNames_.clear();
     for (std::size_t start = 0; start < designer_.size();) {
         std::size_t end = designer_.find('\n', start);
         if (end == std::string::npos) end = designer_.size();
-        std::string_view line = vb::TrimSpace(std::string_view(designer_).substr(start, end - start));
+        std::string_view line = std::string_view(designer_).substr(start, end - start);
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line = vb::TrimSpace(line.substr(0, line.size() - 1));
-        if (!le::detail::startsWithWord(line, "Begin")) continue;
-        const std::size_t blank = line.rfind(' ');
-        if (blank != std::string_view::npos && vb::equalsNoCase(line.substr(blank + 1), control)) return true;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!le::detail::startsWithWord(vb::TrimSpace(line), "Begin")) continue;
+        designerBegins_.insert(noCaseKey(le::detail::trimmed(line)));
+        const std::string_view t = vb::TrimSpace(line);
+        const std::size_t blank = t.rfind(' ');
+        if (blank != std::string_view::npos) designerNames_.insert(noCaseKey(t.substr(blank + 1)));
     }
-    return false;
+    designerIndexed_ = true;
+}
+
+bool CodeFile::designerHolds(std::string_view control) {
+    indexDesigner();
+    return designerNames_.count(noCaseKey(control)) != 0;
+}
+
+bool CodeFile::holdsDesignerLine(std::string_view begin) {
+    if (!load()) return false;
+    if (designer_.empty()) return findLine(begin) != 0;
+    indexDesigner();
+    return designerBegins_.count(noCaseKey(le::detail::trimmed(begin))) != 0;
 }
 
 void CodeFile::guardRecordHandlers(bool ado) {

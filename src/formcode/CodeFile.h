@@ -4,11 +4,10 @@
 // by name, so finding a handler, renaming it and inserting lines into it cost time in proportion
 // to the procedure, not to the file: the replay of a form is linear in the form's size. CodeFile
 // works on the form's text that the run hands to the replay (a MemFile outside the file cache):
-// it reads the text and holds the lines after its designer part (the designer part, which it
-// never edits, stays one text); the text gets the lines back by sync(), which a replay calls
-// before anything else (the line-editing library, the class-module writer, a nested replay)
-// reads or edits the text through text() and at its end; the next edit through CodeFile reads
-// it again.
+// it reads the text once and holds the lines after its designer part (the designer part stays
+// one text, which only the designer edits below change). Every writer of a replay, a nested
+// replay's too, edits the lines through the one CodeFile; the text gets them back by sync() at
+// the replay's end (an edit after that reads the text again).
 //
 // A form's code block runs from its line "'PORTA Form Code for " & name to its line "'PORTA End
 // Form Code for " & name (or to the next block's opening line, or to the end of the file when the
@@ -25,6 +24,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/fs/MemFile.h"
@@ -51,13 +51,24 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Hands the lines back to the text (before another writer edits it).
+    // Hands the lines back to the text (at the end of a replay).
     void sync();
-    // The text, with the lines handed back: for a writer that edits it directly.
-    platform::fs::MemFile& text() {
-        sync();
-        return text_;
-    }
+
+    class Scope;
+
+    // Calls visit with each line of the file, in order, the designer part's first.
+    void forEachLine(const std::function<void(std::string_view)>& visit);
+    // The first line equal to oldLine (as findLine compares) becomes newLine (which may hold
+    // CR LF). False when there is no such line.
+    bool changeLine(std::string_view oldLine, std::string_view newLine);
+    // Lends the designer part to edit, as a text of its own (the whole file when it has no
+    // designer part told apart), and takes it back: the code's lines stay held meanwhile.
+    void editDesigner(const std::function<void(platform::fs::MemFile&)>& edit);
+
+    // Whether the designer part holds the "Begin" line `begin` (blanks around it and letter case
+    // do not count); without a designer part told apart, whether any line is that line. The
+    // designer's Begin lines are indexed once, not read for each question.
+    bool holdsDesignerLine(std::string_view begin);
 
     // The 1-based number of the first line equal to text (blanks around it and letter case do
     // not count), 0 when none. Reads the whole file: for rare questions only.
@@ -134,6 +145,11 @@ private:
         std::string block;  // the form whose block holds it; "" outside every block
     };
     bool load();
+    // Indexes every held line again, as a load does.
+    void reindex();
+    // Tells a designer part apart at the start of the held lines (moving it into designer_);
+    // false when they start with none followed by a line.
+    bool splitDesigner();
     // Indexes the line at `pos` when it opens a procedure.
     void index(std::size_t pos, const std::string& block);
     // Indexes the line at `pos` as the file's next line: a procedure it opens, or the block it
@@ -170,7 +186,39 @@ private:
     std::vector<RecordHandler> recordHandlers_;  // in the order first noted
     RecordHandler& recordHandler(std::string_view dataControl);
     // Whether the designer part holds a control of that name.
-    bool designerHolds(std::string_view control) const;
+    bool designerHolds(std::string_view control);
+    // The folded Begin lines of the designer part and the names they end in, read from the
+    // designer part when first asked for after it changed.
+    void indexDesigner();
+    bool designerIndexed_ = false;
+    std::unordered_set<std::string> designerBegins_;
+    std::unordered_set<std::string> designerNames_;
+};
+
+// The record handlers noted and the procedures renamed belong to one replay. A nested replay (a
+// continuous subform's hint file, replayed on its host's lines) opens a Scope of its own on the
+// host's CodeFile: it starts with none noted and none renamed, and gives the host's back when it
+// closes. The handlers' bodies are read again on either side, as after a load.
+class CodeFile::Scope {
+public:
+    explicit Scope(CodeFile& file)
+        : file_(file),
+          recordHandlers_(std::exchange(file.recordHandlers_, {})),
+          renamed_(std::exchange(file.renamed_, {})) {
+        file_.handlerBodies_.clear();
+    }
+    ~Scope() {
+        file_.recordHandlers_ = std::move(recordHandlers_);
+        file_.renamed_ = std::move(renamed_);
+        file_.handlerBodies_.clear();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    CodeFile& file_;
+    std::vector<RecordHandler> recordHandlers_;
+    std::vector<Rename> renamed_;
 };
 
 }  // namespace formcode

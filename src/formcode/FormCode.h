@@ -7,9 +7,9 @@
 // carries out each record in file order: event procedures of the form, its inlined subforms and its controls;
 // fill functions of lists and combo boxes; data-control statements and captions; log rows; the form-load
 // statements, label captions, picture flags, control counts and grids it leaves in the state it hands back;
-// the continuous subforms (with a nested replay of their own hint files). Then it deletes the hint file,
-// turns every "ADODB.Recordset20" of the form file into "ADODB.Recordset" and closes the other forms it
-// opened.
+// the continuous subforms (each with a nested replay of its own hint file on the same lines). Then it
+// deletes the hint file, turns every "ADODB.Recordset20" of the form file into "ADODB.Recordset" and
+// closes the other forms it opened.
 //
 // A form without a hint file has its text handed back untouched. A record whose control cannot be found, or
 // of another kind than its keyword names, is skipped with a diagnostic; a record cut short by the end of the

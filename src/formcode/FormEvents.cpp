@@ -246,7 +246,7 @@ private:
         }
         // A subform's timer runs on the timer control the layout gave it, at the subform's interval.
         const std::string timerName = "tmr" + q_;
-        if (ctx_.file.findLine("Begin VB.Timer " + timerName) == 0) {
+        if (!ctx_.file.holdsDesignerLine("Begin VB.Timer " + timerName)) {
             ctx_.env.sink.warning(formName_, 0,
                                   "the subform's Timer event is not converted: the form " + hostName_ +
                                       " has no timer " + timerName);

@@ -63,22 +63,22 @@ constexpr ControlWriter kControlWriters[] = {
 
 class Replay {
 public:
-    // text: the form's text, which a nested replay edits too.
-    Replay(FormCodeEnv& env, platform::fs::MemFile& text, engine::FormCodeState& state,
-           engine::SupportCodeFlags& flags, std::string formName, std::vector<std::string>& chain)
+    // file: the lines of the form's text, which a nested replay edits too.
+    Replay(FormCodeEnv& env, CodeFile& file, engine::FormCodeState& state, engine::SupportCodeFlags& flags,
+           std::string formName, std::vector<std::string>& chain)
         : env_(env),
           state_(state),
           flags_(flags),
           formName_(std::move(formName)),
           chain_(chain),
-          text_(text),
-          file_(text, env.FormFile),
+          file_(file),
           ctx_{env, state, flags, file_, formName_} {}
 
-    void run() {
+    // False when the form has no hint file (the form is left untouched).
+    bool run() {
         const std::string hintPath = env_.options.OutputFolder + env_.formVbName(formName_) + ".hnt";
         auto text = env_.files.readAll(hintPath);
-        if (!text) return;  // no hint file: the form is left untouched
+        if (!text) return false;
         const auto records = engine::ReadHintFile(*text, &env_.sink, hintPath);
         for (const auto& r : records) perform(r);
         // What an inlined subform's code still holds under a name of the host's is renamed, so
@@ -92,34 +92,19 @@ public:
         for (const auto& r : file_.renamedProcedures())
             for (auto& f : state_.LaidOutForms)
                 if (vb::equalsNoCase(f.Form, r.form)) f.ProcedureRenames.emplace_back(r.oldName, r.newName);
-        // Whatever the records did, the form's text is finished, the hint file goes and the forms
-        // opened for the records are closed. Every "ADODB.Recordset20" becomes "ADODB.Recordset".
+        // Whatever the records did, the record handlers are complete, the hint file goes and the
+        // forms opened for the records are closed. Every "ADODB.Recordset20" becomes
+        // "ADODB.Recordset".
         file_.guardRecordHandlers(env_.options.UseADO);
         file_.replaceAll("ADODB.Recordset20", "ADODB.Recordset");
-        file_.sync();
         if (auto st = env_.files.kill(hintPath); !st)
             env_.sink.warning(hintPath, 0, "the hint file could not be deleted: " + st.error().description);
-        endFormFile();
         closeDesignForms();
+        return true;
     }
 
 private:
-    // Records whose work is done by the writers here, on the lines CodeFile holds; the others
-    // edit the form's text itself (or replay another hint file on it).
-    static bool ownWork(HintKeyword k) {
-        switch (k) {
-            case HintKeyword::CForm:
-            case HintKeyword::TooManyControls:
-            case HintKeyword::RenameCFormProgID:
-                return false;
-            default:
-                return true;
-        }
-    }
-
     void perform(const engine::HintRecord& r) {
-        // Another writer is about to edit the text: it gets the lines first.
-        if (!ownWork(r.keyword)) file_.sync();
         switch (r.keyword) {
             case HintKeyword::AddDataCtlEntry: {
                 // Into the data control's record-changed handler (see platform/lineedit's
@@ -229,8 +214,7 @@ private:
             case HintKeyword::RenameCFormProgID: {
                 const auto n = engine::hintFields<engine::hint::RenameCFormProgID>(r);
                 const std::string p = engine::CFormProjectName(env_.DbBaseName) + ".";
-                platform::lineedit::ChangeLine2(text_, "Name = \"" + p + n.oldName + "\"",
-                                                "Name = \"" + p + n.newName + "\"");
+                file_.changeLine("Name = \"" + p + n.oldName + "\"", "Name = \"" + p + n.newName + "\"");
                 break;
             }
             case HintKeyword::AddImageEntry:
@@ -480,8 +464,11 @@ private:
             return;
         }
         chain_.push_back(inner);
-        // On the same text: the lines held here were handed back before this record.
-        Replay(env_, text_, state_, flags_, inner, chain_).run();
+        {
+            // On the same lines, with the subform's own record handlers and renames.
+            CodeFile::Scope scope(file_);
+            Replay(env_, file_, state_, flags_, inner, chain_).run();
+        }
         chain_.pop_back();
     }
 
@@ -498,19 +485,12 @@ private:
         designForms_.clear();
     }
 
-    // The text's last line ends in a line end.
-    void endFormFile() {
-        const std::string& text = text_.bytes();
-        if (!text.empty() && text.back() != '\r' && text.back() != '\n') text_.setEndsWithLineEnd(true);
-    }
-
     FormCodeEnv& env_;
     engine::FormCodeState& state_;
     engine::SupportCodeFlags& flags_;
     std::string formName_;
     std::vector<std::string>& chain_;
-    platform::fs::MemFile& text_;
-    CodeFile file_;
+    CodeFile& file_;
     WriterContext ctx_;
     std::vector<std::string> designForms_;
 };
@@ -526,7 +506,17 @@ FormCodeResult ProcessFormHints(FormCodeEnv& env, platform::fs::MemFile text, en
                                 const engine::SupportCodeFlags& supportFlags, const std::string& FormName) {
     FormCodeResult result{std::move(code), supportFlags, std::move(text)};
     std::vector<std::string> chain{FormName};
-    Replay(env, result.text, result.code, result.supportFlags, FormName, chain).run();
+    bool replayed = false;
+    {
+        // The lines are held for the whole replay, nested replays included, and handed back
+        // once, at its end.
+        CodeFile file(result.text, env.FormFile);
+        replayed = Replay(env, file, result.code, result.supportFlags, FormName, chain).run();
+    }
+    // The text's last line ends in a line end.
+    const std::string& bytes = result.text.bytes();
+    if (replayed && !bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n')
+        result.text.setEndsWithLineEnd(true);
     return result;
 }
 

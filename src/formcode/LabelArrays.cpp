@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "engine/TextHelpers.h"
+#include "formcode/CodeFile.h"
 #include "formcode/FormCodeWriters.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/AccessObjects.h"
@@ -27,13 +28,13 @@ constexpr int kHelpTopic = 301;
 
 // The identifiers the form's code names, and every prefix of theirs that ends before a "_" (a
 // procedure Label7_Click names Label7).
-std::unordered_set<std::string> namesInCode(const std::vector<std::string>& lines) {
+std::unordered_set<std::string> namesInCode(CodeFile& file) {
     std::unordered_set<std::string> names;
     bool code = false;
-    for (const auto& l : lines) {
+    file.forEachLine([&](std::string_view l) {
         if (!code) {
             code = vb::startsWith(vb::TrimSpace(l), "Attribute VB_Name", vb::Compare::Text);
-            continue;
+            return;
         }
         std::size_t i = 0;
         while (i < l.size()) {
@@ -49,13 +50,14 @@ std::unordered_set<std::string> namesInCode(const std::vector<std::string>& line
                 names.insert(id.substr(0, u));
             i = j;
         }
-    }
+    });
     return names;
 }
 
 class Folder {
 public:
-    Folder(WriterContext& ctx) : ctx_(ctx), text_(ctx.file.text()) {}
+    // designer: the form's designer part, edited in place.
+    Folder(WriterContext& ctx, platform::fs::MemFile& designer) : ctx_(ctx), text_(designer) {}
 
     // One list of names: groups of eleven behind a head whose own fold succeeded.
     // False once the count is below the point where folding stops.
@@ -103,7 +105,7 @@ private:
     }
 
     WriterContext& ctx_;
-    platform::fs::MemFile& text_;  // the form's text, edited in place
+    platform::fs::MemFile& text_;
 };
 
 }  // namespace
@@ -112,7 +114,7 @@ bool MakeLabelControlArrays(WriterContext& ctx, const std::string& formName) {
     auto form = ctx.env.access.forms(formName);
     if (!form) return true;
     std::unordered_set<std::string> named;
-    named = namesInCode(ctx.file.text().lines());
+    named = namesInCode(ctx.file);
     int labels = 0;
     std::vector<std::string> defaultNamed, ownNamed;
     for (platform::access::Control* c : (*form)->controls()) {
@@ -143,8 +145,10 @@ bool MakeLabelControlArrays(WriterContext& ctx, const std::string& formName) {
     box.buttons = ui::MsgButtons::YesNo;
     box.defaultAnswer = ui::MsgAnswer::Yes;  // folding loses nothing; the form stays in the project
     if (ctx.env.services.Message && ctx.env.services.Message(box) != ui::MsgAnswer::Yes) return true;
-    Folder folder(ctx);
-    if (defaultNamed.size() < 2 || folder.pass(defaultNamed)) folder.pass(ownNamed);
+    ctx.file.editDesigner([&](platform::fs::MemFile& designer) {
+        Folder folder(ctx, designer);
+        if (defaultNamed.size() < 2 || folder.pass(defaultNamed)) folder.pass(ownNamed);
+    });
     return ctx.state.FormCtlCount > kControlLimit;
 }
 

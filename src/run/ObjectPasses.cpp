@@ -447,9 +447,9 @@ void NameForms(ConversionSession& s) {
 // handed from step to step, that reaches the cache once, finished:
 //   layout            makes the designer part and hands it over (FormResult::text)
 //   class module      takes the text, appends the form's Access code, hands it back
-//   hint replay       takes the text (CodeFile edits its lines and appends inlined forms' code;
-//                     the writers that edit the text itself and nested replays get it in turn)
-//                     and hands it back
+//   hint replay       takes the text (CodeFile reads it once and edits its lines, the designer
+//                     part's too, and appends inlined forms' code; a continuous subform's nested
+//                     replay edits the same lines) and hands it back once, at its end
 //   translator        reads the text in place and hands back the translated text
 //   indenter, project re-indent that, add the component from its lines, and the project's steps
 //                     edit the component

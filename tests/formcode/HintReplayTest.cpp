@@ -1,6 +1,7 @@
 // The replay itself: which records do what, what is skipped, and what the replay leaves behind.
 #include "ReplayFixture.h"
 #include "formcode/CodeFile.h"
+#include "platform/lineedit/LineEdit.h"
 
 namespace formcode::test {
 namespace {
@@ -177,6 +178,49 @@ TEST_F(HintReplay, AContinuousSubformIsLoggedWithoutItsConverterAndReplayedWithI
     EXPECT_FALSE(hintFileExists("Lines"));
 }
 
+// The subform's replay edits the host's lines as they stand (the designer part too), and guards
+// only the record handlers it wrote: the host's handler, filled on after the subform, is guarded
+// once, at the host's end, above every statement.
+TEST_F(HintReplay, AContinuousSubformsReplayKeepsItsOwnRecordHandlers) {
+    options_.UseADO = false;
+    ASSERT_TRUE(
+        files_.writeAll("C:\\Out\\Orders.frm",
+                        "VERSION 5.00\r\nBegin VB.Form Orders\r\n   Begin VB.Data datOrders\r\n   End\r\n"
+                        "   Begin VB.Data datLines\r\n   End\r\n   Begin DATAREPEATER rptLines\r\n"
+                        "      Name = \"Shop_CF.cfLines\"\r\n   End\r\nEnd\r\n"
+                        "Attribute VB_Name = \"Orders\"\r\n'PORTA Form Code for Orders\r\n"
+                        "'PORTA End Form Code for Orders\r\n"));
+    formPath_ = "C:\\Out\\Orders.frm";
+    FormCodeEnv e = env();
+    e.services.ConvertContinuousSubform = [&](const std::string&, const std::string&) {
+        std::string inner;
+        engine::AddHint(inner, K::AddDataCtlEntry, {"datLines", "L.Refresh"});
+        engine::AddHint(inner, K::RenameCFormProgID, {"cfLines", "cfLines1"});
+        ASSERT_TRUE(files_.writeAll("C:\\Out\\Lines.hnt", engine::HintFileText(inner)));
+    };
+    hint(K::AddDataCtlEntry, {"datOrders", "A.Refresh"});
+    hint(K::CForm, {"Orders", "sfrLines"});
+    hint(K::AddDataCtlEntry, {"datOrders", "B.Refresh"});
+    writeHints("Orders");
+    replayInto(e, "Orders");
+    const std::string f = formFile();
+    EXPECT_NE(f.find("\r\nName = \"Shop_CF.cfLines1\"\r\n   End\r\n"), std::string::npos) << f;
+    for (const std::string& data : {"datOrders", "datLines"}) {
+        const std::string guard = "If " + data + ".Recordset.BOF Or " + data + ".Recordset.EOF Then";
+        EXPECT_EQ(f.find(guard), f.rfind(guard)) << f;
+    }
+    EXPECT_NE(f.find("Private Sub datOrders_Reposition()\r\nOn Error Resume Next\r\n"
+                     "If datOrders.Recordset.BOF Or datOrders.Recordset.EOF Then\r\nExit Sub\r\nEnd If\r\n"
+                     "B.Refresh\r\nA.Refresh\r\nEnd Sub"),
+              std::string::npos)
+        << f;
+    EXPECT_NE(f.find("Private Sub datLines_Reposition()\r\nOn Error Resume Next\r\n"
+                     "If datLines.Recordset.BOF Or datLines.Recordset.EOF Then\r\nExit Sub\r\nEnd If\r\n"
+                     "L.Refresh\r\nEnd Sub"),
+              std::string::npos)
+        << f;
+}
+
 TEST_F(HintReplay, DataControlEntriesGoToTheDataControlsMoveEvent) {
     writeFormFile("Orders", "Orders", {});
     hint(K::AddDataCtlEntry, {"datOrders", "datLines.Recordset.MoveFirst"});
@@ -292,6 +336,42 @@ TEST_F(HintReplay, TheDesignerPartCountsInLineNumbersAndSearches) {
     ASSERT_TRUE(load);
     EXPECT_EQ(file.lineNumber(*load), 12);
     EXPECT_EQ(file.findLine("Enabled = 0"), 9);
+}
+
+// Lines changed in place through CodeFile, in the designer part or in the code, and a designer
+// part edited as a text of its own: the line numbers follow, and the file comes back as if each
+// edit had been made to the text itself, with or without a designer part.
+TEST_F(HintReplay, DesignerAndCodeLinesAreChangedInPlace) {
+    const std::string designer =
+        "VERSION 5.00\r\nBegin VB.Form Orders\r\n   Begin VB.Label Label1\r\n   End\r\nEnd\r\n";
+    const std::string code =
+        "Attribute VB_Name = \"Orders\"\r\nDim x\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n";
+    for (const std::string& before : {designer, std::string()}) {
+        SCOPED_TRACE(before.empty() ? "without a designer part" : "with a designer part");
+        platform::fs::MemFile text(before + code);
+        CodeFile file(text, "C:\\Out\\Orders.frm");
+        const auto load = file.findProcedure("Form_Load");
+        ASSERT_TRUE(load);
+        file.editDesigner([&](platform::fs::MemFile& part) {
+            EXPECT_EQ(platform::lineedit::AddToCtlArray(part, "Label1", "Begin VB.Label Label1", "0"),
+                      before.empty() ? 0 : 1);
+        });
+        EXPECT_EQ(file.changeLine("  begin vb.form ORDERS", "Begin VB.Form Orders\r\n   Caption = 1"),
+                  !before.empty());
+        EXPECT_TRUE(file.changeLine("dim X", "Dim y"));
+        EXPECT_FALSE(file.changeLine("Dim x", "Dim z"));
+        std::string expected = before + code;
+        if (!before.empty()) {
+            expected.insert(expected.find("   End"), "Index = 0\r\n");
+            expected.insert(expected.find("   Begin VB.Label"), "   Caption = 1\r\n");
+        }
+        expected.replace(expected.find("Dim x"), 5, "Dim y");
+        EXPECT_EQ(file.lineNumber(*load), before.empty() ? 3 : 10);
+        file.insertIntoProcedure(*load, "Beep", true);
+        file.sync();
+        expected.insert(expected.find("End Sub"), "Beep\r\n");
+        EXPECT_EQ(text.bytes(), expected);
+    }
 }
 
 // Code appended through CodeFile (an inlined subform's module) is indexed in its own block and,
