@@ -41,10 +41,10 @@ public:
         : RunLayoutServices(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), s.diagnostics, &s.run.FieldRowsEmpty),
           fs_(*s.fs),
           formFile_(std::move(formFile)) {}
-    vb::Status writeFile(const std::string& path, const std::string& bytes) override {
-        if (!vb::equalsNoCase(path, formFile_)) return RunLayoutServices::writeFile(path, bytes);
+    vb::Status writeFile(const std::string& path, std::string bytes) override {
+        if (!vb::equalsNoCase(path, formFile_)) return RunLayoutServices::writeFile(path, std::move(bytes));
         if (auto f = fs_.file(path, true); !f) return f.error();
-        text = bytes;
+        text = std::move(bytes);
         return {};
     }
     std::string text;  // the form file's text, once written

@@ -320,8 +320,8 @@ public:
     std::vector<std::pair<std::string, std::string>> fieldRows;  // record source, form
     int clears = 0;
 
-    vb::Status writeFile(const std::string& path, const std::string& bytes) override {
-        files[path] = bytes;
+    vb::Status writeFile(const std::string& path, std::string bytes) override {
+        files[path] = std::move(bytes);
         return {};
     }
     std::int64_t fileLength(const std::string& path) override {

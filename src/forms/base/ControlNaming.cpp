@@ -188,9 +188,10 @@ std::string RegisterDerivedName(FormLayoutState& st, const std::string& wanted) 
     return name;
 }
 
-std::string ReservePrefixedName(LayoutContext& ctx, const DesignObject& control, std::string_view prefix) {
+std::string ReservePrefixedName(LayoutContext& ctx, const DesignObject& control, std::string& controlName,
+                                std::string_view prefix) {
     auto& st = ctx.state;
-    const std::string own = st.gdefControlName;
+    const std::string own = controlName;
     const std::size_t room = MaxControlNameLength > prefix.size() ? MaxControlNameLength - prefix.size() : 1;
     auto fits = [&](const std::string& name, bool ownName) {
         if (name.size() > room) return false;
@@ -208,7 +209,7 @@ std::string ReservePrefixedName(LayoutContext& ctx, const DesignObject& control,
             if (fits(name, false)) break;
         }
         record(st, name);
-        st.gdefControlName = name;
+        controlName = name;
         if (auto accessName = TextProp(&control, "Name");
             accessName && !FindControlRename(st.ControlRenames, *accessName))
             st.ControlRenames.emplace_back(*accessName, name);
@@ -221,7 +222,7 @@ std::string ReservePrefixedName(LayoutContext& ctx, const DesignObject& control,
     return derived;
 }
 
-void MakeCtlName(LayoutContext& ctx, const DesignObject& control) {
+std::string MakeCtlName(LayoutContext& ctx, const DesignObject& control) {
     auto& st = ctx.state;
     auto accessName = TextProp(&control, "Name");
     std::string raw = accessName ? *accessName : std::string();
@@ -232,17 +233,17 @@ void MakeCtlName(LayoutContext& ctx, const DesignObject& control) {
     } else if (cleaned.size() > MaxControlNameLength) {
         Report(ctx, vb::Severity::Note, &control, "control name \"" + raw + "\" cut to 40 characters");
     }
-    st.gdefControlName = uniqueNameOf(st, cleaned);
-    noteRename(st, raw, cleaned, st.gdefControlName);
-    noteBinding(st, control, "", st.gdefControlName);
+    std::string name = uniqueNameOf(st, cleaned);
+    noteRename(st, raw, cleaned, name);
+    noteBinding(st, control, "", name);
     // A control that VB refuses under its own name (a keyword, a form's name, a name that does
     // not start with a letter): its code references and expressions follow the new name.
     const std::string own = cleaned.substr(0, MaxControlNameLength);
     const bool noLetterFirst = !own.empty() && (own[0] == '_' || (own[0] >= '0' && own[0] <= '9'));
-    if (!own.empty() && st.gdefControlName != own &&
-        (vb::isReservedWord(own) || isFormName(st, own) || noLetterFirst) &&
+    if (!own.empty() && name != own && (vb::isReservedWord(own) || isFormName(st, own) || noLetterFirst) &&
         !FindControlRename(st.ControlRenames, raw))
-        st.ControlRenames.emplace_back(raw, st.gdefControlName);
+        st.ControlRenames.emplace_back(raw, name);
+    return name;
 }
 
 const std::string* FindControlRename(const ControlRenameList& renames, std::string_view accessName) {

@@ -10,10 +10,9 @@ namespace forms::base {
 
 inline constexpr std::size_t MaxControlNameLength = 40;
 
-// Gives `control` its unique name on the form being written:
-// sets `gdefControlName` and records it in `UsedControlNames`. Names are compared without regard
-// to case, never empty, at most 40 characters.
-void MakeCtlName(LayoutContext& ctx, const DesignObject& control);
+// Gives `control` its unique name on the form being written: records it in `UsedControlNames`
+// and returns it. Names are compared without regard to case, never empty, at most 40 characters.
+std::string MakeCtlName(LayoutContext& ctx, const DesignObject& control);
 
 // The new name of a renamed control, null when it kept its cleaned name.
 const std::string* FindControlRename(const ControlRenameList& renames, std::string_view accessName);
@@ -30,11 +29,12 @@ std::string RegisterControlName(FormLayoutState& st, const std::string& wanted);
 // of the form (so a control written later keeps its own name), and recorded.
 std::string RegisterDerivedName(FormLayoutState& st, const std::string& wanted);
 
-// Gives `control` a name whose `prefix` & name is free as well, for a writer that
-// writes the control under both (an option group: the frame "grp" & name around the buttons
-// "name"). `gdefControlName` changes only when the pair would clash with a name used so far or a
+// Gives `control`, named `controlName` so far, a name whose `prefix` & name is free as well, for a
+// writer that writes the control under both (an option group: the frame "grp" & name around the
+// buttons "name"). `controlName` changes only when the pair would clash with a name used so far or a
 // control of the form, or be longer than 40 characters; the control's code then follows the new
 // name. Records both; returns prefix & name.
-std::string ReservePrefixedName(LayoutContext& ctx, const DesignObject& control, std::string_view prefix);
+std::string ReservePrefixedName(LayoutContext& ctx, const DesignObject& control, std::string& controlName,
+                                std::string_view prefix);
 
 }  // namespace forms::base

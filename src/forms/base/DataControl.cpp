@@ -58,10 +58,10 @@ private:
 namespace {
 
 std::string appendFrxRecord(LayoutContext& ctx, const DesignObject* control, const std::string& bindingText,
-                            const std::string& formName, bool keyedList, bool emptyPicture) {
+                            const std::string& formName, bool keyedList, bool repeater, bool emptyPicture) {
     engine::BindingRecordOptions o;
     o.UseADO = ctx.options.UseADO;
-    o.RepeaterActive = ctx.state.RepeaterActive;
+    o.RepeaterActive = repeater;
     o.KeyedList = keyedList;
     o.CurrentListKeyed = ctx.state.CurrentListKeyed;
     o.ListTargetKind = ctx.options.ListTargetKind;
@@ -83,8 +83,8 @@ std::string appendFrxRecord(LayoutContext& ctx, const DesignObject* control, con
 }  // namespace
 
 std::string WriteFrxData(LayoutContext& ctx, const DesignObject* control, const std::string& bindingText,
-                         const std::string& formName, bool keyedList) {
-    return appendFrxRecord(ctx, control, bindingText, formName, keyedList, false);
+                         const std::string& formName, bool keyedList, bool repeater) {
+    return appendFrxRecord(ctx, control, bindingText, formName, keyedList, repeater, false);
 }
 
 // VB6 reads form-file lines of at most 1,023 characters: a record source too long for one
@@ -220,7 +220,7 @@ static void addRecordSource(LayoutContext& ctx, ControlOutput& out, const Design
 }
 
 std::string WriteEmptyPicture(LayoutContext& ctx, const DesignObject* control, const std::string& formName) {
-    return appendFrxRecord(ctx, control, std::string(), formName, false, true);
+    return appendFrxRecord(ctx, control, std::string(), formName, false, false, true);
 }
 
 std::string DataControlBlock(LayoutContext& ctx, const DataControlArgs& args, ControlOutput& out) {

@@ -40,9 +40,9 @@ std::string DataControlBlock(LayoutContext& ctx, const DataControlArgs& args, Co
 // Appends the binding record that names the data control `bindingText` to the .frx of the form
 // `formName` and returns its offset (four hexadecimal digits); empty when no reference can reach
 // it (the record starts past 65,535, the name is too long, the file cannot be written; said of
-// `control`).
+// `control`). `repeater`: the record binds the data repeater of a continuous subform.
 std::string WriteFrxData(LayoutContext& ctx, const DesignObject* control, const std::string& bindingText,
-                         const std::string& formName, bool keyedList);
+                         const std::string& formName, bool keyedList, bool repeater = false);
 // The "Bindings" line of an ActiveX control bound to the data control `dataName`: the binding
 // record is appended to the .frx of the form `formName` (WriteFrxData) and the line names its
 // offset; no line when no reference can reach the record.

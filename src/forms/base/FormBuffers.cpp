@@ -36,7 +36,8 @@ Placement PlaceControl(const FormLayoutState& st, const DesignObject* control, s
     return p;
 }
 
-void AddCtlToOutput(LayoutContext& ctx, const ControlInput& in, const std::string& block) {
+void AddCtlToOutput(LayoutContext& ctx, const ControlInput& in, const std::string& block,
+                    std::string_view name) {
     auto& st = ctx.state;
     if (st.InTabPage) {
         // Collected with the Access tab control's other page controls; listed on its page.
@@ -61,7 +62,7 @@ void AddCtlToOutput(LayoutContext& ctx, const ControlInput& in, const std::strin
         }
         // A section without its frame would lose the control: keep it on the form itself.
         Report(ctx, vb::Severity::Warning, &in.Control,
-               "control " + st.gdefControlName + " is in section " + std::to_string(sec) +
+               "control " + std::string(name) + " is in section " + std::to_string(sec) +
                    ", which has no frame; placed on the form");
     }
     st.FormBodyText += "\r\n";
@@ -75,7 +76,7 @@ void FileRecords(LayoutContext& ctx, const ControlOutput& out) {
 }
 
 void FileControl(LayoutContext& ctx, const ControlInput& in, ControlOutput&& out) {
-    if (!out.Block.empty()) AddCtlToOutput(ctx, in, out.Block);
+    if (!out.Block.empty()) AddCtlToOutput(ctx, in, out.Block, out.Name);
     FileRecords(ctx, out);
 }
 

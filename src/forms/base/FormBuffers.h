@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "forms/base/LayoutContext.h"
 
@@ -35,10 +36,12 @@ struct ControlInput {
     const DesignObject* Label = nullptr;
 };
 
-// What a control writer gives back: its block (the designer lines, without trailing CR LF; empty
-// when the control is not written), its hint records and the ActiveX libraries it uses. The
-// layout files them (FileControl).
+// What a control writer gives back: the name the control takes on the form (set when the writer
+// names it, BeginControl; its records and diagnostics use it), its block (the designer lines,
+// without trailing CR LF; empty when the control is not written), its hint records and the
+// ActiveX libraries it uses. The layout files them (FileControl).
 struct ControlOutput {
+    std::string Name;
     std::string Block;
     std::string Hints;
     engine::ObjectReferenceList References;
@@ -51,8 +54,10 @@ struct ControlOutput {
 // tab writer set; page 0 for every other control.
 Placement PlaceControl(const FormLayoutState& st, const DesignObject* control, std::int32_t sectionTop);
 
-// Files a finished control block in the buffer its control belongs to.
-void AddCtlToOutput(LayoutContext& ctx, const ControlInput& in, const std::string& block);
+// Files a finished control block in the buffer its control belongs to; `name` is the control's
+// name, for the warning when its section has no frame.
+void AddCtlToOutput(LayoutContext& ctx, const ControlInput& in, const std::string& block,
+                    std::string_view name);
 
 // Files what a writer gave back: its block (AddCtlToOutput), then its records.
 void FileControl(LayoutContext& ctx, const ControlInput& in, ControlOutput&& out);

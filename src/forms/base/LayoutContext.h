@@ -42,8 +42,8 @@ struct LayoutOptions : engine::ConversionOptions {
 class LayoutServices {
 public:
     virtual ~LayoutServices() = default;
-    // Replaces the file with `bytes`.
-    virtual vb::Status writeFile(const std::string& path, const std::string& bytes) = 0;
+    // Replaces the file with `bytes` (handed over: an implementation may keep them).
+    virtual vb::Status writeFile(const std::string& path, std::string bytes) = 0;
     // Current length of the file, 0 when it does not exist.
     virtual std::int64_t fileLength(const std::string& path) = 0;
     // Appends to the file (created when missing); returns the offset the bytes start at.
@@ -165,7 +165,6 @@ struct FormLayoutState {
     const DesignObject* SubformControl = nullptr;
     std::string CurrentFormName;
     std::string SubformCtlName;
-    std::string gdefControlName;
 
     // Where the controls being laid out stand, in twips (each control's own placement is worked
     // out from these, see PlaceControl). Sums are computed in 64 bits and written when they fit a
@@ -182,7 +181,6 @@ struct FormLayoutState {
     bool NoSectionFrames = false;
     bool DetailPaged = false;
     bool InTabPage = false;
-    bool RepeaterActive = false;
     bool CurrentListKeyed = false;
     std::array<int, 4> AlignmentMap{3, 0, 2, 1};
 

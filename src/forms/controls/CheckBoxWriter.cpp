@@ -8,8 +8,7 @@ using namespace forms::base;
 
 ControlOutput WriteCheckBox(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
-    auto& st = ctx.state;
+    BeginControl(ctx, in, out);
     const DesignObject* c = &in.Control;
     if (!ParentIsForm(ctx, in)) {
         // A check box inside an option group is written by the group; one whose parent cannot be
@@ -18,7 +17,7 @@ ControlOutput WriteCheckBox(LayoutContext& ctx, const ControlInput& in) {
         if (!kind || *kind == platform::access::ctl::OptionGroup) return out;
     }
 
-    std::string b = BeginBlock("VB.CheckBox", st.gdefControlName);
+    std::string b = BeginBlock("VB.CheckBox", out.Name);
     if (auto caption = TextProp(c, "Caption")) AddLine(b, "Caption =  ", Quoted(*caption));
     auto defaultValue = TextProp(c, "DefaultValue");
     if (defaultValue && !defaultValue->empty()) {
@@ -32,7 +31,7 @@ ControlOutput WriteCheckBox(LayoutContext& ctx, const ControlInput& in) {
         AddLine(b, (triple && *triple) ? "Value = 2" : "Value = 0");
     }
     AddFontBlock(in, b, false);
-    AddPlacementLines(ctx, in, b);
+    AddPlacementLines(ctx, in, out.Name, b);
     AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
     AddToolTipLine(in, b);
     AddTagLine(in, b);

@@ -8,7 +8,7 @@ using namespace forms::base;
 
 ControlOutput WriteCommandButton(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
+    BeginControl(ctx, in, out);
     auto& st = ctx.state;
     const DesignObject* c = &in.Control;
 
@@ -22,7 +22,7 @@ ControlOutput WriteCommandButton(LayoutContext& ctx, const ControlInput& in) {
     std::string b;
     if (threeD) {
         engine::AddObjectReference(out.References, engine::activex::ThreeDControls);
-        b = BeginBlock("Threed.SSCommand", st.gdefControlName);
+        b = BeginBlock("Threed.SSCommand", out.Name);
         AddLine(b, "_Version = 65536");
         AddLine(b, "_StockProps = 78");
         AddLine(b, "ForeColor= ", ColourText(*foreColor, ColourRole::Fore));
@@ -32,7 +32,7 @@ ControlOutput WriteCommandButton(LayoutContext& ctx, const ControlInput& in) {
         AddFontBlock(in, b, true);
         AddLine(b, "AutoSize = 0");
     } else {
-        b = BeginBlock("VB.CommandButton", st.gdefControlName);
+        b = BeginBlock("VB.CommandButton", out.Name);
         AddFontBlock(in, b, false);
     }
 
@@ -56,9 +56,9 @@ ControlOutput WriteCommandButton(LayoutContext& ctx, const ControlInput& in) {
     }
 
     AddNumberLine(in, b, "Height = ", "Height");
-    AddLeftLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "TabIndex = ", "TabIndex");
-    AddTopLine(ctx, in, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "Width = ", "Width");
     AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
     AddLineWhenFalse(in, b, "Visible", "Visible = 0");

@@ -13,12 +13,11 @@ using namespace forms::base;
 
 namespace {
 
-std::optional<std::int64_t> fitLong(LayoutContext& ctx, const ControlInput& in, std::int64_t v,
-                                    std::string_view what) {
+std::optional<std::int64_t> fitLong(LayoutContext& ctx, const ControlInput& in, std::string_view name,
+                                    std::int64_t v, std::string_view what) {
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
         Report(ctx, vb::Severity::Warning, &in.Control,
-               "control " + ctx.state.gdefControlName + ": " + std::string(what) +
-                   " out of range; line left out");
+               "control " + std::string(name) + ": " + std::string(what) + " out of range; line left out");
         return std::nullopt;
     }
     return v;
@@ -26,22 +25,22 @@ std::optional<std::int64_t> fitLong(LayoutContext& ctx, const ControlInput& in, 
 
 }  // namespace
 
-void BeginControl(LayoutContext& ctx, const ControlInput& in) {
-    MakeCtlName(ctx, in.Control);
+void BeginControl(LayoutContext& ctx, const ControlInput& in, ControlOutput& out) {
+    out.Name = MakeCtlName(ctx, in.Control);
 }
 
-std::optional<std::int64_t> LeftValue(LayoutContext& ctx, const ControlInput& in) {
+std::optional<std::int64_t> LeftValue(LayoutContext& ctx, const ControlInput& in, std::string_view name) {
     auto left = LongProp(&in.Control, "Left");
     if (!left) return std::nullopt;
-    return fitLong(ctx, in, std::int64_t{*left} + in.Place.PageLeftOffset + in.Place.OffsetX, "Left");
+    return fitLong(ctx, in, name, std::int64_t{*left} + in.Place.PageLeftOffset + in.Place.OffsetX, "Left");
 }
 
-std::optional<std::int64_t> TopValue(LayoutContext& ctx, const ControlInput& in) {
+std::optional<std::int64_t> TopValue(LayoutContext& ctx, const ControlInput& in, std::string_view name) {
     auto top = LongProp(&in.Control, "Top");
     if (!top) return std::nullopt;
     const Placement& p = in.Place;
     const std::int64_t base = p.OnSectionBase ? p.SectionTop : 0;
-    return fitLong(ctx, in, base + *top + p.OffsetY - p.PageTop - p.TopOffset, "Top");
+    return fitLong(ctx, in, name, base + *top + p.OffsetY - p.PageTop - p.TopOffset, "Top");
 }
 
 void AddNumberLine(const ControlInput& in, std::string& block, std::string_view prefix,
@@ -50,30 +49,32 @@ void AddNumberLine(const ControlInput& in, std::string& block, std::string_view 
     if (v) AddLine(block, prefix, *v);
 }
 
-void AddLeftLine(LayoutContext& ctx, const ControlInput& in, std::string& block) {
-    if (auto v = LeftValue(ctx, in)) AddLine(block, "Left = ", vb::numberText(*v));
+void AddLeftLine(LayoutContext& ctx, const ControlInput& in, std::string_view name, std::string& block) {
+    if (auto v = LeftValue(ctx, in, name)) AddLine(block, "Left = ", vb::numberText(*v));
 }
 
-void AddTopLine(LayoutContext& ctx, const ControlInput& in, std::string& block) {
-    if (auto v = TopValue(ctx, in)) AddLine(block, "Top = ", vb::numberText(*v));
+void AddTopLine(LayoutContext& ctx, const ControlInput& in, std::string_view name, std::string& block) {
+    if (auto v = TopValue(ctx, in, name)) AddLine(block, "Top = ", vb::numberText(*v));
 }
 
-void AddPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string& block) {
+void AddPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string_view name,
+                       std::string& block) {
     AddNumberLine(in, block, "Height = ", "Height");
-    AddLeftLine(ctx, in, block);
+    AddLeftLine(ctx, in, name, block);
     AddNumberLine(in, block, "TabIndex = ", "TabIndex");
     AddLineWhenFalse(in, block, "TabStop", "TabStop = 0");
-    AddTopLine(ctx, in, block);
+    AddTopLine(ctx, in, name, block);
     AddNumberLine(in, block, "Width = ", "Width");
 }
 
-void AddActiveXPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string& block) {
+void AddActiveXPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string_view name,
+                              std::string& block) {
     AddNumberLine(in, block, "Height = ", "Height");
-    AddLeftLine(ctx, in, block);
+    AddLeftLine(ctx, in, name, block);
     AddNumberLine(in, block, "TabIndex =", "TabIndex");
     AddLineWhenFalse(in, block, "TabStop", "TabStop = 0");
     AddLineWhenFalse(in, block, "Enabled", "Enabled = 0");
-    AddTopLine(ctx, in, block);
+    AddTopLine(ctx, in, name, block);
     AddNumberLine(in, block, "Width = ", "Width");
     AddNumberLine(in, block, "HelpContextID = ", "HelpContextID");
 }
@@ -149,19 +150,19 @@ void AddRowSourceTag(LayoutContext& ctx, ControlOutput& out, std::string& block,
     if (value.size() + 4 <= 1000) {
         AddLine(block, "Tag=", value);
     } else {
-        engine::AddHint(out.Hints, engine::hint::FLS{ctx.state.gdefControlName + ".Tag = " + value});
+        engine::AddHint(out.Hints, engine::hint::FLS{out.Name + ".Tag = " + value});
     }
 }
 
-std::string RegisterOwnDataControl(LayoutContext& ctx) {
-    return RegisterDerivedName(ctx.state, "dat" + ctx.state.gdefControlName);
+std::string RegisterOwnDataControl(LayoutContext& ctx, const ControlOutput& out) {
+    return RegisterDerivedName(ctx.state, "dat" + out.Name);
 }
 
 std::string OwnDataControlBlock(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
                                 const std::string& dataName) {
     const DesignObject* c = &in.Control;
     DataControlArgs args;
-    args.Name = ctx.state.gdefControlName;
+    args.Name = out.Name;
     args.ControlName = dataName;
     args.Control = c;
     args.Left = LongProp(c, "Left").value_or(0);
@@ -196,9 +197,9 @@ void AddExpressionRecord(LayoutContext& ctx, ControlOutput& out, std::string_vie
                          std::string_view expression, bool onEveryRecord) {
     auto& st = ctx.state;
     const std::string data = onEveryRecord ? st.FormDataControl : std::string();
-    engine::AddHint(out.Hints, engine::hint::CalcExpr{st.CurrentFormName, st.SubformCtlName, data,
-                                                      st.gdefControlName + "." + std::string(property),
-                                                      std::string(expression)});
+    engine::AddHint(out.Hints,
+                    engine::hint::CalcExpr{st.CurrentFormName, st.SubformCtlName, data,
+                                           out.Name + "." + std::string(property), std::string(expression)});
 }
 
 void AddEventRecord(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
@@ -207,7 +208,7 @@ void AddEventRecord(LayoutContext& ctx, const ControlInput& in, ControlOutput& o
     auto name = TextProp(&in.Control, "Name");
     engine::AddHint(out.Hints,
                     engine::hint::ControlCode{keyword, st.CurrentFormName, name ? *name : std::string(),
-                                              st.gdefControlName, st.SubformCtlName});
+                                              out.Name, st.SubformCtlName});
 }
 
 void FinishControl(ControlOutput& out, std::string& block) {

@@ -24,26 +24,29 @@ inline constexpr std::string_view ActiveXFontClass = "{0BE35203-8F91-11CE-9DE3-0
 // being dispatched (`state.SectionTop`) and its attached label.
 ControlInput MakeControlInput(LayoutContext& ctx, const DesignObject& control);
 
-// Frame steps before a writer's own tests: names the control.
-void BeginControl(LayoutContext& ctx, const ControlInput& in);
+// Frame steps before a writer's own tests: names the control (`out.Name`).
+void BeginControl(LayoutContext& ctx, const ControlInput& in, ControlOutput& out);
 
+// The placement lines below take the control's name (`name`) for the warning when a sum does not
+// fit a Long.
 // Left + PageLeftOffset + OffsetX, or nothing when Left cannot be read or the sum does not fit a
 // Long.
-std::optional<std::int64_t> LeftValue(LayoutContext& ctx, const ControlInput& in);
+std::optional<std::int64_t> LeftValue(LayoutContext& ctx, const ControlInput& in, std::string_view name);
 // Base + Top + OffsetY - PageTop - TopOffset; Base is SectionTop for a control on its section's
 // base (OnSectionBase), else 0.
-std::optional<std::int64_t> TopValue(LayoutContext& ctx, const ControlInput& in);
+std::optional<std::int64_t> TopValue(LayoutContext& ctx, const ControlInput& in, std::string_view name);
 
 // "Name = value" lines of the control, left out when the property cannot be read.
 void AddNumberLine(const ControlInput& in, std::string& block, std::string_view prefix,
                    std::string_view property);
-void AddLeftLine(LayoutContext& ctx, const ControlInput& in, std::string& block);
-void AddTopLine(LayoutContext& ctx, const ControlInput& in, std::string& block);
+void AddLeftLine(LayoutContext& ctx, const ControlInput& in, std::string_view name, std::string& block);
+void AddTopLine(LayoutContext& ctx, const ControlInput& in, std::string_view name, std::string& block);
 // Height, Left, TabIndex, "TabStop = 0" when it is off, Top and Width, in this order.
-void AddPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string& block);
+void AddPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string_view name, std::string& block);
 // Height, Left, "TabIndex =", "TabStop = 0" and "Enabled = 0" when off, Top, Width and
 // HelpContextID: how the ActiveX list and combo blocks open.
-void AddActiveXPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string& block);
+void AddActiveXPlacementLines(LayoutContext& ctx, const ControlInput& in, std::string_view name,
+                              std::string& block);
 // prefix + "&H" + Hex(colour) + "&"
 void AddColourLine(const ControlInput& in, std::string& block, std::string_view prefix,
                    std::string_view property);
@@ -70,10 +73,10 @@ void AddComboDefault(LayoutContext& ctx, const ControlInput& in, ControlOutput& 
 void AddRowSourceTag(LayoutContext& ctx, ControlOutput& out, std::string& block,
                      const std::string& rowSourceName);
 
-// The name of a list's or combo's own data control, "dat" + gdefControlName, registered among
-// the form's control names (RegisterDerivedName: apart from every control of the form, written
-// before or after).
-std::string RegisterOwnDataControl(LayoutContext& ctx);
+// The name of a list's or combo's own data control, "dat" + its name (`out.Name`), registered
+// among the form's control names (RegisterDerivedName: apart from every control of the form,
+// written before or after).
+std::string RegisterOwnDataControl(LayoutContext& ctx, const ControlOutput& out);
 // The hidden data control `dataName` over the control's row source, just below it.
 std::string OwnDataControlBlock(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
                                 const std::string& dataName);
@@ -88,14 +91,14 @@ void AddBinding(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, 
 // MakeIdentifier(CurrentForm.Name).
 std::string FormDataControlName(LayoutContext& ctx);
 
-// The "CalcExpr" record that sets `gdefControlName` + "." + property from an Access expression
+// The "CalcExpr" record that sets the control (`out.Name`) + "." + property from an Access expression
 // (given without its "="): on every record of the form's data control when `onEveryRecord` and
 // the form has one, else once when the form loads. The form code stage translates it.
 void AddExpressionRecord(LayoutContext& ctx, ControlOutput& out, std::string_view property,
                          std::string_view expression, bool onEveryRecord);
 
-// Per-control event record: keyword, CurrentFormName, the control's Access Name,
-// gdefControlName, SubformCtlName.
+// Per-control event record: keyword, CurrentFormName, the control's Access Name, its name on the
+// form (`out.Name`), SubformCtlName.
 void AddEventRecord(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
                     engine::HintKeyword keyword);
 

@@ -16,7 +16,7 @@ constexpr const char* kNotConverted = "10";
 ControlOutput WriteCustomControl(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
     // Named and placed before the mapping is known: an unmapped control's name stays taken.
-    BeginControl(ctx, in);
+    BeginControl(ctx, in, out);
     auto& st = ctx.state;
     const DesignObject* c = &in.Control;
     const std::string accessClass = TextProp(c, "Class").value_or(std::string());
@@ -24,7 +24,7 @@ ControlOutput WriteCustomControl(LayoutContext& ctx, const ControlInput& in) {
         accessClass.empty() ? std::string() : ctx.services.customControlType(accessClass, out.References);
     engine::AddHintLines(
         out.Hints, {"AddToReport", st.CurrentFormName, vbType.empty() ? kNotConverted : kPartlyConverted,
-                    st.gdefControlName, "0", "", ""});
+                    out.Name, "0", "", ""});
     if (vbType.empty()) {
         ++st.ControlsNotWritten;
         const std::string name = TextProp(c, "Name").value_or(std::string());
@@ -34,12 +34,12 @@ ControlOutput WriteCustomControl(LayoutContext& ctx, const ControlInput& in) {
         return out;
     }
     // Placement and the common properties; the control's own properties are not carried over.
-    std::string b = "Begin " + vbType + " " + st.gdefControlName;
+    std::string b = "Begin " + vbType + " " + out.Name;
     AddNumberLine(in, b, "Height = ", "Height");
-    AddLeftLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "TabIndex = ", "TabIndex");
     AddLineWhenFalse(in, b, "TabStop", "TabStop = 0");
-    AddTopLine(ctx, in, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "Width = ", "Width");
     // The form file's own notation for a Boolean.
     if (auto visible = BoolProp(c, "Visible")) AddLine(b, *visible ? "Visible = -1" : "Visible = 0");

@@ -25,17 +25,17 @@ void addFormBinding(LayoutContext& ctx, const ControlInput& in, ControlOutput& o
 
 ControlOutput WriteGTCombo(LayoutContext& ctx, const ControlInput& in, const std::string& rowSourceName) {
     ControlOutput out;
-    BeginControl(ctx, in);
+    BeginControl(ctx, in, out);
     auto& st = ctx.state;
     const DesignObject* c = &in.Control;
     engine::AddObjectReference(out.References, engine::activex::GreenTreeDataList);
     const bool tableOrQuery = IsTableOrQuery(c);
     const bool bound = ctx.options.ComboBound && tableOrQuery;
-    const std::string dataName = bound ? RegisterOwnDataControl(ctx) : std::string();
+    const std::string dataName = bound ? RegisterOwnDataControl(ctx, out) : std::string();
 
-    std::string b = BeginBlock("DataList.GTCombo", st.gdefControlName);
+    std::string b = BeginBlock("DataList.GTCombo", out.Name);
     if (bound) AddBindingsLine(ctx, &in.Control, b, dataName, st.CurrentFormName, false);
-    AddPlacementLines(ctx, in, b);
+    AddPlacementLines(ctx, in, out.Name, b);
     AddLine(b, "_Version = 65536");
     AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
     AddLine(b, "AllowColumnDragDrop = 0");
@@ -44,9 +44,9 @@ ControlOutput WriteGTCombo(LayoutContext& ctx, const ControlInput& in, const std
     addFormBinding(ctx, in, out, b);
     AddGTFixedFonts(b);
 
-    CheckValueList(ctx, in);
-    const int n = ListColumnCount(ctx, in);
-    const std::vector<std::string> fields = ListColumnFields(ctx, in, n);
+    CheckValueList(ctx, in, out);
+    const int n = ListColumnCount(ctx, in, out);
+    const std::vector<std::string> fields = ListColumnFields(ctx, in, out, n);
     AddLine(b, "CDs.Count = ", std::to_string(n));
     if (bound) {
         if (auto column = LongProp(c, "BoundColumn"); column && *column >= 1 && *column <= n)

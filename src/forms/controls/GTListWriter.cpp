@@ -29,18 +29,17 @@ void AddGTFixedFonts(std::string& block) {
 
 std::string WriteGTListProps(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
                              const GTListOpening& opening) {
-    auto& st = ctx.state;
     const DesignObject* c = &in.Control;
     if (opening.ControlName.empty()) {
-        BeginControl(ctx, in);
+        BeginControl(ctx, in, out);
     } else {
-        st.gdefControlName = opening.ControlName;
+        out.Name = opening.ControlName;
     }
     engine::AddObjectReference(out.References, engine::activex::GreenTreeDataList);
-    std::string b = BeginBlock("DataList.GTList", st.gdefControlName);
+    std::string b = BeginBlock("DataList.GTList", out.Name);
     if (!opening.BoundDataControl.empty())
         AddBindingsLine(ctx, &in.Control, b, opening.BoundDataControl, opening.FormName, false);
-    AddPlacementLines(ctx, in, b);
+    AddPlacementLines(ctx, in, out.Name, b);
     AddLine(b, "_Version =   65536");
     AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
     AddLine(b, "AllowColumnDragDrop = 0");
@@ -97,19 +96,19 @@ ControlOutput WriteGTListBox(LayoutContext& ctx, const ControlInput& in, const s
     ControlOutput out;
     auto& st = ctx.state;
     const DesignObject* c = &in.Control;
-    MakeCtlName(ctx, in.Control);
+    out.Name = MakeCtlName(ctx, in.Control);
     const bool tableOrQuery = IsTableOrQuery(c);
     const bool bound = ctx.options.ListBoxBound && tableOrQuery;
     GTListOpening opening;
     opening.FormName = st.CurrentFormName;
-    if (bound) opening.BoundDataControl = RegisterOwnDataControl(ctx);
-    opening.ControlName = st.gdefControlName;
+    if (bound) opening.BoundDataControl = RegisterOwnDataControl(ctx, out);
+    opening.ControlName = out.Name;
     std::string b = WriteGTListProps(ctx, in, out, opening);
 
-    CheckValueList(ctx, in);
-    const int n = ListColumnCount(ctx, in);
+    CheckValueList(ctx, in, out);
+    const int n = ListColumnCount(ctx, in, out);
     AddLine(b, "CDs.Count = ", std::to_string(n));
-    AddGTColumnDefinitions(in, b, ListColumnFields(ctx, in, n), n, false, ctx.options.ListBoxBound);
+    AddGTColumnDefinitions(in, b, ListColumnFields(ctx, in, out, n), n, false, ctx.options.ListBoxBound);
     AddLine(b, "LImgs.Count = 1");
     AddLine(b, "GridLineType = 2");
     if (auto w = NumberProp(c, "Width")) AddLine(b, "_ExtentX = ", HimetricText(*w));

@@ -8,13 +8,13 @@ using namespace forms::base;
 
 ControlOutput WriteImage(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
+    BeginControl(ctx, in, out);
     auto& st = ctx.state;
     const DesignObject* c = &in.Control;
-    std::string b = BeginBlock("VB.PictureBox", st.gdefControlName);
+    std::string b = BeginBlock("VB.PictureBox", out.Name);
     AddFontBlock(in, b, false);
     AddNumberLine(in, b, "Height = ", "Height");
-    AddLeftLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
     AddLine(b, "ScaleHeight = 6180");
     AddLine(b, "ScaleWidth = 7410");
     if (auto s = LongProp(c, "BorderStyle"); s && *s == 0) AddLine(b, "BorderStyle = 0");
@@ -23,7 +23,7 @@ ControlOutput WriteImage(LayoutContext& ctx, const ControlInput& in) {
     AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
     AddToolTipLine(in, b);
     AddTagLine(in, b);
-    AddTopLine(ctx, in, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "Width = ", "Width");
     AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     auto picture = c->property("PictureData");
@@ -48,14 +48,13 @@ ControlOutput WriteImage(LayoutContext& ctx, const ControlInput& in) {
 
 ControlOutput WriteShape(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
-    auto& st = ctx.state;
+    BeginControl(ctx, in, out);
     const DesignObject* c = &in.Control;
-    std::string b = BeginBlock("VB.Shape", st.gdefControlName);
+    std::string b = BeginBlock("VB.Shape", out.Name);
     AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     AddNumberLine(in, b, "Height = ", "Height");
-    AddLeftLine(ctx, in, b);
-    AddTopLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "Width = ", "Width");
     AddColourLine(in, b, "FillColor = ", "BackColor");
     if (auto s = LongProp(c, "BackStyle")) AddLine(b, *s == 0 ? "FillStyle = 1" : "FillStyle = 0");
@@ -68,14 +67,14 @@ ControlOutput WriteShape(LayoutContext& ctx, const ControlInput& in) {
 
 ControlOutput WriteBoundObjectFrame(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
+    BeginControl(ctx, in, out);
     auto& st = ctx.state;
     const DesignObject* c = &in.Control;
-    std::string b = "Begin  VB.OLE " + st.gdefControlName;
+    std::string b = "Begin  VB.OLE " + out.Name;
     AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     AddNumberLine(in, b, "Height = ", "Height");
-    AddLeftLine(ctx, in, b);
-    AddTopLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "Width = ", "Width");
     AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
     // Bound only on a form with rows and only to a field: an unbound frame, an expression or a
@@ -95,8 +94,7 @@ ControlOutput WriteBoundObjectFrame(LayoutContext& ctx, const ControlInput& in) 
     AddEventRecord(ctx, in, out, engine::HintKeyword::BoundObjectFrameCode);
     CountControl(ctx);
     ++st.PartialControlCount;
-    engine::AddHint(out.Hints,
-                    engine::hint::AddToReport{st.CurrentFormName, 4, st.gdefControlName, 0, "", ""});
+    engine::AddHint(out.Hints, engine::hint::AddToReport{st.CurrentFormName, 4, out.Name, 0, "", ""});
     return out;
 }
 

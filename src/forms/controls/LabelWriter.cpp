@@ -38,19 +38,17 @@ std::string captionCode(const std::string& caption) {
 
 ControlOutput WriteLabel(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
-    auto& st = ctx.state;
+    BeginControl(ctx, in, out);
     if (leftToOptionGroup(ctx, in)) return out;
 
-    std::string b = BeginBlock("VB.Label", st.gdefControlName);
+    std::string b = BeginBlock("VB.Label", out.Name);
     AddColourLine(in, b, "BackColor= ", "BackColor");
     if (auto s = LongProp(&in.Control, "BackStyle"); s && *s == 0) AddLine(b, "BackStyle=0");
     if (auto s = LongProp(&in.Control, "BorderStyle"))
         AddLine(b, *s == 0 ? "BorderStyle=0" : "BorderStyle=1");
     if (auto caption = TextProp(&in.Control, "Caption")) {
         if (caption->find("\r\n") != std::string::npos) {
-            engine::AddHint(out.Hints,
-                            engine::hint::LabelCaptionFromCode{st.gdefControlName, captionCode(*caption)});
+            engine::AddHint(out.Hints, engine::hint::LabelCaptionFromCode{out.Name, captionCode(*caption)});
             AddLine(b, "Caption=\"Caption set in Form_Load event\"");
         } else {
             AddLine(b, "Caption=", Quoted(*caption));
@@ -60,8 +58,8 @@ ControlOutput WriteLabel(LayoutContext& ctx, const ControlInput& in) {
     AddFontBlock(in, b, false);
     AddAlignmentLine(ctx, in, b);
     AddNumberLine(in, b, "Height = ", "Height");
-    AddLeftLine(ctx, in, b);
-    AddTopLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "Width = ", "Width");
     AddLineWhenFalse(in, b, "Visible", "Visible = 0");
     AddToolTipLine(in, b);

@@ -7,10 +7,9 @@ using namespace forms::base;
 
 ControlOutput WriteLine(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
-    auto& st = ctx.state;
+    BeginControl(ctx, in, out);
     const DesignObject* c = &in.Control;
-    std::string b = BeginBlock("VB.Line", st.gdefControlName);
+    std::string b = BeginBlock("VB.Line", out.Name);
     AddColourLine(in, b, "BorderColor =  ", "BorderColor");
     if (auto w = LongProp(c, "BorderWidth"); w && *w > 0)
         AddLine(b, "BorderWidth = ", vb::numberText(std::int64_t{*w}));

@@ -12,30 +12,30 @@ using namespace forms::base;
 
 namespace {
 
-std::string controlName(LayoutContext& ctx, const ControlInput& in) {
+std::string controlName(const ControlInput& in, const ControlOutput& out) {
     auto name = TextProp(&in.Control, "Name");
-    return name ? *name : ctx.state.gdefControlName;
+    return name ? *name : out.Name;
 }
 
 }  // namespace
 
-int ListColumnCount(LayoutContext& ctx, const ControlInput& in) {
+int ListColumnCount(LayoutContext& ctx, const ControlInput& in, const ControlOutput& out) {
     auto count = LongProp(&in.Control, "ColumnCount");
     if (!count) {
         ctx.diag.warning(ctx.state.CurrentFormName, 0,
-                         "list \"" + controlName(ctx, in) +
+                         "list \"" + controlName(in, out) +
                              "\": its column count cannot be read; written without columns");
         return 0;
     }
     if (*count < 1 || *count > MaxListColumns) {
         ctx.diag.warning(ctx.state.CurrentFormName, 0,
-                         "list \"" + controlName(ctx, in) + "\": column count " + std::to_string(*count) +
+                         "list \"" + controlName(in, out) + "\": column count " + std::to_string(*count) +
                              " outside 1 to 255");
     }
     return static_cast<int>(std::clamp<std::int32_t>(*count, 0, MaxListColumns));
 }
 
-void CheckValueList(LayoutContext& ctx, const ControlInput& in) {
+void CheckValueList(LayoutContext& ctx, const ControlInput& in, const ControlOutput& out) {
     const DesignObject* c = &in.Control;
     auto type = TextProp(c, "RowSourceType");
     if (!type || !vb::equalsNoCase(*type, "Value List")) return;
@@ -44,7 +44,7 @@ void CheckValueList(LayoutContext& ctx, const ControlInput& in) {
     if (std::count(rows->begin(), rows->end(), '"') % 2 != 0) {
         ctx.diag.warning(
             ctx.state.CurrentFormName, 0,
-            "list \"" + controlName(ctx, in) + "\": the quotes of its value list do not pair up");
+            "list \"" + controlName(in, out) + "\": the quotes of its value list do not pair up");
     }
 }
 
@@ -57,13 +57,13 @@ bool IsDataCombo(LayoutContext& ctx, const ControlInput& in, bool isListBox) {
     return columns && *columns == 2 && source && !source->empty() && (*source)[0] != '=';
 }
 
-std::string ListFieldName(LayoutContext& ctx, const ControlInput& in, const std::string& rowSource,
-                          int index) {
+std::string ListFieldName(LayoutContext& ctx, const ControlInput& in, const ControlOutput& out,
+                          const std::string& rowSource, int index) {
     std::string name =
-        ctx.services.sourceFieldName(rowSource, index, ctx.state.CurrentFormName, controlName(ctx, in));
+        ctx.services.sourceFieldName(rowSource, index, ctx.state.CurrentFormName, controlName(in, out));
     if (name.empty()) {
         ctx.diag.warning(ctx.state.CurrentFormName, 0,
-                         "list \"" + controlName(ctx, in) + "\": the row source \"" + rowSource +
+                         "list \"" + controlName(in, out) + "\": the row source \"" + rowSource +
                              "\" has no field " + std::to_string(index) + "; its name is left empty");
     }
     return name;
@@ -74,12 +74,13 @@ bool IsTableOrQuery(const DesignObject* control) {
     return type && *type == "Table/Query";
 }
 
-std::vector<std::string> ListColumnFields(LayoutContext& ctx, const ControlInput& in, int columns) {
+std::vector<std::string> ListColumnFields(LayoutContext& ctx, const ControlInput& in,
+                                          const ControlOutput& out, int columns) {
     const DesignObject* c = &in.Control;
     std::vector<std::string> fields;
     if (!IsTableOrQuery(c)) return fields;
     const std::string rowSource = TextProp(c, "RowSource").value_or(std::string());
-    for (int i = 0; i < columns; ++i) fields.push_back(ListFieldName(ctx, in, rowSource, i));
+    for (int i = 0; i < columns; ++i) fields.push_back(ListFieldName(ctx, in, out, rowSource, i));
     return fields;
 }
 

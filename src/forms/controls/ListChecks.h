@@ -1,6 +1,7 @@
 // What the list and combo writers share about a control's rows and columns. The checks change
 // nothing that is written; each reports an oddity of the Access design to the diagnostics, so
-// that a block written from doubtful settings is not passed over in silence.
+// that a block written from doubtful settings is not passed over in silence. A report names the
+// list by its Access name, or by the name it was given (`out.Name`) when that cannot be read.
 #pragma once
 
 #include <string>
@@ -16,11 +17,13 @@ inline constexpr int MaxListColumns = 255;
 
 // The control's ColumnCount as the number of columns to write: 0 when it cannot be read,
 // and kept within 0 to 255. A count that cannot be read, is below 1 or above 255 is reported.
-int ListColumnCount(forms::base::LayoutContext& ctx, const forms::base::ControlInput& in);
+int ListColumnCount(forms::base::LayoutContext& ctx, const forms::base::ControlInput& in,
+                    const forms::base::ControlOutput& out);
 
 // Reports a value list (RowSourceType "Value List") whose double quotes do not pair up: its rows
 // will not split as Access splits them.
-void CheckValueList(forms::base::LayoutContext& ctx, const forms::base::ControlInput& in);
+void CheckValueList(forms::base::LayoutContext& ctx, const forms::base::ControlInput& in,
+                    const forms::base::ControlOutput& out);
 
 // Whether the control, written as a standard control, becomes the data-bound combo
 // (a two-column combo box bound to a field, taken as keyed): the writer then gives it its own
@@ -30,7 +33,7 @@ bool IsDataCombo(forms::base::LayoutContext& ctx, const forms::base::ControlInpu
 // The name of field `index` (from 0) of the row source through the run's look-up; reports a row
 // source that gives no name (a missing query or table, or fewer fields than columns).
 std::string ListFieldName(forms::base::LayoutContext& ctx, const forms::base::ControlInput& in,
-                          const std::string& rowSource, int index);
+                          const forms::base::ControlOutput& out, const std::string& rowSource, int index);
 
 // Whether the control's RowSourceType is "Table/Query".
 bool IsTableOrQuery(const forms::base::DesignObject* control);
@@ -38,7 +41,8 @@ bool IsTableOrQuery(const forms::base::DesignObject* control);
 // The names of the first `columns` fields of the control's table or query row source,
 // looked up once per control (through ListFieldName); none for a value or field list.
 std::vector<std::string> ListColumnFields(forms::base::LayoutContext& ctx,
-                                          const forms::base::ControlInput& in, int columns);
+                                          const forms::base::ControlInput& in,
+                                          const forms::base::ControlOutput& out, int columns);
 
 // Width in twips, as a Single, of column `column` (from 0) of `columns`: the control's width for
 // a single column, else its ColumnWidths entry; a column without a width of its own, or with one

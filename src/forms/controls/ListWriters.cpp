@@ -12,34 +12,34 @@ using namespace forms::base;
 
 ControlOutput WriteStdListCombo(LayoutContext& ctx, const ControlInput& in, bool isListBox) {
     ControlOutput out;
-    BeginControl(ctx, in);
+    BeginControl(ctx, in, out);
     auto& st = ctx.state;
     const DesignObject* c = &in.Control;
-    CheckValueList(ctx, in);
+    CheckValueList(ctx, in, out);
     const bool dataCombo = IsDataCombo(ctx, in, isListBox);
 
     std::string b;
     if (isListBox) {
-        b = BeginBlock("VB.ListBox", st.gdefControlName);
+        b = BeginBlock("VB.ListBox", out.Name);
     } else if (dataCombo) {
         const auto& library =
             ctx.options.UseADO ? engine::activex::DataListAdo : engine::activex::DataListDao;
         engine::AddObjectReference(out.References, library);
         b = std::string(ctx.options.UseADO ? "Begin MSDataListLib.DataCombo " : "Begin MSDBCtls.DBCombo ") +
-            st.gdefControlName;
+            out.Name;
     } else {
-        b = BeginBlock("VB.ComboBox", st.gdefControlName);
+        b = BeginBlock("VB.ComboBox", out.Name);
     }
     auto rowSource = TextProp(c, "RowSource");
     std::string dataName;
     if (dataCombo) {
-        dataName = RegisterOwnDataControl(ctx);
+        dataName = RegisterOwnDataControl(ctx, out);
         AddBindingsLine(ctx, &in.Control, b, dataName, st.CurrentFormName, true);
         auto bound = LongProp(c, "BoundColumn");
         const bool keyFirst = bound && *bound == 1;
         const std::string rows = rowSource ? *rowSource : std::string();
-        AddLine(b, "ListField = ", Quoted(ListFieldName(ctx, in, rows, keyFirst ? 1 : 0)));
-        AddLine(b, "BoundColumn = ", Quoted(ListFieldName(ctx, in, rows, keyFirst ? 0 : 1)));
+        AddLine(b, "ListField = ", Quoted(ListFieldName(ctx, in, out, rows, keyFirst ? 1 : 0)));
+        AddLine(b, "BoundColumn = ", Quoted(ListFieldName(ctx, in, out, rows, keyFirst ? 0 : 1)));
         auto limit = BoolProp(c, "LimitToList");
         auto expand = BoolProp(c, "AutoExpand");
         if ((limit && *limit) || (expand && *expand)) AddLine(b, "MatchEntry = -1");
@@ -48,7 +48,7 @@ ControlOutput WriteStdListCombo(LayoutContext& ctx, const ControlInput& in, bool
         AddComboDefault(ctx, in, out, b);
         if (auto locked = BoolProp(c, "Locked"); locked && *locked) AddLine(b, "Locked = -1");
     }
-    AddPlacementLines(ctx, in, b);
+    AddPlacementLines(ctx, in, out.Name, b);
     AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
     AddToolTipLine(in, b);
     AddTagLine(in, b);
@@ -76,11 +76,10 @@ ControlOutput WriteStdListCombo(LayoutContext& ctx, const ControlInput& in, bool
 
 ControlOutput WriteFormsComboBox(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
-    auto& st = ctx.state;
+    BeginControl(ctx, in, out);
     const DesignObject* c = &in.Control;
     engine::AddObjectReference(out.References, engine::activex::Forms20);
-    std::string b = BeginBlock("MSForms.ComboBox", st.gdefControlName);
+    std::string b = BeginBlock("MSForms.ComboBox", out.Name);
     // Bound only to a field (DataField first in this control's block); an expression fills the
     // text through the data control's code.
     if (auto source = TextProp(c, "ControlSource"); source && !source->empty() && (*source)[0] != '=') {
@@ -89,16 +88,16 @@ ControlOutput WriteFormsComboBox(LayoutContext& ctx, const ControlInput& in) {
     } else {
         AddBinding(ctx, in, out, b, "Text");
     }
-    AddActiveXPlacementLines(ctx, in, b);
+    AddActiveXPlacementLines(ctx, in, out.Name, b);
     AddComboDefault(ctx, in, out, b);
     auto width = NumberProp(c, "Width");
     auto height = NumberProp(c, "Height");
     if (width && height) AddLine(b, "Size = \"" + HimetricText(*width) + ";" + HimetricText(*height) + "\"");
     AddNumberLine(in, b, "BoundColumn = ", "BoundColumn");
 
-    CheckValueList(ctx, in);
+    CheckValueList(ctx, in, out);
     auto columnCount = LongProp(c, "ColumnCount");
-    const int n = ListColumnCount(ctx, in);
+    const int n = ListColumnCount(ctx, in, out);
     const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
     // A column without a width of its own shows at Access's default width; the last one takes
     // what is left of the control.
@@ -147,17 +146,16 @@ ControlOutput WriteFormsComboBox(LayoutContext& ctx, const ControlInput& in) {
 
 ControlOutput WriteListView(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
-    auto& st = ctx.state;
+    BeginControl(ctx, in, out);
     const DesignObject* c = &in.Control;
     engine::AddObjectReference(out.References, engine::activex::ListView);
-    std::string b = BeginBlock("MSComctlLib.ListView", st.gdefControlName);
+    std::string b = BeginBlock("MSComctlLib.ListView", out.Name);
     AddNumberLine(in, b, "Height = ", "Height");
-    AddLeftLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "TabIndex =", "TabIndex");
     AddLineWhenFalse(in, b, "TabStop", "TabStop = 0");
     AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
-    AddTopLine(ctx, in, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "Width = ", "Width");
     auto width = NumberProp(c, "Width");
     auto height = NumberProp(c, "Height");
@@ -178,9 +176,9 @@ ControlOutput WriteListView(LayoutContext& ctx, const ControlInput& in) {
     if (auto tag = TextProp(c, "Tag"); tag && !tag->empty()) AddLine(b, "Tag=", Quoted(*tag));
     AddToolTipLine(in, b);
     AddLineWhenFalse(in, b, "Visible", "Visible = 0");
-    CheckValueList(ctx, in);
+    CheckValueList(ctx, in, out);
     auto columnCount = LongProp(c, "ColumnCount");
-    const int n = ListColumnCount(ctx, in);
+    const int n = ListColumnCount(ctx, in, out);
     if (columnCount) AddLine(b, "NumItems = ", std::to_string(n));
     const std::string widths = TextProp(c, "ColumnWidths").value_or(std::string());
     auto rowSourceType = TextProp(c, "RowSourceType");
@@ -199,7 +197,7 @@ ControlOutput WriteListView(LayoutContext& ctx, const ControlInput& in) {
         }
         if (i > 1) AddLine(b, "SubItemIndex = ", std::to_string(i - 1));
         const std::string caption =
-            tableOrQuery ? ListFieldName(ctx, in, rowSource, i - 1) : "Column " + std::to_string(i);
+            tableOrQuery ? ListFieldName(ctx, in, out, rowSource, i - 1) : "Column " + std::to_string(i);
         AddLine(b, "Key = ", Quoted(caption));
         AddLine(b, "Text = ", Quoted(caption));
         if (w) AddLine(b, "Object.Width = ", HimetricText(*w));

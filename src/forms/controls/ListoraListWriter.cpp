@@ -31,22 +31,21 @@ std::string columnWidthsText(const std::string& widths, int columns) {
 
 ControlOutput WriteListoraList(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
-    auto& st = ctx.state;
+    BeginControl(ctx, in, out);
     const DesignObject* c = &in.Control;
     engine::AddObjectReference(out.References, engine::activex::Listora);
-    std::string b = BeginBlock("Listora.LOListBox", st.gdefControlName);
+    std::string b = BeginBlock("Listora.LOListBox", out.Name);
     AddNumberLine(in, b, "Height = ", "Height");
-    AddLeftLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "TabIndex =", "TabIndex");
     // TabStop is written once, after the font (a property given twice is refused on load).
     AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
-    AddTopLine(ctx, in, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "Width = ", "Width");
     AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
-    CheckValueList(ctx, in);
+    CheckValueList(ctx, in, out);
     auto columnCount = LongProp(c, "ColumnCount");
-    const int n = ListColumnCount(ctx, in);
+    const int n = ListColumnCount(ctx, in, out);
     if (columnCount) AddLine(b, "Cols = ", std::to_string(n));
     if (auto widths = TextProp(c, "ColumnWidths"))
         AddLine(b, "ColumnWidths = ", Quoted(columnWidthsText(*widths, n)));
@@ -64,14 +63,13 @@ ControlOutput WriteListoraList(LayoutContext& ctx, const ControlInput& in) {
     auto rowSourceType = TextProp(c, "RowSourceType");
     auto rowSource = TextProp(c, "RowSource");
     if (rowSourceType) AddLine(b, "RowSourceType = ", Quoted(*rowSourceType));
-    if (rowSource)
-        AddPropertyOrLoadLine(out.Hints, b, st.gdefControlName, "RowSource = " + Quoted(*rowSource));
+    if (rowSource) AddPropertyOrLoadLine(out.Hints, b, out.Name, "RowSource = " + Quoted(*rowSource));
     if (auto multi = LongProp(c, "MultiSelect")) AddLine(b, "MultiSelect = ", Quoted(vb::numberText(*multi)));
     if (auto bound = LongProp(c, "BoundColumn")) AddLine(b, "BoundColumn = ", Quoted(vb::numberText(*bound)));
     AddLine(b, "End");
     // A type that cannot be read counts as a table or query.
     if (ctx.options.ListBoxBound && (!rowSourceType || vb::equalsNoCase(*rowSourceType, "Table/Query"))) {
-        const std::string dataName = RegisterOwnDataControl(ctx);
+        const std::string dataName = RegisterOwnDataControl(ctx, out);
         b += "\r\n";
         b += OwnDataControlBlock(ctx, in, out, dataName);
     }

@@ -9,13 +9,12 @@ using namespace forms::base;
 
 ControlOutput WriteOptionButton(LayoutContext& ctx, const ControlInput& in, const std::string& formName) {
     ControlOutput out;
-    BeginControl(ctx, in);
-    auto& st = ctx.state;
+    BeginControl(ctx, in, out);
     const DesignObject* c = &in.Control;
-    std::string b = BeginBlock("VB.OptionButton", st.gdefControlName);
-    AddLeftLine(ctx, in, b);
+    std::string b = BeginBlock("VB.OptionButton", out.Name);
+    AddLeftLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "TabIndex = ", "TabIndex");
-    AddTopLine(ctx, in, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddToolTipLine(in, b);
     AddTagLine(in, b);
     AddLineWhenFalse(in, b, "Visible", "Visible = 0");

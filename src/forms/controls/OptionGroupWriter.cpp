@@ -55,9 +55,9 @@ void addTipAndTag(std::string& b, const DesignObject* member) {
 }
 
 void toggleMember(LayoutContext& ctx, std::string& b, const DesignObject* m, const GroupOrigin& origin,
-                  const std::string& formName, const std::optional<std::string>& index) {
-    auto& st = ctx.state;
-    AddLine(b, "Begin VB.OptionButton ", st.gdefControlName);
+                  const std::string& formName, const std::string& buttonName,
+                  const std::optional<std::string>& index) {
+    AddLine(b, "Begin VB.OptionButton ", buttonName);
     if (auto caption = TextProp(m, "Caption")) AddLine(b, "Caption =  ", Quoted(*caption));
     if (auto c = LongProp(m, "ForeColor")) AddLine(b, "ForeColor= ", ColourText(*c, ColourRole::Fore));
     if (auto w = NumberTextProp(m, "Width")) AddLine(b, "Width = ", *w);
@@ -102,25 +102,25 @@ void noteOutside(LayoutContext& ctx, const DesignObject* group, const DesignObje
 
 ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const std::string& formName) {
     ControlOutput out;
-    BeginControl(ctx, in);
+    BeginControl(ctx, in, out);
     auto& st = ctx.state;
     const DesignObject* group = &in.Control;
     const std::string groupName = TextProp(group, "Name").value_or(std::string());
     const std::string dataName = FormDataControlName(ctx);
     // The frame is the buttons' name behind "grp"; both are names of the form.
-    const std::string frameName = ReservePrefixedName(ctx, in.Control, "grp");
+    const std::string frameName = ReservePrefixedName(ctx, in.Control, out.Name, "grp");
 
     std::string b = BeginBlock("VB.Frame", frameName);
     if (const DesignObject* label = in.Label) addLabelLines(ctx, b, label, "", false);
     if (auto h = LongProp(group, "Height")) AddLine(b, "Height = " + vb::numberText(std::int64_t{*h} + 150));
-    AddLeftLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "TabIndex = ", "TabIndex");
     AddLineWhenFalse(in, b, "Enabled", "Enabled = 0");
     AddNumberLine(in, b, "HelpContextID = ", "HelpContextID");
     AddToolTipLine(in, b);
     AddTagLine(in, b);
     // The frame stands 150 above its group to hold its caption, never above its container.
-    if (auto top = TopValue(ctx, in))
+    if (auto top = TopValue(ctx, in, out.Name))
         AddLine(b, "Top = ", vb::numberText(std::max<std::int64_t>(*top - 150, 0)));
     AddNumberLine(in, b, "Width = ", "Width");
     AddLineWhenFalse(in, b, "Visible", "Visible = 0");
@@ -171,9 +171,9 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
         auto source = TextProp(group, "ControlSource");
         if (source && !source->empty()) {
             if ((*source)[0] == '=') {
-                engine::AddHint(out.Hints, engine::hint::AddDataCtlEntry{dataName, st.gdefControlName + "(" +
-                                                                                       source->substr(1) +
-                                                                                       ").value = true"});
+                engine::AddHint(out.Hints,
+                                engine::hint::AddDataCtlEntry{
+                                    dataName, out.Name + "(" + source->substr(1) + ").value = true"});
             } else {
                 // The field is shown and saved through the buttons' option values, by index.
                 std::string pairs;
@@ -183,16 +183,15 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
                     if (!pairs.empty()) pairs += ";";
                     pairs += *buttonIndex[i] + "=" + vb::numberText(*value);
                 }
-                engine::AddHint(out.Hints, engine::hint::OptionGroupBinding{st.gdefControlName, dataName,
-                                                                            *source, pairs});
+                engine::AddHint(out.Hints,
+                                engine::hint::OptionGroupBinding{out.Name, dataName, *source, pairs});
             }
         }
         auto def = TextProp(group, "DefaultValue");
         if (def && !def->empty()) {
             const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
             if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
-                engine::AddHint(out.Hints,
-                                engine::hint::FLS{st.gdefControlName + "(" + *index + ").Value = True"});
+                engine::AddHint(out.Hints, engine::hint::FLS{out.Name + "(" + *index + ").Value = True"});
             }
         }
     }
@@ -206,7 +205,7 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
         // A toggle button is a button of the option set like the others; in a frame it is an
         // option button of the graphical style.
         if (*kind == ctl::ToggleButton && !optionSet) {
-            toggleMember(ctx, b, m, origin, formName, index);
+            toggleMember(ctx, b, m, origin, formName, out.Name, index);
             ++memberCount;
             ++written;
             continue;
@@ -220,7 +219,7 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
                                                            : engine::activex::SheridanOptionSet);
             if (buttonPrefix.empty()) {
                 auto source = TextProp(group, "ControlSource");
-                AddLine(b, "Begin SSDataWidgets_A.SSDBOptSet ", st.gdefControlName);
+                AddLine(b, "Begin SSDataWidgets_A.SSDBOptSet ", out.Name);
                 AddLine(b, "DataSource =", Quoted(dataName));
                 AddLine(b, "DataField =", Quoted(source ? *source : std::string()));
                 AddLine(b, "_ExtentX =3228");
@@ -234,7 +233,7 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
                 buttonPrefix = "a";
             }
         } else {
-            AddLine(b, "Begin VB.OptionButton ", st.gdefControlName);
+            AddLine(b, "Begin VB.OptionButton ", out.Name);
             AddLine(b, "Height = 210");
             addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
             if (index) AddLine(b, "Index = ", *index);

@@ -40,14 +40,14 @@ ControlOutput WriteSSDBCombo(LayoutContext& ctx, const ControlInput& in, const s
             const int boundColumn = LongProp(c, "BoundColumn").value_or(1);
             const int index = boundColumn > 0 ? boundColumn - 1 : 0;
             listField = index < open.Columns ? open.FieldNames[static_cast<std::size_t>(index)]
-                                             : ListFieldName(ctx, in, open.RowSource, index);
+                                             : ListFieldName(ctx, in, out, open.RowSource, index);
         }
         AddLine(b, "DataFieldList =", Quoted(listField));
         AddLine(b, "DataSourceList =", Quoted(open.DataName));
     } else {
         AddLine(b, "DataFieldList=\"Column 0\"");
     }
-    AddActiveXPlacementLines(ctx, in, b);
+    AddActiveXPlacementLines(ctx, in, out.Name, b);
     AddComboDefault(ctx, in, out, b);
     AddLine(b, open.Version);
     AddLine(b, bound ? "DataMode=0" : "DataMode=2");

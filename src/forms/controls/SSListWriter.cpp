@@ -28,10 +28,9 @@ SheridanClass RegisterSheridanClass(LayoutContext& ctx, ControlOutput& out, int 
 
 SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
                                   const std::string& formName, bool combo) {
-    BeginControl(ctx, in);
-    auto& st = ctx.state;
+    BeginControl(ctx, in, out);
     const DesignObject* c = &in.Control;
-    CheckValueList(ctx, in);
+    CheckValueList(ctx, in, out);
     const auto& o = ctx.options;
     const SheridanClass cls =
         RegisterSheridanClass(ctx, out, combo ? o.ComboTargetKind : o.ListTargetKind, combo);
@@ -39,12 +38,12 @@ SheridanOpening OpenSheridanBlock(LayoutContext& ctx, const ControlInput& in, Co
     open.TableOrQuery = IsTableOrQuery(c);
     open.Bound = (combo ? o.ComboBound : o.ListBoxBound) && open.TableOrQuery;
     open.RowSource = TextProp(c, "RowSource").value_or(std::string());
-    open.Columns = ListColumnCount(ctx, in);
-    open.FieldNames = ListColumnFields(ctx, in, open.Columns);
-    open.Block = cls.Begin + st.gdefControlName;
+    open.Columns = ListColumnCount(ctx, in, out);
+    open.FieldNames = ListColumnFields(ctx, in, out, open.Columns);
+    open.Block = cls.Begin + out.Name;
     open.Version = cls.Version;
     if (open.Bound) {
-        open.DataName = RegisterOwnDataControl(ctx);
+        open.DataName = RegisterOwnDataControl(ctx, out);
         AddBindingsLine(ctx, &in.Control, open.Block, open.DataName, formName, combo);
     }
     return open;
@@ -86,7 +85,7 @@ ControlOutput WriteSSDBGridList(LayoutContext& ctx, const ControlInput& in, cons
     const DesignObject* c = &in.Control;
     const bool bound = open.Bound;
     std::string& b = open.Block;
-    AddActiveXPlacementLines(ctx, in, b);
+    AddActiveXPlacementLines(ctx, in, out.Name, b);
     AddLine(b, open.Version);
     AddLine(b, bound ? "DataMode=0" : "DataMode=2");
     AddLine(b, "BeginProperty HeadFont ", std::string(ActiveXFontClass));

@@ -31,12 +31,11 @@ std::string withoutQuotes(const std::string& text) {
 
 void datePicker(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std::string& b,
                 const std::string& format) {
-    auto& st = ctx.state;
     const DesignObject* c = &in.Control;
     engine::AddObjectReference(out.References, engine::activex::DatePicker);
-    b = BeginBlock("MSComCtl2.DTPicker", st.gdefControlName);
-    AddLeftLine(ctx, in, b);
-    AddTopLine(ctx, in, b);
+    b = BeginBlock("MSComCtl2.DTPicker", out.Name);
+    AddLeftLine(ctx, in, out.Name, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddLine(b, "_Version = 393216");
     AddNumberLine(in, b, "Width = ", "Width");
     // An ActiveX control's extent is in HIMETRIC (2540 to the inch), its Width in twips.
@@ -65,9 +64,8 @@ void datePicker(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, 
 }
 
 void textBox(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std::string& b) {
-    auto& st = ctx.state;
     const DesignObject* c = &in.Control;
-    b = BeginBlock("VB.TextBox", st.gdefControlName);
+    b = BeginBlock("VB.TextBox", out.Name);
     AddBinding(ctx, in, out, b, "text");
     auto effect = LongProp(c, "SpecialEffect");
     auto border = LongProp(c, "BorderStyle");
@@ -76,8 +74,8 @@ void textBox(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std
     if (flat) AddLine(b, "Appearance=0");
     AddAlignmentLine(ctx, in, b);
     AddNumberLine(in, b, "Height = ", "Height");
-    AddLeftLine(ctx, in, b);
-    AddTopLine(ctx, in, b);
+    AddLeftLine(ctx, in, out.Name, b);
+    AddTopLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "Width = ", "Width");
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
@@ -98,7 +96,7 @@ void textBox(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std
 
 ControlOutput WriteTextBox(LayoutContext& ctx, const ControlInput& in) {
     ControlOutput out;
-    BeginControl(ctx, in);
+    BeginControl(ctx, in, out);
     auto& st = ctx.state;
     const DesignObject* c = &in.Control;
     auto format = TextProp(c, "Format");

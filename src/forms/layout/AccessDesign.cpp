@@ -104,7 +104,7 @@ vb::Result<const FormDesign*> AccessFormSource::openForm(const std::string& name
     return static_cast<const FormDesign*>(views_.back().get());
 }
 
-vb::Status RunLayoutServices::writeFile(const std::string& path, const std::string& bytes) {
+vb::Status RunLayoutServices::writeFile(const std::string& path, std::string bytes) {
     return fs_.writeAll(path, bytes);
 }
 

@@ -99,7 +99,7 @@ public:
     ~RunLayoutServices() override;
     RunLayoutServices(const RunLayoutServices&) = delete;
     RunLayoutServices& operator=(const RunLayoutServices&) = delete;
-    vb::Status writeFile(const std::string& path, const std::string& bytes) override;
+    vb::Status writeFile(const std::string& path, std::string bytes) override;
     std::int64_t fileLength(const std::string& path) override;
     vb::Result<std::int64_t> appendFile(const std::string& path, const vb::Bytes& bytes) override;
     void clearFieldRows() override;

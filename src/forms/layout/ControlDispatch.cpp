@@ -101,29 +101,31 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
         st.CurrentListKeyed = false;
     }
     const int family = isList ? ctx.options.ListTargetKind : ctx.options.ComboTargetKind;
+    // The name the writer gave the control, for the records below.
+    std::string controlName;
+    auto file = [&](ControlOutput&& out) {
+        controlName = out.Name;
+        FileControl(ctx, in, std::move(out));
+    };
     if (st.CurrentListKeyed) {
-        FileControl(ctx, in, controls::WriteStdListCombo(ctx, in, isList));
+        file(controls::WriteStdListCombo(ctx, in, isList));
     } else if (isList && family == engine::list_kind::GreenTree) {
-        FileControl(ctx, in,
-                    controls::WriteGTListBox(ctx, in, TextProp(c, "RowSource").value_or(std::string())));
+        file(controls::WriteGTListBox(ctx, in, TextProp(c, "RowSource").value_or(std::string())));
     } else if (!isList && family == engine::combo_kind::GreenTree) {
-        FileControl(ctx, in,
-                    controls::WriteGTCombo(ctx, in, TextProp(c, "RowSource").value_or(std::string())));
+        file(controls::WriteGTCombo(ctx, in, TextProp(c, "RowSource").value_or(std::string())));
     } else if (isList && family == engine::list_kind::ListView) {
-        FileControl(ctx, in, controls::WriteListView(ctx, in));
+        file(controls::WriteListView(ctx, in));
     } else if (isList && family == engine::list_kind::Listora) {
-        FileControl(ctx, in, controls::WriteListoraList(ctx, in));
+        file(controls::WriteListoraList(ctx, in));
     } else if (!isList && family == engine::combo_kind::Forms20) {
-        FileControl(ctx, in, controls::WriteFormsComboBox(ctx, in));
+        file(controls::WriteFormsComboBox(ctx, in));
     } else if (isList && (family == engine::list_kind::Sheridan2 || family == engine::list_kind::Sheridan3)) {
-        FileControl(ctx, in,
-                    controls::WriteSSDBGridList(ctx, in, st.CurrentFormName,
-                                                TextProp(c, "RowSource").value_or(std::string())));
+        file(controls::WriteSSDBGridList(ctx, in, st.CurrentFormName,
+                                         TextProp(c, "RowSource").value_or(std::string())));
     } else if (!isList &&
                (family == engine::combo_kind::Sheridan2 || family == engine::combo_kind::Sheridan3)) {
-        FileControl(ctx, in,
-                    controls::WriteSSDBCombo(ctx, in, st.CurrentFormName,
-                                             TextProp(c, "RowSource").value_or(std::string())));
+        file(controls::WriteSSDBCombo(ctx, in, st.CurrentFormName,
+                                      TextProp(c, "RowSource").value_or(std::string())));
     } else {
         // A family number no writer knows (an option digit out of range): the control is kept as
         // the standard VB control, and its records are written as for one, so the code that fills
@@ -134,7 +136,7 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
                    "\" written as a standard control: list family " + std::to_string(family) +
                    " is not available");
         st.CurrentListKeyed = true;
-        FileControl(ctx, in, controls::WriteStdListCombo(ctx, in, isList));
+        file(controls::WriteStdListCombo(ctx, in, isList));
     }
 
     auto rowSource = TextProp(c, "RowSource");
@@ -161,11 +163,11 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
         isList ? engine::HintKeyword::AddListboxEntry : engine::HintKeyword::AddComboboxEntry;
     if (!tableOrQuery) {
         engine::AddHint(st.HintBuffer, engine::hint::ListEntry{entry, st.CurrentFormName, listCode,
-                                                               st.gdefControlName, true, keyed});
+                                                               controlName, true, keyed});
     } else if (isList) {
         if (!ctx.options.ListBoxBound || st.CurrentListKeyed) {
             engine::AddHint(st.HintBuffer, engine::hint::ListEntry{entry, st.CurrentFormName, listCode,
-                                                                   st.gdefControlName, false, keyed});
+                                                                   controlName, false, keyed});
         }
     } else if (!listCode.empty() && !dataCombo &&
                !(ctx.options.ComboBound && !st.CurrentListKeyed &&
@@ -175,13 +177,13 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
         // control of their own that fills the list; every other combo is filled by code, bound
         // to a field or not. A row source left empty at design time has nothing to fill.
         engine::AddHint(st.HintBuffer, engine::hint::ListEntry{entry, st.CurrentFormName, listCode,
-                                                               st.gdefControlName, false, keyed});
+                                                               controlName, false, keyed});
     }
     auto name = TextProp(c, "Name").value_or(std::string());
     if (isList) {
         engine::AddHint(st.HintBuffer,
                         engine::hint::ControlCode{engine::HintKeyword::ListBoxCode, st.CurrentFormName, name,
-                                                  st.gdefControlName, st.SubformCtlName});
+                                                  controlName, st.SubformCtlName});
     } else {
         int kind = 2;
         if (dataCombo) {
@@ -193,9 +195,8 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
         } else if (ctx.options.ComboTargetKind == engine::combo_kind::GreenTree) {
             kind = 1;
         }
-        engine::AddHint(st.HintBuffer,
-                        engine::hint::ComboBoxCode{st.CurrentFormName, name, st.gdefControlName, kind,
-                                                   st.SubformCtlName});
+        engine::AddHint(st.HintBuffer, engine::hint::ComboBoxCode{st.CurrentFormName, name, controlName, kind,
+                                                                  st.SubformCtlName});
     }
 }
 
@@ -253,9 +254,8 @@ void DispatchControl(LayoutContext& ctx, const std::string& formName, const Desi
             listOrCombo(ctx, in, false);
             break;
         case UnboundObjectFrame: {
-            MakeCtlName(ctx, ctl);
-            engine::AddHintLines(st.HintBuffer,
-                                 {"AddToReport", st.CurrentFormName, "10", st.gdefControlName, "0", "", ""});
+            const std::string name = MakeCtlName(ctx, ctl);
+            engine::AddHintLines(st.HintBuffer, {"AddToReport", st.CurrentFormName, "10", name, "0", "", ""});
             break;
         }
         case Subform:

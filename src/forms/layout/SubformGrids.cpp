@@ -27,12 +27,12 @@ std::string hm(double twips) {
 const char* const kFontClass = "{0BE35203-8F91-11CE-9DE3-00AA004BB851}";
 
 // The grid's place: the subform control's, with the subform, page and tab offsets.
-void addPlacement(LayoutContext& ctx, const ControlInput& in, std::string& b) {
+void addPlacement(LayoutContext& ctx, const ControlInput& in, std::string_view name, std::string& b) {
     const DesignObject* ctl = &in.Control;
     if (auto v = LongProp(ctl, "Height")) AddLine(b, "Height = ", vb::numberText(std::int64_t{*v}));
-    if (auto v = controls::LeftValue(ctx, in)) AddLine(b, "Left = ", vb::numberText(*v));
+    if (auto v = controls::LeftValue(ctx, in, name)) AddLine(b, "Left = ", vb::numberText(*v));
     if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =", vb::numberText(std::int64_t{*v}));
-    if (auto v = controls::TopValue(ctx, in)) AddLine(b, "Top = ", vb::numberText(*v));
+    if (auto v = controls::TopValue(ctx, in, name)) AddLine(b, "Top = ", vb::numberText(*v));
     if (auto v = LongProp(ctl, "Width")) AddLine(b, "Width = ", vb::numberText(std::int64_t{*v}));
 }
 
@@ -53,9 +53,9 @@ std::string singleText(double twips) {
     return vb::numberText(static_cast<float>(twips));
 }
 
-void sheridanBlock(LayoutContext& ctx, const ControlInput& in, std::string& b, const FormDesign& shown,
-                   const std::vector<const DesignObject*>& columns) {
-    addPlacement(ctx, in, b);
+void sheridanBlock(LayoutContext& ctx, const ControlInput& in, std::string_view name, std::string& b,
+                   const FormDesign& shown, const std::vector<const DesignObject*>& columns) {
+    addPlacement(ctx, in, name, b);
     AddLine(b, "_Version = 131072");
     // A subform control has no row source type: the grid is bound unless lists are unbound.
     auto rowSourceType = TextProp(&in.Control, "RowSourceType");
@@ -120,9 +120,9 @@ std::string twoDigits(std::size_t c) {
     return c < 10 ? "0" + std::to_string(c) : std::to_string(c);
 }
 
-void dataGridBlock(LayoutContext& ctx, const ControlInput& in, std::string& b, const FormDesign& shown,
-                   const std::vector<const DesignObject*>& columns) {
-    addPlacement(ctx, in, b);
+void dataGridBlock(LayoutContext& ctx, const ControlInput& in, std::string_view name, std::string& b,
+                   const FormDesign& shown, const std::vector<const DesignObject*>& columns) {
+    addPlacement(ctx, in, name, b);
     addExtents(in, b);
     for (const char* line : {"_Version = 393216", "HeadLines = 1", "RowHeight = 15", "FormatLocked = -1"})
         AddLine(b, line);
@@ -257,12 +257,11 @@ void WriteSubformGrid(LayoutContext& ctx, const ControlInput& in, const FormDesi
     if (grid == Grid::DBGrid) {
         // The designer adds the grid once the form is in the project: where this grid would stand,
         // its name and its data control go with the record.
-        const auto left = controls::LeftValue(ctx, in);
-        const auto top = controls::TopValue(ctx, in);
-        engine::AddHint(
-            st.HintBuffer,
-            engine::hint::DBGrid{ctlName, SubformControlName(ctx, in.Control, shown, "grd"), left ? *left : 0,
-                                 top ? *top : 0, bound ? dataName : std::string()});
+        const std::string name = SubformControlName(ctx, in.Control, shown, "grd");
+        const auto left = controls::LeftValue(ctx, in, name);
+        const auto top = controls::TopValue(ctx, in, name);
+        engine::AddHint(st.HintBuffer, engine::hint::DBGrid{ctlName, name, left ? *left : 0, top ? *top : 0,
+                                                            bound ? dataName : std::string()});
     } else if (grid == Grid::GTList) {
         controls::GTListOpening opening;
         opening.FormName = st.CurrentFormName;
@@ -272,18 +271,19 @@ void WriteSubformGrid(LayoutContext& ctx, const ControlInput& in, const FormDesi
         std::string b = controls::WriteGTListProps(ctx, in, records, opening);
         gtListColumns(in, b, columns);
         commonTail(ctx, in, b, shown);
-        AddCtlToOutput(ctx, in, b);
+        AddCtlToOutput(ctx, in, b, records.Name);
         FileRecords(ctx, records);
     } else {
-        std::string b = begin + SubformControlName(ctx, in.Control, shown, "grd");
+        const std::string name = SubformControlName(ctx, in.Control, shown, "grd");
+        std::string b = begin + name;
         AddBindingsLine(ctx, ctl, b, dataName, st.CurrentFormName, false);
         if (grid == Grid::Sheridan) {
-            sheridanBlock(ctx, in, b, shown, columns);
+            sheridanBlock(ctx, in, name, b, shown, columns);
         } else {
-            dataGridBlock(ctx, in, b, shown, columns);
+            dataGridBlock(ctx, in, name, b, shown, columns);
         }
         commonTail(ctx, in, b, shown);
-        AddCtlToOutput(ctx, in, b);
+        AddCtlToOutput(ctx, in, b, name);
     }
     if (!bound) return;
 

@@ -159,18 +159,16 @@ void writeRepeater(LayoutContext& ctx, const ControlInput& in, const std::string
     std::string dataName = inlineSubform(ctx, in, sourceName, shown, true);
     if (dataName.empty()) dataName = FormDataControl(ctx, textOr(TextProp(&shown, "Name")));
 
-    st.RepeaterActive = true;
-    const std::string offset = WriteFrxData(ctx, ctl, dataName, st.CurrentFormName, false);
-    st.RepeaterActive = false;
+    const std::string offset = WriteFrxData(ctx, ctl, dataName, st.CurrentFormName, false, true);
 
     const std::int64_t header = sectionHeight(shown, 1);
     const std::int64_t footer = sectionHeight(shown, 2);
     std::string b = BeginBlock("MSDataRepeaterLib.DataRepeater", name);
     if (!offset.empty()) AddLine(b, "Bindings = \"" + FrxFileName(ctx) + "\":" + offset);
-    if (auto t = controls::TopValue(ctx, in)) AddLine(b, "Top = " + vb::numberText(*t + header));
+    if (auto t = controls::TopValue(ctx, in, name)) AddLine(b, "Top = " + vb::numberText(*t + header));
     auto height = LongProp(ctl, "Height");
     if (height) AddLine(b, "Height = ", vb::numberText(std::int64_t{*height} - header - footer));
-    if (auto l = controls::LeftValue(ctx, in)) AddLine(b, "Left = ", vb::numberText(*l));
+    if (auto l = controls::LeftValue(ctx, in, name)) AddLine(b, "Left = ", vb::numberText(*l));
     if (auto v = LongProp(ctl, "TabIndex")) AddLine(b, "TabIndex =", vb::numberText(std::int64_t{*v}));
     auto width = LongProp(ctl, "Width");
     if (width) AddLine(b, "Width = ", vb::numberText(std::int64_t{*width}));
@@ -222,7 +220,7 @@ void writeRepeater(LayoutContext& ctx, const ControlInput& in, const std::string
     AddLine(b, "RepeaterBindings = ", std::to_string(bound));
     b += groups;
     AddLine(b, "End");
-    AddCtlToOutput(ctx, in, b);
+    AddCtlToOutput(ctx, in, b, name);
 }
 
 }  // namespace
@@ -304,12 +302,12 @@ void writeSubformButton(LayoutContext& ctx, const ControlInput& in, const std::s
     std::string b = BeginBlock("VB.CommandButton", name);
     AddLine(b, "Caption = ", Quoted(ctlName));
     controls::AddNumberLine(in, b, "Height = ", "Height");
-    controls::AddLeftLine(ctx, in, b);
+    controls::AddLeftLine(ctx, in, name, b);
     controls::AddNumberLine(in, b, "TabIndex = ", "TabIndex");
-    controls::AddTopLine(ctx, in, b);
+    controls::AddTopLine(ctx, in, name, b);
     controls::AddNumberLine(in, b, "Width = ", "Width");
     AddLine(b, "End");
-    AddCtlToOutput(ctx, in, b);
+    AddCtlToOutput(ctx, in, b, name);
     const std::string formVb = FormVbName(ctx, sourceName);
     if (!addFollowHint(ctx, ctl, name, formVb, sourceName, shown))
         engine::AddHint(st.HintBuffer, engine::hint::SubformButton{name, formVb});
@@ -452,8 +450,7 @@ std::string SubformControlName(LayoutContext& ctx, const DesignObject& control, 
                          engine::MakeIdentifier(textOr(TextProp(&shown, "Name"))))) {
         raw = prefix + raw;
     }
-    st.gdefControlName = UniqueControlName(st, raw);
-    return st.gdefControlName;
+    return UniqueControlName(st, raw);
 }
 
 std::map<const DesignObject*, std::string> CFormProperties(const FormDesign& shown) {

@@ -80,8 +80,7 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Cont
     const std::int32_t outerLeftOffset = st.TabPageLeftOffset;
     const std::int32_t outerPage = st.TabDialogPage;
 
-    MakeCtlName(ctx, tab);
-    const std::string name = st.gdefControlName;
+    const std::string name = MakeCtlName(ctx, tab);
     const std::int32_t tabPage = in.Place.Page;
     engine::AddObjectReference(st.ObjectReferences, ctx.options.IsVB5 ? engine::activex::TabbedDialogVB5
                                                                       : engine::activex::TabbedDialog);
@@ -181,13 +180,12 @@ void writeTabControl(LayoutContext& ctx, const std::string& formName, const Cont
     st.PageTopOffset = outerTopOffset;
     st.TabDialogPage = outerPage;
     st.SectionTop = sectionTop;
-    st.gdefControlName = name;
     controls::CountControl(ctx);
 
     auto section = LongProp(&tab, "Section");
     const bool onPagedDetail = st.ForcedPage >= 0 || (st.DetailPaged && section && *section == 0);
     if (outerInTab || onPagedDetail) {
-        AddCtlToOutput(ctx, in, b);
+        AddCtlToOutput(ctx, in, b, name);
     } else {
         // A tab control in a header or footer is placed on the form itself, in form coordinates.
         AddBlockToBody(ctx, b);
