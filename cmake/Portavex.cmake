@@ -115,7 +115,9 @@ function(pv_add_folder_tests)
       PV_PORTAVEX_EXE="$<TARGET_FILE:portavex>")
     add_dependencies(test_app portavex)
     add_test(NAME app COMMAND test_app)
-    set_tests_properties(app PROPERTIES TIMEOUT 300 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    # The end-to-end tests convert the corpus many times: under the sanitizer on two cores
+    # they take about four minutes.
+    set_tests_properties(app PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endfunction()
 
