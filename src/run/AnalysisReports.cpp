@@ -137,7 +137,7 @@ public:
         for (std::size_t pass = 0; pass < 2; ++pass) {
             for (std::size_t i = pass == 0 ? f.next : 0; i < (pass == 0 ? f.lines.size() : f.next); ++i) {
                 const std::string& l = f.lines[i].text;
-                const std::size_t marker = l.find(kMarker);
+                const std::size_t marker = l.find(kAnalysisMarker);
                 if (l.find(wanted, marker) == std::string::npos) continue;
                 f.next = i + 1;
                 // The code before the marker, without the blanks and tab that part it from it.
@@ -150,15 +150,10 @@ public:
     }
 
 private:
-    static constexpr std::string_view kMarker = "'PORTA";
     // Only the lines that carry the marker can be found: those are kept, with their numbers.
-    struct MarkedLine {
-        int number = 0;  // 1-based
-        std::string text;
-    };
     struct File {
         std::string name;
-        std::vector<MarkedLine> lines;
+        std::vector<platform::fs::MarkedLine> lines;
         std::size_t next = 0;  // the marked line after the last one found
     };
     File& file(const std::string& module) {
@@ -167,28 +162,18 @@ private:
         File& f = files_[module];
         const std::string base = s_.options.OutputFolder + MakeIdentifier(module);
         for (const char* ext : {".bas", ".frm", ".cls", ".dsr", ".ctl"}) {
-            // The file's text as the cache holds it, read in place.
-            auto cached = s_.fs->file(base + ext, false);
+            const std::string path = base + ext;
+            // The marked lines noted when the run wrote the file, else the file's text as the
+            // cache holds it, read in place.
+            if (const auto* noted = s_.fs->notedMarkedLines(path)) {
+                f.name = MakeIdentifier(module) + ext;
+                f.lines = *noted;
+                break;
+            }
+            auto cached = s_.fs->file(path, false);
             if (!cached) continue;
             f.name = MakeIdentifier(module) + ext;
-            // Lines end at LF (a CR before it is dropped); a last line without one is kept.
-            const std::string& t = (*cached)->bytes();
-            int number = 1;
-            std::size_t counted = 0;  // the line ends before here are in number
-            for (std::size_t at = t.find(kMarker); at != std::string::npos;) {
-                const std::size_t lineEnd = t.rfind('\n', at);
-                const std::size_t start = lineEnd == std::string::npos ? 0 : lineEnd + 1;
-                for (std::size_t lf = t.find('\n', counted); lf < start; lf = t.find('\n', lf + 1)) ++number;
-                counted = start;
-                const std::size_t lf = t.find('\n', at);
-                if (lf == std::string::npos) {
-                    f.lines.push_back({number, t.substr(start)});
-                    break;
-                }
-                const std::size_t end = lf > start && t[lf - 1] == '\r' ? lf - 1 : lf;
-                f.lines.push_back({number, t.substr(start, end - start)});
-                at = t.find(kMarker, lf + 1);
-            }
+            f.lines = platform::fs::markedLines((*cached)->bytes(), kAnalysisMarker);
             // Only the marked lines are kept: the cache lets go of the text it loaded (and of the
             // other files that are written out; nothing here holds on to them).
             s_.fs->trim();

@@ -135,6 +135,8 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     s.run = RunState{};
     s.run.cancelFlag = cancelFlag;
     s.code = FormCodeState{};
+    // The analysis pages place logged lines without reading the written files again.
+    if (s.fs) s.fs->noteMarkedLines(std::string(kAnalysisMarker));
 
     // Stage 2: the source database chosen in the dialog is closed.
     if (s.WorkDb) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run/Converters.h"
@@ -90,6 +91,9 @@ bool AddToProject(ConversionSession& s, const std::string& winPath);
 // A copy of a file (a template of the add-in folder) made in the file cache: it reaches the host
 // once, with the changes the run makes to it, at the next flush.
 vb::Status CopyIntoCache(ConversionSession& s, const std::string& from, const std::string& to);
+// Writes `to` as a copy of the add-in's report template, which is read once per run (a template
+// that cannot be read gives its error for each copy).
+vb::Status CopyReportTemplate(ConversionSession& s, const std::string& to);
 // What the closing steps changed in the target project's components goes into their cached
 // files, so the final flush writes each once and the project's save finds them written.
 void KeepProjectEdits(ConversionSession& s);
@@ -101,6 +105,10 @@ void AddMDIParent(ConversionSession& s);
 void AddProjectReferences(ConversionSession& s);
 // The text of support template 700 + i with its line breaks.
 std::string SupportTemplate(int i);
+
+// What begins the comment a line not translated is written as: the analysis pages find the lines
+// that carry it in the written files (the run notes them as it writes each file).
+inline constexpr std::string_view kAnalysisMarker = "'PORTA";
 
 // The analysis reports the program ships, by name, with the title a user reads.
 struct AnalysisReportTitle {

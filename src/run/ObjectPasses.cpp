@@ -375,6 +375,13 @@ vb::Status CopyIntoCache(ConversionSession& s, const std::string& from, const st
     return s.fs->writeAll(to, *bytes);
 }
 
+vb::Status CopyReportTemplate(ConversionSession& s, const std::string& to) {
+    if (!s.fs) return vb::makeError(vb::err::FileNotFound, "File not found");
+    if (!s.run.ReportTemplate) s.run.ReportTemplate = s.fs->readAll(s.AddinFolder + "\\rptEnvironment.dsx");
+    if (!*s.run.ReportTemplate) return s.run.ReportTemplate->error();
+    return s.fs->writeAll(to, **s.run.ReportTemplate);
+}
+
 void KeepProjectEdits(ConversionSession& s) {
     if (!s.fs || !s.TargetProject) return;
     for (const auto& c : s.TargetProject->components())
@@ -655,9 +662,8 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     const std::string name = s.ReportList[static_cast<std::size_t>(index)];
     const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
     s.run.CurrentObject = name;
-    engine::CheckFileResult(s.diagnostics,
-                            CopyIntoCache(s, s.AddinFolder + "\\rptEnvironment.dsx", out + id + ".dsx"),
-                            "cannot write", out + id + ".dsx");
+    engine::CheckFileResult(s.diagnostics, CopyReportTemplate(s, out + id + ".dsx"), "cannot write",
+                            out + id + ".dsx");
     code.ReportInitCode = c.ConvertReport(s, name);
     ReportEvents events = reportEventCalls(s, c, name);
     code.ReportInitCode += events.initializeCalls;

@@ -22,6 +22,7 @@
 #include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
 #include "engine/Options.h"
+#include "vb/Result.h"
 
 namespace platform::ide {
 class VBInstance;
@@ -100,6 +101,9 @@ struct RunState {
     std::string FailureCause;  // the first such thing, for the run's message ("" unknown)
     int ComponentsAdded = 0;
     int ObjectsDone = 0;  // forms, reports and modules the passes have finished
+    // The add-in's report template ("rptEnvironment.dsx"), read at the first report, or why it
+    // could not be read: each report's .dsx starts as a copy of it.
+    std::optional<vb::Result<std::string>> ReportTemplate;
     // The object being converted (its Access name; "" between objects), for a run that ends
     // inside it (out of memory).
     std::string CurrentObject;

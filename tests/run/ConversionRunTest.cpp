@@ -461,3 +461,50 @@ TEST_F(ConversionRunTest, TheCodeLinesPageFindsEachLoggedLineInTheWrittenFile) {
         ++at;
     }
 }
+
+// The run notes each written file's marked lines for the analysis pages as the file reaches the
+// disk: after the steps that change its text (the indenter, the project's own edits), so they
+// are the lines, numbers and texts a read of the written file finds.
+TEST_F(ConversionRunTest, MarkedLinesNotedByTheRunAreThoseOfTheWrittenFiles) {
+    ConversionSession s;
+    prepare(s);
+    ConvertDatabase(s, services_);
+    ASSERT_FALSE(s.run.Failed);
+    ASSERT_TRUE(s.fs->flushAll());
+    s.fs->trim();
+    int files = 0, marked = 0;
+    for (const auto& e : stdfs::directory_iterator(out_)) {
+        const std::string name = e.path().filename().string(), ext = vb::LCase(e.path().extension().string());
+        if (ext != ".bas" && ext != ".frm" && ext != ".cls" && ext != ".dsr" && ext != ".ctl") continue;
+        ++files;
+        const auto* noted = s.fs->notedMarkedLines("C:\\Out\\" + name);
+        ASSERT_NE(noted, nullptr) << name;
+        EXPECT_EQ(*noted, platform::fs::markedLines(readFile(e.path()), kAnalysisMarker)) << name;
+        marked += static_cast<int>(noted->size());
+    }
+    EXPECT_GT(files, 3);
+    EXPECT_GT(marked, 0);
+}
+
+// Each report's .dsx starts as a copy of the add-in's template, read once per run: a change to
+// the host file after the first copy is not seen, and a template that cannot be read gives its
+// error to every copy.
+TEST_F(ConversionRunTest, TheReportTemplateIsReadOncePerRun) {
+    ConversionSession s;
+    prepare(s);
+    const stdfs::path host = home_ / "rptEnvironment.dsx";
+    const std::string original = readFile(host);
+    ASSERT_FALSE(original.empty());
+    ASSERT_TRUE(CopyReportTemplate(s, "C:\\Out\\a.dsx"));
+    ASSERT_TRUE(s.fs->flushAll());
+    s.fs->trim();
+    std::ofstream(host, std::ios::binary | std::ios::trunc) << "changed";
+    ASSERT_TRUE(CopyReportTemplate(s, "C:\\Out\\b.dsx"));
+    EXPECT_EQ(*s.fs->readAll("C:\\Out\\b.dsx"), original);
+    s.run = RunState{};
+    stdfs::remove(host);
+    for (const char* to : {"C:\\Out\\c.dsx", "C:\\Out\\d.dsx"}) {
+        EXPECT_EQ(CopyReportTemplate(s, to).errorNumber(), 53) << to;
+        EXPECT_FALSE(s.fs->exists(to)) << to;
+    }
+}

@@ -381,6 +381,43 @@ vb::Result<std::string> FileSystem::windowsPath(const stdfs::path& host) const {
     return vbError(vb::err::PathNotFound);
 }
 
+// ---- marked lines ----
+
+std::vector<MarkedLine> markedLines(std::string_view t, std::string_view marker) {
+    std::vector<MarkedLine> lines;
+    if (marker.empty()) return lines;
+    int number = 1;
+    std::size_t counted = 0;  // the line ends before here are in number
+    for (std::size_t at = t.find(marker); at != std::string_view::npos;) {
+        const std::size_t lineEnd = t.rfind('\n', at);
+        const std::size_t start = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+        for (std::size_t lf = t.find('\n', counted); lf < start; lf = t.find('\n', lf + 1)) ++number;
+        counted = start;
+        const std::size_t lf = t.find('\n', at);
+        if (lf == std::string_view::npos) {
+            lines.push_back({number, std::string(t.substr(start))});
+            break;
+        }
+        const std::size_t end = lf > start && t[lf - 1] == '\r' ? lf - 1 : lf;
+        lines.push_back({number, std::string(t.substr(start, end - start))});
+        at = t.find(marker, lf + 1);
+    }
+    return lines;
+}
+
+void FileSystem::noteMarkedLines(std::string marker) {
+    if (marker != marker_) marked_.clear();
+    marker_ = std::move(marker);
+}
+
+const std::vector<MarkedLine>* FileSystem::notedMarkedLines(std::string_view winPath) const {
+    if (marked_.empty()) return nullptr;
+    auto r = resolve(winPath);
+    if (!r || cache_.count(r->key)) return nullptr;
+    auto it = marked_.find(r->key);
+    return it == marked_.end() ? nullptr : &it->second;
+}
+
 // ---- cache ----
 
 vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
@@ -481,6 +518,7 @@ vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
     }
     dirs_.added(codePage_, folder, name, Kind::File);
     e.file->setDirty(false);
+    if (!marker_.empty()) marked_[key] = markedLines(e.file->bytes(), marker_);
     return {};
 }
 
@@ -579,9 +617,11 @@ vb::Status FileSystem::forget(std::string_view winPath) {
     auto it = cache_.find(r->key);
     if (it == cache_.end()) {
         dirs_.clear();  // the file was written outside: its folder is listed afresh
+        marked_.erase(r->key);
         return {};
     }
     if (vb::Status s = flushEntry(it->second, it->first); !s) return s;
+    marked_.erase(r->key);                        // what the host will hold is not known here
     dirs_.forget(it->second.host.parent_path());  // the file will change outside this cache
     cache_.erase(it);
     return {};
@@ -674,6 +714,7 @@ vb::Status FileSystem::kill(std::string_view winPattern) {
             }
         }
         written_.erase(r->key);
+        marked_.erase(r->key);
         return removed ? vb::Status() : vb::Status(vbError(vb::err::FileNotFound));
     }
     // Pattern: only files this run wrote are deleted.
@@ -751,6 +792,12 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
         dirs_.removed(codePage_, oldHost.parent_path(), oldHost.filename().string());
         dirs_.added(codePage_, newHost->parent_path(), newHost->filename().string());
     }
+    // The host text moved with its name.
+    marked_.erase(to->key);
+    if (auto noted = marked_.extract(from->key); noted && oldExists) {
+        noted.key() = to->key;
+        marked_.insert(std::move(noted));
+    }
     node.key() = to->key;
     node.mapped().host = *newHost;
     node.mapped().file->reportChangesTo(&changed_, to->key);
@@ -789,6 +836,7 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
     stdfs::path toHost;
     Kind toKind = Kind::Unknown;
     bool toFolderExists = false;
+    marked_.erase(to->key);  // the copy's lines are not looked at
     if (auto it = cache_.find(to->key); it != cache_.end()) {
         toHost = it->second.host;
         cache_.erase(it);

@@ -30,6 +30,11 @@
 // user's own files in the output folder are never deleted by a pattern; an exact name is deleted
 // whoever wrote it (the engine only names files it writes). See kill().
 //
+// Marked lines. With noteMarkedLines(marker), each file written to the host keeps the lines that
+// carry the marker, with their numbers, as the written text holds them (only those lines): a
+// later look at them (notedMarkedLines) needs no read of the file. A file deleted, copied over,
+// forgotten or changed in the cache since is not noted.
+//
 // Errors are VB's run-time errors: 53 file not found, 52 bad file name or number (also a host
 // name too long), 58 file already exists, 61 disk full, 70 permission denied (read-only mount, protected path
 // or host failure), 76 path not found. The first failed host write is kept with its errno
@@ -64,6 +69,16 @@ inline constexpr int PathFileAccessError = 75;
 inline constexpr const char* AddinFolder = "C:\\Program Files\\Portavex";
 // The temp folder GetTempPath returns (trailing "\").
 inline constexpr const char* TempFolder = "C:\\Temp\\";
+
+// A line that carries a marker: its 1-based number and its text without the line end.
+struct MarkedLine {
+    int number = 0;
+    std::string text;
+    bool operator==(const MarkedLine&) const = default;
+};
+// The lines of `text` that carry `marker`. Lines end at LF (a CR before it is dropped); a last
+// line without one counts.
+std::vector<MarkedLine> markedLines(std::string_view text, std::string_view marker);
 
 struct Mount {
     std::string windowsRoot;         // code-page bytes, e.g. "C:\Northwind\" (trailing "\" optional)
@@ -110,6 +125,7 @@ public:
     void setCodePage(CodePage cp) {
         codePage_ = std::move(cp);
         dirs_.clear();
+        marked_.clear();
     }
 
     // ---- paths ----
@@ -164,6 +180,15 @@ public:
     vb::Status forget(std::string_view winPath);
     // True when this FileSystem wrote the file (see kill()).
     bool writtenByRun(std::string_view winPath) const;
+
+    // ---- marked lines ----
+    // From now on each file written to the host has its lines that carry `marker` noted (an
+    // empty marker stops noting and forgets what was noted).
+    void noteMarkedLines(std::string marker);
+    // The lines of the file that carry the marker, noted when its text now on the host was
+    // written; nullptr when not noted (written before or outside this FileSystem, copied, or
+    // held in the cache: read the file then).
+    const std::vector<MarkedLine>* notedMarkedLines(std::string_view winPath) const;
 
     // Test seam: called before each host write with the host path; a non-zero result fails the
     // write with that error number (e.g. DiskFull) and leaves the host file as it was.
@@ -221,7 +246,9 @@ private:
     std::map<std::string, Entry> cache_;  // key: folded normalised Windows path
     std::vector<std::string> changed_;    // keys of entries changed since written (may repeat)
     std::set<std::string> written_;       // keys of the files this run wrote
-    mutable DirectoryIndex dirs_;         // host names for look-ups without regard to case
+    std::string marker_;                  // see noteMarkedLines
+    std::map<std::string, std::vector<MarkedLine>> marked_;  // by key: the host text's marked lines
+    mutable DirectoryIndex dirs_;                            // host names for look-ups without regard to case
     // Real paths (links resolved) of the folders looked at, by their host path: a folder of a
     // mount does not turn into a link during a run, so it is resolved once.
     mutable std::unordered_map<std::string, std::string> realFolders_;

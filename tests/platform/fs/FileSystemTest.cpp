@@ -361,6 +361,62 @@ TEST_F(FileSystemTest, CopyTrimAndForgetKeepCacheAndHostInStep) {
     EXPECT_TRUE(fs_.writtenByRun("C:\\Shop\\a.frm"));
 }
 
+// The lines that carry a marker, noted as each file reaches the host, are those a read of the
+// written file finds: a change made before the write is in them, a file changed in the cache is
+// not noted until written again, and a rename, copy, deletion or forget() keeps them in step.
+TEST_F(FileSystemTest, MarkedLinesAreNotedFromTheTextWritten) {
+    struct Case {
+        const char* text;
+        std::vector<fs::MarkedLine> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"no marker\r\n", {}},
+        {"a\r\n'M x\r\nb 'M y\nz\n'M", {{2, "'M x"}, {3, "b 'M y"}, {5, "'M"}}},
+        {"'M a 'M b\r\n\r\n\n  'M c\r", {{1, "'M a 'M b"}, {4, "  'M c\r"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fs::markedLines(c.text, "'M"), c.lines) << c.text;
+
+    fs_.noteMarkedLines("'M");
+    const std::string mod = "C:\\Shop\\Mod.bas", moved = "C:\\Shop\\Moved.bas";
+    auto noted = [&](const std::string& win, const stdfs::path& host) {
+        const auto* lines = fs_.notedMarkedLines(win);
+        EXPECT_NE(lines, nullptr) << win;
+        if (lines) {
+            EXPECT_EQ(*lines, fs::markedLines(slurp(host), "'M")) << win;
+        }
+        return lines ? lines->size() : 0;
+    };
+    ASSERT_TRUE(fs_.writeAll(mod, "x\r\n'M one\r\n"));
+    ASSERT_TRUE(fs_.append(mod, "y\r\n  'M two"));  // a later step, before the file is written
+    EXPECT_EQ(fs_.notedMarkedLines(mod), nullptr);
+    ASSERT_TRUE(fs_.flushAll());
+    fs_.trim();
+    EXPECT_EQ(noted(mod, out_ / "Mod.bas"), 2u);
+    // Changed in the cache: not noted until written again, then as written.
+    ASSERT_TRUE(fs_.writeAll(mod, "'M three\n\n'M four\n'M five\n"));
+    EXPECT_EQ(fs_.notedMarkedLines(mod), nullptr);
+    ASSERT_TRUE(fs_.flushAll());
+    fs_.trim();
+    EXPECT_EQ(noted(mod, out_ / "Mod.bas"), 3u);
+    ASSERT_TRUE(fs_.rename(mod, moved));
+    fs_.trim();
+    EXPECT_EQ(fs_.notedMarkedLines(mod), nullptr);
+    EXPECT_EQ(noted(moved, out_ / "Moved.bas"), 3u);
+    // A copy over it, a deletion, a file another program will change: none is noted.
+    spit(src_ / "other.bas", "'M other\n");
+    ASSERT_TRUE(fs_.fileCopy("D:\\Data\\other.bas", moved));
+    EXPECT_EQ(fs_.notedMarkedLines(moved), nullptr);
+    for (int gone = 0; gone < 2; ++gone) {
+        ASSERT_TRUE(fs_.writeAll(mod, "'M six\n"));
+        ASSERT_TRUE(fs_.flushAll());
+        fs_.trim();
+        ASSERT_EQ(noted(mod, out_ / "Mod.bas"), 1u);
+        ASSERT_TRUE(gone == 0 ? fs_.kill(mod) : fs_.forget(mod));
+        EXPECT_EQ(fs_.notedMarkedLines(mod), nullptr) << gone;
+    }
+}
+
 // A run writes thousands of files into one folder: finding a name without regard to case must not
 // list the folder again for every file, or the run slows down with the square of its size.
 TEST_F(FileSystemTest, LookupsListAFolderOnceWhateverTheNumberOfFiles) {
