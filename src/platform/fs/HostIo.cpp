@@ -125,6 +125,7 @@ vb::Result<int> openInside(const stdfs::path& file, const stdfs::path& within, b
     return fd;
 }
 
+#ifdef PORTAVEX_HAVE_OPENAT2
 // The part of `file` below `folder`, by the names alone: empty unless `file` starts with all of
 // `folder`'s names and goes on downwards by plain names ("." skipped; no "..", no trailing "/").
 std::string lexicallyBelow(const stdfs::path& file, const stdfs::path& folder) {
@@ -145,7 +146,6 @@ std::string lexicallyBelow(const stdfs::path& file, const stdfs::path& folder) {
     return rest;
 }
 
-#ifdef PORTAVEX_HAVE_OPENAT2
 // A descriptor of the folder read from again and again (the export's), kept while its name still
 // leads to that very folder (device and inode; the open descriptor keeps the inode from being
 // reused). Shared, so a reader on another thread never sees it closed under it.
@@ -161,7 +161,7 @@ struct FolderHandle {
     }
 };
 
-std::atomic<bool> gNoOpenat2{false};  // the kernel does not know the call
+std::atomic<bool> gNoOpenat2{false};  // the kernel does not know the call, or a filter refuses it
 
 std::mutex gKeptFolderMutex;
 std::shared_ptr<FolderHandle> gKeptFolder;
@@ -201,7 +201,7 @@ int openBeneath(const stdfs::path& file, const stdfs::path& within) {
     do {
         fd = static_cast<int>(::syscall(SYS_openat2, folder->fd, rest.c_str(), &how, sizeof how));
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0 && errno == ENOSYS) gNoOpenat2.store(true, std::memory_order_relaxed);
+    if (fd < 0 && (errno == ENOSYS || errno == EPERM)) gNoOpenat2.store(true, std::memory_order_relaxed);
     return fd < 0 ? -1 : fd;
 }
 #else
