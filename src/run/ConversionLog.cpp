@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/dao/Dao.h"
 #include "platform/fs/FileSystem.h"
@@ -38,6 +40,7 @@ struct Steps {
 };
 
 void reportFailure(ConversionSession& session, const char* what, const vb::Error& e) {
+    ++session.run.LogRowFailures;
     if (session.diagnostics) {
         // Named where the file is on this machine.
         std::string file = LogDbPath(session.AddinFolder);
@@ -92,6 +95,13 @@ Recordset* lastAppendedStatsRow(ConversionSession& session, const std::string& M
     return &rs;
 }
 
+// Keeps a row's writing for later while the object's rows are held; true when it did.
+bool held(ConversionSession& session, std::function<void()> row) {
+    if (!session.run.LogRowsHeld) return false;
+    session.run.HeldRows.push_back(std::move(row));
+    return true;
+}
+
 void appendRow(ConversionSession& session, const char* table,
                const std::function<void(Recordset&, Steps&)>& setFields) {
     if (!EnsureLogDb(session)) return;
@@ -111,6 +121,10 @@ void appendRow(ConversionSession& session, const char* table,
 void AddReportOutput(ConversionSession& session, const std::string& ModuleName, std::int32_t ReasonID,
                      const std::string& CodeLine, std::int32_t LineNumber, const std::string& TranslatedLine,
                      const std::string& Routine) {
+    if (held(session, [&session, ModuleName, ReasonID, CodeLine, LineNumber, TranslatedLine, Routine] {
+            AddReportOutput(session, ModuleName, ReasonID, CodeLine, LineNumber, TranslatedLine, Routine);
+        }))
+        return;
     appendRow(session, "tblReportOutput", [&](Recordset& rs, Steps& step) {
         step(rs.SetValue("ModuleName", fitted(rs, "ModuleName", ModuleName)));
         step(rs.SetValue("ReasonID", vb::Variant::lng(ReasonID)));
@@ -123,6 +137,10 @@ void AddReportOutput(ConversionSession& session, const std::string& ModuleName, 
 
 void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report,
                  const std::string& Location, bool ControlDeleted) {
+    if (held(session, [&session, ErrorID, Report, Location, ControlDeleted] {
+            AddLogEntry(session, ErrorID, Report, Location, ControlDeleted);
+        }))
+        return;
     appendRow(session, "tblLog", [&](Recordset& rs, Steps& step) {
         step(rs.SetValue("ErrorID", vb::Variant(ErrorID)));
         step(rs.SetValue("Report", fitted(rs, "Report", Report)));
@@ -132,6 +150,8 @@ void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::st
 }
 
 void WriteModuleStats(ConversionSession& session, const std::string& ModuleName, const ModuleStats& stats) {
+    if (held(session, [&session, ModuleName, stats] { WriteModuleStats(session, ModuleName, stats); }))
+        return;
     if (!EnsureLogDb(session)) return;
     Steps step;
     // In a run that emptied the table, a name not written yet has no row: append it without
@@ -210,6 +230,41 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
         box.buttons = platform::ui::MsgButtons::Ok;
         session.ui->message(box);
     }
+}
+
+HeldLogRows::HeldLogRows(ConversionSession& session) : session_(session), outer_(!session.run.LogRowsHeld) {
+    session_.run.LogRowsHeld = true;
+}
+
+HeldLogRows::~HeldLogRows() {
+    if (!outer_) return;
+    write();
+    session_.run.LogRowsHeld = false;
+}
+
+void HeldLogRows::write() {
+    RunState& run = session_.run;
+    if (!outer_ || run.HeldRows.empty()) return;
+    std::vector<std::function<void()>> rows = std::exchange(run.HeldRows, {});
+    run.LogRowsHeld = false;  // the rows below are written, not held again
+    // The transaction begins once the database is open: a row opens it when it is not (and
+    // reports it when it cannot be opened, as each row would have).
+    std::shared_ptr<dao::Database> db;
+    bool together = false;
+    const int failures = run.LogRowFailures;
+    for (auto& row : rows) {
+        if (!db && session_.LogDb && session_.LogDb->IsOpen()) {
+            db = session_.LogDb;
+            together = static_cast<bool>(db->BeginTrans());
+        }
+        row();
+    }
+    if (together)
+        // After a failed row the engine may have ended the transaction itself; that failure is
+        // reported already.
+        if (auto st = db->CommitTrans(); !st && run.LogRowFailures == failures)
+            reportFailure(session_, "the log", st.error());
+    run.LogRowsHeld = true;
 }
 
 }  // namespace run

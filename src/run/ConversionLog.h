@@ -39,4 +39,23 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
 void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report,
                  const std::string& Location, bool ControlDeleted = false);
 
+// The log rows of one object. While one lives, the writers above keep their rows in the run's
+// state, in order, instead of writing each at once; when it ends (or write() is called) they are
+// written in that order inside one transaction of the log database, so an object costs one commit
+// instead of one per row. Failures are reported as the writers report them; a commit that fails
+// after rows that did not is reported as the log's. An inner one inside another holds nothing of
+// its own: the outer one writes.
+class HeldLogRows {
+public:
+    explicit HeldLogRows(ConversionSession& session);
+    HeldLogRows(const HeldLogRows&) = delete;
+    HeldLogRows& operator=(const HeldLogRows&) = delete;
+    ~HeldLogRows();
+    void write();
+
+private:
+    ConversionSession& session_;
+    bool outer_;
+};
+
 }  // namespace run

@@ -571,6 +571,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
             cancelled = true;
             break;
         }
+        HeldLogRows rows(s);
         code = convertForm(s, c, i, std::move(code));
     }
     if (!cancelled) {
@@ -696,6 +697,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
             cancelled = true;
             break;
         }
+        HeldLogRows rows(s);
         code = convertReport(s, c, i, std::move(code));
     }
     s.code = std::move(code);
@@ -712,6 +714,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
     auto& doCmd = s.AccessApp->doCmd();
     for (int i = 1; i <= upperBound(s.ModuleList); ++i) {
         if (s.cancelled()) return;
+        HeldLogRows rows(s);
         const std::string name = s.ModuleList[static_cast<std::size_t>(i)];
         s.run.CurrentObject = name;
         std::string n = SafeFileName(name);

@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,6 +89,12 @@ struct RunState {
     // for the run, and the log database they were opened on (see ConversionLog).
     std::map<std::string, std::shared_ptr<platform::dao::Recordset>, std::less<>> LogAppenders;
     std::weak_ptr<platform::dao::Database> LogAppendersDb;
+    // While an object converts, the log rows it writes wait here in their order and reach the log
+    // database together when it is done (see HeldLogRows); LogRowFailures counts the rows that
+    // could not be written.
+    bool LogRowsHeld = false;
+    std::vector<std::function<void()>> HeldRows;
+    int LogRowFailures = 0;
     // The companion database's tblFields is empty: emptied by this run's form layout and no field
     // row added since, so the next form need not empty it again.
     bool FieldRowsEmpty = false;

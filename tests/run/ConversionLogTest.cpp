@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CompanionTestSupport.h"
@@ -118,12 +120,17 @@ TEST_F(ConversionLogTest, InstallRebuildsADatabaseWithoutTables) {
 TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
     // Both ways of writing give the same rows: searching the table, and, in a run that emptied
     // it, appending the names not written yet.
-    for (bool emptiedByRun : {false, true}) {
-        SCOPED_TRACE(emptiedByRun ? "emptied by the run" : "searched");
+    // Held, the rows are written when the object is done, in the same order, to the same end.
+    for (auto [emptiedByRun, heldRows] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(std::string(emptiedByRun ? "emptied by the run" : "searched") +
+                     (heldRows ? ", held" : ""));
         ASSERT_TRUE(run::EnsureLogDb(session_));
         ASSERT_TRUE(session_.LogDb->Execute("qryStatsDel").ok());
         session_.run = run::RunState{};
         session_.run.StatsEmptied = emptiedByRun;
+        std::optional<run::HeldLogRows> held;
+        if (heldRows) held.emplace(session_);
         run::ModuleStats first;
         first.TotalLines = 10;
         first.CommentLines = 2;
@@ -143,6 +150,7 @@ TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
         run::WriteModuleStats(session_, "frmItems", code);
         run::WriteModuleStats(session_, "basLast", first);
         run::WriteModuleStats(session_, "frmItems", second);
+        held.reset();
         auto rs = table("tblStats");
         EXPECT_EQ(rs->RecordCount(), 4);
         std::vector<std::string> names;
@@ -222,6 +230,49 @@ TEST_F(ConversionLogTest, RowsAfterAFailedRowOrAReopenedDatabaseAreWritten) {
         lines.push_back(rs->Value("CodeLine")->str());
     EXPECT_THAT(lines, ::testing::ElementsAre("first", "after the failure", "after the reopening"));
     EXPECT_EQ(table("tblLog")->RecordCount(), 1);
+}
+
+TEST_F(ConversionLogTest, HeldRowsAreWrittenTogetherWhenTheObjectIsDone) {
+    ASSERT_TRUE(run::EnsureLogDb(session_));
+    {
+        run::HeldLogRows rows(session_);
+        run::AddReportOutput(session_, "basMain", 1, "first", 1, "", "");
+        {
+            run::HeldLogRows inner(session_);  // holds nothing of its own
+            run::AddLogEntry(session_, 2, "rptSales", "Detail");
+        }
+        run::AddReportOutput(session_, "basMain", 1, "second", 2, "", "");
+        EXPECT_EQ(table("tblReportOutput")->RecordCount(), 0);
+        EXPECT_EQ(table("tblLog")->RecordCount(), 0);
+    }
+    EXPECT_EQ(table("tblReportOutput")->RecordCount(), 2);
+    EXPECT_EQ(table("tblLog")->RecordCount(), 1);
+
+    // Rows that cannot be written when the object is done fail as each row would have: the run
+    // learns why, the user is shown it once, and the next object's rows are written.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(hostFile("porta.mdb").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        run::HeldLogRows rows(session_);
+        run::ModuleStats s;
+        s.TotalLines = 1;
+        run::WriteModuleStats(session_, "basMain", s);
+        run::AddReportOutput(session_, "basMain", 1, "refused", 3, "", "");
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(session_.run.Failed);
+    EXPECT_EQ(ui_.messages.size(), 1u);
+    {
+        run::HeldLogRows rows(session_);
+        run::AddReportOutput(session_, "basMain", 1, "after", 4, "", "");
+    }
+    auto rs = table("tblReportOutput");
+    std::vector<std::string> lines;
+    for (auto s = rs->MoveFirst(); s.ok() && !rs->IsEOF(); s = rs->MoveNext())
+        lines.push_back(rs->Value("CodeLine")->str());
+    EXPECT_THAT(lines, ::testing::ElementsAre("first", "second", "after"));
 }
 
 TEST_F(ConversionLogTest, SecondRunOnTheFolderIsRefusedWithAMessage) {
