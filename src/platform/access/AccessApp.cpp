@@ -190,6 +190,10 @@ void AccessApp::addReferences(std::vector<Reference> refs) {
 vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& options, vb::DiagnosticSink& sink) {
     auto layout = locateSource(options);
     if (!layout) return layout.error();
+    // The export folder's descriptor, kept for its reads, is let go when they are done.
+    struct ReadFolderRelease {
+        ~ReadFolderRelease() { platform::fs::releaseReadFolder(); }
+    } releaseReadFolder;
     std::unique_ptr<AccessApp> app(new AccessApp(options.codePage));
     app->exportFolder_ = layout->exportFolder.string();
     app->mdbPath_ = layout->mdbPath.string();

@@ -4,7 +4,12 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#if defined(__linux__) && defined(SYS_openat2) && __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#define PORTAVEX_HAVE_OPENAT2 1
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -12,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -119,6 +125,91 @@ vb::Result<int> openInside(const stdfs::path& file, const stdfs::path& within, b
     return fd;
 }
 
+#ifdef PORTAVEX_HAVE_OPENAT2
+// The part of `file` below `folder`, by the names alone: empty unless `file` starts with all of
+// `folder`'s names and goes on downwards by plain names ("." skipped; no "..", no trailing "/").
+std::string lexicallyBelow(const stdfs::path& file, const stdfs::path& folder) {
+    auto f = file.begin();
+    for (const auto& part : folder) {
+        if (part.empty() || part == ".") continue;
+        while (f != file.end() && *f == ".") ++f;
+        if (f == file.end() || *f != part) return {};
+        ++f;
+    }
+    std::string rest;
+    for (; f != file.end(); ++f) {
+        if (*f == ".") continue;
+        if (f->empty() || *f == ".." || f->has_root_path()) return {};
+        if (!rest.empty()) rest += '/';
+        rest += f->native();
+    }
+    return rest;
+}
+
+// A descriptor of the folder read from again and again (the export's), kept while its name still
+// leads to that very folder (device and inode; the open descriptor keeps the inode from being
+// reused). Shared, so a reader on another thread never sees it closed under it.
+struct FolderHandle {
+    int fd = -1;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    FolderHandle() = default;
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    ~FolderHandle() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::atomic<bool> gNoOpenat2{false};  // the kernel does not know the call, or a filter refuses it
+
+std::mutex gKeptFolderMutex;
+std::shared_ptr<FolderHandle> gKeptFolder;
+
+std::shared_ptr<FolderHandle> folderHandle(const stdfs::path& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+    {
+        std::lock_guard lock(gKeptFolderMutex);
+        if (gKeptFolder && gKeptFolder->dev == st.st_dev && gKeptFolder->ino == st.st_ino) return gKeptFolder;
+    }
+    auto handle = std::make_shared<FolderHandle>();
+    handle->fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (handle->fd < 0 || ::fstat(handle->fd, &st) != 0) return {};
+    handle->dev = st.st_dev;
+    handle->ino = st.st_ino;
+    std::lock_guard lock(gKeptFolderMutex);
+    gKeptFolder = handle;
+    return handle;
+}
+
+// Opens `file` when its name, resolved from the folder `within` downwards, never leaves that
+// folder: the kernel refuses an absolute link, a ".." above the folder and /proc's descriptor
+// links while it walks, before anything is opened. -1 whenever it refuses or fails for any reason:
+// the caller then judges the file as before (a link that leads out and back in is still accepted),
+// so each refusal keeps its own message.
+int openBeneath(const stdfs::path& file, const stdfs::path& within) {
+    if (gNoOpenat2.load(std::memory_order_relaxed)) return -1;
+    const std::string rest = lexicallyBelow(file, within);
+    if (rest.empty()) return -1;
+    const auto folder = folderHandle(within);
+    if (!folder) return -1;
+    open_how how{};
+    how.flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    int fd = -1;
+    do {
+        fd = static_cast<int>(::syscall(SYS_openat2, folder->fd, rest.c_str(), &how, sizeof how));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && (errno == ENOSYS || errno == EPERM)) gNoOpenat2.store(true, std::memory_order_relaxed);
+    return fd < 0 ? -1 : fd;
+}
+#else
+int openBeneath(const stdfs::path&, const stdfs::path&) {
+    return -1;
+}
+#endif
+
 // Opens a regular file for reading without blocking on a FIFO; checks the kind of what was opened
 // and gives its size.
 vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within, off_t& size) {
@@ -126,6 +217,10 @@ vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within, 
     int fd = -1;
     bool judged = false;
     if (!within.empty()) {
+        fd = openBeneath(file, within);
+        judged = fd >= 0;
+    }
+    if (!within.empty() && !judged) {
         auto inside = openInside(file, within, judged);
         if (!inside) return inside.error();
         fd = *inside;
@@ -280,6 +375,13 @@ bool isInsideFolder(const stdfs::path& path, const stdfs::path& folder) {
     if (ec) return false;
     stdfs::path rel = p.lexically_relative(f);
     return !rel.empty() && *rel.begin() != "..";
+}
+
+void releaseReadFolder() {
+#ifdef PORTAVEX_HAVE_OPENAT2
+    std::lock_guard lock(gKeptFolderMutex);
+    gKeptFolder.reset();  // closed once no read still uses it
+#endif
 }
 
 vb::Result<std::string> readRegularFile(const stdfs::path& file, const stdfs::path& within,

@@ -75,6 +75,11 @@ int probeWritableFolder(const std::filesystem::path& folder);
 vb::Result<std::string> readRegularFile(const std::filesystem::path& file,
                                         const std::filesystem::path& within = {}, std::size_t maxBytes = 0);
 
+// readRegularFile() keeps a descriptor of the last `within` folder, so a folder read from again and
+// again is opened once (it is used only while the folder's name still leads to it). This closes
+// it: a long-lived process calls it when done reading, so the folder's disk can be unmounted.
+void releaseReadFolder();
+
 // The first line of a regular file (CR LF, LF or CR end not kept), read without going past
 // `maxBytes`; a longer first line fails.
 vb::Result<std::string> readFirstLine(const std::filesystem::path& file, std::size_t maxBytes);

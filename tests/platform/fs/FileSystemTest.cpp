@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/HostIo.h"
 #include "platform/fs/SmallDisk.h"
 
 namespace fs = platform::fs;
@@ -322,6 +324,72 @@ TEST(HostIo, ReadsOnlyRegularFilesInsideTheirFolder) {
     EXPECT_FALSE(fs::readFirstLine(root / "export" / "fifo.csv", 100));
     spit(root / "long", std::string(200, 'p'));
     EXPECT_FALSE(fs::readFirstLine(root / "long", 100));
+    stdfs::remove_all(root);
+}
+
+TEST(HostIo, TheFolderRuleHoldsHoweverANameResolves) {
+    // Each way a name can lead to a file: links relative and absolute, inside and out, names with
+    // ".." and "." in them, a folder named with a trailing slash.
+    stdfs::path root = stdfs::temp_directory_path() / ("pv-hostio-res-" + std::to_string(::getpid()));
+    stdfs::remove_all(root);
+    const stdfs::path ex = root / "export";
+    stdfs::create_directories(ex / "sub");
+    spit(ex / "a.bas", "text");
+    spit(root / "outside", "secret");
+    stdfs::create_symlink("a.bas", ex / "rel.bas");               // relative, inside
+    stdfs::create_symlink("../a.bas", ex / "sub" / "up.bas");     // up, still inside
+    stdfs::create_symlink(ex / "a.bas", ex / "sub" / "abs.bas");  // absolute, back inside
+    stdfs::create_symlink("sub", ex / "dir");                     // a folder link inside
+    stdfs::create_symlink("../outside", ex / "out.bas");          // relative, out
+    stdfs::create_symlink("../../outside", ex / "sub" / "out2.bas");
+    stdfs::create_symlink(root, ex / "sub" / "root");            // a folder link out
+    stdfs::create_symlink("/proc/self/fd/0", ex / "magic.bas");  // out, through /proc
+    stdfs::create_symlink(stdfs::path("/dev/null").lexically_relative(ex), ex / "dev.bas");
+    auto openDescriptors = [] {
+        return std::distance(stdfs::directory_iterator("/proc/self/fd"), stdfs::directory_iterator());
+    };
+    fs::releaseReadFolder();  // what earlier reads kept
+    const auto descriptorsBefore = openDescriptors();
+    const std::string outMessage =
+        "a link that leads out of " + ex.string() + " (to " + (root / "outside").string() + ")";
+    struct Case {
+        stdfs::path file;
+        stdfs::path within;
+        const char* text;  // nullptr: refused with `why`
+        std::string why;
+    };
+    const Case cases[] = {
+        {ex / "rel.bas", ex, "text", ""},
+        {ex / "sub" / "up.bas", ex, "text", ""},
+        {ex / "sub" / "abs.bas", ex, "text", ""},
+        {ex / "dir" / "up.bas", ex, "text", ""},
+        {ex / "sub" / ".." / "a.bas", ex, "text", ""},
+        {ex / "." / "sub" / "up.bas", ex / ".", "text", ""},
+        {ex / "a.bas", stdfs::path(ex.string() + "/"), "text", ""},
+        {ex / "sub" / "root" / "outside", ex, nullptr, outMessage},
+        {ex / "out.bas", ex, nullptr, outMessage},
+        {ex / "sub" / "out2.bas", ex, nullptr, outMessage},
+        {ex / ".." / "outside", ex, nullptr, outMessage},
+        {ex / "magic.bas", ex, nullptr, "a link that leads out of " + ex.string()},
+        {ex / "dev.bas", ex, nullptr, "a link that leads out of " + ex.string() + " (to /dev/null)"},
+        {ex / "sub", ex, nullptr, "not a regular file"},
+        {ex / "sub" / "missing.bas", ex, nullptr, std::strerror(ENOENT)},
+        {ex / "dir" / "missing.bas", ex, nullptr, std::strerror(ENOENT)},
+        {ex / "sub" / "up.bas", ex / "sub", nullptr, "a link that leads out of " + (ex / "sub").string()},
+        {root / "outside", ex, nullptr, outMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string() + " within " + c.within.string());
+        auto r = fs::readRegularFile(c.file, c.within);
+        ASSERT_EQ(r.ok(), c.text != nullptr) << (r ? *r : r.error().description);
+        if (c.text)
+            EXPECT_EQ(*r, c.text);
+        else
+            EXPECT_NE(r.error().description.find(c.why), std::string::npos) << r.error().description;
+    }
+    // Nothing read stays open once the reader lets the folder go.
+    fs::releaseReadFolder();
+    EXPECT_EQ(openDescriptors(), descriptorsBefore);
     stdfs::remove_all(root);
 }
 
