@@ -51,6 +51,21 @@ void reportFailure(ConversionSession& session, const char* what, const vb::Error
     NoteLogDbFailure(session, std::string(what) + " could not be written: " + e.description, e.number);
 }
 
+// The failure of a log row, shown to the user once a run, on one line, with the log database's
+// path on this machine.
+void showLogFailure(ConversionSession& session, std::string file, const vb::Error& error) {
+    if (!session.ui || session.run.StatsFailureShown) return;
+    session.run.StatsFailureShown = true;
+    if (session.fs)
+        if (auto h = session.fs->hostPath(file)) file = h->string();
+    platform::ui::MessageBox box;
+    box.text = file + ": " + std::to_string(error.number) + " " + error.description;
+    box.title = "Portavex";
+    box.kind = platform::ui::MsgKind::Information;
+    box.buttons = platform::ui::MsgButtons::Ok;
+    session.ui->message(box);
+}
+
 // The table's append-only recordset, opened at its first row and kept for the run, so each row
 // costs only its own insert (still committed on its own). Opened anew when the log database was;
 // null, with the reason in error, when it cannot be opened.
@@ -95,13 +110,6 @@ Recordset* lastAppendedStatsRow(ConversionSession& session, const std::string& M
     return &rs;
 }
 
-// Keeps a row's writing for later while the object's rows are held; true when it did.
-bool held(ConversionSession& session, std::function<void()> row) {
-    if (!session.run.LogRowsHeld) return false;
-    session.run.HeldRows.push_back(std::move(row));
-    return true;
-}
-
 void appendRow(ConversionSession& session, const char* table,
                const std::function<void(Recordset&, Steps&)>& setFields) {
     if (!EnsureLogDb(session)) return;
@@ -121,10 +129,6 @@ void appendRow(ConversionSession& session, const char* table,
 void AddReportOutput(ConversionSession& session, const std::string& ModuleName, std::int32_t ReasonID,
                      const std::string& CodeLine, std::int32_t LineNumber, const std::string& TranslatedLine,
                      const std::string& Routine) {
-    if (held(session, [&session, ModuleName, ReasonID, CodeLine, LineNumber, TranslatedLine, Routine] {
-            AddReportOutput(session, ModuleName, ReasonID, CodeLine, LineNumber, TranslatedLine, Routine);
-        }))
-        return;
     appendRow(session, "tblReportOutput", [&](Recordset& rs, Steps& step) {
         step(rs.SetValue("ModuleName", fitted(rs, "ModuleName", ModuleName)));
         step(rs.SetValue("ReasonID", vb::Variant::lng(ReasonID)));
@@ -137,10 +141,6 @@ void AddReportOutput(ConversionSession& session, const std::string& ModuleName, 
 
 void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report,
                  const std::string& Location, bool ControlDeleted) {
-    if (held(session, [&session, ErrorID, Report, Location, ControlDeleted] {
-            AddLogEntry(session, ErrorID, Report, Location, ControlDeleted);
-        }))
-        return;
     appendRow(session, "tblLog", [&](Recordset& rs, Steps& step) {
         step(rs.SetValue("ErrorID", vb::Variant(ErrorID)));
         step(rs.SetValue("Report", fitted(rs, "Report", Report)));
@@ -150,8 +150,6 @@ void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::st
 }
 
 void WriteModuleStats(ConversionSession& session, const std::string& ModuleName, const ModuleStats& stats) {
-    if (held(session, [&session, ModuleName, stats] { WriteModuleStats(session, ModuleName, stats); }))
-        return;
     if (!EnsureLogDb(session)) return;
     Steps step;
     // In a run that emptied the table, a name not written yet has no row: append it without
@@ -218,53 +216,34 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
     }
     reportFailure(session, "tblStats", step.error);
     // Shown once a run, on one line: a full disk fails every module's row alike.
-    if (session.ui && !session.run.StatsFailureShown) {
-        session.run.StatsFailureShown = true;
-        std::string file = session.LogDb->Name();
-        if (session.fs)
-            if (auto h = session.fs->hostPath(file)) file = h->string();
-        platform::ui::MessageBox box;
-        box.text = file + ": " + std::to_string(step.error.number) + " " + step.error.description;
-        box.title = "Portavex";
-        box.kind = platform::ui::MsgKind::Information;
-        box.buttons = platform::ui::MsgButtons::Ok;
-        session.ui->message(box);
+    showLogFailure(session, session.LogDb->Name(), step.error);
+}
+
+ObjectLogRows::ObjectLogRows(ConversionSession& session) : session_(session) {
+    RunState& run = session.run;
+    if (run.LogTransactionDb.lock() || !session.LogDb || !session.LogDb->IsOpen()) return;
+    if (!session.LogDb->BeginTrans()) return;
+    run.LogTransactionDb = session.LogDb;
+    run.LogFailuresBeforeTransaction = run.LogRowFailures;
+    run.ObjectsInLogTransaction = 0;
+}
+
+ObjectLogRows::~ObjectLogRows() {
+    if (++session_.run.ObjectsInLogTransaction >= kObjectsPerLogCommit) CommitLogRows(session_);
+}
+
+void CommitLogRows(ConversionSession& session) {
+    RunState& run = session.run;
+    std::shared_ptr<dao::Database> db = run.LogTransactionDb.lock();
+    run.LogTransactionDb.reset();
+    run.ObjectsInLogTransaction = 0;
+    if (!db || !db->IsOpen()) return;
+    // After a failed row the engine may have ended the transaction itself: that failure is
+    // reported already.
+    if (auto st = db->CommitTrans(); !st && run.LogRowFailures == run.LogFailuresBeforeTransaction) {
+        reportFailure(session, "the log", st.error());
+        showLogFailure(session, db->Name(), st.error());
     }
-}
-
-HeldLogRows::HeldLogRows(ConversionSession& session) : session_(session), outer_(!session.run.LogRowsHeld) {
-    session_.run.LogRowsHeld = true;
-}
-
-HeldLogRows::~HeldLogRows() {
-    if (!outer_) return;
-    write();
-    session_.run.LogRowsHeld = false;
-}
-
-void HeldLogRows::write() {
-    RunState& run = session_.run;
-    if (!outer_ || run.HeldRows.empty()) return;
-    std::vector<std::function<void()>> rows = std::exchange(run.HeldRows, {});
-    run.LogRowsHeld = false;  // the rows below are written, not held again
-    // The transaction begins once the database is open: a row opens it when it is not (and
-    // reports it when it cannot be opened, as each row would have).
-    std::shared_ptr<dao::Database> db;
-    bool together = false;
-    const int failures = run.LogRowFailures;
-    for (auto& row : rows) {
-        if (!db && session_.LogDb && session_.LogDb->IsOpen()) {
-            db = session_.LogDb;
-            together = static_cast<bool>(db->BeginTrans());
-        }
-        row();
-    }
-    if (together)
-        // After a failed row the engine may have ended the transaction itself; that failure is
-        // reported already.
-        if (auto st = db->CommitTrans(); !st && run.LogRowFailures == failures)
-            reportFailure(session_, "the log", st.error());
-    run.LogRowsHeld = true;
 }
 
 }  // namespace run

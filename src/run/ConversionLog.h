@@ -39,23 +39,23 @@ void WriteModuleStats(ConversionSession& session, const std::string& ModuleName,
 void AddLogEntry(ConversionSession& session, std::int16_t ErrorID, const std::string& Report,
                  const std::string& Location, bool ControlDeleted = false);
 
-// The log rows of one object. While one lives, the writers above keep their rows in the run's
-// state, in order, instead of writing each at once; when it ends (or write() is called) they are
-// written in that order inside one transaction of the log database, so an object costs one commit
-// instead of one per row. Failures are reported as the writers report them; a commit that fails
-// after rows that did not is reported as the log's. An inner one inside another holds nothing of
-// its own: the outer one writes.
-class HeldLogRows {
+// The log rows of the objects of a pass reach the log database in transactions of a few dozen
+// objects each, not one commit per row: one of these lives while an object converts and begins the
+// transaction when none is open (the log database open), so the object's rows (the log tables
+// and the form layout's field rows) join it; after every kObjectsPerLogCommit objects, at the end
+// of each pass and of the run, CommitLogRows commits it. A row that fails is reported at once;
+// a commit that fails after rows that did not is reported as the log's.
+inline constexpr int kObjectsPerLogCommit = 32;
+class ObjectLogRows {
 public:
-    explicit HeldLogRows(ConversionSession& session);
-    HeldLogRows(const HeldLogRows&) = delete;
-    HeldLogRows& operator=(const HeldLogRows&) = delete;
-    ~HeldLogRows();
-    void write();
+    explicit ObjectLogRows(ConversionSession& session);
+    ObjectLogRows(const ObjectLogRows&) = delete;
+    ObjectLogRows& operator=(const ObjectLogRows&) = delete;
+    ~ObjectLogRows();
 
 private:
     ConversionSession& session_;
-    bool outer_;
 };
+void CommitLogRows(ConversionSession& session);
 
 }  // namespace run

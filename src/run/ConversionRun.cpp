@@ -14,6 +14,7 @@
 #include "platform/ui/HostUi.h"
 #include "resources/Resources.h"
 #include "run/CompanionDatabases.h"
+#include "run/ConversionLog.h"
 #include "run/InitGlobals.h"
 #include "run/Session.h"
 #include "vb/Conversions.h"
@@ -89,6 +90,7 @@ void closeSession(ConversionSession& s, RunServices& services) {
         }
     }
     if (s.LogDb) {
+        CommitLogRows(s);
         s.LogDb->Close();
         s.LogDb.reset();
     }

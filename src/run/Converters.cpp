@@ -40,7 +40,9 @@ public:
     FormTextServices(ConversionSession& s, std::string formFile)
         : RunLayoutServices(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), s.diagnostics, &s.run.FieldRowsEmpty),
           fs_(*s.fs),
-          formFile_(std::move(formFile)) {}
+          formFile_(std::move(formFile)) {
+        if (s.LogDb && s.LogDb->IsOpen()) setFieldRowsDatabase(s.LogDb.get());
+    }
     vb::Status writeFile(const std::string& path, std::string bytes) override {
         if (!vb::equalsNoCase(path, formFile_)) return RunLayoutServices::writeFile(path, std::move(bytes));
         if (auto f = fs_.file(path, true); !f) return f.error();

@@ -58,6 +58,12 @@ void writeObjectFiles(ConversionSession& s, const std::string& out) {
     s.fs->trim();
 }
 
+// The end of a pass: the log rows of its objects are committed, also when it stops early.
+struct PassLogRows {
+    ConversionSession& s;
+    ~PassLogRows() { CommitLogRows(s); }
+};
+
 void advance(ConversionSession& s, int by, const std::string& objectName) {
     s.run.ProgressValue += by;
     if (s.ui) s.ui->progressUpdate(s.run.ProgressValue, objectName);
@@ -569,6 +575,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
 }
 
 void FormsPass(ConversionSession& s, const Converters& c) {
+    PassLogRows passRows{s};
     if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
     // The form code state goes from form to form and back to the session for the reports.
     engine::FormCodeState code = std::move(s.code);
@@ -578,7 +585,7 @@ void FormsPass(ConversionSession& s, const Converters& c) {
             cancelled = true;
             break;
         }
-        HeldLogRows rows(s);
+        ObjectLogRows rows(s);
         code = convertForm(s, c, i, std::move(code));
     }
     if (!cancelled) {
@@ -693,6 +700,7 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
 }
 
 void ReportsPass(ConversionSession& s, const Converters& c) {
+    PassLogRows passRows{s};
     const std::string& out = s.options.OutputFolder;
     if (c.PlanReports && upperBound(s.ReportList) > 0) c.PlanReports(s);
     // The code state goes from report to report and back to the session for the modules.
@@ -703,7 +711,7 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
             cancelled = true;
             break;
         }
-        HeldLogRows rows(s);
+        ObjectLogRows rows(s);
         code = convertReport(s, c, i, std::move(code));
     }
     s.code = std::move(code);
@@ -716,11 +724,12 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
 }
 
 void ModulesPass(ConversionSession& s, const Converters& c) {
+    PassLogRows passRows{s};
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
     for (int i = 1; i <= upperBound(s.ModuleList); ++i) {
         if (s.cancelled()) return;
-        HeldLogRows rows(s);
+        ObjectLogRows rows(s);
         const std::string name = s.ModuleList[static_cast<std::size_t>(i)];
         s.run.CurrentObject = name;
         std::string n = SafeFileName(name);

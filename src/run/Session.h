@@ -11,7 +11,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,12 +89,12 @@ struct RunState {
     // for the run, and the log database they were opened on (see ConversionLog).
     std::map<std::string, std::shared_ptr<platform::dao::Recordset>, std::less<>> LogAppenders;
     std::weak_ptr<platform::dao::Database> LogAppendersDb;
-    // While an object converts, the log rows it writes wait here in their order and reach the log
-    // database together when it is done (see HeldLogRows); LogRowFailures counts the rows that
-    // could not be written.
-    bool LogRowsHeld = false;
-    std::vector<std::function<void()>> HeldRows;
+    // The log database's open transaction that the objects' rows join (see ObjectLogRows), the
+    // objects in it so far, and the rows that could not be written: in the run and before it began.
+    std::weak_ptr<platform::dao::Database> LogTransactionDb;
+    int ObjectsInLogTransaction = 0;
     int LogRowFailures = 0;
+    int LogFailuresBeforeTransaction = 0;
     // The companion database's tblFields is empty: emptied by this run's form layout and no field
     // row added since, so the next form need not empty it again.
     bool FieldRowsEmpty = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -120,7 +121,7 @@ TEST_F(ConversionLogTest, InstallRebuildsADatabaseWithoutTables) {
 TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
     // Both ways of writing give the same rows: searching the table, and, in a run that emptied
     // it, appending the names not written yet.
-    // Held, the rows are written when the object is done, in the same order, to the same end.
+    // Inside an object's transaction the rows reach the same end.
     for (auto [emptiedByRun, heldRows] :
          {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         SCOPED_TRACE(std::string(emptiedByRun ? "emptied by the run" : "searched") +
@@ -129,7 +130,7 @@ TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
         ASSERT_TRUE(session_.LogDb->Execute("qryStatsDel").ok());
         session_.run = run::RunState{};
         session_.run.StatsEmptied = emptiedByRun;
-        std::optional<run::HeldLogRows> held;
+        std::optional<run::ObjectLogRows> held;
         if (heldRows) held.emplace(session_);
         run::ModuleStats first;
         first.TotalLines = 10;
@@ -151,6 +152,7 @@ TEST_F(ConversionLogTest, WriteModuleStatsKeepsOneRowAndEarlierCounts) {
         run::WriteModuleStats(session_, "basLast", first);
         run::WriteModuleStats(session_, "frmItems", second);
         held.reset();
+        run::CommitLogRows(session_);
         auto rs = table("tblStats");
         EXPECT_EQ(rs->RecordCount(), 4);
         std::vector<std::string> names;
@@ -232,47 +234,64 @@ TEST_F(ConversionLogTest, RowsAfterAFailedRowOrAReopenedDatabaseAreWritten) {
     EXPECT_EQ(table("tblLog")->RecordCount(), 1);
 }
 
-TEST_F(ConversionLogTest, HeldRowsAreWrittenTogetherWhenTheObjectIsDone) {
+TEST_F(ConversionLogTest, ObjectsRowsAreCommittedTogether) {
     ASSERT_TRUE(run::EnsureLogDb(session_));
+    auto object = [&](const std::string& line) {
+        run::ObjectLogRows rows(session_);
+        run::AddReportOutput(session_, "basMain", 1, line, 1, "", "");
+    };
+    // What another reader of the file sees (the run's handle holds the transaction open).
+    auto column = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(hostFile("porta.mdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        std::vector<std::string> out;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return out;
+    };
+    auto lines = [&] { return column("SELECT CodeLine FROM tblReportOutput ORDER BY rowid"); };
+    object("first");
     {
-        run::HeldLogRows rows(session_);
-        run::AddReportOutput(session_, "basMain", 1, "first", 1, "", "");
-        {
-            run::HeldLogRows inner(session_);  // holds nothing of its own
-            run::AddLogEntry(session_, 2, "rptSales", "Detail");
-        }
+        run::ObjectLogRows rows(session_);
+        run::AddLogEntry(session_, 2, "rptSales", "Detail");
+        run::ObjectLogRows inner(session_);  // joins the open transaction
         run::AddReportOutput(session_, "basMain", 1, "second", 2, "", "");
-        EXPECT_EQ(table("tblReportOutput")->RecordCount(), 0);
-        EXPECT_EQ(table("tblLog")->RecordCount(), 0);
     }
-    EXPECT_EQ(table("tblReportOutput")->RecordCount(), 2);
-    EXPECT_EQ(table("tblLog")->RecordCount(), 1);
+    EXPECT_TRUE(lines().empty());  // not committed yet
+    run::CommitLogRows(session_);  // the end of a pass
+    EXPECT_THAT(lines(), ::testing::ElementsAre("first", "second"));
+    EXPECT_EQ(column("SELECT Location FROM tblLog").size(), 1u);
+    // A transaction holds a few dozen objects at most.
+    for (int i = 0; i < run::kObjectsPerLogCommit; ++i) object("o" + std::to_string(i));
+    EXPECT_EQ(lines().size(), 2u + run::kObjectsPerLogCommit);
 
-    // Rows that cannot be written when the object is done fail as each row would have: the run
-    // learns why, the user is shown it once, and the next object's rows are written.
+    // Rows that cannot be written fail at once, as they would on their own: the run learns why,
+    // the user is shown it once, and the next objects' rows are written.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(hostFile("porta.mdb").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
-        run::HeldLogRows rows(session_);
+        run::ObjectLogRows rows(session_);
         run::ModuleStats s;
         s.TotalLines = 1;
         run::WriteModuleStats(session_, "basMain", s);
         run::AddReportOutput(session_, "basMain", 1, "refused", 3, "", "");
     }
+    run::CommitLogRows(session_);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(session_.run.Failed);
     EXPECT_EQ(ui_.messages.size(), 1u);
-    {
-        run::HeldLogRows rows(session_);
-        run::AddReportOutput(session_, "basMain", 1, "after", 4, "", "");
-    }
-    auto rs = table("tblReportOutput");
-    std::vector<std::string> lines;
-    for (auto s = rs->MoveFirst(); s.ok() && !rs->IsEOF(); s = rs->MoveNext())
-        lines.push_back(rs->Value("CodeLine")->str());
-    EXPECT_THAT(lines, ::testing::ElementsAre("first", "second", "after"));
+    object("after");
+    run::CommitLogRows(session_);
+    const auto written = lines();
+    EXPECT_EQ(written.back(), "after");
+    EXPECT_EQ(std::count(written.begin(), written.end(), "refused"), 0);
 }
 
 TEST_F(ConversionLogTest, SecondRunOnTheFolderIsRefusedWithAMessage) {

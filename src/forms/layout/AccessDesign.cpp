@@ -132,14 +132,16 @@ void RunLayoutServices::clearFieldRows() {
         fieldRows_->Close();
         fieldRows_.reset();
     }
-    if (!companionDb_) return;
+    dao::Database* db = fieldRowsDb_ ? fieldRowsDb_ : companionDb_;
+    if (!db) return;
     if (fieldRowsEmpty_ && *fieldRowsEmpty_) return;
-    const bool emptied = static_cast<bool>(companionDb_->Execute("Delete * From tblFields"));
+    const bool emptied = static_cast<bool>(db->Execute("Delete * From tblFields"));
     if (fieldRowsEmpty_) *fieldRowsEmpty_ = emptied;
 }
 
 void RunLayoutServices::addFieldRows(const std::string& recordSource, const std::string& formName) {
-    if (!workDb_ || !companionDb_) return;
+    dao::Database* db = fieldRowsDb_ ? fieldRowsDb_ : companionDb_;
+    if (!workDb_ || !db) return;
     std::vector<dao::Field> fields;
     auto query = workDb_->QueryDefs(recordSource);
     if (query) {
@@ -153,13 +155,14 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
     if (fields.empty()) return;
     // One recordset takes the rows of all the form's data controls.
     if (!fieldRows_) {
-        auto rs = companionDb_->OpenRecordset("tblFields", dao::dbOpenDynaset, dao::dbAppendOnly);
+        auto rs = db->OpenRecordset("tblFields", dao::dbOpenDynaset, dao::dbAppendOnly);
         if (!rs) return;
         fieldRows_ = std::move(*rs);
     }
     if (fieldRowsEmpty_) *fieldRowsEmpty_ = false;
-    // The rows of one record source are committed together.
-    const bool grouped = static_cast<bool>(companionDb_->BeginTrans());
+    // The rows of one record source are committed together (or join the transaction the
+    // database has open).
+    const bool grouped = static_cast<bool>(db->BeginTrans());
     for (const auto& f : fields) {
         if (!fieldRows_->AddNew()) continue;
         (void)fieldRows_->SetValue("FieldName", vb::Variant(f.Name));
@@ -167,7 +170,7 @@ void RunLayoutServices::addFieldRows(const std::string& recordSource, const std:
         (void)fieldRows_->SetValue("Form", vb::Variant(formName));
         (void)fieldRows_->Update();
     }
-    if (grouped) (void)companionDb_->CommitTrans();
+    if (grouped) (void)db->CommitTrans();
 }
 
 std::string RunLayoutServices::sourceFieldName(const std::string& source, int index, const std::string& form,

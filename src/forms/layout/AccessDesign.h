@@ -97,6 +97,10 @@ public:
           diagnostics_(diagnostics),
           fieldRowsEmpty_(fieldRowsEmpty) {}
     ~RunLayoutServices() override;
+    // tblFields where it lies, when the caller holds that database open: the companion database
+    // links the table from there, and rows written through the same handle as the run's other
+    // log rows share its transactions.
+    void setFieldRowsDatabase(platform::dao::Database* db) { fieldRowsDb_ = db; }
     RunLayoutServices(const RunLayoutServices&) = delete;
     RunLayoutServices& operator=(const RunLayoutServices&) = delete;
     vb::Status writeFile(const std::string& path, std::string bytes) override;
@@ -117,6 +121,7 @@ private:
     platform::fs::FileSystem& fs_;
     platform::dao::Database* workDb_;
     platform::dao::Database* companionDb_;
+    platform::dao::Database* fieldRowsDb_ = nullptr;  // null: through the companion database
     vb::DiagnosticSink* diagnostics_;
     // Kept by the run across its forms (null: not known): tblFields is empty, emptied by an
     // earlier clearFieldRows with no row added since.
