@@ -67,8 +67,8 @@ void showLogFailure(ConversionSession& session, std::string file, const vb::Erro
 }
 
 // The table's append-only recordset, opened at its first row and kept for the run, so each row
-// costs only its own insert (still committed on its own). Opened anew when the log database was;
-// null, with the reason in error, when it cannot be opened.
+// costs only its own insert (committed on its own, or with its objects' rows: see ObjectLogRows).
+// Opened anew when the log database was; null, with the reason in error, when it cannot be opened.
 Recordset* appender(ConversionSession& session, const char* table, vb::Error& error) {
     RunState& run = session.run;
     if (run.LogAppendersDb.lock() != session.LogDb) {

@@ -705,7 +705,7 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
             return brc == SQLITE_FULL || brc == SQLITE_IOERR ? conn->failSqlite(brc)
                                                              : conn->fail(errc::CannotOpenFile, name);
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
-        // The log writers commit one row at a time, so a commit must not wait for the disk.
+        // The log writers commit every few dozen objects, so a commit must not wait for the disk.
         // With a write-ahead log and no syncing, every commit is still whole once it is handed
         // to the system: a crash or kill of this program leaves the file consistent with the
         // last commit. Only a crash of the machine itself can lose the last commits (or damage
