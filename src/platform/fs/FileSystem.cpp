@@ -929,8 +929,9 @@ vb::Status FileSystem::mkDir(std::string_view winPath) {
     auto host = hostOf(*r);
     if (!host) return host.error();
     std::error_code ec;
-    stdfs::create_directories(*host, ec);
-    dirs_.clear();  // folders made at any depth: every listing is made afresh
+    // Folders made at any depth: every listing is made afresh. A folder that was there already
+    // changes no listing.
+    if (stdfs::create_directories(*host, ec) || ec) dirs_.clear();
     if (ec) return vbError(vb::err::PermissionDenied);
     return {};
 }

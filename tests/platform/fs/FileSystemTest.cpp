@@ -512,6 +512,16 @@ TEST_F(FileSystemTest, LookupsListAFolderOnceWhateverTheNumberOfFiles) {
     EXPECT_FALSE(fs_.exists("C:\\Shop\\Sub\\f0.txt"));
     EXPECT_FALSE(fs_.exists("C:\\Shop\\Sub\\step.tmp"));
     EXPECT_LE(fs_.directoryListings(), 4u);
+    // Making a folder that is there already (each analysis page does) changes no listing.
+    const std::size_t listed = fs_.directoryListings();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(fs_.mkDir("C:\\Shop\\Sub"));
+        EXPECT_TRUE(fs_.exists("C:\\Shop\\Sub\\f1.txt"));
+    }
+    EXPECT_EQ(fs_.directoryListings(), listed);
+    ASSERT_TRUE(fs_.mkDir("C:\\Shop\\Sub\\New"));  // a new one does
+    EXPECT_TRUE(fs_.exists("C:\\Shop\\Sub\\f1.txt"));
+    EXPECT_TRUE(fs_.folderExists("C:\\Shop\\Sub\\new"));
 
     // A name made outside this FileSystem is still found: the folder's change time shows it.
     spit(out_ / "Sub" / "Extern.TXT", "outside");
