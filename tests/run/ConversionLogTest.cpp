@@ -32,20 +32,24 @@ protected:
     std::shared_ptr<dao::Database> db_;
 };
 
-std::vector<std::string> schemaNames(const std::string& file) {
+// The first column of a query's rows, read through a handle of its own (read-only).
+std::vector<std::string> column(const std::string& file, const char* sql) {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('table','view') AND "
-                       "name NOT LIKE 'MSys%' ORDER BY 1",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     std::vector<std::string> out;
     while (sqlite3_step(st) == SQLITE_ROW)
         out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
+}
+
+std::vector<std::string> schemaNames(const std::string& file) {
+    return column(file,
+                  "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('table','view') AND "
+                  "name NOT LIKE 'MSys%' ORDER BY 1");
 }
 
 TEST_F(ConversionLogTest, SeedsHoldTheTablesAndQueries) {
@@ -241,20 +245,8 @@ TEST_F(ConversionLogTest, ObjectsRowsAreCommittedTogether) {
         run::AddReportOutput(session_, "basMain", 1, line, 1, "", "");
     };
     // What another reader of the file sees (the run's handle holds the transaction open).
-    auto column = [&](const char* sql) {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2(hostFile("porta.mdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
-                  SQLITE_OK);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        std::vector<std::string> out;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return out;
-    };
-    auto lines = [&] { return column("SELECT CodeLine FROM tblReportOutput ORDER BY rowid"); };
+    auto readLog = [&](const char* sql) { return column(hostFile("porta.mdb"), sql); };
+    auto lines = [&] { return readLog("SELECT CodeLine FROM tblReportOutput ORDER BY rowid"); };
     object("first");
     {
         run::ObjectLogRows rows(session_);
@@ -265,7 +257,7 @@ TEST_F(ConversionLogTest, ObjectsRowsAreCommittedTogether) {
     EXPECT_TRUE(lines().empty());  // not committed yet
     run::CommitLogRows(session_);  // the end of a pass
     EXPECT_THAT(lines(), ::testing::ElementsAre("first", "second"));
-    EXPECT_EQ(column("SELECT Location FROM tblLog").size(), 1u);
+    EXPECT_EQ(readLog("SELECT Location FROM tblLog").size(), 1u);
     // A transaction holds a few dozen objects at most.
     for (int i = 0; i < run::kObjectsPerLogCommit; ++i) object("o" + std::to_string(i));
     EXPECT_EQ(lines().size(), 2u + run::kObjectsPerLogCommit);
