@@ -132,7 +132,7 @@ void RunLayoutServices::clearFieldRows() {
         fieldRows_->Close();
         fieldRows_.reset();
     }
-    dao::Database* db = fieldRowsDb_ ? fieldRowsDb_ : companionDb_;
+    dao::Database* db = fieldRowsDatabase();
     if (!db) return;
     if (fieldRowsEmpty_ && *fieldRowsEmpty_) return;
     const bool emptied = static_cast<bool>(db->Execute("Delete * From tblFields"));
@@ -140,7 +140,7 @@ void RunLayoutServices::clearFieldRows() {
 }
 
 void RunLayoutServices::addFieldRows(const std::string& recordSource, const std::string& formName) {
-    dao::Database* db = fieldRowsDb_ ? fieldRowsDb_ : companionDb_;
+    dao::Database* db = fieldRowsDatabase();
     if (!workDb_ || !db) return;
     std::vector<dao::Field> fields;
     auto query = workDb_->QueryDefs(recordSource);

@@ -118,6 +118,7 @@ public:
     bool isSavedQuery(const std::string& name) override;
 
 private:
+    platform::dao::Database* fieldRowsDatabase() const { return fieldRowsDb_ ? fieldRowsDb_ : companionDb_; }
     platform::fs::FileSystem& fs_;
     platform::dao::Database* workDb_;
     platform::dao::Database* companionDb_;
