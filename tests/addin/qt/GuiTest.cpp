@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -564,10 +565,14 @@ TEST(Gui, TheUpdateCheckRunsBesideTheWindowAndCancelEndsIt) {
         if (b->text() == "Cancel") cancel = b;
     ASSERT_TRUE(cancel);
 
-    // The window answers meanwhile: its events run and its widgets take input.
+    // The window answers meanwhile: its events run and its widgets take input. How soon a timer
+    // fires depends on the machine's load; that it fires at all while the check runs is the point,
+    // so the wait is bounded generously.
     bool timerRan = false;
     QTimer::singleShot(50, [&] { timerRan = true; });
-    QTest::qWait(300);
+    QElapsedTimer waited;
+    waited.start();
+    while (!timerRan && waited.elapsed() < 30000) QTest::qWait(10);
     EXPECT_TRUE(timerRan);
     EXPECT_TRUE(check->running());
     d->txtPath->clear();

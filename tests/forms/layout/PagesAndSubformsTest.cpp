@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "engine/TextHelpers.h"
 #include "forms/FormFixtures.h"
@@ -34,6 +36,33 @@ std::string formText(std::initializer_list<std::string> props, const std::string
     std::string s = "Version =20\r\nVersionRequired =20\r\nBegin Form\r\n";
     for (const auto& p : props) s += "    " + p + "\r\n";
     return s + "    Begin\r\n" + sections + "    End\r\nEnd\r\n";
+}
+
+// The block of the control `name` in a form file: from its Begin line to its own End line (its
+// property groups and child controls inside), "" when the file has none.
+std::string controlBlock(const std::string& frm, const std::string& name) {
+    std::size_t start = std::string::npos;
+    int depth = 0;
+    for (std::size_t p = 0; p < frm.size();) {
+        std::size_t nl = frm.find("\r\n", p);
+        if (nl == std::string::npos) nl = frm.size();
+        std::string_view line(frm.data() + p, nl - p);
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        if (start == std::string::npos) {
+            const std::string tail = " " + name;
+            if (line.rfind("Begin ", 0) == 0 && line.size() > tail.size() &&
+                line.substr(line.size() - tail.size()) == tail) {
+                start = p;
+                depth = 1;
+            }
+        } else if (line.rfind("Begin ", 0) == 0) {
+            ++depth;
+        } else if (line == "End" && --depth == 0) {
+            return frm.substr(start, nl + 2 - start);
+        }
+        p = nl + 2;
+    }
+    return {};
 }
 
 std::string detail(int height, const std::string& controls) {
@@ -360,16 +389,15 @@ TEST(Repeater, FooterAtTheBottomOfTheSubformArea) {
     const std::string frm = run.convert("Orders");
     // The control stands 300 into the detail (1000 down): its area runs from 1300 to 4300.
     EXPECT_TRUE(has(frm, "Top = 1700\r\nHeight = 2100\r\n")) << frm;  // the repeater
-    const auto label = frm.find("Begin VB.Label lblTop\r\n");         // the header: 1300 + 100
-    ASSERT_NE(label, std::string::npos);
-    EXPECT_NE(frm.find("Top = 1400\r\n", label), std::string::npos);
-    // The footer's controls: 4300 - 500 + 100, its rectangle too.
-    const auto total = frm.find("Begin VB.TextBox Total\r\n");
-    ASSERT_NE(total, std::string::npos);
-    EXPECT_NE(frm.find("Top = 3900\r\n", total), std::string::npos);
-    const auto rect = frm.find("boxTotal\r\n");
-    ASSERT_NE(rect, std::string::npos);
-    EXPECT_NE(frm.find("Top = 3900\r\n", rect), std::string::npos);
+    // Each control's own block holds its Top: the header's label at 1300 + 100, the footer's
+    // controls at 4300 - 500 + 100, its rectangle too.
+    const std::pair<const char*, const char*> tops[] = {
+        {"lblTop", "Top = 1400\r\n"}, {"Total", "Top = 3900\r\n"}, {"boxTotal", "Top = 3900\r\n"}};
+    for (const auto& [name, top] : tops) {
+        const std::string own = controlBlock(frm, name);
+        ASSERT_FALSE(own.empty()) << name << "\n" << frm;
+        EXPECT_TRUE(has(own, top)) << name << "\n" << own;
+    }
 }
 
 TEST(Repeater, BindsOnlyThePropertiesOfTheUserControl) {
