@@ -532,19 +532,39 @@ void CodeFile::indexDesigner() {
     if (designerIndexed_) return;
     designerBegins_.clear();
     designerNames_.clear();
+    designerArrays_.clear();
+    // The names of the blocks that enclose the line read, innermost last.
+    std::vector<std::string> open;
     for (std::size_t start = 0; start < designer_.size();) {
         std::size_t end = designer_.find('\n', start);
         if (end == std::string::npos) end = designer_.size();
         std::string_view line = std::string_view(designer_).substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!le::detail::startsWithWord(vb::TrimSpace(line), "Begin")) continue;
-        designerBegins_.insert(noCaseKey(le::detail::trimmed(line)));
         const std::string_view t = vb::TrimSpace(line);
+        if (!le::detail::startsWithWord(t, "Begin")) {
+            if (vb::equalsNoCase(t, "End")) {
+                if (!open.empty()) open.pop_back();
+            } else if (!open.empty() && le::detail::startsWithWord(t, "Index") &&
+                       vb::TrimSpace(t.substr(5)).substr(0, 1) == "=") {
+                designerArrays_.insert(open.back());
+            }
+            continue;
+        }
+        designerBegins_.insert(noCaseKey(le::detail::trimmed(line)));
         const std::size_t blank = t.rfind(' ');
-        if (blank != std::string_view::npos) designerNames_.insert(noCaseKey(t.substr(blank + 1)));
+        open.push_back(blank != std::string_view::npos ? noCaseKey(t.substr(blank + 1)) : std::string());
+        if (!open.back().empty()) designerNames_.insert(open.back());
     }
     designerIndexed_ = true;
+}
+
+std::optional<bool> CodeFile::designerArray(std::string_view control) {
+    if (!load() || designer_.empty()) return std::nullopt;
+    indexDesigner();
+    const std::string key = noCaseKey(control);
+    if (!designerNames_.count(key)) return std::nullopt;
+    return designerArrays_.count(key) != 0;
 }
 
 bool CodeFile::designerHolds(std::string_view control) {

@@ -70,6 +70,10 @@ public:
     // designer's Begin lines are indexed once, not read for each question.
     bool holdsDesignerLine(std::string_view begin);
 
+    // Whether the designer part writes the control `name` as a control array (a block of that
+    // name with an Index line of its own); nullopt when it holds no control of that name.
+    std::optional<bool> designerArray(std::string_view control);
+
     // The 1-based number of the first line equal to text (blanks around it and letter case do
     // not count), 0 when none. Reads the whole file: for rare questions only.
     int findLine(std::string_view text);
@@ -193,6 +197,7 @@ private:
     bool designerIndexed_ = false;
     std::unordered_set<std::string> designerBegins_;
     std::unordered_set<std::string> designerNames_;
+    std::unordered_set<std::string> designerArrays_;  // the names of those written as arrays
 };
 
 // The record handlers noted and the procedures renamed belong to one replay. A nested replay (a

@@ -155,8 +155,12 @@ void WriteObjectFrameEvents(WriterContext& ctx, const ControlRecord& rec) {
 void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec) {
     namespace acc = platform::access;
     // An option group became an array of option buttons (each event carries the button's Index),
-    // or, with the option-set choice, one option set; a stand-alone button is one option button.
-    const bool array = rec.control.controlType() == acc::ctl::OptionGroup && !ctx.env.options.SSOption;
+    // or one option set (the option-set choice, on a form with records); a stand-alone button is
+    // one option button. The control the form file holds decides; without it in the file, the
+    // kind and the choice do.
+    const std::optional<bool> written = ctx.file.designerArray(rec.vbName);
+    const bool array =
+        written ? *written : rec.control.controlType() == acc::ctl::OptionGroup && !ctx.env.options.SSOption;
     auto params = [&](std::string_view rest) {
         std::string p = array ? "Index As Integer" : "";
         if (!rest.empty()) p += (p.empty() ? "" : ", ") + std::string(rest);

@@ -258,6 +258,63 @@ TEST_F(EventGolden, OptionGroupsAndStandAloneButtons) {
     expectGoldenDump("option_groups");
 }
 
+// Whether an option group's handlers carry the button's Index follows the control the form file
+// holds, whatever the option-set choice: an array of option buttons takes it in every handler and
+// every call of the group's own procedures; an option set or a single option button takes none.
+TEST_F(EventGolden, OptionGroupHandlersFollowTheControlWritten) {
+    const std::string array =
+        "Begin VB.Frame grpgrpRegion\r\nBegin VB.OptionButton grpRegion\r\nIndex = 1\r\nEnd\r\n"
+        "Begin VB.OptionButton grpRegion\r\nIndex = 2\r\nEnd\r\nEnd\r\n";
+    const std::string optionSet =
+        "Begin VB.Frame grpgrpRegion\r\nBegin SSDataWidgets_A.SSDBOptSet grpRegion\r\nTabIndex = 94\r\n"
+        "Buttons.Button(0).OptionValue=\"1\"\r\nEnd\r\nEnd\r\n";
+    const std::string single = "Begin VB.OptionButton grpRegion\r\nTabIndex = 3\r\nEnd\r\n";
+    struct Case {
+        const char* what;
+        bool optionSets;
+        const std::string& designer;
+        bool index;
+    } cases[] = {
+        {"button array", false, array, true},
+        {"button array on a form without records, option sets chosen", true, array, true},
+        {"option set", true, optionSet, false},
+        {"a single option button", false, single, false},
+    };
+    for (const Case& c : cases) {
+        app_ = platform::access::AccessApp::empty();
+        hints_.clear();
+        rows_.clear();
+        state_ = {};
+        options_.SSOption = c.optionSets;
+        addForm("Orders",
+                exportForm({}, {{"OptionGroup", "Name =\"grpRegion\"", "AfterUpdate =\"[Event Procedure]\"",
+                                 "OnMouseDown =\"[Event Procedure]\"", "OnEnter =\"[Event Procedure]\""}}));
+        openForm("Orders");
+        writeFormFile(
+            "Orders", "Orders",
+            {"Private Sub grpRegion_AfterUpdate()", "Beep", "End Sub",
+             "Private Sub grpRegion_MouseDown(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+             "End Sub", "Private Sub grpRegion_Enter()", "End Sub"});
+        std::string text = formFile();
+        text.replace(text.find("End\r\nAttribute"), 3, c.designer + "End");
+        ASSERT_TRUE(files_.writeAll(formPath_, text));
+        hint(K::OptionGroupCode, {"Orders", "grpRegion", "grpRegion", ""});
+        replay("Orders");
+        const std::string i = c.index ? "Index As Integer" : "";
+        const std::string iComma = c.index ? "Index As Integer, " : "";
+        const std::string arg = c.index ? "(Index)" : "";
+        const std::string form = formFile();
+        for (const std::string& line :
+             {"Private Sub grpRegion_Click(" + i + ")\r\nCall grpRegion_AfterUpdate" + arg + "\r\n",
+              "Private Sub grpRegion_AfterUpdate(" + i + ")\r\n",
+              "Private Sub grpRegion_MouseDown(" + iComma +
+                  "Button As Integer, Shift As Integer, X As Single, Y As Single)",
+              "Private Sub grpRegion_Enter(" + i + ")\r\n",
+              "Private Sub grpRegion_GotFocus(" + i + ")\r\nCall grpRegion_Enter" + arg + "\r\n"})
+            EXPECT_NE(form.find(line), std::string::npos) << c.what << ": " << line << "\n" << form;
+    }
+}
+
 TEST_F(EventGolden, ListBoxesUnderEachListFamily) {
     for (int k = 1; k <= 5; ++k) {
         options_.ListTargetKind = k;

@@ -34,17 +34,29 @@ void addRelative(std::string& b, std::string_view prefix, const vb::Result<std::
         AddLine(b, std::string(prefix) + vb::numberText(std::int64_t{*member} - *group + inset));
 }
 
-void addLabelLines(LayoutContext& ctx, std::string& b, const DesignObject* label, const std::string& prefix,
-                   bool withWidth) {
-    (void)ctx;
+// The colour lines of a control: each written once, with the last value given.
+struct ColourLines {
+    std::optional<std::string> back, fore;
+};
+
+// A member's caption (and, for an option button of its own, its width) from its label. The
+// label's colours go to `colours` when given (the buttons of an option set share the set's
+// colours), else into the member's block.
+void addLabelLines(std::string& b, const DesignObject* label, const std::string& prefix, bool withWidth,
+                   ColourLines* colours) {
     if (!label) return;
     if (auto caption = TextProp(label, "Caption")) AddLine(b, prefix + "Caption =  " + Quoted(*caption));
     if (withWidth) {
         if (auto w = LongProp(label, "Width"))
             AddLine(b, "Width = " + vb::numberText(std::int64_t{*w} + 270));
     }
-    if (auto c = LongProp(label, "BackColor")) AddLine(b, "BackColor= ", ColourText(*c, ColourRole::Back));
-    if (auto c = LongProp(label, "ForeColor")) AddLine(b, "ForeColor= ", ColourText(*c, ColourRole::Fore));
+    ColourLines own;
+    ColourLines& c = colours ? *colours : own;
+    if (auto v = LongProp(label, "BackColor")) c.back = "BackColor= " + ColourText(*v, ColourRole::Back);
+    if (auto v = LongProp(label, "ForeColor")) c.fore = "ForeColor= " + ColourText(*v, ColourRole::Fore);
+    if (colours) return;
+    if (own.back) AddLine(b, *own.back);
+    if (own.fore) AddLine(b, *own.fore);
 }
 
 void addTipAndTag(std::string& b, const DesignObject* member) {
@@ -111,7 +123,7 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
     const std::string frameName = ReservePrefixedName(ctx, in.Control, out.Name, "grp");
 
     std::string b = BeginBlock("VB.Frame", frameName);
-    if (const DesignObject* label = in.Label) addLabelLines(ctx, b, label, "", false);
+    if (const DesignObject* label = in.Label) addLabelLines(b, label, "", false, nullptr);
     if (auto h = LongProp(group, "Height")) AddLine(b, "Height = " + vb::numberText(std::int64_t{*h} + 150));
     AddLeftLine(ctx, in, out.Name, b);
     AddNumberLine(in, b, "TabIndex = ", "TabIndex");
@@ -134,6 +146,7 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
     std::string buttonPrefix;
     std::int32_t firstRowTop = 0;
     int cols = 0;
+    ColourLines setColours;
     CountControl(ctx);
 
     const auto members = ChildControls(ctx, groupName);
@@ -225,8 +238,9 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
                 AddLine(b, "_ExtentX =3228");
                 AddLine(b, "_ExtentY =2461");
                 AddLine(b, "_Version =131072");
+                // One control: no Index, which would make it a control array whose events
+                // carry the index.
                 addRelative(b, "Left = ", LongProp(m, "Left"), origin.left, 50);
-                AddLine(b, "Index = ", std::to_string(memberCount));
                 AddLine(b, "TabIndex = 94");
                 addRelative(b, "Top = ", LongProp(m, "Top"), origin.top, 150);
                 if (auto v = BoolProp(m, "Visible"); v && !*v) AddLine(b, "Visible = 0");
@@ -251,7 +265,8 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
             if (auto caption = TextProp(m, "Caption"))
                 AddLine(b, buttonPrefix + "Caption =  " + Quoted(*caption));
         } else {
-            addLabelLines(ctx, b, FindAttachedLabel(ctx, memberName), buttonPrefix, buttonPrefix.empty());
+            addLabelLines(b, FindAttachedLabel(ctx, memberName), buttonPrefix, buttonPrefix.empty(),
+                          buttonPrefix.empty() ? nullptr : &setColours);
         }
         if (!buttonPrefix.empty()) {
             auto value = TextProp(m, "OptionValue");
@@ -270,6 +285,9 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
         }
     }
     if (!buttonPrefix.empty()) {
+        // The set's colours are those of its last labelled button, each line once.
+        if (setColours.back) AddLine(b, *setColours.back);
+        if (setColours.fore) AddLine(b, *setColours.fore);
         AddLine(b, "NumberOfButtons =", std::to_string(memberCount));
         AddLine(b, "Cols =", std::to_string(cols));
         AddLine(b, "End");

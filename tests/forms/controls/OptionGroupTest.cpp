@@ -1,6 +1,10 @@
 // Option groups as frames with button arrays or option sets, and option and toggle buttons.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "forms/controls/Bench.h"
 #include "forms/controls/Writers.h"
 
@@ -134,7 +138,53 @@ TEST(OptionGroupWriter, ToggleInsideOptionSet) {
     EXPECT_FALSE(has(block, "Begin VB.OptionButton"));
     EXPECT_TRUE(has(block,
                     "Buttons.Button(1).Caption =  \"Two\"\r\nButtons.Button(1).OptionValue=\"2\"\r\n"
-                    "NumberOfButtons =2\r\n"));
+                    "BackColor= &H0&\r\nForeColor= &H0&\r\nNumberOfButtons =2\r\n"));
+}
+
+// An option set is one control: no Index line makes it an array, and its colour lines, which set
+// the colours of the whole set, stand once, with the values of the last member that has a label.
+TEST(OptionGroupWriter, OptionSetIsOneControlWithItsColoursOnce) {
+    struct Case {
+        const char* what;
+        std::vector<std::optional<std::pair<long, long>>> labels;  // per member: back, fore colour
+        const char* colours;                                       // the set's colour lines
+    } cases[] = {
+        {"all labelled",
+         {{{0, 0}}, {{255, 128}}, {{65280, 16711680}}},
+         "BackColor= &HFF00&\r\nForeColor= &HFF0000&\r\nNumberOfButtons =3\r\n"},
+        {"the last without a label",
+         {{{0, 0}}, {{255, 128}}, std::nullopt},
+         "BackColor= &HFF&\r\nForeColor= &H80&\r\nNumberOfButtons =3\r\n"},
+        {"none labelled",
+         {std::nullopt, std::nullopt},
+         "Buttons.Button(1).OptionValue=\"2\"\r\nNumberOfButtons =2\r\n"},
+    };
+    for (const Case& c : cases) {
+        Bench s;
+        s.options.SSOption = true;
+        s.form.props().set("RecordSource", "Orders");
+        auto& group = s.form.add(107, "Choice");
+        group.set("Left", 1000).set("Top", 2000).set("ControlSource", "Kind");
+        int i = 0;
+        for (const auto& colours : c.labels) {
+            auto& b = s.form.add(105, "opt" + std::to_string(i), &group);
+            b.set("OptionValue", i + 1).set("Left", 1100).set("Top", 2200 + 300 * i);
+            if (colours)
+                s.form.add(100, "lblOpt" + std::to_string(i), &b)
+                    .set("Caption", "Option " + std::to_string(i))
+                    .set("BackColor", static_cast<std::int32_t>(colours->first))
+                    .set("ForeColor", static_cast<std::int32_t>(colours->second));
+            ++i;
+        }
+        const std::string block = writeGroup(s, group);
+        const std::string set = block.substr(block.find("Begin SSDataWidgets_A.SSDBOptSet Choice"));
+        EXPECT_FALSE(has(set, "\nIndex =")) << c.what << "\n" << set;
+        EXPECT_TRUE(has(set, c.colours)) << c.what << "\n" << set;
+        for (const char* line : {"BackColor=", "ForeColor="}) {
+            const std::size_t first = set.find(line);
+            EXPECT_EQ(first, set.rfind(line)) << c.what << ": " << line << " twice\n" << set;
+        }
+    }
 }
 
 TEST(OptionGroupWriter, MembersStayRelativeToTheirFrame) {
