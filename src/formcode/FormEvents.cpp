@@ -64,6 +64,7 @@ public:
           ado_(ctx.env.options.UseADO) {}
 
     void run() {
+        dataControl_ = hasDataControl();
         for (const auto& e : kPlainEvents) plainEvent(e);
         loadWithOpen();
         unloadWithClose();
@@ -301,7 +302,25 @@ private:
         return {};
     }
 
+    // Whether the form file holds the form's data control: the layout writes one for a form with
+    // a record source.
+    bool hasDataControl() {
+        if (ctx_.file.holdsDesignerLine("Begin MSAdodcLib.Adodc " + dat_) ||
+            ctx_.file.holdsDesignerLine("Begin VB.Data " + dat_))
+            return true;
+        auto rs = form_.prop("RecordSource");
+        return rs && !rs->isNull() && !vb::TrimSpace(rs->str()).empty();
+    }
+
     void dataControlEvents() {
+        if (!dataControl_) {
+            // An unbound form has no records: its record events never run, and no data control
+            // exists to take them.
+            for (auto p : {"OnError", "BeforeInsert", "AfterInsert", "BeforeUpdate", "AfterUpdate",
+                           "OnDelete", "BeforeDelConfirm", "AfterDelConfirm", "OnDirty"})
+                if (read(p).set()) notConverted(form_.name(), p, "the form has no records (no data control)");
+            return;
+        }
         error();
         if (ado_) {
             willChangeRecord();
@@ -412,6 +431,12 @@ private:
         else if (!sub_ && ownProcedure("Form_Current"))
             line = "Call Form_Current";
         if (line.empty()) return;
+        if (!dataControl_) {
+            // Without records the current record never changes: Current runs once, when the
+            // form has loaded.
+            extendHost(kLoad, {line});
+            return;
+        }
         const std::string name = dat_ + (ado_ ? "_MoveComplete" : "_Reposition");
         ctx_.file.noteRecordHandler(dat_, false);
         // The handler may stand already, written for the data control's entries.
@@ -488,6 +513,7 @@ private:
     std::string q_;
     std::string dat_;
     bool ado_;
+    bool dataControl_ = true;
 };
 
 }  // namespace

@@ -63,10 +63,29 @@ bool KeepsEmptyParentheses(std::string_view line, bool inType) {
     return false;
 }
 
-void ListAfterUpdateSignature(std::string& line) {
+// Whether `name` (as the code names it: the Access name made an identifier, or the name the form
+// file gave it) is a list box of the form.
+bool IsListBox(const TranslationContext& ctx, std::string_view name) {
+    for (const auto& c : ctx.form->AccessControls) {
+        if (c.kind != "ListBox") continue;
+        if (EqualsNoCase(c.name, name) || EqualsNoCase(engine::MakeIdentifier(c.name), name)) return true;
+        for (const auto& [access, vbName] : ctx.form->ControlRenames)
+            if (EqualsNoCase(access, c.name) && EqualsNoCase(vbName, name)) return true;
+    }
+    return false;
+}
+
+// A list box's AfterUpdate procedure named lst… takes the argument its calls pass; a combo or
+// text box of such a name keeps its own.
+void ListAfterUpdateSignature(std::string& line, const TranslationContext& ctx) {
     // "_AfterUpdate(" first: a line seldom holds it, while blanks are everywhere.
-    if (ContainsNoCase(line, "_AfterUpdate(") && ContainsNoCase(line, "Sub lst"))
-        line = ReplaceNoCase(line, "_AfterUpdate()", "_AfterUpdate(RtnDispErrMsg As Integer)");
+    if (!ContainsNoCase(line, "_AfterUpdate()")) return;
+    const std::size_t sub = FindNoCase(line, "Sub lst");
+    if (sub == std::string::npos) return;
+    const std::size_t name = sub + 4;
+    const std::size_t end = FindNoCase(line, "_AfterUpdate()", name);
+    if (end == std::string::npos || !IsListBox(ctx, std::string_view(line).substr(name, end - name))) return;
+    line = ReplaceNoCase(line, "_AfterUpdate()", "_AfterUpdate(RtnDispErrMsg As Integer)");
 }
 
 class FormReferenceStage : public RuleStage {
@@ -75,7 +94,7 @@ public:
 
     void onHeader(LineStep& step, bool isSub) override {
         step.state().InTypeBlock = false;
-        if (isSub) ListAfterUpdateSignature(step.line());
+        if (isSub) ListAfterUpdateSignature(step.line(), step.context());
     }
 
     bool onCodeLine(LineStep& step) override {
@@ -109,7 +128,7 @@ public:
         // .Attributes and .SourceTableName are fields only on recordset variables: the
         // post-processing pass reads them so; a TableDef, a Relation or an XML node keeps them.
         if (EqualsNoCase(line, "Quit")) line = "End";
-        ListAfterUpdateSignature(line);
+        ListAfterUpdateSignature(line, ctx);
 
         // The SysCmdVB the call becomes still holds "SysCmd": one search serves both rules.
         const bool sysCmd = ContainsNoCase(line, "SysCmd");

@@ -2,6 +2,7 @@
 
 #include "translate/AccessMemberRules.h"
 #include "translate/ApplicationDoCmdRules.h"
+#include "translate/CallArguments.h"
 #include "translate/ClosingAdditions.h"
 #include "translate/ControlRenameRules.h"
 #include "translate/EventHeaderRules.h"
@@ -41,6 +42,9 @@ RulePipeline MakeStandardPipeline() {
     // Start-up calls after Form_Load and Form_Activate headers, and procedures added at the end.
     p.stages.push_back(MakeClosingAdditionsStage());
     p.filePasses.push_back(MakePostProcessingPass());
+    // After the pass that gives option-button arrays' procedures their Index: every call of a
+    // procedure of the file passes what its header takes.
+    p.filePasses.push_back(MakeCallArgumentsPass());
     p.filePasses.push_back(MakeLineLengthPass());
     return p;
 }

@@ -116,6 +116,7 @@ TEST_F(EventGolden, FormLoadEventProcedureGetsTheOpenExpressionOnTop) {
 }
 
 const std::vector<std::string> kRecordEvents = {
+    "RecordSource =\"Orders\"",
     "OnError =\"[Event Procedure]\"",
     "BeforeInsert =\"[Event Procedure]\"",
     "AfterInsert =\"=Log()\"",
@@ -159,12 +160,49 @@ TEST_F(EventGolden, DataControlEventsUnderAdoAndDao) {
     }
 }
 
+// A form without a record source has no data control: its Current runs once, at the end of
+// Form_Load (the form's own, or one written for it), and its record events are logged as not
+// converted instead of going to handlers of a control that does not exist.
+TEST_F(EventGolden, UnboundFormCurrentRunsOnceWhenLoaded) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> code;
+        std::string load;  // Form_Load as written
+    } cases[] = {
+        {"the form's own Form_Load",
+         {"Private Sub Form_Load()", "Beep", "End Sub", "Private Sub Form_Current()", "End Sub"},
+         "Private Sub Form_Load()\r\nBeep\r\nCall Form_Current\r\nEnd Sub\r\n"},
+        {"no Form_Load",
+         {"Private Sub Form_Current()", "End Sub"},
+         "Private Sub Form_Load()\r\nCall Form_Current\r\nEnd Sub\r\n"},
+    };
+    for (const Case& c : cases) {
+        app_ = platform::access::AccessApp::empty();
+        hints_.clear();
+        rows_.clear();
+        state_ = {};
+        addForm("Menu", exportForm({"OnCurrent =\"[Event Procedure]\"", "AfterUpdate =\"mcrAfter\""}, {}));
+        openForm("Menu");
+        writeFormFile("Menu", "Menu", c.code);
+        hint(K::FormCode, {"Menu", ""});
+        replay("Menu");
+        const std::string form = formFile();
+        EXPECT_NE(form.find(c.load), std::string::npos) << c.what << "\n" << form;
+        EXPECT_EQ(form.find("datMenu"), std::string::npos) << c.what << "\n" << form;
+        EXPECT_EQ(form.find("Call Form_Current"), form.rfind("Call Form_Current")) << c.what;
+        bool logged = false;
+        for (const auto& r : rows_) logged = logged || r.CodeLine == "Menu.AfterUpdate";
+        EXPECT_TRUE(logged) << c.what;
+    }
+}
+
 TEST_F(EventGolden, SubformEventsExtendTheHostsHandlers) {
-    addForm("Orders Sub", exportForm({"OnActivate =\"[Event Procedure]\"", "OnLoad =\"[Event Procedure]\"",
-                                      "OnOpen =\"[Event Procedure]\"", "OnClick =\"mcrMenu\"",
-                                      "OnDblClick =\"[Event Procedure]\"", "OnKeyDown =\"[Event Procedure]\"",
-                                      "OnUnload =\"=Bye()\"", "OnError =\"[Event Procedure]\"",
-                                      "OnCurrent =\"[Event Procedure]\"", "OnResize =\"mcrSize\""},
+    addForm("Orders Sub", exportForm({"RecordSource =\"Lines\"", "OnActivate =\"[Event Procedure]\"",
+                                      "OnLoad =\"[Event Procedure]\"", "OnOpen =\"[Event Procedure]\"",
+                                      "OnClick =\"mcrMenu\"", "OnDblClick =\"[Event Procedure]\"",
+                                      "OnKeyDown =\"[Event Procedure]\"", "OnUnload =\"=Bye()\"",
+                                      "OnError =\"[Event Procedure]\"", "OnCurrent =\"[Event Procedure]\"",
+                                      "OnResize =\"mcrSize\""},
                                      {{"TextBox", "Name =\"txtQty\"", "OnClick =\"[Event Procedure]\""}}));
     addForm("Orders", exportForm({"OnActivate =\"[Event Procedure]\"", "OnClick =\"=Pick()\""},
                                  {{"Subform", "Name =\"sfrLines\"", "SourceObject =\"Form.Orders Sub\""}}));
