@@ -35,8 +35,8 @@ struct Procedure {
     bool isSub = false;
     std::vector<Param> params;
     std::size_t required() const {
-        return static_cast<std::size_t>(
-            std::count_if(params.begin(), params.end(), [](const Param& p) { return !p.optional && !p.paramArray; }));
+        return static_cast<std::size_t>(std::count_if(
+            params.begin(), params.end(), [](const Param& p) { return !p.optional && !p.paramArray; }));
     }
     bool paramArray() const {
         return std::any_of(params.begin(), params.end(), [](const Param& p) { return p.paramArray; });
@@ -135,8 +135,8 @@ std::optional<Procedure> ParseHeader(std::string_view line) {
 
 // The empty value a missing argument of this type gets; "" when none can be written.
 std::string EmptyValue(const std::string& type) {
-    static const std::set<std::string> numbers = {"integer", "long", "single", "double", "currency",
-                                                  "byte",    "date", "decimal"};
+    static const std::set<std::string> numbers = {"integer",  "long", "single", "double",
+                                                  "currency", "byte", "date",   "decimal"};
     const std::string t = vb::LCase(type);
     if (t.empty() || t == "variant") return "Empty";
     if (numbers.count(t)) return "0";
@@ -295,7 +295,8 @@ private:
             // A procedure of an option-button array: the selected button's index.
             const std::string name = Folded(callee.name);
             for (const std::string& a : arrays_) {
-                if (name.size() > a.size() + 1 && name.compare(0, a.size(), a) == 0 && name[a.size()] == '_') {
+                if (name.size() > a.size() + 1 && name.compare(0, a.size(), a) == 0 &&
+                    name[a.size()] == '_') {
                     ctx_.SupportCodeFlags[engine::kOptionGroupValue] = true;
                     return "OptionGroupValue(" + callee.name.substr(0, a.size()) + ")";
                 }
@@ -367,7 +368,8 @@ std::string MatchCallArguments(std::string_view text, TranslationContext& ctx, C
     for (const std::string& k : twice) subs.erase(k);
     if (subs.empty()) return std::string(text);
 
-    const std::vector<std::string_view> layout(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(code));
+    const std::vector<std::string_view> layout(lines.begin(),
+                                               lines.begin() + static_cast<std::ptrdiff_t>(code));
     Matcher m(ctx, std::move(subs), OptionArrays(layout));
     std::string out;
     out.reserve(text.size() + 64);

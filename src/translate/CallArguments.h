@@ -17,7 +17,8 @@ namespace translate {
 
 // The text with its calls matched to the Sub headers it holds; sets support flag 8 in ctx when it
 // writes an OptionGroupValue call. The layout of a form or report stays as it is.
-std::string MatchCallArguments(std::string_view text, TranslationContext& ctx, CodeKind kind = CodeKind::Form);
+std::string MatchCallArguments(std::string_view text, TranslationContext& ctx,
+                               CodeKind kind = CodeKind::Form);
 
 std::unique_ptr<FilePass> MakeCallArgumentsPass();
 

@@ -1,0 +1,5 @@
+CREATE TABLE [tblOrder] (
+  [ID] LONG ,
+  [Price] CURRENCY ,
+  [Qty] LONG
+)
