@@ -81,7 +81,8 @@ struct Row {
 
 TEST(CallFaults, CallsPassWhatTheHeadersDeclare) {
     for (bool optionSets : {false, true}) {
-        const fs::path out = Convert(optionSets ? "option-sets" : "default", optionSets ? "--option-sets" : "");
+        const fs::path out =
+            Convert(optionSets ? "option-sets" : "default", optionSets ? "--option-sets" : "");
         // The bound form's group is an option set with option sets chosen (one control, no Index),
         // else an array; the unbound form's group is an array either way.
         const std::string index = optionSets ? "" : "Index As Integer";
@@ -106,7 +107,8 @@ TEST(CallFaults, CallsPassWhatTheHeadersDeclare) {
             {"frmMenu.frm", "Call Form_Current", true},
         };
         for (const Row& r : rows)
-            EXPECT_EQ(Has(Lines(out / r.file), r.line), r.present) << optionSets << " " << r.file << ": " << r.line;
+            EXPECT_EQ(Has(Lines(out / r.file), r.line), r.present)
+                << optionSets << " " << r.file << ": " << r.line;
         const auto menu = Lines(out / "frmMenu.frm");
         for (std::size_t i = 0; i + 2 < menu.size(); ++i)
             if (menu[i] == "Private Sub Form_Load()") {

@@ -21,8 +21,8 @@ std::string Join(const std::vector<std::string>& lines) {
 // A form whose layout holds the option-button array grpKind, its procedures, and a procedure
 // `caller` holding the line.
 std::string Form(const std::string& caller, const std::string& line) {
-    return Join({"Begin VB.Form F", "Begin VB.Frame grpgrpKind", "Begin VB.OptionButton grpKind", "Index = 1", "End",
-                 "End", "End", "Attribute VB_Name = \"F\"",
+    return Join({"Begin VB.Form F", "Begin VB.Frame grpgrpKind", "Begin VB.OptionButton grpKind", "Index = 1",
+                 "End", "End", "End", "Attribute VB_Name = \"F\"",
                  // A text box's DblClick lost the Access Cancel parameter.
                  "Private Sub txtAmount_DblClick()", "End Sub",
                  // An array's procedure took the button's Index.
@@ -30,7 +30,8 @@ std::string Form(const std::string& caller, const std::string& line) {
                  "Private Sub Mixed(a As Long, Optional b As String)", "End Sub",
                  "Private Sub Flags(Done As Boolean, Name As String, v, ByVal o As Object)", "End Sub",
                  "Private Sub Many(ParamArray xs())", "End Sub", "Private Sub NeedsCancel(Cancel As Integer)",
-                 "End Sub", "Private Function Twice(n As Long) As Long", "End Function", caller, line, "End Sub"});
+                 "End Sub", "Private Function Twice(n As Long) As Long", "End Function", caller, line,
+                 "End Sub"});
 }
 
 TEST(CallArguments, CallsPassWhatTheirProceduresDeclare) {
@@ -50,8 +51,8 @@ TEST(CallArguments, CallsPassWhatTheirProceduresDeclare) {
         // A missing Index: the caller's own, else the selected button's.
         {click, "Call grpKind_AfterUpdate", "Call grpKind_AfterUpdate(Index)"},
         {form, "Call grpKind_AfterUpdate", "Call grpKind_AfterUpdate(OptionGroupValue(grpKind))", true},
-        {form, "Beep: grpKind_AfterUpdate ' again", "Beep: grpKind_AfterUpdate OptionGroupValue(grpKind) ' again",
-         true},
+        {form, "Beep: grpKind_AfterUpdate ' again",
+         "Beep: grpKind_AfterUpdate OptionGroupValue(grpKind) ' again", true},
         // Other missing arguments: the caller's parameter of that name, else the type's empty value.
         {form, "Call NeedsCancel", "Call NeedsCancel(Cancel)"},
         {click, "Call NeedsCancel", "Call NeedsCancel(0)"},
@@ -77,7 +78,8 @@ TEST(CallArguments, CallsPassWhatTheirProceduresDeclare) {
 // A name declared twice is no procedure to match; a module has no layout to read.
 TEST(CallArguments, AmbiguousNamesAndModules) {
     TranslationContext ctx;
-    const std::string twice = Join({"Sub P(a As Long)", "End Sub", "Sub P()", "End Sub", "Sub Q()", "Call P", "End Sub"});
+    const std::string twice =
+        Join({"Sub P(a As Long)", "End Sub", "Sub P()", "End Sub", "Sub Q()", "Call P", "End Sub"});
     EXPECT_EQ(MatchCallArguments(twice, ctx, CodeKind::Module), twice);
     const std::string module = Join({"Sub P(a As Long)", "End Sub", "Sub Q()", "P", "End Sub"});
     EXPECT_EQ(MatchCallArguments(module, ctx, CodeKind::Module),
