@@ -267,7 +267,8 @@ public:
         TranslationState& st = step.state();
         const std::string control = engine::DataControlNameOf(st.CodeFormName);
         if (!HasDataControl(st, control)) return;
-        const bool ado = st.LayoutControls.empty() || IsAdoDataControl(st, control);
+        // A code text without its layout leaves the recordset's kind open.
+        const bool ado = IsAdoDataControl(st, control);
         step.writeBefore("Dim " + std::string(kFormClone) + (ado ? " As ADODB.Recordset" : " As Object"));
         step.writeBefore("Set " + std::string(kFormClone) + " = " + control + ".Recordset.Clone");
         st.TotalLines += 2;
