@@ -465,6 +465,13 @@ private:
             if (!target.empty() && readLater(target)) leave = LeaveProcedureStatement(st_);
         }
         write(std::move(line), continued);
+        // A leave that stands already after the lines commented out is not written again.
+        for (std::size_t i = out_.size(); !leave.empty() && i-- > 0;) {
+            const std::string_view l = TrimBlanks(out_[i]);
+            if (l.empty() || l[0] == '\'') continue;
+            if (l == leave) leave.clear();
+            break;
+        }
         if (!leave.empty()) {
             out_.push_back(std::move(leave));
             ++st_.TotalLines;

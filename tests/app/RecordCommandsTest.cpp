@@ -50,8 +50,8 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_ / "home");
         const Output r = Shell("PORTAVEX_HOME='" + (root_ / "home").string() + "' '" + PV_PORTAVEX_EXE +
-                               "' convert '" + (fs::path(PV_TEST_DIR) / "recordfaults").string() + "' --out '" +
-                               (root_ / "out").string() + "' --yes");
+                               "' convert '" + (fs::path(PV_TEST_DIR) / "recordfaults").string() +
+                               "' --out '" + (root_ / "out").string() + "' --yes");
         status_ = r.status;
         summary_ = r.text;
     }
@@ -72,7 +72,8 @@ protected:
     }
 
     // The lines of the procedure with this header, up to its End Sub; empty when it is missing.
-    static std::vector<std::string> Procedure(const std::vector<std::string>& lines, const std::string& header) {
+    static std::vector<std::string> Procedure(const std::vector<std::string>& lines,
+                                              const std::string& header) {
         std::vector<std::string> body;
         bool in = false;
         for (const auto& l : lines) {
@@ -122,7 +123,7 @@ TEST_F(RecordCommands, ConvertsAndLoads) {
 // What a move procedure does when run on a form's records: its lines worked out one by one on a
 // recordset of `count` records standing on record `at` (0-based).
 struct Outcome {
-    std::string record;  // "1" the record it stands on at the end, "new" a new record
+    std::string record;    // "1" the record it stands on at the end, "new" a new record
     bool written = false;  // the statement after the move ran (on that record)
     bool raised = false;   // error 2105 was raised (the procedure's handler runs)
     bool operator==(const Outcome&) const = default;
@@ -132,16 +133,20 @@ std::ostream& operator<<(std::ostream& os, const Outcome& o) {
     return os << "{" << o.record << (o.written ? ", written" : "") << (o.raised ? ", 2105" : "") << "}";
 }
 
-std::optional<Outcome> RunMoves(const std::vector<std::string>& body, const std::string& rs, int count, int at) {
+std::optional<Outcome> RunMoves(const std::vector<std::string>& body, const std::string& rs, int count,
+                                int at) {
     int pos = count == 0 ? 0 : at;  // 0..count-1; count is EOF, -1 BOF (both when empty)
     bool bof = count == 0, eof = count == 0, added = false;
     auto test = [&](std::string c) {
         const bool negate = c.rfind("Not ", 0) == 0;
         if (negate) c = c.substr(4);
         bool v;
-        if (c == rs + ".EOF") v = eof;
-        else if (c == rs + ".BOF") v = bof;
-        else throw std::runtime_error("condition " + c);
+        if (c == rs + ".EOF")
+            v = eof;
+        else if (c == rs + ".BOF")
+            v = bof;
+        else
+            throw std::runtime_error("condition " + c);
         return negate ? !v : v;
     };
     auto act = [&](const std::string& s) -> std::optional<Outcome> {
@@ -240,12 +245,14 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
                find = Lines("frmFind.frm"), clone = Lines("frmClone.frm"), log = Lines("fsubLog.frm"),
                logHost = Lines("frmLogHost.frm");
     const std::string save = "If datfrmCmd.Recordset.EditMode <> adEditNone Then datfrmCmd.Recordset.Update";
-    const std::string hostSave = "If datfrmHost.Recordset.EditMode <> adEditNone Then datfrmHost.Recordset.Update";
+    const std::string hostSave =
+        "If datfrmHost.Recordset.EditMode <> adEditNone Then datfrmHost.Recordset.Update";
     const std::vector<std::string> del = {
         "datfrmCmd.Recordset.Delete", "datfrmCmd.Recordset.MoveNext",
         "If datfrmCmd.Recordset.EOF And Not datfrmCmd.Recordset.BOF Then datfrmCmd.Recordset.MoveLast"};
     auto found = [](const std::string& rs, const std::string& criterion) {
-        return std::vector<std::string>{"With " + rs + ".Clone", ".Find " + criterion + ", , adSearchForward, 1",
+        return std::vector<std::string>{"With " + rs + ".Clone",
+                                        ".Find " + criterion + ", , adSearchForward, 1",
                                         "If Not .EOF Then " + rs + ".Bookmark = .Bookmark", "End With"};
     };
     auto join = [](std::vector<std::vector<std::string>> parts) {
@@ -276,17 +283,17 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
          {"Private Sub cmdKid_Click()", "Me.Qty = 3", hostSave,
           "If (datfrmHost.Recordset.EditMode <> adEditNone) Then", hostSave, "End If", "datfrmHost.Refresh",
           "End Sub"}},
-        {"delete after a question",
-         &cmd,
-         join({{"Private Sub cmdDel_Click()", "If MsgBox(\"Delete?\", vbYesNo) = vbYes Then"}, del,
+        {"delete after a question", &cmd,
+         join({{"Private Sub cmdDel_Click()", "If MsgBox(\"Delete?\", vbYesNo) = vbYes Then"},
+               del,
                {"End If", "End Sub"}})},
         {"save before another form reads the record",
          &cmd,
          {"Private Sub cmdSave_Click()", "Me.Status = 2", save, "Load frmList"}},
-        {"the wizard's delete",
-         &cmd,
+        {"the wizard's delete", &cmd,
          join({{"On Error GoTo Err_cmdWizDel_Click",
-                "' DoCmd.DoMenuItem acFormBar, acEditMenu, 8, , acMenuVer70: the record the next command acts on "
+                "' DoCmd.DoMenuItem acFormBar, acEditMenu, 8, , acMenuVer70: the record the next command "
+                "acts on "
                 "is the current one"},
                del,
                {"Exit_cmdWizDel_Click:"}})},
@@ -295,16 +302,13 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
          &cmd,
          {"Private Sub cmdUndo_Click()", "'PORTA DoCmd.RunCommand acCmdUndo", "End Sub"}},
         // FindRecord searches the field of the control with the focus, from the first record.
-        {"FindRecord, a number",
-         &find,
+        {"FindRecord, a number", &find,
          join({{"Private Sub cmdFind_Click()", "Me.ID.SetFocus"},
                found("datfrmFind.Recordset", "\"[ID] = 7\""),
                {"Me.Status = 3", "End Sub"}})},
-        {"FindRecord, a text after GoToControl",
-         &find,
+        {"FindRecord, a text after GoToControl", &find,
          join({found("datfrmFind.Recordset", "\"[CustName] = 'Smith'\""), {"Me.Status = 4", "End Sub"}})},
-        {"FindRecord, the start of the field",
-         &find,
+        {"FindRecord, the start of the field", &find,
          join({{"Me.CustName.SetFocus"},
                found("datfrmFind.Recordset", "\"[CustName] LIKE 'Sm*'\""),
                {"Me.Status = 5"}})},
@@ -316,8 +320,8 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
          &clone,
          {"Private Sub cmdSum_Click()", "Dim rsFormClone As ADODB.Recordset",
           "Set rsFormClone = datfrmClone.Recordset.Clone", "Dim t As Long", "rsFormClone.MoveFirst",
-          "Do While Not rsFormClone.EOF", "t = t + rsFormClone!Qty", "rsFormClone.MoveNext", "Loop", "MsgBox t",
-          "End Sub"}},
+          "Do While Not rsFormClone.EOF", "t = t + rsFormClone!Qty", "rsFormClone.MoveNext", "Loop",
+          "MsgBox t", "End Sub"}},
         {"a find on the clone positions the form",
          &clone,
          {"Private Sub cmdGo_Click()", "Dim rsFormClone As ADODB.Recordset",
@@ -339,17 +343,19 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
           "MsgBox \"changed\"", "End Sub"}},
         {"the inlined copy is translated",
          &logHost,
-         {"s = \"UPDATE tblOrder SET Status = 2 \" & _", "\"WHERE ID = \" & Me.ID", "db.Execute s", "End Sub"}},
+         {"s = \"UPDATE tblOrder SET Status = 2 \" & _", "\"WHERE ID = \" & Me.ID", "db.Execute s",
+          "End Sub"}},
     };
     for (const Case& c : cases) EXPECT_TRUE(HasLines(*c.file, c.lines)) << c.what << "\n" << Dump(*c.file);
 }
 
 // What has no translation is logged with its form and line, and counted as not translated.
 TEST_F(RecordCommands, UntranslatedCommandsAreLogged) {
-    const Output rows = Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
-                              "' \"SELECT ModuleName || ':' || LineNumber || ': ' || CodeLine FROM tblReportOutput "
-                              "WHERE CodeLine LIKE '%RunCommand%' OR CodeLine LIKE '%FindRecord%' "
-                              "ORDER BY ModuleName, CodeLine\"");
+    const Output rows =
+        Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
+              "' \"SELECT ModuleName || ':' || LineNumber || ': ' || CodeLine FROM tblReportOutput "
+              "WHERE CodeLine LIKE '%RunCommand%' OR CodeLine LIKE '%FindRecord%' "
+              "ORDER BY ModuleName, CodeLine\"");
     EXPECT_EQ(rows.text,
               "frmCmd:38: DoCmd.RunCommand acCmdUndo\n"
               "frmFind:35: DoCmd.FindRecord \"smith\", , True\n");
