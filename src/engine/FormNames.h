@@ -39,6 +39,8 @@ struct LaidOutForm {
     // Procedures of the form's code renamed in the form file (an inlined form's event procedures
     // and the names the host took first): old name, new name.
     std::vector<std::pair<std::string, std::string>> ProcedureRenames = {};
+    // The form lets its records grow (AllowAdditions not No, records that are no snapshot).
+    bool AllowsAdditions = true;
 };
 
 // The name a form gets on its own: MakeIdentifier of the Access name cut to 40 characters; a name

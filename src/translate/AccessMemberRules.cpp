@@ -7,7 +7,9 @@
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/ApplicationDoCmdRules.h"
 #include "translate/FormObjectRules.h"
+#include "translate/InlinedFormRules.h"
 #include "translate/KeywordScreen.h"
 #include "translate/LineText.h"
 
@@ -395,9 +397,6 @@ private:
         step_.line() += "   ' " + reason;
     }
 
-    std::string editNone() const { return ado_ ? "adEditNone" : "dbEditNone"; }
-    std::string editAdd() const { return ado_ ? "adEditAdd" : "dbEditAdd"; }
-
     // Me.X at token k (X at k + 2).
     void me(std::size_t k) {
         const std::string m(text(k + 2));
@@ -406,30 +405,22 @@ private:
             if (dotName(j)) controlMember(*c, k, j + 1);
             return;
         }
-        const std::string d = data_;
         if (EqualsNoCase(m, "Dirty") || EqualsNoCase(m, "NewRecord") || EqualsNoCase(m, "Recordset") ||
             EqualsNoCase(m, "Requery") || EqualsNoCase(m, "Undo") || (bound_ && EqualsNoCase(m, "Refresh"))) {
             if (!bound_) return leaveOut("Me." + m + ": the form has no data control");
-            const bool assigned = k == 0 && sym(j, '=');
-            if (EqualsNoCase(m, "Dirty")) {
-                if (assigned && j + 2 == n_ && vba::IsWord(line_, toks_.list[j + 1], "False"))
-                    return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " +
-                                            d + ".Recordset.Update");
-                if (assigned)
-                    return leaveOut("Me.Dirty: only saving the record (Me.Dirty = False) has a counterpart");
-                return replace(k, k + 2, "(" + d + ".Recordset.EditMode <> " + editNone() + ")");
-            }
-            if (EqualsNoCase(m, "NewRecord")) {
-                if (assigned) return leaveOut("Me.NewRecord is read-only");
-                return replace(k, k + 2, "(" + d + ".Recordset.EditMode = " + editAdd() + ")");
-            }
-            if (EqualsNoCase(m, "Recordset")) return replace(k, k + 2, d + ".Recordset");
-            if (EqualsNoCase(m, "Undo")) {
-                if (!wholeStatement(k, k + 2)) return leaveOut("Me.Undo outside a statement of its own");
-                return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " + d +
-                                        ".Recordset.CancelUpdate");
-            }
-            return replace(k, k + 2, d + ".Refresh");  // Requery, Refresh
+            return recordMember(k, k + 2, data_, ado_);
+        }
+        // Me.Parent.Refresh ... in an inlined subform's code: the holding form's record.
+        if (EqualsNoCase(m, "Parent") && dotName(j) && IsParentRecordMember(text(j + 1))) {
+            const engine::LaidOutForm* f = FindLaidOutForm(ctx_.form->LaidOutForms, st_.CodeBlockForm);
+            const engine::LaidOutForm* holder =
+                f ? FindLaidOutForm(ctx_.form->LaidOutForms, f->Parent) : nullptr;
+            const auto* c =
+                holder && !holder->DataControl.empty() ? LayoutControl(st_, holder->DataControl) : nullptr;
+            if (!c)
+                return leaveOut("Me.Parent." + std::string(text(j + 1)) +
+                                ": the holding form has no data control");
+            return recordMember(k, j + 1, c->name, !EqualsNoCase(c->vbClass, "VB.Data"));
         }
         if (!IsVbFormMember(m) && IsAccessFormMember(m))
             return leaveOut("Me." + m + ": an Access form property without a counterpart");
@@ -441,8 +432,42 @@ private:
                 owner && LayoutControl(st_, engine::DataControlNameOf(*owner)))
                 return;  // read through the data control that carries it, by the form-object rules
         }
-        if (bound_ && (expression_ || !screened())) return replace(k, k + 2, d + ".Recordset!" + m);
+        if (bound_ && (expression_ || !screened())) return replace(k, k + 2, data_ + ".Recordset!" + m);
         leaveOut("Me." + m + ": no control or field of this form");
+    }
+
+    // A member of the form's record (Dirty, NewRecord, Recordset, Requery, Undo, Refresh): the
+    // reference runs from token k to the member at token m, on the data control d.
+    void recordMember(std::size_t k, std::size_t m, const std::string& d, bool ado) {
+        const std::string member(text(m));
+        const std::size_t j = m + 1;  // the token after the member
+        const bool assigned = k == 0 && sym(j, '=');
+        const std::string none = ado ? "adEditNone" : "dbEditNone";
+        if (EqualsNoCase(member, "Dirty")) {
+            if (assigned && j + 2 == n_ && vba::IsWord(line_, toks_.list[j + 1], "False"))
+                return replaceStatement(SaveRecordStatement(d, ado));
+            if (assigned)
+                return leaveOut("Me.Dirty: only saving the record (Me.Dirty = False) has a counterpart");
+            return replace(k, m, "(" + d + ".Recordset.EditMode <> " + none + ")");
+        }
+        if (EqualsNoCase(member, "NewRecord")) {
+            if (assigned) return leaveOut("Me.NewRecord is read-only");
+            return replace(k, m,
+                           "(" + d + ".Recordset.EditMode = " + (ado ? "adEditAdd" : "dbEditAdd") + ")");
+        }
+        if (EqualsNoCase(member, "Recordset")) return replace(k, m, d + ".Recordset");
+        if (EqualsNoCase(member, "Undo")) {
+            if (!wholeStatement(k, m)) return leaveOut("Me.Undo outside a statement of its own");
+            return replaceStatement("If " + d + ".Recordset.EditMode <> " + none + " Then " + d +
+                                    ".Recordset.CancelUpdate");
+        }
+        // Access's Refresh saves the current record and stays on it; the data control's Refresh
+        // would reopen its records on the first one.
+        if (EqualsNoCase(member, "Refresh")) {
+            if (!wholeStatement(k, m)) return leaveOut("Me.Refresh outside a statement of its own");
+            return replaceStatement(SaveRecordStatement(d, ado));
+        }
+        replace(k, m, d + ".Refresh");  // Requery
     }
 
     // Me.X where X is a control of the Access form that the VB form does not have.
@@ -760,7 +785,8 @@ bool NeedsStatementOfItsOwn(std::string_view statement) {
     if (!StartsWithNoCase(s, "Me.") && !StartsWithNoCase(s, "Me!")) return ContainsInCode(s, "Requery");
     // Me.RecordSource = x is followed by the data control's refresh.
     return ContainsInCode(s, "Dirty") || ContainsInCode(s, "Undo") || ContainsInCode(s, "Requery") ||
-           ContainsInCode(s, "NewRecord") || ContainsInCode(s, "RecordSource");
+           ContainsInCode(s, "NewRecord") || ContainsInCode(s, "RecordSource") ||
+           ContainsInCode(s, "Refresh");
 }
 
 std::unique_ptr<RuleStage> MakeAccessMemberStage() {

@@ -1,11 +1,16 @@
 #include "translate/ApplicationDoCmdRules.h"
 
+#include <cctype>
+#include <initializer_list>
+#include <utility>
+
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"
+#include "translate/InlinedFormRules.h"
 #include "translate/LineText.h"
 #include "translate/Vb6SyntaxRules.h"
 
@@ -85,6 +90,42 @@ bool IsCurrentDbClose(std::string_view line) {
     return EqualsNoCase(code, "CurrentDb.Close") || EqualsNoCase(code, "CurrentDb().Close");
 }
 
+// The data control of the form whose code runs, when the form has one: its name and whether it
+// is an ADO data control (else a DAO one).
+struct FormData {
+    std::string name;
+    bool ado = true;
+    explicit operator bool() const { return !name.empty(); }
+};
+FormData OwnDataControl(const TranslationState& st) {
+    if (st.Kind != CodeKind::Form || st.CodeFormName.empty()) return {};
+    const std::string data = engine::DataControlNameOf(st.CodeFormName);
+    if (st.LayoutControls.empty()) return {data, true};
+    for (const auto& c : st.LayoutControls)
+        if (EqualsNoCase(c.name, data)) return {data, !EqualsNoCase(c.vbClass, "VB.Data")};
+    return {};
+}
+
+// Whether the form whose code runs may go on to a new record (an inlined subform's code: the
+// subform's own setting).
+bool AllowsAdditions(LineStep& step) {
+    const auto& forms = step.context().form->LaidOutForms;
+    const engine::LaidOutForm* f = FindLaidOutForm(forms, step.state().CodeBlockForm);
+    if (!f && !forms.empty()) f = &forms.front();
+    return !f || f->AllowsAdditions;
+}
+
+// Writes the lines of a translation ahead of the current line, which becomes the last of them.
+void WriteLines(LineStep& step, const std::vector<std::string>& lines) {
+    TranslationState& st = step.state();
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        step.writeBefore(lines[i]);
+        ++st.TotalLines;
+        ++st.CodeLines;
+    }
+    step.line() = lines.back();
+}
+
 // One DoCmd action: its text at the start of the line (the whole line when exact), the column
 // (1-based) its arguments are read from, and the translation it gets.
 struct DoCmdAction {
@@ -110,12 +151,25 @@ class ApplicationDoCmdStage : public RuleStage {
 public:
     std::string_view name() const override { return "Application and DoCmd"; }
 
-    void onHeader(LineStep& step, bool) override { step.state().RunMacroCounterDeclared = false; }
+    void onHeader(LineStep& step, bool) override {
+        step.state().RunMacroCounterDeclared = false;
+        step.state().ErrorHandlerActive = false;
+        recordSelected_ = false;
+        focus_.clear();
+    }
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
         if (!applicationRules(step)) return true;
-        if (Starts(line, "DoCmd.")) {
+        // Whether the record the next command acts on was selected by the statement before.
+        const bool selected = std::exchange(recordSelected_, false);
+        noteFocus(line);
+        if (Starts(line, "On Error ")) {
+            std::string rest(TrimBlanks(std::string_view(line).substr(9, CommentStart(line) - 9)));
+            step.state().ErrorHandlerActive = !EqualsNoCase(rest, "GoTo 0");
+        } else if (Starts(line, "DoCmd.RunCommand ") || Starts(line, "DoCmd.DoMenuItem ")) {
+            recordCommand(step, selected);
+        } else if (Starts(line, "DoCmd.")) {
             doCmd(step);
         } else if (callsDoCmdLater(line)) {
             // DoCmd after another word (Call DoCmd.OpenForm ..., If x Then DoCmd.Close) has no
@@ -143,6 +197,175 @@ public:
     }
 
 private:
+    bool recordSelected_ = false;  // the statement before selected the current record
+    std::string focus_;            // the control the procedure last gave the focus to
+
+    // [Me.]X.SetFocus and DoCmd.GoToControl "X": the control a find then searches the field of.
+    void noteFocus(const std::string& line) {
+        if (Starts(line, "DoCmd.GotoControl ")) {
+            const std::string a(TrimBlanks(SplitArguments(std::string_view(line).substr(18))[0]));
+            focus_ = a.size() >= 2 && a.front() == '"' && a.back() == '"' ? a.substr(1, a.size() - 2)
+                                                                          : std::string();
+            return;
+        }
+        if (!ContainsNoCase(line, ".SetFocus")) return;
+        const std::string code(TrimBlanks(std::string_view(line).substr(0, CommentStart(line))));
+        if (!EndsWithNoCase(code, ".SetFocus")) return;
+        std::string control = code.substr(0, code.size() - 9);
+        if (StartsWithNoCase(control, "Me.") || StartsWithNoCase(control, "Me!")) control = control.substr(3);
+        if (engine::LeadingIdentifier(control).value_or("").size() == control.size()) focus_ = control;
+    }
+
+    // DoCmd.FindRecord: with the defaults (the whole field, any case, from the first record, in
+    // the field of the control that has the focus) a search of the form's records from the first
+    // row, on a clone so that the form stays on its record when nothing is found. A find that the
+    // recordset's Find cannot express is commented out and the procedure left, as a move is.
+    void findRecord(LineStep& step, const DoCmdAction& action) {
+        std::string& line = step.line();
+        TranslationState& st = step.state();
+        std::string arg[7];
+        static constexpr std::string_view kNames[] = {
+            "FindWhat", "Match", "MatchCase", "Search", "SearchAsFormatted", "OnlyCurrentField", "FindFirst"};
+        std::size_t position = 0;
+        for (const std::string& a : SplitArguments(action.arguments(line))) {
+            std::string_view t = TrimBlanks(a);
+            const std::size_t named = t.find(":=");
+            if (named == npos) {
+                if (position < 7) arg[position] = std::string(t);
+                ++position;
+                continue;
+            }
+            for (std::size_t i = 0; i < 7; ++i)
+                if (EqualsNoCase(TrimBlanks(t.substr(0, named)), kNames[i]))
+                    arg[i] = std::string(TrimBlanks(t.substr(named + 2)));
+        }
+        auto either = [](const std::string& a, std::initializer_list<std::string_view> values) {
+            if (a.empty()) return true;
+            for (std::string_view v : values)
+                if (EqualsNoCase(a, v)) return true;
+            return false;
+        };
+        const std::string& what = arg[0];
+        const bool text = what.size() >= 2 && what.front() == '"' && what.back() == '"' &&
+                          what.find('"', 1) == what.size() - 1;
+        bool number = !what.empty();
+        for (std::size_t i = 0; i < what.size(); ++i)
+            number = number && (std::isdigit(static_cast<unsigned char>(what[i])) || what[i] == '.' ||
+                                (i == 0 && what[i] == '-'));
+        const bool date = what.size() >= 2 && what.front() == '#' && what.back() == '#';
+        // Match: the whole field, its start or any part of it (text only).
+        std::string op = " = ", before, after;
+        if (EqualsNoCase(arg[1], "acStart") || arg[1] == "2") {
+            op = " LIKE ", after = "*";
+        } else if (EqualsNoCase(arg[1], "acAnywhere") || arg[1] == "0") {
+            op = " LIKE ", before = "*", after = "*";
+        } else if (!either(arg[1], {"acEntire", "1"})) {
+            op.clear();
+        }
+        const FormData data = OwnDataControl(st);
+        std::string field;
+        if (const engine::LaidOutForm* f = [&]() -> const engine::LaidOutForm* {
+                const auto& forms = step.context().form->LaidOutForms;
+                const engine::LaidOutForm* own = FindLaidOutForm(forms, st.CodeBlockForm);
+                return own ? own : forms.empty() ? nullptr : &forms.front();
+            }())
+            for (const auto& [boundField, control] : f->Bound)
+                if (EqualsNoCase(control, focus_)) field = boundField;
+        const bool translatable = data && !field.empty() && !op.empty() && (text || number || date) &&
+                                  (op == " = " || text) && either(arg[2], {"False", "0"}) &&
+                                  either(arg[3], {"acSearchAll", "acDown", "1", "2"}) &&
+                                  either(arg[4], {"False", "0"}) && either(arg[5], {"acCurrent", "-1"}) &&
+                                  either(arg[6], {"True", "-1"});
+        if (!translatable) {
+            // Logged as not translated, then left: the statements after it meant the found record.
+            step.report(2, "");
+            ++st.LinesNotTranslated;
+            step.writeBefore(std::string(kMarker) + line);
+            ++st.TotalLines;
+            ++st.CodeLines;
+            line = LeaveProcedureStatement(st);
+            return;
+        }
+        std::string value = what;
+        if (text) {
+            std::string inner;
+            for (char c : what.substr(1, what.size() - 2))
+                inner += c == '\'' ? std::string("''") : std::string(1, c);
+            value = "'" + before + inner + after + "'";
+        }
+        const std::string criterion = "\"[" + field + "]" + op + value + "\"";
+        const std::string rs = data.name + ".Recordset";
+        WriteLines(step,
+                   {"With " + rs + ".Clone",
+                    data.ado ? ".Find " + criterion + ", , adSearchForward, 1" : ".FindFirst " + criterion,
+                    "If Not " + std::string(data.ado ? ".EOF" : ".NoMatch") + " Then " + rs +
+                        ".Bookmark = .Bookmark",
+                    "End With"});
+    }
+
+    // The record commands of the menus and of RunCommand: save, delete and select the current
+    // record act on the form's data control; any other command has no translation.
+    void recordCommand(LineStep& step, bool selected) {
+        std::string& line = step.line();
+        const std::size_t c = CommentStart(line);
+        const std::string comment = c < line.size() ? " " + line.substr(c) : std::string();
+        const std::string statement(TrimBlanks(std::string_view(line).substr(0, c)));
+        const std::vector<std::string> args = SplitArguments(std::string_view(statement).substr(17));
+        auto arg = [&](std::size_t i) {
+            return i < args.size() ? std::string(TrimBlanks(args[i])) : std::string();
+        };
+        auto one = [](const std::string& a, std::string_view name, std::string_view number) {
+            return EqualsNoCase(a, name) || a == number;
+        };
+        enum class Command { None, Save, Delete, Select, Refresh } command = Command::None;
+        if (Starts(statement, "DoCmd.RunCommand ")) {
+            const std::string a = arg(0);
+            if (one(a, "acCmdSaveRecord", "97"))
+                command = Command::Save;
+            else if (one(a, "acCmdDeleteRecord", "223"))
+                command = Command::Delete;
+            else if (one(a, "acCmdSelectRecord", "109"))
+                command = Command::Select;
+            else if (one(a, "acCmdRefresh", "18"))
+                command = Command::Refresh;
+        } else if (one(arg(0), "acFormBar", "0")) {
+            // The menu commands the wizards write: Records > Save Record, Edit > Select Record,
+            // and Edit > Delete right after it (without it, Delete deletes the selected text).
+            if (one(arg(1), "acRecordsMenu", "5") && one(arg(2), "acSaveRecord", "4"))
+                command = Command::Save;
+            else if (one(arg(1), "acEditMenu", "1") && arg(2) == "8")
+                command = Command::Select;
+            else if (one(arg(1), "acEditMenu", "1") && arg(2) == "6" && selected)
+                command = Command::Delete;
+        }
+        const FormData data = OwnDataControl(step.state());
+        if (command == Command::None || !data) {
+            step.markNotTranslated(2);
+            return;
+        }
+        const std::string rs = data.name + ".Recordset";
+        switch (command) {
+            case Command::Select:
+                // The current record is the selected one: the command has nothing to do.
+                line =
+                    "' " + statement + ": the record the next command acts on is the current one" + comment;
+                recordSelected_ = true;
+                return;
+            case Command::Save:
+            case Command::Refresh:
+                line = SaveRecordStatement(data.name, data.ado) + comment;
+                return;
+            case Command::Delete:
+                // The form then shows the next record, or the last when the deleted one was last.
+                WriteLines(step, {rs + ".Delete", rs + ".MoveNext",
+                                  "If " + rs + ".EOF And Not " + rs + ".BOF Then " + rs + ".MoveLast"});
+                line += comment;
+                return;
+            case Command::None:
+                return;
+        }
+    }
+
     // Returns false when the line was commented out.
     static bool applicationRules(LineStep& step) {
         std::string& line = step.line();
@@ -170,7 +393,7 @@ private:
         return false;
     }
 
-    static void doCmd(LineStep& step) {
+    void doCmd(LineStep& step) {
         std::string& line = step.line();
         // A trailing comment is no argument of the action: it stays behind what the line becomes.
         const std::size_t c = CommentStart(line);
@@ -184,8 +407,11 @@ private:
         line += " " + comment;
     }
 
-    static void doCmdAction(LineStep& step) {
-        if (const DoCmdAction* action = findDoCmdAction(step.line()))
+    void doCmdAction(LineStep& step) {
+        const DoCmdAction* action = findDoCmdAction(step.line());
+        if (action && action->text == "DoCmd.FindRecord")
+            findRecord(step, *action);
+        else if (action)
             action->translate(step, *action);
         else
             step.markNotTranslated(2);
@@ -239,6 +465,7 @@ public:
             {"DoCmd.RunMacro", false, 15, runMacro},
             {"DoCmd.GoToPage", false, 15, goToPage},
             {"DoCmd.GoToRecord", false, 17, goToRecord},
+            {"DoCmd.FindRecord", false, 17, nullptr},
         };
         for (const DoCmdAction& action : kActions)
             if (action.matches(line)) return &action;
@@ -301,32 +528,44 @@ private:
                     EqualsNoCase(std::string_view(record).substr(2), constant.substr(2)));
         };
         std::vector<std::string> move;
+        // Past either end Access raises error 2105: its handler runs, or, without one, the
+        // procedure ends where it stands. A move on to the next record past the last one goes to
+        // a new record where the form takes additions.
+        auto pastTheEnd = [&](std::string_view end, std::string_view back) {
+            move.push_back("If " + rs + "." + std::string(end) + " Then");
+            move.push_back("If Not " + rs + "." + std::string(back) + " Then " + rs + ".Move" +
+                           (end == "EOF" ? "Last" : "First"));
+            move.push_back(st.ErrorHandlerActive ? std::string(kCannotGoToRecord)
+                                                 : LeaveProcedureStatement(st));
+            move.push_back("End If");
+        };
         if (own && hasData) {
             if (record.empty() || is("acNext", "1")) {
-                move = {
-                    "If Not " + rs + ".EOF Then " + rs + (offset.empty() ? ".MoveNext" : ".Move " + offset),
-                    "If " + rs + ".EOF And Not " + rs + ".BOF Then " + rs + ".MoveLast"};
+                move = {"If Not " + rs + ".EOF Then " + rs +
+                        (offset.empty() ? ".MoveNext" : ".Move " + offset)};
+                if (AllowsAdditions(step)) {
+                    move.push_back("If " + rs + ".EOF Then");
+                    for (std::string& l : NewRecordLines(rs)) move.push_back(std::move(l));
+                    move.push_back("End If");
+                } else {
+                    pastTheEnd("EOF", "BOF");
+                }
             } else if (is("acPrevious", "0")) {
                 move = {"If Not " + rs + ".BOF Then " + rs +
-                            (offset.empty() ? ".MovePrevious" : ".Move -(" + offset + ")"),
-                        "If " + rs + ".BOF And Not " + rs + ".EOF Then " + rs + ".MoveFirst"};
+                        (offset.empty() ? ".MovePrevious" : ".Move -(" + offset + ")")};
+                pastTheEnd("BOF", "EOF");
             } else if (is("acFirst", "2")) {
                 move = {rs + ".MoveFirst"};
             } else if (is("acLast", "3")) {
                 move = {rs + ".MoveLast"};
             } else if (is("acNewRec", "5")) {
-                move = {rs + ".AddNew"};
+                move = NewRecordLines(rs);
             } else if (is("acGoTo", "4") && !offset.empty()) {
                 move = {rs + ".AbsolutePosition = " + offset};
             }
         }
         if (!move.empty()) {
-            for (std::size_t i = 0; i + 1 < move.size(); ++i) {
-                step.writeBefore(move[i]);
-                ++st.TotalLines;
-                ++st.CodeLines;
-            }
-            line = move.back();
+            WriteLines(step, move);
             return;
         }
         // Logged as not translated, then left: to the procedure's exit label, or out of it.
@@ -335,10 +574,7 @@ private:
         step.writeBefore(std::string(kMarker) + line);
         ++st.TotalLines;
         ++st.CodeLines;
-        line = !st.ExitLabel.empty()                            ? "GoTo " + st.ExitLabel
-               : st.InProperty                                  ? std::string("Exit Property")
-               : st.InFunction || !st.EventFunctionName.empty() ? std::string("Exit Function")
-                                                                : std::string("Exit Sub");
+        line = LeaveProcedureStatement(st);
     }
 
     static void close(LineStep& step, const DoCmdAction& action) {
@@ -619,6 +855,22 @@ private:
 };
 
 }  // namespace
+
+std::string LeaveProcedureStatement(const TranslationState& st) {
+    return !st.ExitLabel.empty()                            ? "GoTo " + st.ExitLabel
+           : st.InProperty                                  ? std::string("Exit Property")
+           : st.InFunction || !st.EventFunctionName.empty() ? std::string("Exit Function")
+                                                            : std::string("Exit Sub");
+}
+
+std::vector<std::string> NewRecordLines(const std::string& recordset) {
+    return {recordset + ".AddNew"};
+}
+
+std::string SaveRecordStatement(const std::string& dataControl, bool ado) {
+    const std::string rs = dataControl + ".Recordset";
+    return "If " + rs + ".EditMode <> " + (ado ? "adEditNone" : "dbEditNone") + " Then " + rs + ".Update";
+}
 
 bool SetsDb(std::string_view statement, std::string& right) {
     namespace vba = engine::vba;

@@ -18,6 +18,21 @@ namespace translate {
 
 std::unique_ptr<RuleStage> MakeApplicationDoCmdStage();
 
+// The statement that raises Access's error for a record move past the first or last record.
+inline constexpr std::string_view kCannotGoToRecord =
+    "Err.Raise 2105, , \"You can't go to the specified record.\"";
+
+// The statement that leaves the current procedure where a statement that cannot be translated
+// stood: a GoTo to its exit label, else Exit Sub, Exit Function or Exit Property.
+std::string LeaveProcedureStatement(const TranslationState& st);
+
+// The lines that start a new record on a form's recordset `recordset` (dat<form>.Recordset).
+std::vector<std::string> NewRecordLines(const std::string& recordset);
+
+// The statement that saves the current record of a form's data control, as Access saves it
+// (Me.Dirty = False, the record-save command, Refresh): only a record being edited or added.
+std::string SaveRecordStatement(const std::string& dataControl, bool ado);
+
 // Whether a statement is "Set db = <right side>"; the right side (without a comment) goes to
 // `right`.
 bool SetsDb(std::string_view statement, std::string& right);

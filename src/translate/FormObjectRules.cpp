@@ -246,10 +246,34 @@ bool NamesAny(std::string_view line, const std::vector<std::string>& names) {
     return false;
 }
 
+// The local variable that holds the form's recordset clone in a procedure that uses it.
+constexpr std::string_view kFormClone = "rsFormClone";
+
 class RecordsetCloneStage : public RuleStage {
 public:
     std::string_view name() const override { return "form recordset clone"; }
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
+
+    void onHeader(LineStep& step, bool) override {
+        headerPending_ = step.state().UsesFormClone;
+        backward_ = false;
+    }
+
+    // A procedure that uses the clone gets it first thing: every use reads the same clone, and
+    // none of them moves the form's own record.
+    void afterWrite(LineStep& step, std::string_view written) override {
+        if (!headerPending_ || EndsWithContinuation(written)) return;
+        headerPending_ = false;
+        TranslationState& st = step.state();
+        const std::string control = engine::DataControlNameOf(st.CodeFormName);
+        if (!HasDataControl(st, control)) return;
+        // A code text without its layout leaves the recordset's kind open.
+        const bool ado = IsAdoDataControl(st, control);
+        step.writeBefore("Dim " + std::string(kFormClone) + (ado ? " As ADODB.Recordset" : " As Object"));
+        step.writeBefore("Set " + std::string(kFormClone) + " = " + control + ".Recordset.Clone");
+        st.TotalLines += 2;
+        st.CodeLines += 2;
+    }
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
@@ -260,23 +284,84 @@ public:
         const std::string control = engine::DataControlNameOf(step.state().CodeFormName);
         // Without a data control the clone stays, and the screen marks it.
         if (!HasDataControl(step.state(), control)) return true;
-        // An ADO data control's recordset has no DAO-only members.
-        if (IsAdoDataControl(step.state(), control) && UsesDaoOnlyMember(line, step.state().AdoRecordsets)) {
+        const bool ado = IsAdoDataControl(step.state(), control);
+        // The finds of DAO are ADO's Find on the clone, and NoMatch is the end it stops at.
+        std::string rewritten = ado ? AdoFinds(line) : line;
+        // An ADO data control's recordset has no other DAO-only members.
+        if (ado && UsesDaoOnlyMember(rewritten, step.state().AdoRecordsets)) {
             step.markNotTranslated(1);
             return true;
         }
+        line = std::move(rewritten);
         const std::string data = control + ".Recordset";
+        const bool setsVariable = !SetFromRecordsetCloneVariable(line).empty();
         for (std::size_t pos = FindInCode(line, "Me.RecordsetClone"); pos != npos;
              pos = FindInCode(line, "Me.RecordsetClone", pos + 1)) {
             if (line.compare(pos, 17, "Me.RecordsetClone") != 0 || !StartsReference(line, pos)) continue;
             const std::size_t end = pos + 17;
             if (end < line.size() && engine::isIdentifierChar(line[end])) continue;
-            // A member call works on the data control's recordset itself (finding a record there
-            // moves the form to it); the object on its own is a clone of that recordset.
-            const bool member = end < line.size() && line[end] == '.';
-            line = line.substr(0, pos) + "Me." + data + (member ? "" : ".Clone") + line.substr(end);
+            // "Set rs = Me.RecordsetClone" gives the variable a clone of its own; every other use
+            // is the procedure's clone.
+            line = line.substr(0, pos) +
+                   (setsVariable || !step.state().UsesFormClone ? "Me." + data + ".Clone"
+                                                                : std::string(kFormClone)) +
+                   line.substr(end);
         }
         return true;
+    }
+
+private:
+    bool headerPending_ = false;
+    bool backward_ = false;  // the last find of the procedure searched backwards
+
+    // Me.RecordsetClone.FindFirst c (FindLast, FindNext, FindPrevious) as ADO's Find from the
+    // first row (the last, the current one), and .NoMatch as the end the search stopped at.
+    std::string AdoFinds(const std::string& line) {
+        static constexpr std::string_view kClone = "Me.RecordsetClone.";
+        std::string out = line;
+        for (std::size_t at = FindInCode(out, kClone); at != npos; at = FindInCode(out, kClone, at + 1)) {
+            if (out.compare(at, kClone.size(), kClone) != 0 || !StartsReference(out, at)) continue;
+            const std::size_t m = at + kClone.size();
+            const std::string member =
+                engine::LeadingIdentifier(std::string_view(out).substr(m)).value_or("");
+            if (EqualsNoCase(member, "NoMatch")) {
+                out.replace(m, member.size(), backward_ ? "BOF" : "EOF");
+                continue;
+            }
+            static constexpr std::pair<std::string_view, std::string_view> kFinds[] = {
+                {"FindFirst", ", , adSearchForward, 1"},
+                {"FindLast", ", , adSearchBackward, 2"},
+                {"FindNext", ", 1, adSearchForward"},
+                {"FindPrevious", ", 1, adSearchBackward"}};
+            for (const auto& [find, arguments] : kFinds) {
+                if (!EqualsNoCase(member, find)) continue;
+                // The criterion runs to the end of the statement; one followed by an Else stays.
+                const std::size_t code = CommentStart(out);
+                const std::size_t from = m + member.size();
+                if (from >= code || out[from] != ' ' ||
+                    FindInCode(out.substr(0, code), " Else ", from) != npos)
+                    break;
+                const std::string criterion(TrimBlanks(std::string_view(out).substr(from, code - from)));
+                if (criterion.empty()) break;
+                backward_ = find == "FindLast" || find == "FindPrevious";
+                const std::string comment = code < out.size() ? " " + out.substr(code) : std::string();
+                out = out.substr(0, m) + "Find " + criterion + std::string(arguments) + comment;
+                break;
+            }
+        }
+        return out;
+    }
+
+    static std::string SetFromRecordsetCloneVariable(std::string_view statement) {
+        namespace vba = engine::vba;
+        if (!StartsWithNoCase(statement, "Set ")) return {};
+        const vba::Tokens toks = vba::Tokenize(statement);
+        const auto& t = toks.list;
+        if (t.size() < 6 || (t.size() > 6 && t[6].kind != vba::Tok::Comment) || t[1].kind != vba::Tok::Name ||
+            !vba::IsSymbol(statement, t[2], '=') || !vba::IsWord(statement, t[3], "Me") ||
+            !vba::IsSymbol(statement, t[4], '.') || !vba::IsWord(statement, t[5], "RecordsetClone"))
+            return {};
+        return std::string(t[1].text(statement));
     }
 };
 

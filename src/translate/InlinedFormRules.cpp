@@ -72,6 +72,12 @@ const engine::LaidOutForm* FindLaidOutForm(const std::vector<engine::LaidOutForm
     return nullptr;
 }
 
+bool IsParentRecordMember(std::string_view member) {
+    for (std::string_view m : {"Refresh", "Requery", "Dirty", "NewRecord", "Undo", "Recordset"})
+        if (EqualsNoCase(m, member)) return true;
+    return false;
+}
+
 bool ReadsParent(std::string_view line) {
     if (!ContainsNoCase(line, "Parent")) return false;
     const Scan s(line);
@@ -91,6 +97,7 @@ std::string RenameInlinedReferences(std::string_view line, const std::vector<eng
         if (std::size_t j = parent ? s.parentAt(i) : 0) {
             // Parent.Parent: the form holding the holding form.
             const engine::LaidOutForm* holder = FindLaidOutForm(forms, form.Parent);
+            const std::size_t first = j;
             while (s.member(j) && s.joined(j) && s.word(j + 1, "Parent") && s.joined(j + 1) && holder &&
                    !holder->Parent.empty()) {
                 holder = FindLaidOutForm(forms, holder->Parent);
@@ -116,6 +123,13 @@ std::string RenameInlinedReferences(std::string_view line, const std::vector<eng
             }
             std::string_view name = s.text(j + 1);
             if (s.at(j + 1).kind == vba::Tok::Bracket) name = name.substr(1, name.size() - 2);
+            // The holding form's record (Refresh, Dirty, Requery ...) is its data control's: the
+            // reference stays one to the Parent, for the member rules.
+            if (j == first && s.at(j + 1).kind == vba::Tok::Name && IsParentRecordMember(name)) {
+                edits.push_back({from, s.at(j + 1).end() - from, "Me.Parent." + std::string(name)});
+                i = j + 1;
+                continue;
+            }
             const std::string* to = renamedIn(holder, name);
             std::optional<std::string> field;
             if (!to && holder && fieldRead) field = fieldRead(*holder, std::string(name));

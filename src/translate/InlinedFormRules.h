@@ -34,10 +34,15 @@ using ParentFieldRead =
 // form's own renames are: Me.X, Me!X, [X], a bare X, and Me("X"), Me.Controls("X")), and every
 // reference through Parent (Me.Parent.X, Me.Parent!X, Parent!X, Parent.X, Me.Parent("X");
 // Me.Parent.Parent for the form holding that one) made Me.X under the holding form's name for X,
-// or what fieldRead gives for it; Me.Parent on its own becomes Me. Strings and comments are left
-// as they are.
+// or what fieldRead gives for it (a record member of the holding form stays Me.Parent.X); Me.Parent
+// on its own becomes Me. Strings and comments are left as they are.
 std::string RenameInlinedReferences(std::string_view line, const std::vector<engine::LaidOutForm>& forms,
                                     const engine::LaidOutForm& form, const ParentFieldRead& fieldRead = {});
+
+// The members of the holding form that act on its record (Refresh, Requery, Dirty, NewRecord,
+// Undo, Recordset): RenameInlinedReferences leaves Me.Parent.X for them, which the member rules
+// write on the holding form's data control.
+bool IsParentRecordMember(std::string_view member);
 
 // Whether the line's code reads the form's Parent (Me.Parent, or Parent followed by "." or "!").
 bool ReadsParent(std::string_view line);

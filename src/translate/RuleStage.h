@@ -75,9 +75,15 @@ struct TranslationState {
     std::string ExitLabel;
     bool InFunction = false;
     bool InProperty = false;
+    // An On Error statement other than On Error GoTo 0 stands earlier in the current procedure:
+    // an error raised now goes to its handler (or, with Resume Next, to the next statement).
+    bool ErrorHandlerActive = false;
     // Variables of the current procedure set from the form's recordset clone: they hold the
     // data control's (ADO) recordset.
     std::vector<std::string> AdoRecordsets;
+    // The current procedure uses Me.RecordsetClone itself (not only to set a variable): its uses
+    // share one clone, kept in a local variable from the procedure's start.
+    bool UsesFormClone = false;
     // The keyword screen's verdict on the last line it read: the member rules and the screen
     // read the same line one after the other.
     struct ScreenedLine {

@@ -85,6 +85,32 @@ std::string SetFromRecordsetClone(std::string_view statement) {
     return std::string(t[1].text(statement));
 }
 
+// The variable a statement produces a value or a position in: v of "[Set|Let] v = ...", or of
+// "v.Open ...", a find, a move or a requery on v; empty for any other statement (one that sets a
+// member of an object, or acts on the form or on DoCmd).
+std::string ResultTarget(std::string_view statement) {
+    namespace vba = engine::vba;
+    const vba::Tokens toks = vba::Tokenize(statement);
+    const auto& t = toks.list;
+    std::size_t k = 0;
+    if (!t.empty() && (vba::IsWord(statement, t[0], "Set") || vba::IsWord(statement, t[0], "Let"))) k = 1;
+    if (k >= t.size() || t[k].kind != vba::Tok::Name) return {};
+    const std::string_view name = t[k].text(statement);
+    for (std::string_view no :
+         {"Me", "DoCmd", "Application", "Call", "If", "Else", "ElseIf", "Screen", "Forms"})
+        if (EqualsNoCase(name, no)) return {};
+    if (k + 1 < t.size() && vba::IsSymbol(statement, t[k + 1], '=')) return std::string(name);
+    if (k == 0 && k + 2 < t.size() && vba::IsSymbol(statement, t[k + 1], '.') &&
+        t[k + 2].kind == vba::Tok::Name) {
+        const std::string_view member = t[k + 2].text(statement);
+        for (std::string_view m :
+             {"Open", "OpenRecordset", "Requery", "Find", "FindFirst", "FindNext", "FindLast", "FindPrevious",
+              "Seek", "Move", "MoveFirst", "MoveNext", "MoveLast", "MovePrevious"})
+            if (EqualsNoCase(member, m)) return std::string(name);
+    }
+    return {};
+}
+
 // "Sub ", "Function ", each also after "Private " or "Public ".
 HeaderKind ClassifyHeader(std::string_view line) {
     if (line.empty()) return HeaderKind::None;
@@ -258,7 +284,9 @@ public:
         st_.AnyDbOpensOther = anyOpensOther_;
         out_.reserve(lines.size() + 16);
         head_.reserve(inputSize + inputSize / 8);
+        input_ = &lines;
         for (std::size_t i = 0; i < lines.size(); ++i) {
+            at_ = i;
             ++st_.TotalLines;
             if (isLayout(lines[i])) {
                 // Between statements (the layout's usual case) there is nothing to end.
@@ -429,7 +457,26 @@ private:
             statementReason_ = step.markedReason();
         } else
             for (auto& b : before) out_.push_back(std::move(b));
+        // A statement commented out whose result a later statement of the procedure reads: the
+        // procedure is left where it stood, so nothing runs on the value it should have produced.
+        std::string leave;
+        if (!continued && statementMarked_) {
+            const std::string target = ResultTarget(statementSource_);
+            if (!target.empty() && readLater(target)) leave = LeaveProcedureStatement(st_);
+        }
         write(std::move(line), continued);
+        // A leave that stands already after the lines commented out is not written again.
+        for (std::size_t i = out_.size(); !leave.empty() && i-- > 0;) {
+            const std::string_view l = TrimBlanks(out_[i]);
+            if (l.empty() || l[0] == '\'') continue;
+            if (l == leave) leave.clear();
+            break;
+        }
+        if (!leave.empty()) {
+            out_.push_back(std::move(leave));
+            ++st_.TotalLines;
+            ++st_.CodeLines;
+        }
         if (endsProcedure) {
             st_.EventFunctionName.clear();
             blocks_.clear();
@@ -443,6 +490,7 @@ private:
         st_.DbOpensOther = procedure_ < opensOther_.size() && opensOther_[procedure_];
         st_.AdoRecordsets =
             procedure_ < adoRecordsets_.size() ? adoRecordsets_[procedure_] : std::vector<std::string>{};
+        st_.UsesFormClone = procedure_ < usesClone_.size() && usesClone_[procedure_];
         st_.CurrentDbBlanked = false;
         st_.ExitLabel = procedure_ < exitLabels_.size() ? exitLabels_[procedure_] : std::string();
         st_.InFunction = header == HeaderKind::Function;
@@ -503,28 +551,46 @@ private:
         statementComment_.clear();
     }
 
+    // Whether a later line of the current procedure (after the line being translated) reads the
+    // variable in its code.
+    bool readLater(const std::string& variable) const {
+        if (!input_) return false;
+        for (std::size_t j = at_ + 1; j < input_->size(); ++j) {
+            const std::string_view t = (*input_)[j];
+            if (EndsProcedure(t) || ClassifyHeader(t) != HeaderKind::None || IsPropertyHeader(t))
+                return false;
+            if (!t.empty() && t[0] != '\'' && ContainsInCode(t, variable)) return true;
+        }
+        return false;
+    }
+
     // Which procedures set db to a database other than the current one (index 0: the
     // declarations). Procedures are counted as the loop counts their headers. The lines come
     // without the blanks around them.
     void scanDatabaseUse(const std::vector<std::string_view>& lines) {
         opensOther_.assign(1, false);
         adoRecordsets_.assign(1, {});
+        usesClone_.assign(1, false);
         for (const std::string_view t : lines) {
             if (t.empty() || t[0] == '\'') continue;
             // Only a header or a statement that begins "Set" matters; a line holds such a statement
             // only at its start or after a ":".
-            if (ClassifyHeader(t) == HeaderKind::None &&
+            const bool clone = ContainsNoCase(t, "Me.RecordsetClone");
+            if (ClassifyHeader(t) == HeaderKind::None && !clone &&
                 (!(StartsWithNoCase(t, "Set") || t.find(':') != npos) || !ContainsNoCase(t, "Set ")))
                 continue;
             for (const std::string& piece : engine::vba::SplitStatements(t)) {
                 if (ClassifyHeader(piece) != HeaderKind::None) {
                     opensOther_.push_back(false);
                     adoRecordsets_.emplace_back();
+                    usesClone_.push_back(false);
                 } else if (std::string v = SetFromRecordsetClone(piece); !v.empty()) {
                     adoRecordsets_.back().push_back(std::move(v));
                 } else if (std::string right; SetsDb(piece, right) && !IsCurrentDatabase(right)) {
                     opensOther_.back() = true;
                     anyOpensOther_ = true;
+                } else if (ContainsInCode(piece, "Me.RecordsetClone")) {
+                    usesClone_.back() = true;
                 }
             }
         }
@@ -637,9 +703,12 @@ private:
     std::vector<bool> opensOther_;  // per procedure: it sets db to another database
     bool anyOpensOther_ = false;    // some procedure does: a db declared in the declarations stays
     std::vector<std::vector<std::string>> adoRecordsets_;  // per procedure: set from the recordset clone
+    std::vector<bool> usesClone_;                          // per procedure: uses the recordset clone itself
     std::vector<std::string> exitLabels_;                  // per procedure: its exit label, or empty
     std::size_t procedure_ = 0;
-    std::size_t statementFirstOut_ = 0;  // output position of the statement's first line
+    const std::vector<std::string_view>* input_ = nullptr;  // the lines being translated
+    std::size_t at_ = 0;                                    // the input line being translated
+    std::size_t statementFirstOut_ = 0;                     // output position of the statement's first line
     struct OpenBlock {
         std::size_t start = 0;  // output position of the opening statement
         bool commented = false;

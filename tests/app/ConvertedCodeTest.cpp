@@ -139,9 +139,10 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     const auto support = Lines(out / "PortaConversionCode.bas");
     EXPECT_TRUE(HasText(support, "Public Function DLookup(Expr As String, Domain As String"));
     EXPECT_FALSE(HasText(support, "Public Function DSum("));
-    // The form's recordset clone is its data control's recordset, an ADO one: a DAO-only
-    // member on it is marked.
-    EXPECT_TRUE(HasLine(customers, "    'PORTA Me.RecordsetClone.FindFirst \"ID=5\""));
+    // The form's recordset clone is a clone of its data control's recordset, an ADO one, held
+    // from the procedure's start: its FindFirst is ADO's Find from the first row.
+    EXPECT_TRUE(HasLine(customers, "    Set rsFormClone = datCustomers.Recordset.Clone"));
+    EXPECT_TRUE(HasLine(customers, "    rsFormClone.Find \"ID=5\", , adSearchForward, 1"));
     // A reference through the form collection reaches the converted form.
     EXPECT_TRUE(HasLine(customers, "    y = Orders!Total"));
 

@@ -122,12 +122,12 @@ TEST_F(DataMoves, RecordMovesOnTheDataControl) {
     const Case cases[] = {
         {"Private Sub cmdNext_Click()",
          {"Dim n As Long", "n = Me.Qty", "If Not " + rs + ".EOF Then " + rs + ".MoveNext",
-          "If " + rs + ".EOF And Not " + rs + ".BOF Then " + rs + ".MoveLast", "Me.Qty = n + 1", "End Sub"}},
+          "If " + rs + ".EOF Then", rs + ".AddNew", "End If", "Me.Qty = n + 1", "End Sub"}},
         {"Private Sub cmdNew_Click()", {rs + ".AddNew", "Me.Qty = 1", "End Sub"}},
         // The form named by itself is its own records.
         {"Private Sub cmdPrev_Click()",
-         {"If Not " + rs + ".BOF Then " + rs + ".MovePrevious",
-          "If " + rs + ".BOF And Not " + rs + ".EOF Then " + rs + ".MoveFirst", "End Sub"}},
+         {"If Not " + rs + ".BOF Then " + rs + ".MovePrevious", "If " + rs + ".BOF Then",
+          "If Not " + rs + ".EOF Then " + rs + ".MoveFirst", "Exit Sub", "End If", "End Sub"}},
         {"Private Sub cmdFirst_Click()", {rs + ".MoveFirst", "End Sub"}},
         {"Private Sub cmdLast_Click()", {rs + ".MoveLast", "End Sub"}},
         {"Private Sub cmdGo_Click()", {rs + ".AbsolutePosition = 3", "End Sub"}},

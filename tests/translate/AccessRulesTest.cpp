@@ -221,9 +221,10 @@ TEST(ApplicationAndDoCmd, RecordMoves) {
     RunSetup setup;
     setup.formList = {"Orders", "Customers"};
     const std::string rs = "datOrders.Recordset";
-    const std::vector<std::string> next = {
-        "If Not " + rs + ".EOF Then " + rs + ".MoveNext",
-        "If " + rs + ".EOF And Not " + rs + ".BOF Then " + rs + ".MoveLast"};
+    // Past the last record a form that takes additions goes to a new record; before the first
+    // one the form stays, and without an error handler the procedure is left.
+    const std::vector<std::string> next = {"If Not " + rs + ".EOF Then " + rs + ".MoveNext",
+                                           "If " + rs + ".EOF Then", rs + ".AddNew", "End If"};
     CheckRows(
         {
             {"DoCmd.GoToRecord , , acNext", next, 0, ""},
@@ -232,13 +233,13 @@ TEST(ApplicationAndDoCmd, RecordMoves) {
             {"DoCmd.GoToRecord acDataForm, \"Orders\", acNext", next, 0, ""},
             {"DoCmd.GoToRecord acDataForm, Me.Name, 1", next, 0, ""},
             {"DoCmd.GoToRecord , , acPrevious",
-             {"If Not " + rs + ".BOF Then " + rs + ".MovePrevious",
-              "If " + rs + ".BOF And Not " + rs + ".EOF Then " + rs + ".MoveFirst"},
+             {"If Not " + rs + ".BOF Then " + rs + ".MovePrevious", "If " + rs + ".BOF Then",
+              "If Not " + rs + ".EOF Then " + rs + ".MoveFirst", "Exit Sub", "End If"},
              0,
              ""},
             {"DoCmd.GoToRecord , , acNext, 5",
-             {"If Not " + rs + ".EOF Then " + rs + ".Move 5",
-              "If " + rs + ".EOF And Not " + rs + ".BOF Then " + rs + ".MoveLast"},
+             {"If Not " + rs + ".EOF Then " + rs + ".Move 5", "If " + rs + ".EOF Then", rs + ".AddNew",
+              "End If"},
              0,
              ""},
             {"DoCmd.GoToRecord , , acFirst", {rs + ".MoveFirst"}, 0, ""},
@@ -386,8 +387,10 @@ TEST(FormObjects, TableOfReferences) {
              7,
              "Me.SSTab1.Tab =  2 - 1"},
             {"Me.GoToPage , 0", {"'PORTA Me.GoToPage , 0"}, 2, ""},
+            // The procedure's uses of the clone share one, set at its start.
             {"Me.RecordsetClone.FindFirst \"ID=\" & x",
-             {"Me.datOrders.Recordset.FindFirst \"ID=\" & x"},
+             {"Dim rsFormClone As Object", "Set rsFormClone = datOrders.Recordset.Clone",
+              "rsFormClone.FindFirst \"ID=\" & x"},
              0,
              ""},
             {"Set rs = Me.RecordsetClone", {"Set rs = Me.datOrders.Recordset.Clone"}, 0, ""},
@@ -984,20 +987,37 @@ TEST(Meaning, DataControlRecordsets) {
     ado.layout = {"Begin MSAdodcLib.Adodc datOrders", "End"};
     CheckRows(
         {
+            // FindFirst is ADO's Find from the first row, and NoMatch the end it stops at.
             {"Me.RecordsetClone.FindFirst \"ID=\" & x",
-             {"'PORTA Me.RecordsetClone.FindFirst \"ID=\" & x"},
+             {"Dim rsFormClone As ADODB.Recordset", "Set rsFormClone = datOrders.Recordset.Clone",
+              "rsFormClone.Find \"ID=\" & x, , adSearchForward, 1"},
+             0,
+             ""},
+            {"If Me.RecordsetClone.NoMatch Then Beep",
+             {"Dim rsFormClone As ADODB.Recordset", "Set rsFormClone = datOrders.Recordset.Clone",
+              "If rsFormClone.EOF Then Beep"},
+             0,
+             ""},
+            {"Me.RecordsetClone.MoveFirst",
+             {"Dim rsFormClone As ADODB.Recordset", "Set rsFormClone = datOrders.Recordset.Clone",
+              "rsFormClone.MoveFirst"},
+             0,
+             ""},
+            {"Me.RecordsetClone.Edit",
+             {"Dim rsFormClone As ADODB.Recordset", "Set rsFormClone = datOrders.Recordset.Clone",
+              "'PORTA Me.RecordsetClone.Edit"},
              1,
              ""},
-            {"Me.RecordsetClone.MoveFirst", {"Me.datOrders.Recordset.MoveFirst"}, 0, ""},
         },
         ado);
-    EXPECT_EQ(
-        RunBody({"Set rs = Me.RecordsetClone", "rs.FindFirst s", "If rs.NoMatch Then", "Beep", "End If",
-                 "x = rs!ID"},
-                ado)
-            .lines,
-        (std::vector<std::string>{"Set rs = Me.datOrders.Recordset.Clone", "'PORTA rs.FindFirst s",
-                                  "'PORTA If rs.NoMatch Then", "'PORTA Beep", "'PORTA End If", "x = rs!ID"}));
+    EXPECT_EQ(RunBody({"Set rs = Me.RecordsetClone", "rs.FindFirst s", "If rs.NoMatch Then", "Beep", "End If",
+                       "x = rs!ID"},
+                      ado)
+                  .lines,
+              // The find left out, a later line reads the record it should have found: the procedure is left.
+              (std::vector<std::string>{"Set rs = Me.datOrders.Recordset.Clone", "'PORTA rs.FindFirst s",
+                                        "Exit Sub", "'PORTA If rs.NoMatch Then", "'PORTA Beep",
+                                        "'PORTA End If", "x = rs!ID"}));
     TranslationContext ctx;
     EXPECT_EQ(
         PostProcessCode(
@@ -1093,7 +1113,11 @@ TEST(AccessMembers, TableOfMembers) {
              ""},
             {"x = Me.NewRecord", {"x = (datOrders.Recordset.EditMode = adEditAdd)"}, 0, ""},
             {"Me.Requery", {"datOrders.Refresh"}, 0, ""},
-            {"Me.Refresh", {"datOrders.Refresh"}, 0, ""},
+            // Access's Refresh saves the record and stays on it.
+            {"Me.Refresh",
+             {"If datOrders.Recordset.EditMode <> adEditNone Then datOrders.Recordset.Update"},
+             0,
+             ""},
             {"Me.Undo", {"If " + none + " Then datOrders.Recordset.CancelUpdate"}, 0, ""},
             {"Me.Recordset.MoveFirst", {"datOrders.Recordset.MoveFirst"}, 0, ""},
             {"Set rs = Me.Recordset", {"Set rs = datOrders.Recordset"}, 0, ""},

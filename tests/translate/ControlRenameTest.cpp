@@ -74,8 +74,9 @@ TEST(InlinedFormCode, OwnControlsFollowTheirNamesAndParentIsTheHoldingForm) {
         // The holder's controls keep the holder's names, renamed ones included.
         {"Me.Parent.Colour = Me.Parent![Date] + Parent!Date", "Me.Colour = Me.DateA + Me.DateA"},
         {"y = Me.Parent(\"Date\")", "y = Me(\"DateA\")"},
-        {"Me.Parent.Requery: Set f = Me.Parent", "Me.Requery: Set f = Me"},
-        {"Call Me.Parent.Refresh ' Me.Parent!Colour", "Call Me.Refresh ' Me.Parent!Colour"},
+        // The holding form's record members stay the Parent's, for the member rules.
+        {"Me.Parent.Requery: Set f = Me.Parent", "Me.Parent.Requery: Set f = Me"},
+        {"Call Parent.Refresh ' Me.Parent!Colour", "Call Me.Parent.Refresh ' Me.Parent!Colour"},
         {"s = \"Me.Parent!Colour\" & Colour", "s = \"Me.Parent!Colour\" & ColourA"},
         // A control named Parent, and another object's Parent, are not the form's.
         {"x = Me!Parent + rs.Parent.Name", "x = Me!Parent + rs.Parent.Name"},

@@ -159,6 +159,13 @@ void ConvertFormLayout(LayoutContext& ctx, const std::string& formName, bool isS
     st.NoSectionFrames = isSubform;
     if (!st.CurrentForm) return;
     const FormDesign& form = *st.CurrentForm;
+    // Whether its code may go on to a new record: additions allowed, on records that can take them.
+    if (st.NamingForm >= 0 && static_cast<std::size_t>(st.NamingForm) < st.LaidOutForms.size()) {
+        const auto additions = BoolProp(&form, "AllowAdditions");
+        const auto recordsetType = LongProp(&form, "RecordsetType");
+        st.LaidOutForms[static_cast<std::size_t>(st.NamingForm)].AllowsAdditions =
+            (!additions || *additions) && !(recordsetType && *recordsetType == 2);
+    }
     SectionTops tops = MeasureSections(form);
     // A repeated subform lays out only its header and footer around the repeater: the footer
     // sits at the bottom of the subform control's area.

@@ -47,11 +47,13 @@ Cancel = True
 Call AddItemCustomers(Me)
 End Function
 Private Sub cmdFind_Click()
+Dim rsFormClone As Object
+Set rsFormClone = datOrders.Recordset.Clone
 Load Orders
 CallByName Orders, "Filter", VbLet, "ID=" & datOrders.Recordset!ID
 Orders.Show	'PORTA DoCmd.OpenForm "Orders", , , "ID=" & Me.ID
 x = DLookup("Total", "Orders", "ID=1")
-Me.datOrders.Recordset.FindFirst "ID=" & x
+rsFormClone.FindFirst "ID=" & x
 Orders!Total = x
 Unload Screen.ActiveForm
 End Sub

@@ -1,0 +1,52 @@
+Version =20
+VersionRequired =20
+Begin Form
+    DefaultView =0
+    Width =4000
+    RecordSource ="tblOrder"
+    Begin
+        Begin Section
+            Height =2700
+            Name ="Detail"
+            Begin
+                Begin TextBox
+                    Left =100
+                    Top =100
+                    Width =1500
+                    Height =300
+                    Name ="ID"
+                    ControlSource ="ID"
+                End
+                Begin TextBox
+                    Left =100
+                    Top =500
+                    Width =1500
+                    Height =300
+                    Name ="CustName"
+                    ControlSource ="CustName"
+                End
+                Begin Subform
+                    Left =100
+                    Top =900
+                    Width =3500
+                    Height =1500
+                    Name ="fsubLog"
+                    SourceObject ="Form.fsubLog"
+                    LinkChildFields ="Parent_ID"
+                    LinkMasterFields ="ID"
+                End
+            End
+        End
+    End
+End
+CodeBehindForm
+Attribute VB_GlobalNameSpace = False
+Attribute VB_Creatable = True
+Attribute VB_PredeclaredId = True
+Attribute VB_Exposed = False
+Option Compare Database
+Option Explicit
+
+Private Sub Form_Current()
+    Me.Caption = "Order " & Me.ID
+End Sub
