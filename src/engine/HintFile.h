@@ -65,6 +65,9 @@ enum class HintKeyword {
     // A bound option group written as a button array: its VB name, the data control, the bound
     // field, the buttons as "index=value" pairs joined by ";".
     OptionGroupBinding,
+    // A bound control's default value, written into each new record right after its AddNew:
+    // the data control, the statement.
+    NewRecordDefault,
 };
 
 struct HintKeywordInfo {
@@ -319,6 +322,14 @@ struct SubformButtonLink {
         return std::tie(button, formVbName, formDataControl, hostDataControl, requery, childFields,
                         masterFields);
     }
+};
+
+struct NewRecordDefault {
+    static constexpr HintKeyword keyword = HintKeyword::NewRecordDefault;
+    std::string dataControl;
+    std::string statement;
+    auto fields() { return std::tie(dataControl, statement); }
+    auto fields() const { return std::tie(dataControl, statement); }
 };
 
 struct NoRecordEntry {

@@ -125,6 +125,11 @@ private:
                 file_.addNoRecordStatement(e.dataControl, e.statement);
                 break;
             }
+            case HintKeyword::NewRecordDefault: {
+                const auto d = engine::hintFields<engine::hint::NewRecordDefault>(r);
+                state_.NewRecordDefaults.emplace_back(d.dataControl, d.statement);
+                break;
+            }
             case HintKeyword::OptionGroupBinding: {
                 const auto b = engine::hintFields<engine::hint::OptionGroupBinding>(r);
                 optionGroupBinding(b.group, b.dataControl, b.field, b.buttons);

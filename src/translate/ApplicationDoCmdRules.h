@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "translate/RuleStage.h"
@@ -29,12 +31,26 @@ bool IsCurrentDatabase(std::string_view expression);
 // arguments to, by VB name, as translating the text records them (OpenForm above): read ahead,
 // before the forms are written, so a form's file holds the properties other code sets when it is
 // first written. Continued lines are joined; comments and other statements are passed over.
+// A form handed a filter or a data mode gets the OpenHandOver procedure too (HandOverTargets).
+// A form named through a local variable is found through the literal the procedure assigns it.
 struct OpenFormHandOvers {
     std::vector<std::string> FilterTargets;
     std::vector<std::string> OpenArgsTargets;
+    std::vector<std::string> HandOverTargets;
 };
 void CollectOpenFormHandOvers(const std::vector<std::string>& lines, const engine::FormNames& forms,
                               const std::function<bool(const std::string& vbFormName)>& formHasNoRecords,
                               OpenFormHandOvers& out);
+
+// A statement of a procedure noted among its local texts: "x = "literal"" (or "Let x = ...") makes
+// the literal x's text; any other assignment of x, or another literal, leaves x without one.
+void NoteLocalText(std::string_view statement, std::vector<TranslationState::LocalText>& texts);
+// The literal (with its quotes) a variable holds by the notes so far; empty when none is known.
+std::string KnownLocalText(const std::vector<TranslationState::LocalText>& texts, std::string_view name);
+
+// The data mode of an OpenForm argument as the OpenHandOver procedure takes it: empty for none
+// (the form's own settings, acFormPropertySettings), "0" for acFormAdd, "1" acFormEdit, "2"
+// acFormReadOnly (Access 2's A_ADD ... too), or the expression as written.
+std::string OpenFormDataMode(std::string_view argument);
 
 }  // namespace translate

@@ -78,6 +78,14 @@ struct TranslationState {
     // Variables of the current procedure set from the form's recordset clone: they hold the
     // data control's (ADO) recordset.
     std::vector<std::string> AdoRecordsets;
+    // Variables of the current procedure assigned a string literal ("stDocName = "frmList""):
+    // the text, known while every assignment of the variable so far gave that same literal.
+    struct LocalText {
+        std::string name;
+        std::string literal;  // with its quotes
+        bool known = true;
+    };
+    std::vector<LocalText> LocalTexts;
     // The keyword screen's verdict on the last line it read: the member rules and the screen
     // read the same line one after the other.
     struct ScreenedLine {
