@@ -686,7 +686,16 @@ bool IsCurrentDatabase(std::string_view expression) {
 }
 
 void NoteLocalText(std::string_view statement, std::vector<TranslationState::LocalText>& texts) {
-    std::string_view code = TrimBlanks(statement.substr(0, CommentStart(statement)));
+    const std::string_view whole = statement.substr(0, CommentStart(statement));
+    // The statements of a line: those joined by colons, and those of a single-line If.
+    for (std::string_view separator : {":", " Then ", " Else "}) {
+        const std::size_t at = FindInCode(whole, separator);
+        if (at == npos) continue;
+        NoteLocalText(whole.substr(0, at), texts);
+        NoteLocalText(whole.substr(at + separator.size()), texts);
+        return;
+    }
+    std::string_view code = TrimBlanks(whole);
     if (StartsWithNoCase(code, "Let ")) code = TrimBlanks(code.substr(4));
     const std::string name = engine::LeadingIdentifier(code).value_or("");
     if (name.empty() || EqualsNoCase(name, "Set") || EqualsNoCase(name, "Call")) return;

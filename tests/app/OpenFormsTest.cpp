@@ -125,35 +125,43 @@ TEST_F(OpenForms, HandOverComesBeforeTheFormLoads) {
         // Modal, with open arguments: both before the Show.
         {"Private Sub cmdAddDialog_Click()",
          {"CallByName frmLine, \"OpenArgs\", VbLet, \"Parent_ID|\" & Me.ID", "frmLine.OpenHandOver \"\", 0",
-          "frmLine.Show vbModal \t'PORTA DoCmd.OpenForm \"frmLine\", , , , acFormAdd, acDialog, \"Parent_ID|\" & "
+          "frmLine.Show vbModal \t'PORTA DoCmd.OpenForm \"frmLine\", , , , acFormAdd, acDialog, "
+          "\"Parent_ID|\" & "
           "Me.ID"}},
         // Named through a variable: an unbound form gets no filter, a bound one its filter.
         {"Private Sub cmdAbout_Click()",
          {"Dim stDocName As String", "Dim stLinkCriteria As String", "stDocName = \"frmAbout\"",
-          "stLinkCriteria = \"ID=\" & Me.ID", "frmAbout.Show\t'PORTA DoCmd.OpenForm stDocName, , , stLinkCriteria"}},
+          "stLinkCriteria = \"ID=\" & Me.ID",
+          "frmAbout.Show\t'PORTA DoCmd.OpenForm stDocName, , , stLinkCriteria"}},
         {"Private Sub cmdList_Click()",
          {"Dim stDocName As String", "stDocName = \"frmList2\"", "frmList2.OpenHandOver \"ID=\" & Me.ID, -1",
           "frmList2.Show\t'PORTA DoCmd.OpenForm stDocName, , , \"ID=\" & Me.ID"}},
         // Known at run time only: the support routine hands over to a form that takes it.
         {"Private Sub cmdAny_Click()",
-         {"Dim stDocName As String", "stDocName = Me.txtForm", "OpenFormHandOver stDocName, \"ID=\" & Me.ID, 0",
-          "GetFormFromName(stDocName).Show\t'PORTA DoCmd.OpenForm stDocName, , , \"ID=\" & Me.ID, acFormAdd"}},
+         {"Dim stDocName As String", "stDocName = Me.txtForm",
+          "OpenFormHandOver stDocName, \"ID=\" & Me.ID, 0",
+          "GetFormFromName(stDocName).Show\t'PORTA DoCmd.OpenForm stDocName, , , \"ID=\" & Me.ID, "
+          "acFormAdd"}},
         // Read-only has no counterpart: nothing handed over (logged).
         {"Private Sub cmdReadOnly_Click()",
          {"frmList2.Show\t'PORTA DoCmd.OpenForm \"frmList2\", , , , acFormReadOnly"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Body(caller, c.procedure), c.body) << c.procedure << "\n" << Dump(caller);
+    for (const auto& c : cases)
+        EXPECT_EQ(Body(caller, c.procedure), c.body) << c.procedure << "\n" << Dump(caller);
     // Never a property call by name on a form that lacks it.
     for (const auto& l : caller) EXPECT_EQ(l.find("\"Filter\""), std::string::npos) << l;
 
     // The support routine asks by name: only the forms given OpenHandOver are called.
     const auto support = Lines("PortaConversionCode.bas");
-    const std::vector<std::string> expected = {
-        "Select Case FormName", "Case \"frmLine\": frmLine.OpenHandOver sFilter, iDataMode",
-        "Case \"frmList2\": frmList2.OpenHandOver sFilter, iDataMode", "Case Else",
-        "' The form takes no filter or data mode: it opens as it is.", "End Select"};
-    EXPECT_EQ(Body(support, "Public Sub OpenFormHandOver(ByVal FormName As String, ByVal sFilter As String, "
-                            "ByVal iDataMode As Integer)"),
+    const std::vector<std::string> expected = {"Select Case FormName",
+                                               "Case \"frmLine\": frmLine.OpenHandOver sFilter, iDataMode",
+                                               "Case \"frmList2\": frmList2.OpenHandOver sFilter, iDataMode",
+                                               "Case Else",
+                                               "' The form takes no filter or data mode: it opens as it is.",
+                                               "End Select"};
+    EXPECT_EQ(Body(support,
+                   "Public Sub OpenFormHandOver(ByVal FormName As String, ByVal sFilter As String, "
+                   "ByVal iDataMode As Integer)"),
               expected)
         << Dump(support);
 
@@ -171,12 +179,13 @@ TEST_F(OpenForms, HandOverComesBeforeTheFormLoads) {
 TEST_F(OpenForms, OpenedFormStartsItsNewRecordBeforeItsLoadCode) {
     ASSERT_EQ(status_, 0) << summary_;
     const auto line = Lines("frmLine.frm");
-    const std::vector<std::string> load = {"If mbOpenHandedOver And miOpenDataMode = 0 Then",
-                                           "datfrmLine.Recordset.AddNew",
-                                           "datfrmLine.Recordset.Fields(\"Status\") = 2",
-                                           "Status(2).Value = True",
-                                           "End If",
-                                           "If Len(Me.OpenArgs) > 0 Then Me.Parent_ID = Split(Me.OpenArgs, \"|\")(1)"};
+    const std::vector<std::string> load = {
+        "If mbOpenHandedOver And miOpenDataMode = 0 Then",
+        "datfrmLine.Recordset.AddNew",
+        "datfrmLine.Recordset.Fields(\"Status\") = 2",
+        "Status(2).Value = True",
+        "End If",
+        "If Len(Me.OpenArgs) > 0 Then Me.Parent_ID = Split(Me.OpenArgs, \"|\")(1)"};
     EXPECT_EQ(Body(line, "Private Sub Form_Load()"), load) << Dump(line);
     EXPECT_EQ(Body(line, "Public Sub OpenHandOver(ByVal sFilter As String, ByVal iDataMode As Integer)"),
               (std::vector<std::string>{"msOpenFilter = sFilter", "miOpenDataMode = iDataMode",
@@ -191,7 +200,8 @@ TEST_F(OpenForms, OpenedFormStartsItsNewRecordBeforeItsLoadCode) {
     // default on loading.
     const auto entry = Lines("frmEntry.frm");
     EXPECT_EQ(Body(entry, "Private Sub Form_Load()"),
-              (std::vector<std::string>{"", "grpPick(3).Value = True", "datfrmEntry.Recordset.AddNew", "Me.Qty = 5"}))
+              (std::vector<std::string>{"", "grpPick(3).Value = True", "datfrmEntry.Recordset.AddNew",
+                                        "Me.Qty = 5"}))
         << Dump(entry);
 }
 
@@ -201,7 +211,8 @@ TEST_F(OpenForms, DefaultsFollowEveryAddNew) {
     ASSERT_EQ(status_, 0) << summary_;
     const auto line = Lines("frmLine.frm");
     EXPECT_EQ(Body(line, "Private Sub cmdNew_Click()"),
-              (std::vector<std::string>{"datfrmLine.Recordset.AddNew", "datfrmLine.Recordset.Fields(\"Status\") = 2",
+              (std::vector<std::string>{"datfrmLine.Recordset.AddNew",
+                                        "datfrmLine.Recordset.Fields(\"Status\") = 2",
                                         "Status(2).Value = True", "Me.Qty = 1"}))
         << Dump(line);
     // Outside the new-record lines, nothing sets the group's button from its default.

@@ -194,14 +194,21 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
                 const std::string button = out.Name + "(" + *index + ").Value = True";
                 if (source && !source->empty() && (*source)[0] != '=' && !dataName.empty()) {
                     // A bound group's default belongs to new records only: the field is given it
-                    // right after the AddNew, then the button shows it (its Click finds the field
-                    // already holding the value and writes nothing back).
+                    // right after the AddNew, then the button of that option value shows it (its
+                    // Click finds the field already holding the value and writes nothing back).
                     const double number = *vb::CDbl(vb::Variant(value));
                     engine::AddHint(out.Hints,
                                     engine::hint::NewRecordDefault{
                                         dataName, dataName + ".Recordset.Fields(" + Quoted(*source) +
                                                       ") = " + vb::numberText(number)});
-                    engine::AddHint(out.Hints, engine::hint::NewRecordDefault{dataName, button});
+                    for (std::size_t i = 0; i < members.size(); ++i) {
+                        auto option = NumberProp(members[i], "OptionValue");
+                        if (!buttonIndex[i] || !option || *option != number) continue;
+                        engine::AddHint(out.Hints,
+                                        engine::hint::NewRecordDefault{
+                                            dataName, out.Name + "(" + *buttonIndex[i] + ").Value = True"});
+                        break;
+                    }
                 } else {
                     engine::AddHint(out.Hints, engine::hint::FLS{button});
                 }

@@ -47,8 +47,7 @@ Cancel = True
 Call AddItemCustomers(Me)
 End Function
 Private Sub cmdFind_Click()
-Load Orders
-CallByName Orders, "Filter", VbLet, "ID=" & datOrders.Recordset!ID
+OpenFormHandOver "Orders", "ID=" & datOrders.Recordset!ID, -1
 Orders.Show	'PORTA DoCmd.OpenForm "Orders", , , "ID=" & Me.ID
 x = DLookup("Total", "Orders", "ID=1")
 Me.datOrders.Recordset.FindFirst "ID=" & x
