@@ -68,6 +68,9 @@ enum class HintKeyword {
     // A bound control's default value, written into each new record right after its AddNew:
     // the data control, the statement.
     NewRecordDefault,
+    // A bound control's default value given by an expression, for new records: as CalcExpr, the
+    // data control naming the data control whose AddNew it follows.
+    NewRecordExpr,
 };
 
 struct HintKeywordInfo {
@@ -322,6 +325,17 @@ struct SubformButtonLink {
         return std::tie(button, formVbName, formDataControl, hostDataControl, requery, childFields,
                         masterFields);
     }
+};
+
+struct NewRecordExpr {
+    static constexpr HintKeyword keyword = HintKeyword::NewRecordExpr;
+    std::string formName;
+    std::string subformCtl;
+    std::string dataControl;
+    std::string target;
+    std::string expression;
+    auto fields() { return std::tie(formName, subformCtl, dataControl, target, expression); }
+    auto fields() const { return std::tie(formName, subformCtl, dataControl, target, expression); }
 };
 
 struct NewRecordDefault {

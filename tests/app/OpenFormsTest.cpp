@@ -179,9 +179,16 @@ TEST_F(OpenForms, HandOverComesBeforeTheFormLoads) {
 TEST_F(OpenForms, OpenedFormStartsItsNewRecordBeforeItsLoadCode) {
     ASSERT_EQ(status_, 0) << summary_;
     const auto line = Lines("frmLine.frm");
+    // The unbound text box shows its default on loading; the bound controls' defaults go into
+    // the new record.
     const std::vector<std::string> load = {
+        "",
+        "txtNote.Text = 10*3",
         "If mbOpenHandedOver And miOpenDataMode = 0 Then",
         "datfrmLine.Recordset.AddNew",
+        "Price.Text = 10*2",
+        "CustName.Text = \"new\"",
+        "Shipped.Value = 1",
         "datfrmLine.Recordset.Fields(\"Status\") = 2",
         "Status(2).Value = True",
         "End If",
@@ -210,15 +217,20 @@ TEST_F(OpenForms, OpenedFormStartsItsNewRecordBeforeItsLoadCode) {
 TEST_F(OpenForms, DefaultsFollowEveryAddNew) {
     ASSERT_EQ(status_, 0) << summary_;
     const auto line = Lines("frmLine.frm");
+    // The text boxes (an expression, a literal), the check box, the option group's field and
+    // its button, then the procedure's own write.
     EXPECT_EQ(Body(line, "Private Sub cmdNew_Click()"),
-              (std::vector<std::string>{"datfrmLine.Recordset.AddNew",
+              (std::vector<std::string>{"datfrmLine.Recordset.AddNew", "Price.Text = 10*2",
+                                        "CustName.Text = \"new\"", "Shipped.Value = 1",
                                         "datfrmLine.Recordset.Fields(\"Status\") = 2",
                                         "Status(2).Value = True", "Me.Qty = 1"}))
         << Dump(line);
-    // Outside the new-record lines, nothing sets the group's button from its default.
-    int set = 0;
-    for (const auto& l : line) set += l == "Status(2).Value = True";
-    EXPECT_EQ(set, 2) << Dump(line);
+    // Outside the new-record lines, nothing writes a bound control's default.
+    for (const char* statement : {"Status(2).Value = True", "Price.Text = 10*2", "Shipped.Value = 1"}) {
+        int set = 0;
+        for (const auto& l : line) set += l == statement;
+        EXPECT_EQ(set, 2) << statement << "\n" << Dump(line);
+    }
 }
 
 }  // namespace

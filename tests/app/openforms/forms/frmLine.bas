@@ -26,6 +26,39 @@ Begin Form
                     Name ="Qty"
                     ControlSource ="Qty"
                 End
+                Begin TextBox
+                    Left =2000
+                    Top =500
+                    Width =1500
+                    Height =255
+                    Name ="Price"
+                    ControlSource ="Price"
+                    DefaultValue ="=10*2"
+                End
+                Begin TextBox
+                    Left =2000
+                    Top =900
+                    Width =1500
+                    Height =255
+                    Name ="CustName"
+                    ControlSource ="CustName"
+                    DefaultValue ="\"new\""
+                End
+                Begin CheckBox
+                    Left =2000
+                    Top =1300
+                    Name ="Shipped"
+                    ControlSource ="Shipped"
+                    DefaultValue ="True"
+                End
+                Begin TextBox
+                    Left =2000
+                    Top =1700
+                    Width =1500
+                    Height =255
+                    Name ="txtNote"
+                    DefaultValue ="=10*3"
+                End
                 Begin OptionGroup
                     Left =100
                     Top =900
