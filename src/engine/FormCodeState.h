@@ -139,6 +139,16 @@ struct FormCodeState {
         std::vector<std::pair<std::string, std::string>> buttons;  // index, option value
     };
     std::vector<OptionGroupBinding> OptionGroupBindings;
+    // The default values of the form's bound controls, from their "NewRecordDefault" records:
+    // written into each new record right after its AddNew (data control, statement).
+    std::vector<std::pair<std::string, std::string>> NewRecordDefaults;
+    // What other code hands the form when it opens it, read ahead by the run before the form is
+    // written: a filter (the form has the Filter property), a data mode (acFormAdd opens it on a
+    // new record), through its OpenHandOver procedure; and whether its DataEntry is Yes (it opens
+    // on a new record unless handed another mode). Its Form_Load applies them before its own code.
+    bool OpenHandOver = false;
+    bool OpenHandOverFilter = false;
+    bool DataEntry = false;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -157,6 +167,8 @@ struct FormCodeState {
         AccessControls.clear();
         LaidOutForms.clear();
         OptionGroupBindings.clear();
+        NewRecordDefaults.clear();
+        OpenHandOver = OpenHandOverFilter = DataEntry = false;
     }
 };
 

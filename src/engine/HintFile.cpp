@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // In the order in which the reader compares them.
-constexpr std::array<HintKeywordInfo, 29> kKeywords{{
+constexpr std::array<HintKeywordInfo, 31> kKeywords{{
     {HintKeyword::AddDataCtlEntry, "AddDataCtlEntry", 2},
     {HintKeyword::AddListboxEntry, "AddListboxEntry", 5},
     {HintKeyword::ListBoxCode, "ListBoxCode", 4},
@@ -41,6 +41,8 @@ constexpr std::array<HintKeywordInfo, 29> kKeywords{{
     {HintKeyword::SubformButtonLink, "SubformButtonLink", 7},
     {HintKeyword::NoRecordEntry, "NoRecordEntry", 2},
     {HintKeyword::OptionGroupBinding, "OptionGroupBinding", 4},
+    {HintKeyword::NewRecordDefault, "NewRecordDefault", 2},
+    {HintKeyword::NewRecordExpr, "NewRecordExpr", 5},
 }};
 
 constexpr std::string_view kLineEnd = "\r\n";

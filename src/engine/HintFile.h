@@ -65,6 +65,12 @@ enum class HintKeyword {
     // A bound option group written as a button array: its VB name, the data control, the bound
     // field, the buttons as "index=value" pairs joined by ";".
     OptionGroupBinding,
+    // A bound control's default value, written into each new record right after its AddNew:
+    // the data control, the statement.
+    NewRecordDefault,
+    // A bound control's default value given by an expression, for new records: as CalcExpr, the
+    // data control naming the data control whose AddNew it follows.
+    NewRecordExpr,
 };
 
 struct HintKeywordInfo {
@@ -319,6 +325,25 @@ struct SubformButtonLink {
         return std::tie(button, formVbName, formDataControl, hostDataControl, requery, childFields,
                         masterFields);
     }
+};
+
+struct NewRecordExpr {
+    static constexpr HintKeyword keyword = HintKeyword::NewRecordExpr;
+    std::string formName;
+    std::string subformCtl;
+    std::string dataControl;
+    std::string target;
+    std::string expression;
+    auto fields() { return std::tie(formName, subformCtl, dataControl, target, expression); }
+    auto fields() const { return std::tie(formName, subformCtl, dataControl, target, expression); }
+};
+
+struct NewRecordDefault {
+    static constexpr HintKeyword keyword = HintKeyword::NewRecordDefault;
+    std::string dataControl;
+    std::string statement;
+    auto fields() { return std::tie(dataControl, statement); }
+    auto fields() const { return std::tie(dataControl, statement); }
 };
 
 struct NoRecordEntry {

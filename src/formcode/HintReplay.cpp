@@ -125,12 +125,18 @@ private:
                 file_.addNoRecordStatement(e.dataControl, e.statement);
                 break;
             }
+            case HintKeyword::NewRecordDefault: {
+                const auto d = engine::hintFields<engine::hint::NewRecordDefault>(r);
+                state_.NewRecordDefaults.emplace_back(d.dataControl, d.statement);
+                break;
+            }
             case HintKeyword::OptionGroupBinding: {
                 const auto b = engine::hintFields<engine::hint::OptionGroupBinding>(r);
                 optionGroupBinding(b.group, b.dataControl, b.field, b.buttons);
                 break;
             }
             case HintKeyword::CalcExpr:
+            case HintKeyword::NewRecordExpr:
                 calculatedValue(r);
                 break;
             case HintKeyword::AddListboxEntry: {
@@ -363,7 +369,13 @@ private:
     // record-changed handler, or once in Form_Load; what has no translation is left there as a
     // 'PORTA line and logged.
     void calculatedValue(const engine::HintRecord& r) {
-        const auto calc = engine::hintFields<engine::hint::CalcExpr>(r);
+        const bool newRecord = r.keyword == HintKeyword::NewRecordExpr;
+        engine::hint::CalcExpr calc;
+        if (newRecord)
+            std::tie(calc.formName, calc.subformCtl, calc.dataControl, calc.target, calc.expression) =
+                engine::hintFields<engine::hint::NewRecordExpr>(r).fields();
+        else
+            calc = engine::hintFields<engine::hint::CalcExpr>(r);
         const std::string& formName = calc.formName;
         const std::string& subformCtl = calc.subformCtl;
         const std::string dataControl(vb::TrimSpace(calc.dataControl));
@@ -398,6 +410,10 @@ private:
                 "expression of " + target + " not translated (" + t.Reason + "): =" + expression);
             if (env_.services.AddReportOutput)
                 env_.services.AddReportOutput({formName_, kReasonNotTranslated, access, 0, "", ""});
+        }
+        if (newRecord) {
+            state_.NewRecordDefaults.emplace_back(dataControl, statement);
+            return;
         }
         if (dataControl.empty()) {
             state_.FormLoadStatements += "\r\n" + statement;

@@ -187,6 +187,7 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
     env.IsADP = s.settings.IsADP;
     env.FormList = &s.FormList;
     env.FormVbNames = &s.FormVbNames;
+    env.OpenHandOverForms = &s.run.PlannedHandOverTargets;
     env.ReportVbNames = &s.ReportVbNames;
     env.ComponentNames = &s.ComponentNames;
     env.log = std::make_shared<SessionLog>(s);
@@ -215,6 +216,7 @@ void recordTranslation(ConversionSession& s, const translate::TranslateEnv& env,
     s.supportFlags = r.supportFlags;
     for (const auto& f : r.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
     for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
+    s.run.UsesOpenFormHandOver = s.run.UsesOpenFormHandOver || r.UsesOpenFormHandOver;
     if (r.stats) env.log->WriteModuleStats(*r.stats);
 }
 

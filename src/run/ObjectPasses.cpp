@@ -209,11 +209,25 @@ void addTargetProperties(ConversionSession& s, FormPropertyUse use, platform::id
     if (use.Filter && !holds(m, "Const RECORD_SOURCE ") && s.AccessApp) addRecordSourceConstant(s, m, name);
 }
 
+// The procedure through which opening code hands the form a filter and a data mode before it
+// loads (the form's Form_Load applies them first), with the variables it keeps them in.
+void addOpenHandOverCode(platform::ide::CodeModule& m) {
+    if (holds(m, "Public Sub OpenHandOver(")) return;
+    m.AddFromString(
+        "Private msOpenFilter As String\r\nPrivate miOpenDataMode As Integer\r\n"
+        "Private mbOpenHandedOver As Boolean");
+    (void)m.InsertLines(m.CountOfLines() + 1,
+                        "\r\nPublic Sub OpenHandOver(ByVal sFilter As String, ByVal iDataMode As Integer)"
+                        "\r\n    msOpenFilter = sFilter\r\n    miOpenDataMode = iDataMode"
+                        "\r\n    mbOpenHandedOver = True\r\nEnd Sub");
+}
+
 }  // namespace
 
 void PlanTargetFormProperties(ConversionSession& s) {
     s.run.PlannedFilterTargets.clear();
     s.run.PlannedOpenArgsTargets.clear();
+    s.run.PlannedHandOverTargets.clear();
     if (!s.AccessApp) return;
     const platform::access::AccessApp& app = *s.AccessApp;
     // A form without a record source has no filter to set (as the translator judges it).
@@ -251,6 +265,14 @@ void PlanTargetFormProperties(ConversionSession& s) {
         scan(app.findModule(s.ModuleList[static_cast<std::size_t>(i)]));
     s.run.PlannedFilterTargets = std::move(found.FilterTargets);
     s.run.PlannedOpenArgsTargets = std::move(found.OpenArgsTargets);
+    // Only a form with a record source takes a filter or a data mode.
+    for (const auto& f : found.HandOverTargets) {
+        auto it = formOf.find(vb::LCase(f));
+        const platform::access::Form* form = it == formOf.end() ? nullptr : app.findForm(it->second);
+        auto source = form ? form->prop("RecordSource") : vb::Result<vb::Variant>(vb::Variant());
+        if (source && !vb::Trim(vb::textOf(*source)).empty() && !listed(s.run.PlannedHandOverTargets, f))
+            s.run.PlannedHandOverTargets.push_back(f);
+    }
 }
 
 void AddTargetFormProperties(ConversionSession& s) {
@@ -495,6 +517,16 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     code.ControlRenames = std::move(layout.controlRenames);
     code.AccessControls = accessControlsOf(s, name);
     code.LaidOutForms = std::move(layout.laidOutForms);
+    // What opening code hands the form, and whether it opens for data entry (a bound form only).
+    if (const platform::access::Form* form = s.AccessApp->findForm(name)) {
+        auto source = form->prop("RecordSource");
+        const bool bound = source && !vb::Trim(vb::textOf(*source)).empty();
+        auto entry = form->prop("DataEntry");
+        const auto dataEntry = entry ? vb::CBool(*entry) : vb::Result<bool>(false);
+        code.DataEntry = bound && dataEntry && *dataEntry;
+        code.OpenHandOver = bound && listed(s.run.PlannedHandOverTargets, id);
+        code.OpenHandOverFilter = code.OpenHandOver && listed(s.run.PlannedFilterTargets, id);
+    }
     // A subform shown by a button is a form of the project: converted after the others
     // when it was not chosen (appending keeps every earlier form's name).
     for (const auto& shown : layout.formsShownByButtons) {
@@ -549,6 +581,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         use.OpenArgs = listed(s.run.PlannedOpenArgsTargets, id) || listed(s.run.OpenArgsTargets, id);
         use.Filter = listed(s.run.PlannedFilterTargets, id) || listed(s.run.FilterTargets, id);
         if (use.OpenArgs || use.Filter) addTargetProperties(s, use, *s.CurrentComponent, name);
+        if (code.OpenHandOver) addOpenHandOverCode(m);
         // What the project's steps changed goes into the file with the rest: it reaches the disk
         // once (a later change writes it again when the project is saved).
         platform::ide::VBComponent& component = *s.CurrentComponent;

@@ -141,6 +141,11 @@ struct RunState {
     // that each form is written once, with the properties other code sets.
     std::vector<std::string> PlannedOpenArgsTargets;
     std::vector<std::string> PlannedFilterTargets;
+    // Converted forms other code hands a filter or a data mode when it opens them: each gets the
+    // OpenHandOver procedure, applied by its Form_Load before its own code (read ahead too).
+    std::vector<std::string> PlannedHandOverTargets;
+    // Some code hands them to a form named at run time: the support module gets OpenFormHandOver.
+    bool UsesOpenFormHandOver = false;
     std::vector<std::string> AnalysisReports;  // Windows paths of the analysis pages written
     std::vector<std::string> ControlProjects;  // user-control projects created (Windows paths), not compiled
     // Procedures the code calls that no module of the source declares, with their number of calls.

@@ -90,6 +90,27 @@ void WriteGetFormFromName(ConversionSession& s) {
         "            Err.Raise Number:=vbObjectError + 31004, Description:=\"Form name not in global "
         "list\"\r\n";
     text += "    End Select\r\nEnd Function\r\n";
+    // A filter or data mode handed to a form named at run time reaches it only when the form takes
+    // them (was given OpenHandOver): asked by the form's name, before the form loads.
+    if (s.run.UsesOpenFormHandOver) {
+        text +=
+            "\r\nPublic Sub OpenFormHandOver(ByVal FormName As String, ByVal sFilter As String, "
+            "ByVal iDataMode As Integer)\r\n    Select Case FormName\r\n";
+        for (const auto& name : s.FormList) {
+            if (name.empty()) continue;
+            const std::string id = s.FormVbNames.vbName(name);
+            bool takes = false, left = false;
+            for (const auto& f : s.run.PlannedHandOverTargets) takes = takes || vb::equalsNoCase(f, id);
+            for (const auto& n : s.run.NotConverted) left = left || vb::equalsNoCase(n.name, name);
+            if (!takes || left) continue;
+            text +=
+                "        Case " + VbStringLiteral(name) + ": " + id + ".OpenHandOver sFilter, iDataMode\r\n";
+        }
+        text +=
+            "        Case Else\r\n            ' The form takes no filter or data mode: it opens as it "
+            "is.\r\n";
+        text += "    End Select\r\nEnd Sub\r\n";
+    }
     engine::CheckFileResult(s.diagnostics, s.fs->append(s.options.OutputFolder + kSupportFile, text),
                             "cannot write", s.options.OutputFolder + kSupportFile);
 }

@@ -7,11 +7,13 @@
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/ClosingAdditions.h"
 #include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"
 #include "translate/InlinedFormRules.h"
 #include "translate/LineText.h"
+#include "translate/ReportAndSubstitutionRules.h"
 #include "translate/Vb6SyntaxRules.h"
 
 namespace translate {
@@ -147,6 +149,44 @@ struct DoCmdAction {
     }
 };
 
+// What an OpenForm statement says, by position or by name: the form as written (a local variable
+// replaced by the literal the procedure assigns it), the view, the where condition (an empty text
+// sets none), the data mode, the window mode and the open arguments.
+struct OpenFormCall {
+    std::string form;
+    std::string view;
+    std::string where;
+    std::string dataMode;
+    std::string window;
+    std::string openArgs;
+};
+
+// The statement's arguments; none when it names no form or has no comma (a bare OpenForm name).
+std::optional<OpenFormCall> ReadOpenFormCall(std::string line, const DoCmdAction& action,
+                                             const std::vector<TranslationState::LocalText>& texts) {
+    line = ReplaceNoCase(line, "FormName:=", "");
+    if (TrimBlanks(SplitArguments(TrimBlanks(action.arguments(line)))[0]).empty()) return std::nullopt;
+    if (line.find(',') == npos) return std::nullopt;
+    const std::vector<std::string> args = SplitArguments(action.arguments(line));
+    auto argument = [&](std::size_t index, std::string_view named) {
+        if (std::size_t at = FindNoCase(line, named); at != npos)
+            return std::string(
+                TrimBlanks(SplitArguments(std::string_view(line).substr(at + named.size()))[0]));
+        return args.size() > index ? std::string(TrimBlanks(args[index])) : std::string();
+    };
+    OpenFormCall call;
+    call.form = std::string(TrimBlanks(args[0]));
+    if (engine::LeadingIdentifier(call.form).value_or("").size() == call.form.size())
+        if (std::string known = KnownLocalText(texts, call.form); !known.empty()) call.form = known;
+    call.view = argument(1, "view:=");
+    call.where = argument(3, "wherecondition:=");
+    if (call.where == "\"\"") call.where.clear();
+    call.dataMode = argument(4, "datamode:=");
+    call.window = argument(5, "windowmode:=");
+    call.openArgs = argument(6, "openargs:=");
+    return call;
+}
+
 class ApplicationDoCmdStage : public RuleStage {
 public:
     std::string_view name() const override { return "Application and DoCmd"; }
@@ -156,10 +196,12 @@ public:
         step.state().ErrorHandlerActive = false;
         recordSelected_ = false;
         focus_.clear();
+        step.state().LocalTexts.clear();
     }
 
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
+        NoteLocalText(line, step.state().LocalTexts);
         if (!applicationRules(step)) return true;
         // Whether the record the next command acts on was selected by the statement before.
         const bool selected = std::exchange(recordSelected_, false);
@@ -545,7 +587,7 @@ private:
                         (offset.empty() ? ".MoveNext" : ".Move " + offset)};
                 if (AllowsAdditions(step)) {
                     move.push_back("If " + rs + ".EOF Then");
-                    for (std::string& l : NewRecordLines(rs)) move.push_back(std::move(l));
+                    for (std::string& l : NewRecordLines(*step.context().form, data)) move.push_back(std::move(l));
                     move.push_back("End If");
                 } else {
                     pastTheEnd("EOF", "BOF");
@@ -559,7 +601,7 @@ private:
             } else if (is("acLast", "3")) {
                 move = {rs + ".MoveLast"};
             } else if (is("acNewRec", "5")) {
-                move = NewRecordLines(rs);
+                move = NewRecordLines(*step.context().form, data);
             } else if (is("acGoTo", "4") && !offset.empty()) {
                 move = {rs + ".AbsolutePosition = " + offset};
             }
@@ -632,45 +674,30 @@ private:
             return;
         }
         if (line.find(',') == npos) {
-            const std::string r = FormExpression(target, forms);
+            std::string name = target;
+            if (std::string known = KnownLocalText(st.LocalTexts, name); !known.empty()) name = known;
+            const std::string r = FormExpression(name, forms);
             step.markDoubtful(7, r + ".Show", action.quotedName(line, line.size() - 1) + ".Show");
             return;
         }
-        // Arguments: form name, view, filter name, where condition, data mode, window mode,
-        // open arguments (named arguments are found by their names).
-        const std::vector<std::string> args = SplitArguments(action.arguments(line));
-        std::string openArgs;
-        if (args.size() >= 7) {
-            openArgs = std::string(TrimBlanks(args[6]));
-        } else if (std::size_t at = FindNoCase(line, "openargs:="); at != npos) {
-            openArgs = std::string(TrimBlanks(std::string_view(line).substr(at + 10)));
-            openArgs = std::string(TrimBlanks(SplitArguments(openArgs)[0]));
-        }
-        std::string where;
-        if (args.size() >= 4) where = std::string(TrimBlanks(args[3]));
-        if (std::size_t at = FindNoCase(line, "wherecondition:="); at != npos)
-            where = std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + 16))[0]));
-        // An empty text ("") sets no filter: Access opens the form with all its records.
-        if (where == "\"\"") where.clear();
-        const bool modal = ContainsNoCase(line, "windowmode:=3") || ContainsNoCase(line, "acdialog") ||
-                           ContainsNoCase(line, "a_dialog");
-        // The view and window mode, by position or by name.
-        auto argument = [&](std::size_t index, std::string_view named) {
-            if (std::size_t at = FindNoCase(line, named); at != npos)
-                return std::string(
-                    TrimBlanks(SplitArguments(std::string_view(line).substr(at + named.size()))[0]));
-            return args.size() > index ? std::string(TrimBlanks(args[index])) : std::string();
-        };
-        const std::string view = argument(1, "view:=");
-        const std::string window = argument(5, "windowmode:=");
-        // A form opened in design view has no counterpart in a running program.
-        if (EqualsNoCase(view, "acDesign") || view == "1") {
+        std::optional<OpenFormCall> call = ReadOpenFormCall(line, action, st.LocalTexts);
+        if (!call) {
             step.markNotTranslated(2);
             return;
         }
-        const bool hidden = EqualsNoCase(window, "acHidden") || window == "1";
+        std::string& openArgs = call->openArgs;
+        std::string& where = call->where;
+        const bool modal = ContainsNoCase(line, "windowmode:=3") || ContainsNoCase(line, "acdialog") ||
+                           ContainsNoCase(line, "a_dialog");
+        // A form opened in design view has no counterpart in a running program.
+        if (EqualsNoCase(call->view, "acDesign") || call->view == "1") {
+            step.markNotTranslated(2);
+            return;
+        }
+        const bool hidden = EqualsNoCase(call->window, "acHidden") || call->window == "1";
         const std::string suffix = modal ? " vbModal " : "";
-        const std::string r = FormExpression(args[0], forms);
+        const std::string r = FormExpression(call->form, forms);
+        const bool atRunTime = StartsWithNoCase(r, "GetFormFromName(");
         // The arguments handed over are Access expressions too. One that reads a member the VB
         // control lacks is not handed over: its line is written commented out, with the reason,
         // as a statement reading it would be.
@@ -688,39 +715,50 @@ private:
             st.CommentLines += 1;
             text->clear();
         }
+        TranslationContext& ctx = step.context();
+        const bool noRecords = ctx.FormHasNoRecords && ctx.FormHasNoRecords(r);
         // A form without records has no filter to set: the where condition is dropped, and logged.
-        if (!where.empty() && step.context().FormHasNoRecords && step.context().FormHasNoRecords(r)) {
+        if (!where.empty() && noRecords) {
             step.report(2, "");
             where.clear();
         }
+        // The data mode: acFormAdd opens the form on a new record; a read-only mode has no
+        // counterpart on the data control, and a form without records no record to add: logged.
+        std::string mode = OpenFormDataMode(call->dataMode);
+        if (!mode.empty() && (noRecords || mode == "2")) {
+            step.report(2, "");
+            mode.clear();
+        }
         const std::size_t comma = line.find(',');
         const std::string logged = action.quotedName(line, comma >= 1 ? comma - 1 : 0) + ".Show" + suffix;
-        // The target is loaded first when it gets a filter or open arguments; both are handed over
-        // through the form's properties by name, so the line compiles whatever the target holds.
-        if (!openArgs.empty() || !where.empty()) {
-            // A form converted in this run is given the properties it is handed (the run adds
-            // them after the passes when its own code does not use them).
-            TranslationContext& ctx = step.context();
-            if (!StartsWithNoCase(r, "GetFormFromName(")) {
-                if (!where.empty()) ctx.FilterTargets.push_back(r);
-                if (!openArgs.empty()) ctx.OpenArgsTargets.push_back(r);
+        // What the form's load code reads goes to it before it is loaded: the open arguments
+        // through its property by name (the line compiles whatever the target holds), the
+        // filter and data mode through its OpenHandOver procedure. A form converted in this run
+        // is given the properties it is handed (the run adds them after the passes when its own
+        // code does not use them).
+        if (!openArgs.empty()) {
+            if (!atRunTime) ctx.OpenArgsTargets.push_back(r);
+            step.writeBefore("CallByName " + r + ", \"OpenArgs\", VbLet, " + openArgs);
+            st.TotalLines += 1;
+            st.CodeLines += 1;
+        }
+        if (!where.empty() || !mode.empty()) {
+            const std::string filter = where.empty() ? std::string("\"\"") : where;
+            const std::string dataMode = mode.empty() ? std::string("-1") : mode;
+            if (!atRunTime && !where.empty()) ctx.FilterTargets.push_back(r);
+            if (!atRunTime && ctx.FormTakesOpenHandOver && ctx.FormTakesOpenHandOver(r)) {
+                step.writeBefore(r + ".OpenHandOver " + filter + ", " + dataMode);
+            } else {
+                // A form named at run time takes them when it has the procedure: the support
+                // routine asks by the form's name.
+                std::string name = atRunTime ? r.substr(16, r.size() - 17) : call->form;
+                if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
+                    name = "\"" + name.substr(1, name.size() - 2) + "\"";
+                step.writeBefore("OpenFormHandOver " + name + ", " + filter + ", " + dataMode);
+                ctx.UsesOpenFormHandOver = true;
             }
-            // A hidden form is loaded by the last line; a property read loads it before that.
-            if (!hidden) {
-                step.writeBefore("Load " + r);
-                st.TotalLines += 1;
-                st.CodeLines += 1;
-            }
-            if (!where.empty()) {
-                step.writeBefore("CallByName " + r + ", \"Filter\", VbLet, " + where);
-                st.TotalLines += 1;
-                st.CodeLines += 1;
-            }
-            if (!openArgs.empty()) {
-                step.writeBefore("CallByName " + r + ", \"OpenArgs\", VbLet, " + openArgs);
-                st.TotalLines += 1;
-                st.CodeLines += 1;
-            }
+            st.TotalLines += 1;
+            st.CodeLines += 1;
         }
         if (hidden)
             step.markDoubtful(7, "Load " + r, "Load " + action.quotedName(line, comma >= 1 ? comma - 1 : 0));
@@ -863,8 +901,10 @@ std::string LeaveProcedureStatement(const TranslationState& st) {
                                                             : std::string("Exit Sub");
 }
 
-std::vector<std::string> NewRecordLines(const std::string& recordset) {
-    return {recordset + ".AddNew"};
+std::vector<std::string> NewRecordLines(const engine::FormCodeState& form, const std::string& dataControl) {
+    std::vector<std::string> lines = {dataControl + ".Recordset.AddNew"};
+    for (auto& l : LinesAfterAddNew(form, dataControl)) lines.push_back(std::move(l));
+    return lines;
 }
 
 std::string SaveRecordStatement(const std::string& dataControl, bool ado) {
@@ -896,10 +936,53 @@ bool IsCurrentDatabase(std::string_view expression) {
     return false;
 }
 
+void NoteLocalText(std::string_view statement, std::vector<TranslationState::LocalText>& texts) {
+    const std::string_view whole = statement.substr(0, CommentStart(statement));
+    // The statements of a line: those joined by colons, and those of a single-line If.
+    for (std::string_view separator : {":", " Then ", " Else "}) {
+        const std::size_t at = FindInCode(whole, separator);
+        if (at == npos) continue;
+        NoteLocalText(whole.substr(0, at), texts);
+        NoteLocalText(whole.substr(at + separator.size()), texts);
+        return;
+    }
+    std::string_view code = TrimBlanks(whole);
+    if (StartsWithNoCase(code, "Let ")) code = TrimBlanks(code.substr(4));
+    const std::string name = engine::LeadingIdentifier(code).value_or("");
+    if (name.empty() || EqualsNoCase(name, "Set") || EqualsNoCase(name, "Call")) return;
+    std::string_view rest = TrimBlanks(code.substr(name.size()));
+    if (rest.empty() || rest[0] != '=') return;
+    rest = TrimBlanks(rest.substr(1));
+    const bool literal = rest.size() >= 2 && rest.front() == '"' && rest.find('"', 1) == rest.size() - 1;
+    for (auto& t : texts) {
+        if (!EqualsNoCase(t.name, name)) continue;
+        t.known = t.known && literal && t.literal == rest;
+        return;
+    }
+    texts.push_back({name, std::string(rest), literal});
+}
+
+std::string KnownLocalText(const std::vector<TranslationState::LocalText>& texts, std::string_view name) {
+    for (const auto& t : texts)
+        if (EqualsNoCase(t.name, name)) return t.known ? t.literal : std::string();
+    return {};
+}
+
+std::string OpenFormDataMode(std::string_view argument) {
+    const std::string_view a = TrimBlanks(argument);
+    if (a.empty() || EqualsNoCase(a, "acFormPropertySettings") || a == "-1") return {};
+    for (auto [constant, old, number] :
+         {std::tuple{"acFormAdd", "A_ADD", "0"}, std::tuple{"acFormEdit", "A_EDIT", "1"},
+          std::tuple{"acFormReadOnly", "A_READONLY", "2"}})
+        if (EqualsNoCase(a, constant) || EqualsNoCase(a, old) || a == number) return number;
+    return std::string(a);
+}
+
 void CollectOpenFormHandOvers(const std::vector<std::string>& lines, const engine::FormNames& forms,
                               const std::function<bool(const std::string& vbFormName)>& formHasNoRecords,
                               OpenFormHandOvers& out) {
     std::string statement;
+    std::vector<TranslationState::LocalText> texts;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // One statement from its continued lines (" _" at the end).
         std::string_view l = lines[i];
@@ -909,35 +992,23 @@ void CollectOpenFormHandOvers(const std::vector<std::string>& lines, const engin
         if (continued && i + 1 < lines.size()) continue;
         std::string line(TrimBlanks(std::string_view(statement).substr(0, CommentStart(statement))));
         statement.clear();
+        // The local texts of one procedure, as the translation notes them.
+        if (IsProcedureHeader(line)) texts.clear();
+        NoteLocalText(line, texts);
         const DoCmdAction* action = ApplicationDoCmdStage::findDoCmdAction(line);
         if (!action || action->text != "DoCmd.OpenForm") continue;
-        // What OpenForm (the rule above) reads of the statement: the form, the where condition
-        // and the open arguments, by position or by name; a design view opens nothing.
-        line = ReplaceNoCase(line, "FormName:=", "");
-        const std::string target(TrimBlanks(action->arguments(line)));
-        if (TrimBlanks(SplitArguments(target)[0]).empty() || line.find(',') == npos) continue;
-        const std::vector<std::string> args = SplitArguments(action->arguments(line));
-        std::string openArgs;
-        if (args.size() >= 7) {
-            openArgs = std::string(TrimBlanks(args[6]));
-        } else if (std::size_t at = FindNoCase(line, "openargs:="); at != npos) {
-            openArgs = std::string(TrimBlanks(std::string_view(line).substr(at + 10)));
-            openArgs = std::string(TrimBlanks(SplitArguments(openArgs)[0]));
-        }
-        std::string where;
-        if (args.size() >= 4) where = std::string(TrimBlanks(args[3]));
-        if (std::size_t at = FindNoCase(line, "wherecondition:="); at != npos)
-            where = std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + 16))[0]));
-        if (where == "\"\"") where.clear();
-        std::string view = args.size() > 1 ? std::string(TrimBlanks(args[1])) : std::string();
-        if (std::size_t at = FindNoCase(line, "view:="); at != npos)
-            view = std::string(TrimBlanks(SplitArguments(std::string_view(line).substr(at + 6))[0]));
-        if (EqualsNoCase(view, "acDesign") || view == "1") continue;
-        const std::string r = FormExpression(args[0], forms);
-        if (!where.empty() && formHasNoRecords && formHasNoRecords(r)) where.clear();
-        if ((openArgs.empty() && where.empty()) || StartsWithNoCase(r, "GetFormFromName(")) continue;
-        if (!where.empty()) out.FilterTargets.push_back(r);
-        if (!openArgs.empty()) out.OpenArgsTargets.push_back(r);
+        // What OpenForm (the rule above) reads of the statement; a design view opens nothing.
+        const std::optional<OpenFormCall> call = ReadOpenFormCall(line, *action, texts);
+        if (!call || EqualsNoCase(call->view, "acDesign") || call->view == "1") continue;
+        const std::string r = FormExpression(call->form, forms);
+        if (StartsWithNoCase(r, "GetFormFromName(")) continue;
+        const bool noRecords = formHasNoRecords && formHasNoRecords(r);
+        const bool filter = !call->where.empty() && !noRecords;
+        std::string mode = OpenFormDataMode(call->dataMode);
+        if (noRecords || mode == "2") mode.clear();
+        if (filter) out.FilterTargets.push_back(r);
+        if (!call->openArgs.empty()) out.OpenArgsTargets.push_back(r);
+        if (filter || !mode.empty()) out.HandOverTargets.push_back(r);
     }
 }
 

@@ -4,11 +4,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "translate/RuleStage.h"
+
+namespace engine {
+struct FormCodeState;
+}
 
 namespace engine {
 class FormNames;
@@ -26,8 +32,9 @@ inline constexpr std::string_view kCannotGoToRecord =
 // stood: a GoTo to its exit label, else Exit Sub, Exit Function or Exit Property.
 std::string LeaveProcedureStatement(const TranslationState& st);
 
-// The lines that start a new record on a form's recordset `recordset` (dat<form>.Recordset).
-std::vector<std::string> NewRecordLines(const std::string& recordset);
+// The lines that start a new record on the recordset of a form's data control `dataControl`
+// (dat<form>): AddNew, then the default values of the controls bound to it.
+std::vector<std::string> NewRecordLines(const engine::FormCodeState& form, const std::string& dataControl);
 
 // The statement that saves the current record of a form's data control, as Access saves it
 // (Me.Dirty = False, the record-save command, Refresh): only a record being edited or added.
@@ -44,12 +51,26 @@ bool IsCurrentDatabase(std::string_view expression);
 // arguments to, by VB name, as translating the text records them (OpenForm above): read ahead,
 // before the forms are written, so a form's file holds the properties other code sets when it is
 // first written. Continued lines are joined; comments and other statements are passed over.
+// A form handed a filter or a data mode gets the OpenHandOver procedure too (HandOverTargets).
+// A form named through a local variable is found through the literal the procedure assigns it.
 struct OpenFormHandOvers {
     std::vector<std::string> FilterTargets;
     std::vector<std::string> OpenArgsTargets;
+    std::vector<std::string> HandOverTargets;
 };
 void CollectOpenFormHandOvers(const std::vector<std::string>& lines, const engine::FormNames& forms,
                               const std::function<bool(const std::string& vbFormName)>& formHasNoRecords,
                               OpenFormHandOvers& out);
+
+// A statement of a procedure noted among its local texts: "x = "literal"" (or "Let x = ...") makes
+// the literal x's text; any other assignment of x, or another literal, leaves x without one.
+void NoteLocalText(std::string_view statement, std::vector<TranslationState::LocalText>& texts);
+// The literal (with its quotes) a variable holds by the notes so far; empty when none is known.
+std::string KnownLocalText(const std::vector<TranslationState::LocalText>& texts, std::string_view name);
+
+// The data mode of an OpenForm argument as the OpenHandOver procedure takes it: empty for none
+// (the form's own settings, acFormPropertySettings), "0" for acFormAdd, "1" acFormEdit, "2"
+// acFormReadOnly (Access 2's A_ADD ... too), or the expression as written.
+std::string OpenFormDataMode(std::string_view argument);
 
 }  // namespace translate

@@ -1,5 +1,6 @@
 #include "translate/ClosingAdditions.h"
 
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "translate/LineText.h"
 #include "translate/ReportAndSubstitutionRules.h"
@@ -30,6 +31,25 @@ void PictureBlock(LineStep& step) {
               "PaintPicture Me.Picture, dblX, dblY ", "Next", "Next"})
             step.writeBefore(l);
     }
+}
+
+// What Form_Load does first with what the opening code handed over (OpenHandOver): the filter,
+// then a new record when the form opens for adding (acFormAdd, or DataEntry unless opened
+// for editing), before the form's own load code runs.
+std::vector<std::string> OpenHandOverLines(const engine::FormCodeState& f, std::string_view formVbName) {
+    std::vector<std::string> lines;
+    if (f.OpenHandOver && f.OpenHandOverFilter)
+        lines.push_back("If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter");
+    if (!f.OpenHandOver && !f.DataEntry) return lines;
+    const std::string data = engine::DataControlNameOf(formVbName);
+    const bool condition = f.OpenHandOver;
+    if (condition)
+        lines.push_back(f.DataEntry ? "If Not mbOpenHandedOver Or miOpenDataMode <= 0 Then"
+                                    : "If mbOpenHandedOver And miOpenDataMode = 0 Then");
+    lines.push_back(data + ".Recordset.AddNew");
+    for (auto& l : LinesAfterAddNew(f, data)) lines.push_back(std::move(l));
+    if (condition) lines.push_back("End If");
+    return lines;
 }
 
 // The macro calls of a report event procedure the report's code has, after its header.
@@ -72,6 +92,7 @@ public:
             PictureBlock(step);
             if (!f.FormLoadStatements.empty()) step.writeBefore(f.FormLoadStatements);
             if (!f.LabelCaptionCode.empty()) step.writeBefore(f.LabelCaptionCode);
+            for (auto& l : OpenHandOverLines(f, st.CodeFormName)) counted(std::move(l));
         } else if (EqualsNoCase(name, "Form_Activate")) {
             st.FormActivateSeen = true;
             if (f.HelperWritten[4]) {
@@ -91,7 +112,7 @@ public:
         };
         const bool loadWork = f.HelperWritten[1] || f.HelperWritten[2] || f.FormPictureStretch ||
                               f.FormPictureTile || !f.FormLoadStatements.empty() ||
-                              !f.LabelCaptionCode.empty();
+                              !f.LabelCaptionCode.empty() || f.OpenHandOver || f.DataEntry;
         // The form state the run keeps belongs to the last form converted: a module or a report
         // gets none of it.
         const bool form = st.Kind == CodeKind::Form;
@@ -103,6 +124,7 @@ public:
             PictureBlock(step);
             if (!f.FormLoadStatements.empty()) step.writeBefore(f.FormLoadStatements);
             if (!f.LabelCaptionCode.empty()) step.writeBefore(f.LabelCaptionCode);
+            for (auto& l : OpenHandOverLines(f, st.CodeFormName)) counted(std::move(l));
             step.writeBefore("End Sub");
             ++st.SubCount;
         }
@@ -135,6 +157,13 @@ public:
 };
 
 }  // namespace
+
+std::vector<std::string> LinesAfterAddNew(const engine::FormCodeState& form, std::string_view dataControl) {
+    std::vector<std::string> lines;
+    for (const auto& [data, statement] : form.NewRecordDefaults)
+        if (EqualsNoCase(data, dataControl)) lines.push_back(statement);
+    return lines;
+}
 
 std::unique_ptr<RuleStage> MakeClosingAdditionsStage() {
     return std::make_unique<ClosingAdditionsStage>();

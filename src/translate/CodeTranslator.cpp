@@ -231,6 +231,13 @@ std::string translateLines(const TranslateEnv& env, const engine::FormCodeState&
             return source && TrimBlanks(vb::textOf(*source)).empty();
         };
     }
+    if (const std::vector<std::string>* takers = env.OpenHandOverForms) {
+        ctx.FormTakesOpenHandOver = [takers](const std::string& vbName) {
+            for (const auto& f : *takers)
+                if (EqualsNoCase(f, vbName)) return true;
+            return false;
+        };
+    }
     if (env.WorkDb) {
         std::shared_ptr<platform::dao::Database> db = env.WorkDb;
         ctx.QueryType = [db](const std::string& query) -> std::optional<int> {
@@ -246,6 +253,7 @@ std::string translateLines(const TranslateEnv& env, const engine::FormCodeState&
     result.formFlags = ctx.formFlags;
     result.OpenArgsTargets = std::move(ctx.OpenArgsTargets);
     result.FilterTargets = std::move(ctx.FilterTargets);
+    result.UsesOpenFormHandOver = ctx.UsesOpenFormHandOver;
     return text;
 }
 

@@ -73,6 +73,9 @@ struct TranslateEnv {
     std::function<std::vector<std::pair<std::string, std::string>>()> FieldTable;
     // Kept by the run from one translation to the next; a translation without it makes its own.
     std::shared_ptr<FormsByVbName> formsByVbName;
+    // The forms (VB names) the run gives the OpenHandOver procedure (a filter or data mode
+    // handed over before their Form_Load), as read ahead of the passes.
+    const std::vector<std::string>* OpenHandOverForms = nullptr;
 };
 
 // What one translation hands back.
@@ -87,6 +90,8 @@ struct TranslationResult {
     // Converted forms (VB names) the code opens with open arguments or with a where condition.
     std::vector<std::string> OpenArgsTargets;
     std::vector<std::string> FilterTargets;
+    // The code hands a filter or data mode to a form named at run time (OpenFormHandOver).
+    bool UsesOpenFormHandOver = false;
     std::optional<ModuleStats> stats;  // the module's statistics row, when its code was translated
     std::string text;                  // TranslateFormText: the translated text
 };

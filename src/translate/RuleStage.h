@@ -84,6 +84,14 @@ struct TranslationState {
     // The current procedure uses Me.RecordsetClone itself (not only to set a variable): its uses
     // share one clone, kept in a local variable from the procedure's start.
     bool UsesFormClone = false;
+    // Variables of the current procedure assigned a string literal ("stDocName = "frmList""):
+    // the text, known while every assignment of the variable so far gave that same literal.
+    struct LocalText {
+        std::string name;
+        std::string literal;  // with its quotes
+        bool known = true;
+    };
+    std::vector<LocalText> LocalTexts;
     // The keyword screen's verdict on the last line it read: the member rules and the screen
     // read the same line one after the other.
     struct ScreenedLine {

@@ -44,6 +44,11 @@ struct TranslationContext {
     // the run gives them the OpenArgs or Filter property.
     std::vector<std::string> OpenArgsTargets;
     std::vector<std::string> FilterTargets;
+    // Whether the converted form of this VB name takes a filter and data mode through its
+    // OpenHandOver procedure before its Form_Load runs; and whether this code hands them to a form
+    // named at run time (through the support module's OpenFormHandOver).
+    std::function<bool(const std::string& vbFormName)> FormTakesOpenHandOver;
+    bool UsesOpenFormHandOver = false;
     // Form field lookup: the form (behind "dat") whose data control carries a field; the
     // preferred form is tried first.
     std::function<std::optional<std::string>(const std::string& field, const std::string& preferredForm)>

@@ -127,12 +127,11 @@ void Vb6Check(const fs::path& folder) {
 TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     const fs::path out = Convert(fs::path(PV_TEST_DIR) / "wholeloop", "wholeloop");
     const auto customers = Lines(out / "Customers.frm");
-    // The form opened with a where condition is loaded, handed its filter and shown.
-    EXPECT_TRUE(HasLine(customers, "    Load Orders"));
+    // The form opened with a where condition is handed its filter before it loads, then shown.
     // The filter reads the opening form's field through its data control, as the form's own
     // lines do.
-    EXPECT_TRUE(
-        HasLine(customers, "    CallByName Orders, \"Filter\", VbLet, \"ID=\" & datCustomers.Recordset!ID"));
+    EXPECT_FALSE(HasLine(customers, "    Load Orders"));
+    EXPECT_TRUE(HasLine(customers, "    Orders.OpenHandOver \"ID=\" & datCustomers.Recordset!ID, -1"));
     EXPECT_TRUE(HasLine(customers, "    Orders.Show\t'PORTA DoCmd.OpenForm \"Orders\", , , \"ID=\" & Me.ID"));
     // The domain function stays a call; the support module carries the routine, and only it.
     EXPECT_TRUE(HasLine(customers, "    x = DLookup(\"Total\", \"Orders\", \"ID=1\")"));
@@ -157,7 +156,10 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     EXPECT_TRUE(HasLine(orders2, "Property Let OpenArgs(sOpenArgs as string)"));
     EXPECT_TRUE(HasLine(orders2, "Property Let Filter(ByVal sNewFilter As String)"));
     const auto module = Lines(out / "basOpen.bas");
-    EXPECT_TRUE(HasLine(module, "    CallByName Orders2, \"Filter\", VbLet, \"ID=1\""));
+    EXPECT_TRUE(HasLine(module, "    Orders2.OpenHandOver \"ID=1\", -1"));
+    EXPECT_TRUE(
+        HasLine(orders2, "Public Sub OpenHandOver(ByVal sFilter As String, ByVal iDataMode As Integer)"));
+    EXPECT_TRUE(HasLine(orders2, "    If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter"));
 
     EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
     Vb6Check(out);
@@ -404,8 +406,7 @@ TEST(ConvertedCode, ExpressionsWithMeTimersAndLongCaptions) {
     // A form bound to a linked table: its fields in an OpenForm's arguments as in any statement.
     const auto order = Lines(out / "frmOrder.frm");
     EXPECT_TRUE(HasLine(order, "    MsgBox \"Order \" & datfrmOrder.Recordset!ID"));
-    EXPECT_TRUE(
-        HasLine(order, "    CallByName frmDetail, \"Filter\", VbLet, \"ID = \" & datfrmOrder.Recordset!ID"));
+    EXPECT_TRUE(HasLine(order, "    frmDetail.OpenHandOver \"ID = \" & datfrmOrder.Recordset!ID, -1"));
     EXPECT_TRUE(HasLine(order, "    CallByName frmDetail, \"OpenArgs\", VbLet, datfrmOrder.Recordset!ID"));
     EXPECT_TRUE(HasLine(order, "    CallByName frmDetail, \"OpenArgs\", VbLet, Me.Price"));
     // Calculated controls: IsNull, the renamed box by its new name, a standard combo's Text.

@@ -20,7 +20,7 @@ TEST(HintFile, KeywordLinesMatchExactlyAndEachRecordTakesItsArguments) {
     EXPECT_FALSE(findHintKeyword(" FormCode"));
     EXPECT_EQ(findHintKeyword("FormCode"), HintKeyword::FormCode);
     // What the writers write for each keyword of the enumeration, the reader takes for it.
-    for (int k = 0; k <= static_cast<int>(HintKeyword::OptionGroupBinding); ++k) {
+    for (int k = 0; k <= static_cast<int>(HintKeyword::NewRecordExpr); ++k) {
         const auto keyword = static_cast<HintKeyword>(k);
         EXPECT_EQ(findHintKeyword(hintKeywordInfo(keyword).text), keyword) << k;
     }

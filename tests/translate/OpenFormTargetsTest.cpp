@@ -26,7 +26,7 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
          CodeKind::Form,
          {"Order_Details"},
          {},
-         "CallByName Order_Details, \"Filter\", VbLet, \"ID=\" & datOrders.Recordset!ID"},
+         "Order_Details.OpenHandOver \"ID=\" & datOrders.Recordset!ID, -1"},
         {"DoCmd.OpenForm \"Orders\", , , , , , Me.CustName",
          CodeKind::Form,
          {},
@@ -42,7 +42,20 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
          CodeKind::Module,
          {},
          {},
-         "CallByName GetFormFromName(\"Other\"), \"Filter\", VbLet, \"ID=1\""},
+         "OpenFormHandOver \"Other\", \"ID=1\", -1"},
+        // For adding: the data mode goes to the form that takes it; read-only is not handed over.
+        {"DoCmd.OpenForm \"Orders\", , , , acFormAdd",
+         CodeKind::Module,
+         {},
+         {},
+         "Orders.OpenHandOver \"\", 0"},
+        {"DoCmd.OpenForm \"Orders\", DataMode:=acFormAdd, WindowMode:=acDialog",
+         CodeKind::Module,
+         {},
+         {},
+         "Orders.OpenHandOver \"\", 0"},
+        {"DoCmd.OpenForm \"Orders\", , , , acFormReadOnly", CodeKind::Module, {}, {}, nullptr},
+        {"DoCmd.OpenForm \"Menu\", , , , acFormAdd", CodeKind::Module, {}, {}, nullptr},
         {"DoCmd.OpenForm \"Orders\"", CodeKind::Module, {}, {}, nullptr},
         // An empty where condition sets no filter; a form without records gets none.
         {"DoCmd.OpenForm \"Orders\", acNormal, \"\", \"\", , acWindowNormal",
@@ -59,6 +72,9 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
         ctx.log = &log;
         ctx.FormList = {"Orders", "Order Details", "Menu"};
         ctx.FormHasNoRecords = [](const std::string& vbName) { return vbName == "Menu"; };
+        ctx.FormTakesOpenHandOver = [](const std::string& vbName) {
+            return vbName == "Orders" || vbName == "Order_Details";
+        };
         ctx.FindFieldForm = [](const std::string& field, const std::string&) -> std::optional<std::string> {
             if (field == "ID" || field == "CustName") return std::string("Orders");
             return std::nullopt;
@@ -73,7 +89,9 @@ TEST(OpenFormTargets, ConvertedFormsAreNotedAndExpressionsTranslated) {
                 << c.line << "\n"
                 << out;
         else
-            EXPECT_EQ(out.find("CallByName"), std::string::npos) << out;
+            EXPECT_TRUE(out.find("CallByName") == std::string::npos &&
+                        out.find("OpenHandOver") == std::string::npos)
+                << out;
     }
 }
 
@@ -173,8 +191,7 @@ TEST(DoCmdStatements, CommentsContinuationsAndObjectUse) {
               "Sub Go()\r\n"
               "Unload Orders\t'PORTA DoCmd.Close acForm, \"Orders\" ' bye\r\n"
               "Beep ' again\r\n"
-              "Load Orders\r\n"
-              "CallByName Orders, \"Filter\", VbLet, \"ID=1\"\r\n"
+              "OpenFormHandOver \"Orders\", \"ID=1\", -1\r\n"
               "Orders.Show\t'PORTA DoCmd.OpenForm \"Orders\", , , \"ID=1\"\r\n"
               "'PORTA With DoCmd\r\n"
               "'PORTA .Beep\r\n"
@@ -185,8 +202,79 @@ TEST(DoCmdStatements, CommentsContinuationsAndObjectUse) {
     ASSERT_EQ(log.reportRows.size(), 5u);
     EXPECT_EQ(log.reportRows[2].ReasonID, 2);
     EXPECT_EQ(log.reportRows[2].CodeLine, "With DoCmd");
-    // Ten lines read, and the two the OpenForm writes before its line.
-    EXPECT_EQ(log.statsRows().at(0).TotalLines, 12);
+    // Ten lines read, and the one the OpenForm writes before its line.
+    EXPECT_EQ(log.statsRows().at(0).TotalLines, 11);
+}
+
+}  // namespace
+}  // namespace translate
+
+#include "engine/FormNames.h"
+#include "translate/ApplicationDoCmdRules.h"
+
+namespace translate {
+namespace {
+
+// A form named through a local variable: the literal the procedure assigns it names the form,
+// both when the statement is translated and when the run reads ahead for the forms' properties;
+// a variable assigned anything else, or two names, stays a name known at run time.
+TEST(OpenFormTargets, NameInALocalVariable) {
+    struct Row {
+        std::vector<std::string> body;
+        const char* handOver;  // the line before the Show
+        const char* show;
+        std::vector<std::string> filterTargets;  // as the read-ahead finds them
+    };
+    const std::vector<Row> rows = {
+        {{"stDocName = \"Orders\"", "DoCmd.OpenForm stDocName, , , stLinkCriteria"},
+         "Orders.OpenHandOver stLinkCriteria, -1",
+         "Orders.Show",
+         {"Orders"}},
+        // A form without records gets no filter (the criterion is logged).
+        {{"stDocName = \"Menu\"", "DoCmd.OpenForm stDocName, , , stLinkCriteria"},
+         "stDocName = \"Menu\"",
+         "Menu.Show",
+         {}},
+        {{"stDocName = \"Orders\"", "If x Then stDocName = \"Menu\"",
+          "DoCmd.OpenForm stDocName, , , \"ID=1\""},
+         "OpenFormHandOver stDocName, \"ID=1\", -1",
+         "GetFormFromName(stDocName).Show",
+         {}},
+        {{"stDocName = Me.cboForm", "DoCmd.OpenForm stDocName, , , \"ID=1\""},
+         "OpenFormHandOver stDocName, \"ID=1\", -1",
+         "GetFormFromName(stDocName).Show",
+         {}},
+    };
+    static const RulePipeline pipeline = MakeStandardPipeline();
+    for (const Row& r : rows) {
+        RecordingTranslationLog log;
+        TranslationContext ctx;
+        ctx.log = &log;
+        ctx.FormList = {"Orders", "Order Details", "Menu"};
+        ctx.FormHasNoRecords = [](const std::string& vbName) { return vbName == "Menu"; };
+        ctx.FormTakesOpenHandOver = [](const std::string& vbName) { return vbName == "Orders"; };
+        std::string in = "Sub Go()\r\n";
+        for (const auto& l : r.body) in += l + "\r\n";
+        in += "End Sub\r\n";
+        const std::string out = TranslateText(in, CodeKind::Module, "M", pipeline, ctx);
+        const std::string expected = std::string(r.handOver) + "\r\n" + r.show + "\t'PORTA " + r.body.back();
+        EXPECT_NE(out.find(expected), std::string::npos) << out;
+        EXPECT_EQ(out.find("CallByName"), std::string::npos) << out;
+
+        std::vector<std::string> lines = {"Private Sub Other()", "stDocName = \"Order Details\"", "End Sub",
+                                          "Private Sub Go()"};
+        for (const auto& l : r.body) lines.push_back(l);
+        OpenFormHandOvers found;
+        CollectOpenFormHandOvers(lines, ctx.FormVbNames(), ctx.FormHasNoRecords, found);
+        EXPECT_EQ(found.FilterTargets, r.filterTargets) << r.body.back();
+        EXPECT_EQ(found.HandOverTargets, r.filterTargets) << r.body.back();
+    }
+    // The data modes OpenHandOver takes.
+    for (auto [argument, mode] :
+         {std::pair{"", ""}, std::pair{"acFormPropertySettings", ""}, std::pair{"-1", ""},
+          std::pair{"acFormAdd", "0"}, std::pair{"A_ADD", "0"}, std::pair{"acFormEdit", "1"},
+          std::pair{"acFormReadOnly", "2"}, std::pair{"iMode", "iMode"}})
+        EXPECT_EQ(OpenFormDataMode(argument), mode) << argument;
 }
 
 }  // namespace

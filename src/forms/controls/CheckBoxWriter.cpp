@@ -22,9 +22,13 @@ ControlOutput WriteCheckBox(LayoutContext& ctx, const ControlInput& in) {
     auto defaultValue = TextProp(c, "DefaultValue");
     if (defaultValue && !defaultValue->empty()) {
         if ((*defaultValue)[0] == '=') {
-            AddExpressionRecord(ctx, out, "Value", defaultValue->substr(1), false);
+            AddDefaultExpressionRecord(ctx, in, out, "Value", defaultValue->substr(1));
         } else if (auto v = vb::CBool(vb::Variant(*defaultValue))) {
             AddLine(b, *v ? "Value = 1" : "Value = 0");
+            if (BoundToField(ctx, in))
+                engine::AddHint(
+                    out.Hints, engine::hint::NewRecordDefault{ctx.state.FormDataControl,
+                                                              out.Name + (*v ? ".Value = 1" : ".Value = 0")});
         }
     } else if (defaultValue) {
         auto triple = BoolProp(c, "TripleState");

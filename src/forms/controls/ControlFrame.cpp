@@ -130,7 +130,7 @@ void AddComboDefault(LayoutContext& ctx, const ControlInput& in, ControlOutput& 
     auto def = TextProp(&in.Control, "DefaultValue");
     if (!def || def->empty()) return;
     if ((*def)[0] == '=') {
-        AddExpressionRecord(ctx, out, "Text", def->substr(1), false);
+        AddDefaultExpressionRecord(ctx, in, out, "Text", def->substr(1));
         return;
     }
     std::string text;
@@ -138,6 +138,7 @@ void AddComboDefault(LayoutContext& ctx, const ControlInput& in, ControlOutput& 
         if (c != '"') text += c;
     }
     AddLine(block, "Text = ", Quoted(text));
+    if (BoundToField(ctx, in)) AddDefaultExpressionRecord(ctx, in, out, "Text", *def);
 }
 
 void AddRowSourceTag(LayoutContext& ctx, ControlOutput& out, std::string& block,
@@ -191,6 +192,23 @@ void AddBinding(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, 
     }
     AddLine(block, "DataSource =", Quoted(FormDataControlName(ctx)));
     AddLine(block, "DataField =", Quoted(*source));
+}
+
+bool BoundToField(const LayoutContext& ctx, const ControlInput& in) {
+    auto source = TextProp(&in.Control, "ControlSource");
+    return source && !source->empty() && (*source)[0] != '=' && !ctx.state.FormDataControl.empty();
+}
+
+void AddDefaultExpressionRecord(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                                std::string_view property, std::string_view expression) {
+    if (!BoundToField(ctx, in)) {
+        AddExpressionRecord(ctx, out, property, expression, false);
+        return;
+    }
+    auto& st = ctx.state;
+    engine::AddHint(out.Hints, engine::hint::NewRecordExpr{
+                                   st.CurrentFormName, st.SubformCtlName, st.FormDataControl,
+                                   out.Name + "." + std::string(property), std::string(expression)});
 }
 
 void AddExpressionRecord(LayoutContext& ctx, ControlOutput& out, std::string_view property,

@@ -94,6 +94,12 @@ std::string FormDataControlName(LayoutContext& ctx);
 // The "CalcExpr" record that sets the control (`out.Name`) + "." + property from an Access expression
 // (given without its "="): on every record of the form's data control when `onEveryRecord` and
 // the form has one, else once when the form loads. The form code stage translates it.
+// A control's default value given by an expression: for a control bound to a field, written into
+// each new record after its AddNew ("NewRecordExpr"); for any other, set when the form loads.
+void AddDefaultExpressionRecord(LayoutContext& ctx, const ControlInput& in, ControlOutput& out,
+                                std::string_view property, std::string_view expression);
+// Whether the control shows a field of the form's data control (a ControlSource without "=").
+bool BoundToField(const LayoutContext& ctx, const ControlInput& in);
 void AddExpressionRecord(LayoutContext& ctx, ControlOutput& out, std::string_view property,
                          std::string_view expression, bool onEveryRecord);
 

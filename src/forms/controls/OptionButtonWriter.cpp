@@ -50,7 +50,7 @@ ControlOutput WriteOptionButton(LayoutContext& ctx, const ControlInput& in, cons
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            AddExpressionRecord(ctx, out, "Value", def->substr(1), false);
+            AddDefaultExpressionRecord(ctx, in, out, "Value", def->substr(1));
         } else if (auto v = vb::CBool(vb::Variant(*def))) {
             AddLine(b, *v ? "Value = -1" : "Value = 0");
         }

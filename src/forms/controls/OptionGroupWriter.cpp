@@ -204,7 +204,27 @@ ControlOutput WriteOptionGroup(LayoutContext& ctx, const ControlInput& in, const
         if (def && !def->empty()) {
             const std::string value = (*def)[0] == '=' ? def->substr(1) : *def;
             if (auto index = absText(vb::CDbl(vb::Variant(value)))) {
-                engine::AddHint(out.Hints, engine::hint::FLS{out.Name + "(" + *index + ").Value = True"});
+                const std::string button = out.Name + "(" + *index + ").Value = True";
+                if (source && !source->empty() && (*source)[0] != '=' && !dataName.empty()) {
+                    // A bound group's default belongs to new records only: the field is given it
+                    // right after the AddNew, then the button of that option value shows it (its
+                    // Click finds the field already holding the value and writes nothing back).
+                    const double number = *vb::CDbl(vb::Variant(value));
+                    engine::AddHint(out.Hints,
+                                    engine::hint::NewRecordDefault{
+                                        dataName, dataName + ".Recordset.Fields(" + Quoted(*source) +
+                                                      ") = " + vb::numberText(number)});
+                    for (std::size_t i = 0; i < members.size(); ++i) {
+                        auto option = NumberProp(members[i], "OptionValue");
+                        if (!buttonIndex[i] || !option || *option != number) continue;
+                        engine::AddHint(out.Hints,
+                                        engine::hint::NewRecordDefault{
+                                            dataName, out.Name + "(" + *buttonIndex[i] + ").Value = True"});
+                        break;
+                    }
+                } else {
+                    engine::AddHint(out.Hints, engine::hint::FLS{button});
+                }
             }
         }
     }

@@ -59,7 +59,7 @@ void datePicker(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, 
     // loads, never written as a design-time value the picker would refuse.
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty() && def->find_first_of("\r\n") == std::string::npos) {
-        AddExpressionRecord(ctx, out, "Value", (*def)[0] == '=' ? def->substr(1) : *def, false);
+        AddDefaultExpressionRecord(ctx, in, out, "Value", (*def)[0] == '=' ? def->substr(1) : *def);
     }
 }
 
@@ -80,9 +80,10 @@ void textBox(LayoutContext& ctx, const ControlInput& in, ControlOutput& out, std
     auto def = TextProp(c, "DefaultValue");
     if (def && !def->empty()) {
         if ((*def)[0] == '=') {
-            AddExpressionRecord(ctx, out, "Text", def->substr(1), false);
+            AddDefaultExpressionRecord(ctx, in, out, "Text", def->substr(1));
         } else {
             AddLine(b, "Text = ", Quoted(withoutQuotes(*def)));
+            if (BoundToField(ctx, in)) AddDefaultExpressionRecord(ctx, in, out, "Text", *def);
         }
     }
     auto height = NumberProp(c, "Height");

@@ -146,7 +146,8 @@ TEST(StdListComboWriter, ListComboAndDataCombo) {
         return forms::controls::WriteStdListCombo(c, in, false);
     }));
     EXPECT_EQ(b.services.files["C:\\Out\\Orders.frx"].size(), 9u + 14);
-    EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ncboCustomer.Text\r\n1\r\n"));
+    // Bound: its default goes to new records.
+    EXPECT_TRUE(has(b.hints(), "NewRecordExpr\r\nOrders\r\n\r\ndatOrders\r\ncboCustomer.Text\r\n1\r\n"));
 
     auto& plain = b.form.add(111, "cboPlain");
     plain.set("ColumnCount", 3).set("ControlSource", "=[A]+[B]").set("DefaultValue", "\"x\"");

@@ -74,7 +74,25 @@ TEST(OptionGroupWriter, BindingAndDefaultRecords) {
     // through Abs of the field, which selected no button for Null and the wrong one for -1).
     EXPECT_TRUE(has(b.hints(), "OptionGroupBinding\r\nChoice\r\ndatOrders\r\nKind\r\n1=1;2=2\r\n"));
     EXPECT_FALSE(has(b.hints(), "Abs("));
-    EXPECT_TRUE(has(b.hints(), "FLS\r\nChoice(2).Value = True\r\n"));
+    // A bound group's default goes to new records: the field, then the button of that value
+    // (-2: none here), never a button set when the form loads.
+    EXPECT_TRUE(
+        has(b.hints(), "NewRecordDefault\r\ndatOrders\r\ndatOrders.Recordset.Fields(\"Kind\") = -2\r\n"));
+    EXPECT_FALSE(has(b.hints(), "Value = True"));
+    Bench d;
+    auto& bound = addGroup(d.form, {1, 2});
+    bound.set("ControlSource", "Kind").set("DefaultValue", "2");
+    writeGroup(d, bound);
+    EXPECT_TRUE(has(d.hints(),
+                    "NewRecordDefault\r\ndatOrders\r\ndatOrders.Recordset.Fields(\"Kind\") = 2\r\n"
+                    "NewRecordDefault\r\ndatOrders\r\nChoice(2).Value = True\r\n"));
+    EXPECT_FALSE(has(d.hints(), "FLS"));
+    // Unbound, the group shows its default when the form loads.
+    Bench u;
+    auto& unbound = addGroup(u.form, {1, 2});
+    unbound.set("DefaultValue", "=-2");
+    writeGroup(u, unbound);
+    EXPECT_TRUE(has(u.hints(), "FLS\r\nChoice(2).Value = True\r\n"));
 
     // A negative option value: the button's index is its absolute value; a value another button
     // has already taken moves to the first free index, and the binding follows it.

@@ -174,11 +174,14 @@ TEST(TextBoxWriter, DatePickerChoice) {
                     "DataSource =\"datOrders\"\r\nDataField =\"OrderDate\"\r\n"))
                 << c.format;
             EXPECT_TRUE(has(block, c.formatLine)) << c.format;
-            EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ntxtWhen.Value\r\nDate()\r\n"));
+            // Bound: the default goes to new records.
+            EXPECT_TRUE(
+                has(b.hints(), "NewRecordExpr\r\nOrders\r\n\r\ndatOrders\r\ntxtWhen.Value\r\nDate()\r\n"));
             EXPECT_EQ(b.ctx.state.ObjectReferences.size(), 1u);
         } else {
             EXPECT_TRUE(has(block, "Begin VB.TextBox txtWhen\r\n")) << c.format;
-            EXPECT_TRUE(has(b.hints(), "CalcExpr\r\nOrders\r\n\r\n\r\ntxtWhen.Text\r\nDate()\r\n"));
+            EXPECT_TRUE(
+                has(b.hints(), "NewRecordExpr\r\nOrders\r\n\r\ndatOrders\r\ntxtWhen.Text\r\nDate()\r\n"));
         }
     }
 }

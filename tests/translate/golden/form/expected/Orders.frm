@@ -47,13 +47,10 @@ Cancel = True
 Call AddItemCustomers(Me)
 End Function
 Private Sub cmdFind_Click()
-Dim rsFormClone As Object
-Set rsFormClone = datOrders.Recordset.Clone
-Load Orders
-CallByName Orders, "Filter", VbLet, "ID=" & datOrders.Recordset!ID
+OpenFormHandOver "Orders", "ID=" & datOrders.Recordset!ID, -1
 Orders.Show	'PORTA DoCmd.OpenForm "Orders", , , "ID=" & Me.ID
 x = DLookup("Total", "Orders", "ID=1")
-rsFormClone.FindFirst "ID=" & x
+Me.datOrders.Recordset.FindFirst "ID=" & x
 Orders!Total = x
 Unload Screen.ActiveForm
 End Sub
