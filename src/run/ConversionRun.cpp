@@ -329,6 +329,8 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         if (auto st = s.VBInstance->saveAll(); !st) {
             warn(s, out, "project not saved: " + st.error().description);
             s.run.Failed = true;
+        } else {
+            s.run.ProjectSaved = true;
         }
     }
     readTotals(s);
@@ -338,6 +340,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         std::vector<std::string> chosen = s.ui->chooseReports(AnalysisReportNames(s));
         std::vector<std::string> written;
         for (const auto& r : chosen) {
+            if (s.cancelled()) break;  // the pages written so far are listed, the earlier run's kept
             if (auto path = PrintAnalysisReport(s, r)) {
                 s.run.AnalysisReports.push_back(*path);
                 written.push_back(r);
@@ -345,12 +348,13 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
                 warn(s, r, "analysis report not written: " + path.error().description);
             }
         }
-        if (!written.empty())
+        if (!written.empty() && !s.cancelled())
             if (auto st = WriteAnalysisIndex(s, written); !st)
                 warn(s, "index.html", "analysis index not written");
         // The pages of an earlier run that this one did not write again would describe that run
         // (or another application) beside this one's: they go.
-        RemoveEarlierAnalysisPages(s, written);
+        if (!s.cancelled()) RemoveEarlierAnalysisPages(s, written);
+        s.run.PagesDone = !s.cancelled() && written.size() == chosen.size();
     }
 
     // Stage 31.

@@ -251,6 +251,8 @@ std::string describeHostFailure(const HostFailure& f) {
             return "no space left on the device while writing " + f.path.string();
         case ENAMETOOLONG:
             return "file name too long: " + f.path.string();
+        case EFBIG:
+            return "file too large: " + f.path.string();
         default:
             return "cannot write " + f.path.string() + ": " + std::strerror(f.error);
     }
