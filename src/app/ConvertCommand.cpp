@@ -204,6 +204,7 @@ private:
     std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
     std::vector<std::string> summary_;  // a finished run's summary, also at the end of the log
+    std::string choices_;               // the options in effect, in the window's words, for the log
     stdfs::path home_;
     run::OutputFolderLock outputLock_;
     // The output folder alone, for the log: written through the file layer even when the run
@@ -312,12 +313,19 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
             auto bytes = fs().codePage().fromUtf8(n);
             const std::string name = bytes ? *bytes : n;
             if (c.list.select(name)) continue;
+            // Access names are the same in any case: "frmcustomers" is frmCustomers.
+            bool found = false;
+            for (const auto& item : c.list.items)
+                if (vb::equalsNoCase(item, name)) found = c.list.select(item);
+            if (found) continue;
             // An object the source holds but whose file could not be read: its reason was told.
             for (const auto& p : assembly_->app()->problems())
                 if (p.skipped && p.objectType == c.objectType && vb::equalsNoCase(p.name, name))
                     throw Failure{std::string("the ") + c.kind + " " + n + " cannot be read (see above)"};
             // A name the source does not hold is a wrong argument, as an unknown analysis page.
-            throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n + "\"", false, 2};
+            throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n +
+                              "\"; `portavex list " + args_.source + "` lists its objects",
+                          false, 2};
         }
     }
 }
@@ -333,7 +341,12 @@ std::vector<std::string> Converter::summary(const run::ConversionSession& s) {
 // The log goes through the file layer like every other file: no link out of the folder, the
 // old log replaced in one step.
 vb::Status Converter::writeLog() {
-    std::string text = addin::RunLogText({args_.source, outHost_.string(), args_.commandLine}, transcript_,
+    // The options that took effect (saved settings included), as the window's log has them, and
+    // the command line as typed.
+    const std::string options = choices_.empty()            ? args_.commandLine
+                                : args_.commandLine.empty() ? choices_
+                                                            : choices_ + "; typed: " + args_.commandLine;
+    std::string text = addin::RunLogText({args_.source, outHost_.string(), options}, transcript_,
                                          sink_.items(), assembly_ ? &assembly_->fs() : nullptr, summary_);
     const std::string path = outWin_ + "portavex.log";
     if (!logFs_) return vb::makeError(vb::err::PathNotFound, "Path not found");
@@ -473,6 +486,7 @@ int Converter::convert() {
     dlg.recordRecentFiles = false;
     dlg.load(args_.settings);
     setControls(dlg);
+    choices_ = dlg.choicesText();
     dlg.setSourceOpener(
         [this](const std::string&, const addin::SecurityInfo&) -> vb::Result<addin::SourceCatalogInfo> {
             addin::SourceCatalogInfo info;
