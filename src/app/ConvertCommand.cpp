@@ -729,9 +729,27 @@ int runConvert(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) a.commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
     if (a.analysis != "all" && a.analysis != "none") {
         for (const auto& n : splitNames(a.analysis)) {
+            if (n == "all" || n == "none") {
+                std::cerr << "portavex: --analysis " << a.analysis << ": all and none stand alone\n";
+                return 2;
+            }
             if (!run::AnalysisReportCaption(n).empty()) continue;
             std::cerr << "portavex: no analysis page named \"" << n << "\"; the names are all, none, "
                       << analysisNames() << "\n";
+            return 2;
+        }
+    }
+    {
+        std::error_code ec;
+        // --export names the export folder of a database file; beside an export folder it would be
+        // ignored.
+        if (a.isGiven("--export") && stdfs::is_directory(a.source, ec)) {
+            std::cerr << "portavex: --export is for an .mdb or .adp SOURCE; " << a.source
+                      << " is an export folder already\n";
+            return 2;
+        }
+        if (!a.project.empty() && stdfs::exists(a.project, ec) && !stdfs::is_regular_file(a.project, ec)) {
+            std::cerr << "portavex: --project " << a.project << " is not a regular file\n";
             return 2;
         }
     }
