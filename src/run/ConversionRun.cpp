@@ -320,11 +320,14 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         s.WorkDb.reset();
     }
 
-    // Every project the run created or changed is saved with its edited components.
+    // Every project the run created or changed is saved with its edited components. A run stopped
+    // since the modules were converted writes none of them (see ModulesPass).
     if (!s.cancelled()) KeepProjectEdits(s);
+    if (s.fs && s.cancelled()) s.fs->discardUnwritten();
     if (s.fs)
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of",
                                 s.options.OutputFolder);
+    if (!s.cancelled()) s.run.ObjectsDone += s.run.ModulesUnwritten;
     if (s.VBInstance && !s.cancelled()) {
         if (auto st = s.VBInstance->saveAll(); !st) {
             warn(s, out, "project not saved: " + st.error().description);

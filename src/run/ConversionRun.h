@@ -78,10 +78,8 @@ void PlanTargetFormProperties(ConversionSession& s);
 // form the plan missed: one shown by a button and converted after the others).
 void AddTargetFormProperties(ConversionSession& s);
 // Once every component is in the project: a Private procedure another module calls becomes
-// Public; calls of procedures no module declares are listed in the run's MissingProcedures
-// (only with `tally`: the modules pass makes its procedures Public before its files are written,
-// and the run counts the calls once, at its end).
-void CheckProcedureCalls(ConversionSession& s, bool tally = true);
+// Public; calls of procedures no module declares are listed in the run's MissingProcedures.
+void CheckProcedureCalls(ConversionSession& s);
 // After the passes: the .frm and .frx files in the output folder, written by an earlier run, of
 // the forms this run did not convert (chosen forms left out, and forms the source could not
 // give), in s.run.LeftFromEarlierRun; they are kept, never passed off as this run's.

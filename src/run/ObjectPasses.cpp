@@ -724,9 +724,10 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
     }
 }
 
-// The modules reach the disk together, once every one is converted: which of their Private
-// procedures the forms, the macros and the other modules call (and so become Public) is known
-// only then. A run stopped before leaves the earlier conversion's modules as they were.
+// The modules reach the disk together at the run's end (ConvertDatabase), once every component is
+// in the project: which of their Private procedures the forms, the macros and the other modules
+// call (and so become Public) is known only then. A run stopped before leaves the earlier
+// conversion's modules as they were.
 void ModulesPass(ConversionSession& s, const Converters& c) {
     PassLogRows passRows{s};
     const std::string& out = s.options.OutputFolder;
@@ -769,15 +770,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         s.fs->discardUnwritten();
         return;
     }
-    CheckProcedureCalls(s, false);
-    if (s.TargetProject)
-        for (const auto& m : s.TargetProject->components())
-            if (m->modified() && m->Type() == platform::ide::ComponentType::StdModule &&
-                !m->FileName().empty())
-                engine::CheckFileResult(s.diagnostics, s.fs->writeAll(m->FileName(), m->fileText()),
-                                        "cannot write", m->FileName());
-    writeObjectFiles(s, out);
-    s.run.ObjectsDone += converted;
+    s.run.ModulesUnwritten = converted;
 }
 
 }  // namespace run

@@ -637,7 +637,7 @@ bool IsCode(ComponentType t) {
 
 }  // namespace
 
-void CheckProcedureCalls(ConversionSession& s, bool tally) {
+void CheckProcedureCalls(ConversionSession& s) {
     s.run.MissingProcedures.clear();
     s.run.ProceduresNotConverted.clear();
     s.run.GeneratedCallsUndefined.clear();
@@ -790,7 +790,6 @@ void CheckProcedureCalls(ConversionSession& s, bool tally) {
             }
         }
     }
-    if (!tally) return;
     const SourceNames source = missing.empty() ? SourceNames{} : ReadSourceNames(s);
     for (const auto& [folded, entry] : missing) {
         const auto& [name, count] = entry;

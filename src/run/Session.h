@@ -107,6 +107,7 @@ struct RunState {
     std::string FailureCause;  // the first such thing, for the run's message ("" unknown)
     int ComponentsAdded = 0;
     int ObjectsDone = 0;        // forms, reports and modules the passes have finished
+    int ModulesUnwritten = 0;   // modules converted whose files wait for the run's end
     bool ProjectSaved = false;  // the project file (and the projects the run changed) written
     bool PagesDone = false;     // the analysis pages chosen were written (or none was chosen)
     // The add-in's report template ("rptEnvironment.dsx"), read at the first report, or why it
