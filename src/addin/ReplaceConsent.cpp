@@ -40,7 +40,7 @@ std::string ForeignProjectRefusal(const MainDialog& dialog, const platform::acce
 platform::ui::MessageBox ReplaceQuestion(std::size_t files, const std::filesystem::path& outputHost) {
     platform::ui::MessageBox b;
     b.text = std::to_string(files) + (files == 1 ? " file" : " files") + " of an earlier conversion in " +
-             outputHost.string() + " would be replaced. Replace them?";
+             outputHost.string() + " would be replaced. Replace " + (files == 1 ? "it?" : "them?");
     b.title = "Portavex";
     b.kind = platform::ui::MsgKind::Question;
     b.buttons = platform::ui::MsgButtons::YesNo;

@@ -44,16 +44,19 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
         return n;
     };
     o.push_back("Converted " + u(s.settings.DbBaseName) + " into " + in.outputHost.string());
+    // "1 form", "2 forms".
+    auto counted = [](int n, const std::string& noun) {
+        return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+    };
     o.push_back("  project:  " + u(s.settings.ProjectFileName) + " (" +
-                std::to_string(s.run.ComponentsAdded) +
-                " components added: " + std::to_string(count(".frm")) + " forms, " +
-                std::to_string(count(".bas")) + " modules, " + std::to_string(count(".dsr")) + " designers)");
-    o.push_back("  chosen:   " + std::to_string(engine::upperBound(s.FormList)) + " forms, " +
-                std::to_string(engine::upperBound(s.ReportList)) + " reports, " +
-                std::to_string(engine::upperBound(s.ModuleList)) + " modules");
+                counted(s.run.ComponentsAdded, "component") + " added: " + counted(count(".frm"), "form") +
+                ", " + counted(count(".bas"), "module") + ", " + counted(count(".dsr"), "designer") + ")");
+    o.push_back("  chosen:   " + counted(engine::upperBound(s.FormList), "form") + ", " +
+                counted(engine::upperBound(s.ReportList), "report") + ", " +
+                counted(engine::upperBound(s.ModuleList), "module"));
     long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
-    o.push_back("  code:     " + std::to_string(translated < 0 ? 0 : translated) + " lines translated, " +
-                std::to_string(s.run.LinesDoubtful) + " doubtful, " +
+    o.push_back("  code:     " + counted(static_cast<int>(translated < 0 ? 0 : translated), "line") +
+                " translated, " + std::to_string(s.run.LinesDoubtful) + " doubtful, " +
                 std::to_string(s.run.LinesNotTranslated) + " not translated");
     // Every object left out, with its reason: what the source could not give, then what the
     // run could not convert.

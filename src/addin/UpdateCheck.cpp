@@ -213,7 +213,8 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
     UpdateResult result;
     platform::ui::HostUi* ui = env.ui;
     auto cancelled = [&] { return env.cancel && env.cancel->load(); };
-    // Each failure shows its cause; one of reaching the list also shows message 401.
+    // Each failure shows its cause; one of reaching the list also shows message 401 (an address
+    // the program refuses was never tried: its cause alone).
     auto fail = [&](UpdateOutcome o, const vb::Error& e) {
         if (e.number == platform::net::err::Cancelled || cancelled()) {
             result.outcome = UpdateOutcome::Cancelled;
@@ -225,12 +226,13 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
         const bool reaching =
             o == UpdateOutcome::ListFailed &&
             (e.number == platform::net::err::Unreachable || e.number == platform::net::err::Status ||
-             e.number == platform::net::err::Transfer || e.number == platform::net::err::BadAddress);
+             e.number == platform::net::err::Transfer);
         std::string text =
             o == UpdateOutcome::NoAddress ? std::string(kNoUpdateAddress)
             : reaching ? std::string(resources::string(401)) + "\r\n\r\nThe cause: " + e.description + "."
                        : "The update check failed: " + e.description + ".";
-        show(ui, text, MsgKind::Information);
+        result.message = text;
+        if (env.showFailures) show(ui, text, MsgKind::Information);
         return result;
     };
     // A failure of the list's or the download's content (number kContentFault).

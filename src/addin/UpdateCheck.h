@@ -72,6 +72,8 @@ struct UpdateEnv {
     // Test seam for the download's writes (the file layer's fault hook): a non-zero errno makes
     // the write of that file fail as write(2) would.
     std::function<int(const std::filesystem::path&)> writeFault;
+    // false: a failure's message is left in the result (the command line prints it as its error)
+    bool showFailures = true;
 };
 
 // The time-outs from PORTAVEX_UPDATE_LIST_TIMEOUT_MS (connection and list) and
@@ -82,6 +84,7 @@ struct UpdateResult {
     UpdateOutcome outcome = UpdateOutcome::ListFailed;
     std::filesystem::path saved;  // the downloaded file
     std::string detail;           // why a step failed
+    std::string message;          // what the failure's message says (shown unless told not to)
 };
 
 // The configured address of the update list ("" when none).

@@ -137,26 +137,39 @@ std::string databaseNameProblem(const std::string& name) {
     return "";
 }
 
-// The program's own error: printed, logged, exit status 1.
 // The console, and a hook for the tests of stopped runs: PORTAVEX_TEST_SIGNAL_AT_OBJECT=SIG:N sends
-// the process signal SIG (9: as kill -9 does; 15: as SIGTERM does) once N objects are written.
+// the process signal SIG (9: as kill -9 does; 15: as SIGTERM does) once N objects are written;
+// SIG:start once the output folder is ready, SIG:pages when the analysis pages are to be written,
+// SIG:log once the run's files are written, before the log.
 class StoppingUi : public platform::ui::ConsoleUi {
 public:
-    StoppingUi(std::ostream& out, Options o) : ConsoleUi(out, std::move(o)) {
-        if (const char* v = std::getenv("PORTAVEX_TEST_SIGNAL_AT_OBJECT"); v && std::strchr(v, ':')) {
-            signal_ = std::atoi(v);
-            at_ = std::atoi(std::strchr(v, ':') + 1);
-        }
-    }
+    StoppingUi(std::ostream& out, Options o) : ConsoleUi(out, std::move(o)) {}
     void progressUpdate(int value, const std::string& objectName) override {
         ConsoleUi::progressUpdate(value, objectName);
-        if (signal_ > 0 && ++done_ == at_) std::raise(signal_);
+        if (at_ > 0 && ++done_ == at_) raiseAt("");
+    }
+    std::vector<std::string> chooseReports(const std::vector<std::string>& names) override {
+        raiseAt("pages");
+        return ConsoleUi::chooseReports(names);
+    }
+    // Raises the signal when the hook names `stage`.
+    static void raiseAt(const std::string& stage) {
+        const char* v = std::getenv("PORTAVEX_TEST_SIGNAL_AT_OBJECT");
+        if (!v || !std::strchr(v, ':')) return;
+        const std::string at = std::strchr(v, ':') + 1;
+        if (std::atoi(v) > 0 && (stage.empty() ? std::atoi(at.c_str()) > 0 : at == stage))
+            std::raise(std::atoi(v));
     }
 
 private:
-    int signal_ = 0, at_ = 0, done_ = 0;
+    const int at_ = [] {
+        const char* v = std::getenv("PORTAVEX_TEST_SIGNAL_AT_OBJECT");
+        return v && std::strchr(v, ':') ? std::atoi(std::strchr(v, ':') + 1) : 0;
+    }();
+    int done_ = 0;
 };
 
+// The program's own error: printed, logged, exit status 1.
 struct Failure {
     std::string message;
     bool logged = true;  // false: the run ends before anything is written, the log included
@@ -191,6 +204,7 @@ private:
     std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
     std::vector<std::string> summary_;  // a finished run's summary, also at the end of the log
+    std::string choices_;               // the options in effect, in the window's words, for the log
     stdfs::path home_;
     run::OutputFolderLock outputLock_;
     // The output folder alone, for the log: written through the file layer even when the run
@@ -241,6 +255,7 @@ void Converter::prepareFolders() {
         logFs_.reset();
         throw Failure{why};
     }
+    StoppingUi::raiseAt("start");
 }
 
 void Converter::setControls(addin::MainDialog& dlg) {
@@ -298,12 +313,19 @@ void Converter::selectObjects(addin::MainDialog& dlg) {
             auto bytes = fs().codePage().fromUtf8(n);
             const std::string name = bytes ? *bytes : n;
             if (c.list.select(name)) continue;
+            // Access names are the same in any case: "frmcustomers" is frmCustomers.
+            bool found = false;
+            for (const auto& item : c.list.items)
+                if (vb::equalsNoCase(item, name)) found = c.list.select(item);
+            if (found) continue;
             // An object the source holds but whose file could not be read: its reason was told.
             for (const auto& p : assembly_->app()->problems())
                 if (p.skipped && p.objectType == c.objectType && vb::equalsNoCase(p.name, name))
                     throw Failure{std::string("the ") + c.kind + " " + n + " cannot be read (see above)"};
             // A name the source does not hold is a wrong argument, as an unknown analysis page.
-            throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n + "\"", false, 2};
+            throw Failure{std::string("the source holds no ") + c.kind + " named \"" + n +
+                              "\"; `portavex list " + args_.source + "` lists its objects",
+                          false, 2};
         }
     }
 }
@@ -319,7 +341,12 @@ std::vector<std::string> Converter::summary(const run::ConversionSession& s) {
 // The log goes through the file layer like every other file: no link out of the folder, the
 // old log replaced in one step.
 vb::Status Converter::writeLog() {
-    std::string text = addin::RunLogText({args_.source, outHost_.string(), args_.commandLine}, transcript_,
+    // The options that took effect (saved settings included), as the window's log has them, and
+    // the command line as typed.
+    const std::string options = choices_.empty()            ? args_.commandLine
+                                : args_.commandLine.empty() ? choices_
+                                                            : choices_ + "; typed: " + args_.commandLine;
+    std::string text = addin::RunLogText({args_.source, outHost_.string(), options}, transcript_,
                                          sink_.items(), assembly_ ? &assembly_->fs() : nullptr, summary_);
     const std::string path = outWin_ + "portavex.log";
     if (!logFs_) return vb::makeError(vb::err::PathNotFound, "Path not found");
@@ -348,7 +375,10 @@ void Converter::confirmReplacing(const addin::MainDialog& dlg) {
     if (!args_.no && ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO)) {
         std::cerr << addin::ReplaceQuestion(files.size(), outHost_).text << " [y/N] " << std::flush;
         std::string answer;
+        // Ctrl-C at the question ends the program at once: nothing was written yet.
+        std::signal(SIGINT, SIG_DFL);
         std::getline(std::cin, answer);
+        std::signal(SIGINT, onInterrupt);
         if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) return;
     }
     throw Failure{run::ReplaceRefusal(files), false};
@@ -356,17 +386,31 @@ void Converter::confirmReplacing(const addin::MainDialog& dlg) {
 
 // What a run that stopped before its end left in the output folder. Each file written is complete,
 // but a folder that held an earlier conversion now holds some objects of each.
-std::string folderState(const run::ConversionSession& s, bool hadEarlier) {
+std::string folderState(const run::ConversionSession& s, bool hadEarlier, bool pagesChosen) {
     const int total =
         engine::upperBound(s.FormList) + engine::upperBound(s.ReportList) + engine::upperBound(s.ModuleList);
-    const std::string written =
-        std::to_string(s.run.ObjectsDone) + " of " + std::to_string(total) + " objects written; ";
+    const std::string objects = std::to_string(s.run.ObjectsDone) + " of " + std::to_string(total) +
+                                (total == 1 ? " object" : " objects");
+    if (s.run.ProjectSaved) {
+        if (!pagesChosen) return objects + " and the project file written: the conversion is complete";
+        if (s.run.PagesDone)
+            return objects + ", the project file and the analysis pages written: the conversion is complete";
+        return objects + " and the project file written; " +
+               (s.run.AnalysisReports.empty() ? "the analysis pages were not"
+                                              : "not all analysis pages were") +
+               (hadEarlier ? " (those there are the earlier run's)" : "") + ": convert again to have them";
+    }
+    const std::string written = objects + " written; ";
     if (!hadEarlier) return written + "the project file was not written: convert again";
     if (s.run.ObjectsDone == 0) return written + "the earlier conversion was left as it was";
     return written + "the earlier conversion is now partly replaced: convert again";
 }
 
 int Converter::run() {
+    // From the start: a stop asked for while the application is read ends the run at its first
+    // object, with the log and a message that says what the folder holds.
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
     try {
         return convert();
     } catch (const Failure& f) {
@@ -442,6 +486,7 @@ int Converter::convert() {
     dlg.recordRecentFiles = false;
     dlg.load(args_.settings);
     setControls(dlg);
+    choices_ = dlg.choicesText();
     dlg.setSourceOpener(
         [this](const std::string&, const addin::SecurityInfo&) -> vb::Result<addin::SourceCatalogInfo> {
             addin::SourceCatalogInfo info;
@@ -463,6 +508,7 @@ int Converter::convert() {
     std::error_code ec;
     const std::string vbp = stdfs::path(utf8(assembly_->app()->databaseName())).stem().string() + ".vbp";
     const bool hadEarlier = stdfs::exists(outHost_ / vbp, ec);
+    const bool pagesChosen = args_.analysis != "none";
     const bool partOfEarlier =
         args_.project.empty() && (args_.formsGiven || args_.reportsGiven || args_.modulesGiven) && hadEarlier;
 
@@ -473,8 +519,6 @@ int Converter::convert() {
         dlg.closeSession(args_.saveSettings ? addin::SettingsOnClose::Save : addin::SettingsOnClose::Keep);
     };
 
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
     addin::MainDialog::TranslateEnv env;
     env.vbe = assembly_->vbe().get();
     env.session = &session;
@@ -498,10 +542,10 @@ int Converter::convert() {
         const std::string object =
             session.run.CurrentObject.empty() ? args_.source : utf8(session.run.CurrentObject);
         throw Failure{"out of memory while converting " + object +
-                      "\nportavex: " + folderState(session, hadEarlier)};
+                      "\nportavex: " + folderState(session, hadEarlier, pagesChosen)};
     }
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // The handlers stay until the log is written: a stop asked for now ends the run as it would
+    // have ended, and the message says so.
     transcript_ = ui.transcript();
     vb::Status flushed = fs().flushAll();
 
@@ -513,13 +557,18 @@ int Converter::convert() {
     // A run that completed has its summary at the end of the log as well.
     const bool completed = !gInterrupted.load() && !session.run.Failed && writeFailure("").empty() && flushed;
     if (completed) summary_ = summary(session);
+    StoppingUi::raiseAt("log");
     vb::Status logged = writeLog();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     const std::string logName = (outHost_ / "portavex.log").string();
     if (gInterrupted.load()) {
-        std::cerr << "portavex: interrupted: " << folderState(session, hadEarlier) << "\n";
+        std::cerr << "portavex: interrupted: " << folderState(session, hadEarlier, pagesChosen) << "\n";
         return 128 + (gSignal.load() ? gSignal.load() : SIGINT);
     }
-    // A failed write anywhere (a full disk, a name too long) fails the run, naming the cause.
+    // A failed write anywhere (a full disk, a name too long) fails the run, naming the cause; a
+    // file of the conversion not written leaves the folder as a stopped run does.
+    const bool projectFileFailed = !flushed || fs().firstHostFailure();
     if (!flushed || !logged || writeFailure("") != "") {
         std::error_code ec;
         const bool linkOut = !logged && stdfs::is_symlink(outHost_ / "portavex.log", ec);
@@ -527,6 +576,11 @@ int Converter::convert() {
                   << writeFailure("cannot write " + logName +
                                   (linkOut ? ": it is a link that leads out of the output folder" : ""))
                   << "\n";
+        if (projectFileFailed)
+            std::cerr << "portavex: "
+                      << (hadEarlier ? "the earlier conversion is now partly replaced: convert again"
+                                     : "the conversion is not complete: convert again")
+                      << "\n";
         return 1;
     }
     if (session.run.Failed) {
@@ -675,9 +729,27 @@ int runConvert(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) a.commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
     if (a.analysis != "all" && a.analysis != "none") {
         for (const auto& n : splitNames(a.analysis)) {
+            if (n == "all" || n == "none") {
+                std::cerr << "portavex: --analysis " << a.analysis << ": all and none stand alone\n";
+                return 2;
+            }
             if (!run::AnalysisReportCaption(n).empty()) continue;
             std::cerr << "portavex: no analysis page named \"" << n << "\"; the names are all, none, "
                       << analysisNames() << "\n";
+            return 2;
+        }
+    }
+    {
+        std::error_code ec;
+        // --export names the export folder of a database file; beside an export folder it would be
+        // ignored.
+        if (a.isGiven("--export") && stdfs::is_directory(a.source, ec)) {
+            std::cerr << "portavex: --export is for an .mdb or .adp SOURCE; " << a.source
+                      << " is an export folder already\n";
+            return 2;
+        }
+        if (!a.project.empty() && stdfs::exists(a.project, ec) && !stdfs::is_regular_file(a.project, ec)) {
+            std::cerr << "portavex: --project " << a.project << " is not a regular file\n";
             return 2;
         }
     }

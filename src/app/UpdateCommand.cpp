@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 
 #include "addin/UpdateCheck.h"
@@ -66,6 +67,7 @@ int runUpdateCheck(int argc, char** argv) {
     env.addinFolder = home;
     env.address = url;
     env.cancel = &gStop;
+    env.showFailures = false;  // one message, on standard error
     addin::TimeoutsFromEnvironment(env);
     struct sigaction sa {};
     sa.sa_handler = onStopSignal;
@@ -87,9 +89,17 @@ int runUpdateCheck(int argc, char** argv) {
         case addin::UpdateOutcome::Declined:
         case addin::UpdateOutcome::Downloaded:
             return 0;
-        default:
-            std::cerr << "portavex: update check failed: " << r.detail << "\n";
+        default: {
+            // Message 401 for a list that could not be reached, else the cause alone.
+            std::string text = r.message.rfind("The update check failed: ", 0) == 0 || r.message.empty()
+                                   ? "update check failed: " + r.detail
+                                   : r.message;
+            for (const char* br : {"\r\n\r\n", "\r\n"})
+                for (std::size_t at; (at = text.find(br)) != std::string::npos;)
+                    text.replace(at, std::strlen(br), " ");
+            std::cerr << "portavex: " << text << "\n";
             return 1;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 // portavex: command-line front end. Each subcommand lives in its own file (Commands.h).
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -18,7 +19,7 @@ void printUsage(std::ostream& out) {
            "  list SOURCE [--json]                  list what an Access application holds\n"
            "  gui [--connect-mode N]                the window with the conversion dialog\n"
            "  update-check [--yes]                  check for a newer version\n"
-           "  help                                  show this text\n"
+           "  help [COMMAND]                        show this text, or the command's options\n"
            "  --version                             show the version and the commit\n"
            "\n"
            "portavex <command> --help lists the command's options.\n";
@@ -48,7 +49,16 @@ int main(int argc, char** argv) {
         printUsage(std::cerr);
         return 2;
     }
+    // A file too large for the limit (ulimit -f) is a failed write the program reports, not the
+    // end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string cmd = argv[1];
+    if (cmd == "help" && argc > 2) {
+        // "help convert" is "convert --help".
+        std::string command = argv[2], flag = "--help";
+        char* args[] = {argv[0], command.data(), flag.data(), nullptr};
+        return runCommand(command, 3, args);
+    }
     if (cmd == "help" || cmd == "--help" || cmd == "-h") {
         printUsage(std::cout);
         return 0;

@@ -320,15 +320,20 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         s.WorkDb.reset();
     }
 
-    // Every project the run created or changed is saved with its edited components.
+    // Every project the run created or changed is saved with its edited components. A run stopped
+    // since the modules were converted writes none of them (see ModulesPass).
     if (!s.cancelled()) KeepProjectEdits(s);
+    if (s.fs && s.cancelled()) s.fs->discardUnwritten();
     if (s.fs)
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of",
                                 s.options.OutputFolder);
+    if (!s.cancelled()) s.run.ObjectsDone += s.run.ModulesUnwritten;
     if (s.VBInstance && !s.cancelled()) {
         if (auto st = s.VBInstance->saveAll(); !st) {
             warn(s, out, "project not saved: " + st.error().description);
             s.run.Failed = true;
+        } else {
+            s.run.ProjectSaved = true;
         }
     }
     readTotals(s);
@@ -338,6 +343,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         std::vector<std::string> chosen = s.ui->chooseReports(AnalysisReportNames(s));
         std::vector<std::string> written;
         for (const auto& r : chosen) {
+            if (s.cancelled()) break;  // the pages written so far are listed, the earlier run's kept
             if (auto path = PrintAnalysisReport(s, r)) {
                 s.run.AnalysisReports.push_back(*path);
                 written.push_back(r);
@@ -345,12 +351,13 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
                 warn(s, r, "analysis report not written: " + path.error().description);
             }
         }
-        if (!written.empty())
+        if (!written.empty() && !s.cancelled())
             if (auto st = WriteAnalysisIndex(s, written); !st)
                 warn(s, "index.html", "analysis index not written");
         // The pages of an earlier run that this one did not write again would describe that run
         // (or another application) beside this one's: they go.
-        RemoveEarlierAnalysisPages(s, written);
+        if (!s.cancelled()) RemoveEarlierAnalysisPages(s, written);
+        s.run.PagesDone = !s.cancelled() && written.size() == chosen.size();
     }
 
     // Stage 31.

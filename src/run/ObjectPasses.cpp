@@ -753,15 +753,21 @@ void ReportsPass(ConversionSession& s, const Converters& c) {
         !s.TargetProject->component("rptEnvironment")) {
         c.WriteDataEnvironment(s);
         AddToProject(s, out + "rptEnvironment.dsr");
+        writeObjectFiles(s, out);  // with the reports, not with the modules after them
     }
 }
 
+// The modules reach the disk together at the run's end (ConvertDatabase), once every component is
+// in the project: which of their Private procedures the forms, the macros and the other modules
+// call (and so become Public) is known only then. A run stopped before leaves the earlier
+// conversion's modules as they were.
 void ModulesPass(ConversionSession& s, const Converters& c) {
     PassLogRows passRows{s};
     const std::string& out = s.options.OutputFolder;
     auto& doCmd = s.AccessApp->doCmd();
+    int converted = 0;
     for (int i = 1; i <= upperBound(s.ModuleList); ++i) {
-        if (s.cancelled()) return;
+        if (s.cancelled()) break;
         ObjectLogRows rows(s);
         const std::string name = s.ModuleList[static_cast<std::size_t>(i)];
         s.run.CurrentObject = name;
@@ -788,10 +794,16 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
                                            ? text.outputPath
                                            : out + (text.baseName.empty() ? n : text.baseName) + ".bas";
         if (!indentAndAdd(s, c, moduleFile)) s.run.NotConverted.push_back({name, "not added to the project"});
-        writeObjectFiles(s, out);
-        ++s.run.ObjectsDone;
+        ++converted;
         advance(s, 1, name);
     }
+    if (s.cancelled()) {
+        // Nothing of this pass is written: a module without the Public its callers need would
+        // break the earlier conversion it replaced.
+        s.fs->discardUnwritten();
+        return;
+    }
+    s.run.ModulesUnwritten = converted;
 }
 
 }  // namespace run

@@ -175,7 +175,8 @@ std::string ForeignProjectClash(const stdfs::path& out, const PlannedOutput& pla
 
 std::string ReplaceRefusal(const std::vector<std::string>& files) {
     std::string m = std::to_string(files.size()) + (files.size() == 1 ? " file" : " files") +
-                    " of an earlier conversion would be replaced; `--yes` replaces them (";
+                    " of an earlier conversion would be replaced; `--yes` replaces " +
+                    (files.size() == 1 ? "it (" : "them (");
     for (std::size_t i = 0; i < files.size() && i < 5; ++i) m += (i ? ", " : "") + files[i];
     return m + (files.size() > 5 ? ", ...)" : ")");
 }

@@ -793,7 +793,7 @@ void CheckProcedureCalls(ConversionSession& s) {
     const SourceNames source = missing.empty() ? SourceNames{} : ReadSourceNames(s);
     for (const auto& [folded, entry] : missing) {
         const auto& [name, count] = entry;
-        const std::string times = "called " + std::to_string(count) + (count == 1 ? " time" : " times");
+        const std::string times = count == 1 ? "called once" : "called " + std::to_string(count) + " times";
         if (source.declared.count(folded)) {
             s.run.ProceduresNotConverted.emplace_back(name, count);
             if (s.diagnostics)
@@ -809,9 +809,7 @@ void CheckProcedureCalls(ConversionSession& s) {
         } else {
             s.run.MissingProcedures.emplace_back(name, count);
             if (s.diagnostics)
-                s.diagnostics->warning(
-                    name, 0,
-                    "called " + std::to_string(count) + " times, but no module of the source declares it");
+                s.diagnostics->warning(name, 0, times + ", but no module of the source declares it");
         }
     }
 }

@@ -106,7 +106,10 @@ struct RunState {
     bool Failed = false;       // something the user must know went wrong (see diagnostics)
     std::string FailureCause;  // the first such thing, for the run's message ("" unknown)
     int ComponentsAdded = 0;
-    int ObjectsDone = 0;  // forms, reports and modules the passes have finished
+    int ObjectsDone = 0;        // forms, reports and modules the passes have finished
+    int ModulesUnwritten = 0;   // modules converted whose files wait for the run's end
+    bool ProjectSaved = false;  // the project file (and the projects the run changed) written
+    bool PagesDone = false;     // the analysis pages chosen were written (or none was chosen)
     // The add-in's report template ("rptEnvironment.dsx"), read at the first report, or why it
     // could not be read: each report's .dsx starts as a copy of it.
     std::optional<vb::Result<std::string>> ReportTemplate;

@@ -271,3 +271,34 @@ TEST_F(CommandLine, AFewObjectsIntoAnEarlierConversionPointToProject) {
     RunResult whole = run({"convert", fixture(), "--out", out.string(), "--yes"});
     EXPECT_FALSE(contains(whole.out, "note:")) << whole.out;
 }
+
+// `help convert` is `convert --help`; object names match in any case, as Access names do, and
+// an unknown one points to `portavex list`; counts of one are singular; the log records the
+// options that took effect, saved settings included, as the window's log does.
+TEST_F(CommandLine, HelpOfACommandNamesCaseAndCountsAndTheLogsOptions) {
+    EXPECT_EQ(run({"help", "convert"}).out, run({"convert", "--help"}).out);
+
+    const fs::path app = dir_ / "Shop.src";
+    fs::copy(fixture(), app, fs::copy_options::recursive);
+    std::ofstream(app / "modules" / "basCalls.bas", std::ios::binary)
+        << "Option Compare Database\r\n\r\nPublic Sub Go()\r\n    NotThere 1\r\nEnd Sub\r\n";
+    const fs::path out = dir_ / "out";
+    RunResult saved = run({"convert", app.string(), "--out", (dir_ / "first").string(), "--yes", "--quiet",
+                           "--list-type", "greentree", "--save-settings"});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    RunResult r = run({"convert", app.string(), "--out", out.string(), "--settings", "--forms", "CUSTOMERS",
+                       "--reports", "none", "--modules", "bascalls"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "\n  chosen:   1 form, 0 reports, 1 module\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "NotThere (1 place)")) << r.out;
+    const std::string log = readFile(out / "portavex.log");
+    EXPECT_TRUE(contains(log, "NotThere: warning: called once, but no module of the source declares it"))
+        << log;
+    EXPECT_TRUE(contains(log, "\noptions: list boxes GreenTree DataList 1.0 unbound, ")) << log;
+    EXPECT_TRUE(contains(log, "; typed: " + app.string() + " --out ")) << log;
+
+    RunResult unknown = run({"convert", app.string(), "--out", out.string(), "--forms", "frmNope"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "portavex: the source holds no form named \"frmNope\"; `portavex list " +
+                               app.string() + "` lists its objects\n");
+}

@@ -10,6 +10,7 @@
 
 #include "CommandRun.h"
 #include "Corpus.h"
+#include "vb/DeviceNames.h"
 
 namespace fs = std::filesystem;
 using pvtest::contains;
@@ -192,6 +193,25 @@ TEST_F(Reliability, NamesTheCodePageCannotSpellBecomeNamesOfTheirOwnNeverQuestio
     EXPECT_TRUE(contains(log, "cannot be spelled in code page 1252 (U+6A21, U+578B); read as \"U6A21U578B\""))
         << log;
     EXPECT_FALSE(contains(readFile(out / "PortaConversionCode.bas"), "?.mdb"));
+
+    // A Windows device name cannot name a file either: as a folder's name or as --db-name.
+    const fs::path device = dir_ / "PRN", plain = dir_ / "plain";
+    fs::copy(fixture(), device, fs::copy_options::recursive);
+    fs::copy(fixture(), plain, fs::copy_options::recursive);
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{device.string()}, {plain.string(), "--db-name", "con"}}) {
+        const fs::path to = dir_ / ("out-" + args.back());
+        std::vector<std::string> command = {"convert", "--out", to.string(), "--yes", "--quiet"};
+        command.insert(command.begin() + 1, args.begin(), args.end());
+        RunResult d = run(command);
+        ASSERT_EQ(d.status, 0) << d.err;
+        EXPECT_TRUE(fs::exists(to / "Database.vbp"));
+        for (const auto& e : fs::directory_iterator(to))
+            EXPECT_FALSE(vb::isWindowsDeviceFileName(e.path().filename().string())) << e.path();
+        EXPECT_TRUE(contains(readFile(to / "portavex.log"),
+                             "cannot stand in a Windows file name; the project and "
+                             "database are named \"Database\""));
+    }
 }
 
 TEST_F(Reliability, CharactersNoCodePageHoldsAreWrittenAsQuestionMarksEachPlaceLogged) {
@@ -291,6 +311,7 @@ TEST_F(Reliability, AFormNestedTooDeepIsLeftOutAndTheRestConverts) {
 TEST_F(Reliability, ExportReadsNeitherFifosNorLinksOutOfTheExport) {
     std::ofstream(dir_ / "secret.bas") << "Attribute VB_Name = \"secret\"\r\n' the host's secret\r\n";
     fs::create_symlink(dir_ / "secret.bas", app() / "modules" / "basLink.bas");
+    fs::create_symlink("basLoop.bas", app() / "modules" / "basLoop.bas");
     fs::remove(app() / "references.csv");
     ASSERT_EQ(::mkfifo((app() / "references.csv").c_str(), 0600), 0);
     RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
@@ -298,6 +319,8 @@ TEST_F(Reliability, ExportReadsNeitherFifosNorLinksOutOfTheExport) {
     EXPECT_FALSE(fs::exists(dir_ / "out" / "basLink.bas"));
     std::string log = readFile(dir_ / "out" / "portavex.log");
     EXPECT_TRUE(contains(log, "basLink.bas: error: cannot read the file: a link that leads out of")) << log;
+    EXPECT_TRUE(contains(log, "basLoop.bas: error: cannot read the file: a link that leads round in a loop"))
+        << log;
     EXPECT_TRUE(contains(log, "references.csv: warning: cannot read the references file: not a regular file"))
         << log;
     // A FIFO as SOURCE, and as the password file.
@@ -508,6 +531,17 @@ TEST_F(Reliability, TheSummaryNamesEveryObjectLeftOutWithItsReason) {
         << header + "Attribute VB_Name = \"clsCut\"\r\nAttri";
     std::ofstream(app() / "modules" / "clsHead.cls", std::ios::binary)
         << "VERSION 1.0 CLASS\r\nBEGIN\r\n  Multi";
+    // Declarations cut inside their last line, which has no line end; a whole one is converted.
+    for (const auto& [name, last] :
+         std::vector<std::pair<std::string, std::string>>{{"basPublic", "Public"},
+                                                          {"basPr", "Pr"},
+                                                          {"basConst", "Public Const APP_TITLE As S"},
+                                                          {"basAs", "Dim x As"},
+                                                          {"basOption", "Option Compare"},
+                                                          {"basWhole", "Public x As Long"}})
+        std::ofstream(app() / "modules" / (name + ".bas"), std::ios::binary) << "Option Explicit\r\n" + last;
+    std::ofstream(app() / "modules" / "basType.bas", std::ios::binary)
+        << "Option Explicit\r\nPublic Type T\r\n    a As Long\r\nEnd Tpye\r\n";
     RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* line :
@@ -517,11 +551,20 @@ TEST_F(Reliability, TheSummaryNamesEveryObjectLeftOutWithItsReason) {
           "module \"basEmpty\": empty file (basEmpty.bas:1)",
           "module \"basEnd\": no End Function for the Function of line 2; module left out",
           "module \"clsCut\": the file ends inside the Attribute line of line 6 (cut short)",
-          "module \"clsHead\": the file ends inside the class header of line 1 (cut short)"})
+          "module \"clsHead\": the file ends inside the class header of line 1 (cut short)",
+          "module \"basPublic\": the file ends inside the declaration of line 2 (cut short); module left out",
+          "module \"basPr\": the file ends inside the declaration of line 2 (cut short)",
+          "module \"basConst\": the file ends inside the declaration of line 2 (cut short)",
+          "module \"basAs\": the file ends inside the declaration of line 2 (cut short)",
+          "module \"basOption\": the file ends inside the declaration of line 2 (cut short)",
+          "module \"basType\": no End Type for the Type of line 2; module left out"})
         EXPECT_TRUE(contains(r.out, line)) << line << "\n" << r.out;
-    for (const char* file : {"basCut.bas", "basEnd.bas", "clsCut.cls", "clsHead.cls"})
+    for (const char* file : {"basCut.bas", "basEnd.bas", "clsCut.cls", "clsHead.cls", "basPublic.bas",
+                             "basPr.bas", "basConst.bas", "basAs.bas", "basOption.bas", "basType.bas"})
         EXPECT_FALSE(fs::exists(dir_ / "out" / file)) << file;
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "basWhole.bas"));
     EXPECT_FALSE(contains(r.out, "Attri (1 place)")) << r.out;
+    EXPECT_FALSE(contains(r.out, "Pr (1 place)")) << r.out;
 }
 
 TEST_F(Reliability, FilesOfEveryKindLeftFromAnEarlierRunAreListed) {

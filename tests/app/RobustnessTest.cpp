@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -232,10 +233,36 @@ TEST_F(Robustness, AnHttpLibraryThatCannotBeLoadedIsNamed) {
     EXPECT_TRUE(contains(r.err, "portavex: update check failed: the HTTP library could not be started: " +
                                     (dir_ / "lib" / "libcurl.so.4").string()))
         << r.err;
-    // Not the network: no advice to check the connection, the cause leads.
-    EXPECT_FALSE(contains(r.out, "Verify that you can connect to the Internet")) << r.out;
-    EXPECT_TRUE(contains(r.out, "The update check failed: the HTTP library could not be started")) << r.out;
+    // Not the network: no advice to check the connection, the cause leads, once.
+    EXPECT_FALSE(contains(r.err, "Verify that you can connect to the Internet")) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(cacheFiles().empty());
+}
+
+// A failed check prints one message, on standard error: the connection message with its cause
+// for a list that cannot be reached, the cause alone for an address the program refuses.
+TEST_F(Robustness, AFailedUpdateCheckPrintsOneMessageThatNamesItsCause) {
+    struct Case {
+        std::string url, message;
+    };
+    const Case cases[] = {
+        {"http://example.com/x.ini",
+         "portavex: update check failed: the address http://example.com/x.ini is "
+         "not allowed (https, or http to this machine only)\n"},
+        {"http://127.0.0.1:9/list",
+         "portavex: Couldn't open update web page. Verify that you can connect to "
+         "the Internet."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        RunResult r = run({"update-check", "--url", c.url}, updateEnv());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_TRUE(r.err.starts_with(c.message)) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        if (c.url.starts_with("http://127")) EXPECT_TRUE(contains(r.err, " The cause: ")) << r.err;
+    }
 }
 
 TEST_F(Robustness, SignalsDuringTheUpdateDownloadLeaveNothing) {

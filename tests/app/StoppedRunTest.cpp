@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,7 +48,7 @@ protected:
 
 }  // namespace
 
-TEST_F(StoppedRun, ARerunKilledAtEveryTenthObjectLeavesEachFileWholeTheEarlierOrTheNew) {
+TEST_F(StoppedRun, ARerunStoppedAtEveryTenthObjectAndEveryModuleLeavesEachFileWholeTheEarlierOrTheNew) {
     const fs::path corpus = fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source";
     PV_NEED_CORPUS(corpus);
     // The earlier conversion and the new one differ: not an MDI project, so every form changes.
@@ -73,13 +75,30 @@ TEST_F(StoppedRun, ARerunKilledAtEveryTenthObjectLeavesEachFileWholeTheEarlierOr
     ASSERT_GT(changedTargets, 0);
     ASSERT_TRUE(contains(before.at("EventRecord.frm"), "Property Let Filter("));
 
+    // The modules are converted last: from the first of them on, the run is stopped at every
+    // object, by kill -9 and by SIGTERM in turn (a module that calls a Private procedure of
+    // another, or one the macros call, is made Public before any module is written).
+    fs::copy(earlier, work, fs::copy_options::recursive);
+    RunResult counted = convert(work, newOptions, "PORTAVEX_TEST_SIGNAL_AT_OBJECT=15:1");
+    const std::size_t of = counted.err.find(" of ");
+    ASSERT_NE(of, std::string::npos) << counted.err;
+    const int total = std::atoi(counted.err.c_str() + of + 4);
+    int modules = 0;
+    for (const auto& e : fs::directory_iterator(corpus / "modules"))
+        modules += e.path().extension() == ".bas";
+    const int firstModule = total - modules + 1;
+    ASSERT_GT(firstModule, 10) << counted.err;
     int stops = 0;
-    for (int n = 10;; n += 10) {
-        SCOPED_TRACE("killed after object " + std::to_string(n));
+    for (int n = 10;; n = n + 10 < firstModule ? n + 10 : std::max(n + 1, firstModule)) {
+        const int signal = n >= firstModule && n % 2 ? 15 : 9;
+        SCOPED_TRACE("stopped by signal " + std::to_string(signal) + " after object " + std::to_string(n));
         fs::remove_all(work);
         fs::copy(earlier, work, fs::copy_options::recursive);
-        RunResult r = convert(work, newOptions, "PORTAVEX_TEST_SIGNAL_AT_OBJECT=9:" + std::to_string(n));
+        RunResult r =
+            convert(work, newOptions,
+                    "PORTAVEX_TEST_SIGNAL_AT_OBJECT=" + std::to_string(signal) + ":" + std::to_string(n));
         if (r.status == 0) break;  // fewer objects than n: the run completed
+        EXPECT_EQ(r.status, 128 + signal) << r.err;
         ++stops;
         for (const auto& [name, bytes] : files(work)) {
             const auto old = before.find(name), now = after.find(name);
@@ -89,7 +108,7 @@ TEST_F(StoppedRun, ARerunKilledAtEveryTenthObjectLeavesEachFileWholeTheEarlierOr
         }
         for (const auto& [name, bytes] : before) EXPECT_TRUE(fs::exists(work / name)) << name << " is gone";
     }
-    EXPECT_GE(stops, 10);  // sportsadmin has well over 100 objects
+    EXPECT_GE(stops, 10 + modules);  // sportsadmin has well over 100 objects
 
     // The next complete run removes what a killed process left half written, and only that.
     const std::string stale = ".pv-" + std::to_string(deadPid()) + "-1.tmp~";
@@ -169,4 +188,68 @@ TEST_F(StoppedRun, OutOfMemoryNamesTheObjectAndLeavesTheFolderAsAnInterruptDoes)
         if (earlier.count(name) && earlier.at(name) != bytes)
             EXPECT_FALSE(name.ends_with(".vbp")) << name << ": the project file was rewritten";
     EXPECT_EQ(readFile(out / "Shop.vbp"), earlier.at("Shop.vbp"));
+}
+
+// A stop at any stage says what the folder now holds, and the log is left: at start-up, after
+// the project file (before the pages), and after the last file, while the log is written.
+TEST_F(StoppedRun, EveryStopSaysWhatTheFolderHoldsAndLeavesTheLog) {
+    const fs::path out = dir_ / "out";
+    RunResult first = run({"convert", fixture(), "--out", out.string(), "--yes", "--quiet"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string project = readFile(out / "Shop.vbp");
+    struct Case {
+        std::string stage, analysis, message;
+        bool earlier;
+    };
+    const Case cases[] = {
+        {"start", "all", " objects written; the earlier conversion was left as it was\n", true},
+        {"start", "all", " objects written; the project file was not written: convert again\n", false},
+        {"pages", "all",
+         " objects and the project file written; the analysis pages were not (those there are the earlier "
+         "run's): convert again to have them\n",
+         true},
+        {"log", "all",
+         " objects, the project file and the analysis pages written: the conversion is complete\n", true},
+        {"log", "none", " objects and the project file written: the conversion is complete\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage + " " + c.analysis);
+        const fs::path folder = dir_ / ("stop-" + c.stage + "-" + c.analysis + (c.earlier ? "-e" : ""));
+        if (c.earlier) fs::copy(out, folder, fs::copy_options::recursive);
+        RunResult r = run({"convert", fixture(), "--out", folder.string(), "--yes", "--quiet", "--no-mdi",
+                           "--analysis", c.analysis},
+                          "PORTAVEX_TEST_SIGNAL_AT_OBJECT=15:" + c.stage);
+        EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+        EXPECT_TRUE(r.err.starts_with("portavex: interrupted: ")) << r.err;
+        EXPECT_TRUE(r.err.ends_with(c.message)) << r.err;
+        EXPECT_TRUE(fs::exists(folder / "portavex.log"));
+        if (c.stage == "start" && c.earlier) EXPECT_EQ(readFile(folder / "Shop.vbp"), project);
+        if (c.stage != "start") EXPECT_NE(readFile(folder / "Shop.vbp"), project);
+        if (c.stage == "log") EXPECT_TRUE(contains(readFile(folder / "portavex.log"), "Converted Shop into"));
+    }
+}
+
+// A write that fails (a full disk; here a file larger than the process may write) ends with the
+// host file's name and the same account of the folder as a stop; the limit's signal does not end
+// the process.
+TEST_F(StoppedRun, AFailedWriteNamesTheFileAndSaysWhatTheFolderHolds) {
+    const fs::path app = dir_ / "Shop.src";
+    fs::copy(fixture(), app, fs::copy_options::recursive);
+    {
+        // A module of some 300 KB: larger than the limit below, which every other file is under.
+        std::ofstream big(app / "modules" / "basBig.bas", std::ios::binary);
+        big << "Option Compare Database\r\n";
+        for (int i = 0; i < 6000; ++i)
+            big << "Public Function F" << i << "(x As Long) As Long\r\n    F" << i
+                << " = x * 2\r\nEnd Function\r\n";
+    }
+    const fs::path out = dir_ / "out";
+    RunResult first = run({"convert", app.string(), "--out", out.string(), "--yes", "--quiet"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_GT(fs::file_size(out / "basBig.bas"), 200u * 1024);
+    RunResult r = run({"convert", app.string(), "--out", out.string(), "--yes", "--quiet", "--no-mdi"},
+                      "ulimit -f 200; ");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "portavex: file too large: " + (out / "basBig.bas").string() +
+                         "\nportavex: the earlier conversion is now partly replaced: convert again\n");
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "platform/access/TextUtil.h"
@@ -231,8 +232,60 @@ std::optional<OpenBlock> openBlockAtEnd(const std::vector<std::string>& lines) {
         endOf != "if" && endOf != "with" && endOf != "select")
         return OpenBlock{o.line, std::string("no End ") + o.word + " for the " + o.word + " of line " +
                                      std::to_string(o.line) + "; module left out"};
+    // The same for a Type or Enum whose last line is an End of another kind ("End Tpye").
+    if ((o.kind == "Type" || o.kind == "Enum") && foldCase(firstWord(lastWords)) == "end" &&
+        lastLine > o.line)
+        return OpenBlock{o.line, "no End " + o.kind + " for the " + o.kind + " of line " +
+                                     std::to_string(o.line) + "; module left out"};
     return OpenBlock{o.line, "the file ends inside the " + o.kind + " of line " + std::to_string(o.line) +
                                  " (cut short); module left out"};
+}
+
+// The module's last line, outside any procedure and without its line end, when it is not a whole
+// declaration ("Public", "Pr", "Public Const X As S"): the file was cut there. Its number, or 0.
+int declarationCutShort(const std::vector<std::string>& lines, std::string_view text) {
+    if (text.empty() || text.back() == '\n' || text.back() == '\r' || lines.empty()) return 0;
+    std::string_view t = lines.back();
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    if (t.empty() || t.front() == '\'' || t.find_first_of("'\"") != std::string_view::npos) return 0;
+    const int line = static_cast<int>(lines.size());
+    std::string w = foldCase(firstWord(t));
+    bool scoped = false;
+    for (const char* scope : {"public", "private", "global", "friend", "static", "dim"})
+        if (w == scope) {
+            t = afterWord(t);
+            w = foldCase(firstWord(t));
+            scoped = true;
+            break;
+        }
+    if (w.empty()) return line;  // a scope word alone
+    if (w == "const") {
+        const std::size_t eq = t.find('=');
+        return eq == std::string_view::npos ||
+                       t.substr(eq + 1).find_first_not_of(" \t") == std::string_view::npos
+                   ? line
+                   : 0;
+    }
+    if (w == "option") {
+        const std::string what = foldCase(firstWord(afterWord(t)));
+        if (what == "explicit" || what == "private") return 0;
+        return (what == "compare" || what == "base") && !firstWord(afterWord(afterWord(t))).empty() ? 0
+                                                                                                    : line;
+    }
+    // "X As" without its type.
+    std::string_view rest = t;
+    std::string lastWord;
+    for (std::string_view word = firstWord(rest); !word.empty(); word = firstWord(rest = afterWord(rest)))
+        lastWord = foldCase(word);
+    if (lastWord == "as") return line;
+    if (scoped) return 0;  // a variable, or a statement the other checks judge
+    static const std::set<std::string> starters = {
+        "declare", "type",    "enum",   "event",  "implements", "attribute", "#const",   "#if",
+        "#else",   "#elseif", "#end",   "end",    "rem",        "sub",       "function", "property",
+        "defbool", "defbyte", "defint", "deflng", "defcur",     "defsng",    "defdbl",   "defdec",
+        "defdate", "defstr",  "defobj", "defvar", "deflnglng",  "deflngptr", "version",  "begin"};
+    return starters.count(w) ? 0 : line;
 }
 
 }  // namespace
@@ -542,6 +595,13 @@ std::unique_ptr<CodeModule> ModelBuilder::buildModule(std::string name, std::str
         // Cut short: what was read would not compile; the module is left out, as a form would be.
         sink_.error(file, open->line, open->why);
         problem(obj::Module, name, file, open->line, open->why, true);
+        return nullptr;
+    }
+    if (const int cut = declarationCutShort(lines, text)) {
+        const std::string why = "the file ends inside the declaration of line " + std::to_string(cut) +
+                                " (cut short); module left out";
+        sink_.error(file, cut, why);
+        problem(obj::Module, name, file, cut, why, true);
         return nullptr;
     }
     auto m = std::make_unique<CodeModule>(std::move(name), std::move(lines));

@@ -226,6 +226,11 @@ vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within, 
         fd = *inside;
     }
     if (!within.empty() && !judged && !isInsideFolder(file, within)) {
+        // A link that leads back to itself leads nowhere, neither in nor out.
+        if (const int probe = ::open(file.c_str(), O_PATH | O_CLOEXEC); probe >= 0)
+            ::close(probe);
+        else if (errno == ELOOP)
+            return readError(file, "a link that leads round in a loop");
         stdfs::path target = stdfs::weakly_canonical(file, ec);
         return readError(file, "a link that leads out of " + within.string() +
                                    (ec ? std::string() : " (to " + target.string() + ")"));
@@ -251,6 +256,8 @@ std::string describeHostFailure(const HostFailure& f) {
             return "no space left on the device while writing " + f.path.string();
         case ENAMETOOLONG:
             return "file name too long: " + f.path.string();
+        case EFBIG:
+            return "file too large: " + f.path.string();
         default:
             return "cannot write " + f.path.string() + ": " + std::strerror(f.error);
     }

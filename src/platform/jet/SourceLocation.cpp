@@ -4,6 +4,8 @@
 
 #include "platform/jet/BasicCatalog.h"
 #include "platform/jet/TextUtil.h"
+#include "vb/DeviceNames.h"
+#include "vb/Text.h"
 
 namespace platform::jet {
 namespace fs = std::filesystem;
@@ -101,7 +103,8 @@ vb::Result<SourceLocation> locateSource(const std::string& source, const Catalog
         // "?" stands for what the code page lacks, and Windows refuses it and its like in a name.
         bool lossy = false;
         std::string spelled = utf8ToCodePage(name, options.codePage, &lossy);
-        if (lossy || spelled.find_first_of("?*:<>|\"/\\") != std::string::npos) {
+        if (lossy || spelled.find_first_of("?*:<>|\"/\\") != std::string::npos ||
+            vb::isWindowsDeviceFileName(spelled)) {
             loc.unspelledName = name;
             spelled = "Database";
         }

@@ -1,0 +1,24 @@
+// Names Windows keeps for devices: no file of such a name, with any extension, can be made there.
+#pragma once
+
+#include <string_view>
+
+#include "vb/Text.h"
+
+namespace vb {
+
+inline constexpr std::string_view kWindowsDeviceNames[] = {
+    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+
+// True when a file named `name` would be a device on Windows: its part before the first dot,
+// trailing blanks ignored, is a device name ("con", "NUL.mdb", "Aux .txt").
+inline bool isWindowsDeviceFileName(std::string_view name) {
+    std::string_view base = name.substr(0, name.find('.'));
+    while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
+    for (auto d : kWindowsDeviceNames)
+        if (equalsNoCase(base, d)) return true;
+    return false;
+}
+
+}  // namespace vb
