@@ -352,8 +352,8 @@ TEST_F(Reliability, OutputFoldersThatHoldWhatTheRunReadsOrOwnsAreRefused) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(readFile(access / "app.mdb"), "user data");
         EXPECT_EQ(readFile(out / "app.mdb"), "user data");
-        EXPECT_TRUE(contains(readFile(out / "PortaConversionCode.bas"),
-                             "OpenDatabase(\"C:\\" + out.filename().string() + "\\app.mdb\")"));
+        EXPECT_TRUE(
+            contains(readFile(out / "PortaConversionCode.bas"), "OpenDatabase(App.Path & \"\\app.mdb\")"));
     }
 }
 
