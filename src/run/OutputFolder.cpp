@@ -171,7 +171,10 @@ std::string ForeignProjectClash(const stdfs::path& out, const PlannedOutput& pla
         return m + " of it; choose another folder";
     }
     // A file the run would write that no project file of the folder lists, and that is not one of
-    // the program's own side files, is the user's: it is never replaced.
+    // the program's own side files, is the user's: it is never replaced. A folder with the log of
+    // an earlier run holds that run's files, listed or not (a run that converted only some
+    // objects, or one stopped before its project file was written).
+    if (present.count("portavex.log")) return {};
     std::set<std::string> listed = {
         vb::LCase(plan.dbBaseName + ".vbp"), vb::LCase(plan.dbBaseName + "_CF.vbp"),
         vb::LCase(plan.dbBaseName + "_queries.sql"), "_startup.txt", "portavex.log"};
