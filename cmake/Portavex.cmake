@@ -80,6 +80,10 @@ if(NOT EXISTS "${PV_CORPUS_DIR}")
                   "(they fail instead with PORTAVEX_REQUIRE_CORPUS=1, as in continuous integration).")
 endif()
 
+# GoogleTest's assertion macros are written to stand safely under an unbraced "if" (an "else"
+# after one binds as it reads); GCC's -Wdangling-else warns about each such use all the same.
+set(PV_TEST_WARNINGS -Wno-dangling-else)
+
 # Test fixtures are read from the source tree; tests get these paths as compile definitions.
 function(pv_add_folder_tests)
   foreach(folder ${PV_FOLDERS})
@@ -91,6 +95,7 @@ function(pv_add_folder_tests)
       get_property(test_uses TARGET ${lib} PROPERTY PV_TEST_USES)
       target_link_libraries(test_${n} PRIVATE ${lib} ${test_uses} GTest::gtest GTest::gmock GTest::gtest_main)
       target_include_directories(test_${n} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+      target_compile_options(test_${n} PRIVATE ${PV_TEST_WARNINGS})
       target_compile_definitions(test_${n} PRIVATE
         PV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PV_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${folder}"
@@ -107,6 +112,7 @@ function(pv_add_folder_tests)
     add_executable(test_app ${asrcs})
     target_link_libraries(test_app PRIVATE pv_all GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_options(test_app PRIVATE ${PV_TEST_WARNINGS})
     target_compile_definitions(test_app PRIVATE
       PV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       PV_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/app"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: scripts/build.sh [release|asan]
+# Configures and builds one configuration, every target or the ones named:
+#   scripts/build.sh [release|asan] [TARGET...]      (scripts/build.sh release portavex)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 config="${1:-release}"
+shift || true
 jobs="$(nproc)"
 case "$config" in
   release) dir=build; flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1" "-DCMAKE_C_FLAGS_RELEASE=-O1") ;;
@@ -21,4 +23,6 @@ if [ -n "${CXX:-}" ] && [ -f "$dir/CMakeCache.txt" ] &&
   rm -rf "$dir"
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir" -j "$jobs"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$dir" -j "$jobs" "${targets[@]}"

@@ -13,7 +13,7 @@ source_dir="${1:-../shared/corpus/sportsadmin/Source}"
 shift || true
 families=("$@")
 [ ${#families[@]} -gt 0 ] || families=(greentree sheridan2 sheridan3 listora listview)
-[ -x build/src/app/portavex ] || scripts/build.sh release
+[ -x build/src/app/portavex ] || scripts/build.sh release portavex
 checker=../shared/tools/vb6check
 work=$(mktemp -d "${TMPDIR:-/tmp}/list-families.XXXXXX")
 trap 'rm -rf "$work"' EXIT

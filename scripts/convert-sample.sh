@@ -2,7 +2,8 @@
 # Converts the bundled sample (examples/) with the release build and checks the generated
 # project's .bas, .frm, .ctl, .cls and .dsr files with the VB6 syntax checker. Usage:
 #   scripts/convert-sample.sh [OUTPUT_FOLDER]        (default: build/OrderEntry)
-# PORTAVEX names the program to run (default: build/src/app/portavex, built when missing).
+# PORTAVEX names the program to run (default: build/src/app/portavex, built when missing: only
+# the program, not the tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/OrderEntry}"
@@ -18,7 +19,7 @@ if [ -d "$out" ] && [ -n "$(ls -A "$out")" ]; then
   fi
   replace=(--yes)
 fi
-[ -x "$exe" ] || scripts/build.sh release
+[ -x "$exe" ] || scripts/build.sh release portavex
 export PORTAVEX_HOME="${PORTAVEX_HOME:-$PWD/build/portavex-home}"
 "$exe" convert examples --out "$out" "${replace[@]}"
 test -f "$out/examples.vbp"

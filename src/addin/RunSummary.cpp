@@ -138,7 +138,10 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
     for (const auto& p : s.run.ControlProjects)
         o.push_back("  user controls: " + u(engine::FileNameFromPath(p)) +
                     " must be compiled in VB6 before its repeaters show rows");
-    for (const auto& page : AnalysisPages(in)) o.push_back("  analysis: " + page.string());
+    const auto pages = AnalysisPages(in);
+    for (const auto& page : pages) o.push_back("  analysis: " + page.string());
+    if (pages.empty() && !in.choosePages.empty())
+        o.push_back("  analysis: no page written; " + in.choosePages);
     if (in.replacedCharacters > 0)
         o.push_back("  " +
                     run::ReplacedCharactersLine(in.replacedCharacters, in.codePage, in.replacedKeptBy));

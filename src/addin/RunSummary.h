@@ -34,6 +34,8 @@ struct RunSummaryInput {
     std::size_t replacedCharacters = 0;  // characters the code page lacked, written as "?"
     std::string codePage;                // the run's code page, for that line
     std::string replacedKeptBy;          // "1251 would keep 120 of these", or empty
+    // Where the user chooses the analysis pages, said when the run wrote none ("" says nothing).
+    std::string choosePages;
 };
 
 // The summary's lines (UTF-8, no line ends), starting with "Converted <db> into <folder>".

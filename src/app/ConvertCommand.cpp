@@ -335,6 +335,7 @@ std::vector<std::string> Converter::summary(const run::ConversionSession& s) {
     in.replacedCharacters = assembly_->replacedCharacters();
     in.codePage = args_.codepage;
     in.replacedKeptBy = assembly_->replacedKeptBy();
+    in.choosePages = "`--analysis all` writes them";
     return addin::RunSummary(in);
 }
 

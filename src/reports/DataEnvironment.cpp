@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/DatabaseLocation.h"
 #include "engine/FileResults.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
@@ -326,6 +327,11 @@ std::string DataEnvironmentText(const DataEnvironmentEnv& env) {
                           "Attribute VB_GlobalNameSpace = False", "Attribute VB_Creatable = True",
                           "Attribute VB_PredeclaredId = True", "Attribute VB_Exposed = False"})
         Line(text, l);
+    if (auto beside = engine::ConnectAtAppPath(oneLine(env.AdoConnectString), env.DatabaseBesideProject)) {
+        Line(text, "Private Sub DataEnvironment_Initialize()");
+        Line(text, "    Connection1.ConnectionString = ", *beside);
+        Line(text, "End Sub");
+    }
     return text;
 }
 

@@ -37,6 +37,9 @@ class ReportCommandPlan;
 struct DataEnvironmentEnv {
     std::string OutputFolder;  // Windows path ending in "\"
     std::string AdoConnectString;
+    // With relative paths, the database file that lies beside the project (the connection takes
+    // its path from App.Path when the designer starts); "" keeps the connect string as it is.
+    std::string DatabaseBesideProject;
     std::vector<std::string> ReportNames;  // the reports of the run, in order
     platform::access::AccessApp* app = nullptr;
     platform::dao::Database* workDb = nullptr;  // the working copy: field lists

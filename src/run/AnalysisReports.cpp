@@ -160,24 +160,33 @@ private:
         auto it = files_.find(module);
         if (it != files_.end()) return it->second;
         File& f = files_[module];
-        const std::string base = s_.options.OutputFolder + MakeIdentifier(module);
-        for (const char* ext : {".bas", ".frm", ".cls", ".dsr", ".ctl"}) {
-            const std::string path = base + ext;
-            // The marked lines noted when the run wrote the file, else the file's text as the
-            // cache holds it, read in place.
-            if (const auto* noted = s_.fs->notedMarkedLines(path)) {
-                f.name = MakeIdentifier(module) + ext;
-                f.lines = *noted;
-                break;
+        // A form's file takes its name in the project ("~RunMe" is aRunMe.frm), a module's file
+        // the module's name as a file name ("_Startup.bas", "Event Routines.bas"), the others the
+        // name as an identifier.
+        std::vector<std::string> bases;
+        for (const auto& form : s_.FormList)
+            if (!form.empty() && form == module) bases.push_back(s_.FormVbNames.vbName(module));
+        for (const std::string& b : {MakeIdentifier(module), SafeFileName(module)})
+            if (!b.empty() && std::find(bases.begin(), bases.end(), b) == bases.end()) bases.push_back(b);
+        for (const auto& base : bases) {
+            for (const char* ext : {".bas", ".frm", ".cls", ".dsr", ".ctl"}) {
+                const std::string path = s_.options.OutputFolder + base + ext;
+                // The marked lines noted when the run wrote the file, else the file's text as the
+                // cache holds it, read in place.
+                if (const auto* noted = s_.fs->notedMarkedLines(path)) {
+                    f.name = base + ext;
+                    f.lines = *noted;
+                    return f;
+                }
+                auto cached = s_.fs->file(path, false);
+                if (!cached) continue;
+                f.name = base + ext;
+                f.lines = platform::fs::markedLines((*cached)->bytes(), kAnalysisMarker);
+                // Only the marked lines are kept: the cache lets go of the text it loaded (and of
+                // the other files that are written out; nothing here holds on to them).
+                s_.fs->trim();
+                return f;
             }
-            auto cached = s_.fs->file(path, false);
-            if (!cached) continue;
-            f.name = MakeIdentifier(module) + ext;
-            f.lines = platform::fs::markedLines((*cached)->bytes(), kAnalysisMarker);
-            // Only the marked lines are kept: the cache lets go of the text it loaded (and of the
-            // other files that are written out; nothing here holds on to them).
-            s_.fs->trim();
-            break;
         }
         return f;
     }
@@ -326,8 +335,16 @@ std::string runHtml(ConversionSession& s) {
            kind(s.ModuleList, all ? &all->allModules : nullptr, "modules") + " chosen.</p>\n";
 }
 
-std::string pageStart(const std::string& title) {
-    return "<!DOCTYPE html>\n<html><head><meta charset=\"windows-1252\">\n<title>" + html(title) +
+// The pages hold the run's code-page bytes, and say which code page that is ("windows-1251").
+std::string pageCharset(const ConversionSession& s) {
+    if (!s.fs) return "windows-1252";
+    const std::string shortName = s.fs->codePage().shortName();
+    const bool number = !shortName.empty() && shortName.find_first_not_of("0123456789") == std::string::npos;
+    return number ? "windows-" + shortName : vb::LCase(shortName);
+}
+
+std::string pageStart(const ConversionSession& s, const std::string& title) {
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"" + pageCharset(s) + "\">\n<title>" + html(title) +
            "</title>\n<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
            "th,td{border:1px solid #999;padding:2px 6px;text-align:left;vertical-align:top}"
            "th{background:#eee}</style>\n</head><body>\n<h1>" +
@@ -370,7 +387,7 @@ std::vector<std::string> AnalysisReportNames(ConversionSession& s) {
 vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::string& reportName) {
     if (!EnsureLogDb(s)) return vb::makeError(vb::err::CannotOpenDatabase, "the log database is not open");
     std::string caption = AnalysisReportCaption(reportName);
-    std::string page = pageStart(caption.empty() ? reportName : caption) + runHtml(s) +
+    std::string page = pageStart(s, caption.empty() ? reportName : caption) + runHtml(s) +
                        "<p><a href=\"index.html\">All analysis pages</a></p>\n";
     for (const auto& d : designFor(reportName)) page += tableHtml(s, d);
     page += "</body></html>\n";
@@ -379,7 +396,7 @@ vb::Result<std::string> PrintAnalysisReport(ConversionSession& s, const std::str
 
 vb::Result<std::string> WriteAnalysisIndex(ConversionSession& s,
                                            const std::vector<std::string>& reportNames) {
-    std::string page = pageStart("Conversion analysis") + runHtml(s) + "<ul>\n";
+    std::string page = pageStart(s, "Conversion analysis") + runHtml(s) + "<ul>\n";
     for (const auto& n : reportNames) {
         std::string caption = AnalysisReportCaption(n);
         page += "<li><a href=\"" + html(SafeFileName(n)) + ".html\">" + html(caption.empty() ? n : caption) +

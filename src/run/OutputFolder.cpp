@@ -170,7 +170,31 @@ std::string ForeignProjectClash(const stdfs::path& out, const PlannedOutput& pla
         for (std::size_t i = 0; i < replaced.size(); ++i) m += (i ? ", " : "") + replaced[i];
         return m + " of it; choose another folder";
     }
-    return {};
+    // A file the run would write that no project file of the folder lists, and that is not one of
+    // the program's own side files, is the user's: it is never replaced. A folder with the log of
+    // an earlier run holds that run's files, listed or not (a run that converted only some
+    // objects, or one stopped before its project file was written).
+    if (present.count("portavex.log")) return {};
+    std::set<std::string> listed = {
+        vb::LCase(plan.dbBaseName + ".vbp"), vb::LCase(plan.dbBaseName + "_CF.vbp"),
+        vb::LCase(plan.dbBaseName + "_queries.sql"), "_startup.txt", "portavex.log"};
+    if (plan.workingCopy) listed.insert(vb::LCase(plan.mdbFileName));
+    for (const auto& [folded, name] : present) {
+        if (vb::LCase(stdfs::path(name).extension().string()) != ".vbp") continue;
+        for (const auto& f : ProjectFiles(out / name)) listed.insert(vb::LCase(f));
+    }
+    std::vector<std::string> foreign;
+    for (const auto& [folded, name] : present) {
+        if (!writes.count(folded) || listed.count(folded)) continue;
+        if (vb::LCase(stdfs::path(name).extension().string()) == ".hnt") continue;  // the run's own scratch
+        foreign.push_back(name);
+    }
+    if (foreign.empty()) return {};
+    std::string m = out.string() + " holds " + (foreign.size() == 1 ? "a file" : "files") +
+                    " that no project file there lists: ";
+    for (std::size_t i = 0; i < foreign.size(); ++i) m += (i ? ", " : "") + foreign[i];
+    return m + "; converting " + plan.dbBaseName + " there would replace " +
+           (foreign.size() == 1 ? "it" : "them") + "; choose another folder";
 }
 
 std::string ReplaceRefusal(const std::vector<std::string>& files) {

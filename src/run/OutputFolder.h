@@ -45,7 +45,11 @@ std::vector<std::string> PlannedFileNames(const PlannedOutput& plan);
 // and the run would replace files of it: "OUT holds the project examples.vbp; converting
 // sportsadmin there would replace MDIParent.frm, MacroCode.bas of it; choose another folder".
 // The files are those the project file lists (and the forms' and user controls' binary files
-// beside them), in its order.
+// beside them), in its order. A file the run would write that no project file of the folder
+// lists and that is not one of the program's side files (the project and control project files,
+// the queries file, _Startup.txt, portavex.log, the working copy) is the user's, and the run
+// refuses it the same way: "OUT holds a file that no project file there lists: basOrders.bas;
+// converting examples there would replace it; choose another folder".
 std::string ForeignProjectClash(const std::filesystem::path& out, const PlannedOutput& plan,
                                 const std::filesystem::path& ownProject = {});
 

@@ -107,6 +107,7 @@ void BindReportConverters(Converters& c) {
         reports::DataEnvironmentEnv env;
         env.OutputFolder = s.options.OutputFolder;
         env.AdoConnectString = s.settings.AdoConnectString;
+        if (s.options.RelativePaths) env.DatabaseBesideProject = s.settings.DbBaseName + ".mdb";
         env.ReportNames = reportNames(s);
         env.app = s.AccessApp.get();
         env.workDb = s.WorkDb.get();

@@ -2,6 +2,7 @@
 // GetFormFromName, Main and the support routines the converters asked for; the MDI parent form;
 // the references.
 
+#include "engine/DatabaseLocation.h"
 #include "engine/FileResults.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
@@ -136,7 +137,10 @@ void WriteSupportModule(ConversionSession& s) {
     WriteGetFormFromName(s);
 
     const bool adp = s.settings.IsADP;
-    const std::string copy = s.options.OutputFolder + s.settings.DbBaseName + ".mdb";
+    // With relative paths the database lies beside the project wherever it is copied.
+    const bool relative = s.options.RelativePaths;
+    const std::string dbFile = s.settings.DbBaseName + ".mdb";
+    const std::string copy = engine::DatabasePathExpression(relative, s.options.OutputFolder, dbFile);
     std::string main = "\r\nPublic Sub Main()\r\n\r\n";
     int chkSecurity = s.settings.Dialog ? s.settings.Dialog->chkSecurity : 1;
     std::string mdw = s.settings.Dialog ? s.settings.Dialog->txtMDW : std::string();
@@ -145,12 +149,14 @@ void WriteSupportModule(ConversionSession& s) {
         main += "    Set wks = CreateWorkspace(" + VbStringLiteral(s.settings.DbBaseName) + ", " +
                 VbStringLiteral(s.settings.AccessUser) + ", " + VbStringLiteral(s.settings.AccessPassword) +
                 ")\r\n";
-        main += "    Set db = wks.OpenDatabase(" + VbStringLiteral(copy) + ")\r\n";
+        main += "    Set db = wks.OpenDatabase(" + copy + ")\r\n";
     } else if (!adp) {
-        main += "    Set db = DBEngine(0).OpenDatabase(" + VbStringLiteral(copy) + ")\r\n";
+        main += "    Set db = DBEngine(0).OpenDatabase(" + copy + ")\r\n";
     }
     main += "    Set pconn = new ADODB.Connection\r\n";
-    main += "    pconn.open " + VbStringLiteral(s.settings.AdoConnectString) + "\r\n\r\n";
+    const auto beside =
+        relative ? engine::ConnectAtAppPath(s.settings.AdoConnectString, dbFile) : std::nullopt;
+    main += "    pconn.open " + beside.value_or(VbStringLiteral(s.settings.AdoConnectString)) + "\r\n\r\n";
     if (s.options.IsMDI) main += "    MDIParent.Show\r\n";
     if (!adp) {
         // AutoExec is called only where the macro module holds its procedure.

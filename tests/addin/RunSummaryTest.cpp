@@ -2,8 +2,11 @@
 // host's path for a file the run named by its Windows path), and repeated lines folded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "addin/RunSummary.h"
 #include "platform/fs/FileSystem.h"
+#include "run/Session.h"
 
 using namespace addin;
 
@@ -28,4 +31,21 @@ TEST(RunLog, HeaderNamedLinesAndFoldedRepeats) {
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(log.find("txtTotal"), log.rfind("txtTotal")) << log;
     EXPECT_LT(log.find("rptSales: warning"), log.find("Shop_queries.sql")) << log;  // first-seen order
+}
+
+// A run that wrote no analysis page says so in its summary, and where the pages are chosen.
+TEST(RunSummary, SaysWhereToChooseTheAnalysisPagesWhenNoneWasWritten) {
+    platform::fs::FileSystem fs{platform::fs::CodePage("WINDOWS-1252")};
+    run::ConversionSession s;
+    s.settings.DbBaseName = "Shop";
+    RunSummaryInput in{&s, nullptr, &fs, "/tmp/out", 0};
+    in.choosePages = "choose them in the report selection";
+    auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(RunSummary(in), "  analysis: no page written; choose them in the report selection"));
+    s.run.AnalysisReports = {"/tmp/out/analysis/rptModuleStatistics.html"};
+    const auto written = RunSummary(in);
+    EXPECT_TRUE(has(written, "  analysis: /tmp/out/analysis/rptModuleStatistics.html"));
+    for (const auto& l : written) EXPECT_EQ(l.find("no page written"), std::string::npos) << l;
 }

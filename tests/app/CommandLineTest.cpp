@@ -49,6 +49,22 @@ TEST_F(CommandLine, VersionAndHelpOfEveryCommandWithin80Columns) {
         EXPECT_FALSE(contains(r.out, "{false}")) << r.out;
         for (const auto& l : lines(r.out)) EXPECT_LE(l.size(), 80u) << l;
     }
+    // The window's help names every option the screenshot script passes it.
+    RunResult g = run({"gui", "--help"});
+    if (!contains(g.err, "no Qt window")) {
+        std::ifstream script(std::string(PV_SOURCE_DIR) + "/scripts/screenshots.sh");
+        std::string line;
+        int options = 0;
+        while (std::getline(script, line)) {
+            if (!contains(line, " gui ")) continue;
+            for (std::size_t at = line.find(" --"); at != std::string::npos; at = line.find(" --", at + 1)) {
+                const std::string option = line.substr(at + 1, line.find(' ', at + 1) - at - 1);
+                ++options;
+                EXPECT_TRUE(contains(g.out, option)) << option << "\n" << g.out;
+            }
+        }
+        EXPECT_GE(options, 2);
+    }
     // A pair of flags names its default.
     RunResult c = run({"convert", "--help"});
     EXPECT_TRUE(contains(c.out, "(default:\n                          --security-off)") ||

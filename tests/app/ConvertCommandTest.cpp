@@ -277,6 +277,48 @@ TEST_F(ConvertCommand, RefusesAFolderThatHoldsAnotherApplicationsProject) {
     EXPECT_EQ(readFile(other / "MyOwn.frm"), "VERSION 5.00\r\n");
 }
 
+// A file the run would write that no project file of the folder lists is the user's: refused
+// before anything is written, --yes or not, naming it; the program's side files and files the
+// run does not write are no obstacle, and stay as they were.
+TEST_F(ConvertCommand, NeverReplacesAFileNoProjectOfTheFolderLists) {
+    const std::string sample = std::string(PV_SOURCE_DIR) + "/examples";
+    struct Case {
+        std::vector<std::string> files;  // hand-written files in the folder
+        const char* refused;             // the files the message names; "" when the run goes ahead
+    } cases[] = {
+        {{"basOrders.bas"},
+         "a file that no project file there lists: basOrders.bas; converting examples "
+         "there would replace it; choose another folder"},
+        {{"MacroCode.bas", "frmCustomers.frm", "notes.txt"},
+         "files that no project file there lists: frmCustomers.frm, MacroCode.bas; converting examples "
+         "there would replace them"},
+        // Another project lists it: refused as that project's file.
+        {{"Mine.vbp", "basOrders.bas"}, "holds the project Mine.vbp"},
+        // The program's side files and other files of the folder.
+        {{"portavex.log", "_Startup.txt", "examples_queries.sql", "README.md"}, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        fs::path out = dir_ / ("Foreign" + std::to_string(n++));
+        fs::create_directories(out);
+        for (const auto& f : c.files)
+            std::ofstream(out / f) << (f == "Mine.vbp" ? "Type=Exe\r\nModule=basOrders; basOrders.bas\r\n"
+                                                       : "mine\r\n");
+        const auto before = filesWithBytes(out);
+        RunResult r = run({"convert", sample, "--out", out.string(), "--yes", "--quiet"});
+        SCOPED_TRACE(out.string() + "\n" + r.err);
+        if (*c.refused) {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_TRUE(contains(r.err, c.refused));
+            EXPECT_EQ(filesWithBytes(out), before);
+        } else {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(readFile(out / "README.md"), "mine\r\n");
+            EXPECT_TRUE(fs::exists(out / "examples.vbp"));
+        }
+    }
+}
+
 // A run that writes no analysis pages leaves none of an earlier run's; a partial run's pages
 // name the objects they cover.
 TEST_F(ConvertCommand, AnalysisPagesDescribeOnlyTheirOwnRun) {

@@ -339,6 +339,34 @@ TEST(ConvertedCode, NoDoCmdLeftInTheCorpusApplication) {
 
 }  // namespace
 
+// The untranslated-code page names the written file of every module, whatever its name (a blank,
+// a leading "_" or "~"), and declares the run's code page, in which it is written.
+TEST(ConvertedCode, TheUntranslatedCodePageNamesEveryModulesFileInTheRunsCodePage) {
+    const fs::path out = Convert(fs::path(PV_TEST_DIR) / "pages", "pages", "--codepage 1251");
+    std::ifstream in(out / "analysis" / "rptUntranslatedCode.html", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string page = ss.str();
+    EXPECT_NE(page.find("<meta charset=\"windows-1251\">"), std::string::npos) << page.substr(0, 300);
+    for (const char* module : {"_Startup", "Event Routines", "~Tools"}) {
+        SCOPED_TRACE(module);
+        const std::string file = std::string(module) + ".bas";
+        ASSERT_TRUE(fs::exists(out / file));
+        // The row names the file and the line there, which holds the marked Access line.
+        const std::string row = "<tr><td>" + std::string(module) + "</td><td>" + file + "</td><td>";
+        const auto at = page.find(row);
+        ASSERT_NE(at, std::string::npos) << page;
+        const int line = std::atoi(page.c_str() + at + row.size());
+        const auto lines = Lines(out / file);
+        ASSERT_GT(line, 0);
+        ASSERT_LE(line, static_cast<int>(lines.size()));
+        EXPECT_NE(lines[static_cast<std::size_t>(line - 1)].find("DoCmd.SetWarnings False"),
+                  std::string::npos);
+    }
+    // Cyrillic text stands in the page as code page 1251 bytes ("тихо"), as it declares.
+    EXPECT_NE(page.find("\xF2\xE8\xF5\xEE"), std::string::npos);
+}
+
 TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     // "_frmB" and "frmB" clean to one identifier; "2nd Form" starts with a digit.
     const fs::path out = Convert(fs::path(PV_TEST_DIR) / "names", "names");

@@ -213,9 +213,11 @@ TEST_F(DataMoves, RecordSourceSetInCode) {
     EXPECT_TRUE(HasLines(rs, {"Begin MSAdodcLib.Adodc datfrmRS"})) << Dump(rs);
     EXPECT_TRUE(HasLines(rs, {"CommandType = 8"})) << Dump(rs);
     EXPECT_TRUE(HasLines(rs, {"DataSource =\"datfrmRS\"", "DataField =\"Qty\""})) << Dump(rs);
-    EXPECT_TRUE(HasLines(
-        rs, {"Private Sub Form_Load()", "datfrmRS.RecordSource = \"SELECT * FROM tblOrder WHERE Qty > 0\"",
-             "datfrmRS.Refresh", "End Sub"}))
+    // The data control finds the database beside the project first.
+    EXPECT_TRUE(HasLines(rs, {"Private Sub Form_Load()"})) << Dump(rs);
+    EXPECT_TRUE(HasText(rs, "datfrmRS.ConnectionString = \"Provider=")) << Dump(rs);
+    EXPECT_TRUE(HasLines(rs, {"datfrmRS.RecordSource = \"SELECT * FROM tblOrder WHERE Qty > 0\"",
+                              "datfrmRS.Refresh", "End Sub"}))
         << Dump(rs);
 }
 

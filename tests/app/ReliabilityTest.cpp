@@ -375,8 +375,8 @@ TEST_F(Reliability, OutputFoldersThatHoldWhatTheRunReadsOrOwnsAreRefused) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(readFile(access / "app.mdb"), "user data");
         EXPECT_EQ(readFile(out / "app.mdb"), "user data");
-        EXPECT_TRUE(contains(readFile(out / "PortaConversionCode.bas"),
-                             "OpenDatabase(\"C:\\" + out.filename().string() + "\\app.mdb\")"));
+        EXPECT_TRUE(
+            contains(readFile(out / "PortaConversionCode.bas"), "OpenDatabase(App.Path & \"\\app.mdb\")"));
     }
 }
 
@@ -408,7 +408,8 @@ TEST_F(Reliability, PathsAreNormalisedBeforeNamesAreTaken) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source + " " + c.out);
-        RunResult r = run({"convert", c.source, "--out", c.out, "--yes", "--quiet"});
+        // The fixed Windows folder is the one the project names its database by.
+        RunResult r = run({"convert", c.source, "--out", c.out, "--yes", "--quiet", "--no-relative-paths"});
         ASSERT_EQ(r.status, 0) << r.err;
         fs::path out = fs::path(c.out).lexically_normal();
         if (!out.has_filename()) out = out.parent_path();

@@ -205,7 +205,7 @@ TEST_F(HintReplay, AContinuousSubformsReplayKeepsItsOwnRecordHandlers) {
     replayInto(e, "Orders");
     const std::string f = formFile();
     EXPECT_NE(f.find("\r\nName = \"Shop_CF.cfLines1\"\r\n   End\r\n"), std::string::npos) << f;
-    for (const std::string& data : {"datOrders", "datLines"}) {
+    for (const std::string data : {"datOrders", "datLines"}) {
         const std::string guard = "If " + data + ".Recordset.BOF Or " + data + ".Recordset.EOF Then";
         EXPECT_EQ(f.find(guard), f.rfind(guard)) << f;
     }

@@ -144,6 +144,67 @@ TEST_F(ConversionRunTest, OneDaoReference) {
     }
 }
 
+// The project finds its database beside itself (App.Path) with relative paths, wherever it is
+// copied; without them in the fixed Windows folder it was converted for. The connect string is
+// made relative only where it names the database by its file name.
+TEST_F(ConversionRunTest, TheProjectFindsItsDatabaseWhereTheOptionSays) {
+    const std::string beside =
+        "\"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\" & App.Path & \"\\Shop.mdb\"";
+    struct Case {
+        bool relative;
+        const char* connect;
+        std::vector<std::string> support, orders, environment;
+    } cases[] = {
+        {true,
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Shop.mdb",
+         {"    Set db = DBEngine(0).OpenDatabase(App.Path & \"\\Shop.mdb\")\r\n",
+          "    pconn.open " + beside + "\r\n"},
+         {"    datOrders.ConnectionString = " + beside + "\r\n"},
+         {"Private Sub DataEnvironment_Initialize()\r\n    Connection1.ConnectionString = " + beside +
+          "\r\nEnd Sub"}},
+        {true,
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=shop.MDB;Mode=Share Deny None",
+         {"    pconn.open \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\" & App.Path & \"\\Shop.mdb\" & "
+          "\";Mode=Share Deny None\"\r\n"},
+         {},
+         {}},
+        // A connect string that names another database is the user's: kept.
+        {true,
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=D:\\Data\\Shop.mdb",
+         {"    Set db = DBEngine(0).OpenDatabase(App.Path & \"\\Shop.mdb\")\r\n",
+          "    pconn.open \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=D:\\Data\\Shop.mdb\"\r\n"},
+         {},
+         {}},
+        {false,
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Shop.mdb",
+         {"    Set db = DBEngine(0).OpenDatabase(\"C:\\Out\\Shop.mdb\")\r\n",
+          "    pconn.open \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Shop.mdb\"\r\n"},
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.connect) + (c.relative ? " relative" : " fixed"));
+        ConversionSession s;
+        prepare(s);
+        s.options.RelativePaths = c.relative;
+        s.settings.AdoConnectString = c.connect;
+        ConvertDatabase(s, services_);
+        ASSERT_FALSE(s.run.Failed);
+        const std::string support = readFile(out_ / "PortaConversionCode.bas");
+        const std::string orders = readFile(out_ / "Orders.frm");
+        const std::string environment = readFile(out_ / "rptEnvironment.dsr");
+        for (const auto& line : c.support)
+            EXPECT_TRUE(contains(support, line)) << line << "\n---\n" << support;
+        for (const auto& line : c.orders) EXPECT_TRUE(contains(orders, line)) << line << "\n---\n" << orders;
+        for (const auto& line : c.environment)
+            EXPECT_TRUE(contains(environment, line)) << line << "\n---\n" << environment;
+        // (The Data Environment is written by the first conversion into the project only.)
+        const bool external = std::string(c.connect).find("D:") != std::string::npos;
+        EXPECT_EQ(contains(support, "App.Path"), c.relative);
+        EXPECT_EQ(contains(orders, "App.Path"), c.relative && !external);
+    }
+}
+
 TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     {
         // A row of an earlier run, which the run's start must empty.
@@ -176,7 +237,7 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
     EXPECT_FALSE(contains(orders, "OrderBy"));
 
     std::string support = readFile(out_ / "PortaConversionCode.bas");
-    EXPECT_TRUE(contains(support, "    Set db = DBEngine(0).OpenDatabase(\"C:\\Out\\Shop.mdb\")\r\n"));
+    EXPECT_TRUE(contains(support, "    Set db = DBEngine(0).OpenDatabase(App.Path & \"\\Shop.mdb\")\r\n"));
     EXPECT_TRUE(contains(support, "    Call Autoexec\r\n    Customers.Show\r\nEnd Sub\r\n")) << support;
     EXPECT_TRUE(contains(
         support, "    pconn.open \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"\"Shop\"\".mdb\"\r\n"))

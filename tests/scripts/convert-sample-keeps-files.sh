@@ -30,6 +30,16 @@ if PORTAVEX="$tmp/no-such-program" "$root/scripts/convert-sample.sh" "$other" > 
   echo "a folder without a project was converted into"; exit 1
 fi
 grep -q "holds no VB6 project" "$tmp/log3" || { cat "$tmp/log3"; exit 1; }
+# A missing program is built alone, not with every test: the build is asked for the target
+# `portavex` (a stand-in cmake notes what it is asked and builds nothing).
+mkdir -p "$tmp/bin" "$tmp/fresh"
+printf '#!/bin/sh\necho "$@" >> "%s/cmake.log"\ncase "$1" in --build) exit 1;; esac\n' "$tmp" > "$tmp/bin/cmake"
+chmod +x "$tmp/bin/cmake"
+if PATH="$tmp/bin:$PATH" CXX= PORTAVEX="$tmp/no-such-program" "$root/scripts/convert-sample.sh" "$tmp/fresh" \
+    > "$tmp/log4" 2>&1; then
+  echo "the stand-in build made a program"; exit 1
+fi
+grep -q -- "--build .* --target portavex$" "$tmp/cmake.log" || { cat "$tmp/cmake.log" "$tmp/log4"; exit 1; }
 # Where the checkers are missing, the last line says so.
 if [ ! -x "$root/../shared/tools/vb6check" ]; then
   [ "$(tail -n 1 "$tmp/log")" = "$earlier: converted, not checked" ] || { tail -n 3 "$tmp/log"; exit 1; }

@@ -372,10 +372,14 @@ int RunGui(int argc, char** argv) {
             options.codePage = argv[++i];
         } else if (a == "--help" || a == "-h") {
             std::cout << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
+                         "       portavex gui --screenshots DIR [--source SOURCE]\n"
                          "Opens the window that hosts the add-in; Add-Ins > Portavex opens the conversion\n"
                          "dialog.\n"
                          "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
-                         "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n";
+                         "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n"
+                         "--codepage NAME   the application's ANSI code page (default 1252)\n"
+                         "--screenshots DIR takes the README's pictures of the window into DIR, converting\n"
+                         "                  SOURCE (--source) on the way, and exits\n";
             return 0;
         } else {
             std::cerr << "portavex gui: unknown option '" << a << "'\n";

@@ -853,6 +853,8 @@ void MainDialogWidget::convert() {
     in.replacedCharacters = assembly_->replacedCharacters();
     in.codePage = env_.codePage;
     in.replacedKeptBy = assembly_->replacedKeptBy();
+    in.choosePages =
+        "none was chosen: choose them in the report selection at the end of a run (Select All, then OK)";
     resultPages_ = AnalysisPages(in);
     const auto& r = session_->run;
     if (session_->cancelled()) {

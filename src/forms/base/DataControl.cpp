@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/BindingRecords.h"
+#include "engine/DatabaseLocation.h"
 #include "engine/TextHelpers.h"
 #include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
@@ -235,6 +236,13 @@ std::string WriteDataControl(LayoutContext& ctx, const DataControlArgs& a, Contr
     AddLine(b, "Connect = \"Access\"");
     const std::string folder = ctx.options.RelativePaths ? std::string() : ctx.options.OutputFolder;
     AddLine(b, "DatabaseName = " + Quoted(folder + ctx.services.workingCopyFileName()));
+    // The design value names the file in the current folder: at load the path beside the
+    // project replaces it, before anything reads the control.
+    if (ctx.options.RelativePaths && !ctx.services.workingCopyFileName().empty())
+        engine::AddHint(
+            out.Hints, engine::hint::FLS{dataName + ".DatabaseName = " +
+                                         engine::DatabasePathExpression(true, std::string(),
+                                                                        ctx.services.workingCopyFileName())});
     AddLine(b, "Exclusive = 0");
     AddLine(b, "Height = 300");
     AddLine(b, "Left = " + vb::numberText(a.Left + a.PageLeftOffset));
@@ -303,6 +311,10 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& a, ControlOutp
     }
     AddLine(b, "Connect = ", Quoted(ctx.options.AdoConnectString));
     AddLine(b, "OLEDBString = ", Quoted(ctx.options.AdoConnectString));
+    if (ctx.options.RelativePaths)
+        if (auto beside =
+                engine::ConnectAtAppPath(ctx.options.AdoConnectString, ctx.services.workingCopyFileName()))
+            engine::AddHint(out.Hints, engine::hint::FLS{dataName + ".ConnectionString = " + *beside});
     for (const char* line : {"OLEDBFile = \"\"", "DataSourceName = \"\"", "OtherAttributes = \"\"",
                              "UserName = \"\"", "Password = \"\""}) {
         AddLine(b, line);

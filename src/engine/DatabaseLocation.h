@@ -1,0 +1,23 @@
+// Where the converted project finds its Access database. With relative paths the database lies
+// beside the project, so the path is made at run time from App.Path; otherwise it is the fixed
+// Windows folder the project was converted for.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// A VB string literal: the text in double quotes, each double quote doubled, a line break a blank.
+std::string VbLiteral(const std::string& text);
+
+// The VB expression of the database file's path: `App.Path & "\<file>"` with relative paths,
+// else the literal of folder & file ("C:\Shop\" and "Shop.mdb" give "C:\Shop\Shop.mdb").
+std::string DatabasePathExpression(bool relativePaths, const std::string& folder, const std::string& file);
+
+// A connect string whose data source is the database's bare file name, as a VB expression that
+// names it beside the project: "...;Data Source=" & App.Path & "\Shop.mdb" & ";...". No value
+// when the data source is another one (a full path, a server, another file) or there is none.
+std::optional<std::string> ConnectAtAppPath(const std::string& connect, const std::string& file);
+
+}  // namespace engine
