@@ -204,7 +204,9 @@ TEST(SheridanLists, Golden) {
             .set("FontItalic", true)
             .set("ControlTipText", "Pick \"one\"\r\nor two");
         expectGolden("sheridan_combo_ado.frm", run.convert(form));
-        EXPECT_TRUE(has(run.file("Sheet.hnt"), "CalcExpr\r\nSheet\r\n\r\n\r\ncboPick.Text\r\nDate()\r\n"));
+        // A bound combo's default is written into new records only.
+        EXPECT_TRUE(
+            has(run.file("Sheet.hnt"), "NewRecordExpr\r\nSheet\r\n\r\ndatSheet\r\ncboPick.Text\r\nDate()\r\n"));
     }
     {
         SheridanRun run;

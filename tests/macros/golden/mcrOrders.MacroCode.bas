@@ -10,8 +10,7 @@ Function mcrOrders ()
     With CodeContextObject
 
         'Opens the orders of the current customer
-        Load GetFormFromName("Orders")
-        CallByName GetFormFromName("Orders"), "Filter", VbLet, "[CustomerID]=Forms![Customers]![ID] And [Note]<>""x"""
+        OpenFormHandOver "Orders", "[CustomerID]=Forms![Customers]![ID] And [Note]<>""x""", -1
         GetFormFromName("Orders").Show vbModal 	'PORTA DoCmd.OpenForm "Orders", acNormal, "", "[CustomerID]=Forms![Customers]![ID] And [Note]<>""x""", , acDialog
         MsgBox "Opened " & .txtCount & " orders", vbInformation, "Orders"
         Unload GetFormFromName("Customers")	'PORTA DoCmd.Close acForm, "Customers", acSaveNo

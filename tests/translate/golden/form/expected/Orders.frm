@@ -47,10 +47,12 @@ Cancel = True
 Call AddItemCustomers(Me)
 End Function
 Private Sub cmdFind_Click()
+Dim rsFormClone As Object
+Set rsFormClone = datOrders.Recordset.Clone
 OpenFormHandOver "Orders", "ID=" & datOrders.Recordset!ID, -1
 Orders.Show	'PORTA DoCmd.OpenForm "Orders", , , "ID=" & Me.ID
 x = DLookup("Total", "Orders", "ID=1")
-Me.datOrders.Recordset.FindFirst "ID=" & x
+rsFormClone.FindFirst "ID=" & x
 Orders!Total = x
 Unload Screen.ActiveForm
 End Sub
