@@ -441,6 +441,7 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
             if (c->controlType() == platform::access::ctl::ListBox ||
                 c->controlType() == platform::access::ctl::ComboBox)
                 if (auto r = c->prop("RowSource"); r && r->isString()) entry.rowSource = r->str();
+            if (auto cs = c->prop("ControlSource"); cs && cs->isString()) entry.controlSource = cs->str();
             if (c->controlType() == 112) {
                 if (auto so = c->prop("SourceObject"); so && !so->isNull()) entry.sourceObject = so->str();
                 if (auto sub = c->form(); sub && std::find(forms.begin(), forms.end(), *sub) == forms.end())

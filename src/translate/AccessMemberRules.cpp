@@ -370,6 +370,13 @@ private:
         }
         return *screened_;
     }
+    // The reference from token first to member m is called: after Call, as a statement of its
+    // own (a field read is no statement), or an event procedure by its name.
+    bool calls(std::size_t first, std::size_t m) const {
+        if (first == 1 && vba::IsWord(line_, toks_.list[0], "Call")) return true;
+        if (first == 0 && !sym(m + 1, '=') && !sym(m + 1, '.') && !sym(m + 1, '!')) return true;
+        return StartsWithNoCase(text(m), "Form_");
+    }
     // The reference spans the whole statement: it starts the line and nothing follows token last.
     bool wholeStatement(std::size_t first, std::size_t last) const { return first == 0 && last + 1 == n_; }
 
@@ -383,14 +390,15 @@ private:
         line_ = statement + (comment.empty() ? "" : " " + comment);
         done_ = true;
     }
-    void leaveOut(const std::string& reason) {
+    // `always`: the reason is written even where the screen would comment the line out anyway.
+    void leaveOut(const std::string& reason, bool always = false) {
         done_ = true;
         if (expression_) {
             if (leftOut_) *leftOut_ = reason;
             return;
         }
         // A line the screen comments out anyway is left to it.
-        if (screened()) return;
+        if (!always && screened()) return;
         step_.markNotTranslated(1);
         step_.line() += "   ' " + reason;
     }
@@ -504,6 +512,12 @@ private:
                             controlMember(*lc, k, x + 2);
                         return;
                     }
+                    if (x == j + 3 && sym(j + 2, '.') && calls(k, x))
+                        return leaveOut(
+                            a.name + ".Form." + written +
+                                ": a procedure of a form shown through a repeater or grid cannot be "
+                                "called from the form holding it",
+                            true);
                     return replace(k, x, subData + ".Recordset!" + written);
                 }
                 return leaveOut(a.name + ": the subform is inlined, its controls stand on this form");
@@ -520,6 +534,7 @@ private:
         const bool requery = EqualsNoCase(member, "Requery");
         const auto own = ClassMembers(c.vbClass);
         if (!own) {
+            if (requery && EqualsNoCase(c.vbClass, "VB.PictureBox")) return pictureRequery(c, first, m);
             if (requery) return refill(c, first, m, false);
             return otherFamily(c, first, m);
         }
@@ -601,13 +616,64 @@ private:
         replace(first, m, p1);
     }
 
+    // img.Requery on the picture box of an image: an image bound to a field of the form's records
+    // loads the picture that field names again; any other shows no field to read again.
+    void pictureRequery(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
+        const auto* a = AccessControl(ctx_, c.name);
+        const std::string field = a ? a->controlSource : std::string();
+        if (field.empty() || field[0] == '=')
+            return leaveOut(c.name + ".Requery: the picture box shows no field of the records");
+        if (!bound_ || !wholeStatement(first, m))
+            return leaveOut(c.name +
+                            ".Requery: the picture is loaded again only in a statement of its own on a "
+                            "form with records");
+        const auto& t = toks_.list;
+        const std::string ref = line_.substr(t[first].pos, t[m].pos - t[first].pos);
+        replaceStatement("Set " + ref + "Picture = LoadPicture(" + data_ + ".Recordset.Fields(" +
+                         Quoted(field) + ") & \"\")");
+    }
+
+    // The token closing the parenthesis opened at token open, or 0.
+    std::size_t closing(std::size_t open) const {
+        int depth = 0;
+        for (std::size_t i = open; i < n_; ++i) {
+            if (sym(i, '(')) ++depth;
+            if (sym(i, ')') && --depth == 0) return i;
+        }
+        return 0;
+    }
+
+    // tab.Pages(n).Member: the tab control's own property of page n (pages count from 0 in both).
+    void tabPage(const TranslationState::LayoutControl& c, std::size_t m) {
+        static constexpr std::pair<std::string_view, std::string_view> kPageMembers[] = {
+            {"Visible", "TabVisible"}, {"Enabled", "TabEnabled"}, {"Caption", "TabCaption"}};
+        const std::size_t close = sym(m + 1, '(') ? closing(m + 1) : 0;
+        if (close != 0 && close > m + 2 && dotName(close + 1)) {
+            const std::string member(text(close + 2));
+            for (const auto& [access, tab] : kPageMembers)
+                if (EqualsNoCase(member, access)) {
+                    const auto& t = toks_.list;
+                    const std::string index = line_.substr(t[m + 2].pos, t[close].pos - t[m + 2].pos);
+                    return replace(m, close + 2, std::string(tab) + "(" + index + ")");
+                }
+        }
+        if (close == 0 && dotName(m + 1) && EqualsNoCase(text(m + 2), "Count"))
+            return replace(m, m + 2, "Tabs");
+        leaveOut(c.name +
+                 ".Pages: an SSTab has no pages of its own; only their Visible, Enabled and Caption are "
+                 "the tab's");
+    }
+
     // The list members of the families that spell them otherwise: the ListView's selected item,
     // the Sheridan lists' columns, the Forms 2.0 lists' rows; the line's end points, the tab
     // control's current tab.
     void otherFamily(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
         const std::string member(text(m));
         if (EqualsNoCase(c.vbClass, "VB.Line")) return lineGeometry(first, m);
-        if (ContainsNoCase(c.vbClass, "SSTab") && EqualsNoCase(member, "Value")) return replace(m, m, "Tab");
+        if (ContainsNoCase(c.vbClass, "SSTab")) {
+            if (EqualsNoCase(member, "Value")) return replace(m, m, "Tab");
+            if (EqualsNoCase(member, "Pages")) return tabPage(c, m);
+        }
         if (StartsWithNoCase(c.vbClass, "MSForms.")) {
             // ItemData(i) is the bound value of row i: the Forms 2.0 list's List(i).
             if (EqualsNoCase(member, "ItemData")) return replace(m, m, "List");
