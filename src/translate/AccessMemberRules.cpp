@@ -10,6 +10,7 @@
 #include "translate/FormObjectRules.h"
 #include "translate/KeywordScreen.h"
 #include "translate/LineText.h"
+#include "translate/ReportAndSubstitutionRules.h"
 
 namespace translate {
 
@@ -240,6 +241,25 @@ std::optional<std::span<const std::string_view>> ClassMembers(std::string_view c
     if (EqualsNoCase(cls, "VB.Image")) return kImage;
     return std::nullopt;
 }
+
+}  // namespace
+
+std::string OldValueMember(std::string_view vbClass) {
+    if (EqualsNoCase(vbClass, "VB.TextBox") || EqualsNoCase(vbClass, "VB.ComboBox")) return "Text";
+    if (EqualsNoCase(vbClass, "VB.CheckBox") || EqualsNoCase(vbClass, "VB.OptionButton")) return "Value";
+    if (StartsWithNoCase(vbClass, "MSForms.") &&
+        (ContainsNoCase(vbClass, "ComboBox") || ContainsNoCase(vbClass, "TextBox") ||
+         ContainsNoCase(vbClass, "CheckBox") || ContainsNoCase(vbClass, "ListBox")))
+        return "Value";
+    if (ContainsNoCase(vbClass, "DataCombo") || ContainsNoCase(vbClass, "DBCombo")) return "BoundText";
+    return {};
+}
+
+std::string OldValueStore(std::string_view control) {
+    return "PortaOld_" + std::string(control);
+}
+
+namespace {
 
 bool HasMember(std::span<const std::string_view> own, std::string_view m) {
     for (std::string_view c : kCommonMembers)
@@ -534,10 +554,13 @@ private:
         const bool requery = EqualsNoCase(member, "Requery");
         const auto own = ClassMembers(c.vbClass);
         if (!own) {
+            if (EqualsNoCase(member, "OldValue") || EqualsNoCase(member, "Undo"))
+                return oldValue(c, first, m);
             if (requery && EqualsNoCase(c.vbClass, "VB.PictureBox")) return pictureRequery(c, first, m);
             if (requery) return refill(c, first, m, false);
             return otherFamily(c, first, m);
         }
+        if (EqualsNoCase(member, "OldValue") || EqualsNoCase(member, "Undo")) return oldValue(c, first, m);
         if (HasMember(*own, member)) return;
         const bool list = EqualsNoCase(c.vbClass, "VB.ListBox") || EqualsNoCase(c.vbClass, "VB.ComboBox");
         if (EqualsNoCase(member, "Value")) {
@@ -614,6 +637,34 @@ private:
         }
         if (width || height) return replace(first, m, "(" + p2 + " - " + p1 + ")");
         replace(first, m, p1);
+    }
+
+    // ctl.OldValue, and ctl.Undo in a BeforeUpdate: the value the control held when it got the
+    // focus, kept in a store of the form's module that the control's GotFocus fills.
+    void oldValue(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
+        const std::string member(text(m));
+        const std::string value = OldValueMember(c.vbClass);
+        if (value.empty())
+            return leaveOut(c.name + "." + member + ": a " + c.vbClass +
+                            " keeps no value of its own to restore");
+        const std::string store = OldValueStore(c.name);
+        auto keep = [&] {
+            for (const auto& [name, held] : ctx_.OldValueStores)
+                if (EqualsNoCase(name, c.name)) return;
+            ctx_.OldValueStores.emplace_back(c.name, value);
+        };
+        if (EqualsNoCase(member, "OldValue")) {
+            if (first == 0 && sym(m + 1, '=')) return leaveOut(c.name + ".OldValue is read-only");
+            keep();
+            return replace(first, m, store);
+        }
+        const std::string& routine = st_.CurrentRoutine;
+        if (!ContainsNoCase(routine, "_BeforeUpdate(") && !ContainsNoCase(routine, "_Validate("))
+            return leaveOut(c.name + ".Undo: the value is restored only before the control's update");
+        if (!wholeStatement(first, m)) return leaveOut(c.name + ".Undo outside a statement of its own");
+        keep();
+        const auto& t = toks_.list;
+        replaceStatement(line_.substr(t[first].pos, t[m].pos - t[first].pos) + value + " = " + store);
     }
 
     // img.Requery on the picture box of an image: an image bound to a field of the form's records
@@ -809,7 +860,60 @@ public:
     }
 };
 
+// The stores of the controls' values when they got the focus: declared in the module, filled
+// first thing in each control's GotFocus (written when the code has none).
+class OldValueStorePass : public FilePass {
+public:
+    std::string_view name() const override { return "old-value stores"; }
+
+    std::string run(std::string text, CodeKind kind, TranslationContext& ctx) override {
+        if (kind != CodeKind::Form || ctx.OldValueStores.empty()) return text;
+        std::vector<std::string> lines;
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            lines.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+        const auto header = [&](std::size_t i) { return IsProcedureHeader(TrimBlanks(lines[i])); };
+        std::size_t first = 0;
+        while (first < lines.size() && !header(first)) ++first;
+        std::vector<std::string> declarations, added;
+        for (const auto& [control, member] : ctx.OldValueStores) {
+            const std::string store = OldValueStore(control);
+            const std::string fill = store + " = " + control + "." + member;
+            declarations.push_back("Private " + store + " As Variant");
+            const std::string handler = control + "_GotFocus(";
+            bool filled = false;
+            for (std::size_t i = first; i < lines.size() && !filled; ++i) {
+                if (!header(i) || !ContainsNoCase(lines[i], "Sub " + handler)) continue;
+                std::size_t at = i + 1;
+                while (at < lines.size() && EndsWithContinuation(lines[at - 1])) ++at;
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), fill);
+                filled = true;
+            }
+            if (!filled) {
+                added.push_back("Private Sub " + handler + ")");
+                added.push_back(fill);
+                added.push_back("End Sub");
+            }
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first), declarations.begin(),
+                     declarations.end());
+        while (!lines.empty() && lines.back().empty()) lines.pop_back();
+        lines.insert(lines.end(), added.begin(), added.end());
+        std::string out;
+        out.reserve(text.size() + 256);
+        for (const auto& l : lines) out += l + "\r\n";
+        return out;
+    }
+};
+
 }  // namespace
+
+std::unique_ptr<FilePass> MakeOldValueStorePass() {
+    return std::make_unique<OldValueStorePass>();
+}
 
 std::string RewriteAccessMembers(std::string_view text, TranslationState& st, TranslationContext& ctx,
                                  std::string* leftOut) {

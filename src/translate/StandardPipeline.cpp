@@ -41,6 +41,7 @@ RulePipeline MakeStandardPipeline() {
     // Start-up calls after Form_Load and Form_Activate headers, and procedures added at the end.
     p.stages.push_back(MakeClosingAdditionsStage());
     p.filePasses.push_back(MakePostProcessingPass());
+    p.filePasses.push_back(MakeOldValueStorePass());
     p.filePasses.push_back(MakeLineLengthPass());
     return p;
 }
