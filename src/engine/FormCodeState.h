@@ -118,7 +118,7 @@ struct FormCodeState {
     // The Access form's controls and named sections, as its code can name them (Me.X): kind
     // ("TextBox", "Chart", "Subform", "Section", ...), for a subform control the form shown,
     // the name of the label attached to the control (its Controls(0)), if any, a list's
-    // design-time row source, and the control's own source (a field, or an expression after "=").
+    // design-time row source and its type, and the control's own source (a field, or an expression after "=").
     struct AccessControl {
         std::string name;
         std::string kind;
@@ -126,6 +126,7 @@ struct FormCodeState {
         std::string attachedLabel;
         std::string rowSource;
         std::string controlSource;
+        std::string rowSourceType;
     };
     std::vector<AccessControl> AccessControls;
     // The forms whose code the form file holds, outermost first: each one's code block follows

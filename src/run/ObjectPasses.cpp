@@ -440,7 +440,10 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
                 if (auto l = label->prop("Name"); l && !l->isNull()) entry.attachedLabel = l->str();
             if (c->controlType() == platform::access::ctl::ListBox ||
                 c->controlType() == platform::access::ctl::ComboBox)
+            {
                 if (auto r = c->prop("RowSource"); r && r->isString()) entry.rowSource = r->str();
+                if (auto r = c->prop("RowSourceType"); r && r->isString()) entry.rowSourceType = r->str();
+            }
             if (auto cs = c->prop("ControlSource"); cs && cs->isString()) entry.controlSource = cs->str();
             if (c->controlType() == 112) {
                 if (auto so = c->prop("SourceObject"); so && !so->isNull()) entry.sourceObject = so->str();

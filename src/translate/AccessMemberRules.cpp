@@ -242,6 +242,29 @@ std::optional<std::span<const std::string_view>> ClassMembers(std::string_view c
     return std::nullopt;
 }
 
+bool IsDataListClass(std::string_view vbClass) {
+    return ContainsNoCase(vbClass, "DataCombo") || ContainsNoCase(vbClass, "DataList.DataList") ||
+           ContainsNoCase(vbClass, "MSDataListLib.DataList") || ContainsNoCase(vbClass, "DBCombo") ||
+           ContainsNoCase(vbClass, "DBList");
+}
+
+// The routine that fills a list of this class from a row source (its suffix behind AddItems)
+// and its support flag; nothing for a class no routine fills.
+std::optional<std::pair<std::string_view, int>> FillRoutineOf(std::string_view vbClass) {
+    if (EqualsNoCase(vbClass, "VB.ListBox") || EqualsNoCase(vbClass, "VB.ComboBox"))
+        return std::pair<std::string_view, int>{"MS", engine::kAddItemsMS};
+    if (EqualsNoCase(vbClass, "MSForms.ComboBox")) return std::pair<std::string_view, int>{"MSF", engine::kAddItemsMSF};
+    if (ContainsNoCase(vbClass, "ListView")) return std::pair<std::string_view, int>{"LV", engine::kAddItemsLV};
+    if (StartsWithNoCase(vbClass, "DataList.GT")) return std::pair<std::string_view, int>{"GT", engine::kAddItemsGT};
+    if (StartsWithNoCase(vbClass, "SSDataWidgets")) return std::pair<std::string_view, int>{"SS", engine::kAddItemsSS};
+    if (StartsWithNoCase(vbClass, "Listora.")) return std::pair<std::string_view, int>{"", engine::kAddItems};
+    return std::nullopt;
+}
+
+bool IsListClass(std::string_view vbClass) {
+    return IsDataListClass(vbClass) || FillRoutineOf(vbClass).has_value() || StartsWithNoCase(vbClass, "MSForms.");
+}
+
 }  // namespace
 
 std::string OldValueMember(std::string_view vbClass) {
@@ -552,6 +575,8 @@ private:
         const std::string member(text(m));
         if (EqualsNoCase(member, "Controls") && attachedLabel(c, first, m)) return;
         const bool requery = EqualsNoCase(member, "Requery");
+        if (EqualsNoCase(member, "RowSource") && first == 0 && sym(m + 1, '=') && IsListClass(c.vbClass))
+            return rowSource(c, m);
         const auto own = ClassMembers(c.vbClass);
         if (!own) {
             if (EqualsNoCase(member, "OldValue") || EqualsNoCase(member, "Undo"))
@@ -637,6 +662,36 @@ private:
         }
         if (width || height) return replace(first, m, "(" + p2 + " - " + p1 + ")");
         replace(first, m, p1);
+    }
+
+    // ctl.RowSource = s: the list filled again from s, as its Requery fills it from its own row
+    // source: the fill statement of the list with s for its rows, or the data control of a data
+    // list with s for its record source.
+    void rowSource(const TranslationState::LayoutControl& c, std::size_t m) {
+        if (m + 2 >= n_)
+            return leaveOut(c.name + ".RowSource: no row source is given");
+        const std::size_t from = toks_.list[m + 2].pos;
+        const std::string value(TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
+        for (const auto& [listName, statement] : st_.FillStatements) {
+            if (!EqualsNoCase(listName, c.name)) continue;
+            const std::size_t open = statement.find('('), list = FindNoCase(statement, ", me!");
+            if (open == npos || list == npos || list < open) break;
+            return replaceStatement(statement.substr(0, open + 1) + value + statement.substr(list));
+        }
+        const std::string data = "dat" + c.name;
+        if (IsDataListClass(c.vbClass) || LayoutControl(st_, data)) {
+            if (!LayoutControl(st_, data))
+                return leaveOut(c.name + ".RowSource: the data list has no data control of its own");
+            return replaceStatement(data + ".RecordSource = " + value + ": " + data + ".Refresh");
+        }
+        const auto routine = FillRoutineOf(c.vbClass);
+        if (!routine)
+            return leaveOut(c.name + ".RowSource: a " + c.vbClass + " is filled by no routine from a row source");
+        ctx_.SupportCodeFlags[routine->second] = true;
+        const auto* a = AccessControl(ctx_, c.name);
+        const bool values = a && EqualsNoCase(a->rowSourceType, "Value List");
+        replaceStatement("Call AddItems" + std::string(routine->first) + "(" + value + ", me!" + c.name + ", \"" +
+                         (values ? "String" : "Jet") + "\")");
     }
 
     // ctl.OldValue, and ctl.Undo in a BeforeUpdate: the value the control held when it got the
