@@ -118,7 +118,8 @@ struct FormCodeState {
     // The Access form's controls and named sections, as its code can name them (Me.X): kind
     // ("TextBox", "Chart", "Subform", "Section", ...), for a subform control the form shown,
     // the name of the label attached to the control (its Controls(0)), if any, a list's
-    // design-time row source and its type, and the control's own source (a field, or an expression after "=").
+    // design-time row source and its type, and the control's own source (a field, or an expression after
+    // "=").
     struct AccessControl {
         std::string name;
         std::string kind;

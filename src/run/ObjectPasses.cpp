@@ -439,8 +439,7 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
             if (const platform::access::Control* label = c->attachedLabel())
                 if (auto l = label->prop("Name"); l && !l->isNull()) entry.attachedLabel = l->str();
             if (c->controlType() == platform::access::ctl::ListBox ||
-                c->controlType() == platform::access::ctl::ComboBox)
-            {
+                c->controlType() == platform::access::ctl::ComboBox) {
                 if (auto r = c->prop("RowSource"); r && r->isString()) entry.rowSource = r->str();
                 if (auto r = c->prop("RowSourceType"); r && r->isString()) entry.rowSourceType = r->str();
             }

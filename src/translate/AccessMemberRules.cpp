@@ -253,16 +253,21 @@ bool IsDataListClass(std::string_view vbClass) {
 std::optional<std::pair<std::string_view, int>> FillRoutineOf(std::string_view vbClass) {
     if (EqualsNoCase(vbClass, "VB.ListBox") || EqualsNoCase(vbClass, "VB.ComboBox"))
         return std::pair<std::string_view, int>{"MS", engine::kAddItemsMS};
-    if (EqualsNoCase(vbClass, "MSForms.ComboBox")) return std::pair<std::string_view, int>{"MSF", engine::kAddItemsMSF};
-    if (ContainsNoCase(vbClass, "ListView")) return std::pair<std::string_view, int>{"LV", engine::kAddItemsLV};
-    if (StartsWithNoCase(vbClass, "DataList.GT")) return std::pair<std::string_view, int>{"GT", engine::kAddItemsGT};
-    if (StartsWithNoCase(vbClass, "SSDataWidgets")) return std::pair<std::string_view, int>{"SS", engine::kAddItemsSS};
+    if (EqualsNoCase(vbClass, "MSForms.ComboBox"))
+        return std::pair<std::string_view, int>{"MSF", engine::kAddItemsMSF};
+    if (ContainsNoCase(vbClass, "ListView"))
+        return std::pair<std::string_view, int>{"LV", engine::kAddItemsLV};
+    if (StartsWithNoCase(vbClass, "DataList.GT"))
+        return std::pair<std::string_view, int>{"GT", engine::kAddItemsGT};
+    if (StartsWithNoCase(vbClass, "SSDataWidgets"))
+        return std::pair<std::string_view, int>{"SS", engine::kAddItemsSS};
     if (StartsWithNoCase(vbClass, "Listora.")) return std::pair<std::string_view, int>{"", engine::kAddItems};
     return std::nullopt;
 }
 
 bool IsListClass(std::string_view vbClass) {
-    return IsDataListClass(vbClass) || FillRoutineOf(vbClass).has_value() || StartsWithNoCase(vbClass, "MSForms.");
+    return IsDataListClass(vbClass) || FillRoutineOf(vbClass).has_value() ||
+           StartsWithNoCase(vbClass, "MSForms.");
 }
 
 }  // namespace
@@ -668,8 +673,7 @@ private:
     // source: the fill statement of the list with s for its rows, or the data control of a data
     // list with s for its record source.
     void rowSource(const TranslationState::LayoutControl& c, std::size_t m) {
-        if (m + 2 >= n_)
-            return leaveOut(c.name + ".RowSource: no row source is given");
+        if (m + 2 >= n_) return leaveOut(c.name + ".RowSource: no row source is given");
         const std::size_t from = toks_.list[m + 2].pos;
         const std::string value(TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
         for (const auto& [listName, statement] : st_.FillStatements) {
@@ -686,12 +690,13 @@ private:
         }
         const auto routine = FillRoutineOf(c.vbClass);
         if (!routine)
-            return leaveOut(c.name + ".RowSource: a " + c.vbClass + " is filled by no routine from a row source");
+            return leaveOut(c.name + ".RowSource: a " + c.vbClass +
+                            " is filled by no routine from a row source");
         ctx_.SupportCodeFlags[routine->second] = true;
         const auto* a = AccessControl(ctx_, c.name);
         const bool values = a && EqualsNoCase(a->rowSourceType, "Value List");
-        replaceStatement("Call AddItems" + std::string(routine->first) + "(" + value + ", me!" + c.name + ", \"" +
-                         (values ? "String" : "Jet") + "\")");
+        replaceStatement("Call AddItems" + std::string(routine->first) + "(" + value + ", me!" + c.name +
+                         ", \"" + (values ? "String" : "Jet") + "\")");
     }
 
     // ctl.OldValue, and ctl.Undo in a BeforeUpdate: the value the control held when it got the
