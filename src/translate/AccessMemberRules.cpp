@@ -560,6 +560,12 @@ private:
                             controlMember(*lc, k, x + 2);
                         return;
                     }
+                    // Me.sub.Form.Requery: the records the subform's data control shows, again.
+                    if (x == j + 3 && sym(j + 2, '.') &&
+                        (EqualsNoCase(written, "Requery") || EqualsNoCase(written, "Refresh"))) {
+                        if (wholeStatement(k, x)) return replaceStatement(subData + ".Refresh");
+                        return replace(k, x, subData + ".Refresh");
+                    }
                     if (x == j + 3 && sym(j + 2, '.') && calls(k, x))
                         return leaveOut(
                             a.name + ".Form." + written +
