@@ -42,8 +42,8 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_ / "home");
         const ProcessRun r = Shell("PORTAVEX_HOME='" + (root_ / "home").string() + "' '" + PV_PORTAVEX_EXE +
-                                 "' convert '" + (fs::path(PV_TEST_DIR) / "codefaults").string() + "' --out '" +
-                                 (root_ / "out").string() + "' --yes");
+                                   "' convert '" + (fs::path(PV_TEST_DIR) / "codefaults").string() +
+                                   "' --out '" + (root_ / "out").string() + "' --yes");
         status_ = r.status;
         summary_ = r.out;
     }
@@ -104,14 +104,17 @@ TEST_F(CodeFaults, MembersTheVbControlsSpellOtherwise) {
         {"frmB.frm", "Me.tabMain.TabVisible(2) = False", true},
         {"frmB.frm", "If Me.tabMain.TabVisible(1) Then Me.tabMain.TabVisible(0) = True", true},
         // A bound image loads its field's picture again; an unbound one shows no field.
-        {"frmB.frm", "Set Me.imgPicture.Picture = LoadPicture(datfrmB.Recordset.Fields(\"Pic\") & \"\")", true},
+        {"frmB.frm", "Set Me.imgPicture.Picture = LoadPicture(datfrmB.Recordset.Fields(\"Pic\") & \"\")",
+         true},
         {"frmB.frm",
-         "'PORTA Me.imgLogo.Requery   ' imgLogo.Requery: the picture box shows no field of the records", true},
+         "'PORTA Me.imgLogo.Requery   ' imgLogo.Requery: the picture box shows no field of the records",
+         true},
         // Another form's inlined subform: the field of the data control that holds its records.
         {"frmB.frm", "txtQty.Text = frmOther.datfsubLines.Recordset.Fields(\"Qty\")", true},
         // A procedure of a form shown through a repeater is no field of its records.
         {"frmOther.frm",
-         "'PORTA Call Me.sfrStrip.Form.Form_Current   ' sfrStrip.Form.Form_Current: a procedure of a form shown "
+         "'PORTA Call Me.sfrStrip.Form.Form_Current   ' sfrStrip.Form.Form_Current: a procedure of a form "
+         "shown "
          "through a repeater or grid cannot be called from the form holding it",
          true},
         {"frmOther.frm", "Call datsfrStrip.Recordset!Form_Current", false},
@@ -142,7 +145,8 @@ TEST_F(CodeFaults, RowSourcesSetInCodeAndDataCombosFields) {
     Check({
         // A standard combo, a list view and a data combo, each filled again from the new rows.
         {"frmB.frm",
-         "Call AddItemsMS(\"SELECT CustName FROM tblOrder WHERE Colour = 'blue'\", me!cboState, \"Jet\")", true},
+         "Call AddItemsMS(\"SELECT CustName FROM tblOrder WHERE Colour = 'blue'\", me!cboState, \"Jet\")",
+         true},
         {"frmB.frm", "Call AddItemsLV(s, me!lstColour, \"Jet\")", true},
         {"frmB.frm", "datcboCust.RecordSource = \"SELECT CustID, CustName FROM tblCust\": datcboCust.Refresh",
          true},
