@@ -116,15 +116,18 @@ struct FormCodeState {
     // Controls of the form renamed on the generated form: Access name, VB name.
     std::vector<std::pair<std::string, std::string>> ControlRenames;
     // The Access form's controls and named sections, as its code can name them (Me.X): kind
-    // ("TextBox", "Chart", "Subform", "Section", ...), for a subform control the form shown, and
-    // the name of the label attached to the control (its Controls(0)), if any, and a list's
-    // design-time row source.
+    // ("TextBox", "Chart", "Subform", "Section", ...), for a subform control the form shown,
+    // the name of the label attached to the control (its Controls(0)), if any, a list's
+    // design-time row source and its type, and the control's own source (a field, or an expression after
+    // "=").
     struct AccessControl {
         std::string name;
         std::string kind;
         std::string sourceObject;
         std::string attachedLabel;
         std::string rowSource;
+        std::string controlSource;
+        std::string rowSourceType;
     };
     std::vector<AccessControl> AccessControls;
     // The forms whose code the form file holds, outermost first: each one's code block follows

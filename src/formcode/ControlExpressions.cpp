@@ -321,7 +321,26 @@ private:
             return k;
         }
         static const engine::FormNames none;
-        out_ += engine::RewriteFormReferences(ref, names_.Forms ? *names_.Forms : none);
+        const engine::FormNames& forms = names_.Forms ? *names_.Forms : none;
+        // Forms![frmA]![sub]![x], Forms![frmA]![sub].Form![x]: a field of the records the subform
+        // control of frmA shows, through the data control that holds them on frmA.
+        std::vector<std::size_t> members;
+        for (std::size_t m = i + 2; m < k; m += 2) members.push_back(m);
+        std::size_t field =
+            members.size() > 2 && vb::equalsNoCase(nameOf(line_, t_[members[2]]), "Form") ? 3 : 2;
+        if (symbol(i + 1, '!') && members.size() == field + 1 && names_.SubformData) {
+            const std::string form = nameOf(line_, t_[members[0]]);
+            if (forms.contains(form)) {
+                if (auto data = names_.SubformData(form, nameOf(line_, t_[members[1]]))) {
+                    const std::string holder =
+                        line_.substr(t_[i + 1].pos, t_[members[0]].end() - t_[i + 1].pos);
+                    out_ += engine::RewriteFormReferences("Forms" + holder, forms) + "." + *data +
+                            ".Recordset.Fields(\"" + nameOf(line_, t_[members[field]]) + "\")";
+                    return k;
+                }
+            }
+        }
+        out_ += engine::RewriteFormReferences(ref, forms);
         return k;
     }
 

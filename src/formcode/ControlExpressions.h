@@ -32,6 +32,9 @@ struct ExpressionNames {
     std::function<std::optional<std::string>(std::string_view accessName)> ControlName;
     // The run's forms, for references through Forms; without it a form is named on its own.
     const engine::FormNames* Forms = nullptr;
+    // The data control that holds, on the Access form `form`, the records its subform control
+    // `control` shows; nothing when that is no subform control of the form.
+    std::function<std::optional<std::string>(std::string_view form, std::string_view control)> SubformData;
 };
 
 struct TranslatedExpression {

@@ -395,6 +395,16 @@ private:
                 if (vb::equalsNoCase(from, name)) return to;
             return engine::MakeIdentifier(name);
         };
+        names.SubformData = [&](std::string_view form,
+                                std::string_view control) -> std::optional<std::string> {
+            const acc::Form* f = env_.access.findForm(form);
+            if (!f) return std::nullopt;
+            auto c = f->control(control);
+            if (!c || (*c)->controlType() != acc::ctl::Subform) return std::nullopt;
+            auto shown = (*c)->form();
+            if (!shown) return std::nullopt;
+            return env_.dataControlName((*shown)->name());
+        };
         const TranslatedExpression t = TranslateControlExpression(expression, names);
         std::string statement;
         if (t.Translated) {

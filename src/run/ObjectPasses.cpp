@@ -461,8 +461,11 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
             if (const platform::access::Control* label = c->attachedLabel())
                 if (auto l = label->prop("Name"); l && !l->isNull()) entry.attachedLabel = l->str();
             if (c->controlType() == platform::access::ctl::ListBox ||
-                c->controlType() == platform::access::ctl::ComboBox)
+                c->controlType() == platform::access::ctl::ComboBox) {
                 if (auto r = c->prop("RowSource"); r && r->isString()) entry.rowSource = r->str();
+                if (auto r = c->prop("RowSourceType"); r && r->isString()) entry.rowSourceType = r->str();
+            }
+            if (auto cs = c->prop("ControlSource"); cs && cs->isString()) entry.controlSource = cs->str();
             if (c->controlType() == 112) {
                 if (auto so = c->prop("SourceObject"); so && !so->isNull()) entry.sourceObject = so->str();
                 if (auto sub = c->form(); sub && std::find(forms.begin(), forms.end(), *sub) == forms.end())

@@ -12,6 +12,7 @@
 #include "translate/InlinedFormRules.h"
 #include "translate/KeywordScreen.h"
 #include "translate/LineText.h"
+#include "translate/ReportAndSubstitutionRules.h"
 
 namespace translate {
 
@@ -243,6 +244,53 @@ std::optional<std::span<const std::string_view>> ClassMembers(std::string_view c
     return std::nullopt;
 }
 
+bool IsDataListClass(std::string_view vbClass) {
+    return ContainsNoCase(vbClass, "DataCombo") || ContainsNoCase(vbClass, "DataList.DataList") ||
+           ContainsNoCase(vbClass, "MSDataListLib.DataList") || ContainsNoCase(vbClass, "DBCombo") ||
+           ContainsNoCase(vbClass, "DBList");
+}
+
+// The routine that fills a list of this class from a row source (its suffix behind AddItems)
+// and its support flag; nothing for a class no routine fills.
+std::optional<std::pair<std::string_view, int>> FillRoutineOf(std::string_view vbClass) {
+    if (EqualsNoCase(vbClass, "VB.ListBox") || EqualsNoCase(vbClass, "VB.ComboBox"))
+        return std::pair<std::string_view, int>{"MS", engine::kAddItemsMS};
+    if (EqualsNoCase(vbClass, "MSForms.ComboBox"))
+        return std::pair<std::string_view, int>{"MSF", engine::kAddItemsMSF};
+    if (ContainsNoCase(vbClass, "ListView"))
+        return std::pair<std::string_view, int>{"LV", engine::kAddItemsLV};
+    if (StartsWithNoCase(vbClass, "DataList.GT"))
+        return std::pair<std::string_view, int>{"GT", engine::kAddItemsGT};
+    if (StartsWithNoCase(vbClass, "SSDataWidgets"))
+        return std::pair<std::string_view, int>{"SS", engine::kAddItemsSS};
+    if (StartsWithNoCase(vbClass, "Listora.")) return std::pair<std::string_view, int>{"", engine::kAddItems};
+    return std::nullopt;
+}
+
+bool IsListClass(std::string_view vbClass) {
+    return IsDataListClass(vbClass) || FillRoutineOf(vbClass).has_value() ||
+           StartsWithNoCase(vbClass, "MSForms.");
+}
+
+}  // namespace
+
+std::string OldValueMember(std::string_view vbClass) {
+    if (EqualsNoCase(vbClass, "VB.TextBox") || EqualsNoCase(vbClass, "VB.ComboBox")) return "Text";
+    if (EqualsNoCase(vbClass, "VB.CheckBox") || EqualsNoCase(vbClass, "VB.OptionButton")) return "Value";
+    if (StartsWithNoCase(vbClass, "MSForms.") &&
+        (ContainsNoCase(vbClass, "ComboBox") || ContainsNoCase(vbClass, "TextBox") ||
+         ContainsNoCase(vbClass, "CheckBox") || ContainsNoCase(vbClass, "ListBox")))
+        return "Value";
+    if (ContainsNoCase(vbClass, "DataCombo") || ContainsNoCase(vbClass, "DBCombo")) return "BoundText";
+    return {};
+}
+
+std::string OldValueStore(std::string_view control) {
+    return "PortaOld_" + std::string(control);
+}
+
+namespace {
+
 bool HasMember(std::span<const std::string_view> own, std::string_view m) {
     for (std::string_view c : kCommonMembers)
         if (EqualsNoCase(c, m)) return true;
@@ -372,6 +420,13 @@ private:
         }
         return *screened_;
     }
+    // The reference from token first to member m is called: after Call, as a statement of its
+    // own (a field read is no statement), or an event procedure by its name.
+    bool calls(std::size_t first, std::size_t m) const {
+        if (first == 1 && vba::IsWord(line_, toks_.list[0], "Call")) return true;
+        if (first == 0 && !sym(m + 1, '=') && !sym(m + 1, '.') && !sym(m + 1, '!')) return true;
+        return StartsWithNoCase(text(m), "Form_");
+    }
     // The reference spans the whole statement: it starts the line and nothing follows token last.
     bool wholeStatement(std::size_t first, std::size_t last) const { return first == 0 && last + 1 == n_; }
 
@@ -385,14 +440,15 @@ private:
         line_ = statement + (comment.empty() ? "" : " " + comment);
         done_ = true;
     }
-    void leaveOut(const std::string& reason) {
+    // `always`: the reason is written even where the screen would comment the line out anyway.
+    void leaveOut(const std::string& reason, bool always = false) {
         done_ = true;
         if (expression_) {
             if (leftOut_) *leftOut_ = reason;
             return;
         }
         // A line the screen comments out anyway is left to it.
-        if (screened()) return;
+        if (!always && screened()) return;
         step_.markNotTranslated(1);
         step_.line() += "   ' " + reason;
     }
@@ -529,6 +585,18 @@ private:
                             controlMember(*lc, k, x + 2);
                         return;
                     }
+                    // Me.sub.Form.Requery: the records the subform's data control shows, again.
+                    if (x == j + 3 && sym(j + 2, '.') &&
+                        (EqualsNoCase(written, "Requery") || EqualsNoCase(written, "Refresh"))) {
+                        if (wholeStatement(k, x)) return replaceStatement(subData + ".Refresh");
+                        return replace(k, x, subData + ".Refresh");
+                    }
+                    if (x == j + 3 && sym(j + 2, '.') && calls(k, x))
+                        return leaveOut(
+                            a.name + ".Form." + written +
+                                ": a procedure of a form shown through a repeater or grid cannot be "
+                                "called from the form holding it",
+                            true);
                     return replace(k, x, subData + ".Recordset!" + written);
                 }
                 return leaveOut(a.name + ": the subform is inlined, its controls stand on this form");
@@ -543,11 +611,17 @@ private:
         const std::string member(text(m));
         if (EqualsNoCase(member, "Controls") && attachedLabel(c, first, m)) return;
         const bool requery = EqualsNoCase(member, "Requery");
+        if (EqualsNoCase(member, "RowSource") && first == 0 && sym(m + 1, '=') && IsListClass(c.vbClass))
+            return rowSource(c, m);
         const auto own = ClassMembers(c.vbClass);
         if (!own) {
+            if (EqualsNoCase(member, "OldValue") || EqualsNoCase(member, "Undo"))
+                return oldValue(c, first, m);
+            if (requery && EqualsNoCase(c.vbClass, "VB.PictureBox")) return pictureRequery(c, first, m);
             if (requery) return refill(c, first, m, false);
             return otherFamily(c, first, m);
         }
+        if (EqualsNoCase(member, "OldValue") || EqualsNoCase(member, "Undo")) return oldValue(c, first, m);
         if (HasMember(*own, member)) return;
         const bool list = EqualsNoCase(c.vbClass, "VB.ListBox") || EqualsNoCase(c.vbClass, "VB.ComboBox");
         if (EqualsNoCase(member, "Value")) {
@@ -626,13 +700,122 @@ private:
         replace(first, m, p1);
     }
 
+    // ctl.RowSource = s: the list filled again from s, as its Requery fills it from its own row
+    // source: the fill statement of the list with s for its rows, or the data control of a data
+    // list with s for its record source.
+    void rowSource(const TranslationState::LayoutControl& c, std::size_t m) {
+        if (m + 2 >= n_) return leaveOut(c.name + ".RowSource: no row source is given");
+        const std::size_t from = toks_.list[m + 2].pos;
+        const std::string value(TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
+        for (const auto& [listName, statement] : st_.FillStatements) {
+            if (!EqualsNoCase(listName, c.name)) continue;
+            const std::size_t open = statement.find('('), list = FindNoCase(statement, ", me!");
+            if (open == npos || list == npos || list < open) break;
+            return replaceStatement(statement.substr(0, open + 1) + value + statement.substr(list));
+        }
+        const std::string data = "dat" + c.name;
+        if (IsDataListClass(c.vbClass) || LayoutControl(st_, data)) {
+            if (!LayoutControl(st_, data))
+                return leaveOut(c.name + ".RowSource: the data list has no data control of its own");
+            return replaceStatement(data + ".RecordSource = " + value + ": " + data + ".Refresh");
+        }
+        const auto routine = FillRoutineOf(c.vbClass);
+        if (!routine)
+            return leaveOut(c.name + ".RowSource: a " + c.vbClass +
+                            " is filled by no routine from a row source");
+        ctx_.SupportCodeFlags[routine->second] = true;
+        const auto* a = AccessControl(ctx_, c.name);
+        const bool values = a && EqualsNoCase(a->rowSourceType, "Value List");
+        replaceStatement("Call AddItems" + std::string(routine->first) + "(" + value + ", me!" + c.name +
+                         ", \"" + (values ? "String" : "Jet") + "\")");
+    }
+
+    // ctl.OldValue, and ctl.Undo in a BeforeUpdate: the value the control held when it got the
+    // focus, kept in a store of the form's module that the control's GotFocus fills.
+    void oldValue(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
+        const std::string member(text(m));
+        const std::string value = OldValueMember(c.vbClass);
+        if (value.empty())
+            return leaveOut(c.name + "." + member + ": a " + c.vbClass +
+                            " keeps no value of its own to restore");
+        const std::string store = OldValueStore(c.name);
+        auto keep = [&] {
+            for (const auto& [name, held] : ctx_.OldValueStores)
+                if (EqualsNoCase(name, c.name)) return;
+            ctx_.OldValueStores.emplace_back(c.name, value);
+        };
+        if (EqualsNoCase(member, "OldValue")) {
+            if (first == 0 && sym(m + 1, '=')) return leaveOut(c.name + ".OldValue is read-only");
+            keep();
+            return replace(first, m, store);
+        }
+        const std::string& routine = st_.CurrentRoutine;
+        if (!ContainsNoCase(routine, "_BeforeUpdate(") && !ContainsNoCase(routine, "_Validate("))
+            return leaveOut(c.name + ".Undo: the value is restored only before the control's update");
+        if (!wholeStatement(first, m)) return leaveOut(c.name + ".Undo outside a statement of its own");
+        keep();
+        const auto& t = toks_.list;
+        replaceStatement(line_.substr(t[first].pos, t[m].pos - t[first].pos) + value + " = " + store);
+    }
+
+    // img.Requery on the picture box of an image: an image bound to a field of the form's records
+    // loads the picture that field names again; any other shows no field to read again.
+    void pictureRequery(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
+        const auto* a = AccessControl(ctx_, c.name);
+        const std::string field = a ? a->controlSource : std::string();
+        if (field.empty() || field[0] == '=')
+            return leaveOut(c.name + ".Requery: the picture box shows no field of the records");
+        if (!bound_ || !wholeStatement(first, m))
+            return leaveOut(c.name +
+                            ".Requery: the picture is loaded again only in a statement of its own on a "
+                            "form with records");
+        const auto& t = toks_.list;
+        const std::string ref = line_.substr(t[first].pos, t[m].pos - t[first].pos);
+        replaceStatement("Set " + ref + "Picture = LoadPicture(" + data_ + ".Recordset.Fields(" +
+                         Quoted(field) + ") & \"\")");
+    }
+
+    // The token closing the parenthesis opened at token open, or 0.
+    std::size_t closing(std::size_t open) const {
+        int depth = 0;
+        for (std::size_t i = open; i < n_; ++i) {
+            if (sym(i, '(')) ++depth;
+            if (sym(i, ')') && --depth == 0) return i;
+        }
+        return 0;
+    }
+
+    // tab.Pages(n).Member: the tab control's own property of page n (pages count from 0 in both).
+    void tabPage(const TranslationState::LayoutControl& c, std::size_t m) {
+        static constexpr std::pair<std::string_view, std::string_view> kPageMembers[] = {
+            {"Visible", "TabVisible"}, {"Enabled", "TabEnabled"}, {"Caption", "TabCaption"}};
+        const std::size_t close = sym(m + 1, '(') ? closing(m + 1) : 0;
+        if (close != 0 && close > m + 2 && dotName(close + 1)) {
+            const std::string member(text(close + 2));
+            for (const auto& [access, tab] : kPageMembers)
+                if (EqualsNoCase(member, access)) {
+                    const auto& t = toks_.list;
+                    const std::string index = line_.substr(t[m + 2].pos, t[close].pos - t[m + 2].pos);
+                    return replace(m, close + 2, std::string(tab) + "(" + index + ")");
+                }
+        }
+        if (close == 0 && dotName(m + 1) && EqualsNoCase(text(m + 2), "Count"))
+            return replace(m, m + 2, "Tabs");
+        leaveOut(c.name +
+                 ".Pages: an SSTab has no pages of its own; only their Visible, Enabled and Caption are "
+                 "the tab's");
+    }
+
     // The list members of the families that spell them otherwise: the ListView's selected item,
     // the Sheridan lists' columns, the Forms 2.0 lists' rows; the line's end points, the tab
     // control's current tab.
     void otherFamily(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
         const std::string member(text(m));
         if (EqualsNoCase(c.vbClass, "VB.Line")) return lineGeometry(first, m);
-        if (ContainsNoCase(c.vbClass, "SSTab") && EqualsNoCase(member, "Value")) return replace(m, m, "Tab");
+        if (ContainsNoCase(c.vbClass, "SSTab")) {
+            if (EqualsNoCase(member, "Value")) return replace(m, m, "Tab");
+            if (EqualsNoCase(member, "Pages")) return tabPage(c, m);
+        }
         if (StartsWithNoCase(c.vbClass, "MSForms.")) {
             // ItemData(i) is the bound value of row i: the Forms 2.0 list's List(i).
             if (EqualsNoCase(member, "ItemData")) return replace(m, m, "List");
@@ -768,7 +951,60 @@ public:
     }
 };
 
+// The stores of the controls' values when they got the focus: declared in the module, filled
+// first thing in each control's GotFocus (written when the code has none).
+class OldValueStorePass : public FilePass {
+public:
+    std::string_view name() const override { return "old-value stores"; }
+
+    std::string run(std::string text, CodeKind kind, TranslationContext& ctx) override {
+        if (kind != CodeKind::Form || ctx.OldValueStores.empty()) return text;
+        std::vector<std::string> lines;
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            lines.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+        const auto header = [&](std::size_t i) { return IsProcedureHeader(TrimBlanks(lines[i])); };
+        std::size_t first = 0;
+        while (first < lines.size() && !header(first)) ++first;
+        std::vector<std::string> declarations, added;
+        for (const auto& [control, member] : ctx.OldValueStores) {
+            const std::string store = OldValueStore(control);
+            const std::string fill = store + " = " + control + "." + member;
+            declarations.push_back("Private " + store + " As Variant");
+            const std::string handler = control + "_GotFocus(";
+            bool filled = false;
+            for (std::size_t i = first; i < lines.size() && !filled; ++i) {
+                if (!header(i) || !ContainsNoCase(lines[i], "Sub " + handler)) continue;
+                std::size_t at = i + 1;
+                while (at < lines.size() && EndsWithContinuation(lines[at - 1])) ++at;
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), fill);
+                filled = true;
+            }
+            if (!filled) {
+                added.push_back("Private Sub " + handler + ")");
+                added.push_back(fill);
+                added.push_back("End Sub");
+            }
+        }
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first), declarations.begin(),
+                     declarations.end());
+        while (!lines.empty() && lines.back().empty()) lines.pop_back();
+        lines.insert(lines.end(), added.begin(), added.end());
+        std::string out;
+        out.reserve(text.size() + 256);
+        for (const auto& l : lines) out += l + "\r\n";
+        return out;
+    }
+};
+
 }  // namespace
+
+std::unique_ptr<FilePass> MakeOldValueStorePass() {
+    return std::make_unique<OldValueStorePass>();
+}
 
 std::string RewriteAccessMembers(std::string_view text, TranslationState& st, TranslationContext& ctx,
                                  std::string* leftOut) {

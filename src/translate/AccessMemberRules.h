@@ -19,6 +19,14 @@ namespace translate {
 
 std::unique_ptr<RuleStage> MakeAccessMemberStage();
 
+// The member that holds the value of a control of this VB class, as its value when it got the
+// focus is kept (OldValue, Undo); empty for a class that keeps none.
+std::string OldValueMember(std::string_view vbClass);
+// The module variable that keeps that value for the control.
+std::string OldValueStore(std::string_view control);
+// Declares the stores the code reads and fills them in the controls' GotFocus.
+std::unique_ptr<FilePass> MakeOldValueStorePass();
+
 // Whether VB6's Form object has a member of this name (case ignored).
 bool IsVbFormMember(std::string_view m);
 

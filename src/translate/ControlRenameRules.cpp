@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/TextHelpers.h"
+#include "engine/VbaLexer.h"
 #include "translate/InlinedFormRules.h"
 #include "translate/LineText.h"
 #include "vb/Keywords.h"
@@ -12,6 +13,8 @@ namespace translate {
 using namespace text;
 
 namespace {
+
+std::string ExpandWithParent(const std::string& line);
 
 const std::string* renamed(const ControlRenames& renames, std::string_view name) {
     for (const auto& [from, to] : renames)
@@ -78,6 +81,7 @@ public:
     std::string_view name() const override { return "control renames"; }
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
     bool onCodeLine(LineStep& step) override {
+        trackWith(step);
         // An inlined subform's code follows its own controls' names and reaches its Parent on Me.
         if (const engine::LaidOutForm* inlined = inlinedForm(step)) {
             step.line() =
@@ -99,7 +103,9 @@ public:
         if (!renames.empty()) step.line() = RenameControlReferences(step.line(), renames);
         return true;
     }
+    void atEnd(LineStep&) override { withIsMe_.clear(); }
     void onHeader(LineStep& step, bool) override {
+        withIsMe_.clear();
         const engine::LaidOutForm* inlined = inlinedForm(step);
         const auto& renames = inlined ? inlined->Renames : step.context().form->ControlRenames;
         if (!renames.empty()) step.line() = RenameEventHeader(step.line(), renames);
@@ -125,7 +131,51 @@ private:
         const auto* f = FindLaidOutForm(step.context().form->LaidOutForms, step.state().CodeBlockForm);
         return f && !f->Parent.empty() ? f : nullptr;
     }
+
+    // The With blocks around the line; inside With Me, ".Parent" is read as "Me.Parent", so the
+    // Parent rules below see it as they see it outside the block.
+    void trackWith(LineStep& step) {
+        std::string& line = step.line();
+        const std::string_view code = TrimBlanks(std::string_view(line).substr(0, CommentStart(line)));
+        if (StartsWithNoCase(code, "End With")) {
+            if (!withIsMe_.empty()) withIsMe_.pop_back();
+            return;
+        }
+        // The With line's own target belongs to the block outside it.
+        if (!withIsMe_.empty() && withIsMe_.back() && ContainsNoCase(line, ".Parent"))
+            line = ExpandWithParent(line);
+        if (StartsWithNoCase(code, "With "))
+            withIsMe_.push_back(EqualsNoCase(TrimBlanks(code.substr(5)), "Me"));
+    }
+
+    std::vector<bool> withIsMe_;  // per open With block: whether its target is the form itself
 };
+
+// ".Parent" that starts a member of the With target, as "Me.Parent".
+std::string ExpandWithParent(const std::string& line) {
+    namespace vba = engine::vba;
+    const vba::Tokens toks = vba::Tokenize(line);
+    const auto& t = toks.list;
+    std::string out;
+    std::size_t done = 0;
+    bool changed = false;
+    for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+        if (!vba::IsSymbol(line, t[k], '.') || !vba::IsWord(line, t[k + 1], "Parent") ||
+            t[k].end() != t[k + 1].pos)
+            continue;
+        if (k > 0 && t[k - 1].end() == t[k].pos &&
+            (t[k - 1].kind == vba::Tok::Name || t[k - 1].kind == vba::Tok::Bracket ||
+             vba::IsSymbol(line, t[k - 1], ')')))
+            continue;
+        out.append(line, done, t[k].pos - done);
+        out += "Me";
+        done = t[k].pos;
+        changed = true;
+    }
+    if (!changed) return line;
+    out.append(line, done, std::string::npos);
+    return out;
+}
 
 }  // namespace
 

@@ -42,8 +42,9 @@ RulePipeline MakeStandardPipeline() {
     // Start-up calls after Form_Load and Form_Activate headers, and procedures added at the end.
     p.stages.push_back(MakeClosingAdditionsStage());
     p.filePasses.push_back(MakePostProcessingPass());
-    // After the pass that gives option-button arrays' procedures their Index: every call of a
-    // procedure of the file passes what its header takes.
+    p.filePasses.push_back(MakeOldValueStorePass());
+    // After the passes that give option-button arrays' procedures their Index and add procedures:
+    // every call of a procedure of the file passes what its header takes.
     p.filePasses.push_back(MakeCallArgumentsPass());
     p.filePasses.push_back(MakeLineLengthPass());
     return p;

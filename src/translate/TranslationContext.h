@@ -56,6 +56,9 @@ struct TranslationContext {
     // Whether the converted form of this VB name has no record source (so no data control to
     // filter); false for any name that is no form of the run.
     std::function<bool(const std::string& vbFormName)> FormHasNoRecords;
+    // Controls whose value when they got the focus the code reads (OldValue, Undo): the control
+    // and the member that holds its value. Each gets a store the control's GotFocus fills.
+    std::vector<std::pair<std::string, std::string>> OldValueStores;
     // Type of a saved query of the working copy, when it has one of that name.
     std::function<std::optional<int>(const std::string& queryName)> QueryType;
 

@@ -69,6 +69,96 @@ std::string ListFieldName(LayoutContext& ctx, const ControlInput& in, const Cont
     return name;
 }
 
+std::vector<std::string> SelectListNames(std::string_view rowSource) {
+    std::vector<std::string> names;
+    const std::string_view text = vb::TrimSpace(rowSource);
+    if (text.size() < 7 || !vb::equalsNoCase(text.substr(0, 7), "select ")) return names;
+    // The list runs to the first FROM outside brackets, quotes and parentheses.
+    std::vector<std::string> items(1);
+    int depth = 0;
+    char quote = 0;
+    std::size_t i = 7;
+    auto word = [&](std::size_t at, std::string_view w) {
+        return at + w.size() <= text.size() && vb::equalsNoCase(text.substr(at, w.size()), w) &&
+               (at == 0 || !engine::isIdentifierChar(static_cast<unsigned char>(text[at - 1]))) &&
+               (at + w.size() == text.size() ||
+                !engine::isIdentifierChar(static_cast<unsigned char>(text[at + w.size()])));
+    };
+    for (std::string_view lead : {"DISTINCTROW", "DISTINCT", "ALL"}) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        if (word(i, lead)) i += lead.size();
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'' || c == '[') {
+            quote = c == '[' ? ']' : c;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (depth == 0 && c == ',') {
+            items.emplace_back();
+            continue;
+        } else if (depth == 0 && word(i, "FROM")) {
+            break;
+        }
+        items.back() += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+    auto unbracket = [](std::string_view n) {
+        n = vb::TrimSpace(n);
+        if (n.size() >= 2 && n.front() == '[' && n.back() == ']') n = n.substr(1, n.size() - 2);
+        return std::string(n);
+    };
+    for (const std::string& raw : items) {
+        std::string_view item = vb::TrimSpace(raw);
+        std::string name;
+        // "expr AS alias": the alias, outside brackets and parentheses.
+        std::size_t as = std::string_view::npos;
+        char q = 0;
+        int d = 0;
+        for (std::size_t k = 0; k < item.size(); ++k) {
+            const char c = item[k];
+            if (q) {
+                if (c == q) q = 0;
+            } else if (c == '[' || c == '"' || c == '\'') {
+                q = c == '[' ? ']' : c;
+            } else if (c == '(') {
+                ++d;
+            } else if (c == ')') {
+                --d;
+            } else if (d == 0 && k > 0 && item[k - 1] == ' ' && k + 2 < item.size() && item[k + 2] == ' ' &&
+                       vb::equalsNoCase(item.substr(k, 2), "AS")) {
+                as = k;
+            }
+        }
+        if (as != std::string_view::npos) {
+            name = unbracket(item.substr(as + 2));
+        } else {
+            // A field, bare or qualified by its table: the part after the last dot outside brackets.
+            std::size_t last = 0;
+            bool plain = !item.empty();
+            q = 0;
+            for (std::size_t k = 0; k < item.size(); ++k) {
+                const char c = item[k];
+                if (q) {
+                    if (c == ']') q = 0;
+                } else if (c == '[') {
+                    q = ']';
+                } else if (c == '.') {
+                    last = k + 1;
+                } else if (!engine::isIdentifierChar(static_cast<unsigned char>(c))) {
+                    plain = false;
+                }
+            }
+            if (plain) name = unbracket(item.substr(last));
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
 bool IsTableOrQuery(const DesignObject* control) {
     auto type = TextProp(control, "RowSourceType");
     return type && *type == "Table/Query";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/base/FormBuffers.h"
@@ -34,6 +35,11 @@ bool IsDataCombo(forms::base::LayoutContext& ctx, const forms::base::ControlInpu
 // source that gives no name (a missing query or table, or fewer fields than columns).
 std::string ListFieldName(forms::base::LayoutContext& ctx, const forms::base::ControlInput& in,
                           const forms::base::ControlOutput& out, const std::string& rowSource, int index);
+
+// The names of the columns of an SQL row source's SELECT list, by position: an alias is the
+// name, a qualified name loses its table, brackets go; an empty name for a column that names no
+// field (*, an expression). Empty for a row source that is no SELECT.
+std::vector<std::string> SelectListNames(std::string_view rowSource);
 
 // Whether the control's RowSourceType is "Table/Query".
 bool IsTableOrQuery(const forms::base::DesignObject* control);

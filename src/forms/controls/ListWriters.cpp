@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "forms/base/DataControl.h"
 #include "forms/base/FormBuffers.h"
@@ -38,8 +39,28 @@ ControlOutput WriteStdListCombo(LayoutContext& ctx, const ControlInput& in, bool
         auto bound = LongProp(c, "BoundColumn");
         const bool keyFirst = bound && *bound == 1;
         const std::string rows = rowSource ? *rowSource : std::string();
-        AddLine(b, "ListField = ", Quoted(ListFieldName(ctx, in, out, rows, keyFirst ? 1 : 0)));
-        AddLine(b, "BoundColumn = ", Quoted(ListFieldName(ctx, in, out, rows, keyFirst ? 0 : 1)));
+        // The names of the SELECT list, else of the row source as the database gives it; else
+        // they are read at load from the data control's records, by position.
+        const std::vector<std::string> listed = SelectListNames(rows);
+        for (const auto& [line, member, index] :
+             {std::tuple{"ListField = ", "ListField", keyFirst ? 1 : 0},
+              std::tuple{"BoundColumn = ", "BoundColumn", keyFirst ? 0 : 1}}) {
+            std::string field = static_cast<std::size_t>(index) < listed.size()
+                                    ? listed[static_cast<std::size_t>(index)]
+                                    : std::string();
+            if (field.empty())
+                field = ctx.services.sourceFieldName(rows, index, st.CurrentFormName, out.Name);
+            if (field.empty()) {
+                engine::AddHint(out.Hints,
+                                engine::hint::FLS{out.Name + "." + member + " = " + dataName +
+                                                  ".Recordset.Fields(" + std::to_string(index) + ").Name"});
+                ctx.diag.note(st.CurrentFormName, 0,
+                              "list \"" + out.Name + "\": the row source \"" + rows + "\" names no field " +
+                                  std::to_string(index) + "; its " + member +
+                                  " is read from its data control's records at load");
+            }
+            AddLine(b, line, Quoted(field));
+        }
         auto limit = BoolProp(c, "LimitToList");
         auto expand = BoolProp(c, "AutoExpand");
         if ((limit && *limit) || (expand && *expand)) AddLine(b, "MatchEntry = -1");

@@ -394,6 +394,8 @@ PropertyTable buildControl(int type) {
             t.add("SizeMode", T::Byte, by(0));
             t.add("PictureAlignment", T::Byte, by(2));
             t.add("PictureTiling", T::Boolean, b(false));
+            // Newer Access binds an image to a field that names its picture file.
+            t.add("ControlSource", T::String, s(""));
             t.add("ControlTipText", T::String, s(""));
             t.add("HelpContextId", T::Long, l(0));
             t.add("ShortcutMenuBar", T::String, s(""));

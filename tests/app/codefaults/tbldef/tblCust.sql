@@ -1,0 +1,4 @@
+CREATE TABLE [tblCust] (
+  [CustID] LONG ,
+  [CustName] TEXT (50)
+)
