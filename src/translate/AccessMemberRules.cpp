@@ -406,30 +406,9 @@ private:
             if (dotName(j)) controlMember(*c, k, j + 1);
             return;
         }
-        const std::string d = data_;
-        if (EqualsNoCase(m, "Dirty") || EqualsNoCase(m, "NewRecord") || EqualsNoCase(m, "Recordset") ||
-            EqualsNoCase(m, "Requery") || EqualsNoCase(m, "Undo") || (bound_ && EqualsNoCase(m, "Refresh"))) {
+        if (IsRecordMember(m) || (bound_ && EqualsNoCase(m, "Refresh"))) {
             if (!bound_) return leaveOut("Me." + m + ": the form has no data control");
-            const bool assigned = k == 0 && sym(j, '=');
-            if (EqualsNoCase(m, "Dirty")) {
-                if (assigned && j + 2 == n_ && vba::IsWord(line_, toks_.list[j + 1], "False"))
-                    return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " +
-                                            d + ".Recordset.Update");
-                if (assigned)
-                    return leaveOut("Me.Dirty: only saving the record (Me.Dirty = False) has a counterpart");
-                return replace(k, k + 2, "(" + d + ".Recordset.EditMode <> " + editNone() + ")");
-            }
-            if (EqualsNoCase(m, "NewRecord")) {
-                if (assigned) return leaveOut("Me.NewRecord is read-only");
-                return replace(k, k + 2, "(" + d + ".Recordset.EditMode = " + editAdd() + ")");
-            }
-            if (EqualsNoCase(m, "Recordset")) return replace(k, k + 2, d + ".Recordset");
-            if (EqualsNoCase(m, "Undo")) {
-                if (!wholeStatement(k, k + 2)) return leaveOut("Me.Undo outside a statement of its own");
-                return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " + d +
-                                        ".Recordset.CancelUpdate");
-            }
-            return replace(k, k + 2, d + ".Refresh");  // Requery, Refresh
+            return recordMember(k, k + 2, data_, "Me." + m);
         }
         if (!IsVbFormMember(m) && IsAccessFormMember(m))
             return leaveOut("Me." + m + ": an Access form property without a counterpart");
@@ -441,8 +420,97 @@ private:
                 owner && LayoutControl(st_, engine::DataControlNameOf(*owner)))
                 return;  // read through the data control that carries it, by the form-object rules
         }
-        if (bound_ && (expression_ || !screened())) return replace(k, k + 2, d + ".Recordset!" + m);
+        if (bound_ && (expression_ || !screened())) return replace(k, k + 2, data_ + ".Recordset!" + m);
         leaveOut("Me." + m + ": no control or field of this form");
+    }
+
+    // A record member of an Access form (Dirty, NewRecord, Recordset, Requery, Refresh, Undo),
+    // the reference spanning tokens first to last, on the data control d that shows the form's
+    // records; `label` names the reference in a reason.
+    void recordMember(std::size_t first, std::size_t last, const std::string& d, const std::string& label) {
+        const std::string m(text(last));
+        const std::size_t j = last + 1;  // the token after the member
+        const bool assigned = first == 0 && sym(j, '=');
+        if (EqualsNoCase(m, "Dirty")) {
+            if (assigned && j + 2 == n_ && vba::IsWord(line_, toks_.list[j + 1], "False"))
+                return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " + d +
+                                        ".Recordset.Update");
+            if (assigned)
+                return leaveOut(label + ": only saving the record (" + label + " = False) has a counterpart");
+            return replace(first, last, "(" + d + ".Recordset.EditMode <> " + editNone() + ")");
+        }
+        if (EqualsNoCase(m, "NewRecord")) {
+            if (assigned) return leaveOut(label + " is read-only");
+            return replace(first, last, "(" + d + ".Recordset.EditMode = " + editAdd() + ")");
+        }
+        if (EqualsNoCase(m, "Recordset")) return replace(first, last, d + ".Recordset");
+        if (EqualsNoCase(m, "Undo")) {
+            if (!wholeStatement(first, last)) return leaveOut(label + " outside a statement of its own");
+            return replaceStatement("If " + d + ".Recordset.EditMode <> " + editNone() + " Then " + d +
+                                    ".Recordset.CancelUpdate");
+        }
+        replace(first, last, d + ".Refresh");  // Requery, Refresh
+    }
+
+    static bool IsRecordMember(std::string_view m) {
+        return EqualsNoCase(m, "Dirty") || EqualsNoCase(m, "NewRecord") || EqualsNoCase(m, "Recordset") ||
+               EqualsNoCase(m, "Requery") || EqualsNoCase(m, "Undo");
+    }
+
+    // Me.sub.Form.X where X is a member of the Access form shown by the inlined subform, not one
+    // of its controls or fields: the member rules of the subform's own code, on its data control
+    // `subData` (reference from token first to the member at token m). False when X is no
+    // member of a form, so a field of that name.
+    bool subformFormMember(const std::string& subform, const std::string& subData, std::size_t first,
+                           std::size_t m) {
+        const std::string member(text(m));
+        const std::string label = subform + ".Form." + member;
+        if (IsRecordMember(member) || EqualsNoCase(member, "Refresh")) {
+            recordMember(first, m, subData, label);
+            return true;
+        }
+        if (EqualsNoCase(member, "RecordSource")) {
+            // A new record source opens its records: the data control is refreshed after it.
+            if (first == 0 && sym(m + 1, '=') && m + 2 < n_) {
+                const std::size_t from = toks_.list[m + 2].pos;
+                const std::string value(
+                    TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
+                step_.writeBefore(subData + ".RecordSource = " + value);
+                ++st_.TotalLines;
+                ++st_.CodeLines;
+                replaceStatement(subData + ".Refresh");
+                return true;
+            }
+            replace(first, m, subData + ".RecordSource");
+            return true;
+        }
+        if (EqualsNoCase(member, "Bookmark")) {
+            replace(first, m, subData + ".Recordset.Bookmark");
+            return true;
+        }
+        if (EqualsNoCase(member, "CurrentRecord")) {
+            replace(first, m, subData + ".Recordset.AbsolutePosition");
+            return true;
+        }
+        // Its filter and sort are those of its data control's recordset.
+        if (IsFilterMember(member)) {
+            if (first == 0 && sym(m + 1, '=') && m + 2 < n_) {
+                const std::size_t from = toks_.list[m + 2].pos;
+                const std::string value(
+                    TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
+                replaceStatement(SubformRecordMember(subData, member, &value));
+            } else {
+                replace(first, m, SubformRecordMember(subData, member));
+            }
+            return true;
+        }
+        // The recordset clone is read by rules of its own.
+        if (EqualsNoCase(member, "RecordsetClone")) return false;
+        if (IsAccessFormMember(member) || IsVbFormMember(member) || IsLeftToLaterRules(member)) {
+            leaveOut(label + ": the subform is inlined, the Access form property has no counterpart");
+            return true;
+        }
+        return false;
     }
 
     // Me.X where X is a control of the Access form that the VB form does not have.
@@ -491,6 +559,11 @@ private:
                     x = j + 3;
                 else if (sym(j, '!') && member(j))
                     x = j + 1;
+                // Me.sub.Form.X: a property or method of the subform's form, unless a control or a
+                // field bears the name.
+                if (x == j + 3 && sym(j + 2, '.') && name(x) && !LayoutControl(st_, text(x)) &&
+                    subformFormMember(a.name, subData, k, x))
+                    return;
                 if (x != 0) {
                     const std::string written(text(x));
                     std::string inner = written;
@@ -517,6 +590,12 @@ private:
     void controlMember(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
         const std::string member(text(m));
         if (EqualsNoCase(member, "Controls") && attachedLabel(c, first, m)) return;
+        // An Access control's tip is the VB control's ToolTipText; a line and a shape show none.
+        if (EqualsNoCase(member, "ControlTipText")) {
+            if (EqualsNoCase(c.vbClass, "VB.Line") || EqualsNoCase(c.vbClass, "VB.Shape"))
+                return leaveOut(c.name + ".ControlTipText: a " + c.vbClass + " shows no tip");
+            return replace(m, m, "ToolTipText");
+        }
         const bool requery = EqualsNoCase(member, "Requery");
         const auto own = ClassMembers(c.vbClass);
         if (!own) {
