@@ -470,8 +470,16 @@ private:
             return true;
         }
         if (EqualsNoCase(member, "RecordSource")) {
-            // A new record source opens its records: the data control is refreshed after it.
+            // A new record source opens its records: the data control is refreshed after it. A
+            // subform that follows its link to this form's record keeps its linked rows: another
+            // source would show the rows of every record.
             if (first == 0 && sym(m + 1, '=') && m + 2 < n_) {
+                for (const std::string& linked : st_.LinkedDataControls)
+                    if (EqualsNoCase(linked, subData)) {
+                        leaveOut(label + ": " + subData +
+                                 " shows the rows linked to this form's record; its record source stays");
+                        return true;
+                    }
                 const std::size_t from = toks_.list[m + 2].pos;
                 const std::string value(
                     TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));

@@ -62,6 +62,9 @@ struct TranslationState {
     // constants), and the fill statement of each list the form fills by code (Call AddItems...).
     std::vector<std::string> ModuleNames;
     std::vector<std::pair<std::string, std::string>> FillStatements;  // list name, statement
+    // The data controls of inlined subforms that follow their link to the host's record (the
+    // host's record moves set their record source to the linked rows).
+    std::vector<std::string> LinkedDataControls;
     // The application's database db: the current procedure (or, in the declarations, some
     // procedure of the text) sets db to another database, so its declaration stays; a
     // "Set db = <current database>" was blanked in the current procedure.

@@ -184,6 +184,13 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
             }
             continue;
         }
+        // datSub.RecordSource="... Where [Parent].[ID]=" & datHost.Recordset.Fields("ID"): the
+        // re-query of a linked subform.
+        if (StartsWithNoCase(t, "dat") && t.find(".RecordSource=\"") != npos &&
+            FindNoCase(t, "\" & dat") != npos) {
+            st.LinkedDataControls.emplace_back(t.substr(0, t.find(".RecordSource=\"")));
+            continue;
+        }
         // Only a line that opens with a declaration word matters; the others (the layout, the
         // statements inside procedures) are passed over without reading them whole. A lone End
         // (every block of the layout closes with one) declares nothing and closes no procedure.

@@ -149,9 +149,9 @@ TEST_F(DataMoves, RecordMovesOnTheDataControl) {
     EXPECT_TRUE(HasLines(Lines("frmNavFree.frm"),
                          {"Private Sub cmdNext_Click()", "'PORTA DoCmd.GoToRecord , , acNext", "Exit Sub",
                           "MsgBox \"moved\""}));
-    // The three moves left out are counted as not translated (beside frmKids' form property), and
+    // The three moves left out are counted as not translated (beside frmKids' two lines), and
     // logged with their form.
-    EXPECT_NE(summary_.find(", 4 not translated"), std::string::npos) << summary_;
+    EXPECT_NE(summary_.find(", 5 not translated"), std::string::npos) << summary_;
     const Output rows =
         Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
               "' \"SELECT ModuleName || ': ' || CodeLine FROM tblReportOutput WHERE CodeLine LIKE "
@@ -211,7 +211,8 @@ TEST_F(DataMoves, InlinedSubformCodeActsOnTheSubform) {
 
 // The host reaches the form its inlined subform shows: the form's members act on the subform's
 // data control, a property without a counterpart is commented out, never a field of that name;
-// a control's tip is its ToolTipText.
+// a control's tip is its ToolTipText. The subform follows its link to the host's record, so its
+// record source stays.
 TEST_F(DataMoves, HostReachesItsSubformsFormMembers) {
     const auto head = Lines("frmKids.frm");
     EXPECT_TRUE(HasLines(
@@ -219,15 +220,18 @@ TEST_F(DataMoves, HostReachesItsSubformsFormMembers) {
                "If datfsubLine.Recordset.EditMode <> adEditNone Then datfsubLine.Recordset.Update", "End If",
                "If (datfsubLine.Recordset.EditMode = adEditAdd) Then MsgBox \"new\"",
                "'PORTA Me.fsubLine.Form.AllowAdditions = Me.ID > 0",
-               "Me.cmdKids.ToolTipText = \"Kids of \" & Me.ID", "datfsubLine.Refresh", "End Sub"}))
+               "Me.cmdKids.ToolTipText = \"Kids of \" & Me.ID", "datfsubLine.Refresh",
+               "'PORTA Me.fsubLine.Form.RecordSource = \"SELECT * FROM tblOrder WHERE Qty > 1\"", "End Sub"}))
         << Dump(head);
     EXPECT_FALSE(HasText(head, "Recordset!AllowAdditions")) << Dump(head);
-    // The line left out is listed with its form.
+    // The lines left out are listed with their form.
     const Output rows =
         Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
               "' \"SELECT ModuleName || ': ' || ReasonID || ': ' || CodeLine FROM tblReportOutput "
-              "WHERE CodeLine LIKE '%AllowAdditions%'\"");
-    EXPECT_EQ(rows.text, "frmKids: 1: Me.fsubLine.Form.AllowAdditions = Me.ID > 0\n");
+              "WHERE ModuleName = 'frmKids' ORDER BY CodeLine\"");
+    EXPECT_EQ(rows.text,
+              "frmKids: 1: Me.fsubLine.Form.AllowAdditions = Me.ID > 0\n"
+              "frmKids: 1: Me.fsubLine.Form.RecordSource = \"SELECT * FROM tblOrder WHERE Qty > 1\"\n");
 }
 
 // Filter and sort order build the record source in one place: each keeps the other, and the

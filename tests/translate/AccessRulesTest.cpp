@@ -1291,6 +1291,17 @@ TEST(AccessMembers, TableOfReferences) {
             {"x = Me.sfrLines.Form.Price", {"x = datOrder_Lines.Recordset!Price"}, 0, ""},
         },
         host);
+    // A subform that follows its link to the host's record keeps its linked rows.
+    RunSetup linked = host;
+    linked.layout.push_back(
+        "datOrder_Lines.RecordSource=\"Select * from [Order Lines] Where [Order Lines].[OrderID]=\" & "
+        "datOrders.Recordset.Fields(\"ID\")");
+    CheckRows(
+        {
+            {"Me.sfrLines.Form.RecordSource = s", {"'PORTA Me.sfrLines.Form.RecordSource = s"}, 1, ""},
+            {"If Me.sfrLines.Form.Dirty Then Beep", {"If (" + none + ") Then Beep"}, 0, ""},
+        },
+        linked);
     // A single-line If whose branch saves the subform's record becomes a block.
     EXPECT_EQ(RunBody({"If Me.sfrLines.Form.Dirty Then Me.sfrLines.Form.Dirty = False"}, host).lines,
               (std::vector<std::string>{"If (" + none + ") Then",

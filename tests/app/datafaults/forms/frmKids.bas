@@ -54,4 +54,5 @@ Private Sub cmdKids_Click()
     Me!fsubLine.Form.AllowAdditions = Me.ID > 0
     Me.cmdKids.ControlTipText = "Kids of " & Me.ID
     Me!fsubLine.Form.Requery
+    Me.fsubLine.Form.RecordSource = "SELECT * FROM tblOrder WHERE Qty > 1"
 End Sub
