@@ -473,7 +473,7 @@ private:
             // A new record source opens its records: the data control is refreshed after it. A
             // subform that follows its link to this form's record keeps its linked rows: another
             // source would show the rows of every record.
-            if (first == 0 && sym(m + 1, '=') && m + 2 < n_) {
+            if (!expression_ && first == 0 && sym(m + 1, '=') && m + 2 < n_) {
                 for (const std::string& linked : st_.LinkedDataControls)
                     if (EqualsNoCase(linked, subData)) {
                         leaveOut(label + ": " + subData +
@@ -502,7 +502,7 @@ private:
         }
         // Its filter and sort are those of its data control's recordset.
         if (IsFilterMember(member)) {
-            if (first == 0 && sym(m + 1, '=') && m + 2 < n_) {
+            if (!expression_ && first == 0 && sym(m + 1, '=') && m + 2 < n_) {
                 const std::size_t from = toks_.list[m + 2].pos;
                 const std::string value(
                     TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
