@@ -471,21 +471,37 @@ private:
         }
         if (EqualsNoCase(member, "RecordSource")) {
             // A new record source opens its records: the data control is refreshed after it. A
-            // subform that follows its link to this form's record keeps its linked rows: another
-            // source would show the rows of every record.
+            // subform that follows its link to this form's record keeps its link: the new source
+            // becomes its base source (kept in its Tag, which the host's record moves read) and
+            // it shows that source's rows linked to the current record.
             if (!expression_ && first == 0 && sym(m + 1, '=') && m + 2 < n_) {
-                for (const std::string& linked : st_.LinkedDataControls)
-                    if (EqualsNoCase(linked, subData)) {
-                        leaveOut(label + ": " + subData +
-                                 " shows the rows linked to this form's record; its record source stays");
-                        return true;
-                    }
                 const std::size_t from = toks_.list[m + 2].pos;
                 const std::string value(
                     TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
-                step_.writeBefore(subData + ".RecordSource = " + value);
-                ++st_.TotalLines;
-                ++st_.CodeLines;
+                const LinkedSubform* linked = nullptr;
+                for (const LinkedSubform& l : st_.LinkedDataControls)
+                    if (EqualsNoCase(l.DataControl, subData) && !l.Statement.empty()) linked = &l;
+                if (linked) {
+                    std::vector<std::string> lines{subData + ".Tag = " + value};
+                    if (!linked->HostData.empty() && !linked->NoRecordStatement.empty()) {
+                        // Without a record on this form there is no link value: no rows.
+                        lines.push_back("If " + linked->HostData + ".Recordset.BOF Or " + linked->HostData +
+                                        ".Recordset.EOF Then");
+                        lines.push_back("    " + subData + ".RecordSource = " + linked->NoRecordStatement);
+                        lines.push_back("Else");
+                        lines.push_back("    " + subData + ".RecordSource = " + linked->Statement);
+                        lines.push_back("End If");
+                    } else {
+                        lines.push_back(subData + ".RecordSource = " + linked->Statement);
+                    }
+                    for (const std::string& l : lines) step_.writeBefore(l);
+                    st_.TotalLines += static_cast<long>(lines.size());
+                    st_.CodeLines += static_cast<long>(lines.size());
+                } else {
+                    step_.writeBefore(subData + ".RecordSource = " + value);
+                    ++st_.TotalLines;
+                    ++st_.CodeLines;
+                }
                 replaceStatement(subData + ".Refresh");
                 return true;
             }

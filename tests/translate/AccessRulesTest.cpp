@@ -1291,14 +1291,28 @@ TEST(AccessMembers, TableOfReferences) {
             {"x = Me.sfrLines.Form.Price", {"x = datOrder_Lines.Recordset!Price"}, 0, ""},
         },
         host);
-    // A subform that follows its link to the host's record keeps its linked rows.
+    // A subform that follows its link to the host's record keeps its link: the new source is its
+    // base source (its Tag), and the statement of the host's record moves shows its linked rows.
     RunSetup linked = host;
-    linked.layout.push_back(
-        "datOrder_Lines.RecordSource=\"Select * from [Order Lines] Where [Order Lines].[OrderID]=\" & "
-        "datOrders.Recordset.Fields(\"ID\")");
+    const std::string moves =
+        "\"Select * from \" & IIf(datOrder_Lines.Tag = \"\", \"[Order Lines]\", datOrder_Lines.Tag & \" As "
+        "[Order Lines]\") & \" Where [Order Lines].[OrderID]=\" & datOrders.Recordset.Fields(\"ID\")";
+    const std::string noRecord = "\"Select * from [Order Lines] Where False\"";
+    linked.layout.push_back("datOrder_Lines.RecordSource=" + noRecord);
+    linked.layout.push_back("datOrder_Lines.RecordSource=" + moves);
+    const auto relinked = [&](const std::string& value) {
+        return std::vector<std::string>{"datOrder_Lines.Tag = " + value,
+                                        "If datOrders.Recordset.BOF Or datOrders.Recordset.EOF Then",
+                                        "    datOrder_Lines.RecordSource = " + noRecord,
+                                        "Else",
+                                        "    datOrder_Lines.RecordSource = " + moves,
+                                        "End If",
+                                        "datOrder_Lines.Refresh"};
+    };
     CheckRows(
         {
-            {"Me.sfrLines.Form.RecordSource = s", {"'PORTA Me.sfrLines.Form.RecordSource = s"}, 1, ""},
+            {"Me.sfrLines.Form.RecordSource = s", relinked("s"), 0, ""},
+            {"Me!sfrLines.Form.RecordSource = \"qryByName\"", relinked("\"qryByName\""), 0, ""},
             {"If Me.sfrLines.Form.Dirty Then Beep", {"If (" + none + ") Then Beep"}, 0, ""},
         },
         linked);
