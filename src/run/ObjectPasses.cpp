@@ -74,20 +74,32 @@ struct FormPropertyUse {
     bool OpenArgs = false, Filter = false, FilterOn = false, OrderBy = false, OrderByOn = false;
 };
 
+// The form's procedure that builds its record source from RECORD_SOURCE, filter and sort order.
+constexpr std::string_view kApplyRecordSource = "ApplyFilterAndSort";
+
 FormPropertyUse propertiesOfCode(const translate::TranslationResult& c) {
     const translate::FormPropertyFlags& f = c.formFlags;
     return {f.UsesOpenArgs, f.UsesFilter, f.UsesFilterOn, f.UsesOrderBy, f.UsesOrderByOn};
 }
 
+bool holds(const platform::ide::CodeModule& m, std::string_view text) {
+    for (const auto& line : m.lines())
+        if (vb::InStr(line, text, vb::Compare::Text) != 0) return true;
+    return false;
+}
+
 // The property procedures of a form whose code uses OpenArgs, Filter, FilterOn, OrderBy or
-// OrderByOn, added at the end of its code module with their declarations. An empty filter or
-// sort order adds no " Where " or " Order By " to the record source.
+// OrderByOn, added at the end of its code module with their declarations. The filter and the
+// sort order meet in one place: each property sets its part and the form's record source is
+// built again from RECORD_SOURCE, the filter while it is on and the sort order while it is on,
+// so sorting keeps the filter and filtering keeps the sort. Setting a filter or a sort order
+// applies it; an empty one adds no " Where " or " Order By ".
 void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m,
                          const std::string& component) {
     // Most forms use none of them: the procedures' text is not even built.
     if (!use.OpenArgs && !use.Filter && !use.FilterOn && !use.OrderBy && !use.OrderByOn) return;
     const std::string D = "dat" + component;
-    const std::string I = "    ", II = "        ";
+    const std::string apply = "    " + std::string(kApplyRecordSource);
     struct Proc {
         bool on;
         std::string declaration;
@@ -100,32 +112,21 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
          {"Property Get OpenArgs() as string", "    OpenArgs=msOpenArgs", "End Property"}},
         {use.Filter,
          "Private msFilter as string",
-         {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter",
-          I + D + ".RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, \"\")",
-          I + D + ".Refresh", "End Property"},
+         {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter", "    mbFilterOn=True",
+          apply, "End Property"},
          {"Property Get Filter() as string", "    Filter = msFilter", "End Property"}},
         {use.FilterOn,
          "Private mbFilterOn As Boolean",
-         {"Property Let FilterOn(bNewValue as boolean)", "    mbFilterOn=bNewValue", "    If bNewValue Then",
-          II + D + ".RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, \"\")",
-          II + D + ".Refresh", "    Else", II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh",
-          "    End If", "End Property"},
+         {"Property Let FilterOn(bNewValue as boolean)", "    mbFilterOn=bNewValue", apply, "End Property"},
          {"Property Get FilterOn() as Boolean", "    FilterOn=mbFilterOn", "End Property"}},
         {use.OrderBy,
          "Private msOrderBy as string",
          {"Property Let OrderBy(ByVal sNewOrderBy As String)", "    msOrderBy=sNewOrderBy",
-          I + D +
-              ".RecordSource = RECORD_SOURCE & IIf(Len(sNewOrderBy) > 0, \" Order By \" & sNewOrderBy, \"\")",
-          I + D + ".Refresh", "End Property"},
+          "    mbOrderByOn=True", apply, "End Property"},
          {"Property Get OrderBy() as string", "    OrderBy = msOrderBy", "End Property"}},
         {use.OrderByOn,
          "Private mbOrderByOn As Boolean",
-         {"Property Let OrderByOn(bNewValue as boolean)", "    mbOrderByOn=bNewValue",
-          "    If bNewValue Then",
-          II + D +
-              ".RecordSource = RECORD_SOURCE & IIf(Len(msOrderBy) > 0, \" Order By \" & msOrderBy, \"\")",
-          II + D + ".Refresh", "    Else", II + D + ".RecordSource = RECORD_SOURCE", II + D + ".Refresh",
-          "    End If", "End Property"},
+         {"Property Let OrderByOn(bNewValue as boolean)", "    mbOrderByOn=bNewValue", apply, "End Property"},
          {"Property Get OrderByOn() as Boolean", "    OrderByOn=mbOrderByOn", "End Property"}},
     };
     auto text = [](const std::vector<std::string>& lines) {
@@ -139,6 +140,25 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
         (void)m.InsertLines(m.CountOfLines() + 1, text(p.let));
         (void)m.InsertLines(m.CountOfLines() + 1, text(p.get));
     }
+    // The record source builder the four properties share, with the state it reads: the filter
+    // always (OpenForm may hand a filter to the form later), the sort order when the code sorts.
+    const bool sorts = use.OrderBy || use.OrderByOn;
+    if (!use.Filter && !use.FilterOn && !sorts) return;
+    if (holds(m, "Private Sub " + std::string(kApplyRecordSource) + "()")) return;
+    std::vector<std::string> state = {"Private msFilter as string", "Private mbFilterOn As Boolean"};
+    if (sorts) state.insert(state.end(), {"Private msOrderBy as string", "Private mbOrderByOn As Boolean"});
+    for (const std::string& declaration : state)
+        if (!holds(m, declaration)) m.AddFromString(declaration);
+    std::vector<std::string> builder = {
+        "Private Sub " + std::string(kApplyRecordSource) + "()", "    Dim sSource As String",
+        "    sSource = RECORD_SOURCE",
+        "    If mbFilterOn And Len(msFilter) > 0 Then sSource = sSource & \" Where \" & msFilter"};
+    if (sorts)
+        builder.push_back(
+            "    If mbOrderByOn And Len(msOrderBy) > 0 Then sSource = sSource & \" Order By \" & msOrderBy");
+    builder.insert(builder.end(),
+                   {"    " + D + ".RecordSource = sSource", "    " + D + ".Refresh", "End Sub"});
+    (void)m.InsertLines(m.CountOfLines() + 1, text(builder));
 }
 
 }  // namespace
@@ -187,12 +207,6 @@ void addRecordSourceConstant(ConversionSession& s, platform::ide::CodeModule& m,
 bool listed(const std::vector<std::string>& names, const std::string& name) {
     for (const auto& n : names)
         if (vb::equalsNoCase(n, name)) return true;
-    return false;
-}
-
-bool holds(const platform::ide::CodeModule& m, std::string_view text) {
-    for (const auto& line : m.lines())
-        if (vb::InStr(line, text, vb::Compare::Text) != 0) return true;
     return false;
 }
 

@@ -461,10 +461,9 @@ private:
             if (dotName(j)) controlMember(*c, k, j + 1);
             return;
         }
-        if (EqualsNoCase(m, "Dirty") || EqualsNoCase(m, "NewRecord") || EqualsNoCase(m, "Recordset") ||
-            EqualsNoCase(m, "Requery") || EqualsNoCase(m, "Undo") || (bound_ && EqualsNoCase(m, "Refresh"))) {
+        if (IsRecordMember(m) || (bound_ && EqualsNoCase(m, "Refresh"))) {
             if (!bound_) return leaveOut("Me." + m + ": the form has no data control");
-            return recordMember(k, k + 2, data_, ado_);
+            return recordMember(k, k + 2, data_, "Me." + m, ado_);
         }
         // Me.Parent.Refresh ... in an inlined subform's code: the holding form's record.
         if (EqualsNoCase(m, "Parent") && dotName(j) && IsParentRecordMember(text(j + 1))) {
@@ -476,7 +475,8 @@ private:
             if (!c)
                 return leaveOut("Me.Parent." + std::string(text(j + 1)) +
                                 ": the holding form has no data control");
-            return recordMember(k, j + 1, c->name, !EqualsNoCase(c->vbClass, "VB.Data"));
+            return recordMember(k, j + 1, c->name, "Me.Parent." + std::string(text(j + 1)),
+                                !EqualsNoCase(c->vbClass, "VB.Data"));
         }
         if (!IsVbFormMember(m) && IsAccessFormMember(m))
             return leaveOut("Me." + m + ": an Access form property without a counterpart");
@@ -492,38 +492,130 @@ private:
         leaveOut("Me." + m + ": no control or field of this form");
     }
 
-    // A member of the form's record (Dirty, NewRecord, Recordset, Requery, Undo, Refresh): the
-    // reference runs from token k to the member at token m, on the data control d.
-    void recordMember(std::size_t k, std::size_t m, const std::string& d, bool ado) {
-        const std::string member(text(m));
-        const std::size_t j = m + 1;  // the token after the member
-        const bool assigned = k == 0 && sym(j, '=');
+    // A record member of an Access form (Dirty, NewRecord, Recordset, Requery, Refresh, Undo),
+    // the reference spanning tokens first to last, on the data control d (ADO or DAO) that shows
+    // the form's records; `label` names the reference in a reason.
+    void recordMember(std::size_t first, std::size_t last, const std::string& d, const std::string& label,
+                      bool ado) {
+        const std::string m(text(last));
+        const std::size_t j = last + 1;  // the token after the member
+        const bool assigned = first == 0 && sym(j, '=');
         const std::string none = ado ? "adEditNone" : "dbEditNone";
-        if (EqualsNoCase(member, "Dirty")) {
+        if (EqualsNoCase(m, "Dirty")) {
             if (assigned && j + 2 == n_ && vba::IsWord(line_, toks_.list[j + 1], "False"))
                 return replaceStatement(SaveRecordStatement(d, ado));
             if (assigned)
-                return leaveOut("Me.Dirty: only saving the record (Me.Dirty = False) has a counterpart");
-            return replace(k, m, "(" + d + ".Recordset.EditMode <> " + none + ")");
+                return leaveOut(label + ": only saving the record (" + label + " = False) has a counterpart");
+            return replace(first, last, "(" + d + ".Recordset.EditMode <> " + none + ")");
         }
-        if (EqualsNoCase(member, "NewRecord")) {
-            if (assigned) return leaveOut("Me.NewRecord is read-only");
-            return replace(k, m,
+        if (EqualsNoCase(m, "NewRecord")) {
+            if (assigned) return leaveOut(label + " is read-only");
+            return replace(first, last,
                            "(" + d + ".Recordset.EditMode = " + (ado ? "adEditAdd" : "dbEditAdd") + ")");
         }
-        if (EqualsNoCase(member, "Recordset")) return replace(k, m, d + ".Recordset");
-        if (EqualsNoCase(member, "Undo")) {
-            if (!wholeStatement(k, m)) return leaveOut("Me.Undo outside a statement of its own");
+        if (EqualsNoCase(m, "Recordset")) return replace(first, last, d + ".Recordset");
+        if (EqualsNoCase(m, "Undo")) {
+            if (!wholeStatement(first, last)) return leaveOut(label + " outside a statement of its own");
             return replaceStatement("If " + d + ".Recordset.EditMode <> " + none + " Then " + d +
                                     ".Recordset.CancelUpdate");
         }
         // Access's Refresh saves the current record and stays on it; the data control's Refresh
         // would reopen its records on the first one.
-        if (EqualsNoCase(member, "Refresh")) {
-            if (!wholeStatement(k, m)) return leaveOut("Me.Refresh outside a statement of its own");
+        if (EqualsNoCase(m, "Refresh")) {
+            if (!wholeStatement(first, last)) return leaveOut(label + " outside a statement of its own");
             return replaceStatement(SaveRecordStatement(d, ado));
         }
-        replace(k, m, d + ".Refresh");  // Requery
+        replace(first, last, d + ".Refresh");  // Requery
+    }
+
+    static bool IsRecordMember(std::string_view m) {
+        return EqualsNoCase(m, "Dirty") || EqualsNoCase(m, "NewRecord") || EqualsNoCase(m, "Recordset") ||
+               EqualsNoCase(m, "Requery") || EqualsNoCase(m, "Undo");
+    }
+
+    // Me.sub.Form.X where X is a member of the Access form shown by the inlined subform, not one
+    // of its controls or fields: the member rules of the subform's own code, on its data control
+    // `subData` (reference from token first to the member at token m). False when X is no
+    // member of a form, so a field of that name.
+    bool subformFormMember(const std::string& subform, const std::string& subData, std::size_t first,
+                           std::size_t m) {
+        const std::string member(text(m));
+        const std::string label = subform + ".Form." + member;
+        // Its Requery and Refresh show its data control's records again.
+        if (EqualsNoCase(member, "Requery") || EqualsNoCase(member, "Refresh")) {
+            replace(first, m, subData + ".Refresh");
+            return true;
+        }
+        if (IsRecordMember(member)) {
+            recordMember(first, m, subData, label, ado_);
+            return true;
+        }
+        if (EqualsNoCase(member, "RecordSource")) {
+            // A new record source opens its records: the data control is refreshed after it. A
+            // subform that follows its link to this form's record keeps its link: the new source
+            // becomes its base source (kept in its Tag, which the host's record moves read) and
+            // it shows that source's rows linked to the current record.
+            if (!expression_ && first == 0 && sym(m + 1, '=') && m + 2 < n_) {
+                const std::size_t from = toks_.list[m + 2].pos;
+                const std::string value(
+                    TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
+                const LinkedSubform* linked = nullptr;
+                for (const LinkedSubform& l : st_.LinkedDataControls)
+                    if (EqualsNoCase(l.DataControl, subData) && !l.Statement.empty()) linked = &l;
+                if (linked) {
+                    std::vector<std::string> lines{subData + ".Tag = " + value};
+                    if (!linked->HostData.empty() && !linked->NoRecordStatement.empty()) {
+                        // Without a record on this form there is no link value: no rows.
+                        lines.push_back("If " + linked->HostData + ".Recordset.BOF Or " + linked->HostData +
+                                        ".Recordset.EOF Then");
+                        lines.push_back("    " + subData + ".RecordSource = " + linked->NoRecordStatement);
+                        lines.push_back("Else");
+                        lines.push_back("    " + subData + ".RecordSource = " + linked->Statement);
+                        lines.push_back("End If");
+                    } else {
+                        lines.push_back(subData + ".RecordSource = " + linked->Statement);
+                    }
+                    for (const std::string& l : lines) step_.writeBefore(l);
+                    st_.TotalLines += static_cast<long>(lines.size());
+                    st_.CodeLines += static_cast<long>(lines.size());
+                } else {
+                    step_.writeBefore(subData + ".RecordSource = " + value);
+                    ++st_.TotalLines;
+                    ++st_.CodeLines;
+                }
+                replaceStatement(subData + ".Refresh");
+                return true;
+            }
+            replace(first, m, subData + ".RecordSource");
+            return true;
+        }
+        if (EqualsNoCase(member, "Bookmark")) {
+            replace(first, m, subData + ".Recordset.Bookmark");
+            return true;
+        }
+        if (EqualsNoCase(member, "CurrentRecord")) {
+            replace(first, m, subData + ".Recordset.AbsolutePosition");
+            return true;
+        }
+        // Its filter and sort are those of its data control's recordset.
+        if (IsFilterMember(member)) {
+            if (!expression_ && first == 0 && sym(m + 1, '=') && m + 2 < n_) {
+                const std::size_t from = toks_.list[m + 2].pos;
+                const std::string value(
+                    TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
+                replaceStatement(SubformRecordMember(subData, member, &value));
+            } else {
+                replace(first, m, SubformRecordMember(subData, member));
+            }
+            return true;
+        }
+        // The recordset clone is read by rules of its own.
+        if (EqualsNoCase(member, "RecordsetClone")) return false;
+        if (IsAccessFormMember(member) || IsVbFormMember(member) || IsLeftToLaterRules(member)) {
+            leaveOut(label + ": the subform is inlined, the Access form property has no counterpart");
+            return true;
+        }
+        return false;
     }
 
     // Me.X where X is a control of the Access form that the VB form does not have.
@@ -572,6 +664,11 @@ private:
                     x = j + 3;
                 else if (sym(j, '!') && member(j))
                     x = j + 1;
+                // Me.sub.Form.X: a property or method of the subform's form, unless a control or a
+                // field bears the name.
+                if (x == j + 3 && sym(j + 2, '.') && name(x) && !LayoutControl(st_, text(x)) &&
+                    subformFormMember(a.name, subData, k, x))
+                    return;
                 if (x != 0) {
                     const std::string written(text(x));
                     std::string inner = written;
@@ -610,6 +707,12 @@ private:
     void controlMember(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
         const std::string member(text(m));
         if (EqualsNoCase(member, "Controls") && attachedLabel(c, first, m)) return;
+        // An Access control's tip is the VB control's ToolTipText; a line and a shape show none.
+        if (EqualsNoCase(member, "ControlTipText")) {
+            if (EqualsNoCase(c.vbClass, "VB.Line") || EqualsNoCase(c.vbClass, "VB.Shape"))
+                return leaveOut(c.name + ".ControlTipText: a " + c.vbClass + " shows no tip");
+            return replace(m, m, "ToolTipText");
+        }
         const bool requery = EqualsNoCase(member, "Requery");
         if (EqualsNoCase(member, "RowSource") && first == 0 && sym(m + 1, '=') && IsListClass(c.vbClass))
             return rowSource(c, m);

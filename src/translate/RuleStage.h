@@ -26,6 +26,17 @@ inline constexpr std::string_view kSharedDb = "PortaConversionCode.db";
 inline constexpr std::string_view kMarker = "'PORTA ";
 
 // State of one translation (one call of the driver).
+// An inlined subform that follows its link to the host's record: its data control, the statement
+// the host's record moves set as its record source (the rows of its current base source, which
+// its Tag holds once code set one, linked to the host's record), the statement while the host has
+// no record, and the host's data control.
+struct LinkedSubform {
+    std::string DataControl;
+    std::string Statement;
+    std::string NoRecordStatement;
+    std::string HostData;
+};
+
 struct TranslationState {
     CodeKind Kind = CodeKind::Module;
     std::string BaseName;           // module name of the report and statistics rows
@@ -62,6 +73,8 @@ struct TranslationState {
     // constants), and the fill statement of each list the form fills by code (Call AddItems...).
     std::vector<std::string> ModuleNames;
     std::vector<std::pair<std::string, std::string>> FillStatements;  // list name, statement
+    // The data controls of inlined subforms that follow their link to the host's record.
+    std::vector<LinkedSubform> LinkedDataControls;
     // The application's database db: the current procedure (or, in the declarations, some
     // procedure of the text) sets db to another database, so its declaration stays; a
     // "Set db = <current database>" was blanked in the current procedure.

@@ -1,5 +1,6 @@
 #include "translate/TranslationDriver.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/FormNames.h"
@@ -209,6 +210,32 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
                 if (!name.empty()) st.FillStatements.emplace_back(name, std::string(t));
             }
             continue;
+        }
+        // datSub.RecordSource="... Where [Parent].[ID]=" & datHost.Recordset.Fields("ID"): the
+        // re-query of a linked subform; "... Where False": its rows while the host has no record.
+        if (StartsWithNoCase(t, "dat") && t.find(".RecordSource=\"") != npos) {
+            const std::size_t at = t.find(".RecordSource=\"");
+            const std::string name(t.substr(0, at));
+            const std::string_view statement = t.substr(at + 14);
+            const std::size_t fields = statement.find(".Recordset.Fields(\"");
+            const bool none = EndsWithNoCase(statement, " Where False\"");
+            if (fields != npos || none) {
+                auto it =
+                    std::find_if(st.LinkedDataControls.begin(), st.LinkedDataControls.end(),
+                                 [&](const LinkedSubform& l) { return EqualsNoCase(l.DataControl, name); });
+                if (it == st.LinkedDataControls.end()) {
+                    st.LinkedDataControls.push_back({name, "", "", ""});
+                    it = st.LinkedDataControls.end() - 1;
+                }
+                if (none) {
+                    it->NoRecordStatement = statement;
+                } else {
+                    it->Statement = statement;
+                    const std::size_t amp = statement.rfind("& ", fields);
+                    if (amp != npos) it->HostData = TrimBlanks(statement.substr(amp + 2, fields - amp - 2));
+                }
+                continue;
+            }
         }
         // Only a line that opens with a declaration word matters; the others (the layout, the
         // statements inside procedures) are passed over without reading them whole. A lone End

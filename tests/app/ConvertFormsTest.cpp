@@ -175,9 +175,13 @@ TEST(ConvertForms, InlinedSubformCodeAndQuery) {
                         "=\"Colour\"\r\n"),
               std::string::npos);
     EXPECT_NE(
-        head.find("datfsubLine.RecordSource=\"Select [tblLine].* from [tblLine] INNER JOIN [tblHead] ON "
-                  "[tblLine].[Parent_ID] = [tblHead].[ID] Where [tblHead].[ID]=\" & "
-                  "datfrmHead.Recordset.Fields(\"ID\")\r\n"),
+        head.find(
+            "datfsubLine.RecordSource=\"Select [tblLine].* from \" & "
+            "IIf(datfsubLine.Tag = \"\", \"[tblLine]\", IIf(UCase(Left(LTrim(datfsubLine.Tag), 6)) = "
+            "\"SELECT\", \"(\" & datfsubLine.Tag & \")\", \"[\" & datfsubLine.Tag & \"]\") & \" As "
+            "[tblLine]\") & "
+            "\" INNER JOIN [tblHead] ON [tblLine].[Parent_ID] = [tblHead].[ID] Where [tblHead].[ID]=\" & "
+            "datfrmHead.Recordset.Fields(\"ID\")\r\n"),
         std::string::npos);
     EXPECT_NE(read(out / "subforms_queries.sql")
                   .find("Select [tblLine].* from [tblLine] INNER JOIN [tblHead] ON [tblLine].[Parent_ID] = "

@@ -397,9 +397,7 @@ TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     const auto second = Lines(out / "a2nd_Form.frm");
     EXPECT_TRUE(HasText(second, "Begin MSAdodcLib.Adodc data2nd_Form"));
     EXPECT_TRUE(HasText(second, "DataSource =\"data2nd_Form\""));
-    EXPECT_TRUE(HasLine(second,
-                        "    data2nd_Form.RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where "
-                        "\" & sNewFilter, \"\")"));
+    EXPECT_TRUE(HasLine(second, "    data2nd_Form.RecordSource = sSource"));
     EXPECT_TRUE(HasLine(second, "    afrmB.Caption = \"x\""));
     // A control named like a keyword is renamed, and its code follows.
     EXPECT_TRUE(HasText(second, "Begin VB.TextBox DateA"));

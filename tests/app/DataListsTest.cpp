@@ -285,11 +285,17 @@ TEST(DataLists, RecordHandlersSkipTheReadsWithoutACurrentRecord) {
         "On Error Resume Next",
         "If adStatus <> adStatusOK Then Exit Sub",
         "If datfrmMoveHead.Recordset.BOF Or datfrmMoveHead.Recordset.EOF Then",
-        "datfsubMoveLine.RecordSource=\"Select * from [tblOrder] Where False\"",
+        "datfsubMoveLine.RecordSource=\"Select * from \" & "
+        "IIf(datfsubMoveLine.Tag = \"\", \"[tblOrder]\", IIf(UCase(Left(LTrim(datfsubMoveLine.Tag), 6)) = "
+        "\"SELECT\", \"(\" & datfsubMoveLine.Tag & \")\", \"[\" & datfsubMoveLine.Tag & \"]\") & \" As "
+        "[tblOrder]\") & \" Where False\"",
         "datfsubMoveLine.refresh",
         "Exit Sub",
         "End If",
-        "datfsubMoveLine.RecordSource=\"Select * from [tblOrder] Where [tblOrder].[Parent_ID]=\" & "
+        "datfsubMoveLine.RecordSource=\"Select * from \" & "
+        "IIf(datfsubMoveLine.Tag = \"\", \"[tblOrder]\", IIf(UCase(Left(LTrim(datfsubMoveLine.Tag), 6)) = "
+        "\"SELECT\", \"(\" & datfsubMoveLine.Tag & \")\", \"[\" & datfsubMoveLine.Tag & \"]\") & \" As "
+        "[tblOrder]\") & \" Where [tblOrder].[Parent_ID]=\" & "
         "datfrmMoveHead.Recordset.Fields(\"ID\")",
         "datfsubMoveLine.refresh",
         "datfsubMoveLine.Recordset.Movelast",

@@ -7,6 +7,8 @@
 //   frmHead, fsubLine    an inlined subform whose renamed procedures its own code calls, and a
 //                        host filtering its subform
 //   frmRS                a record source set by the form's code
+//   frmKids              a host reaching the form its inlined subform shows
+//   frmSortFilter        a form filtered and sorted by its code, over SQL with its own clauses
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -147,8 +149,9 @@ TEST_F(DataMoves, RecordMovesOnTheDataControl) {
     EXPECT_TRUE(HasLines(Lines("frmNavFree.frm"),
                          {"Private Sub cmdNext_Click()", "'PORTA DoCmd.GoToRecord , , acNext", "Exit Sub",
                           "MsgBox \"moved\""}));
-    // The three moves left out are counted as not translated, and logged with their form.
-    EXPECT_NE(summary_.find(", 3 not translated"), std::string::npos) << summary_;
+    // The three moves left out are counted as not translated (beside frmKids' form property), and
+    // logged with their form.
+    EXPECT_NE(summary_.find(", 4 not translated"), std::string::npos) << summary_;
     const Output rows =
         Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
               "' \"SELECT ModuleName || ': ' || CodeLine FROM tblReportOutput WHERE CodeLine LIKE "
@@ -204,6 +207,69 @@ TEST_F(DataMoves, InlinedSubformCodeActsOnTheSubform) {
         EXPECT_FALSE(HasText(*file, "Recordset!Filter")) << Dump(*file);
         EXPECT_FALSE(HasText(*file, ".Form.")) << Dump(*file);
     }
+}
+
+// The host reaches the form its inlined subform shows: the form's members act on the subform's
+// data control, a property without a counterpart is commented out, never a field of that name;
+// a control's tip is its ToolTipText. The subform follows its link to the host's record: a new
+// record source becomes its base source, still linked, and the host's record moves keep it.
+TEST_F(DataMoves, HostReachesItsSubformsFormMembers) {
+    const auto head = Lines("frmKids.frm");
+    // The base source: the design's table until code sets a name or a statement in the Tag.
+    const std::string base =
+        "IIf(datfsubLine.Tag = \"\", \"[tblOrder]\", IIf(UCase(Left(LTrim(datfsubLine.Tag), 6)) = "
+        "\"SELECT\", \"(\" & datfsubLine.Tag & \")\", \"[\" & datfsubLine.Tag & \"]\") & \" As [tblOrder]\")";
+    const std::string link = "\" Where [tblOrder].[Parent_ID]=\" & datfrmKids.Recordset.Fields(\"ID\")";
+    EXPECT_TRUE(HasLines(
+        head, {"Private Sub cmdKids_Click()", "If (datfsubLine.Recordset.EditMode <> adEditNone) Then",
+               "If datfsubLine.Recordset.EditMode <> adEditNone Then datfsubLine.Recordset.Update", "End If",
+               "If (datfsubLine.Recordset.EditMode = adEditAdd) Then MsgBox \"new\"",
+               "'PORTA Me.fsubLine.Form.AllowAdditions = Me.ID > 0",
+               "Me.cmdKids.ToolTipText = \"Kids of \" & Me.ID", "datfsubLine.Refresh",
+               "datfsubLine.Tag = \"SELECT * FROM tblOrder WHERE Qty > 1\"",
+               "If datfrmKids.Recordset.BOF Or datfrmKids.Recordset.EOF Then",
+               "datfsubLine.RecordSource = \"Select * from \" & " + base + " & \" Where False\"", "Else",
+               "datfsubLine.RecordSource = \"Select * from \" & " + base + " & " + link, "End If",
+               "datfsubLine.Refresh", "End Sub"}))
+        << Dump(head);
+    EXPECT_FALSE(HasText(head, "Recordset!AllowAdditions")) << Dump(head);
+    // The host's record moves link the current base source.
+    EXPECT_TRUE(HasLines(head, {"datfsubLine.RecordSource=\"Select * from \" & " + base + " & " + link,
+                                "datfsubLine.refresh"}))
+        << Dump(head);
+    EXPECT_FALSE(HasText(head, "datfsubLine.RecordSource=\"Select * from [tblOrder]")) << Dump(head);
+    // The line left out is listed with its form.
+    const Output rows =
+        Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
+              "' \"SELECT ModuleName || ': ' || ReasonID || ': ' || CodeLine FROM tblReportOutput "
+              "WHERE ModuleName = 'frmKids' ORDER BY CodeLine\"");
+    EXPECT_EQ(rows.text, "frmKids: 1: Me.fsubLine.Form.AllowAdditions = Me.ID > 0\n");
+}
+
+// Filter and sort order build the record source in one place: each keeps the other, and the
+// record source's own WHERE and ORDER BY stay inside it.
+TEST_F(DataMoves, FilterAndSortKeepEachOther) {
+    const auto f = Lines("frmSortFilter.frm");
+    for (const std::vector<std::string>& lines : std::vector<std::vector<std::string>>{
+             {"Const RECORD_SOURCE as string= \"Select * From (SELECT * FROM tblOrder WHERE Qty > 0 ORDER BY "
+              "ID) "
+              "As RecordSourceRows\""},
+             {"Property Let Filter(ByVal sNewFilter As String)", "msFilter=sNewFilter", "mbFilterOn=True",
+              "ApplyFilterAndSort", "End Property"},
+             {"Property Let FilterOn(bNewValue as boolean)", "mbFilterOn=bNewValue", "ApplyFilterAndSort",
+              "End Property"},
+             {"Property Let OrderBy(ByVal sNewOrderBy As String)", "msOrderBy=sNewOrderBy",
+              "mbOrderByOn=True", "ApplyFilterAndSort", "End Property"},
+             {"Property Let OrderByOn(bNewValue as boolean)", "mbOrderByOn=bNewValue", "ApplyFilterAndSort",
+              "End Property"},
+             {"Private Sub ApplyFilterAndSort()", "Dim sSource As String", "sSource = RECORD_SOURCE",
+              "If mbFilterOn And Len(msFilter) > 0 Then sSource = sSource & \" Where \" & msFilter",
+              "If mbOrderByOn And Len(msOrderBy) > 0 Then sSource = sSource & \" Order By \" & msOrderBy",
+              "datfrmSortFilter.RecordSource = sSource", "datfrmSortFilter.Refresh", "End Sub"},
+         })
+        EXPECT_TRUE(HasLines(f, lines)) << lines.front() << "\n" << Dump(f);
+    // No property sets the record source by itself.
+    EXPECT_FALSE(HasText(f, "RecordSource = RECORD_SOURCE")) << Dump(f);
 }
 
 // A form whose record source its code sets: its data control is written for its bound controls

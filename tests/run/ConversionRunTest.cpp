@@ -226,13 +226,14 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
          {"Const RECORD_SOURCE as string= \"Select * From [Orders]\"\r\n", "Private msFilter as string\r\n",
           "Private mbFilterOn As Boolean\r\n",
           "\r\n\r\nProperty Let Filter(ByVal sNewFilter As String)\r\n    msFilter=sNewFilter\r\n"
-          "    datOrders.RecordSource = RECORD_SOURCE & IIf(Len(sNewFilter) > 0, \" Where \" & sNewFilter, "
-          "\"\")\r\n    datOrders.Refresh\r\n"
+          "    mbFilterOn=True\r\n    ApplyFilterAndSort\r\nEnd Property\r\n",
+          "Property Let FilterOn(bNewValue as boolean)\r\n    mbFilterOn=bNewValue\r\n    "
+          "ApplyFilterAndSort\r\n"
           "End Property\r\n",
-          "Property Let FilterOn(bNewValue as boolean)\r\n    mbFilterOn=bNewValue\r\n    If bNewValue "
-          "Then\r\n"
-          "        datOrders.RecordSource = RECORD_SOURCE & IIf(Len(msFilter) > 0, \" Where \" & msFilter, "
-          "\"\")\r\n"})
+          "\r\n\r\nPrivate Sub ApplyFilterAndSort()\r\n    Dim sSource As String\r\n    sSource = "
+          "RECORD_SOURCE\r\n"
+          "    If mbFilterOn And Len(msFilter) > 0 Then sSource = sSource & \" Where \" & msFilter\r\n"
+          "    datOrders.RecordSource = sSource\r\n    datOrders.Refresh\r\nEnd Sub\r\n"})
         EXPECT_TRUE(contains(orders, line)) << line << "\n---\n" << orders;
     EXPECT_FALSE(contains(orders, "OrderBy"));
 

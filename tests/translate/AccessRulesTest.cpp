@@ -1173,6 +1173,28 @@ TEST(AccessMembers, TableOfMembers) {
              ""},
         },
         bound);
+    // An Access control's tip, read or set, is the VB control's ToolTipText.
+    RunSetup tips = bound;
+    tips.layout.insert(tips.layout.end(),
+                       {"Begin VB.CommandButton cmdGo", "End", "Begin VB.Line linSep", "End"});
+    CheckRows(
+        {
+            {"Me.txtA.ControlTipText = \"Name\"", {"Me.txtA.ToolTipText = \"Name\""}, 0, ""},
+            {"s = Me!lblNote.ControlTipText", {"s = Me.lblNote.ToolTipText"}, 0, ""},
+            {"cmdGo.ControlTipText = s & Me.cboX.ControlTipText",
+             {"cmdGo.ToolTipText = s & Me.cboX.ToolTipText"},
+             0,
+             ""},
+            {"Me.lvwA.ControlTipText = s", {"Me.lvwA.ToolTipText = s"}, 0, ""},
+            {"Me.linSep.ControlTipText = s",
+             {"'PORTA Me.linSep.ControlTipText = s   ' linSep.ControlTipText: a VB.Line shows no tip"},
+             1,
+             ""},
+        },
+        tips);
+    EXPECT_EQ(RunBody({"With Me.chkDone", ".ControlTipText = \"Done\"", "End With"}, tips).lines,
+              (std::vector<std::string>{"With Me.chkDone", ".ToolTipText = \"Done\"", "End With"}));
+
     // Inside a With block on a control, and a single-line If whose branch becomes a statement.
     EXPECT_EQ(RunBody({"With Me.txtA", ".Value = 1", ".SetFocus", "End With"}, bound).lines,
               (std::vector<std::string>{"With Me.txtA", ".Text = 1", ".SetFocus", "End With"}));
@@ -1250,6 +1272,77 @@ TEST(AccessMembers, TableOfReferences) {
             {"Call Refill(Form, 1)", {"Call Refill(Me, 1)"}, 0, ""},
         },
         host);
+
+    // Properties and methods of the form an inlined subform shows: the member rules of the
+    // subform's own code, on its data control; a property without a counterpart is commented out
+    // with its reason, never written as a field of that name.
+    const std::string none = "datOrder_Lines.Recordset.EditMode <> adEditNone";
+    CheckRows(
+        {
+            {"If Me.sfrLines.Form.Dirty Then Beep", {"If (" + none + ") Then Beep"}, 0, ""},
+            {"Me!sfrLines.Form.Dirty = False",
+             {"If " + none + " Then datOrder_Lines.Recordset.Update"},
+             0,
+             ""},
+            {"If Me.sfrLines.Form.NewRecord Then MsgBox \"new\"",
+             {"If (datOrder_Lines.Recordset.EditMode = adEditAdd) Then MsgBox \"new\""},
+             0,
+             ""},
+            {"Me!sfrLines.Form.Requery", {"datOrder_Lines.Refresh"}, 0, ""},
+            {"Me.sfrLines.Form.Undo", {"If " + none + " Then datOrder_Lines.Recordset.CancelUpdate"}, 0, ""},
+            {"Me.sfrLines.Form.RecordSource = s",
+             {"datOrder_Lines.RecordSource = s", "datOrder_Lines.Refresh"},
+             0,
+             ""},
+            {"x = Me.sfrLines.Form.RecordSource", {"x = datOrder_Lines.RecordSource"}, 0, ""},
+            {"Me.sfrLines.Form.Filter = \"Qty > 5\"",
+             {"datOrder_Lines.Recordset.Filter = \"Qty > 5\""},
+             0,
+             ""},
+            {"Me!sfrLines.Form.AllowAdditions = Me!chkActive",
+             {"'PORTA Me.sfrLines.Form.AllowAdditions = Me.chkActive"},
+             1,
+             ""},
+            {"Me.sfrLines.Form.AllowEdits = False", {"'PORTA Me.sfrLines.Form.AllowEdits = False"}, 1, ""},
+            {"Me.sfrLines.Form.AllowDeletions = False",
+             {"'PORTA Me.sfrLines.Form.AllowDeletions = False"},
+             1,
+             ""},
+            {"Me.sfrLines.Form.Visible = True", {"'PORTA Me.sfrLines.Form.Visible = True"}, 1, ""},
+            // A control and a field of the subform keep their meaning.
+            {"x = Me.sfrLines.Form.txtQty", {"x = Me.txtQty"}, 0, ""},
+            {"x = Me.sfrLines.Form.Price", {"x = datOrder_Lines.Recordset!Price"}, 0, ""},
+        },
+        host);
+    // A subform that follows its link to the host's record keeps its link: the new source is its
+    // base source (its Tag), and the statement of the host's record moves shows its linked rows.
+    RunSetup linked = host;
+    const std::string moves =
+        "\"Select * from \" & IIf(datOrder_Lines.Tag = \"\", \"[Order Lines]\", datOrder_Lines.Tag & \" As "
+        "[Order Lines]\") & \" Where [Order Lines].[OrderID]=\" & datOrders.Recordset.Fields(\"ID\")";
+    const std::string noRecord = "\"Select * from [Order Lines] Where False\"";
+    linked.layout.push_back("datOrder_Lines.RecordSource=" + noRecord);
+    linked.layout.push_back("datOrder_Lines.RecordSource=" + moves);
+    const auto relinked = [&](const std::string& value) {
+        return std::vector<std::string>{"datOrder_Lines.Tag = " + value,
+                                        "If datOrders.Recordset.BOF Or datOrders.Recordset.EOF Then",
+                                        "    datOrder_Lines.RecordSource = " + noRecord,
+                                        "Else",
+                                        "    datOrder_Lines.RecordSource = " + moves,
+                                        "End If",
+                                        "datOrder_Lines.Refresh"};
+    };
+    CheckRows(
+        {
+            {"Me.sfrLines.Form.RecordSource = s", relinked("s"), 0, ""},
+            {"Me!sfrLines.Form.RecordSource = \"qryByName\"", relinked("\"qryByName\""), 0, ""},
+            {"If Me.sfrLines.Form.Dirty Then Beep", {"If (" + none + ") Then Beep"}, 0, ""},
+        },
+        linked);
+    // A single-line If whose branch saves the subform's record becomes a block.
+    EXPECT_EQ(RunBody({"If Me.sfrLines.Form.Dirty Then Me.sfrLines.Form.Dirty = False"}, host).lines,
+              (std::vector<std::string>{"If (" + none + ") Then",
+                                        "If " + none + " Then datOrder_Lines.Recordset.Update", "End If"}));
 
     RunSetup module;
     module.kind = CodeKind::Module;

@@ -534,6 +534,23 @@ void AddRequeryRecords(LayoutContext& ctx, const DesignObject* ctl, const std::s
     if (parentData != "dat" + engine::MakeIdentifier(link.FormName)) {
         sql = vb::Replace(sql, assumed, "\" & " + parentData + ".Recordset.");
     }
+    // The subform's rows come from its current base source: the design's until the host's code
+    // sets another one, which it keeps in the data control's Tag (a query's or table's name, or
+    // a Select statement), so the link condition and the host's record moves keep it.
+    const std::size_t from = sql.find(" from [");
+    if (from != std::string::npos) {
+        const std::size_t fromAt = from + 6;
+        std::size_t end = fromAt;
+        while (end < sql.size() && (sql[end] != ']' || sql.compare(end, 2, "]]") == 0))
+            end += (sql.compare(end, 2, "]]") == 0) ? 2 : 1;
+        if (end < sql.size()) {
+            const std::string item = sql.substr(fromAt, end + 1 - fromAt);
+            const std::string tag = dataName + ".Tag";
+            sql = sql.substr(0, fromAt) + "\" & IIf(" + tag + " = \"\", \"" + item +
+                  "\", IIf(UCase(Left(LTrim(" + tag + "), 6)) = \"SELECT\", \"(\" & " + tag +
+                  " & \")\", \"[\" & " + tag + " & \"]\") & \" As " + item + "\") & \"" + sql.substr(end + 1);
+        }
+    }
     for (const char* statement : {".Recordset.MoveFirst", ".Recordset.Movelast", ".refresh"}) {
         engine::AddHint(st.HintBuffer, engine::hint::AddDataCtlEntry{parentData, dataName + statement});
     }
