@@ -183,6 +183,8 @@ TEST_F(OpenForms, OpenedFormStartsItsNewRecordBeforeItsLoadCode) {
     // the new record.
     const std::vector<std::string> load = {
         "",
+        // The database beside the project, before the data control's records are read.
+        "datfrmLine.ConnectionString = \"Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=\" & App.Path & \"\\openforms.mdb\"",
         "txtNote.Text = 10*3",
         "If mbOpenHandedOver And miOpenDataMode = 0 Then",
         "datfrmLine.Recordset.AddNew",
@@ -200,15 +202,15 @@ TEST_F(OpenForms, OpenedFormStartsItsNewRecordBeforeItsLoadCode) {
 
     const auto list = Lines("frmList2.frm");
     const auto listLoad = Body(list, "Private Sub Form_Load()");
-    ASSERT_GE(listLoad.size(), 2u) << Dump(list);
-    EXPECT_EQ(listLoad[1], "If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter") << Dump(list);
+    ASSERT_GE(listLoad.size(), 4u) << Dump(list);
+    EXPECT_EQ(listLoad[3], "If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter") << Dump(list);
 
     // DataEntry: a new record always, before the form's own code; an unbound group keeps its
     // default on loading.
     const auto entry = Lines("frmEntry.frm");
     EXPECT_EQ(Body(entry, "Private Sub Form_Load()"),
-              (std::vector<std::string>{"", "grpPick(3).Value = True", "datfrmEntry.Recordset.AddNew",
-                                        "Me.Qty = 5"}))
+              (std::vector<std::string>{"", "datfrmEntry.ConnectionString = \"Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=\" & App.Path & \"\\openforms.mdb\"", "grpPick(3).Value = True",
+                                        "datfrmEntry.Recordset.AddNew", "Me.Qty = 5"}))
         << Dump(entry);
 }
 

@@ -289,7 +289,7 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
                {"End If", "End Sub"}})},
         {"save before another form reads the record",
          &cmd,
-         {"Private Sub cmdSave_Click()", "Me.Status = 2", save, "Load frmList"}},
+         {"Private Sub cmdSave_Click()", "Me.Status = 2", save, "frmList.OpenHandOver \"[ID]=\" & Me.ID, -1"}},
         {"the wizard's delete", &cmd,
          join({{"On Error GoTo Err_cmdWizDel_Click",
                 "' DoCmd.DoMenuItem acFormBar, acEditMenu, 8, , acMenuVer70: the record the next command "
@@ -357,7 +357,7 @@ TEST_F(RecordCommands, UntranslatedCommandsAreLogged) {
               "WHERE CodeLine LIKE '%RunCommand%' OR CodeLine LIKE '%FindRecord%' "
               "ORDER BY ModuleName, CodeLine\"");
     EXPECT_EQ(rows.text,
-              "frmCmd:38: DoCmd.RunCommand acCmdUndo\n"
+              "frmCmd:37: DoCmd.RunCommand acCmdUndo\n"
               "frmFind:35: DoCmd.FindRecord \"smith\", , True\n");
     // Those two and the Parent references of the subforms on their own (fsubKids 6, fsubLog 3).
     EXPECT_NE(summary_.find(", 11 not translated"), std::string::npos) << summary_;

@@ -165,6 +165,10 @@ Private Sub txtQty_BeforeUpdate(Cancel As Integer)
     End If
 End Sub
 
+Public Sub NewLine()
+    DoCmd.GoToRecord , , acNewRec
+End Sub
+
 Private Sub cmdBlue_Click()
     Dim s As String
     Me.cboState.RowSource = "SELECT CustName FROM tblOrder WHERE Colour = 'blue'"
