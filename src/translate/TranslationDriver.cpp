@@ -9,6 +9,7 @@
 #include "translate/ApplicationDoCmdRules.h"
 #include "translate/BlockStatements.h"
 #include "translate/LineText.h"
+#include "translate/ReportAndSubstitutionRules.h"
 #include "vb/Text.h"
 
 namespace translate {
@@ -83,6 +84,12 @@ std::string SetFromRecordsetClone(std::string_view statement) {
         !vba::IsWord(statement, t[5], "RecordsetClone"))
         return {};
     return std::string(t[1].text(statement));
+}
+
+// "Set db = <the application's database>" or "Set db = Nothing": statements that may go.
+bool SetsSharedDb(std::string_view statement) {
+    std::string right;
+    return SetsDb(statement, right) && (IsCurrentDatabase(right) || EqualsNoCase(right, "Nothing"));
 }
 
 // "Sub ", "Function ", each also after "Private " or "Public ".
@@ -344,7 +351,7 @@ private:
         // A single-line If begins with its If: any other line is not searched for actions.
         const bool candidate =
             StartsWithNoCase(TrimBlanks(line), "If") &&
-            (ContainsNoCase(line, "DoCmd") ||
+            (ContainsNoCase(line, "DoCmd") || ContainsNoCase(line, "Set db") ||
              (st_.Kind == CodeKind::Form && (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") ||
                                              ContainsNoCase(line, "Requery"))));
         if (!candidate || !engine::vba::SplitSingleLineIf(line, parts)) {
@@ -354,7 +361,7 @@ private:
         bool action = false;
         for (const auto* branch : {&parts.thenPart, &parts.elsePart})
             for (const std::string& statement : *branch)
-                action = action || StartsWithNoCase(statement, "DoCmd.") ||
+                action = action || StartsWithNoCase(statement, "DoCmd.") || SetsSharedDb(statement) ||
                          (st_.Kind == CodeKind::Form && NeedsStatementOfItsOwn(statement));
         if (!action) {
             translateCodeLine(std::move(line));
@@ -440,7 +447,9 @@ private:
         if (statementLines_.empty()) statementFirstOut_ = out_.size();
         blocks_.clear();
         ++procedure_;
-        st_.DbOpensOther = procedure_ < opensOther_.size() && opensOther_[procedure_];
+        st_.DbOpensOther = procedure_ < keepsDb_.size() && keepsDb_[procedure_];
+        st_.DbIsParameter = procedure_ < dbParameter_.size() && dbParameter_[procedure_];
+        st_.SharedDbAliases.clear();
         st_.AdoRecordsets =
             procedure_ < adoRecordsets_.size() ? adoRecordsets_[procedure_] : std::vector<std::string>{};
         st_.CurrentDbBlanked = false;
@@ -504,30 +513,50 @@ private:
     }
 
     // Which procedures set db to a database other than the current one (index 0: the
-    // declarations). Procedures are counted as the loop counts their headers. The lines come
-    // without the blanks around them.
+    // declarations), and in which db is a variable of their own that stays: a parameter, or a
+    // declaration that stays (of the procedure, or of the module). Procedures are counted as the
+    // loop counts their headers. The lines come without the blanks around them.
     void scanDatabaseUse(const std::vector<std::string_view>& lines) {
         opensOther_.assign(1, false);
+        dbParameter_.assign(1, false);
         adoRecordsets_.assign(1, {});
+        // Per procedure: it declares db, and a declaration the substitutions leave standing.
+        std::vector<bool> declares(1, false), declarationStays(1, false);
         for (const std::string_view t : lines) {
             if (t.empty() || t[0] == '\'') continue;
-            // Only a header or a statement that begins "Set" matters; a line holds such a statement
-            // only at its start or after a ":".
-            if (ClassifyHeader(t) == HeaderKind::None &&
+            // Only a header, a declaration or a statement that begins "Set" matters; a line holds
+            // such a statement only at its start or after a ":".
+            const bool declaration = ContainsNoCase(t, "db") && OpensWithDeclarationWord(t, false);
+            if (ClassifyHeader(t) == HeaderKind::None && !declaration &&
                 (!(StartsWithNoCase(t, "Set") || t.find(':') != npos) || !ContainsNoCase(t, "Set ")))
                 continue;
             for (const std::string& piece : engine::vba::SplitStatements(t)) {
                 if (ClassifyHeader(piece) != HeaderKind::None) {
                     opensOther_.push_back(false);
+                    dbParameter_.push_back(HasDbParameter(piece));
+                    declares.push_back(false);
+                    declarationStays.push_back(false);
                     adoRecordsets_.emplace_back();
                 } else if (std::string v = SetFromRecordsetClone(piece); !v.empty()) {
                     adoRecordsets_.back().push_back(std::move(v));
-                } else if (std::string right; SetsDb(piece, right) && !IsCurrentDatabase(right)) {
+                } else if (std::string right; SetsDb(piece, right)) {
+                    // Releasing the variable sets it to no other database.
+                    if (IsCurrentDatabase(right) || EqualsNoCase(right, "Nothing")) continue;
                     opensOther_.back() = true;
                     anyOpensOther_ = true;
+                } else if (declaration && DeclaresDb(piece)) {
+                    declares.back() = true;
+                    if (DeclaresDb(ApplyPlainSubstitutions(piece, ctx_.options.IsADP, false)))
+                        declarationStays.back() = true;
                 }
             }
         }
+        // db is a variable of the procedure's own where its declaration stays: the declarations'
+        // (beside another database, or written so that no substitution removes it), or its own.
+        const bool moduleKeeps = declares[0] && (anyOpensOther_ || declarationStays[0]);
+        keepsDb_.assign(opensOther_.size(), false);
+        for (std::size_t p = 1; p < opensOther_.size(); ++p)
+            keepsDb_[p] = opensOther_[p] || dbParameter_[p] || declarationStays[p] || moduleKeeps;
     }
 
     // The exit label of each procedure (index 0: the declarations), counted as scanDatabaseUse
@@ -631,11 +660,13 @@ private:
     std::vector<std::string> out_;
     std::vector<std::size_t> statementLines_;  // output positions of the current statement's lines
     bool statementMarked_ = false;
-    std::string statementSource_;   // the Access statement being written, continuations joined
-    std::string statementComment_;  // marker comments of the statement's continued lines
-    int statementReason_ = 0;       // reason of the statement's marking as not translated
-    std::vector<bool> opensOther_;  // per procedure: it sets db to another database
-    bool anyOpensOther_ = false;    // some procedure does: a db declared in the declarations stays
+    std::string statementSource_;    // the Access statement being written, continuations joined
+    std::string statementComment_;   // marker comments of the statement's continued lines
+    int statementReason_ = 0;        // reason of the statement's marking as not translated
+    std::vector<bool> opensOther_;   // per procedure: it sets db to another database
+    std::vector<bool> dbParameter_;  // per procedure: db is one of its parameters
+    std::vector<bool> keepsDb_;      // per procedure: db is a variable of its own, which stays
+    bool anyOpensOther_ = false;     // some procedure does: a db declared in the declarations stays
     std::vector<std::vector<std::string>> adoRecordsets_;  // per procedure: set from the recordset clone
     std::vector<std::string> exitLabels_;                  // per procedure: its exit label, or empty
     std::size_t procedure_ = 0;

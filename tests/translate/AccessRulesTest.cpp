@@ -921,6 +921,81 @@ TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
     }
 }
 
+// A local db set to the application's database is either gone with its declaration and its
+// release, or set to the shared database: never left Nothing, and no release reaches the shared
+// database.
+TEST(Meaning, LocalDatabaseVariables) {
+    struct Case {
+        std::string header;  // the procedure's header, "Private Sub Work()" when empty
+        std::vector<std::string> declarations, in, out;
+    } cases[] = {
+        {"", {}, {"Dim db As DAO.Database", "Set db = CurrentDb", "db.Execute s"}, {"", "", "db.Execute s"}},
+        {"",
+         {},
+         {"Dim db As DAO.Database", "Set db = CurrentDb", "db.Execute s", "Set db = Nothing"},
+         {"", "", "db.Execute s", ""}},
+        {"",
+         {},
+         {"Dim db As Database, rs As Recordset", "Set db = DBEngine(0)(0)", "With db", ".Execute s",
+          "End With", "Set db = Nothing"},
+         {"dim  rs As Recordset", "", "With db", ".Execute s", "End With", ""}},
+        {"",
+         {},
+         {"Dim db As Database", "Set db = CurrentDb()", "If Not db Is Nothing Then Set db = Nothing ' done"},
+         {"", "", "If Not db Is Nothing Then ' done", "", "End If"}},
+        // Another name holds the shared database: released as it stands, never closed.
+        {"",
+         {},
+         {"Dim dbs As DAO.Database", "Set dbs = CurrentDb", "dbs.Execute s", "dbs.Close",
+          "Set dbs = Nothing"},
+         {"Dim dbs As DAO.Database", "Set dbs = db", "dbs.Execute s", "'PORTA dbs.Close",
+          "Set dbs = Nothing"}},
+        {"",
+         {},
+         {"Dim dbs As DAO.Database", "Set dbs = CurrentDb", "Set dbs = OpenDatabase(f)", "dbs.Close"},
+         {"Dim dbs As DAO.Database", "Set dbs = db", "Set dbs = OpenDatabase(f)", "dbs.Close"}},
+        // A parameter: the caller may hand the shared database over, so it is not released; the
+        // application's database is the support module's.
+        {"Private Sub Work(ByVal n As Long, Optional db As DAO.Database)",
+         {},
+         {"db.Execute s", "CurrentDb.Execute s", "Set db = Nothing"},
+         {"db.Execute s", "PortaConversionCode.db.Execute s", ""}},
+        // A declaration no substitution removes, of the procedure or of the module, stays: the
+        // variable is set to the shared database and released as its own.
+        {"",
+         {},
+         {"Static db As DAO.Database", "Set db = CurrentDb ' app", "Set rs = CurrentDb.OpenRecordset(\"t\")",
+          "Set db = Nothing"},
+         {"Static db As DAO.Database", "Set db = PortaConversionCode.db ' app",
+          "Set rs = PortaConversionCode.db.OpenRecordset(\"t\")", "Set db = Nothing"}},
+        {"",
+         {"Private db As DAO.Database"},
+         {"Dim db As DAO.Database", "Set db = CurrentDb", "db.Close", "Set db = Nothing"},
+         {"Dim db As DAO.Database", "Set db = PortaConversionCode.db", "'PORTA db.Close",
+          "Set db = Nothing"}},
+        // A module's db beside another database stays: every procedure sets it, none leaves it
+        // Nothing.
+        {"",
+         {"Dim db As Database", "Sub Other()", "Set db = OpenDatabase(f)", "End Sub"},
+         {"Set db = CurrentDb", "db.Execute s", "Set db = Nothing"},
+         {"Set db = PortaConversionCode.db", "db.Execute s", "Set db = Nothing"}},
+    };
+    for (const Case& c : cases) {
+        RecordingTranslationLog log;
+        TranslationContext ctx;
+        ctx.log = &log;
+        std::vector<std::string> in = c.declarations;
+        in.push_back(c.header.empty() ? "Private Sub Work()" : c.header);
+        in.insert(in.end(), c.in.begin(), c.in.end());
+        in.push_back("End Sub");
+        static const RulePipeline pipeline = MakeStandardPipeline();
+        const auto out = SplitCrLf(TranslateText(Join(in), CodeKind::Module, "basWork", pipeline, ctx));
+        const auto at = std::find(out.begin(), out.end(), in[c.declarations.size()]);
+        ASSERT_NE(at, out.end()) << c.in[0];
+        EXPECT_EQ(std::vector<std::string>(at + 1, std::find(at, out.end(), "End Sub")), c.out) << c.in[1];
+    }
+}
+
 TEST(Meaning, TableDefsAndFieldLookups) {
     RunSetup module;
     module.kind = CodeKind::Module;
