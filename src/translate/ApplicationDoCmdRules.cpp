@@ -3,6 +3,7 @@
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/ActionQueryRules.h"
 #include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"
@@ -64,11 +65,6 @@ std::string FormExpression(std::string_view argument, const engine::FormNames& f
     if (literal || engine::LeadingIdentifier(a).value_or("").size() == a.size())
         return RewriteFormReference(a, forms, false);
     return "GetFormFromName(" + std::string(a) + ")";
-}
-
-// The application's database: db, or the support module's where a local db is another database.
-std::string SharedDb(LineStep& step, std::string_view spelling) {
-    return std::string(step.state().DbOpensOther ? kSharedDb : spelling);
 }
 
 bool IsDbClose(std::string_view line) {
@@ -258,7 +254,7 @@ public:
              }},
             {"DoCmd.RunSQL", false, 14,
              [](LineStep& step, const DoCmdAction& action) {
-                 step.markDoubtful(7, SharedDb(step, "DB") + ".Execute " + action.arguments(step.line()));
+                 TranslateRunSQL(step, action.arguments(step.line()));
              }},
             {"DoCmd.OpenForm", false, 15, openForm},
             {"DoCmd.GotoControl", false, 18,
@@ -271,7 +267,10 @@ public:
              [](LineStep& step, const DoCmdAction&) { step.markDoubtful(7, "Screen.ActiveForm.PrintForm"); }},
             {"DoCmd.RepaintObject", true, 0,
              [](LineStep& step, const DoCmdAction&) { step.markDoubtful(7, "Screen.ActiveForm.Refresh"); }},
-            {"DoCmd.OpenQuery", false, 16, openQuery},
+            {"DoCmd.OpenQuery", false, 16,
+             [](LineStep& step, const DoCmdAction& action) {
+                 TranslateOpenQuery(step, action.arguments(step.line()));
+             }},
             {"DoCmd.RunMacro", false, 15, runMacro},
             {"DoCmd.GoToPage", false, 15, goToPage},
             {"DoCmd.GoToRecord", false, 17, goToRecord},
@@ -526,26 +525,6 @@ private:
             step.markDoubtful(7, "Load " + r, "Load " + action.quotedName(line, comma >= 1 ? comma - 1 : 0));
         else
             step.markDoubtful(7, r + ".Show" + suffix, logged);
-    }
-
-    static void openQuery(LineStep& step, const DoCmdAction& action) {
-        std::string& line = step.line();
-        line = ReplaceNoCase(line, "QueryName:=", "");
-        const std::size_t comma = line.find(',');
-        const std::string q(TrimBlanks(action.arguments(line, comma == npos ? line.size() : comma)));
-        if (step.options().IsADP) {
-            step.markNotTranslated(6);
-            return;
-        }
-        const auto& lookup = step.context().QueryType;
-        const std::optional<int> type = lookup ? lookup(WithoutEnds(q)) : std::nullopt;
-        static constexpr int kAction[] = {32, 48, 64, 80, 112, 144, 240};
-        bool actionQuery = false;
-        for (int t : kAction) actionQuery = actionQuery || (type && *type == t);
-        if (actionQuery)
-            step.markDoubtful(7, SharedDb(step, "db") + ".Execute " + q);
-        else
-            step.markNotTranslated(6);
     }
 
     static void runMacro(LineStep& step, const DoCmdAction& action) {

@@ -73,6 +73,18 @@ struct TranslationState {
     bool DbIsParameter = false;  // db is a parameter of the current procedure
     // Variables the current procedure set to the application's database (other than db).
     std::vector<std::string> SharedDbAliases;
+    // The current procedure's assignments of plain variables ("name = value"), in order: the
+    // value's code, the input line (0-based) and the blocks around it (one number per block or
+    // branch, outermost first); and the blocks around its DoCmd statements, by their last line.
+    struct Assignment {
+        std::string name;
+        std::string value;
+        long line = 0;
+        std::vector<int> blocks;
+    };
+    std::vector<Assignment> Assignments;
+    std::vector<std::pair<long, std::vector<int>>> DoCmdBlocks;
+    long InputLine = 0;  // the input line (0-based) the current statement ends on
     // The current procedure has a Cancel parameter, or declares a local Cancel.
     bool CancelDeclared = false;
     // How the current procedure is left: its exit label (a label named Exit...), when it has

@@ -260,6 +260,7 @@ public:
         for (std::string_view& l : lines) l = TrimBlanks(l);
         scanDatabaseUse(lines);
         scanExitLabels(lines);
+        scanAssignments(lines);
         ScanModuleNames(lines, st_);
         st_.DbOpensOther = anyOpensOther_;
         st_.AnyDbOpensOther = anyOpensOther_;
@@ -295,6 +296,7 @@ public:
                 if (EndsWithContinuation(line))
                     line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
             }
+            st_.InputLine = static_cast<long>(i);
             // Statements joined by ":" are translated one by one, each on a line of its own, so a
             // rule that rewrites or comments out one of them leaves the others as code.
             if (statementLines_.empty() && !line.empty() && line[0] != '\'' &&
@@ -450,6 +452,10 @@ private:
         st_.DbOpensOther = procedure_ < keepsDb_.size() && keepsDb_[procedure_];
         st_.DbIsParameter = procedure_ < dbParameter_.size() && dbParameter_[procedure_];
         st_.SharedDbAliases.clear();
+        st_.Assignments.clear();
+        st_.DoCmdBlocks.clear();
+        if (procedure_ < assignments_.size()) st_.Assignments = std::move(assignments_[procedure_]);
+        if (procedure_ < doCmdBlocks_.size()) st_.DoCmdBlocks = std::move(doCmdBlocks_[procedure_]);
         st_.AdoRecordsets =
             procedure_ < adoRecordsets_.size() ? adoRecordsets_[procedure_] : std::vector<std::string>{};
         st_.CurrentDbBlanked = false;
@@ -559,6 +565,83 @@ private:
             keepsDb_[p] = opensOther_[p] || dbParameter_[p] || declarationStays[p] || moduleKeeps;
     }
 
+    // The assignments of plain variables in each procedure (index 0: the declarations), counted
+    // as scanDatabaseUse counts them, with the blocks around each, and the blocks around each
+    // DoCmd statement.
+    void scanAssignments(const std::vector<std::string_view>& lines) {
+        assignments_.assign(1, {});
+        doCmdBlocks_.assign(1, {});
+        std::vector<int> blocks;
+        int next = 0;
+        std::string statement;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view t = lines[i];
+            if (statement.empty()) {
+                first = i;
+                if (t.empty() || t[0] == '\'') continue;
+                // Most lines are neither a header, nor an assignment, nor a block statement:
+                // those begin with a letter.
+                if (!std::isalpha(static_cast<unsigned char>(t[0]))) continue;
+            }
+            if (EndsWithContinuation(t)) {
+                statement.append(TrimBlanks(t.substr(0, t.size() - 1)));
+                statement += ' ';
+                if (i + 1 < lines.size()) continue;
+            } else {
+                statement.append(t);
+            }
+            if (ClassifyHeader(statement) != HeaderKind::None) {
+                assignments_.emplace_back();
+                doCmdBlocks_.emplace_back();
+                blocks.clear();
+            } else {
+                const bool pieces = statement.find(':') != npos;
+                for (const std::string& piece :
+                     pieces ? engine::vba::SplitStatements(statement) : std::vector<std::string>{statement}) {
+                    noteStatement(piece, static_cast<long>(first), static_cast<long>(i), blocks, next);
+                    const BlockStatement b = ClassifyBlockStatement(piece);
+                    if (b.role == BlockRole::Opens) blocks.push_back(++next);
+                    if (b.role == BlockRole::Between && !blocks.empty()) blocks.back() = ++next;
+                    if (b.role == BlockRole::Closes)
+                        for (int n = 0; n < b.closes && !blocks.empty(); ++n) blocks.pop_back();
+                }
+            }
+            statement.clear();
+        }
+    }
+
+    void noteStatement(std::string_view s, long line, long last, std::vector<int>& blocks, int& next) {
+        // The branches of a single-line If run only on their condition.
+        if (engine::vba::SingleLineIf parts;
+            StartsWithNoCase(s, "If") && engine::vba::SplitSingleLineIf(s, parts)) {
+            for (const auto* branch : {&parts.thenPart, &parts.elsePart}) {
+                blocks.push_back(++next);
+                for (const std::string& statement : *branch)
+                    noteStatement(statement, line, last, blocks, next);
+                blocks.pop_back();
+            }
+            return;
+        }
+        if (StartsWithNoCase(s, "DoCmd.")) {
+            doCmdBlocks_.back().emplace_back(last, blocks);
+            return;
+        }
+        if (StartsWithNoCase(s, "Let ")) s = TrimBlanks(s.substr(4));
+        std::size_t e = 0;
+        while (e < s.size() && engine::isIdentifierChar(static_cast<unsigned char>(s[e]))) ++e;
+        if (e < s.size() && s[e] == '$') ++e;
+        std::size_t eq = e;
+        while (eq < s.size() && s[eq] == ' ') ++eq;
+        if (e == 0 || eq >= s.size() || s[eq] != '=' || !std::isalpha(static_cast<unsigned char>(s[0])))
+            return;
+        std::string_view value = s.substr(eq + 1);
+        value = TrimBlanks(value.substr(0, CommentStart(value)));
+        std::string name(s.substr(0, e));
+        if (name.back() == '$') name.pop_back();
+        assignments_.back().push_back({std::move(name), std::string(value), line, blocks});
+    }
+
     // The exit label of each procedure (index 0: the declarations), counted as scanDatabaseUse
     // counts them: the first label whose name begins or ends with "Exit" (Exit_cmdNext_Click:,
     // mcrNav_Close_Exit:).
@@ -666,7 +749,9 @@ private:
     std::vector<bool> opensOther_;   // per procedure: it sets db to another database
     std::vector<bool> dbParameter_;  // per procedure: db is one of its parameters
     std::vector<bool> keepsDb_;      // per procedure: db is a variable of its own, which stays
-    bool anyOpensOther_ = false;     // some procedure does: a db declared in the declarations stays
+    std::vector<std::vector<TranslationState::Assignment>> assignments_;       // per procedure
+    std::vector<std::vector<std::pair<long, std::vector<int>>>> doCmdBlocks_;  // per procedure
+    bool anyOpensOther_ = false;  // some procedure does: a db declared in the declarations stays
     std::vector<std::vector<std::string>> adoRecordsets_;  // per procedure: set from the recordset clone
     std::vector<std::string> exitLabels_;                  // per procedure: its exit label, or empty
     std::size_t procedure_ = 0;
