@@ -51,11 +51,14 @@ enum SupportRoutine : int {
     kDLookup = 20,
     kPortaAggregate = 21,  // Sum, Avg, Min, Max, Count over a form's records
     kPortaInList = 22,     // whether a standard or Forms 2.0 combo's text is one of its items
+    kPortaDropTable = 23,  // drops the table a make-table query makes anew
+    kPortaOpenQuery = 24,  // runs an action query named at run time
+    kPortaRunSQL = 25,     // runs a statement known at run time, dropping a make-table's table
 };
-inline constexpr int kSupportFlagCount = 23;
+inline constexpr int kSupportFlagCount = 26;
 inline constexpr int kSupportTemplateBase = 700;
 
-// 23 Booleans, index 0 to 22; set by the code translator and the form code generator, never
+// 26 Booleans, index 0 to 25; set by the code translator and the form code generator, never
 // cleared during a run, read when the support module is finished.
 struct SupportCodeFlags {
     std::array<bool, kSupportFlagCount> flags{};

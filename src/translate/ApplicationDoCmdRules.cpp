@@ -7,6 +7,7 @@
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/ActionQueryRules.h"
 #include "translate/ClosingAdditions.h"
 #include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
@@ -71,11 +72,6 @@ std::string FormExpression(std::string_view argument, const engine::FormNames& f
     if (literal || engine::LeadingIdentifier(a).value_or("").size() == a.size())
         return RewriteFormReference(a, forms, false);
     return "GetFormFromName(" + std::string(a) + ")";
-}
-
-// The application's database: db, or the support module's where a local db is another database.
-std::string SharedDb(LineStep& step, std::string_view spelling) {
-    return std::string(step.state().DbOpensOther ? kSharedDb : spelling);
 }
 
 bool IsDbClose(std::string_view line) {
@@ -220,14 +216,9 @@ public:
         } else if (Starts(line, "Option Compare Database")) {
             // Access compares text without regard to case; without the line VB compares binary.
             line = "Option Compare Text" + line.substr(23);
-        } else if (std::string right; SetsDb(line, right)) {
-            // Only the application's own database is the shared db; another file keeps its line.
-            if (!IsCurrentDatabase(right)) return true;
-            line.clear();
-            ++step.state().BlankLines;
-            step.state().CurrentDbBlanked = true;
-            return false;
-        } else if (IsCurrentDbClose(line) ||
+        } else if (std::string name, right; SetsObject(line, name, right)) {
+            return setObject(step, name, right);
+        } else if (IsCurrentDbClose(line) || ClosesSharedDbAlias(line, step.state().SharedDbAliases) ||
                    (IsDbClose(line) && (step.state().CurrentDbBlanked || !step.state().AnyDbOpensOther))) {
             // db is the shared database here (set to the application's own, or to nothing else
             // in this code): the application must not close it.
@@ -408,6 +399,47 @@ private:
         }
     }
 
+    // "Set <name> = <right>". Returns false when the line was written in full.
+    static bool setObject(LineStep& step, const std::string& name, const std::string& right) {
+        std::string& line = step.line();
+        TranslationState& st = step.state();
+        const bool current = IsCurrentDatabase(right);
+        if (!EqualsNoCase(name, "db")) {
+            // Another variable set to the application's database holds the shared one.
+            auto& aliases = st.SharedDbAliases;
+            std::erase_if(aliases, [&](const std::string& a) { return EqualsNoCase(a, name); });
+            if (current) aliases.push_back(name);
+            return true;
+        }
+        // Where db is a variable of the procedure's own it is set to the shared database (the
+        // support module's); elsewhere db is the shared database, which the line would set
+        // again: it goes, and so does releasing it, which would reach the shared database (a
+        // parameter too: the caller may have handed the shared database over).
+        const bool release = EqualsNoCase(right, "Nothing");
+        if (current && st.DbOpensOther) {
+            const std::size_t c = CommentStart(line);
+            const std::string comment = c < line.size() ? " " + line.substr(c) : std::string();
+            line = line.substr(0, line.find('=') + 1) + " " + std::string(kSharedDb) + comment;
+            st.CurrentDbBlanked = true;
+            return false;
+        }
+        if (!current && !(release && (!st.DbOpensOther || st.DbIsParameter))) return true;
+        line.clear();
+        ++st.BlankLines;
+        if (current) st.CurrentDbBlanked = true;
+        return false;
+    }
+
+    // "x.Close" (or "Call x.Close") where x holds the application's database.
+    static bool ClosesSharedDbAlias(std::string_view line, const std::vector<std::string>& aliases) {
+        if (aliases.empty() || !ContainsNoCase(line, ".Close")) return false;
+        std::string_view code = TrimBlanks(line.substr(0, CommentStart(line)));
+        if (StartsWithNoCase(code, "Call ")) code = TrimBlanks(code.substr(5));
+        for (const std::string& a : aliases)
+            if (EqualsNoCase(code, a + ".Close")) return true;
+        return false;
+    }
+
     // Returns false when the line was commented out.
     static bool applicationRules(LineStep& step) {
         std::string& line = step.line();
@@ -490,7 +522,7 @@ public:
              }},
             {"DoCmd.RunSQL", false, 14,
              [](LineStep& step, const DoCmdAction& action) {
-                 step.markDoubtful(7, SharedDb(step, "DB") + ".Execute " + action.arguments(step.line()));
+                 TranslateRunSQL(step, action.arguments(step.line()));
              }},
             {"DoCmd.OpenForm", false, 15, openForm},
             {"DoCmd.GotoControl", false, 18,
@@ -503,7 +535,10 @@ public:
              [](LineStep& step, const DoCmdAction&) { step.markDoubtful(7, "Screen.ActiveForm.PrintForm"); }},
             {"DoCmd.RepaintObject", true, 0,
              [](LineStep& step, const DoCmdAction&) { step.markDoubtful(7, "Screen.ActiveForm.Refresh"); }},
-            {"DoCmd.OpenQuery", false, 16, openQuery},
+            {"DoCmd.OpenQuery", false, 16,
+             [](LineStep& step, const DoCmdAction& action) {
+                 TranslateOpenQuery(step, action.arguments(step.line()));
+             }},
             {"DoCmd.RunMacro", false, 15, runMacro},
             {"DoCmd.GoToPage", false, 15, goToPage},
             {"DoCmd.GoToRecord", false, 17, goToRecord},
@@ -587,7 +622,8 @@ private:
                         (offset.empty() ? ".MoveNext" : ".Move " + offset)};
                 if (AllowsAdditions(step)) {
                     move.push_back("If " + rs + ".EOF Then");
-                    for (std::string& l : NewRecordLines(*step.context().form, data)) move.push_back(std::move(l));
+                    for (std::string& l : NewRecordLines(*step.context().form, data))
+                        move.push_back(std::move(l));
                     move.push_back("End If");
                 } else {
                     pastTheEnd("EOF", "BOF");
@@ -766,26 +802,6 @@ private:
             step.markDoubtful(7, r + ".Show" + suffix, logged);
     }
 
-    static void openQuery(LineStep& step, const DoCmdAction& action) {
-        std::string& line = step.line();
-        line = ReplaceNoCase(line, "QueryName:=", "");
-        const std::size_t comma = line.find(',');
-        const std::string q(TrimBlanks(action.arguments(line, comma == npos ? line.size() : comma)));
-        if (step.options().IsADP) {
-            step.markNotTranslated(6);
-            return;
-        }
-        const auto& lookup = step.context().QueryType;
-        const std::optional<int> type = lookup ? lookup(WithoutEnds(q)) : std::nullopt;
-        static constexpr int kAction[] = {32, 48, 64, 80, 112, 144, 240};
-        bool actionQuery = false;
-        for (int t : kAction) actionQuery = actionQuery || (type && *type == t);
-        if (actionQuery)
-            step.markDoubtful(7, SharedDb(step, "db") + ".Execute " + q);
-        else
-            step.markNotTranslated(6);
-    }
-
     static void runMacro(LineStep& step, const DoCmdAction& action) {
         std::string& line = step.line();
         TranslationState& st = step.state();
@@ -913,15 +929,75 @@ std::string SaveRecordStatement(const std::string& dataControl, bool ado) {
 }
 
 bool SetsDb(std::string_view statement, std::string& right) {
+    std::string name;
+    return SetsObject(statement, name, right) && EqualsNoCase(name, "db");
+}
+
+bool SetsObject(std::string_view statement, std::string& name, std::string& right) {
     namespace vba = engine::vba;
     if (!StartsWithNoCase(statement, "Set")) return false;
     const vba::Tokens toks = vba::Tokenize(statement);
     const auto& t = toks.list;
-    if (t.size() < 4 || !vba::IsWord(statement, t[0], "Set") || !vba::IsWord(statement, t[1], "db") ||
+    if (t.size() < 4 || !vba::IsWord(statement, t[0], "Set") || t[1].kind != vba::Tok::Name ||
         !vba::IsSymbol(statement, t[2], '='))
         return false;
+    name = std::string(t[1].text(statement));
     right = std::string(TrimBlanks(statement.substr(t[2].end(), toks.codeEnd - t[2].end())));
     return true;
+}
+
+bool DeclaresDb(std::string_view statement) {
+    namespace vba = engine::vba;
+    const vba::Tokens toks = vba::Tokenize(statement);
+    const auto& k = toks.list;
+    std::size_t i = 0;
+    auto word = [&](std::string_view w) { return i < k.size() && vba::IsWord(statement, k[i], w); };
+    while (word("Dim") || word("Static") || word("Private") || word("Public") || word("Global")) ++i;
+    if (i == 0) return false;
+    // name [(...)] [As type] [= value], name ...
+    int depth = 0;
+    bool expectName = true;
+    for (; i < k.size(); ++i) {
+        if (vba::IsSymbol(statement, k[i], '('))
+            ++depth;
+        else if (vba::IsSymbol(statement, k[i], ')'))
+            --depth;
+        else if (depth == 0 && vba::IsSymbol(statement, k[i], ','))
+            expectName = true;
+        else if (expectName && k[i].kind == vba::Tok::Name) {
+            if (word("WithEvents")) continue;
+            if (vba::IsWord(statement, k[i], "db")) return true;
+            expectName = false;
+        }
+    }
+    return false;
+}
+
+bool HasDbParameter(std::string_view header) {
+    namespace vba = engine::vba;
+    const vba::Tokens toks = vba::Tokenize(header);
+    const auto& k = toks.list;
+    std::size_t i = 0;
+    while (i < k.size() && !vba::IsSymbol(header, k[i], '(')) ++i;
+    // (Optional ByVal name As type = default, ByRef name() As type, ParamArray name())
+    int depth = 0;
+    bool expectName = true;
+    for (++i; i < k.size(); ++i) {
+        if (vba::IsSymbol(header, k[i], '(')) {
+            ++depth;
+        } else if (vba::IsSymbol(header, k[i], ')')) {
+            if (depth-- == 0) return false;
+        } else if (depth == 0 && vba::IsSymbol(header, k[i], ',')) {
+            expectName = true;
+        } else if (expectName && k[i].kind == vba::Tok::Name) {
+            if (vba::IsWord(header, k[i], "Optional") || vba::IsWord(header, k[i], "ByVal") ||
+                vba::IsWord(header, k[i], "ByRef") || vba::IsWord(header, k[i], "ParamArray"))
+                continue;
+            if (vba::IsWord(header, k[i], "db")) return true;
+            expectName = false;
+        }
+    }
+    return false;
 }
 
 bool IsCurrentDatabase(std::string_view expression) {

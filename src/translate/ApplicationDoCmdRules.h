@@ -43,6 +43,12 @@ std::string SaveRecordStatement(const std::string& dataControl, bool ado);
 // Whether a statement is "Set db = <right side>"; the right side (without a comment) goes to
 // `right`.
 bool SetsDb(std::string_view statement, std::string& right);
+// Whether a statement is "Set <name> = <right side>", with the name and the right side.
+bool SetsObject(std::string_view statement, std::string& name, std::string& right);
+// Whether a declaration (Dim, Static, Private, Public, Global) declares a variable named db.
+bool DeclaresDb(std::string_view statement);
+// Whether a procedure header has a parameter named db.
+bool HasDbParameter(std::string_view header);
 // Whether an expression is the application's own database: CurrentDb, CurrentDb(),
 // DBEngine(0)(0), [DBEngine.]Workspaces(0).Databases(0) and the like.
 bool IsCurrentDatabase(std::string_view expression);

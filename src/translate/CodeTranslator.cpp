@@ -245,6 +245,11 @@ std::string translateLines(const TranslateEnv& env, const engine::FormCodeState&
             if (!q) return std::nullopt;
             return static_cast<int>(q->Type);
         };
+        ctx.QuerySQL = [db](const std::string& query) -> std::optional<std::string> {
+            auto q = db->QueryDefs(query);
+            if (!q) return std::nullopt;
+            return q->SQL;
+        };
     }
 
     static const RulePipeline pipeline = MakeStandardPipeline();

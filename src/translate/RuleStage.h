@@ -75,12 +75,29 @@ struct TranslationState {
     std::vector<std::pair<std::string, std::string>> FillStatements;  // list name, statement
     // The data controls of inlined subforms that follow their link to the host's record.
     std::vector<LinkedSubform> LinkedDataControls;
-    // The application's database db: the current procedure (or, in the declarations, some
-    // procedure of the text) sets db to another database, so its declaration stays; a
-    // "Set db = <current database>" was blanked in the current procedure.
+    // The application's database db: in the current procedure db is a variable of its own that
+    // stays (it is set to another database, it is a parameter, or its declaration stays), so the
+    // application's database is the support module's (in the declarations: some procedure of the
+    // text sets db to another database, so its declaration stays); a "Set db = <current
+    // database>" was blanked, or set to the support module's, in the current procedure.
     bool DbOpensOther = false;
     bool AnyDbOpensOther = false;  // some procedure of the text sets db to another database
     bool CurrentDbBlanked = false;
+    bool DbIsParameter = false;  // db is a parameter of the current procedure
+    // Variables the current procedure set to the application's database (other than db).
+    std::vector<std::string> SharedDbAliases;
+    // The current procedure's assignments of plain variables ("name = value"), in order: the
+    // value's code, the input line (0-based) and the blocks around it (one number per block or
+    // branch, outermost first); and the blocks around its DoCmd statements, by their last line.
+    struct Assignment {
+        std::string name;
+        std::string value;
+        long line = 0;
+        std::vector<int> blocks;
+    };
+    std::vector<Assignment> Assignments;
+    std::vector<std::pair<long, std::vector<int>>> DoCmdBlocks;
+    long InputLine = 0;  // the input line (0-based) the current statement ends on
     // The current procedure has a Cancel parameter, or declares a local Cancel.
     bool CancelDeclared = false;
     // How the current procedure is left: its exit label (a label named Exit...), when it has

@@ -61,6 +61,8 @@ struct TranslationContext {
     std::vector<std::pair<std::string, std::string>> OldValueStores;
     // Type of a saved query of the working copy, when it has one of that name.
     std::function<std::optional<int>(const std::string& queryName)> QueryType;
+    // SQL of a saved query of the working copy, when it has one of that name.
+    std::function<std::optional<std::string>(const std::string& queryName)> QuerySQL;
 
     static const engine::FormCodeState& NoFormCode() {
         static const engine::FormCodeState none;

@@ -10,6 +10,7 @@
 #include "translate/ApplicationDoCmdRules.h"
 #include "translate/BlockStatements.h"
 #include "translate/LineText.h"
+#include "translate/ReportAndSubstitutionRules.h"
 #include "vb/Text.h"
 
 namespace translate {
@@ -110,6 +111,12 @@ std::string ResultTarget(std::string_view statement) {
             if (EqualsNoCase(member, m)) return std::string(name);
     }
     return {};
+}
+
+// "Set db = <the application's database>" or "Set db = Nothing": statements that may go.
+bool SetsSharedDb(std::string_view statement) {
+    std::string right;
+    return SetsDb(statement, right) && (IsCurrentDatabase(right) || EqualsNoCase(right, "Nothing"));
 }
 
 // "Sub ", "Function ", each also after "Private " or "Public ".
@@ -306,6 +313,7 @@ public:
         for (std::string_view& l : lines) l = TrimBlanks(l);
         scanDatabaseUse(lines);
         scanExitLabels(lines);
+        scanAssignments(lines);
         ScanModuleNames(lines, st_);
         st_.DbOpensOther = anyOpensOther_;
         st_.AnyDbOpensOther = anyOpensOther_;
@@ -343,6 +351,7 @@ public:
                 if (EndsWithContinuation(line))
                     line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
             }
+            st_.InputLine = static_cast<long>(i);
             // Statements joined by ":" are translated one by one, each on a line of its own, so a
             // rule that rewrites or comments out one of them leaves the others as code.
             if (statementLines_.empty() && !line.empty() && line[0] != '\'' &&
@@ -399,7 +408,7 @@ private:
         // A single-line If begins with its If: any other line is not searched for actions.
         const bool candidate =
             StartsWithNoCase(TrimBlanks(line), "If") &&
-            (ContainsNoCase(line, "DoCmd") ||
+            (ContainsNoCase(line, "DoCmd") || ContainsNoCase(line, "Set db") ||
              (st_.Kind == CodeKind::Form && (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") ||
                                              ContainsNoCase(line, "Requery"))));
         if (!candidate || !engine::vba::SplitSingleLineIf(line, parts)) {
@@ -409,7 +418,7 @@ private:
         bool action = false;
         for (const auto* branch : {&parts.thenPart, &parts.elsePart})
             for (const std::string& statement : *branch)
-                action = action || StartsWithNoCase(statement, "DoCmd.") ||
+                action = action || StartsWithNoCase(statement, "DoCmd.") || SetsSharedDb(statement) ||
                          (st_.Kind == CodeKind::Form && NeedsStatementOfItsOwn(statement));
         if (!action) {
             translateCodeLine(std::move(line));
@@ -514,7 +523,13 @@ private:
         if (statementLines_.empty()) statementFirstOut_ = out_.size();
         blocks_.clear();
         ++procedure_;
-        st_.DbOpensOther = procedure_ < opensOther_.size() && opensOther_[procedure_];
+        st_.DbOpensOther = procedure_ < keepsDb_.size() && keepsDb_[procedure_];
+        st_.DbIsParameter = procedure_ < dbParameter_.size() && dbParameter_[procedure_];
+        st_.SharedDbAliases.clear();
+        st_.Assignments.clear();
+        st_.DoCmdBlocks.clear();
+        if (procedure_ < assignments_.size()) st_.Assignments = std::move(assignments_[procedure_]);
+        if (procedure_ < doCmdBlocks_.size()) st_.DoCmdBlocks = std::move(doCmdBlocks_[procedure_]);
         st_.AdoRecordsets =
             procedure_ < adoRecordsets_.size() ? adoRecordsets_[procedure_] : std::vector<std::string>{};
         st_.UsesFormClone = procedure_ < usesClone_.size() && usesClone_[procedure_];
@@ -592,35 +607,133 @@ private:
     }
 
     // Which procedures set db to a database other than the current one (index 0: the
-    // declarations). Procedures are counted as the loop counts their headers. The lines come
-    // without the blanks around them.
+    // declarations), and in which db is a variable of their own that stays: a parameter, or a
+    // declaration that stays (of the procedure, or of the module). Procedures are counted as the
+    // loop counts their headers. The lines come without the blanks around them.
     void scanDatabaseUse(const std::vector<std::string_view>& lines) {
         opensOther_.assign(1, false);
+        dbParameter_.assign(1, false);
         adoRecordsets_.assign(1, {});
         usesClone_.assign(1, false);
+        // Per procedure: it declares db, and a declaration the substitutions leave standing.
+        std::vector<bool> declares(1, false), declarationStays(1, false);
         for (const std::string_view t : lines) {
             if (t.empty() || t[0] == '\'') continue;
-            // Only a header or a statement that begins "Set" matters; a line holds such a statement
-            // only at its start or after a ":".
+            // Only a header, a declaration, a use of the form's recordset clone or a statement
+            // that begins "Set" matters; a line holds such a statement only at its start or
+            // after a ":".
             const bool clone = ContainsNoCase(t, "Me.RecordsetClone");
-            if (ClassifyHeader(t) == HeaderKind::None && !clone &&
+            const bool declaration = ContainsNoCase(t, "db") && OpensWithDeclarationWord(t, false);
+            if (ClassifyHeader(t) == HeaderKind::None && !clone && !declaration &&
                 (!(StartsWithNoCase(t, "Set") || t.find(':') != npos) || !ContainsNoCase(t, "Set ")))
                 continue;
             for (const std::string& piece : engine::vba::SplitStatements(t)) {
                 if (ClassifyHeader(piece) != HeaderKind::None) {
                     opensOther_.push_back(false);
+                    dbParameter_.push_back(HasDbParameter(piece));
+                    declares.push_back(false);
+                    declarationStays.push_back(false);
                     adoRecordsets_.emplace_back();
                     usesClone_.push_back(false);
                 } else if (std::string v = SetFromRecordsetClone(piece); !v.empty()) {
                     adoRecordsets_.back().push_back(std::move(v));
-                } else if (std::string right; SetsDb(piece, right) && !IsCurrentDatabase(right)) {
+                } else if (std::string right; SetsDb(piece, right)) {
+                    // Releasing the variable sets it to no other database.
+                    if (IsCurrentDatabase(right) || EqualsNoCase(right, "Nothing")) continue;
                     opensOther_.back() = true;
                     anyOpensOther_ = true;
                 } else if (ContainsInCode(piece, "Me.RecordsetClone")) {
                     usesClone_.back() = true;
+                } else if (declaration && DeclaresDb(piece)) {
+                    declares.back() = true;
+                    if (DeclaresDb(ApplyPlainSubstitutions(piece, ctx_.options.IsADP, false)))
+                        declarationStays.back() = true;
                 }
             }
         }
+        // db is a variable of the procedure's own where its declaration stays: the declarations'
+        // (beside another database, or written so that no substitution removes it), or its own.
+        const bool moduleKeeps = declares[0] && (anyOpensOther_ || declarationStays[0]);
+        keepsDb_.assign(opensOther_.size(), false);
+        for (std::size_t p = 1; p < opensOther_.size(); ++p)
+            keepsDb_[p] = opensOther_[p] || dbParameter_[p] || declarationStays[p] || moduleKeeps;
+    }
+
+    // The assignments of plain variables in each procedure (index 0: the declarations), counted
+    // as scanDatabaseUse counts them, with the blocks around each, and the blocks around each
+    // DoCmd statement.
+    void scanAssignments(const std::vector<std::string_view>& lines) {
+        assignments_.assign(1, {});
+        doCmdBlocks_.assign(1, {});
+        std::vector<int> blocks;
+        int next = 0;
+        std::string statement;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view t = lines[i];
+            if (statement.empty()) {
+                first = i;
+                if (t.empty() || t[0] == '\'') continue;
+                // Most lines are neither a header, nor an assignment, nor a block statement:
+                // those begin with a letter.
+                if (!std::isalpha(static_cast<unsigned char>(t[0]))) continue;
+            }
+            if (EndsWithContinuation(t)) {
+                statement.append(TrimBlanks(t.substr(0, t.size() - 1)));
+                statement += ' ';
+                if (i + 1 < lines.size()) continue;
+            } else {
+                statement.append(t);
+            }
+            if (ClassifyHeader(statement) != HeaderKind::None) {
+                assignments_.emplace_back();
+                doCmdBlocks_.emplace_back();
+                blocks.clear();
+            } else {
+                const bool pieces = statement.find(':') != npos;
+                for (const std::string& piece :
+                     pieces ? engine::vba::SplitStatements(statement) : std::vector<std::string>{statement}) {
+                    noteStatement(piece, static_cast<long>(first), static_cast<long>(i), blocks, next);
+                    const BlockStatement b = ClassifyBlockStatement(piece);
+                    if (b.role == BlockRole::Opens) blocks.push_back(++next);
+                    if (b.role == BlockRole::Between && !blocks.empty()) blocks.back() = ++next;
+                    if (b.role == BlockRole::Closes)
+                        for (int n = 0; n < b.closes && !blocks.empty(); ++n) blocks.pop_back();
+                }
+            }
+            statement.clear();
+        }
+    }
+
+    void noteStatement(std::string_view s, long line, long last, std::vector<int>& blocks, int& next) {
+        // The branches of a single-line If run only on their condition.
+        if (engine::vba::SingleLineIf parts;
+            StartsWithNoCase(s, "If") && engine::vba::SplitSingleLineIf(s, parts)) {
+            for (const auto* branch : {&parts.thenPart, &parts.elsePart}) {
+                blocks.push_back(++next);
+                for (const std::string& statement : *branch)
+                    noteStatement(statement, line, last, blocks, next);
+                blocks.pop_back();
+            }
+            return;
+        }
+        if (StartsWithNoCase(s, "DoCmd.")) {
+            doCmdBlocks_.back().emplace_back(last, blocks);
+            return;
+        }
+        if (StartsWithNoCase(s, "Let ")) s = TrimBlanks(s.substr(4));
+        std::size_t e = 0;
+        while (e < s.size() && engine::isIdentifierChar(static_cast<unsigned char>(s[e]))) ++e;
+        if (e < s.size() && s[e] == '$') ++e;
+        std::size_t eq = e;
+        while (eq < s.size() && s[eq] == ' ') ++eq;
+        if (e == 0 || eq >= s.size() || s[eq] != '=' || !std::isalpha(static_cast<unsigned char>(s[0])))
+            return;
+        std::string_view value = s.substr(eq + 1);
+        value = TrimBlanks(value.substr(0, CommentStart(value)));
+        std::string name(s.substr(0, e));
+        if (name.back() == '$') name.pop_back();
+        assignments_.back().push_back({std::move(name), std::string(value), line, blocks});
     }
 
     // The exit label of each procedure (index 0: the declarations), counted as scanDatabaseUse
@@ -724,11 +837,15 @@ private:
     std::vector<std::string> out_;
     std::vector<std::size_t> statementLines_;  // output positions of the current statement's lines
     bool statementMarked_ = false;
-    std::string statementSource_;   // the Access statement being written, continuations joined
-    std::string statementComment_;  // marker comments of the statement's continued lines
-    int statementReason_ = 0;       // reason of the statement's marking as not translated
-    std::vector<bool> opensOther_;  // per procedure: it sets db to another database
-    bool anyOpensOther_ = false;    // some procedure does: a db declared in the declarations stays
+    std::string statementSource_;    // the Access statement being written, continuations joined
+    std::string statementComment_;   // marker comments of the statement's continued lines
+    int statementReason_ = 0;        // reason of the statement's marking as not translated
+    std::vector<bool> opensOther_;   // per procedure: it sets db to another database
+    std::vector<bool> dbParameter_;  // per procedure: db is one of its parameters
+    std::vector<bool> keepsDb_;      // per procedure: db is a variable of its own, which stays
+    std::vector<std::vector<TranslationState::Assignment>> assignments_;       // per procedure
+    std::vector<std::vector<std::pair<long, std::vector<int>>>> doCmdBlocks_;  // per procedure
+    bool anyOpensOther_ = false;  // some procedure does: a db declared in the declarations stays
     std::vector<std::vector<std::string>> adoRecordsets_;  // per procedure: set from the recordset clone
     std::vector<bool> usesClone_;                          // per procedure: uses the recordset clone itself
     std::vector<std::string> exitLabels_;                  // per procedure: its exit label, or empty

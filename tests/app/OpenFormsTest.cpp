@@ -184,16 +184,11 @@ TEST_F(OpenForms, OpenedFormStartsItsNewRecordBeforeItsLoadCode) {
     const std::vector<std::string> load = {
         "",
         // The database beside the project, before the data control's records are read.
-        "datfrmLine.ConnectionString = \"Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=\" & App.Path & \"\\openforms.mdb\"",
-        "txtNote.Text = 10*3",
-        "If mbOpenHandedOver And miOpenDataMode = 0 Then",
-        "datfrmLine.Recordset.AddNew",
-        "Price.Text = 10*2",
-        "CustName.Text = \"new\"",
-        "Shipped.Value = 1",
-        "datfrmLine.Recordset.Fields(\"Status\") = 2",
-        "Status(2).Value = True",
-        "End If",
+        "datfrmLine.ConnectionString = \"Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data "
+        "Source=\" & App.Path & \"\\openforms.mdb\"",
+        "txtNote.Text = 10*3", "If mbOpenHandedOver And miOpenDataMode = 0 Then",
+        "datfrmLine.Recordset.AddNew", "Price.Text = 10*2", "CustName.Text = \"new\"", "Shipped.Value = 1",
+        "datfrmLine.Recordset.Fields(\"Status\") = 2", "Status(2).Value = True", "End If",
         "If Len(Me.OpenArgs) > 0 Then Me.Parent_ID = Split(Me.OpenArgs, \"|\")(1)"};
     EXPECT_EQ(Body(line, "Private Sub Form_Load()"), load) << Dump(line);
     EXPECT_EQ(Body(line, "Public Sub OpenHandOver(ByVal sFilter As String, ByVal iDataMode As Integer)"),
@@ -208,9 +203,12 @@ TEST_F(OpenForms, OpenedFormStartsItsNewRecordBeforeItsLoadCode) {
     // DataEntry: a new record always, before the form's own code; an unbound group keeps its
     // default on loading.
     const auto entry = Lines("frmEntry.frm");
-    EXPECT_EQ(Body(entry, "Private Sub Form_Load()"),
-              (std::vector<std::string>{"", "datfrmEntry.ConnectionString = \"Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=\" & App.Path & \"\\openforms.mdb\"", "grpPick(3).Value = True",
-                                        "datfrmEntry.Recordset.AddNew", "Me.Qty = 5"}))
+    EXPECT_EQ(
+        Body(entry, "Private Sub Form_Load()"),
+        (std::vector<std::string>{"",
+                                  "datfrmEntry.ConnectionString = \"Provider=Microsoft.Jet.OLEDB.4.0;Persist "
+                                  "Security Info=False;Data Source=\" & App.Path & \"\\openforms.mdb\"",
+                                  "grpPick(3).Value = True", "datfrmEntry.Recordset.AddNew", "Me.Qty = 5"}))
         << Dump(entry);
 }
 

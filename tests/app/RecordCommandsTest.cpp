@@ -289,7 +289,8 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
                {"End If", "End Sub"}})},
         {"save before another form reads the record",
          &cmd,
-         {"Private Sub cmdSave_Click()", "Me.Status = 2", save, "frmList.OpenHandOver \"[ID]=\" & Me.ID, -1"}},
+         {"Private Sub cmdSave_Click()", "Me.Status = 2", save,
+          "frmList.OpenHandOver \"[ID]=\" & Me.ID, -1"}},
         {"the wizard's delete", &cmd,
          join({{"On Error GoTo Err_cmdWizDel_Click",
                 "' DoCmd.DoMenuItem acFormBar, acEditMenu, 8, , acMenuVer70: the record the next command "

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/VbaLexer.h"
+#include "translate/ActionQueryRules.h"
 #include "translate/PostProcessing.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
@@ -339,6 +340,85 @@ TEST(ApplicationAndDoCmd, OpenFormAndOptions) {
          {"Me![lst X].REQUERY", {B("Me.datlst_X.Refresh", "Me.lst_X.REQUERY")}, 7, "Me.datlst_X.Refresh"},
          {"DoCmd.OpenQuery \"qryDeleteOld\"", {"'PORTA DoCmd.OpenQuery \"qryDeleteOld\""}, 6, ""}},
         bound);
+}
+
+// Action queries run on the application's database, by a name known now (a literal, or a
+// variable's one literal assignment that runs whenever the call does) or, else, by a support
+// routine at run time; a make-table query drops its table first.
+TEST(ApplicationAndDoCmd, ActionQueries) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    setup.more = [](TranslationContext& ctx) {
+        ctx.QueryType = [](const std::string& q) -> std::optional<int> {
+            if (q == "qryAppend") return 64;
+            if (q == "qryMake") return 80;
+            if (q == "qrySelect") return 0;
+            return std::nullopt;
+        };
+        ctx.QuerySQL = [](const std::string& q) -> std::optional<std::string> {
+            if (q == "qryMake") return std::string("SELECT DISTINCT CustName INTO [tbl Cust] FROM tblOrder;");
+            return std::nullopt;
+        };
+    };
+    struct Case {
+        std::vector<std::string> in, out;
+        int rows;
+    } cases[] = {
+        {{"s = \"qryAppend\"", "DoCmd.OpenQuery s, acNormal, acEdit"},
+         {"s = \"qryAppend\"", B("db.Execute s", "DoCmd.OpenQuery s, acNormal, acEdit")},
+         1},
+        {{"DoCmd.OpenQuery (\"qryAppend\")"},
+         {B("db.Execute \"qryAppend\"", "DoCmd.OpenQuery (\"qryAppend\")")},
+         1},
+        {{"DoCmd.OpenQuery \"qryMake\""},
+         {"PortaDropTable \"tbl Cust\"", B("db.Execute \"qryMake\"", "DoCmd.OpenQuery \"qryMake\"")},
+         1},
+        {{"If x Then", "s = \"qryMake\"", "DoCmd.OpenQuery QueryName:=s", "End If"},
+         {"If x Then", "s = \"qryMake\"", "PortaDropTable \"tbl Cust\"",
+          B("db.Execute s", "DoCmd.OpenQuery QueryName:=s"), "End If"},
+         1},
+        // Not known before run time: a value given in a branch, given twice, or an expression.
+        {{"If x Then s = \"qryAppend\"", "DoCmd.OpenQuery s"},
+         {"If x Then s = \"qryAppend\"", B("PortaOpenQuery s", "DoCmd.OpenQuery s")},
+         1},
+        {{"s = \"qryAppend\"", "If x Then", "s = \"qryMake\"", "Else", "DoCmd.OpenQuery s", "End If"},
+         {"s = \"qryAppend\"", "If x Then", "s = \"qryMake\"", "Else",
+          B("PortaOpenQuery s", "DoCmd.OpenQuery s"), "End If"},
+         1},
+        {{"DoCmd.OpenQuery Me.Tag"}, {B("PortaOpenQuery Me.Tag", "DoCmd.OpenQuery Me.Tag")}, 1},
+        // A query that shows rows, one the application lacks, or another view: as before.
+        {{"DoCmd.OpenQuery \"qrySelect\""}, {"'PORTA DoCmd.OpenQuery \"qrySelect\""}, 1},
+        {{"s = \"qryMissing\"", "DoCmd.OpenQuery s"}, {"s = \"qryMissing\"", "'PORTA DoCmd.OpenQuery s"}, 1},
+        {{"DoCmd.OpenQuery \"qryAppend\", acViewDesign"},
+         {"'PORTA DoCmd.OpenQuery \"qryAppend\", acViewDesign"},
+         1},
+        // RunSQL: the statement known now, or by the value the procedure gives its variable.
+        {{"DoCmd.RunSQL \"SELECT * INTO tblCopy FROM tblOrder\""},
+         {"PortaDropTable \"tblCopy\"", B("DB.Execute \"SELECT * INTO tblCopy FROM tblOrder\"",
+                                          "DoCmd.RunSQL \"SELECT * INTO tblCopy FROM tblOrder\"")},
+         1},
+        {{"q = \"DELETE FROM t WHERE ID = \" & n", "q = q & \" AND x = 1\"", "DoCmd.RunSQL q, True"},
+         {"q = \"DELETE FROM t WHERE ID = \" & n", "q = q & \" AND x = 1\"",
+          B("DB.Execute q", "DoCmd.RunSQL q, True")},
+         1},
+        {{"q = \"SELECT * INTO \" & t & \" FROM x\"", "DoCmd.RunSQL q"},
+         {"q = \"SELECT * INTO \" & t & \" FROM x\"", B("PortaRunSQL q", "DoCmd.RunSQL q")},
+         1},
+        {{"DoCmd.RunSQL \"UPDATE t SET a = \" & n"},
+         {B("DB.Execute \"UPDATE t SET a = \" & n", "DoCmd.RunSQL \"UPDATE t SET a = \" & n")},
+         1},
+    };
+    for (const Case& c : cases) {
+        LineResult r = RunBody(c.in, setup);
+        EXPECT_EQ(r.lines, c.out) << c.in.back();
+        EXPECT_EQ(static_cast<int>(r.log.reportRows.size()), c.rows) << c.in.back();
+    }
+    // The make-table target: bracketed or not, never one made in another database.
+    EXPECT_EQ(MakeTableTarget("SELECT a INTO [x y] FROM t"), std::optional<std::string>("x y"));
+    EXPECT_EQ(MakeTableTarget("select a into x from t"), std::optional<std::string>("x"));
+    EXPECT_EQ(MakeTableTarget("SELECT a INTO x IN 'c:\\o.mdb' FROM t"), std::nullopt);
+    EXPECT_EQ(MakeTableTarget("SELECT a FROM t WHERE b = 'INTO'"), std::nullopt);
+    EXPECT_EQ(MakeTableTarget("INSERT INTO x SELECT a FROM t"), std::nullopt);
 }
 
 TEST(ApplicationAndDoCmd, RunMacroLoopsDeclareTheirCounterOncePerProcedure) {
@@ -920,6 +1000,81 @@ TEST(Meaning, AnotherDatabaseIsNotTheApplications) {
         LineResult r = RunBody(c.in, setup);
         EXPECT_EQ(r.lines, c.out) << c.in[1 % c.in.size()];
         EXPECT_EQ(static_cast<int>(r.log.reportRows.size()), c.rows) << c.in[0];
+    }
+}
+
+// A local db set to the application's database is either gone with its declaration and its
+// release, or set to the shared database: never left Nothing, and no release reaches the shared
+// database.
+TEST(Meaning, LocalDatabaseVariables) {
+    struct Case {
+        std::string header;  // the procedure's header, "Private Sub Work()" when empty
+        std::vector<std::string> declarations, in, out;
+    } cases[] = {
+        {"", {}, {"Dim db As DAO.Database", "Set db = CurrentDb", "db.Execute s"}, {"", "", "db.Execute s"}},
+        {"",
+         {},
+         {"Dim db As DAO.Database", "Set db = CurrentDb", "db.Execute s", "Set db = Nothing"},
+         {"", "", "db.Execute s", ""}},
+        {"",
+         {},
+         {"Dim db As Database, rs As Recordset", "Set db = DBEngine(0)(0)", "With db", ".Execute s",
+          "End With", "Set db = Nothing"},
+         {"dim  rs As Recordset", "", "With db", ".Execute s", "End With", ""}},
+        {"",
+         {},
+         {"Dim db As Database", "Set db = CurrentDb()", "If Not db Is Nothing Then Set db = Nothing ' done"},
+         {"", "", "If Not db Is Nothing Then ' done", "", "End If"}},
+        // Another name holds the shared database: released as it stands, never closed.
+        {"",
+         {},
+         {"Dim dbs As DAO.Database", "Set dbs = CurrentDb", "dbs.Execute s", "dbs.Close",
+          "Set dbs = Nothing"},
+         {"Dim dbs As DAO.Database", "Set dbs = db", "dbs.Execute s", "'PORTA dbs.Close",
+          "Set dbs = Nothing"}},
+        {"",
+         {},
+         {"Dim dbs As DAO.Database", "Set dbs = CurrentDb", "Set dbs = OpenDatabase(f)", "dbs.Close"},
+         {"Dim dbs As DAO.Database", "Set dbs = db", "Set dbs = OpenDatabase(f)", "dbs.Close"}},
+        // A parameter: the caller may hand the shared database over, so it is not released; the
+        // application's database is the support module's.
+        {"Private Sub Work(ByVal n As Long, Optional db As DAO.Database)",
+         {},
+         {"db.Execute s", "CurrentDb.Execute s", "Set db = Nothing"},
+         {"db.Execute s", "PortaConversionCode.db.Execute s", ""}},
+        // A declaration no substitution removes, of the procedure or of the module, stays: the
+        // variable is set to the shared database and released as its own.
+        {"",
+         {},
+         {"Static db As DAO.Database", "Set db = CurrentDb ' app", "Set rs = CurrentDb.OpenRecordset(\"t\")",
+          "Set db = Nothing"},
+         {"Static db As DAO.Database", "Set db = PortaConversionCode.db ' app",
+          "Set rs = PortaConversionCode.db.OpenRecordset(\"t\")", "Set db = Nothing"}},
+        {"",
+         {"Private db As DAO.Database"},
+         {"Dim db As DAO.Database", "Set db = CurrentDb", "db.Close", "Set db = Nothing"},
+         {"Dim db As DAO.Database", "Set db = PortaConversionCode.db", "'PORTA db.Close",
+          "Set db = Nothing"}},
+        // A module's db beside another database stays: every procedure sets it, none leaves it
+        // Nothing.
+        {"",
+         {"Dim db As Database", "Sub Other()", "Set db = OpenDatabase(f)", "End Sub"},
+         {"Set db = CurrentDb", "db.Execute s", "Set db = Nothing"},
+         {"Set db = PortaConversionCode.db", "db.Execute s", "Set db = Nothing"}},
+    };
+    for (const Case& c : cases) {
+        RecordingTranslationLog log;
+        TranslationContext ctx;
+        ctx.log = &log;
+        std::vector<std::string> in = c.declarations;
+        in.push_back(c.header.empty() ? "Private Sub Work()" : c.header);
+        in.insert(in.end(), c.in.begin(), c.in.end());
+        in.push_back("End Sub");
+        static const RulePipeline pipeline = MakeStandardPipeline();
+        const auto out = SplitCrLf(TranslateText(Join(in), CodeKind::Module, "basWork", pipeline, ctx));
+        const auto at = std::find(out.begin(), out.end(), in[c.declarations.size()]);
+        ASSERT_NE(at, out.end()) << c.in[0];
+        EXPECT_EQ(std::vector<std::string>(at + 1, std::find(at, out.end(), "End Sub")), c.out) << c.in[1];
     }
 }
 

@@ -205,8 +205,8 @@ TEST(SheridanLists, Golden) {
             .set("ControlTipText", "Pick \"one\"\r\nor two");
         expectGolden("sheridan_combo_ado.frm", run.convert(form));
         // A bound combo's default is written into new records only.
-        EXPECT_TRUE(
-            has(run.file("Sheet.hnt"), "NewRecordExpr\r\nSheet\r\n\r\ndatSheet\r\ncboPick.Text\r\nDate()\r\n"));
+        EXPECT_TRUE(has(run.file("Sheet.hnt"),
+                        "NewRecordExpr\r\nSheet\r\n\r\ndatSheet\r\ncboPick.Text\r\nDate()\r\n"));
     }
     {
         SheridanRun run;
