@@ -448,15 +448,16 @@ int Converter::convert() {
     setup.outputLocked = outputLock_.held();
     auto assembled = run::RunAssembly::assemble(setup, sink_);
     if (!assembled) {
-        // A code page that is wrong for the text is refused before anything is written: no log,
-        // and no output folder the run made for itself.
-        const bool wrongCodePage = assembled.error().number == run::kWrongCodePageError;
-        if (wrongCodePage && madeOutputFolder_) {
+        // A code page that is wrong for the text, or a log database another program holds, is
+        // refused before anything is written: no log, and no output folder the run made for itself.
+        const bool nothingWritten = assembled.error().number == run::kWrongCodePageError ||
+                                    assembled.error().number == run::kLogDbLockedError;
+        if (nothingWritten && madeOutputFolder_) {
             std::error_code ec;
             logFs_.reset();
             stdfs::remove(outHost_, ec);  // only when empty
         }
-        throw Failure{assembled.error().description, !wrongCodePage};
+        throw Failure{assembled.error().description, !nothingWritten};
     }
     assembly_ = std::move(*assembled);
     auto& registry = assembly_->registry();
