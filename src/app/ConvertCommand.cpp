@@ -557,7 +557,11 @@ int Converter::convert() {
     }
     // A run that completed has its summary at the end of the log as well.
     const bool completed = !gInterrupted.load() && !session.run.Failed && writeFailure("").empty() && flushed;
-    if (completed) summary_ = summary(session);
+    // A log database that failed on the way (a full add-in folder) leaves the project whole: its
+    // summary is told, and what was not written.
+    const bool projectOnly = !gInterrupted.load() && session.run.LogDbFailed && session.run.ProjectSaved &&
+                             writeFailure("").empty() && flushed;
+    if (completed || projectOnly) summary_ = summary(session);
     StoppingUi::raiseAt("log");
     vb::Status logged = writeLog();
     std::signal(SIGINT, SIG_DFL);
@@ -582,6 +586,14 @@ int Converter::convert() {
                       << (hadEarlier ? "the earlier conversion is now partly replaced: convert again"
                                      : "the conversion is not complete: convert again")
                       << "\n";
+        return 1;
+    }
+    if (projectOnly) {
+        if (!args_.quiet)
+            for (const auto& line : summary_) std::cout << line << "\n";
+        std::cerr << "portavex: the project was written; "
+                  << (pagesChosen ? "the analysis pages were not" : "the log database rows were not") << ": "
+                  << session.run.FailureCause << "; see " << logName << "\n";
         return 1;
     }
     if (session.run.Failed) {

@@ -190,6 +190,24 @@ TEST_F(Robustness, AFullDiskUnderTheAddinFolderIsNamedWithoutAdviceToDelete) {
     }
     RunResult again = run({"convert", examples(), "--out", (dir_ / "c").string(), "--yes", "--quiet"}, home);
     EXPECT_EQ(again.status, 0) << again.err;
+    // Full when the objects' rows are written, the run finishes: the project is written, and the
+    // message says so and what was not; the earlier pages stay as they were.
+    const std::string earlierPage = readFile(dir_ / "c" / "analysis" / "index.html");
+    ASSERT_FALSE(earlierPage.empty());
+    disk.fill(64);
+    RunResult mid = run({"convert", examples(), "--out", (dir_ / "c").string(), "--yes"}, home);
+    disk.unfill();
+    EXPECT_EQ(mid.status, 1);
+    EXPECT_TRUE(contains(mid.err,
+                         "the project was written; the analysis pages were not: no space left on the "
+                         "device under the add-in folder " +
+                             (dir_ / "home").string()))
+        << mid.err;
+    EXPECT_TRUE(contains(mid.out, "Converted examples into")) << mid.out;
+    EXPECT_FALSE(contains(mid.out, "0 lines translated")) << mid.out;
+    EXPECT_EQ(readFile(dir_ / "c" / "analysis" / "index.html"), earlierPage);
+    const std::string log = readFile(dir_ / "c" / "portavex.log");
+    EXPECT_FALSE(contains(log, "C:\\")) << log;
 }
 
 // Another program holding the log database is told at once, by its host path, and the run stops
