@@ -54,10 +54,12 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
     o.push_back("  chosen:   " + counted(engine::upperBound(s.FormList), "form") + ", " +
                 counted(engine::upperBound(s.ReportList), "report") + ", " +
                 counted(engine::upperBound(s.ModuleList), "module"));
+    // The line counts come from the log database: when its rows are not whole they are not told.
     long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
-    o.push_back("  code:     " + counted(static_cast<int>(translated < 0 ? 0 : translated), "line") +
-                " translated, " + std::to_string(s.run.LinesDoubtful) + " doubtful, " +
-                std::to_string(s.run.LinesNotTranslated) + " not translated");
+    if (!s.run.LogDbFailed)
+        o.push_back("  code:     " + counted(static_cast<int>(translated < 0 ? 0 : translated), "line") +
+                    " translated, " + std::to_string(s.run.LinesDoubtful) + " doubtful, " +
+                    std::to_string(s.run.LinesNotTranslated) + " not translated");
     // Every object left out, with its reason: what the source could not give, then what the
     // run could not convert.
     std::vector<std::string> leftOut;

@@ -449,15 +449,16 @@ int Converter::convert() {
     setup.outputLocked = outputLock_.held();
     auto assembled = run::RunAssembly::assemble(setup, sink_);
     if (!assembled) {
-        // A code page that is wrong for the text is refused before anything is written: no log,
-        // and no output folder the run made for itself.
-        const bool wrongCodePage = assembled.error().number == run::kWrongCodePageError;
-        if (wrongCodePage && madeOutputFolder_) {
+        // A code page that is wrong for the text, or a log database another program holds, is
+        // refused before anything is written: no log, and no output folder the run made for itself.
+        const bool nothingWritten = assembled.error().number == run::kWrongCodePageError ||
+                                    assembled.error().number == run::kLogDbLockedError;
+        if (nothingWritten && madeOutputFolder_) {
             std::error_code ec;
             logFs_.reset();
             stdfs::remove(outHost_, ec);  // only when empty
         }
-        throw Failure{assembled.error().description, !wrongCodePage};
+        throw Failure{assembled.error().description, !nothingWritten};
     }
     assembly_ = std::move(*assembled);
     auto& registry = assembly_->registry();
@@ -557,7 +558,11 @@ int Converter::convert() {
     }
     // A run that completed has its summary at the end of the log as well.
     const bool completed = !gInterrupted.load() && !session.run.Failed && writeFailure("").empty() && flushed;
-    if (completed) summary_ = summary(session);
+    // A log database that failed on the way (a full add-in folder) leaves the project whole: its
+    // summary is told, and what was not written.
+    const bool projectOnly = !gInterrupted.load() && session.run.LogDbFailed && session.run.ProjectSaved &&
+                             writeFailure("").empty() && flushed;
+    if (completed || projectOnly) summary_ = summary(session);
     StoppingUi::raiseAt("log");
     vb::Status logged = writeLog();
     std::signal(SIGINT, SIG_DFL);
@@ -582,6 +587,14 @@ int Converter::convert() {
                       << (hadEarlier ? "the earlier conversion is now partly replaced: convert again"
                                      : "the conversion is not complete: convert again")
                       << "\n";
+        return 1;
+    }
+    if (projectOnly) {
+        if (!args_.quiet)
+            for (const auto& line : summary_) std::cout << line << "\n";
+        std::cerr << "portavex: the project was written; "
+                  << (pagesChosen ? "the analysis pages were not" : "the log database rows were not") << ": "
+                  << session.run.FailureCause << "; see " << logName << "\n";
         return 1;
     }
     if (session.run.Failed) {

@@ -39,6 +39,7 @@ std::string NoSpaceUnderAddinFolder(const std::string& hostFolder) {
 
 void NoteLogDbFailure(ConversionSession& session, const std::string& why, int errorNumber) {
     session.run.Failed = true;
+    session.run.LogDbFailed = true;
     if (!session.run.FailureCause.empty()) return;
     // Named by where the file is on this machine, not by the Windows path the run uses.
     std::string file = LogDbPath(session.AddinFolder);

@@ -60,6 +60,13 @@ void restoreStartupForm(ConversionSession& s) {
         s.run.StartupFormChanged = false;
 }
 
+// A folder or file as this machine names it; the run's own name when it has no host path.
+std::string hostName(const ConversionSession& s, const std::string& path) {
+    if (s.fs)
+        if (auto h = s.fs->hostPath(path)) return h->string();
+    return path;
+}
+
 // Totals of the statistics table for the summary.
 void readTotals(ConversionSession& s) {
     if (!s.LogDb) return;
@@ -326,7 +333,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     if (s.fs && s.cancelled()) s.fs->discardUnwritten();
     if (s.fs)
         engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of",
-                                s.options.OutputFolder);
+                                hostName(s, s.options.OutputFolder));
     if (!s.cancelled()) s.run.ObjectsDone += s.run.ModulesUnwritten;
     if (s.VBInstance && !s.cancelled()) {
         if (auto st = s.VBInstance->saveAll(); !st) {
@@ -338,8 +345,9 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     }
     readTotals(s);
 
-    // Stages 26 to 30: the analysis reports chosen are written as HTML pages.
-    if (!s.cancelled() && s.ui) {
+    // Stages 26 to 30: the analysis reports chosen are written as HTML pages. They are read from
+    // the log database: when its rows are not whole, no page is written and the earlier ones stay.
+    if (!s.cancelled() && s.ui && !s.run.LogDbFailed) {
         std::vector<std::string> chosen = s.ui->chooseReports(AnalysisReportNames(s));
         std::vector<std::string> written;
         for (const auto& r : chosen) {

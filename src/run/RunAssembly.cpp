@@ -9,6 +9,7 @@
 #include "platform/access/AccessApp.h"
 #include "platform/access/SourceLayout.h"
 #include "platform/dao/Dao.h"
+#include "platform/dao/SqliteDatabase.h"
 #include "platform/dao/WorkingCopyDatabase.h"
 #include "platform/fs/CodePage.h"
 #include "platform/fs/FileSystem.h"
@@ -101,6 +102,12 @@ std::string ReplacedCharactersLine(std::size_t count, const std::string& codePag
            " written as \"?\"" + (keptBy.empty() ? "" : "; " + keptBy) + " (see portavex.log)";
 }
 
+std::string LogDbLockedMessage(const std::string& hostFile) {
+    return "the log database " + hostFile +
+           " is locked by another process: close the program that holds it, then convert again; nothing "
+           "was written";
+}
+
 vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& setup,
                                                                vb::DiagnosticSink& sink) {
     std::unique_ptr<RunAssembly> a(new RunAssembly());
@@ -138,6 +145,10 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     auto lock = run::AddinFolderLock::acquire(home.string(), setup.lockWaitMillis);
     if (!lock) return lock.error();
     a->lock_ = std::move(*lock);
+    // Another program holding the log database is found before either folder is written to.
+    const std::string logDbHost = (home / kLogDbFileName).string();
+    if (platform::dao::sqliteLockedElsewhere(logDbHost))
+        return vb::makeError(kLogDbLockedError, LogDbLockedMessage(logDbHost));
     // Both folders are this run's now: what a killed run left half-written goes.
     for (const stdfs::path& folder : {setup.outputHost, setup.outputHost / "analysis", home})
         (void)platform::fs::removeStaleHostTemps(folder);
@@ -194,6 +205,13 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
         return h ? h->string() : p;
     });
 
+    // The run's handle on the log database: open, it keeps other processes out until the run ends.
+    // One that cannot be opened for another cause is reported by the run, as it goes on.
+    if (auto logDb = platform::dao::DefaultDBEngine().OpenDatabase(LogDbPath(platform::fs::AddinFolder)))
+        a->logDb_ = *logDb;
+    else if (platform::dao::sqliteLockedElsewhere(logDbHost))
+        return vb::makeError(kLogDbLockedError, LogDbLockedMessage(logDbHost));
+
     // The VB6 environment, with the project to convert into when one is given.
     a->store_ = std::make_unique<platform::ide::FsFileStore>(fs);
     a->vbe_ = std::make_shared<platform::ide::VBInstance>(a->store_.get());
@@ -238,6 +256,7 @@ void RunAssembly::attach(run::ConversionSession& session, platform::ui::HostUi& 
     session.ui = &ui;
     session.diagnostics = sink_;
     session.AddinFolder = platform::fs::AddinFolder;
+    if (!session.LogDb && logDb_ && logDb_->IsOpen()) session.LogDb = logDb_;
     session.VBInstance = vbe_;
 }
 

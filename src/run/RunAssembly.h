@@ -77,6 +77,12 @@ std::string ReplacedKeptBy(const platform::access::AccessApp& app);
 std::string ReplacedCharactersLine(std::size_t count, const std::string& codePage,
                                    const std::string& keptBy = "");
 
+// The error number assemble() ends with when another process holds the log database locked:
+// the run stops before the output folder is written to.
+inline constexpr int kLogDbLockedError = vb::err::FileAlreadyOpen;
+// "the log database /home/u/.local/share/portavex/porta.mdb is locked by another process: ...".
+std::string LogDbLockedMessage(const std::string& hostFile);
+
 class RunAssembly {
 public:
     // Fails with a message that names the cause (folder, file, lock, or text the code page lacks).
@@ -109,6 +115,9 @@ private:
 
     OutputFolderLock outputLock_;
     run::AddinFolderLock lock_;
+    // The log database, opened (and so locked against other processes) before anything is
+    // written; the session gets it.
+    std::shared_ptr<platform::dao::Database> logDb_;
     std::unique_ptr<platform::fs::FileSystem> fs_;
     std::unique_ptr<platform::registry::Registry> registry_;
     std::shared_ptr<platform::access::AccessApp> app_;

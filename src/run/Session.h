@@ -105,6 +105,7 @@ struct RunState {
     int ProgressValue = 0;
     bool Failed = false;       // something the user must know went wrong (see diagnostics)
     std::string FailureCause;  // the first such thing, for the run's message ("" unknown)
+    bool LogDbFailed = false;  // a read or write of the log database failed: its rows are not whole
     int ComponentsAdded = 0;
     int ObjectsDone = 0;        // forms, reports and modules the passes have finished
     int ModulesUnwritten = 0;   // modules converted whose files wait for the run's end

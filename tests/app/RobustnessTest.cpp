@@ -190,6 +190,57 @@ TEST_F(Robustness, AFullDiskUnderTheAddinFolderIsNamedWithoutAdviceToDelete) {
     }
     RunResult again = run({"convert", examples(), "--out", (dir_ / "c").string(), "--yes", "--quiet"}, home);
     EXPECT_EQ(again.status, 0) << again.err;
+    // Full when the objects' rows are written, the run finishes: the project is written, and the
+    // message says so and what was not; the earlier pages stay as they were.
+    const std::string earlierPage = readFile(dir_ / "c" / "analysis" / "index.html");
+    ASSERT_FALSE(earlierPage.empty());
+    disk.fill(64);
+    RunResult mid = run({"convert", examples(), "--out", (dir_ / "c").string(), "--yes"}, home);
+    disk.unfill();
+    EXPECT_EQ(mid.status, 1);
+    EXPECT_TRUE(contains(mid.err,
+                         "the project was written; the analysis pages were not: no space left on the "
+                         "device under the add-in folder " +
+                             (dir_ / "home").string()))
+        << mid.err;
+    EXPECT_TRUE(contains(mid.out, "Converted examples into")) << mid.out;
+    EXPECT_FALSE(contains(mid.out, "0 lines translated")) << mid.out;
+    EXPECT_EQ(readFile(dir_ / "c" / "analysis" / "index.html"), earlierPage);
+    const std::string log = readFile(dir_ / "c" / "portavex.log");
+    EXPECT_FALSE(contains(log, "C:\\")) << log;
+}
+
+// Another program holding the log database is told at once, by its host path, and the run stops
+// before it writes anything: an earlier conversion stays as it was, no new folder is left.
+TEST_F(Robustness, ALogDatabaseAnotherProgramHoldsStopsTheRunBeforeAnythingIsWritten) {
+    const fs::path a = dir_ / "a";
+    ASSERT_EQ(run({"convert", examples(), "--out", a.string(), "--yes", "--quiet"}).status, 0);
+    const std::string earlierLog = readFile(a / "portavex.log");
+    const std::string earlierForm = readFile(a / "frmCustomers.frm");
+    const fs::path logDb = dir_ / "home" / "porta.mdb";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(logDb.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const fs::path& out : {a, dir_ / "new"}) {
+        SCOPED_TRACE(out.string());
+        const auto start = std::chrono::steady_clock::now();
+        RunResult r =
+            run({"convert", examples(), "--out", out.string(), "--yes", "--list-type", "greentree"});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(contains(r.err, "the log database " + logDb.string() + " is locked by another process"))
+            << r.err;
+        EXPECT_TRUE(contains(r.err, "nothing was written")) << r.err;
+        EXPECT_FALSE(contains(r.err, "C:\\")) << r.err;
+        EXPECT_FALSE(contains(r.err, "Converting")) << r.err;
+    }
+    EXPECT_EQ(readFile(a / "portavex.log"), earlierLog);
+    EXPECT_EQ(readFile(a / "frmCustomers.frm"), earlierForm);
+    EXPECT_TRUE(fs::exists(a / "analysis" / "index.html"));
+    EXPECT_FALSE(fs::exists(dir_ / "new"));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(run({"convert", examples(), "--out", a.string(), "--yes", "--quiet"}).status, 0);
 }
 
 TEST_F(Robustness, AHostileUpdateServerIsRefusedOrBounded) {
@@ -261,7 +312,9 @@ TEST_F(Robustness, AFailedUpdateCheckPrintsOneMessageThatNamesItsCause) {
         EXPECT_TRUE(r.out.empty()) << r.out;
         EXPECT_TRUE(r.err.starts_with(c.message)) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        if (c.url.starts_with("http://127")) EXPECT_TRUE(contains(r.err, " The cause: ")) << r.err;
+        if (c.url.starts_with("http://127")) {
+            EXPECT_TRUE(contains(r.err, " The cause: ")) << r.err;
+        }
     }
 }
 

@@ -959,6 +959,20 @@ std::optional<std::string> sqliteDamage(const std::string& hostPath) {
     return found;
 }
 
+bool sqliteLockedElsewhere(const std::string& hostPath) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(hostPath, ec)) return false;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(hostPath.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    ConnectionPtr db(raw);
+    if (rc != SQLITE_OK) return false;
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // A write transaction is taken and given back at once: nothing is written.
+    const int brc = sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (brc == SQLITE_OK) sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    return (brc & 0xff) == SQLITE_BUSY || (brc & 0xff) == SQLITE_LOCKED;
+}
+
 Result<bool> fillSqliteTableWhenEmpty(const std::string& hostPath, const std::string& table,
                                       const std::string& script) {
     sqlite3* raw = nullptr;

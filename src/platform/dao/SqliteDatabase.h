@@ -57,6 +57,10 @@ SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& sc
 // or cannot tell (the file is missing, busy, ...).
 std::optional<std::string> sqliteDamage(const std::string& hostPath);
 
+// Whether another process holds the SQLite file locked so that it cannot be written now (a
+// reader or writer of its own, as the sqlite3 shell's BEGIN EXCLUSIVE). False for a missing file.
+bool sqliteLockedElsewhere(const std::string& hostPath);
+
 // Runs a script of SQL statements on an existing database when `table` holds no rows: true when
 // it ran, false when the table already had rows (nothing changes). The test and the script are
 // one transaction; a failing script changes nothing.
