@@ -98,8 +98,8 @@ Run convert(const fs::path& exe, const fs::path& src, const fs::path& work, int 
         ::setenv("PORTAVEX_HOME", home.c_str(), 1);
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0) ::dup2(null, STDOUT_FILENO);
-        const char* args[] = {program.c_str(), "convert", source.c_str(), "--out", out.c_str(),
-                              "--quiet",       "--yes",   nullptr};
+        const char* args[] = {program.c_str(), "convert", source.c_str(), "--out",
+                              out.c_str(),     "--quiet", "--yes",        nullptr};
         ::execv(program.c_str(), const_cast<char* const*>(args));
         ::_exit(127);
     }
@@ -156,8 +156,8 @@ Measure measure(const fs::path& exe, const fs::path& other, const fs::path& samp
     }
     auto ratio = [&](double t) { return m.copyTime > 0 ? t / m.copyTime : 0; };
     std::cout << objects << " objects (" << bytes / 1024 << " KiB): conversion " << m.convTime << " s, "
-              << m.convTime / objects * 1000 << " ms per object, peak " << m.convPeak << " MiB; copying the input "
-              << m.copyTime << " s; ratio " << ratio(m.convTime);
+              << m.convTime / objects * 1000 << " ms per object, peak " << m.convPeak
+              << " MiB; copying the input " << m.copyTime << " s; ratio " << ratio(m.convTime);
     if (!other.empty())
         std::cout << "; the other program " << m.otherTime << " s, peak " << m.otherPeak << " MiB, ratio "
                   << ratio(m.otherTime) << "; time " << (m.otherTime > 0 ? m.convTime / m.otherTime : 0)
@@ -191,13 +191,14 @@ int main(int argc, char** argv) {
     fs::remove_all(work);
     auto growth = [](double a, double b) { return a > 0 ? b / a : 0; };
     auto summary = [&](const char* who, double t, double t2, double t8, double p, double p2, double p8) {
-        std::cout << who << "conversion vs copy at " << forms << " forms: " << (n.copyTime > 0 ? t / n.copyTime : 0)
+        std::cout << who << "conversion vs copy at " << forms
+                  << " forms: " << (n.copyTime > 0 ? t / n.copyTime : 0)
                   << "x; conversion time 2N/N: " << growth(t, t2) << " (linear: 2), 8N/N: " << growth(t, t8)
                   << " (linear: 8); peak resident size " << p << " MiB at N, 2N/N: " << growth(p, p2)
                   << ", 8N/N: " << growth(p, p8) << "\n";
     };
-    summary(other.empty() ? "" : "this program: ", n.convTime, n2.convTime, n8.convTime, n.convPeak, n2.convPeak,
-            n8.convPeak);
+    summary(other.empty() ? "" : "this program: ", n.convTime, n2.convTime, n8.convTime, n.convPeak,
+            n2.convPeak, n8.convPeak);
     if (!other.empty())
         summary("the other program: ", n.otherTime, n2.otherTime, n8.otherTime, n.otherPeak, n2.otherPeak,
                 n8.otherPeak);

@@ -147,15 +147,18 @@ std::vector<std::string> AccessObject::expressionProperties() const {
         if (!block) return;
         for (const ExportProperty& p : block->props) {
             const ExportValue& v = p.value;
-            if (v.kind == ExportValue::Kind::Blob || v.kind == ExportValue::Kind::NotDefault || v.text.empty() ||
-                (v.text[0] != '=' && v.text[0] != '\\'))
+            if (v.kind == ExportValue::Kind::Blob || v.kind == ExportValue::Kind::NotDefault ||
+                v.text.empty() || (v.text[0] != '=' && v.text[0] != '\\'))
                 continue;
-            if (const PropertyDef* d = t.find(p.key)) candidate[static_cast<std::size_t>(d - t.defs.data())] = true;
+            if (const PropertyDef* d = t.find(p.key))
+                candidate[static_cast<std::size_t>(d - t.defs.data())] = true;
         }
     };
     mark(block_);
     mark(defaultBlock());
-    auto startsExpression = [](const vb::Variant& v) { return v.isString() && !v.str().empty() && v.str()[0] == '='; };
+    auto startsExpression = [](const vb::Variant& v) {
+        return v.isString() && !v.str().empty() && v.str()[0] == '=';
+    };
     for (std::size_t i = 0; i < t.defs.size(); ++i) {
         const PropertyDef& d = t.defs[i];
         if (d.rule != PropRule::Stored || startsExpression(d.defaultValue)) candidate[i] = true;
