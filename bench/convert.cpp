@@ -1,13 +1,17 @@
 // Benchmark of a whole conversion: the bundled sample scaled up by copying its forms, reports
 // and modules under new names, converted by the portavex program beside this one. Prints the
-// time per object and the ratio against reading and writing the same input bytes, for the
-// sample scaled to N and to 2N objects, and the growth of the conversion time from N to 2N
-// (linear: about 2; the conversion of 300 forms should stay under 20 times the copy).
+// time per object, the ratio against reading and writing the same input bytes and the peak
+// resident size of the conversion, for the sample scaled to N, 2N and 8N objects, and the growth
+// of time and peak size from N to 2N and to 8N (linear: about 2 and 8; the conversion of 300
+// forms should stay under 20 times the copy).
 // With --against, another portavex program (an earlier build) is run in turn with this one on
 // the same input, so both are measured under the same load of the machine.
 //
 //   build/bench/bench_convert [--against OLD_PORTAVEX] [forms reports modules]
 //                                                        (default 300 200 50)
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,10 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string quote(const std::string& s) {
-    return "'" + s + "'";
-}
 
 // Copies the sample and adds `n` copies of each object of `folder` under new names.
 void scale(const fs::path& sample, const fs::path& target, const std::string& folder, int n) {
@@ -76,17 +76,41 @@ struct Measure {
     double convTime = 0;  // of the first program
     double copyTime = 0;
     double otherTime = 0;  // of the program compared against (0 without one)
+    double convPeak = 0;   // peak resident size in MiB, of the first program
+    double otherPeak = 0;  // and of the other
 };
 
-// One conversion of `src` by `exe`; returns its wall time.
-double convert(const fs::path& exe, const fs::path& src, const fs::path& work, int run, int& status) {
+struct Run {
+    double time = 0;  // wall time in seconds
+    double peak = 0;  // peak resident size in MiB
+};
+
+// One conversion of `src` by `exe`, started without a shell so that the rusage the wait returns
+// is the conversion's own.
+Run convert(const fs::path& exe, const fs::path& src, const fs::path& work, int run, int& status) {
     fs::remove_all(work / "out");
-    std::string cmd = "PORTAVEX_HOME=" + quote((work / ("home" + std::to_string(run))).string()) + " " +
-                      quote(exe.string()) + " convert " + quote(src.string()) + " --out " +
-                      quote((work / "out").string()) + " --quiet --yes";
+    const std::string home = (work / ("home" + std::to_string(run))).string();
+    const std::string out = (work / "out").string();
+    const std::string program = exe.string(), source = src.string();
     auto t1 = std::chrono::steady_clock::now();
-    status |= std::system(cmd.c_str());
-    return seconds(t1);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("PORTAVEX_HOME", home.c_str(), 1);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) ::dup2(null, STDOUT_FILENO);
+        const char* args[] = {program.c_str(), "convert", source.c_str(), "--out",
+                              out.c_str(),     "--quiet", "--yes",        nullptr};
+        ::execv(program.c_str(), const_cast<char* const*>(args));
+        ::_exit(127);
+    }
+    int wstatus = 0;
+    struct rusage usage {};
+    if (pid < 0 || ::wait4(pid, &wstatus, 0, &usage) != pid) {
+        status |= 1;
+        return {};
+    }
+    if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) status |= 1;
+    return {seconds(t1), usage.ru_maxrss / 1024.0};  // ru_maxrss is in KiB
 }
 
 Measure measure(const fs::path& exe, const fs::path& other, const fs::path& sample, const fs::path& work,
@@ -106,28 +130,40 @@ Measure measure(const fs::path& exe, const fs::path& other, const fs::path& samp
     // the machine moves the median less than it would move a mean, and a lucky one less than a best.
     // Which program goes first changes from run to run, so neither always follows the copy.
     std::uintmax_t bytes = 0;
-    std::vector<double> copies, convs, others;
+    std::vector<double> copies, convs, others, convPeaks, otherPeaks;
     int status = 0;
+    auto add = [&](const Run& r, std::vector<double>& times, std::vector<double>& peaks) {
+        times.push_back(r.time);
+        peaks.push_back(r.peak);
+    };
     for (int run = 0; run < kRuns; ++run) {
         fs::remove_all(work / "copy");
         auto t0 = std::chrono::steady_clock::now();
         bytes = copyBytes(src, work / "copy");
         copies.push_back(seconds(t0));
         const bool otherFirst = !other.empty() && run % 2 == 1;
-        if (otherFirst) others.push_back(convert(other, src, work, 1, status));
-        convs.push_back(convert(exe, src, work, 0, status));
-        if (!other.empty() && !otherFirst) others.push_back(convert(other, src, work, 1, status));
+        if (otherFirst) add(convert(other, src, work, 1, status), others, otherPeaks);
+        add(convert(exe, src, work, 0, status), convs, convPeaks);
+        if (!other.empty() && !otherFirst) add(convert(other, src, work, 1, status), others, otherPeaks);
     }
-    double copyTime = median(copies);
-    double convTime = median(convs);
-    double otherTime = other.empty() ? 0 : median(others);
-    auto ratio = [&](double t) { return copyTime > 0 ? t / copyTime : 0; };
-    std::cout << objects << " objects (" << bytes / 1024 << " KiB): conversion " << convTime << " s, "
-              << convTime / objects * 1000 << " ms per object; copying the input " << copyTime << " s; ratio "
-              << ratio(convTime);
-    if (!other.empty()) std::cout << "; the other program " << otherTime << " s, ratio " << ratio(otherTime);
+    Measure m;
+    m.copyTime = median(copies);
+    m.convTime = median(convs);
+    m.convPeak = median(convPeaks);
+    if (!other.empty()) {
+        m.otherTime = median(others);
+        m.otherPeak = median(otherPeaks);
+    }
+    auto ratio = [&](double t) { return m.copyTime > 0 ? t / m.copyTime : 0; };
+    std::cout << objects << " objects (" << bytes / 1024 << " KiB): conversion " << m.convTime << " s, "
+              << m.convTime / objects * 1000 << " ms per object, peak " << m.convPeak
+              << " MiB; copying the input " << m.copyTime << " s; ratio " << ratio(m.convTime);
+    if (!other.empty())
+        std::cout << "; the other program " << m.otherTime << " s, peak " << m.otherPeak << " MiB, ratio "
+                  << ratio(m.otherTime) << "; time " << (m.otherTime > 0 ? m.convTime / m.otherTime : 0)
+                  << " and peak " << (m.otherPeak > 0 ? m.convPeak / m.otherPeak : 0) << " of the other's";
     std::cout << (status == 0 ? "" : "  [conversion failed]") << "\n";
-    return {convTime, copyTime, otherTime};
+    return m;
 }
 
 }  // namespace
@@ -151,13 +187,20 @@ int main(int argc, char** argv) {
     measure(exe, other, sample, work, forms / 10, reports / 10, modules / 10);
     Measure n = measure(exe, other, sample, work, forms, reports, modules);
     Measure n2 = measure(exe, other, sample, work, forms * 2, reports * 2, modules * 2);
+    Measure n8 = measure(exe, other, sample, work, forms * 8, reports * 8, modules * 8);
     fs::remove_all(work);
-    auto summary = [&](const char* who, double t, double t2) {
+    auto growth = [](double a, double b) { return a > 0 ? b / a : 0; };
+    auto summary = [&](const char* who, double t, double t2, double t8, double p, double p2, double p8) {
         std::cout << who << "conversion vs copy at " << forms
                   << " forms: " << (n.copyTime > 0 ? t / n.copyTime : 0)
-                  << "x; conversion time 2N/N: " << (t > 0 ? t2 / t : 0) << " (linear: 2)\n";
+                  << "x; conversion time 2N/N: " << growth(t, t2) << " (linear: 2), 8N/N: " << growth(t, t8)
+                  << " (linear: 8); peak resident size " << p << " MiB at N, 2N/N: " << growth(p, p2)
+                  << ", 8N/N: " << growth(p, p8) << "\n";
     };
-    summary(other.empty() ? "" : "this program: ", n.convTime, n2.convTime);
-    if (!other.empty()) summary("the other program: ", n.otherTime, n2.otherTime);
+    summary(other.empty() ? "" : "this program: ", n.convTime, n2.convTime, n8.convTime, n.convPeak,
+            n2.convPeak, n8.convPeak);
+    if (!other.empty())
+        summary("the other program: ", n.otherTime, n2.otherTime, n8.otherTime, n.otherPeak, n2.otherPeak,
+                n8.otherPeak);
     return 0;
 }

@@ -594,12 +594,7 @@ void AddSourceCode(const platform::access::CodeModule& m, SourceNames& out) {
 
 void AddExpressionProperties(const platform::access::AccessObject& o, SourceNames& out) {
     vba::Tokens toks;
-    for (const std::string& p : o.propertyNames()) {
-        auto v = o.prop(p);
-        if (!v || !v->isString()) continue;
-        const std::string text = v->str();
-        if (!text.empty() && text[0] == '=') AddUsedNames(text, out.used, toks);
-    }
+    for (const std::string& text : o.expressionProperties()) AddUsedNames(text, out.used, toks);
 }
 
 SourceNames ReadSourceNames(const ConversionSession& s) {

@@ -138,6 +138,44 @@ std::vector<std::string> AccessObject::propertyNames() const {
     return names;
 }
 
+std::vector<std::string> AccessObject::expressionProperties() const {
+    const PropertyTable& t = kindTable();
+    // A stored value is text that starts with "=" only when its line's text does (or starts with
+    // an escape, which may spell one); a blob or NotDefault never is.
+    std::vector<bool> candidate(t.defs.size(), false);
+    auto mark = [&](const ExportBlock* block) {
+        if (!block) return;
+        for (const ExportProperty& p : block->props) {
+            const ExportValue& v = p.value;
+            if (v.kind == ExportValue::Kind::Blob || v.kind == ExportValue::Kind::NotDefault ||
+                v.text.empty() || (v.text[0] != '=' && v.text[0] != '\\'))
+                continue;
+            if (const PropertyDef* d = t.find(p.key))
+                candidate[static_cast<std::size_t>(d - t.defs.data())] = true;
+        }
+    };
+    mark(block_);
+    mark(defaultBlock());
+    auto startsExpression = [](const vb::Variant& v) {
+        return v.isString() && !v.str().empty() && v.str()[0] == '=';
+    };
+    for (std::size_t i = 0; i < t.defs.size(); ++i) {
+        const PropertyDef& d = t.defs[i];
+        if (d.rule != PropRule::Stored || startsExpression(d.defaultValue)) candidate[i] = true;
+        for (const auto& a : assigned_)
+            if (equalNoCase(a.first, d.name)) candidate[i] = true;
+    }
+    const bool readBefore = linesMade_;
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < t.defs.size(); ++i) {
+        if (!candidate[i]) continue;
+        auto v = prop(t.defs[i].name);
+        if (v && startsExpression(*v)) texts.push_back(v->str());
+    }
+    if (!readBefore) forgetReads();
+    return texts;
+}
+
 // ---- Section, GroupLevel ----
 
 const PropertyTable& Section::table() const {

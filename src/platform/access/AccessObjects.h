@@ -58,6 +58,11 @@ public:
     const std::string& sourceFile() const { return *file_; }
     int sourceLine() const { return line_; }
 
+    // The values of the object's properties that are expressions (text starting with "="), as
+    // prop() gives them, in table order. Only properties whose lines may hold one are read, and
+    // what had to be read for them is let go again unless it was read before.
+    std::vector<std::string> expressionProperties() const;
+
     // Lets go of the values read so far (they are read again from the lines when asked for):
     // a closed form's objects keep nothing of the reads made while it was open.
     void forgetReads() const;

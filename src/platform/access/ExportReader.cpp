@@ -600,6 +600,9 @@ private:
             p.value.kind = ExportValue::Kind::Blob;
             switch (readBlob(p.value.text, lineNo)) {
                 case BlobRead::Read:
+                    // Grown a byte at a time: the room left over would be held as long as the
+                    // document is.
+                    p.value.text.shrink_to_fit();
                     break;
                 case BlobRead::Nested: {
                     // A block of properties (an embedded macro, and other blocks of newer Access

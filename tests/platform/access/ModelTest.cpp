@@ -2,6 +2,7 @@
 // automation returned, reports' group levels and sections, macros, modules, DoCmd, references.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -439,4 +440,41 @@ TEST(Model, OwnAndDefaultLinesOfAKey) {
         EXPECT_EQ(num(ctl.prop(c.property)), c.expected) << c.what << " (read again)";
         EXPECT_EQ(ctl.propSource(c.property), c.from) << c.what << " (after the read)";
     }
+}
+
+// The expression properties are what reading every property and keeping the texts that start
+// with "=" finds: own lines, the default block's, an escaped "=", a value set at run time; a
+// number, a blob, a NotDefault and a plain text are none.
+TEST(Model, ExpressionPropertiesAreTheTextsThatStartWithAnEqualsSign) {
+    const std::string text =
+        "Version =20\r\nBegin Form\r\n    OnOpen =\"=StartUp()\"\r\n    Caption =\"Plain\"\r\n"
+        "    PictureData = Begin\r\n        0x3d00\r\n    End\r\n    Begin\r\n"
+        "        Begin TextBox\r\n            StatusBarText =\"=Hint([A])\"\r\n        End\r\n"
+        "        Begin Section\r\n            Begin\r\n                Begin TextBox\r\n"
+        "                    Name =\"C\"\r\n                    ControlSource =\"=Total([A]) * 2\"\r\n"
+        "                    Format =\"\\075Escaped()\"\r\n                    Tag =\"a = b\"\r\n"
+        "                    Locked = NotDefault\r\n                    Width =1000\r\n"
+        "                End\r\n            End\r\n        End\r\n    End\r\nEnd\r\n";
+    vb::CollectingSink sink;
+    auto a = AccessApp::empty();
+    ASSERT_TRUE(a->addObject(obj::Form, "F", text, "F.txt", sink));
+    Form& f = *a->findForm("F");
+    Control& c = **f.control("C");
+    auto everyExpression = [](const AccessObject& o) {
+        std::vector<std::string> all;
+        for (const std::string& p : o.propertyNames())
+            if (auto v = o.prop(p); v && v->isString() && !v->str().empty() && v->str()[0] == '=')
+                all.push_back(v->str());
+        return all;
+    };
+    const std::vector<std::string> form = f.expressionProperties();
+    const std::vector<std::string> control = c.expressionProperties();
+    EXPECT_EQ(form, std::vector<std::string>{"=StartUp()"});
+    std::vector<std::string> sorted = control;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"=Escaped()", "=Hint([A])", "=Total([A]) * 2"}));
+    EXPECT_EQ(form, everyExpression(f));
+    EXPECT_EQ(control, everyExpression(c));
+    // Asked again after every property was read (and kept): the same.
+    EXPECT_EQ(c.expressionProperties(), control);
 }
