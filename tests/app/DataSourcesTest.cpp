@@ -149,6 +149,16 @@ TEST_F(DataSources, FormReferencesInRecordSources) {
     EXPECT_EQ(sub.compare(header, 24, "Private Sub Form_Load()\r"), 0) << sub.substr(header, 40);
     EXPECT_EQ(sub.find("[Forms]"), std::string::npos) << sub;
 
+    // Values compared with text fields go in as text literals with their quotes doubled; a number
+    // goes in as it is; the statement's own quotes stay as they were.
+    const std::string find = read(out() / "frmFind.frm");
+    EXPECT_NE(
+        find.find("    datfrmFind.RecordSource = \"SELECT * FROM tblOrder WHERE CustName Like '\" & "
+                  "Replace(frmMain.txtFind, \"'\", \"''\") & \"' & \"\"*\"\" AND Qty=\" & frmMain.txtQty & "
+                  "\" AND tblOrder.Colour <> '\" & Replace(frmMain.txtColour, \"'\", \"''\") & \"'\"\r\n"),
+        std::string::npos)
+        << find;
+
     const std::string deep = read(out() / "frmSubDeep.frm");
     EXPECT_EQ(deep.find("[Forms]"), std::string::npos) << deep;
     EXPECT_NE(deep.find("Begin MSAdodcLib.Adodc datfrmSubDeep"), std::string::npos);

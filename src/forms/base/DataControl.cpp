@@ -7,6 +7,7 @@
 #include "engine/TextHelpers.h"
 #include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
+#include "platform/jet/Catalog.h"
 
 namespace forms::base {
 
@@ -137,12 +138,68 @@ struct FormReferenceSource {
     std::string reason;
 };
 
+// The field a value is compared with when the statement text before it ends "field =", "field <>",
+// "field Like" (with or without its table before a "."): the field and that table; empty when not so.
+std::pair<std::string, std::string> comparedField(const std::string& before) {
+    std::size_t e = before.size();
+    auto skipSpaces = [&] {
+        while (e > 0 && before[e - 1] == ' ') --e;
+    };
+    skipSpaces();
+    if (e >= 4 && vb::equalsNoCase(std::string_view(before).substr(e - 4, 4), "Like") &&
+        (e == 4 || !nameChar(before[e - 5])))
+        e -= 4;
+    else if (e > 0 && (before[e - 1] == '=' || before[e - 1] == '<' || before[e - 1] == '>'))
+        while (e > 0 && (before[e - 1] == '=' || before[e - 1] == '<' || before[e - 1] == '>')) --e;
+    else
+        return {};
+    skipSpaces();
+    auto nameBefore = [&]() -> std::string {
+        if (e > 0 && before[e - 1] == ']') {
+            const std::size_t open = before.rfind('[', e - 1);
+            if (open == std::string::npos) return {};
+            std::string name = before.substr(open + 1, e - 2 - open);
+            e = open;
+            return name;
+        }
+        std::size_t b = e;
+        while (b > 0 && nameChar(before[b - 1])) --b;
+        std::string name = before.substr(b, e - b);
+        e = b;
+        return name;
+    };
+    std::string field = nameBefore(), table;
+    if (field.empty()) return {};
+    if (e > 0 && before[e - 1] == '.') {
+        --e;
+        table = nameBefore();
+    }
+    return {field, table};
+}
+
+// The one table or query a statement reads ("FROM name" with no join and no second source); "" else.
+std::string singleSource(const std::string& sql) {
+    const std::string upper = vb::UCase(sql);
+    if (upper.find(" JOIN ") != std::string::npos) return {};
+    const std::size_t from = upper.find("FROM ");
+    if (from == std::string::npos || (from > 0 && nameChar(sql[from - 1]))) return {};
+    std::size_t i = from + 5;
+    while (i < sql.size() && sql[i] == ' ') ++i;
+    std::string name;
+    const std::size_t n = referenceName(sql, i, name);
+    if (n == 0) return {};
+    i += n;
+    while (i < sql.size() && sql[i] == ' ') ++i;
+    if (i < sql.size() && sql[i] == ',') return {};
+    return name;
+}
+
 FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::string& sql) {
     FormReferenceSource r;
     std::string code, piece;
     auto flush = [&] {
         if (piece.empty()) return;
-        code += (code.empty() ? "" : " & ") + Quoted(vb::Replace(piece, "\"", "\"\""));
+        code += (code.empty() ? "" : " & ") + Quoted(piece);
         piece.clear();
     };
     for (std::size_t i = 0; i < sql.size();) {
@@ -182,9 +239,20 @@ FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::str
             r.reason = ref + " names the form \"" + form + "\", which this run does not convert";
             return r;
         }
-        flush();
-        code += (code.empty() ? "" : " & ") + ctx.options.FormNames->vbName(form) + "." +
-                engine::MakeIdentifier(control);
+        // A value compared with a text field goes in as a text literal, its quotes doubled.
+        const std::string value = ctx.options.FormNames->vbName(form) + "." + engine::MakeIdentifier(control);
+        const auto [field, table] = comparedField(piece);
+        const std::string source = table.empty() ? singleSource(sql) : table;
+        const int type = field.empty() || source.empty() ? 0 : ctx.services.fieldType(source, field);
+        if (type == platform::jet::dao_type::Text || type == platform::jet::dao_type::Memo) {
+            piece += '\'';
+            flush();
+            code += " & Replace(" + value + ", \"'\", \"''\")";
+            piece = "'";
+        } else {
+            flush();
+            code += (code.empty() ? "" : " & ") + value;
+        }
         i = j;
     }
     flush();

@@ -60,6 +60,12 @@ public:
     // row source it is, for the warning when the source cannot be read.
     virtual std::string sourceFieldName(const std::string& source, int index, const std::string& form,
                                         const std::string& list) = 0;
+    // The DAO type code of field `field` of table or saved query `source`; 0 when not known.
+    virtual int fieldType(const std::string& source, const std::string& field) {
+        (void)source;
+        (void)field;
+        return 0;
+    }
     // The VB control class (library.class) that the custom-control mapping gives an Access
     // ActiveX class, registering its library in `references`; "" when the class is not mapped.
     virtual std::string customControlType(const std::string& accessClass,

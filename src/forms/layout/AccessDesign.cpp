@@ -180,6 +180,19 @@ std::string RunLayoutServices::sourceFieldName(const std::string& source, int in
                                       {form, "list \"" + list + "\": "});
 }
 
+int RunLayoutServices::fieldType(const std::string& source, const std::string& field) {
+    if (!workDb_ || source.empty() || field.empty()) return 0;
+    std::vector<dao::Field> fields;
+    if (auto query = workDb_->QueryDefs(source)) {
+        if (!query->fieldsKnown()) return 0;
+        fields = std::move(query->Fields);
+    } else if (auto table = workDb_->TableDefs(source)) {
+        fields = std::move(table->Fields);
+    }
+    auto found = dao::findField(fields, field);
+    return found ? found->Type : 0;
+}
+
 std::string RunLayoutServices::buildSubformSQL(const engine::SubformLink& link) {
     if (!workDb_) return {};
     return engine::BuildSubformSQL(*workDb_, link);
