@@ -84,6 +84,9 @@ struct TranslationState {
     // The current procedure uses Me.RecordsetClone itself (not only to set a variable): its uses
     // share one clone, kept in a local variable from the procedure's start.
     bool UsesFormClone = false;
+    // The subform controls (as Me.X names them) whose form's recordset clone the current
+    // procedure uses itself: each one's uses share a clone of its own in the same way.
+    std::vector<std::string> SubformClones;
     // The keyword screen's verdict on the last line it read: the member rules and the screen
     // read the same line one after the other.
     struct ScreenedLine {
