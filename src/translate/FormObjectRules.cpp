@@ -220,8 +220,9 @@ bool IsAdoDataControl(const TranslationState& st, std::string_view name) {
 }
 
 // Whether the line uses a member that only DAO recordsets have on the form's recordset clone
-// or on a variable set from it.
-bool UsesDaoOnlyMember(const std::string& line, const std::vector<std::string>& variables) {
+// (unless `formClone` is false) or on a variable set from it.
+bool UsesDaoOnlyMember(const std::string& line, const std::vector<std::string>& variables,
+                       bool formClone = true) {
     static constexpr std::string_view kDaoOnly[] = {
         "FindFirst",    "FindLast",      "FindNext",  "FindPrevious", "NoMatch",   "Edit",
         "LastModified", "OpenRecordset", "FillCache", "CopyQueryDef", "LockEdits", "Updatable"};
@@ -234,7 +235,7 @@ bool UsesDaoOnlyMember(const std::string& line, const std::vector<std::string>& 
         }
         return false;
     };
-    if (uses("Me.RecordsetClone")) return true;
+    if (formClone && uses("Me.RecordsetClone")) return true;
     for (const std::string& v : variables)
         if (uses(v)) return true;
     return false;
@@ -249,33 +250,86 @@ bool NamesAny(std::string_view line, const std::vector<std::string>& names) {
 // The local variable that holds the form's recordset clone in a procedure that uses it.
 constexpr std::string_view kFormClone = "rsFormClone";
 
+// Me.X.Form.<member> from token k: the subform control's name X, else empty.
+std::string SubformFormMemberAt(std::string_view line, const std::vector<engine::vba::Token>& t,
+                                std::size_t k, std::string_view member) {
+    namespace vba = engine::vba;
+    if (k + 6 >= t.size() || !vba::IsWord(line, t[k], "Me") ||
+        (k > 0 && (vba::IsSymbol(line, t[k - 1], '.') || vba::IsSymbol(line, t[k - 1], '!'))))
+        return {};
+    if (!vba::IsSymbol(line, t[k + 1], '.') || t[k + 2].kind != vba::Tok::Name ||
+        !vba::IsSymbol(line, t[k + 3], '.') || !vba::IsWord(line, t[k + 4], "Form") ||
+        !vba::IsSymbol(line, t[k + 5], '.') || !vba::IsWord(line, t[k + 6], member))
+        return {};
+    return std::string(t[k + 2].text(line));
+}
+
+// Whether the statement only sets a variable to a subform's clone: Set v = Me.X.Form.RecordsetClone.
+bool SetsVariableToSubformClone(std::string_view line, const std::vector<engine::vba::Token>& t) {
+    namespace vba = engine::vba;
+    return t.size() >= 10 && (t.size() == 10 || t[10].kind == vba::Tok::Comment) &&
+           vba::IsWord(line, t[0], "Set") && t[1].kind == vba::Tok::Name && vba::IsSymbol(line, t[2], '=') &&
+           !SubformFormMemberAt(line, t, 3, "RecordsetClone").empty();
+}
+
+// The inlined form a subform control of the form shows: its VB name, when its data control stands
+// on this form; else empty.
+std::string InlinedSubformOf(LineStep& step, std::string_view control) {
+    TranslationContext& ctx = step.context();
+    for (const auto& c : ctx.form->AccessControls) {
+        if (!EqualsNoCase(c.kind, "Subform") || c.sourceObject.empty() ||
+            (!EqualsNoCase(c.name, control) && !EqualsNoCase(engine::MakeIdentifier(c.name), control)))
+            continue;
+        std::string vbName = ctx.FormVbNames().vbName(c.sourceObject);
+        if (IsLayoutControl(step.state(), engine::DataControlNameOf(vbName))) return vbName;
+    }
+    return {};
+}
+
+// The local variable that holds an inlined subform's recordset clone.
+std::string SubformCloneVariable(std::string_view vbName) {
+    return "rsClone_" + std::string(vbName);
+}
+
 class RecordsetCloneStage : public RuleStage {
 public:
     std::string_view name() const override { return "form recordset clone"; }
     bool appliesTo(CodeKind kind) const override { return kind == CodeKind::Form; }
 
     void onHeader(LineStep& step, bool) override {
-        headerPending_ = step.state().UsesFormClone;
-        backward_ = false;
+        headerPending_ = step.state().UsesFormClone || !step.state().SubformClones.empty();
+        backward_.clear();
     }
 
     // A procedure that uses the clone gets it first thing: every use reads the same clone, and
-    // none of them moves the form's own record.
+    // none of them moves the form's own record. The same holds for each inlined subform's clone.
     void afterWrite(LineStep& step, std::string_view written) override {
         if (!headerPending_ || EndsWithContinuation(written)) return;
         headerPending_ = false;
         TranslationState& st = step.state();
+        auto declare = [&](const std::string& variable, const std::string& control, bool ado) {
+            step.writeBefore("Dim " + variable + (ado ? " As ADODB.Recordset" : " As Object"));
+            step.writeBefore("Set " + variable + " = " + control + ".Recordset.Clone");
+            st.TotalLines += 2;
+            st.CodeLines += 2;
+        };
         const std::string control = engine::DataControlNameOf(st.CodeFormName);
-        if (!HasDataControl(st, control)) return;
         // A code text without its layout leaves the recordset's kind open.
-        const bool ado = IsAdoDataControl(st, control);
-        step.writeBefore("Dim " + std::string(kFormClone) + (ado ? " As ADODB.Recordset" : " As Object"));
-        step.writeBefore("Set " + std::string(kFormClone) + " = " + control + ".Recordset.Clone");
-        st.TotalLines += 2;
-        st.CodeLines += 2;
+        if (st.UsesFormClone && HasDataControl(st, control))
+            declare(std::string(kFormClone), control, IsAdoDataControl(st, control));
+        std::vector<std::string> declared;
+        for (const std::string& sub : st.SubformClones) {
+            const std::string vbName = InlinedSubformOf(step, sub);
+            if (vbName.empty() || std::find(declared.begin(), declared.end(), vbName) != declared.end())
+                continue;
+            declared.push_back(vbName);
+            const std::string data = engine::DataControlNameOf(vbName);
+            declare(SubformCloneVariable(vbName), data, IsAdoDataControl(st, data));
+        }
     }
 
     bool onCodeLine(LineStep& step) override {
+        if (!subformMembers(step)) return true;
         std::string& line = step.line();
         // The rules read Me.RecordsetClone and the variables set from it: a line that names
         // neither is left as it is.
@@ -286,7 +340,7 @@ public:
         if (!HasDataControl(step.state(), control)) return true;
         const bool ado = IsAdoDataControl(step.state(), control);
         // The finds of DAO are ADO's Find on the clone, and NoMatch is the end it stops at.
-        std::string rewritten = ado ? AdoFinds(line) : line;
+        std::string rewritten = ado ? AdoFinds(line, "Me.RecordsetClone.") : line;
         // An ADO data control's recordset has no other DAO-only members.
         if (ado && UsesDaoOnlyMember(rewritten, step.state().AdoRecordsets)) {
             step.markNotTranslated(1);
@@ -312,20 +366,76 @@ public:
 
 private:
     bool headerPending_ = false;
-    bool backward_ = false;  // the last find of the procedure searched backwards
+    // The clones (as the line names them) whose last find in the procedure searched backwards.
+    std::vector<std::string> backward_;
+
+    // An inlined subform's clone and bookmark, read from the host's code: Me.X.Form.RecordsetClone
+    // is the procedure's clone of the subform's data control (a clone of its own where a variable
+    // is set to it), and Me.X.Form.Bookmark the bookmark of the data control's recordset, so that
+    // setting it to the clone's bookmark moves the subform to the row found. False when the line
+    // is marked as not translated.
+    bool subformMembers(LineStep& step) {
+        namespace vba = engine::vba;
+        std::string& line = step.line();
+        if (!ContainsNoCase(line, ".Form.")) return true;
+        const vba::Tokens toks = vba::Tokenize(line);
+        const auto& t = toks.list;
+        const bool setsVariable = SetsVariableToSubformClone(line, t);
+        std::string out;
+        std::size_t copied = 0;
+        std::vector<std::string> clones;  // the clones the line reads
+        bool ado = false;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            std::string sub = SubformFormMemberAt(line, t, k, "RecordsetClone");
+            const bool bookmark = sub.empty();
+            if (bookmark) sub = SubformFormMemberAt(line, t, k, "Bookmark");
+            if (sub.empty()) continue;
+            const std::string vbName = InlinedSubformOf(step, sub);
+            if (vbName.empty()) continue;
+            const std::string data = engine::DataControlNameOf(vbName);
+            std::string target = data + ".Recordset.Bookmark";
+            if (!bookmark) {
+                bool shared = false;
+                for (const std::string& s : step.state().SubformClones)
+                    shared = shared || EqualsNoCase(s, sub);
+                target = shared && !setsVariable ? SubformCloneVariable(vbName) : data + ".Recordset.Clone";
+                clones.push_back(target);
+                ado = ado || IsAdoDataControl(step.state(), data);
+            }
+            out.append(line, copied, t[k].pos - copied);
+            out += target;
+            copied = t[k + 6].end();
+            k += 6;
+        }
+        if (copied == 0) return true;
+        out.append(line, copied, npos);
+        if (ado) {
+            // The finds of DAO are ADO's Find on the clone, and NoMatch is the end it stops at; an
+            // ADO recordset has no other DAO-only members.
+            for (const std::string& c : clones) out = AdoFinds(out, c + ".");
+            if (UsesDaoOnlyMember(out, clones, false)) {
+                step.markNotTranslated(1);
+                return false;
+            }
+        }
+        line = std::move(out);
+        return true;
+    }
 
     // Me.RecordsetClone.FindFirst c (FindLast, FindNext, FindPrevious) as ADO's Find from the
-    // first row (the last, the current one), and .NoMatch as the end the search stopped at.
-    std::string AdoFinds(const std::string& line) {
-        static constexpr std::string_view kClone = "Me.RecordsetClone.";
+    // first row (the last, the current one), and .NoMatch as the end the search stopped at; the
+    // clone is the one `prefix` names, its dot included.
+    std::string AdoFinds(const std::string& line, std::string_view prefix) {
+        const std::string clone(prefix);
+        bool backward = std::find(backward_.begin(), backward_.end(), clone) != backward_.end();
         std::string out = line;
-        for (std::size_t at = FindInCode(out, kClone); at != npos; at = FindInCode(out, kClone, at + 1)) {
-            if (out.compare(at, kClone.size(), kClone) != 0 || !StartsReference(out, at)) continue;
-            const std::size_t m = at + kClone.size();
+        for (std::size_t at = FindInCode(out, prefix); at != npos; at = FindInCode(out, prefix, at + 1)) {
+            if (out.compare(at, prefix.size(), prefix) != 0 || !StartsReference(out, at)) continue;
+            const std::size_t m = at + prefix.size();
             const std::string member =
                 engine::LeadingIdentifier(std::string_view(out).substr(m)).value_or("");
             if (EqualsNoCase(member, "NoMatch")) {
-                out.replace(m, member.size(), backward_ ? "BOF" : "EOF");
+                out.replace(m, member.size(), backward ? "BOF" : "EOF");
                 continue;
             }
             static constexpr std::pair<std::string_view, std::string_view> kFinds[] = {
@@ -343,11 +453,17 @@ private:
                     break;
                 const std::string criterion(TrimBlanks(std::string_view(out).substr(from, code - from)));
                 if (criterion.empty()) break;
-                backward_ = find == "FindLast" || find == "FindPrevious";
+                backward = find == "FindLast" || find == "FindPrevious";
                 const std::string comment = code < out.size() ? " " + out.substr(code) : std::string();
                 out = out.substr(0, m) + "Find " + criterion + std::string(arguments) + comment;
                 break;
             }
+        }
+        if (backward != (std::find(backward_.begin(), backward_.end(), clone) != backward_.end())) {
+            if (backward)
+                backward_.push_back(clone);
+            else
+                backward_.erase(std::find(backward_.begin(), backward_.end(), clone));
         }
         return out;
     }
@@ -447,6 +563,20 @@ std::unique_ptr<RuleStage> MakeFormObjectStage() {
 }
 std::unique_ptr<RuleStage> MakeRecordsetCloneStage() {
     return std::make_unique<RecordsetCloneStage>();
+}
+
+std::vector<std::string> SubformClonesUsed(std::string_view statement) {
+    std::vector<std::string> subs;
+    if (!ContainsNoCase(statement, "RecordsetClone")) return subs;
+    const std::string line = NormaliseMemberNames(statement);
+    const engine::vba::Tokens toks = engine::vba::Tokenize(line);
+    const auto& t = toks.list;
+    if (SetsVariableToSubformClone(line, t)) return subs;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        std::string sub = SubformFormMemberAt(line, t, k, "RecordsetClone");
+        if (!sub.empty()) subs.push_back(std::move(sub));
+    }
+    return subs;
 }
 
 bool IsFilterMember(std::string_view m) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "translate/RuleStage.h"
 
@@ -22,6 +23,11 @@ std::string NormaliseMemberNames(std::string_view line);
 
 // The form's RecordsetClone is its data control's recordset (runs before the keyword screen).
 std::unique_ptr<RuleStage> MakeRecordsetCloneStage();
+
+// The subform controls whose form's recordset clone the statement uses (Me.X.Form.RecordsetClone,
+// also written Me!X or Me![X Y]), by the names Me.X gives them; a statement that only sets a
+// variable to the clone (Set v = Me.X.Form.RecordsetClone) uses none.
+std::vector<std::string> SubformClonesUsed(std::string_view statement);
 
 // The form-object rules on an expression of a form's code that another rule carries into lines
 // of its own (the where condition and open arguments of an OpenForm): record-source fields read

@@ -122,6 +122,9 @@ struct TranslationState {
         bool known = true;
     };
     std::vector<LocalText> LocalTexts;
+    // The subform controls (as Me.X names them) whose form's recordset clone the current
+    // procedure uses itself: each one's uses share a clone of its own in the same way.
+    std::vector<std::string> SubformClones;
     // The keyword screen's verdict on the last line it read: the member rules and the screen
     // read the same line one after the other.
     struct ScreenedLine {

@@ -9,6 +9,7 @@
 #include "translate/AccessMemberRules.h"
 #include "translate/ApplicationDoCmdRules.h"
 #include "translate/BlockStatements.h"
+#include "translate/FormObjectRules.h"
 #include "translate/LineText.h"
 #include "translate/ReportAndSubstitutionRules.h"
 #include "vb/Text.h"
@@ -74,17 +75,22 @@ namespace {
 
 enum class HeaderKind { None, Sub, Function };
 
-// The variable of "Set v = Me.RecordsetClone", else empty.
+// The variable of "Set v = Me.RecordsetClone" (or of a subform's, Me.X.Form.RecordsetClone),
+// else empty.
 std::string SetFromRecordsetClone(std::string_view statement) {
     namespace vba = engine::vba;
     if (!StartsWithNoCase(statement, "Set ") || !ContainsNoCase(statement, "RecordsetClone")) return {};
-    const vba::Tokens toks = vba::Tokenize(statement);
+    const std::string line = NormaliseMemberNames(statement);
+    const vba::Tokens toks = vba::Tokenize(line);
     const auto& t = toks.list;
-    if (t.size() < 6 || t[1].kind != vba::Tok::Name || !vba::IsSymbol(statement, t[2], '=') ||
-        !vba::IsWord(statement, t[3], "Me") || !vba::IsSymbol(statement, t[4], '.') ||
-        !vba::IsWord(statement, t[5], "RecordsetClone"))
+    if (t.size() < 6 || t[1].kind != vba::Tok::Name || !vba::IsSymbol(line, t[2], '=') ||
+        !vba::IsWord(line, t[3], "Me") || !vba::IsSymbol(line, t[4], '.'))
         return {};
-    return std::string(t[1].text(statement));
+    const bool subform = t.size() >= 10 && t[5].kind == vba::Tok::Name && vba::IsSymbol(line, t[6], '.') &&
+                         vba::IsWord(line, t[7], "Form") && vba::IsSymbol(line, t[8], '.') &&
+                         vba::IsWord(line, t[9], "RecordsetClone");
+    if (!subform && !vba::IsWord(line, t[5], "RecordsetClone")) return {};
+    return std::string(t[1].text(line));
 }
 
 // The variable a statement produces a value or a position in: v of "[Set|Let] v = ...", or of
@@ -533,6 +539,8 @@ private:
         st_.AdoRecordsets =
             procedure_ < adoRecordsets_.size() ? adoRecordsets_[procedure_] : std::vector<std::string>{};
         st_.UsesFormClone = procedure_ < usesClone_.size() && usesClone_[procedure_];
+        st_.SubformClones =
+            procedure_ < subformClones_.size() ? subformClones_[procedure_] : std::vector<std::string>{};
         st_.CurrentDbBlanked = false;
         st_.ExitLabel = procedure_ < exitLabels_.size() ? exitLabels_[procedure_] : std::string();
         st_.InFunction = header == HeaderKind::Function;
@@ -615,14 +623,14 @@ private:
         dbParameter_.assign(1, false);
         adoRecordsets_.assign(1, {});
         usesClone_.assign(1, false);
+        subformClones_.assign(1, {});
         // Per procedure: it declares db, and a declaration the substitutions leave standing.
         std::vector<bool> declares(1, false), declarationStays(1, false);
         for (const std::string_view t : lines) {
             if (t.empty() || t[0] == '\'') continue;
-            // Only a header, a declaration, a use of the form's recordset clone or a statement
-            // that begins "Set" matters; a line holds such a statement only at its start or
-            // after a ":".
-            const bool clone = ContainsNoCase(t, "Me.RecordsetClone");
+            // Only a header, a declaration, a use of a recordset clone or a statement that begins
+            // "Set" matters; a line holds such a statement only at its start or after a ":".
+            const bool clone = ContainsNoCase(t, "RecordsetClone");
             const bool declaration = ContainsNoCase(t, "db") && OpensWithDeclarationWord(t, false);
             if (ClassifyHeader(t) == HeaderKind::None && !clone && !declaration &&
                 (!(StartsWithNoCase(t, "Set") || t.find(':') != npos) || !ContainsNoCase(t, "Set ")))
@@ -635,7 +643,18 @@ private:
                     declarationStays.push_back(false);
                     adoRecordsets_.emplace_back();
                     usesClone_.push_back(false);
-                } else if (std::string v = SetFromRecordsetClone(piece); !v.empty()) {
+                    subformClones_.emplace_back();
+                    continue;
+                }
+                if (clone) {
+                    for (std::string& sub : SubformClonesUsed(piece)) {
+                        auto& subs = subformClones_.back();
+                        bool seen = false;
+                        for (const std::string& s : subs) seen = seen || EqualsNoCase(s, sub);
+                        if (!seen) subs.push_back(std::move(sub));
+                    }
+                }
+                if (std::string v = SetFromRecordsetClone(piece); !v.empty()) {
                     adoRecordsets_.back().push_back(std::move(v));
                 } else if (std::string right; SetsDb(piece, right)) {
                     // Releasing the variable sets it to no other database.
@@ -848,6 +867,7 @@ private:
     bool anyOpensOther_ = false;  // some procedure does: a db declared in the declarations stays
     std::vector<std::vector<std::string>> adoRecordsets_;  // per procedure: set from the recordset clone
     std::vector<bool> usesClone_;                          // per procedure: uses the recordset clone itself
+    std::vector<std::vector<std::string>> subformClones_;  // per procedure: subforms whose clone it uses
     std::vector<std::string> exitLabels_;                  // per procedure: its exit label, or empty
     std::size_t procedure_ = 0;
     const std::vector<std::string_view>* input_ = nullptr;  // the lines being translated

@@ -7,6 +7,8 @@
 //   frmCmd                  the save and delete commands, as RunCommand and as the menu commands
 //   frmFind                 FindRecord in the field of the control with the focus
 //   frmClone                Me.RecordsetClone used straight: one clone per procedure
+//   frmCloneHost, fsubClone an inlined subform's RecordsetClone from the host's code: one clone per
+//                           procedure and subform; the subform's Bookmark positions the subform
 //   fsubLog, frmLogHost     a commented-out statement whose value a later line reads
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -243,7 +245,7 @@ TEST_F(RecordCommands, MovesPastTheEnds) {
 TEST_F(RecordCommands, CommandsBecomeTheseLines) {
     const auto actions = Lines("frmActions.frm"), host = Lines("frmHost.frm"), cmd = Lines("frmCmd.frm"),
                find = Lines("frmFind.frm"), clone = Lines("frmClone.frm"), log = Lines("fsubLog.frm"),
-               logHost = Lines("frmLogHost.frm");
+               logHost = Lines("frmLogHost.frm"), cloneHost = Lines("frmCloneHost.frm");
     const std::string save = "If datfrmCmd.Recordset.EditMode <> adEditNone Then datfrmCmd.Recordset.Update";
     const std::string hostSave =
         "If datfrmHost.Recordset.EditMode <> adEditNone Then datfrmHost.Recordset.Update";
@@ -332,6 +334,34 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
         {"a variable set from the clone keeps a clone of its own",
          &clone,
          {"Private Sub cmdSet_Click()", "Dim rs As Object", "Set rs = Me.datfrmClone.Recordset.Clone",
+          "rs.MoveLast"}},
+        // The subform's clone likewise, beside the form's own: each find reads its own clone.
+        {"a loop over the subform's clone",
+         &cloneHost,
+         {"Private Sub cmdKidSum_Click()", "Dim rsClone_fsubClone As ADODB.Recordset",
+          "Set rsClone_fsubClone = datfsubClone.Recordset.Clone", "Dim t As Currency",
+          "rsClone_fsubClone.MoveFirst", "Do While Not rsClone_fsubClone.EOF",
+          "t = t + rsClone_fsubClone!Price", "rsClone_fsubClone.MoveNext", "Loop", "MsgBox t", "End Sub"}},
+        {"a find on the subform's clone positions the subform",
+         &cloneHost,
+         {"Private Sub cmdKidGo_Click()", "Dim rsClone_fsubClone As ADODB.Recordset",
+          "Set rsClone_fsubClone = datfsubClone.Recordset.Clone",
+          "rsClone_fsubClone.Find \"Price > 7\", , adSearchForward, 1",
+          "If Not rsClone_fsubClone.EOF Then datfsubClone.Recordset.Bookmark = rsClone_fsubClone.Bookmark",
+          "End Sub"}},
+        {"the form's clone and the subform's in one procedure",
+         &cloneHost,
+         {"Private Sub cmdBoth_Click()", "Dim rsFormClone As ADODB.Recordset",
+          "Set rsFormClone = datfrmCloneHost.Recordset.Clone", "Dim rsClone_fsubClone As ADODB.Recordset",
+          "Set rsClone_fsubClone = datfsubClone.Recordset.Clone",
+          "rsFormClone.Find \"Qty > 1\", , adSearchBackward, 2",
+          "rsClone_fsubClone.Find \"Price > 7\", , adSearchForward, 1",
+          "If rsFormClone.BOF Or rsClone_fsubClone.EOF Then Exit Sub",
+          "Me.datfrmCloneHost.recordset.Bookmark = rsFormClone.Bookmark",
+          "datfsubClone.Recordset.Bookmark = rsClone_fsubClone.Bookmark", "End Sub"}},
+        {"a variable set from the subform's clone keeps a clone of its own",
+         &cloneHost,
+         {"Private Sub cmdKidSet_Click()", "Dim rs As Object", "Set rs = datfsubClone.Recordset.Clone",
           "rs.MoveLast"}},
         // A value a later line reads was not produced: the procedure is left before that line.
         {"a commented-out value that is read",

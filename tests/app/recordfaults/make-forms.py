@@ -223,3 +223,42 @@ Private Sub cmdSet_Click()
     MsgBox rs.RecordCount
 End Sub
 """)
+
+# An inlined subform's recordset clone, used straight from its host's code: one clone per
+# procedure and subform, beside the form's own; the subform's bookmark positions the subform.
+form("frmCloneHost", ["ID", "Qty"], ["cmdKidSum", "cmdKidGo", "cmdBoth", "cmdKidSet"], """
+Private Sub cmdKidSum_Click()
+    Dim t As Currency
+    Me!fsubClone.Form.RecordsetClone.MoveFirst
+    Do While Not Me!fsubClone.Form.RecordsetClone.EOF
+        t = t + Me!fsubClone.Form.RecordsetClone!Price
+        Me!fsubClone.Form.RecordsetClone.MoveNext
+    Loop
+    MsgBox t
+End Sub
+
+Private Sub cmdKidGo_Click()
+    Me.fsubClone.Form.RecordsetClone.FindFirst "Price > 7"
+    If Not Me.fsubClone.Form.RecordsetClone.NoMatch Then Me.fsubClone.Form.Bookmark = Me.fsubClone.Form.RecordsetClone.Bookmark
+End Sub
+
+Private Sub cmdBoth_Click()
+    Me.RecordsetClone.FindLast "Qty > 1"
+    Me![fsubClone].Form.RecordsetClone.FindFirst "Price > 7"
+    If Me.RecordsetClone.NoMatch Or Me.fsubClone.Form.RecordsetClone.NoMatch Then Exit Sub
+    Me.Bookmark = Me.RecordsetClone.Bookmark
+    Me.fsubClone.Form.Bookmark = Me.fsubClone.Form.RecordsetClone.Bookmark
+End Sub
+
+Private Sub cmdKidSet_Click()
+    Dim rs As Object
+    Set rs = Me!fsubClone.Form.RecordsetClone
+    rs.MoveLast
+    MsgBox rs.RecordCount
+End Sub
+""", subforms=["fsubClone"])
+form("fsubClone", ["Parent_ID", "Price"], [], """
+Private Sub Form_Current()
+    Me.Caption = "Line " & Me.Price
+End Sub
+""")
