@@ -408,6 +408,18 @@ TEST(ConvertedCode, TheUntranslatedCodePageGivesTheModulesOwnLineNumbers) {
         ASSERT_NE(row, rows.end()) << ss.str();
         EXPECT_EQ((*row)[5], std::to_string(c.line));
     }
+    // A row of the macro module names the row of the macro its line comes from, whether the
+    // macro converter or the translator logged it.
+    const auto macroRows = PageRows(ss.str(), "MacroCode");
+    for (const Case& c : {Case{"DoCmd.OpenForm \"frmA\"", 2}, Case{"AddMenu \"Main\"", 3},
+                          Case{"DoCmd.SetWarnings False", 4}}) {
+        SCOPED_TRACE(c.code);
+        const auto row = std::find_if(macroRows.begin(), macroRows.end(), [&](const auto& r) {
+            return r.size() > 5 && r[4].rfind(c.code, 0) == 0;
+        });
+        ASSERT_NE(row, macroRows.end()) << ss.str();
+        EXPECT_EQ((*row)[5], std::to_string(c.line));
+    }
     // Every row of the module, the continued statement too, names a line that begins its text.
     for (const auto& r : rows) {
         ASSERT_GT(r.size(), 5u);
