@@ -41,7 +41,8 @@ const std::map<std::string, const char*>& columnWords() {
         {"ModuleName", "Module"},
         {"ReasonID", "Reason"},
         {"CodeLine", "Access line"},
-        {"LineNumber", "Line in the Access module"},
+        // A module's line, a macro's row; a form's or report's code is counted from its first line.
+        {"LineNumber", "Line in Access (module: its line; macro: its row; form, report: line of its code)"},
         {"TranslatedLine", "Written as"},
         {"Routine", "Procedure"},
         {"TotalLines", "Lines"},

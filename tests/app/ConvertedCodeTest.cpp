@@ -393,6 +393,11 @@ TEST(ConvertedCode, TheUntranslatedCodePageGivesTheModulesOwnLineNumbers) {
     std::ifstream in(out / "analysis" / "rptUntranslatedCode.html", std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
+    // The column's head says what each kind of object counts.
+    EXPECT_NE(
+        ss.str().find(
+            "<th>Line in Access (module: its line; macro: its row; form, report: line of its code)</th>"),
+        std::string::npos);
     const auto rows = PageRows(ss.str(), "basLines");
     const auto access = Lines(src / "modules" / "basLines.bas");
     struct Case {
