@@ -425,7 +425,22 @@ TEST(ConvertedCode, TheUntranslatedCodePageGivesTheModulesOwnLineNumbers) {
         ASSERT_NE(row, macroRows.end()) << ss.str();
         EXPECT_EQ((*row)[5], std::to_string(c.line));
     }
-    // Every row of the module, the continued statement too, names a line that begins its text.
+    // "Written as" is what the written line holds ahead of its marker: nothing for a line that a
+    // later rule commented out whole (the If around the OpenForm).
+    const auto written = Lines(out / "basLines.bas");
+    for (const auto& r : rows) {
+        ASSERT_GT(r.size(), 6u);
+        SCOPED_TRACE(r[4]);
+        const int there = std::atoi(r[2].c_str());
+        ASSERT_GT(there, 0);
+        ASSERT_LE(there, static_cast<int>(written.size()));
+        std::string code = written[static_cast<std::size_t>(there - 1)];
+        code = code.substr(0, code.find("'PORTA "));
+        code.erase(0, code.find_first_not_of(" \t"));
+        code.erase(code.find_last_not_of(" \t") + 1);
+        EXPECT_EQ(r[6], code);
+    }
+    // Every row of the module, the continued statement too, names a line that its text holds.
     for (const auto& r : rows) {
         ASSERT_GT(r.size(), 5u);
         SCOPED_TRACE(r[4]);
@@ -436,7 +451,7 @@ TEST(ConvertedCode, TheUntranslatedCodePageGivesTheModulesOwnLineNumbers) {
         text.erase(0, text.find_first_not_of(' '));
         while (!text.empty() && (text.back() == '_' || text.back() == ' ' || text.back() == '\r'))
             text.pop_back();
-        EXPECT_EQ(r[4].rfind(text, 0), 0u);
+        EXPECT_NE(r[4].find(text), std::string::npos);
     }
 }
 

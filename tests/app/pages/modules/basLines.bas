@@ -9,3 +9,9 @@ Public Sub Both()
     DoCmd.SetWarnings True
     DoCmd.OpenReport "rptA", acViewPreview
 End Sub
+
+Public Sub OwnerOnly()
+    If CurrentUser() = "Owner" Then
+        DoCmd.OpenForm "frmB"
+    End If
+End Sub
