@@ -191,7 +191,7 @@ std::vector<std::string> ConvertMacroAction(const MacroRow& row, ActionContext& 
             comment += (i ? ", " : " ") + MacroStringLiteral(row.args[i]);
         lines.push_back(comment);
         if (cx.logUntranslated && *cx.logUntranslated)
-            (*cx.logUntranslated)(comment.substr(7), cx.procedureName);
+            (*cx.logUntranslated)(comment.substr(7), cx.procedureName, row.row);
         if (cx.diagnostics)
             cx.diagnostics->warning(cx.macroName, row.line,
                                     "macro action " + row.action +

@@ -47,6 +47,7 @@ struct MacroRow {
     std::vector<std::string> comments;
     std::vector<std::string> args;
     int line = 0;  // line of "Begin" in the exported text
+    int row = 0;   // the row's number in its macro, as the macro's design view numbers it (1 first)
     bool empty() const {
         return !named && !hasCondition && action.empty() && comments.empty() && args.empty();
     }
@@ -89,8 +90,9 @@ struct ActionContext {
     vb::DiagnosticSink* diagnostics = nullptr;
     std::string macroName;  // for diagnostics
     // Where an action without code is logged (tblReportOutput of the module "MacroCode", reason
-    // 2, the procedure as routine); none when only the procedure map is built.
-    const std::function<void(const std::string& line, const std::string& routine)>* logUntranslated = nullptr;
+    // 2, the procedure as routine, the action's row in its macro); none when only the procedure map is built.
+    const std::function<void(const std::string& line, const std::string& routine, int row)>* logUntranslated =
+        nullptr;
     std::string procedureName;
 };
 

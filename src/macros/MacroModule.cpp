@@ -71,6 +71,7 @@ std::vector<MacroRow> parseMacroText(std::string_view text) {
                 row.line = lineNo;
                 inBlock = true;
             } else if (line == "End" && inBlock) {
+                row.row = static_cast<int>(rows.size()) + 1;
                 rows.push_back(std::move(row));
                 row = MacroRow();
                 inBlock = false;
@@ -189,12 +190,19 @@ std::string procedureText(const std::string& n, const std::vector<std::string>& 
     return t + kCrLf;
 }
 
-// The body of one procedure: condition blocks, comments and the rows' action lines.
-std::vector<std::string> procedureBody(const Procedure& p, ActionContext& cx) {
+// The body of one procedure: condition blocks, comments and the rows' action lines; rows gets
+// the macro row of each body line.
+std::vector<std::string> procedureBody(const Procedure& p, ActionContext& cx, std::vector<int>& rows) {
     std::vector<std::string> body;
     bool inIf = false;
-    auto add = [&body](std::string line) { body.push_back(trimLine(std::move(line))); };
+    int current = 0;
+    auto add = [&body, &rows, &current](std::string line) {
+        body.push_back(trimLine(std::move(line)));
+        rows.resize(body.size(), current);
+    };
     for (const MacroRow* r : p.rows) {
+        rows.resize(body.size(), current);
+        current = r->row;
         if (r->action.empty()) {
             for (const auto& c : r->comments) appendCommentLines(body, c);
             continue;
@@ -215,6 +223,8 @@ std::vector<std::string> procedureBody(const Procedure& p, ActionContext& cx) {
         }
         for (std::string& line : ConvertMacroAction(*r, cx)) add(std::move(line));
     }
+    rows.resize(body.size(), current);
+    current = 0;
     if (inIf) add("End If");
     return body;
 }
@@ -347,21 +357,33 @@ void ConvertMacros(const MacroEnv& env, const std::string& outputFolder, MacroPr
                              "the macro-mapping tables of the work database cannot be opened; every macro "
                              "action is written as a comment");
     std::string module = "Attribute VB_Name = \"MacroCode\"\r\nPublic CodeContextObject As VB.Form\r\n\r\n";
+    std::vector<int> lineRows(3, 0);  // by line of the module text (the Attribute line is 0)
     for (ParsedMacro& m : macros)
         for (const Procedure& p : m.procedures) {
             bool formContext = false;
             ActionContext cx{tables,      map,    formContext,
                              diagnostics, m.name, writeModule ? &env.LogUntranslated : nullptr,
                              p.name};
-            const std::vector<std::string> body = procedureBody(p, cx);
+            std::vector<int> bodyRows;
+            const std::vector<std::string> body = procedureBody(p, cx, bodyRows);
             if (MacroProcedure* entry = map.findMutable(p.ref); entry && entry->name == p.name)
                 entry->usesFormContext = formContext;
             if (MacroProcedure* entry = map.findMutable(m.name); entry && entry->name == p.name)
                 entry->usesFormContext = formContext;
-            module += procedureText(p.name, body, formContext);
+            const std::string text = procedureText(p.name, body, formContext);
+            // The body follows the procedure's banner, header, error trap (and With) and a blank.
+            const std::size_t first = lineRows.size();
+            lineRows.resize(first + 7 + (formContext ? 1 : 0), 0);
+            lineRows.insert(lineRows.end(), bodyRows.begin(), bodyRows.end());
+            std::size_t lines = 0;
+            for (std::size_t at = text.find(kCrLf); at != std::string::npos; at = text.find(kCrLf, at + 2))
+                ++lines;
+            lineRows.resize(first + lines, 0);
+            module += text;
         }
 
     if (writeModule) {
+        if (env.ModuleLineRows) *env.ModuleLineRows = std::move(lineRows);
         if (auto st = fs.writeAll(outputFolder + "macro.txt", module); !st && env.sink)
             env.sink->error(outputFolder + "macro.txt", 0,
                             "cannot write the macro module: " + st.error().description);

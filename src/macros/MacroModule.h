@@ -57,9 +57,12 @@ struct MacroEnv {
     // The start-up form the application had before the run set the copy's property to "(none)";
     // empty when the run left the property alone.
     std::string SavedStartupForm;
-    // Logs an action written as a comment (tblReportOutput of "MacroCode", reason 2): the line
-    // and the procedure it stands in.
-    std::function<void(const std::string& line, const std::string& routine)> LogUntranslated;
+    // Logs an action written as a comment (tblReportOutput of "MacroCode", reason 2): the line,
+    // the procedure it stands in and the action's row in its macro.
+    std::function<void(const std::string& line, const std::string& routine, int row)> LogUntranslated;
+    // Filled, when given, with the macro row that each line of the written module comes from, by
+    // the line's number after the module's Attribute line (0: a line of no row).
+    std::vector<int>* ModuleLineRows = nullptr;
 };
 
 struct MacroProcedure {

@@ -41,7 +41,8 @@ const std::map<std::string, const char*>& columnWords() {
         {"ModuleName", "Module"},
         {"ReasonID", "Reason"},
         {"CodeLine", "Access line"},
-        {"LineNumber", "Line in the Access module"},
+        // A module's line, a macro's row; a form's or report's code is counted from its first line.
+        {"LineNumber", "Line in Access (module: its line; macro: its row; form, report: line of its code)"},
         {"TranslatedLine", "Written as"},
         {"Routine", "Procedure"},
         {"TotalLines", "Lines"},
@@ -283,8 +284,9 @@ std::string tableHtml(ConversionSession& s, const ReportDesign& d) {
                 // The code with its meaning, as the legend gives it.
                 auto w = reasons.find(std::atoi(r[i].c_str()));
                 out += cell(w == reasons.end() ? r[i] : r[i] + ": " + w->second);
-            } else if (at == writtenColumn && !place.written.empty()) {
-                // What the file holds (names made valid after the line was logged).
+            } else if (at == writtenColumn && place.line > 0) {
+                // What the file holds (names made valid after the line was logged; nothing when a
+                // later rule commented the line out whole).
                 out += cell(place.written);
             } else {
                 out += cell(r[i]);

@@ -86,8 +86,16 @@ class SessionLog : public translate::TranslationLog {
 public:
     explicit SessionLog(ConversionSession& s) : s_(s) {}
     void AddReportOutput(const translate::ReportRow& r) override {
-        run::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine,
-                             static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
+        long line = r.LineNumber;
+        // A line of the macro module is found in Access as the row of the macro it comes from.
+        if (s_.run.TranslatingMacroModule) {
+            const auto& rows = s_.run.MacroModuleRows;
+            line = line >= 0 && static_cast<std::size_t>(line) < rows.size()
+                       ? rows[static_cast<std::size_t>(line)]
+                       : 0;
+        }
+        run::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine, static_cast<std::int32_t>(line),
+                             r.TranslatedLine, r.Routine);
     }
     void AddLogEntry(const translate::LogEntry& e) override {
         run::AddLogEntry(s_, static_cast<std::int16_t>(e.ErrorID), e.Report, e.Location);
@@ -256,10 +264,11 @@ macros::MacroEnv MacroEnvOf(ConversionSession& s) {
     env.CompanionDb = s.CompanionDb.get();
     env.WorkDb = s.WorkDb.get();
     if (s.run.StartupFormChanged) env.SavedStartupForm = s.run.SavedStartupForm;
-    env.LogUntranslated = [&s](const std::string& line, const std::string& routine) {
-        AddReportOutput(s, "MacroCode", static_cast<std::int32_t>(formcode::kReasonNotTranslated), line, 0,
+    env.LogUntranslated = [&s](const std::string& line, const std::string& routine, int row) {
+        AddReportOutput(s, "MacroCode", static_cast<std::int32_t>(formcode::kReasonNotTranslated), line, row,
                         "", routine);
     };
+    env.ModuleLineRows = &s.run.MacroModuleRows;
     return env;
 }
 

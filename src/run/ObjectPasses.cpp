@@ -446,7 +446,9 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     engine::CheckFileResult(s.diagnostics, s.fs->rename(out + "Macro.txt", intermediate), "cannot rename",
                             out + "Macro.txt");
+    s.run.TranslatingMacroModule = true;
     c.TranslateCode(s, s.code, intermediate, kCodeModule);
+    s.run.TranslatingMacroModule = false;
     indentAndAdd(s, c, out + "MacroCode.bas");
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     writeObjectFiles(s, out);

@@ -100,7 +100,11 @@ struct RunState {
     bool FieldRowsEmpty = false;
     std::string SavedStartupForm;     // StartupForm of the working copy before the run changed it
     bool StartupFormChanged = false;  // the property was set to "(none)" and must be put back
-    std::string OptionDigits;         // the eleven option digits handed to InitGlobals
+    // The macro row of each line of the macro module (by its line after the Attribute line), and
+    // whether the report rows now logged are the macro module's, which name those rows.
+    std::vector<int> MacroModuleRows;
+    bool TranslatingMacroModule = false;
+    std::string OptionDigits;  // the eleven option digits handed to InitGlobals
     int ProgressMax = 0;
     int ProgressValue = 0;
     bool Failed = false;       // something the user must know went wrong (see diagnostics)

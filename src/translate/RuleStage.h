@@ -48,6 +48,9 @@ struct TranslationState {
     int LayoutEndCount = 0;
     long TotalLines = 0;
     long CodeLines = -2;
+    // A standard module's line as Access numbers it (the module's first line after its
+    // Attribute lines is 1): the line of every report row of a module.
+    long AccessLine = 0;
     long CommentLines = 0;
     long BlankLines = 0;
     long SubCount = 0;

@@ -40,10 +40,14 @@ std::string_view OutputExtension(CodeKind kind) {
 
 // ---- LineStep markings -------------------------------------------------------------------
 
+static long ReportLineNumber(const TranslationState& st) {
+    return st.Kind == CodeKind::Module ? st.AccessLine : st.CodeLines;
+}
+
 void LineStep::report(int reasonId, const std::string& translatedLine) {
     if (!ctx_.log) return;
     ctx_.log->AddReportOutput(
-        ReportRow{st_.BaseName, reasonId, line_, st_.CodeLines, translatedLine, st_.CurrentRoutine});
+        ReportRow{st_.BaseName, reasonId, line_, ReportLineNumber(st_), translatedLine, st_.CurrentRoutine});
 }
 
 void LineStep::markNotTranslated(int reasonId) {
@@ -303,6 +307,18 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
     }
 }
 
+// The position of a module text's first line as Access numbers it: the line after the
+// Attribute lines (and the class header) that the export puts ahead of the code.
+std::size_t FirstModuleLine(const std::vector<std::string_view>& lines) {
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < lines.size() && i < 16; ++i)
+        if (StartsWithNoCase(lines[i], "Attribute VB_"))
+            first = i + 1;
+        else if (first > 0)
+            break;
+    return first;
+}
+
 class Loop {
 public:
     Loop(CodeKind kind, const std::string& base, const RulePipeline& pipeline, TranslationContext& ctx)
@@ -326,9 +342,11 @@ public:
         out_.reserve(lines.size() + 16);
         head_.reserve(inputSize + inputSize / 8);
         input_ = &lines;
+        const std::size_t firstAccessLine = FirstModuleLine(lines);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             at_ = i;
             ++st_.TotalLines;
+            st_.AccessLine = static_cast<long>(i) - static_cast<long>(firstAccessLine) + 1;
             if (isLayout(lines[i])) {
                 // Between statements (the layout's usual case) there is nothing to end.
                 if (!statementLines_.empty()) endStatement();
@@ -347,6 +365,7 @@ public:
             // A procedure header continued over several lines is read as one line, and so is a
             // DoCmd statement, whose translation takes another shape than its arguments.
             if (ClassifyHeader(line) != HeaderKind::None || StartsWithNoCase(line, "DoCmd.")) {
+                // Its report rows name its first line.
                 while (EndsWithContinuation(line) && i + 1 < lines.size()) {
                     ++i;
                     ++st_.TotalLines;
@@ -818,7 +837,7 @@ private:
             if (l.empty() || l[0] == '\'') continue;
             if (ctx_.log)
                 ctx_.log->AddReportOutput(
-                    ReportRow{st_.BaseName, reason, l, st_.CodeLines, "", st_.CurrentRoutine});
+                    ReportRow{st_.BaseName, reason, l, ReportLineNumber(st_), "", st_.CurrentRoutine});
             l.insert(0, kMarker);
             ++st_.LinesNotTranslated;
         }

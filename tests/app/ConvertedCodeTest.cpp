@@ -367,6 +367,97 @@ TEST(ConvertedCode, TheUntranslatedCodePageNamesEveryModulesFileInTheRunsCodePag
     EXPECT_NE(page.find("\xF2\xE8\xF5\xEE"), std::string::npos);
 }
 
+// The cells of the untranslated-code page's rows for one module, as text (entities decoded).
+static std::vector<std::vector<std::string>> PageRows(const std::string& page, const std::string& module) {
+    std::vector<std::vector<std::string>> rows;
+    const std::string start = "<tr><td>" + module + "</td>";
+    for (auto at = page.find(start); at != std::string::npos; at = page.find(start, at + 1)) {
+        const auto end = page.find("</tr>", at);
+        std::vector<std::string> cells;
+        for (auto c = page.find("<td>", at); c != std::string::npos && c < end;
+             c = page.find("<td>", c + 1)) {
+            std::string cell = page.substr(c + 4, page.find("</td>", c) - c - 4);
+            for (const auto& [entity, ch] : std::vector<std::pair<std::string, std::string>>{
+                     {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+                for (auto e = cell.find(entity); e != std::string::npos; e = cell.find(entity, e + 1))
+                    cell.replace(e, entity.size(), ch);
+            cells.push_back(cell);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// "Line in the Access module" of a module's row is the line of the module as Access numbers it
+// (the first line of a statement continued over several), whatever lines the translation added.
+TEST(ConvertedCode, TheUntranslatedCodePageGivesTheModulesOwnLineNumbers) {
+    const fs::path src = fs::path(PV_TEST_DIR) / "pages";
+    const fs::path out = Convert(src, "pages-lines", "--codepage 1251");
+    std::ifstream in(out / "analysis" / "rptUntranslatedCode.html", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    // The column's head says what each kind of object counts.
+    EXPECT_NE(
+        ss.str().find(
+            "<th>Line in Access (module: its line; macro: its row; form, report: line of its code)</th>"),
+        std::string::npos);
+    const auto rows = PageRows(ss.str(), "basLines");
+    const auto access = Lines(src / "modules" / "basLines.bas");
+    struct Case {
+        const char* code;
+        int line;
+    };
+    for (const Case& c :
+         {Case{"DoCmd.OpenForm \"frmA\", acNormal, , \"ID=1\"", 5}, Case{"DoCmd.SetWarnings False", 6},
+          Case{"DoCmd.SetWarnings True", 9}, Case{"DoCmd.OpenReport \"rptA\", acViewPreview", 10}}) {
+        SCOPED_TRACE(c.code);
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const auto& r) { return r.size() > 5 && r[4] == c.code; });
+        ASSERT_NE(row, rows.end()) << ss.str();
+        EXPECT_EQ((*row)[5], std::to_string(c.line));
+    }
+    // A row of the macro module names the row of the macro its line comes from, whether the
+    // macro converter or the translator logged it.
+    const auto macroRows = PageRows(ss.str(), "MacroCode");
+    for (const Case& c : {Case{"DoCmd.OpenForm \"frmA\"", 2}, Case{"AddMenu \"Main\"", 3},
+                          Case{"DoCmd.SetWarnings False", 4}}) {
+        SCOPED_TRACE(c.code);
+        const auto row = std::find_if(macroRows.begin(), macroRows.end(), [&](const auto& r) {
+            return r.size() > 5 && r[4].rfind(c.code, 0) == 0;
+        });
+        ASSERT_NE(row, macroRows.end()) << ss.str();
+        EXPECT_EQ((*row)[5], std::to_string(c.line));
+    }
+    // "Written as" is what the written line holds ahead of its marker: nothing for a line that a
+    // later rule commented out whole (the If around the OpenForm).
+    const auto written = Lines(out / "basLines.bas");
+    for (const auto& r : rows) {
+        ASSERT_GT(r.size(), 6u);
+        SCOPED_TRACE(r[4]);
+        const int there = std::atoi(r[2].c_str());
+        ASSERT_GT(there, 0);
+        ASSERT_LE(there, static_cast<int>(written.size()));
+        std::string code = written[static_cast<std::size_t>(there - 1)];
+        code = code.substr(0, code.find("'PORTA "));
+        code.erase(0, code.find_first_not_of(" \t"));
+        code.erase(code.find_last_not_of(" \t") + 1);
+        EXPECT_EQ(r[6], code);
+    }
+    // Every row of the module, the continued statement too, names a line that its text holds.
+    for (const auto& r : rows) {
+        ASSERT_GT(r.size(), 5u);
+        SCOPED_TRACE(r[4]);
+        const int line = std::atoi(r[5].c_str());
+        ASSERT_GT(line, 0);
+        ASSERT_LE(line, static_cast<int>(access.size()));
+        std::string text = access[static_cast<std::size_t>(line - 1)];
+        text.erase(0, text.find_first_not_of(' '));
+        while (!text.empty() && (text.back() == '_' || text.back() == ' ' || text.back() == '\r'))
+            text.pop_back();
+        EXPECT_NE(r[4].find(text), std::string::npos);
+    }
+}
+
 TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     // "_frmB" and "frmB" clean to one identifier; "2nd Form" starts with a digit.
     const fs::path out = Convert(fs::path(PV_TEST_DIR) / "names", "names");

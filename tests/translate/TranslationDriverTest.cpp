@@ -77,7 +77,7 @@ TEST(TranslationDriver, MarkedLineIsNotScreenedOrRewrittenAgain) {
     EXPECT_EQ(r.out, Lines({"Sub A()", "'PORTA x = CurrentDb.AllowEdits & Reports!R", "End Sub"}));
     ASSERT_EQ(r.log.reportRows.size(), 1u);
     EXPECT_EQ(r.log.reportRows[0].ReasonID, 1);
-    EXPECT_EQ(r.log.reportRows[0].LineNumber, 0);
+    EXPECT_EQ(r.log.reportRows[0].LineNumber, 2);  // the module's second line
     EXPECT_EQ(r.log.reportRows[0].Routine, "Sub A(");
     EXPECT_EQ(r.stats().LinesNotTranslated, 1);
 }

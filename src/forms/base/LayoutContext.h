@@ -188,6 +188,9 @@ struct FormLayoutState {
     bool DetailPaged = false;
     bool InTabPage = false;
     bool CurrentListKeyed = false;
+    // The list (form and control) whose row source was last said to lack a column's field: the
+    // log says so once per list, naming the first column.
+    std::string ListWithoutFieldWarned;
     std::array<int, 4> AlignmentMap{3, 0, 2, 1};
 
     int ControlCount = 0;

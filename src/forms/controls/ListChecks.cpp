@@ -61,10 +61,14 @@ std::string ListFieldName(LayoutContext& ctx, const ControlInput& in, const Cont
                           const std::string& rowSource, int index) {
     std::string name =
         ctx.services.sourceFieldName(rowSource, index, ctx.state.CurrentFormName, controlName(in, out));
-    if (name.empty()) {
+    // One warning per list: its other columns lack their fields for the same cause.
+    const std::string list = ctx.state.CurrentFormName + '\n' + controlName(in, out) + '\n' + rowSource;
+    if (name.empty() && ctx.state.ListWithoutFieldWarned != list) {
+        ctx.state.ListWithoutFieldWarned = list;
         ctx.diag.warning(ctx.state.CurrentFormName, 0,
                          "list \"" + controlName(in, out) + "\": the row source \"" + rowSource +
-                             "\" has no field " + std::to_string(index) + "; its name is left empty");
+                             "\" has no field " + std::to_string(index) +
+                             " (the first column without one); the names of such columns are left empty");
     }
     return name;
 }

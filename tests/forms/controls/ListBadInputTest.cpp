@@ -128,7 +128,9 @@ TEST(ListBadInput, MissingQueryLeavesHeadersWithoutNames) {
     EXPECT_TRUE(has(block,
                     "BeginProperty ColumnHeader(1) {BDD1F052-858B-11D1-B16A-00C0F0283628}\r\nKey = \"\"\r\n"
                     "Text = \"\"\r\nObject.Width = 1269.72\r\nEndProperty\r\n"));
-    EXPECT_TRUE(reported(b.diag, "\"qryGone\" has no field 1"));
+    // One warning for the list, not one per column: the cause is the same.
+    EXPECT_TRUE(reported(b.diag, "\"qryGone\" has no field 0 (the first column without one)"));
+    EXPECT_EQ(b.diag.size(), 1u) << b.diag.items().back().message;
 }
 
 TEST(ListBadInput, ExpressionSourcesAreNotBound) {
