@@ -197,7 +197,7 @@ private:
 
     Args args_;
     stdfs::path outHost_;
-    bool madeOutputFolder_ = false;
+    run::MadeFolders madeFolders_;  // the output folder and its parents, when the run made them
     std::string outWin_;
     platform::fs::FileSystem& fs() const { return assembly_->fs(); }
     vb::CollectingSink sink_;
@@ -231,8 +231,7 @@ void Converter::prepareFolders() {
             throw Failure{clash};
     }
 
-    madeOutputFolder_ = !stdfs::exists(outHost_, ec);
-    stdfs::create_directories(outHost_, ec);
+    ec = madeFolders_.make(outHost_);
     if (ec || !stdfs::is_directory(outHost_))
         throw Failure{"cannot create the output folder " + outHost_.string() +
                       (ec ? ": " + ec.message() : "")};
@@ -424,11 +423,10 @@ int Converter::run() {
         if (f.logged && logFs_) {
             if (auto st = writeLog(); !st)
                 std::cerr << "portavex: cannot write the log: " << st.error().description << "\n";
-        } else if (madeOutputFolder_) {
-            // Nothing was written: the folder the run made for itself goes again.
-            std::error_code ec;
+        } else if (madeFolders_.any()) {
+            // Nothing was written: the folders the run made for itself go again.
             logFs_.reset();
-            stdfs::remove(outHost_, ec);  // only when empty
+            madeFolders_.removeIfEmpty();
         }
         throw;
     }
@@ -453,10 +451,9 @@ int Converter::convert() {
         // refused before anything is written: no log, and no output folder the run made for itself.
         const bool nothingWritten = assembled.error().number == run::kWrongCodePageError ||
                                     assembled.error().number == run::kLogDbLockedError;
-        if (nothingWritten && madeOutputFolder_) {
-            std::error_code ec;
+        if (nothingWritten && madeFolders_.any()) {
             logFs_.reset();
-            stdfs::remove(outHost_, ec);  // only when empty
+            madeFolders_.removeIfEmpty();
         }
         throw Failure{assembled.error().description, !nothingWritten};
     }

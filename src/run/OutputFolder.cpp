@@ -1,5 +1,7 @@
 #include "run/OutputFolder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -195,6 +197,29 @@ std::string ForeignProjectClash(const stdfs::path& out, const PlannedOutput& pla
     for (std::size_t i = 0; i < foreign.size(); ++i) m += (i ? ", " : "") + foreign[i];
     return m + "; converting " + plan.dbBaseName + " there would replace " +
            (foreign.size() == 1 ? "it" : "them") + "; choose another folder";
+}
+
+std::error_code MadeFolders::make(const stdfs::path& folder) {
+    std::error_code ec;
+    std::vector<stdfs::path> missing;
+    for (stdfs::path p = folder; !p.empty() && !stdfs::exists(stdfs::symlink_status(p, ec));
+         p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    stdfs::create_directories(folder, ec);
+    for (const auto& p : missing) {
+        std::error_code isDir;
+        if (stdfs::is_directory(stdfs::symlink_status(p, isDir))) made_.push_back(p);
+    }
+    return ec;
+}
+
+void MadeFolders::removeIfEmpty() {
+    // rmdir takes only an empty folder: a file put there meanwhile keeps it and its parents.
+    for (const auto& p : made_)
+        if (::rmdir(p.c_str()) != 0) break;
+    made_.clear();
 }
 
 std::string ReplaceRefusal(const std::vector<std::string>& files) {

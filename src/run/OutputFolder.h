@@ -57,6 +57,20 @@ std::string ForeignProjectClash(const std::filesystem::path& out, const PlannedO
 // names.
 std::string ReplaceRefusal(const std::vector<std::string>& files);
 
+// The output folder made for a run, with the parents it needed. A run refused before it writes
+// removes them again (`removeIfEmpty`, innermost first, only folders still empty), so it leaves
+// no folder behind that it made.
+class MadeFolders {
+public:
+    // Makes `folder` and its missing parents, noting which it made.
+    std::error_code make(const std::filesystem::path& folder);
+    bool any() const { return !made_.empty(); }
+    void removeIfEmpty();
+
+private:
+    std::vector<std::filesystem::path> made_;  // innermost first
+};
+
 // A lock on the output folder for the length of a run, so two runs (of one application or of
 // two) never write into one folder at once. It is a flock on the folder itself: nothing is
 // written into the folder, and the lock goes with the process.

@@ -116,6 +116,11 @@ TEST_F(Reliability, TextTheCodePageLacksEndsTheRunNamingTheCodePageThatHoldsIt) 
         << r.err;
     EXPECT_FALSE(contains(r.out, "Converted"));
     EXPECT_FALSE(fs::exists(dir_ / "out")) << "written before the refusal";
+    // The parents made for the output folder go with it.
+    RunResult nested =
+        run({"convert", app().string(), "--out", (dir_ / "new" / "deeper" / "out").string(), "--yes"});
+    EXPECT_EQ(nested.status, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "new")) << "a folder made for the refused run is left";
     RunResult ok = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet",
                         "--codepage", "1251"});
     ASSERT_EQ(ok.status, 0) << ok.err;

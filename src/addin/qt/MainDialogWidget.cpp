@@ -751,10 +751,10 @@ void MainDialogWidget::startTranslation() {
         std::error_code ec;
         return stdfs::is_directory(hostFolder(p), ec);
     };
-    // The folder is created with its parents.
-    env.createFolder = [](const std::string& p) {
+    // The folder is created with its parents; a command that ends before it writes removes them.
+    env.createFolder = [this](const std::string& p) {
         std::error_code ec;
-        stdfs::create_directories(hostFolder(p), ec);
+        madeFolders_.make(hostFolder(p));
         return stdfs::is_directory(hostFolder(p), ec);
     };
     env.prepare = [this](const std::string& folder) { return prepareRun(folder); };
@@ -769,7 +769,9 @@ void MainDialogWidget::startTranslation() {
         showResult();
     } else {
         assembly_.reset();
+        madeFolders_.removeIfEmpty();
     }
+    madeFolders_ = {};
     if (closePending_) {
         closePending_ = false;
         closeSession();

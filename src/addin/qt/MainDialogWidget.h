@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "addin/MainDialog.h"
+#include "run/OutputFolder.h"
 #include "run/Session.h"
 #include "vb/Diagnostics.h"
 
@@ -143,7 +144,8 @@ private:
     // The result of the last run.
     std::vector<std::string> resultLines_;
     std::filesystem::path resultFolder_;
-    std::string resultFolderWin_;  // the same folder as the run named it
+    run::MadeFolders madeFolders_;  // made by the command under way; removed when it ends unrun
+    std::string resultFolderWin_;   // the same folder as the run named it
     std::vector<std::filesystem::path> resultPages_;
     // Page 1's widgets at the design size, moved and grown from there when the dialog grows.
     QWidget* page1_ = nullptr;

@@ -440,6 +440,36 @@ TEST(Gui, PickAnExportFolderAndAskBeforeReplacing) {
     EXPECT_EQ(frm.find("' my edit"), std::string::npos);
 }
 
+// A start refused before anything is written (text the code page lacks) leaves no folder the
+// command made: neither the output folder nor the parents made for it.
+TEST(Gui, ARefusedStartLeavesNoFolderItMade) {
+    app();
+    stdfs::path base = freshFolder("refused");
+    stdfs::copy(stdfs::path(PV_SOURCE_DIR) / "examples", base / "Source", stdfs::copy_options::recursive);
+    std::ofstream(base / "Source" / "modules" / "basRu.bas", std::ios::binary)
+        << "Attribute VB_Name = \"basRu\"\r\nPublic Const Hello = "
+           "\"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\"\r\n";
+    GuiHost host({base / "home", "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    autoAnswer(d);  // Yes to "create it?"
+    d->txtMDB->setFocus();
+    QTest::keyClicks(d->txtMDB, QString::fromStdString((base / "Source").string()));
+    QTest::keyClick(d->txtMDB, Qt::Key_Return);
+    ASSERT_GT(d->lstForms->count(), 0);
+    d->txtPath->clear();
+    QTest::keyClicks(d->txtPath, QString::fromStdString((base / "new" / "Porta").string()));
+    QTest::mouseClick(d->cmdSelMods, Qt::LeftButton);
+    d->ui().messages.clear();
+    d->startTranslation();
+    ASSERT_FALSE(d->ui().messages.empty());
+    EXPECT_TRUE(d->ui().messages.back().text.find("not in code page 1252") != std::string::npos)
+        << d->ui().messages.back().text;
+    EXPECT_FALSE(stdfs::exists(base / "new")) << "a folder made for the refused start is left";
+    EXPECT_NE(d->tsMain->currentWidget(), d->grpResult);
+}
+
 // A source that is neither an export folder nor a database: the reader's reason, and both
 // fields stay as typed. The dialog grows, and its lists with it.
 TEST(Gui, ABadSourceKeepsTheFieldsAndTheDialogGrows) {
