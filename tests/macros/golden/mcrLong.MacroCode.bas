@@ -10,7 +10,7 @@ Function mcrLong ()
 
     'First line
     'second line of the comment
-    DB.Execute "UPDATE tblOrders SET Status = ""Closed"", Closed = Date() WHERE Status = ""Open"" AND OrderDate < DateAdd(""m"", -6, Date()) AND CustomerID IN (SELECT ID FROM tblCustomers WHERE Region = ""North"")", False	'PORTA DoCmd.RunSQL "UPDATE tblOrders SET Status = ""Closed"", Closed = Date() WHERE Status = ""Open"" AND OrderDate < DateAdd(""m"", -6, Date()) AND CustomerID IN (SELECT ID FROM tblCustomers WHERE Region = ""North"")", False
+    DB.Execute "UPDATE tblOrders SET Status = ""Closed"", Closed = Date() WHERE Status = ""Open"" AND OrderDate < DateAdd(""m"", -6, Date()) AND CustomerID IN (SELECT ID FROM tblCustomers WHERE Region = ""North"")"	'PORTA DoCmd.RunSQL "UPDATE tblOrders SET Status = ""Closed"", Closed = Date() WHERE Status = ""Open"" AND OrderDate < DateAdd(""m"", -6, Date()) AND CustomerID IN (SELECT ID FROM tblCustomers WHERE Region = ""North"")", False
     Beep
     MsgBox "Done:" & vbCrLf & "all ""old"" orders are closed \ archived", vbOKOnly, ""
 
