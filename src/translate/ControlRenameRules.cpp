@@ -141,11 +141,13 @@ private:
             if (!withIsMe_.empty()) withIsMe_.pop_back();
             return;
         }
+        // Read before the line may change below: `code` looks into it.
+        const bool opensWith = StartsWithNoCase(code, "With ");
+        const bool withMe = opensWith && EqualsNoCase(TrimBlanks(code.substr(5)), "Me");
         // The With line's own target belongs to the block outside it.
         if (!withIsMe_.empty() && withIsMe_.back() && ContainsNoCase(line, ".Parent"))
             line = ExpandWithParent(line);
-        if (StartsWithNoCase(code, "With "))
-            withIsMe_.push_back(EqualsNoCase(TrimBlanks(code.substr(5)), "Me"));
+        if (opensWith) withIsMe_.push_back(withMe);
     }
 
     std::vector<bool> withIsMe_;  // per open With block: whether its target is the form itself
