@@ -121,9 +121,9 @@ function(pv_add_folder_tests)
       PV_PORTAVEX_EXE="$<TARGET_FILE:portavex>")
     add_dependencies(test_app portavex)
     add_test(NAME app COMMAND test_app)
-    # The end-to-end tests convert the corpus many times: under the sanitizer on two cores
-    # they take about four minutes.
-    set_tests_properties(app PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    # The end-to-end tests convert the corpus many times (the stopped-run test alone some 35
+    # times): under the sanitizer on two cores they take about nine minutes.
+    set_tests_properties(app PROPERTIES TIMEOUT 1500 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endfunction()
 
