@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "vb/DeviceNames.h"
+
 namespace engine {
 
 inline constexpr std::size_t kMaxVbName = 40;
@@ -61,9 +63,7 @@ inline constexpr std::string_view kRunComponentNames[] = {"PortaConversionCode",
 
 // Names Windows keeps for devices: a file "CON.frm" or "nul.bas" cannot be made there, so no
 // component takes one (compared without regard to case).
-inline constexpr std::string_view kReservedDeviceNames[] = {
-    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
-    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+inline constexpr const auto& kReservedDeviceNames = vb::kWindowsDeviceNames;
 
 // True when a form or module may not take `name`: a device name, or the name of a component
 // every run may add (its file would replace the generated one).
