@@ -120,10 +120,12 @@ function(pv_add_folder_tests)
       PV_BINARY_DIR="${CMAKE_BINARY_DIR}"
       PV_PORTAVEX_EXE="$<TARGET_FILE:portavex>")
     add_dependencies(test_app portavex)
-    add_test(NAME app COMMAND test_app)
-    # The end-to-end tests convert the corpus many times (the stopped-run test alone some 35
-    # times): under the sanitizer on two cores they take about nine minutes.
-    set_tests_properties(app PROPERTIES TIMEOUT 1500 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    # The end-to-end tests convert the corpus many times (the stopped runs alone some 35 times):
+    # they stand in two entries, so that ctest runs the stopped runs beside the rest. Under the
+    # sanitizer on two cores the two together take about nine minutes of processor time.
+    add_test(NAME app COMMAND test_app --gtest_filter=-StoppedRun.*)
+    add_test(NAME app_stopped_runs COMMAND test_app --gtest_filter=StoppedRun.*)
+    set_tests_properties(app app_stopped_runs PROPERTIES TIMEOUT 1500 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endfunction()
 

@@ -194,9 +194,14 @@ private:
                 state_.DBGridPlaces.push_back({g.subformCtl, g.gridName, g.left, g.top, g.dataControl});
                 break;
             }
-            case HintKeyword::FLS:
-                state_.FormLoadStatements += "\r\n" + engine::hintFields<engine::hint::FLS>(r).statement;
+            case HintKeyword::FLS: {
+                const std::string statement = engine::hintFields<engine::hint::FLS>(r).statement;
+                // A record source that reads another form's option group asks for its value.
+                if (statement.find("OptionGroupValue(") != std::string::npos)
+                    ctx_.supportFlags[engine::kOptionGroupValue] = true;
+                state_.FormLoadStatements += "\r\n" + statement;
                 break;
+            }
             case HintKeyword::CtlCounts: {
                 const auto c = engine::hintFields<engine::hint::CtlCounts>(r);
                 state_.FormCtlCount = c.controlNames;

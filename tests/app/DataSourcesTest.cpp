@@ -153,11 +153,38 @@ TEST_F(DataSources, FormReferencesInRecordSources) {
     // goes in as it is; the statement's own quotes stay as they were.
     const std::string find = read(out() / "frmFind.frm");
     EXPECT_NE(
-        find.find("    datfrmFind.RecordSource = \"SELECT * FROM tblOrder WHERE CustName Like '\" & "
-                  "Replace(frmMain.txtFind, \"'\", \"''\") & \"' & \"\"*\"\" AND Qty=\" & frmMain.txtQty & "
-                  "\" AND tblOrder.Colour <> '\" & Replace(frmMain.txtColour, \"'\", \"''\") & \"'\"\r\n"),
+        find.find(
+            "    datfrmFind.RecordSource = \"SELECT * FROM tblOrder WHERE CustName Like '\" & "
+            "Replace(frmMain.txtFind & \"\", \"'\", \"''\") & \"' & \"\"*\"\" AND Qty=\" & frmMain.txtQty & "
+            "\" AND tblOrder.Colour <> '\" & Replace(frmMain.txtColour & \"\", \"'\", \"''\") & \"'\"\r\n"),
         std::string::npos)
         << find;
+
+    // A date goes in as a date literal Jet reads whatever the machine's settings; an option group
+    // as its chosen button's option value; a list written as a list view as its selected row.
+    const std::string visits = read(out() / "frmVisits.frm");
+    EXPECT_NE(
+        visits.find("    datfrmVisits.RecordSource = \"SELECT * FROM tblVisit WHERE Seen >= #\" & "
+                    "Format$(frmMain.txtSince & \"\", \"mm\\/dd\\/yyyy hh:nn:ss\") & \"# AND Kind = \" & "
+                    "OptionGroupValue(frmMain.grpKind) & \" AND Note = '\" & "
+                    "Replace(frmMain.lstNotes.SelectedItem.Text & \"\", \"'\", \"''\") & \"'\"\r\n"),
+        std::string::npos)
+        << visits;
+    EXPECT_NE(read(out() / "PortaConversionCode.bas").find("Public Function OptionGroupValue("),
+              std::string::npos);
+    // A row source naming controls of open forms is filled from their values when the form
+    // loads; one that names a form the run does not convert is left out, logged.
+    EXPECT_NE(
+        visits.find("(\"SELECT Note FROM tblVisit WHERE Note Like '\" & Replace(frmMain.txtFind & \"\", "
+                    "\"'\", \"''\") & \"' & \"\"*\"\" ORDER BY Note\", me!cboNote, \"Jet\")"),
+        std::string::npos)
+        << visits;
+    EXPECT_EQ(visits.find("me!lstLost"), std::string::npos) << visits;
+    EXPECT_NE(
+        read(out() / "portavex.log")
+            .find("row source of lstLost left out: [Forms]![frmGone]![grpKind] names the form \"frmGone\", "
+                  "which this run does not convert (Jet cannot resolve it)"),
+        std::string::npos);
 
     const std::string deep = read(out() / "frmSubDeep.frm");
     EXPECT_EQ(deep.find("[Forms]"), std::string::npos) << deep;
@@ -169,7 +196,8 @@ TEST_F(DataSources, FormReferencesInRecordSources) {
                 "[Forms]![frmMain]![fsubPick].[Form] reaches past a control of the form (Jet cannot resolve "
                 "it): SELECT Qty FROM tblOrder WHERE ID=[Forms]![frmMain]![fsubPick].[Form]![ID]"),
         std::string::npos);
-    EXPECT_NE(summary_.text.find("  record and row sources left out: 1 (see the log): \"frmSubDeep\" 1\n"),
+    EXPECT_NE(summary_.text.find(
+                  "  record and row sources left out: 2 (see the log): \"frmSubDeep\" 1 \"frmVisits\" 1\n"),
               std::string::npos)
         << summary_.text;
 }

@@ -4,9 +4,11 @@
 
 #include "engine/BindingRecords.h"
 #include "engine/DatabaseLocation.h"
+#include "engine/RowSourceLookup.h"
 #include "engine/TextHelpers.h"
 #include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
+#include "platform/access/ControlKinds.h"
 #include "platform/jet/Catalog.h"
 
 namespace forms::base {
@@ -194,6 +196,46 @@ std::string singleSource(const std::string& sql) {
     return name;
 }
 
+// The value of control `control` of form `form`, read from what the layout writes it as: a
+// list box written as a list view gives its selected row's text, an option group written as an
+// array of buttons the index (the option value) of its chosen button; `value` as it stands for
+// every other control, and when the form cannot be opened.
+std::string controlValue(const LayoutContext& ctx, const std::string& form, const std::string& control,
+                         const std::string& value) {
+    if (!ctx.forms) return value;
+    auto design = ctx.forms->openForm(form);
+    if (!design || !*design) return value;
+    const FormDesign& f = **design;
+    for (std::size_t i = 0; i < f.controlCount(); ++i) {
+        const DesignObject& c = f.control(i);
+        auto name = TextProp(&c, "Name");
+        if (!name || !vb::equalsNoCase(*name, control)) continue;
+        auto kind = LongProp(&c, "ControlType");
+        if (!kind) return value;
+        if (*kind == platform::access::ctl::ListBox) {
+            if (ctx.options.ListTargetKind != engine::list_kind::ListView) return value;
+            if (ctx.options.UseStandardVB) {
+                engine::ListShape shape;
+                shape.ColumnCount = c.property("ColumnCount");
+                shape.ControlSource = c.property("ControlSource");
+                shape.RowSourceType = c.property("RowSourceType");
+                shape.ColumnWidths = c.property("ColumnWidths");
+                shape.BoundColumn = c.property("BoundColumn");
+                if (auto keyed = engine::IsKeyedList(shape); !keyed || *keyed) return value;
+            }
+            return value + ".SelectedItem.Text";
+        }
+        if (*kind == platform::access::ctl::OptionGroup) {
+            // With option sets a bound form's group is one control whose value is the group's.
+            auto recordSource = TextProp(&f, "RecordSource");
+            if (ctx.options.SSOption && recordSource && !recordSource->empty()) return value;
+            return "OptionGroupValue(" + value + ")";
+        }
+        return value;
+    }
+    return value;
+}
+
 FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::string& sql) {
     FormReferenceSource r;
     std::string code, piece;
@@ -239,16 +281,24 @@ FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::str
             r.reason = ref + " names the form \"" + form + "\", which this run does not convert";
             return r;
         }
-        // A value compared with a text field goes in as a text literal, its quotes doubled.
-        const std::string value = ctx.options.FormNames->vbName(form) + "." + engine::MakeIdentifier(control);
+        // A value compared with a text field goes in as a text literal, its quotes doubled (an
+        // empty value as an empty text, as Replace refuses Null); one compared with a date field
+        // as a date literal, written the way Jet reads it whatever the machine's settings.
+        const std::string value = controlValue(
+            ctx, form, control, ctx.options.FormNames->vbName(form) + "." + engine::MakeIdentifier(control));
         const auto [field, table] = comparedField(piece);
         const std::string source = table.empty() ? singleSource(sql) : table;
         const int type = field.empty() || source.empty() ? 0 : ctx.services.fieldType(source, field);
         if (type == platform::jet::dao_type::Text || type == platform::jet::dao_type::Memo) {
             piece += '\'';
             flush();
-            code += " & Replace(" + value + ", \"'\", \"''\")";
+            code += " & Replace(" + value + " & \"\", \"'\", \"''\")";
             piece = "'";
+        } else if (type == platform::jet::dao_type::Date) {
+            piece += '#';
+            flush();
+            code += " & Format$(" + value + " & \"\", \"mm\\/dd\\/yyyy hh:nn:ss\")";
+            piece = "#";
         } else {
             flush();
             code += (code.empty() ? "" : " & ") + value;
@@ -286,6 +336,34 @@ static void addRecordSource(LayoutContext& ctx, ControlOutput& out, const Design
     Report(ctx, vb::Severity::Note, where,
            what + " of " + dataName +
                " names controls of open forms: set when the form loads, from their values");
+}
+
+std::optional<std::string> FormReferenceRowText(LayoutContext& ctx, const DesignObject* control,
+                                                const std::string& dataName, const std::string& rowSource) {
+    const FormReferenceSource ref = formReferenceSource(ctx, rowSource);
+    if (!ref.found) return std::nullopt;
+    if (!ref.reason.empty()) {
+        ++ctx.state.SourcesNotTranslated;
+        Report(ctx, vb::Severity::Warning, control,
+               "row source of " + dataName + " left out: " + ref.reason +
+                   " (Jet cannot resolve it): " + rowSource);
+        return std::string();
+    }
+    Report(ctx, vb::Severity::Note, control,
+           "row source of " + dataName +
+               " names controls of open forms: filled when the form loads, from their values");
+    // The code is literals and values joined by " & " (a value never starts or ends with a
+    // quote): between the fill call's own quotes it starts and ends inside a literal.
+    std::string text = ref.code;
+    if (!text.empty() && text.front() == '"')
+        text.erase(0, 1);
+    else
+        text.insert(0, "\" & ");
+    if (!text.empty() && text.back() == '"')
+        text.pop_back();
+    else
+        text += " & \"";
+    return text;
 }
 
 std::string WriteEmptyPicture(LayoutContext& ctx, const DesignObject* control, const std::string& formName) {

@@ -37,6 +37,13 @@ std::string WriteAdodc(LayoutContext& ctx, const DataControlArgs& args, ControlO
 // The data control of the run's kind: ADO or DAO.
 std::string DataControlBlock(LayoutContext& ctx, const DataControlArgs& args, ControlOutput& out);
 
+// The row source of the list or combo `dataName` when it names controls of open forms: the text
+// between the quotes of its fill call, which joins the statement's text with the controls' values
+// when the form loads (`"SELECT ... = '" & Replace(frmA.txtFind & "", "'", "''") & "'"`).
+// Nothing when it names none; an empty text, logged, when a reference cannot be read so.
+std::optional<std::string> FormReferenceRowText(LayoutContext& ctx, const DesignObject* control,
+                                                const std::string& dataName, const std::string& rowSource);
+
 // Appends the binding record that names the data control `bindingText` to the .frx of the form
 // `formName` and returns its offset (four hexadecimal digits); empty when no reference can reach
 // it (the record starts past 65,535, the name is too long, the file cannot be written; said of

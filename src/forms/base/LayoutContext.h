@@ -208,6 +208,9 @@ struct LayoutContext {
     LayoutServices& services;
     vb::DiagnosticSink& diag;
     FormLayoutState state;
+    // The run's forms in design view, for what another form's controls were written as; null
+    // where the layout has no other forms to look at.
+    FormSource* forms = nullptr;
 };
 
 // The VB name of a form: its file name without extension, its "Begin VB.Form" name.

@@ -1,5 +1,6 @@
 #include "engine/RowSourceLookup.h"
 #include "forms/base/ControlNaming.h"
+#include "forms/base/DataControl.h"
 #include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
 #include "forms/controls/ControlFrame.h"
@@ -161,14 +162,25 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
     const bool dataCombo = controls::IsDataCombo(ctx, in, isList);
     const engine::HintKeyword entry =
         isList ? engine::HintKeyword::AddListboxEntry : engine::HintKeyword::AddComboboxEntry;
+    // A statement filled by code: one that names controls of open forms joins their values in
+    // when the form loads (a reference that cannot be read leaves the list unfilled, logged).
+    auto addStatementRows = [&] {
+        std::string flat = rowSource ? *rowSource : std::string();
+        for (char& ch : flat)
+            if (ch == '\r' || ch == '\n') ch = ' ';
+        std::string text = listCode;
+        if (auto joined = FormReferenceRowText(ctx, c, controlName, flat)) {
+            if (joined->empty()) return;
+            text = std::move(*joined);
+        }
+        engine::AddHint(st.HintBuffer,
+                        engine::hint::ListEntry{entry, st.CurrentFormName, text, controlName, false, keyed});
+    };
     if (!tableOrQuery) {
         engine::AddHint(st.HintBuffer, engine::hint::ListEntry{entry, st.CurrentFormName, listCode,
                                                                controlName, true, keyed});
     } else if (isList) {
-        if (!ctx.options.ListBoxBound || st.CurrentListKeyed) {
-            engine::AddHint(st.HintBuffer, engine::hint::ListEntry{entry, st.CurrentFormName, listCode,
-                                                                   controlName, false, keyed});
-        }
+        if (!ctx.options.ListBoxBound || st.CurrentListKeyed) addStatementRows();
     } else if (!listCode.empty() && !dataCombo &&
                !(ctx.options.ComboBound && !st.CurrentListKeyed &&
                  (family == engine::combo_kind::GreenTree || family == engine::combo_kind::Sheridan2 ||
@@ -176,8 +188,7 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
         // Only the data combo and the query-bound GreenTree and Sheridan combos have a data
         // control of their own that fills the list; every other combo is filled by code, bound
         // to a field or not. A row source left empty at design time has nothing to fill.
-        engine::AddHint(st.HintBuffer, engine::hint::ListEntry{entry, st.CurrentFormName, listCode,
-                                                               controlName, false, keyed});
+        addStatementRows();
     }
     auto name = TextProp(c, "Name").value_or(std::string());
     if (isList) {

@@ -98,7 +98,7 @@ std::string ComposeFormFile(const FormLayoutState& st) {
 }
 
 FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env) {
-    LayoutContext ctx{env.options, env.services, env.diag, {}};
+    LayoutContext ctx{env.options, env.services, env.diag, {}, &env.access};
     if (!env.options.convertersActive()) return std::move(ctx.state);
     ResetFormState(ctx.state);
     // A control may not carry the name of a form of the project, its own form's included.

@@ -18,6 +18,37 @@ Begin Form
                     RowSourceType ="Table/Query"
                     RowSource ="SELECT ID FROM tblOrder"
                 End
+                Begin ListBox
+                    Left =2200
+                    Top =100
+                    Width =2000
+                    Height =1200
+                    Name ="lstNotes"
+                    RowSourceType ="Table/Query"
+                    RowSource ="SELECT Note, Seen FROM tblVisit"
+                    ColumnCount =2
+                End
+                Begin OptionGroup
+                    Left =100
+                    Top =1400
+                    Width =2000
+                    Height =600
+                    Name ="grpKind"
+                    Begin
+                        Begin OptionButton
+                            Left =200
+                            Top =1450
+                            OptionValue =1
+                            Name ="optHome"
+                        End
+                        Begin OptionButton
+                            Left =200
+                            Top =1700
+                            OptionValue =2
+                            Name ="optAway"
+                        End
+                    End
+                End
             End
         End
     End
