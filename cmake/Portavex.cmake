@@ -120,12 +120,16 @@ function(pv_add_folder_tests)
       PV_BINARY_DIR="${CMAKE_BINARY_DIR}"
       PV_PORTAVEX_EXE="$<TARGET_FILE:portavex>")
     add_dependencies(test_app portavex)
-    # The end-to-end tests convert the corpus many times (the stopped runs alone some 35 times):
-    # they stand in two entries, so that ctest runs the stopped runs beside the rest. Under the
-    # sanitizer on two cores the two together take about nine minutes of processor time.
-    add_test(NAME app COMMAND test_app --gtest_filter=-StoppedRun.*)
+    # The end-to-end tests convert the corpus many times (the stopped runs alone some 35 times)
+    # and check the converted applications with the VB6 checkers (two minutes in the release
+    # build): they stand in three entries, so that ctest runs the long ones beside the rest. Under
+    # the sanitizer on two cores they take about nine minutes of processor time.
+    set(checked ConvertedCode.ApplicationsCompileButForCallsTheSourceLacks)
+    add_test(NAME app COMMAND test_app --gtest_filter=-StoppedRun.*:${checked})
     add_test(NAME app_stopped_runs COMMAND test_app --gtest_filter=StoppedRun.*)
-    set_tests_properties(app app_stopped_runs PROPERTIES TIMEOUT 1500 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    add_test(NAME app_checked_applications COMMAND test_app --gtest_filter=${checked})
+    set_tests_properties(app app_stopped_runs app_checked_applications PROPERTIES
+      TIMEOUT 1500 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endfunction()
 

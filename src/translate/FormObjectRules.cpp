@@ -299,6 +299,7 @@ public:
     void onHeader(LineStep& step, bool) override {
         headerPending_ = step.state().UsesFormClone || !step.state().SubformClones.empty();
         backward_.clear();
+        withOnAdoClone_.clear();
     }
 
     // A procedure that uses the clone gets it first thing: every use reads the same clone, and
@@ -329,22 +330,61 @@ public:
     }
 
     bool onCodeLine(LineStep& step) override {
-        if (!subformMembers(step)) return true;
+        rewrite(step);
+        // Inside a With block on an ADO clone the finds and NoMatch stand as ".FindFirst ...":
+        // they are ADO's too.
+        const std::string_view statement = TrimBlanks(step.line());
+        if (StartsWithNoCase(statement, "With ")) {
+            withOnAdoClone_.push_back(AdoCloneTarget(step.state(), statement.substr(5)));
+        } else if (EqualsNoCase(statement, "End With") ||
+                   (StartsWithNoCase(statement, "End With") && statement.size() > 8 &&
+                    !engine::isIdentifierChar(statement[8]))) {
+            if (!withOnAdoClone_.empty()) withOnAdoClone_.pop_back();
+        } else if (!withOnAdoClone_.empty() && withOnAdoClone_.back()) {
+            step.line() = AdoFinds(step.line(), ".");
+        }
+        return true;
+    }
+
+private:
+    // Whether a With block's target is a recordset clone of an ADO data control: the form's
+    // (rsFormClone, Me.dat.Recordset.Clone), an inlined subform's (rsClone_X) or a variable set
+    // from one.
+    static bool AdoCloneTarget(const TranslationState& st, std::string_view target) {
+        target = TrimBlanks(target.substr(0, CommentStart(std::string(target))));
+        if (StartsWithNoCase(target, "Me.")) target.remove_prefix(3);
+        for (const std::string& v : st.AdoRecordsets)
+            if (EqualsNoCase(target, v)) return true;
+        std::string control;
+        if (EqualsNoCase(target, kFormClone)) {
+            control = engine::DataControlNameOf(st.CodeFormName);
+        } else if (StartsWithNoCase(target, "rsClone_")) {
+            control = engine::DataControlNameOf(target.substr(8));
+        } else if (EndsWithNoCase(target, ".Recordset.Clone")) {
+            control = std::string(target.substr(0, target.size() - 16));
+        } else {
+            return false;
+        }
+        return HasDataControl(st, control) && IsAdoDataControl(st, control);
+    }
+
+    void rewrite(LineStep& step) {
+        if (!subformMembers(step)) return;
         std::string& line = step.line();
         // The rules read Me.RecordsetClone and the variables set from it: a line that names
         // neither is left as it is.
         if (!ContainsNoCase(line, "Me.RecordsetClone") && !NamesAny(line, step.state().AdoRecordsets))
-            return true;
+            return;
         const std::string control = engine::DataControlNameOf(step.state().CodeFormName);
         // Without a data control the clone stays, and the screen marks it.
-        if (!HasDataControl(step.state(), control)) return true;
+        if (!HasDataControl(step.state(), control)) return;
         const bool ado = IsAdoDataControl(step.state(), control);
         // The finds of DAO are ADO's Find on the clone, and NoMatch is the end it stops at.
         std::string rewritten = ado ? AdoFinds(line, "Me.RecordsetClone.") : line;
         // An ADO data control's recordset has no other DAO-only members.
         if (ado && UsesDaoOnlyMember(rewritten, step.state().AdoRecordsets)) {
             step.markNotTranslated(1);
-            return true;
+            return;
         }
         line = std::move(rewritten);
         const std::string data = control + ".Recordset";
@@ -361,11 +401,11 @@ public:
                                                                 : std::string(kFormClone)) +
                    line.substr(end);
         }
-        return true;
     }
 
-private:
     bool headerPending_ = false;
+    // Per open With block: its target is an ADO clone.
+    std::vector<bool> withOnAdoClone_;
     // The clones (as the line names them) whose last find in the procedure searched backwards.
     std::vector<std::string> backward_;
 

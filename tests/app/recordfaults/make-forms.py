@@ -200,7 +200,7 @@ End Sub
 """, subforms=["fsubLog"])
 
 # The form's recordset clone, used straight in one procedure.
-form("frmClone", ["ID", "Qty"], ["cmdSum", "cmdGo", "cmdSet"], """
+form("frmClone", ["ID", "Qty"], ["cmdSum", "cmdGo", "cmdSet", "cmdWith"], """
 Private Sub cmdSum_Click()
     Dim t As Long
     Me.RecordsetClone.MoveFirst
@@ -222,11 +222,18 @@ Private Sub cmdSet_Click()
     rs.MoveLast
     MsgBox rs.RecordCount
 End Sub
+
+Private Sub cmdWith_Click()
+    With Me.RecordsetClone
+        .FindLast "Qty > " & Me.Qty
+        If Not .NoMatch Then Me.Bookmark = .Bookmark
+    End With
+End Sub
 """)
 
 # An inlined subform's recordset clone, used straight from its host's code: one clone per
 # procedure and subform, beside the form's own; the subform's bookmark positions the subform.
-form("frmCloneHost", ["ID", "Qty"], ["cmdKidSum", "cmdKidGo", "cmdBoth", "cmdKidSet"], """
+form("frmCloneHost", ["ID", "Qty"], ["cmdKidSum", "cmdKidGo", "cmdBoth", "cmdKidSet", "cmdKidWith"], """
 Private Sub cmdKidSum_Click()
     Dim t As Currency
     Me!fsubClone.Form.RecordsetClone.MoveFirst
@@ -255,6 +262,17 @@ Private Sub cmdKidSet_Click()
     Set rs = Me!fsubClone.Form.RecordsetClone
     rs.MoveLast
     MsgBox rs.RecordCount
+End Sub
+
+Private Sub cmdKidWith_Click()
+    With Me!fsubClone.Form.RecordsetClone
+        .FindFirst "Price > 7"
+        If .NoMatch Then
+            MsgBox "none"
+        Else
+            Me!fsubClone.Form.Bookmark = .Bookmark
+        End If
+    End With
 End Sub
 """, subforms=["fsubClone"])
 form("fsubClone", ["Parent_ID", "Price"], [], """

@@ -6,7 +6,7 @@ Begin Form
     RecordSource ="tblOrder"
     Begin
         Begin Section
-            Height =2300
+            Height =2700
             Name ="Detail"
             Begin
                 Begin TextBox
@@ -52,6 +52,15 @@ Begin Form
                     Caption ="cmdSet"
                     OnClick ="[Event Procedure]"
                 End
+                Begin CommandButton
+                    Left =2000
+                    Top =2100
+                    Width =1500
+                    Height =300
+                    Name ="cmdWith"
+                    Caption ="cmdWith"
+                    OnClick ="[Event Procedure]"
+                End
             End
         End
     End
@@ -84,4 +93,11 @@ Private Sub cmdSet_Click()
     Set rs = Me.RecordsetClone
     rs.MoveLast
     MsgBox rs.RecordCount
+End Sub
+
+Private Sub cmdWith_Click()
+    With Me.RecordsetClone
+        .FindLast "Qty > " & Me.Qty
+        If Not .NoMatch Then Me.Bookmark = .Bookmark
+    End With
 End Sub

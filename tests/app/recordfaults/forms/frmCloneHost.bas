@@ -6,7 +6,7 @@ Begin Form
     RecordSource ="tblOrder"
     Begin
         Begin Section
-            Height =4300
+            Height =4700
             Name ="Detail"
             Begin
                 Begin TextBox
@@ -61,9 +61,18 @@ Begin Form
                     Caption ="cmdKidSet"
                     OnClick ="[Event Procedure]"
                 End
+                Begin CommandButton
+                    Left =2000
+                    Top =2500
+                    Width =1500
+                    Height =300
+                    Name ="cmdKidWith"
+                    Caption ="cmdKidWith"
+                    OnClick ="[Event Procedure]"
+                End
                 Begin Subform
                     Left =100
-                    Top =2500
+                    Top =2900
                     Width =3500
                     Height =1500
                     Name ="fsubClone"
@@ -111,4 +120,15 @@ Private Sub cmdKidSet_Click()
     Set rs = Me!fsubClone.Form.RecordsetClone
     rs.MoveLast
     MsgBox rs.RecordCount
+End Sub
+
+Private Sub cmdKidWith_Click()
+    With Me!fsubClone.Form.RecordsetClone
+        .FindFirst "Price > 7"
+        If .NoMatch Then
+            MsgBox "none"
+        Else
+            Me!fsubClone.Form.Bookmark = .Bookmark
+        End If
+    End With
 End Sub
