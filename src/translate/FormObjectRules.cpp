@@ -373,8 +373,7 @@ private:
         std::string& line = step.line();
         // The rules read Me.RecordsetClone and the variables set from it: a line that names
         // neither is left as it is.
-        if (!ContainsNoCase(line, "Me.RecordsetClone") && !NamesAny(line, step.state().AdoRecordsets))
-            return;
+        if (!ContainsNoCase(line, "Me.RecordsetClone") && !NamesAny(line, step.state().AdoRecordsets)) return;
         const std::string control = engine::DataControlNameOf(step.state().CodeFormName);
         // Without a data control the clone stays, and the screen marks it.
         if (!HasDataControl(step.state(), control)) return;
