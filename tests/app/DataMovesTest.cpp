@@ -10,7 +10,6 @@
 //   frmKids              a host reaching the form its inlined subform shows
 //   frmSortFilter        a form filtered and sorted by its code, over SQL with its own clauses
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -20,95 +19,31 @@
 #include <string>
 #include <vector>
 
+#include "ConvertedExport.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
-    int status = -1;
-    std::string text;
-};
-
-Output Shell(const std::string& cmd) {
-    Output r;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.text.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
 // The export converted once for all the tests, into a fresh folder with its own add-in folder.
-class DataMoves : public ::testing::Test {
+class DataMoves : public pvtest::ConvertedExport<DataMoves> {
+public:
+    static constexpr const char* kExport = "datafaults";
+    static constexpr const char* kOutput = "data-moves";
+
 protected:
-    static void SetUpTestSuite() {
-        root_ = fs::path(PV_BINARY_DIR) / "test-output" / "data-moves";
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "home");
-        const Output r = Shell("PORTAVEX_HOME='" + (root_ / "home").string() + "' '" + PV_PORTAVEX_EXE +
-                               "' convert '" + (fs::path(PV_TEST_DIR) / "datafaults").string() + "' --out '" +
-                               (root_ / "out").string() + "' --yes");
-        status_ = r.status;
-        summary_ = r.text;
-    }
-
-    static std::vector<std::string> Lines(const std::string& file) {
-        std::ifstream in(root_ / "out" / file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string text = ss.str();
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        for (std::size_t i; (i = text.find("\r\n", start)) != std::string::npos; start = i + 2) {
-            // Compared without the indentation the run gives every line.
-            std::string l = text.substr(start, i - start);
-            l.erase(0, l.find_first_not_of(' '));
-            lines.push_back(l);
-        }
-        return lines;
-    }
-
-    // Whether `expected` stands in the file as consecutive lines.
-    static bool HasLines(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
-        for (std::size_t i = 0; i + expected.size() <= lines.size(); ++i) {
-            std::size_t n = 0;
-            while (n < expected.size() && lines[i + n] == expected[n]) ++n;
-            if (n == expected.size()) return true;
-        }
-        return false;
-    }
-    static bool HasText(const std::vector<std::string>& lines, const std::string& text) {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    static std::string Dump(const std::vector<std::string>& lines) {
-        std::string t;
-        for (const auto& l : lines) t += l + "\n";
-        return t;
-    }
-
-    static fs::path root_;
-    static int status_;
-    static std::string summary_;
 };
-
-fs::path DataMoves::root_;
-int DataMoves::status_ = -1;
-std::string DataMoves::summary_;
 
 TEST_F(DataMoves, ConvertsAndLoads) {
     ASSERT_EQ(status_, 0) << summary_;
     const fs::path tools = fs::path(PV_CORPUS_DIR).parent_path() / "tools";
     if (!fs::exists(tools / "vb6load")) GTEST_SKIP() << "no checkers beside the corpus";
     // VB6 loads and compiles the project by name, and its grammar reads every file.
-    const Output load = Shell("'" + (tools / "vb6load").string() + "' '" + (root_ / "out").string() + "'");
+    const pvtest::ShellOutput load =
+        pvtest::Shell("'" + (tools / "vb6load").string() + "' '" + (root_ / "out").string() + "'");
     EXPECT_EQ(load.text.find(": error ["), std::string::npos) << load.text;
-    const Output check = Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
+    const pvtest::ShellOutput check =
+        pvtest::Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
     EXPECT_EQ(check.status, 0) << check.text;
 }
 
@@ -152,10 +87,10 @@ TEST_F(DataMoves, RecordMovesOnTheDataControl) {
     // The three moves left out are counted as not translated (beside frmKids' form property), and
     // logged with their form.
     EXPECT_NE(summary_.find(", 4 not translated"), std::string::npos) << summary_;
-    const Output rows =
-        Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
-              "' \"SELECT ModuleName || ': ' || CodeLine FROM tblReportOutput WHERE CodeLine LIKE "
-              "'%GoToRecord%' ORDER BY ModuleName, CodeLine\"");
+    const pvtest::ShellOutput rows =
+        pvtest::Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
+                      "' \"SELECT ModuleName || ': ' || CodeLine FROM tblReportOutput WHERE CodeLine LIKE "
+                      "'%GoToRecord%' ORDER BY ModuleName, CodeLine\"");
     EXPECT_EQ(rows.text,
               "frmNav: DoCmd.GoToRecord acDataForm, \"frmDash\", acNext\n"
               "frmNav: DoCmd.GoToRecord acDataForm, f, acNext\n"
@@ -239,10 +174,10 @@ TEST_F(DataMoves, HostReachesItsSubformsFormMembers) {
         << Dump(head);
     EXPECT_FALSE(HasText(head, "datfsubLine.RecordSource=\"Select * from [tblOrder]")) << Dump(head);
     // The line left out is listed with its form.
-    const Output rows =
-        Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
-              "' \"SELECT ModuleName || ': ' || ReasonID || ': ' || CodeLine FROM tblReportOutput "
-              "WHERE ModuleName = 'frmKids' ORDER BY CodeLine\"");
+    const pvtest::ShellOutput rows =
+        pvtest::Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
+                      "' \"SELECT ModuleName || ': ' || ReasonID || ': ' || CodeLine FROM tblReportOutput "
+                      "WHERE ModuleName = 'frmKids' ORDER BY CodeLine\"");
     EXPECT_EQ(rows.text, "frmKids: 1: Me.fsubLine.Form.AllowAdditions = Me.ID > 0\n");
 }
 

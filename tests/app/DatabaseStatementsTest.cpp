@@ -5,7 +5,6 @@
 //   frmQuery     action queries by name, through a variable, with parentheses; make-table
 //                queries and RunSQL statements
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -15,52 +14,23 @@
 #include <string>
 #include <vector>
 
+#include "ConvertedExport.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
-    int status = -1;
-    std::string text;
-};
+class DatabaseStatements : public pvtest::ConvertedExport<DatabaseStatements> {
+public:
+    static constexpr const char* kExport = "sqlfaults";
+    static constexpr const char* kOutput = "database-statements";
 
-Output Shell(const std::string& cmd) {
-    Output r;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.text.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-class DatabaseStatements : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        root_ = fs::path(PV_BINARY_DIR) / "test-output" / "database-statements";
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "home");
-        const Output r = Shell("PORTAVEX_HOME='" + (root_ / "home").string() + "' '" + PV_PORTAVEX_EXE +
-                               "' convert '" + (fs::path(PV_TEST_DIR) / "sqlfaults").string() + "' --out '" +
-                               (root_ / "out").string() + "' --yes");
-        status_ = r.status;
-        summary_ = r.text;
-    }
-
     // The body of a procedure, without the indentation, from its header to its End.
     static std::vector<std::string> Body(const std::string& file, const std::string& header) {
-        std::ifstream in(root_ / "out" / file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string text = ss.str();
         std::vector<std::string> body;
         bool inside = false;
-        std::size_t start = 0;
-        for (std::size_t i; (i = text.find("\r\n", start)) != std::string::npos; start = i + 2) {
-            std::string l = text.substr(start, i - start);
-            l.erase(0, l.find_first_not_of(' '));
+        for (const std::string& l : Lines(file)) {
             if (l == header) {
                 inside = true;
             } else if (inside && l.rfind("End Sub", 0) == 0) {
@@ -71,24 +41,18 @@ protected:
         }
         return body;
     }
-
-    static fs::path root_;
-    static int status_;
-    static std::string summary_;
 };
-
-fs::path DatabaseStatements::root_;
-int DatabaseStatements::status_ = -1;
-std::string DatabaseStatements::summary_;
 
 TEST_F(DatabaseStatements, ConvertsAndLoads) {
     ASSERT_EQ(status_, 0) << summary_;
     const fs::path tools = fs::path(PV_CORPUS_DIR).parent_path() / "tools";
     if (!fs::exists(tools / "vb6load")) GTEST_SKIP() << "no checkers beside the corpus";
     // The support routines the statements call are in the project, and every file reads.
-    const Output load = Shell("'" + (tools / "vb6load").string() + "' '" + (root_ / "out").string() + "'");
+    const pvtest::ShellOutput load =
+        pvtest::Shell("'" + (tools / "vb6load").string() + "' '" + (root_ / "out").string() + "'");
     EXPECT_EQ(load.text.find(": error ["), std::string::npos) << load.text;
-    const Output check = Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
+    const pvtest::ShellOutput check =
+        pvtest::Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
     EXPECT_EQ(check.status, 0) << check.text;
 }
 

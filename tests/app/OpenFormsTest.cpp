@@ -9,7 +9,6 @@
 //   frmAbout    unbound, opened with a where condition through a variable
 //   frmEntry    DataEntry: opens on a new record; an unbound option group's default on loading
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -19,56 +18,18 @@
 #include <string>
 #include <vector>
 
+#include "ConvertedExport.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
-    int status = -1;
-    std::string text;
-};
+class OpenForms : public pvtest::ConvertedExport<OpenForms> {
+public:
+    static constexpr const char* kExport = "openforms";
+    static constexpr const char* kOutput = "open-forms";
 
-Output Shell(const std::string& cmd) {
-    Output r;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.text.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-class OpenForms : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        root_ = fs::path(PV_BINARY_DIR) / "test-output" / "open-forms";
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "home");
-        const Output r = Shell("PORTAVEX_HOME='" + (root_ / "home").string() + "' '" + PV_PORTAVEX_EXE +
-                               "' convert '" + (fs::path(PV_TEST_DIR) / "openforms").string() + "' --out '" +
-                               (root_ / "out").string() + "' --yes");
-        status_ = r.status;
-        summary_ = r.text;
-    }
-
-    // The file's lines without the indentation the run gives them.
-    static std::vector<std::string> Lines(const std::string& file) {
-        std::ifstream in(root_ / "out" / file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string text = ss.str();
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        for (std::size_t i; (i = text.find("\r\n", start)) != std::string::npos; start = i + 2) {
-            std::string l = text.substr(start, i - start);
-            l.erase(0, l.find_first_not_of(' '));
-            lines.push_back(l);
-        }
-        return lines;
-    }
-
     // The body of a procedure, from the line after its header up to its end, in order.
     static std::vector<std::string> Body(const std::vector<std::string>& lines, const std::string& header) {
         std::vector<std::string> body;
@@ -82,29 +43,17 @@ protected:
         }
         return body;
     }
-
-    static std::string Dump(const std::vector<std::string>& lines) {
-        std::string t;
-        for (const auto& l : lines) t += l + "\n";
-        return t;
-    }
-
-    static fs::path root_;
-    static int status_;
-    static std::string summary_;
 };
-
-fs::path OpenForms::root_;
-int OpenForms::status_ = -1;
-std::string OpenForms::summary_;
 
 TEST_F(OpenForms, ConvertsAndLoads) {
     ASSERT_EQ(status_, 0) << summary_;
     const fs::path tools = fs::path(PV_CORPUS_DIR).parent_path() / "tools";
     if (!fs::exists(tools / "vb6load")) GTEST_SKIP() << "no checkers beside the corpus";
-    const Output load = Shell("'" + (tools / "vb6load").string() + "' '" + (root_ / "out").string() + "'");
+    const pvtest::ShellOutput load =
+        pvtest::Shell("'" + (tools / "vb6load").string() + "' '" + (root_ / "out").string() + "'");
     EXPECT_EQ(load.text.find(": error ["), std::string::npos) << load.text;
-    const Output check = Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
+    const pvtest::ShellOutput check =
+        pvtest::Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
     EXPECT_EQ(check.status, 0) << check.text;
 }
 

@@ -11,7 +11,6 @@
 //                           procedure and subform; the subform's Bookmark positions the subform
 //   fsubLog, frmLogHost     a commented-out statement whose value a later line reads
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -24,55 +23,18 @@
 #include <string>
 #include <vector>
 
+#include "ConvertedExport.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Output {
-    int status = -1;
-    std::string text;
-};
+class RecordCommands : public pvtest::ConvertedExport<RecordCommands> {
+public:
+    static constexpr const char* kExport = "recordfaults";
+    static constexpr const char* kOutput = "record-commands";
 
-Output Shell(const std::string& cmd) {
-    Output r;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.text.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-class RecordCommands : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        root_ = fs::path(PV_BINARY_DIR) / "test-output" / "record-commands";
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "home");
-        const Output r = Shell("PORTAVEX_HOME='" + (root_ / "home").string() + "' '" + PV_PORTAVEX_EXE +
-                               "' convert '" + (fs::path(PV_TEST_DIR) / "recordfaults").string() +
-                               "' --out '" + (root_ / "out").string() + "' --yes");
-        status_ = r.status;
-        summary_ = r.text;
-    }
-
-    static std::vector<std::string> Lines(const std::string& file) {
-        std::ifstream in(root_ / "out" / file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string text = ss.str();
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        for (std::size_t i; (i = text.find("\r\n", start)) != std::string::npos; start = i + 2) {
-            std::string l = text.substr(start, i - start);
-            l.erase(0, l.find_first_not_of(' '));
-            lines.push_back(l);
-        }
-        return lines;
-    }
-
     // The lines of the procedure with this header, up to its End Sub; empty when it is missing.
     static std::vector<std::string> Procedure(const std::vector<std::string>& lines,
                                               const std::string& header) {
@@ -86,39 +48,17 @@ protected:
         }
         return body;
     }
-
-    // Whether `expected` stands in the file as consecutive lines, in this order.
-    static bool HasLines(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
-        for (std::size_t i = 0; i + expected.size() <= lines.size(); ++i) {
-            std::size_t n = 0;
-            while (n < expected.size() && lines[i + n] == expected[n]) ++n;
-            if (n == expected.size()) return true;
-        }
-        return false;
-    }
-
-    static std::string Dump(const std::vector<std::string>& lines) {
-        std::string t;
-        for (const auto& l : lines) t += l + "\n";
-        return t;
-    }
-
-    static fs::path root_;
-    static int status_;
-    static std::string summary_;
 };
-
-fs::path RecordCommands::root_;
-int RecordCommands::status_ = -1;
-std::string RecordCommands::summary_;
 
 TEST_F(RecordCommands, ConvertsAndLoads) {
     ASSERT_EQ(status_, 0) << summary_;
     const fs::path tools = fs::path(PV_CORPUS_DIR).parent_path() / "tools";
     if (!fs::exists(tools / "vb6load")) GTEST_SKIP() << "no checkers beside the corpus";
-    const Output load = Shell("'" + (tools / "vb6load").string() + "' '" + (root_ / "out").string() + "'");
+    const pvtest::ShellOutput load =
+        pvtest::Shell("'" + (tools / "vb6load").string() + "' '" + (root_ / "out").string() + "'");
     EXPECT_EQ(load.text.find(": error ["), std::string::npos) << load.text;
-    const Output check = Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
+    const pvtest::ShellOutput check =
+        pvtest::Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
     EXPECT_EQ(check.status, 0) << check.text;
 }
 
@@ -393,11 +333,11 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
 
 // What has no translation is logged with its form and line, and counted as not translated.
 TEST_F(RecordCommands, UntranslatedCommandsAreLogged) {
-    const Output rows =
-        Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
-              "' \"SELECT ModuleName || ':' || LineNumber || ': ' || CodeLine FROM tblReportOutput "
-              "WHERE CodeLine LIKE '%RunCommand%' OR CodeLine LIKE '%FindRecord%' "
-              "ORDER BY ModuleName, CodeLine\"");
+    const pvtest::ShellOutput rows =
+        pvtest::Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
+                      "' \"SELECT ModuleName || ':' || LineNumber || ': ' || CodeLine FROM tblReportOutput "
+                      "WHERE CodeLine LIKE '%RunCommand%' OR CodeLine LIKE '%FindRecord%' "
+                      "ORDER BY ModuleName, CodeLine\"");
     EXPECT_EQ(rows.text,
               "frmCmd:37: DoCmd.RunCommand acCmdUndo\n"
               "frmFind:35: DoCmd.FindRecord \"smith\", , True\n");
