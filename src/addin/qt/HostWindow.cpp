@@ -1,12 +1,18 @@
 #include "addin/qt/HostWindow.h"
 
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +23,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 
@@ -37,33 +44,70 @@ namespace addin::qt {
 
 namespace {
 
+// Whether a Wayland compositor listens on `display` (WAYLAND_DISPLAY: a socket name under
+// XDG_RUNTIME_DIR, or an absolute path), as the Wayland client library would look for it.
+bool waylandReachable(const std::string& display) {
+    std::string path = display;
+    if (path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime) return false;
+        path = std::string(runtime) + "/" + display;
+    }
+    sockaddr_un addr{};
+    if (path.size() >= sizeof addr.sun_path) return false;
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Whether Qt has a Wayland platform plug-in to load.
+bool waylandPluginPresent() {
+    QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+    return !platforms.entryList({"libqwayland*"}, QDir::Files).isEmpty();
+}
+
 // Whether the X display Qt's xcb platform would open can be reached: Qt aborts when it cannot (and
 // advises reinstalling), so the window asks first. libxcb is what that platform loads anyway; when
-// it cannot be loaded here the question is left to Qt. Empty: reachable, or not asked.
-std::string unreachableXDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0) return {};
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return {};
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!platform || !*platform) && wayland && *wayland) return {};
+// it cannot be loaded here the question is left to Qt.
+bool xDisplayReachable(const char* display) {
     void* lib = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return {};
+    if (!lib) return true;
     using Connect = void* (*)(const char*, int*);
     using HasError = int (*)(void*);
     using Disconnect = void (*)(void*);
     auto connect = reinterpret_cast<Connect>(dlsym(lib, "xcb_connect"));
     auto hasError = reinterpret_cast<HasError>(dlsym(lib, "xcb_connection_has_error"));
     auto disconnect = reinterpret_cast<Disconnect>(dlsym(lib, "xcb_disconnect"));
-    std::string unreachable;
+    bool reachable = true;
     if (connect && hasError && disconnect) {
         // xcb_connect never returns null: a failed connection is an object in the error state.
         void* c = connect(display, nullptr);
-        if (hasError(c) != 0) unreachable = display;
+        reachable = hasError(c) == 0;
         disconnect(c);
     }
     dlclose(lib);
-    return unreachable;
+    return reachable;
+}
+
+// The display Qt would open and cannot, by the name the user set; empty when it can (or the
+// platform is one that needs none). Without QT_QPA_PLATFORM Qt tries Wayland first when
+// WAYLAND_DISPLAY is set and its plug-in is there, then X: the window names the X display when
+// one is set, else the Wayland one.
+std::string unreachableDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasX = display && *display, hasWayland = wayland && *wayland;
+    const std::string chosen = platform ? platform : "";
+    if (chosen.rfind("wayland", 0) == 0) return hasWayland && !waylandReachable(wayland) ? wayland : "";
+    if (!chosen.empty() && chosen.rfind("xcb", 0) != 0) return {};
+    if (chosen.empty() && hasWayland && waylandReachable(wayland) && waylandPluginPresent()) return {};
+    if (hasX) return xDisplayReachable(display) ? "" : display;
+    return hasWayland ? wayland : "";
 }
 const char* typeName(platform::ide::ComponentType t) {
     using platform::ide::ComponentType;
@@ -409,7 +453,7 @@ int RunGui(int argc, char** argv) {
         std::cerr << "portavex: no display: set DISPLAY or use `portavex convert`\n";
         return 1;
     }
-    if (const std::string display = unreachableXDisplay(); !display.empty()) {
+    if (const std::string display = unreachableDisplay(); !display.empty()) {
         std::cerr << "portavex: cannot open the display " << display
                   << "; set DISPLAY or use `portavex convert`\n";
         return 1;
