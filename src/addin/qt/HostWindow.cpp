@@ -242,6 +242,7 @@ void GuiHost::showDialog() {
         env.registry = registry_.get();
         env.addinHome = options_.addinHome;
         env.codePage = options_.codePage;
+        env.codePageGiven = options_.codePageGiven;
         env.closeConnection = [this] { connect_->CloseConnection(); };
         env.ranInto = [this](std::shared_ptr<platform::ide::VBInstance> vbe) {
             lastRun_ = std::move(vbe);
@@ -414,6 +415,7 @@ int RunGui(int argc, char** argv) {
             source = argv[++i];
         } else if (a == "--codepage" && i + 1 < argc) {
             options.codePage = argv[++i];
+            options.codePageGiven = true;
         } else if (a == "--help" || a == "-h") {
             std::cout << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
                          "       portavex gui --screenshots DIR [--source SOURCE]\n"
@@ -421,7 +423,8 @@ int RunGui(int argc, char** argv) {
                          "dialog.\n"
                          "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
                          "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n"
-                         "--codepage NAME   the application's ANSI code page (default 1252)\n"
+                         "--codepage NAME   the application's ANSI code page (default: the dialog's\n"
+                         "                  Code page setting, 1252 at first)\n"
                          "--screenshots DIR takes the README's pictures of the window into DIR, converting\n"
                          "                  SOURCE (--source) on the way, and exits\n";
             return 0;
