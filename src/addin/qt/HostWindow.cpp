@@ -138,7 +138,10 @@ HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent) {
     auto* split = new QSplitter(this);
     projectExplorer = new QTreeWidget(split);
     projectExplorer->setObjectName("projectExplorer");
-    projectExplorer->setHeaderLabels({"Project", "Type"});
+    projectExplorer->setHeaderLabels({"Project", "Type", "File"});
+    // The name and type columns are as wide as their widest entry, over every row (not only the
+    // rows in view); the file column takes the rest.
+    projectExplorer->header()->setResizeContentsPrecision(-1);
     codeWindow = new QPlainTextEdit(split);
     codeWindow->setObjectName("codeWindow");
     codeWindow->setReadOnly(true);
@@ -147,9 +150,8 @@ HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent) {
     split->setStretchFactor(1, 3);
     setCentralWidget(split);
     resize(900, 560);
-    // Wide enough for a component's name and its type side by side: the project rows' long
-    // file paths only widen the Type column to the right.
     split->setSizes({340, 560});
+    split_ = split;
     QObject::connect(projectExplorer, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         codeWindow->clear();
         if (!item || !shown_ || !item->parent()) return;
@@ -169,15 +171,33 @@ void HostWindow::showEnvironment(const platform::ide::VBInstance* vbe,
     projectExplorer->clear();
     codeWindow->clear();
     if (!vbe) return;
+    auto host = [&](const std::string& winPath) {
+        return hostName ? QString::fromStdString(hostName(winPath)) : fromCodePage(winPath);
+    };
     for (const auto& p : vbe->projects()) {
-        QString file =
-            hostName ? QString::fromStdString(hostName(p->FileName())) : fromCodePage(p->FileName());
-        auto* top = new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), file});
-        for (const auto& c : p->components())
-            new QTreeWidgetItem(top, {fromCodePage(c->Name()), typeName(c->Type())});
+        const QString file = host(p->FileName());
+        auto* top = new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), "Project", file});
+        top->setToolTip(2, file);
+        for (const auto& c : p->components()) {
+            const QString path = host(c->FileName());
+            auto* item = new QTreeWidgetItem(
+                top, {fromCodePage(c->Name()), typeName(c->Type()), QFileInfo(path).fileName()});
+            item->setToolTip(2, path);
+        }
         top->setExpanded(true);
     }
-    projectExplorer->header()->resizeSections(QHeaderView::ResizeToContents);
+    // Name and type fit whole, and the pane shows both (up to half the window); the file column
+    // takes what is left and scrolls.
+    projectExplorer->resizeColumnToContents(0);
+    projectExplorer->resizeColumnToContents(1);
+    const int needed = projectExplorer->columnWidth(0) + projectExplorer->columnWidth(1) +
+                       projectExplorer->frameWidth() * 2 + 24;
+    const QList<int> sizes = split_->sizes();
+    if (sizes.size() == 2 && needed > sizes[0]) {
+        const int total = sizes[0] + sizes[1];
+        const int left = std::min(needed, total / 2);
+        split_->setSizes({left, total - left});
+    }
 }
 
 // ---------------------------------------------------------------------------- GuiHost

@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWhatsThis>
+#include <algorithm>
 #include <fstream>
 
 #include "addin/HelpTopics.h"
@@ -134,7 +135,16 @@ MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
         base_[w] = w->geometry();
     p1->installEventFilter(this);
     setMinimumSize(sizeHint());
-    resize(sizeHint());
+    // The design size is the least that shows every control; the dialog opens at the size its
+    // object lists are laid out for, a dozen rows and 30 characters each, within the screen.
+    const QFontMetrics fm = lstForms->fontMetrics();
+    const int frame = 2 * lstForms->frameWidth();
+    const int growDown = std::max(0, 12 * (fm.lineSpacing() + 2) + frame - lstForms->height());
+    const int growRight = 3 * std::max(0, 30 * fm.averageCharWidth() + frame + 16 - lstForms->width());
+    QSize open = minimumSize() + QSize(growRight, growDown);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        open = open.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize());
+    resize(open);
 }
 
 bool MainDialogWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -234,6 +235,7 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     stdfs::path home = freshFolder("home");
     stdfs::path out = freshFolder("out") / "deeper" / "Porta";  // created with its parents
     GuiHost host({home, "WINDOWS-1252"});
+    host.window().show();  // the environment's panes at their size
     host.connect(ConnectMode::Startup);
     ASSERT_TRUE(host.clickAddinCommand());
     MainDialogWidget* d = host.dialog();
@@ -343,9 +345,22 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "examples");
     EXPECT_EQ(tree->topLevelItem(1)->text(0), "examples_CF");
-    EXPECT_EQ(tree->topLevelItem(0)->text(1).toStdString(),
+    EXPECT_EQ(tree->topLevelItem(0)->text(1), "Project");
+    EXPECT_EQ(tree->topLevelItem(0)->text(2).toStdString(),
               (out / "examples.vbp").string());  // the host's path
     ASSERT_GT(tree->topLevelItem(0)->childCount(), 3);
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(2), "MacroCode.bas");
+    // Every name and type fits its column, and both columns are in view in the pane.
+    const QFontMetrics fm = tree->fontMetrics();
+    for (int p = 0; p < tree->topLevelItemCount(); ++p)
+        for (int c = 0; c < tree->topLevelItem(p)->childCount(); ++c) {
+            const QTreeWidgetItem* item = tree->topLevelItem(p)->child(c);
+            EXPECT_GE(tree->columnWidth(1), fm.horizontalAdvance(item->text(1)))
+                << item->text(1).toStdString();
+            EXPECT_GE(tree->columnWidth(0), tree->indentation() + fm.horizontalAdvance(item->text(0)))
+                << item->text(0).toStdString();
+        }
+    EXPECT_LE(tree->columnWidth(0) + tree->columnWidth(1), tree->viewport()->width());
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_FALSE(host.window().codeWindow->toPlainText().isEmpty());
 
@@ -586,6 +601,11 @@ TEST(Gui, ABadSourceKeepsTheFieldsAndTheDialogGrows) {
     EXPECT_EQ(d->txtPath->text(), "/tmp/my/output");
 
     EXPECT_FALSE(d->minimumSize() == d->maximumSize());
+    // It opened larger than its least size: the lists show a dozen rows, within the screen.
+    EXPECT_GT(d->height(), d->minimumHeight());
+    EXPECT_GE(d->lstForms->height(), 12 * d->lstForms->fontMetrics().lineSpacing());
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().size().expandedTo(d->size()) ==
+                QGuiApplication::primaryScreen()->availableGeometry().size());
     const int listHeight = d->lstForms->height(), listWidth = d->lstReports->width();
     d->resize(d->width() + 300, d->height() + 200);
     QApplication::processEvents();
