@@ -292,6 +292,13 @@ TEST_F(ConvertCommand, NeverReplacesAFileNoProjectOfTheFolderLists) {
         {{"MacroCode.bas", "frmCustomers.frm", "notes.txt"},
          "files that no project file there lists: frmCustomers.frm, MacroCode.bas; converting examples "
          "there would replace them"},
+        // The report designers with their binary files, and a continuous subform's user control.
+        {{"rptOrdersByCustomer.dsr", "srptOrderLines.dsx"},
+         "files that no project file there lists: rptOrdersByCustomer.dsr, srptOrderLines.dsx; converting "
+         "examples there would replace them"},
+        {{"rptEnvironment.dsr"}, "a file that no project file there lists: rptEnvironment.dsr;"},
+        {{"cfsfrmOrders.ctl", "cfsfrmOrderHistory.ctx"},
+         "files that no project file there lists: cfsfrmOrderHistory.ctx, cfsfrmOrders.ctl;"},
         // Another project lists it: refused as that project's file.
         {{"Mine.vbp", "basOrders.bas"}, "holds the project Mine.vbp"},
         // The program's side files and other files of the folder.
