@@ -326,6 +326,56 @@ TEST_F(ConvertCommand, NeverReplacesAFileNoProjectOfTheFolderLists) {
     }
 }
 
+// The earlier run's files of objects this run does not convert (removed from the source since,
+// or not chosen) stay, and the summary names them as left from that run; the files of objects
+// converted again, and the run's own components, are not named.
+TEST_F(ConvertCommand, NamesTheFilesOfObjectsNotConvertedAgain) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;      // the second run's choice
+        const char* removed;                // the form file deleted from the source, or ""
+        std::vector<std::string> left;      // named as left
+        std::vector<std::string> notNamed;  // converted again or the run's own
+    } cases[] = {
+        {"removed",
+         {},
+         "frmSwitchboard.bas",
+         {"frmSwitchboard.frm"},
+         {"frmCustomers.frm", "basOrders.bas", "PortaConversionCode.bas", "MDIParent.frm"}},
+        {"not chosen",
+         {"--forms", "frmCustomers", "--modules", "none", "--reports", "none"},
+         "",
+         {"frmSwitchboard.frm", "frmOrderMonitor.frm", "basOrders.bas", "clsOrder.cls",
+          "rptOrdersByCustomer.dsr"},
+         {"frmCustomers.frm", "PortaConversionCode.bas", "MDIParent.frm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path source = dir_ / c.name / "Shop" / "Source";
+        fs::create_directories(source.parent_path());
+        fs::copy(fs::path(PV_SOURCE_DIR) / "examples", source, fs::copy_options::recursive);
+        const fs::path out = dir_ / c.name / "Out";
+        RunResult first = run({"convert", source.string(), "--out", out.string(), "--quiet"});
+        ASSERT_EQ(first.status, 0) << first.err;
+        if (*c.removed) fs::remove(source / "forms" / c.removed);
+        std::vector<std::string> args = {"convert", source.string(), "--out", out.string(), "--yes"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult again = run(args);
+        ASSERT_EQ(again.status, 0) << again.err;
+        std::string line;
+        std::istringstream lines(again.out);
+        for (std::string l; std::getline(lines, l);)
+            if (l.find("left from an earlier run") != std::string::npos) line = l + " ";
+        ASSERT_FALSE(line.empty()) << again.out;
+        for (const auto& f : c.left) {
+            EXPECT_NE(line.find(" " + f + " "), std::string::npos) << f << "\n" << line;
+            EXPECT_TRUE(fs::exists(out / f)) << f;  // kept
+        }
+        for (const auto& f : c.notNamed)
+            EXPECT_EQ(line.find(" " + f + " "), std::string::npos) << f << "\n" << line;
+    }
+}
+
 // A run that writes no analysis pages leaves none of an earlier run's; a partial run's pages
 // name the objects they cover.
 TEST_F(ConvertCommand, AnalysisPagesDescribeOnlyTheirOwnRun) {
