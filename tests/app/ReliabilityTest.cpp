@@ -317,6 +317,9 @@ TEST_F(Reliability, ExportReadsNeitherFifosNorLinksOutOfTheExport) {
     std::ofstream(dir_ / "secret.bas") << "Attribute VB_Name = \"secret\"\r\n' the host's secret\r\n";
     fs::create_symlink(dir_ / "secret.bas", app() / "modules" / "basLink.bas");
     fs::create_symlink("basLoop.bas", app() / "modules" / "basLoop.bas");
+    // Links to folders, inside the export and out of it (a descriptor of the process).
+    fs::create_symlink("../forms", app() / "modules" / "basDir.bas");
+    fs::create_symlink("/proc/self/fd/0", app() / "modules" / "basFd.bas");
     fs::remove(app() / "references.csv");
     ASSERT_EQ(::mkfifo((app() / "references.csv").c_str(), 0600), 0);
     RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
@@ -326,6 +329,8 @@ TEST_F(Reliability, ExportReadsNeitherFifosNorLinksOutOfTheExport) {
     EXPECT_TRUE(contains(log, "basLink.bas: error: cannot read the file: a link that leads out of")) << log;
     EXPECT_TRUE(contains(log, "basLoop.bas: error: cannot read the file: a link that leads round in a loop"))
         << log;
+    EXPECT_TRUE(contains(log, "basDir.bas: error: cannot read the file: not a regular file")) << log;
+    EXPECT_TRUE(contains(log, "basFd.bas: error: cannot read the file: a link that leads out of")) << log;
     EXPECT_TRUE(contains(log, "references.csv: warning: cannot read the references file: not a regular file"))
         << log;
     // A FIFO as SOURCE, and as the password file.
