@@ -730,10 +730,10 @@ std::string boxesForm(int boxes, const std::string& recordSource,
 }  // namespace
 
 TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
-    // 60 boxes and a subform of 200: the subform is its own form, reached by a button. 300 boxes
-    // of its own (no labels to fold): the form is refused and leaves no file.
+    // 60 boxes and two subforms of 200: each subform is its own form, reached by a button. 300
+    // boxes of its own (no labels to fold): the form is refused and leaves no file.
     std::ofstream(app() / "forms" / "frmHost.bas", std::ios::binary)
-        << boxesForm(60, "", {{"ctlBig", "sfrmBig"}});
+        << boxesForm(60, "", {{"ctlBig", "sfrmBig"}, {"ctlAgain", "sfrmBig"}});
     std::ofstream(app() / "forms" / "sfrmBig.bas", std::ios::binary) << boxesForm(200, "Orders");
     std::ofstream(app() / "forms" / "frmHuge.bas", std::ios::binary) << boxesForm(300, "");
     // 254 boxes of its own leave no room for a subform, not even as a button.
@@ -757,13 +757,14 @@ TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
     EXPECT_FALSE(fs::exists(dir_ / "out" / "frmHuge.frx"));
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
                          "subform \"ctlBig\" would take the form past 254 control names"));
-    // The summary names both kinds of subform by their hosts.
+    // The summary names both kinds of subform by their hosts and their own control names (two
+    // subforms that show one form are told apart).
     EXPECT_TRUE(contains(r.out,
                          "  subforms past 254 control names, each shown by a button of its form: "
-                         "\"frmHost\" (sfrmBig)\n"))
+                         "\"frmHost\" (ctlBig, ctlAgain)\n"))
         << r.out;
     EXPECT_TRUE(
-        contains(r.out, "  subforms left out, without room even for a button: \"frmFull\" (sfrmSmall)\n"))
+        contains(r.out, "  subforms left out, without room even for a button: \"frmFull\" (ctlSmall)\n"))
         << r.out;
 
     // A second run that no longer converts the host (its file damaged) lists the host's old file.
