@@ -325,9 +325,20 @@ void listLeftByEarlierProject(ConversionSession& s, const std::set<std::string>&
     };
     std::set<std::string> later = {"portaconversioncode.bas"};
     if (s.options.IsMDI) later.insert({"mdiparent.frm", "mdiparent.frx"});
+    // A component of the project the run converts into is not left: an existing project keeps
+    // what it lists.
+    std::set<std::string> inProject;
+    for (const auto& c : s.TargetProject->components()) {
+        const std::string f = vb::LCase(c->FileName());
+        inProject.insert(f);
+        if (const auto dot = f.find_last_of('.'); dot != std::string::npos)
+            for (const char* binary : {".frx", ".ctx", ".dsx", ".pgx"})
+                inProject.insert(f.substr(0, dot) + binary);
+    }
     for (const auto& name : ProjectFileEntries(*text)) {
         const std::string f = out + name;
-        if (later.count(vb::LCase(name)) || named.count(vb::LCase(f)) || written(f) || !s.fs->exists(f))
+        if (later.count(vb::LCase(name)) || named.count(vb::LCase(f)) || inProject.count(vb::LCase(f)) ||
+            written(f) || !s.fs->exists(f))
             continue;
         const auto dot = name.find_last_of('.');
         const std::string ext = dot == std::string::npos ? std::string() : vb::LCase(name.substr(dot));

@@ -348,6 +348,13 @@ TEST_F(ConvertCommand, NamesTheFilesOfObjectsNotConvertedAgain) {
          {"frmSwitchboard.frm", "frmOrderMonitor.frm", "basOrders.bas", "clsOrder.cls",
           "rptOrdersByCustomer.dsr"},
          {"frmCustomers.frm", "PortaConversionCode.bas", "MDIParent.frm"}},
+        // Into the earlier project itself: what it lists stays in it, nothing is left.
+        {"into the project",
+         {"--project", "@vbp", "--no-new-project", "--forms", "frmCustomers", "--modules", "none",
+          "--reports", "none"},
+         "",
+         {},
+         {"frmSwitchboard.frm", "frmOrderMonitor.frm", "basOrders.bas", "rptOrdersByCustomer.dsr"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,14 +366,14 @@ TEST_F(ConvertCommand, NamesTheFilesOfObjectsNotConvertedAgain) {
         ASSERT_EQ(first.status, 0) << first.err;
         if (*c.removed) fs::remove(source / "forms" / c.removed);
         std::vector<std::string> args = {"convert", source.string(), "--out", out.string(), "--yes"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
+        for (const auto& a : c.args) args.push_back(a == "@vbp" ? (out / "Shop.vbp").string() : a);
         RunResult again = run(args);
         ASSERT_EQ(again.status, 0) << again.err;
         std::string line;
         std::istringstream lines(again.out);
         for (std::string l; std::getline(lines, l);)
             if (l.find("left from an earlier run") != std::string::npos) line = l + " ";
-        ASSERT_FALSE(line.empty()) << again.out;
+        EXPECT_EQ(line.empty(), c.left.empty()) << again.out;
         for (const auto& f : c.left) {
             EXPECT_NE(line.find(" " + f + " "), std::string::npos) << f << "\n" << line;
             EXPECT_TRUE(fs::exists(out / f)) << f;  // kept
