@@ -314,10 +314,14 @@ namespace {
 void listLeftByEarlierProject(ConversionSession& s, const std::set<std::string>& added) {
     if (!s.TargetProject || s.TargetProject->FileName().empty()) return;
     const std::string& vbp = s.TargetProject->FileName();
+    const std::string& out = s.options.OutputFolder;
+    // Its entries are names in its own folder: a project kept elsewhere lists no file of this one.
+    if (vbp.size() <= out.size() || vb::LCase(vbp.substr(0, out.size())) != vb::LCase(out) ||
+        vbp.find('\\', out.size()) != std::string::npos)
+        return;
     if (s.fs->writtenByRun(vbp) || !s.fs->exists(vbp)) return;
     auto text = s.fs->readAll(vbp);
     if (!text) return;
-    const std::string& out = s.options.OutputFolder;
     std::set<std::string> named;
     for (const auto& f : s.run.LeftFromEarlierRun) named.insert(vb::LCase(f));
     auto written = [&](const std::string& f) {
