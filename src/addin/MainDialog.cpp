@@ -129,6 +129,11 @@ void MainDialog::setComboMode(bool bound) {
     SettingsChanged = true;
 }
 
+void MainDialog::setCodePage(const std::string& iconvName) {
+    codePage = iconvName;
+    SettingsChanged = true;
+}
+
 void MainDialog::changeMDW(const std::string& text) {
     if (text == txtMDW) return;
     txtMDW = text;
@@ -179,6 +184,10 @@ bool MainDialog::load(bool restoreSettings) {
     }
     if (lstListboxType < 0) clickListboxType(3);
     if (lstComboBoxType < 0) clickComboBoxType(3);
+    if (std::string saved; restoreSettings &&
+                           registry_.GetRegValue(kLocalMachine, kSettingsKey, "CodePage", saved, false) &&
+                           !vb::Trim(saved).empty())
+        codePage = vb::Trim(saved);
 
     std::string expr = "=LoadLib()";
     registry_.SetRegValue(kLocalMachine, kMenuAddinKey, "Expression", expr, true);
@@ -273,6 +282,10 @@ void MainDialog::applyControlDefaults(const std::string& text) {
 void MainDialog::saveSettings() {
     std::string s = controlDefaults();
     registry_.SetRegValue(kLocalMachine, kSettingsKey, "ControlDefaults", s, false);
+    if (!codePage.empty()) {
+        std::string cp = codePage;
+        registry_.SetRegValue(kLocalMachine, kSettingsKey, "CodePage", cp, false);
+    }
 }
 
 void MainDialog::closeSession(SettingsOnClose settings) {

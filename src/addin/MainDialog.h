@@ -108,6 +108,9 @@ public:
     int chkRelativePaths = kChecked;
     int chkCreateProject = kChecked;
     int chkConvertMacros = kChecked;
+    // The application's ANSI code page (an iconv name, "WINDOWS-1251"), a setting of the window
+    // saved as CodePage beside ControlDefaults; empty where the front end has none of its own.
+    std::string codePage;
     // Page 3
     std::string txtADOConnect;
     int chkSecurity = kChecked;
@@ -140,6 +143,7 @@ public:
     void setCheck(int& box, int value);  // the plain check boxes: sets SettingsChanged
     void setListboxMode(bool bound);
     void setComboMode(bool bound);
+    void setCodePage(const std::string& iconvName);  // sets SettingsChanged
     // txtMDW_Change: clears chkSecurity; clearing a checked box runs its Click rule.
     void changeMDW(const std::string& text);
 

@@ -11,12 +11,16 @@ namespace {
 
 run::PlannedOutput plannedOutput(const MainDialog& dialog, const platform::access::AccessApp& app) {
     run::PlannedOutput plan;
-    for (const auto* l : {&dialog.lstForms, &dialog.lstModules}) {
-        auto& into = l == &dialog.lstForms ? plan.forms : plan.modules;
+    for (const auto* l : {&dialog.lstForms, &dialog.lstModules, &dialog.lstReports}) {
+        auto& into = l == &dialog.lstForms     ? plan.forms
+                     : l == &dialog.lstModules ? plan.modules
+                                               : plan.reports;
         for (int i = 0; i < l->count(); ++i)
             if (l->selected[static_cast<std::size_t>(i)])
                 into.push_back(l->items[static_cast<std::size_t>(i)]);
     }
+    // A chosen form may show any form of the application as a continuous subform.
+    if (!plan.forms.empty()) plan.subformSources = dialog.lstForms.items;
     auto name = platform::fs::CodePage(app.codePage()).toUtf8(app.databaseName());
     plan.dbBaseName = std::filesystem::path(name ? *name : app.databaseName()).stem().string();
     plan.workingCopy = !app.mdbPath().empty();

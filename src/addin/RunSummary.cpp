@@ -103,7 +103,7 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
         o.push_back(line);
     };
     perForm("controls not written", s.run.ControlsNotWritten);
-    // The subforms of each form, the first five forms named.
+    // The subform controls of each form, the first five forms named.
     auto subforms = [&](const char* what,
                         const std::vector<std::pair<std::string, std::vector<std::string>>>& forms) {
         if (forms.empty()) return;
@@ -115,7 +115,11 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
                 break;
             }
             line += (shown == 1 ? " \"" : "; \"") + u(form) + "\" (";
-            for (std::size_t i = 0; i < subs.size(); ++i) line += (i == 0 ? "" : ", ") + u(subs[i]);
+            // The first ten controls by name; the log names each.
+            constexpr std::size_t kNamed = 10;
+            for (std::size_t i = 0; i < subs.size() && i < kNamed; ++i)
+                line += (i == 0 ? "" : ", ") + u(subs[i]);
+            if (subs.size() > kNamed) line += " and " + std::to_string(subs.size() - kNamed) + " more";
             line += ")";
         }
         o.push_back(line);

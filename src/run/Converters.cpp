@@ -280,10 +280,10 @@ Converters defaultConverters() {
         if (st.ControlsNotWritten > 0) s.run.ControlsNotWritten.emplace_back(name, st.ControlsNotWritten);
         if (st.SourcesNotTranslated > 0)
             s.run.SourcesNotTranslated.emplace_back(name, st.SourcesNotTranslated);
-        if (!st.FormsShownByButtons.empty())
-            s.run.SubformsAsButtons.emplace_back(name, st.FormsShownByButtons);
-        if (!st.SubformsLeftOutForms.empty())
-            s.run.SubformsLeftOut.emplace_back(name, std::move(st.SubformsLeftOutForms));
+        if (!st.SubformButtonControls.empty())
+            s.run.SubformsAsButtons.emplace_back(name, std::move(st.SubformButtonControls));
+        if (!st.SubformsLeftOutControls.empty())
+            s.run.SubformsLeftOut.emplace_back(name, std::move(st.SubformsLeftOutControls));
         return FormResult{st.FormFileWritten, std::move(text), std::move(st.ControlRenames),
                           std::move(st.FormsShownByButtons), std::move(st.LaidOutForms)};
     };

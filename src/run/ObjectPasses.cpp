@@ -21,6 +21,7 @@
 #include "platform/ui/HostUi.h"
 #include "run/ConversionLog.h"
 #include "run/ConversionRun.h"
+#include "run/OutputFolder.h"
 #include "run/Session.h"
 #include "translate/ApplicationDoCmdRules.h"
 #include "vb/Conversions.h"
@@ -304,6 +305,60 @@ void AddTargetFormProperties(ConversionSession& s) {
     }
 }
 
+namespace {
+
+// The files the earlier project file of the folder lists (still the earlier one: the project is
+// saved at the run's end) that this run has not written: objects removed from the source since,
+// or not chosen this time. The run's own components written after this step, and a binary file
+// whose form, control or designer this run wrote anew, are not among them.
+void listLeftByEarlierProject(ConversionSession& s, const std::set<std::string>& added) {
+    if (!s.TargetProject || s.TargetProject->FileName().empty()) return;
+    const std::string& vbp = s.TargetProject->FileName();
+    const std::string& out = s.options.OutputFolder;
+    // Its entries are names in its own folder: a project kept elsewhere lists no file of this one.
+    if (vbp.size() <= out.size() || vb::LCase(vbp.substr(0, out.size())) != vb::LCase(out) ||
+        vbp.find('\\', out.size()) != std::string::npos)
+        return;
+    if (s.fs->writtenByRun(vbp) || !s.fs->exists(vbp)) return;
+    auto text = s.fs->readAll(vbp);
+    if (!text) return;
+    std::set<std::string> named;
+    for (const auto& f : s.run.LeftFromEarlierRun) named.insert(vb::LCase(f));
+    auto written = [&](const std::string& f) {
+        return s.fs->writtenByRun(f) || added.count(vb::LCase(f)) > 0;
+    };
+    std::set<std::string> later = {"portaconversioncode.bas"};
+    if (s.options.IsMDI) later.insert({"mdiparent.frm", "mdiparent.frx"});
+    // A component of the project the run converts into is not left: an existing project keeps
+    // what it lists.
+    std::set<std::string> inProject;
+    for (const auto& c : s.TargetProject->components()) {
+        const std::string f = vb::LCase(c->FileName());
+        inProject.insert(f);
+        if (const auto dot = f.find_last_of('.'); dot != std::string::npos)
+            for (const char* binary : {".frx", ".ctx", ".dsx", ".pgx"})
+                inProject.insert(f.substr(0, dot) + binary);
+    }
+    for (const auto& name : ProjectFileEntries(*text)) {
+        const std::string f = out + name;
+        if (later.count(vb::LCase(name)) || named.count(vb::LCase(f)) || inProject.count(vb::LCase(f)) ||
+            written(f) || !s.fs->exists(f))
+            continue;
+        const auto dot = name.find_last_of('.');
+        const std::string ext = dot == std::string::npos ? std::string() : vb::LCase(name.substr(dot));
+        const std::string stem = name.substr(0, name.size() - ext.size());
+        bool companionWritten = false;
+        for (auto [binary, text] : {std::pair{".frx", ".frm"}, std::pair{".ctx", ".ctl"},
+                                    std::pair{".dsx", ".dsr"}, std::pair{".pgx", ".pag"}})
+            if (ext == binary && written(out + stem + text)) companionWritten = true;
+        if (companionWritten) continue;
+        named.insert(vb::LCase(f));
+        s.run.LeftFromEarlierRun.push_back(f);
+    }
+}
+
+}  // namespace
+
 void ListFilesLeftFromEarlierRun(ConversionSession& s) {
     if (!s.fs || !s.AccessApp) return;
     // The files added, folded once: each form's file is looked up, not searched for among them all.
@@ -348,6 +403,7 @@ void ListFilesLeftFromEarlierRun(ConversionSession& s) {
     }
     listLeft(reports, {".dsr", ".dsx"});
     listLeft(modules, {".bas", ".cls"});
+    listLeftByEarlierProject(s, added);
 }
 
 namespace {

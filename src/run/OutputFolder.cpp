@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <system_error>
 
+#include "engine/CFormNames.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "translate/ModuleExport.h"
@@ -77,6 +79,20 @@ std::vector<std::string> PlannedFileNames(const PlannedOutput& plan) {
         for (const char* ext : {".frm", ".frx", ".hnt"}) add(id + ext);
     }
     for (const auto& m : plan.modules) add(translate::ChooseComponentName(m, components) + ".bas");
+    // Report designers are named apart from the forms and the run's own components; their text
+    // passes through an intermediate file beside them.
+    std::vector<std::string> reportList{""};
+    reportList.insert(reportList.end(), plan.reports.begin(), plan.reports.end());
+    std::vector<std::string> taken(std::begin(engine::kRunComponentNames),
+                                   std::end(engine::kRunComponentNames));
+    taken.insert(taken.end(), formNames.names().begin(), formNames.names().end());
+    const engine::FormNames reportNames(reportList, taken);
+    for (const auto& r : plan.reports) {
+        const std::string id = engine::ReportFileBase(r, reportNames.vbName(r));
+        for (const char* ext : {".dsr", ".dsx"}) add(id + ext);
+        add("REPT_" + id + ".txt");
+    }
+    if (!plan.reports.empty()) add("rptEnvironment.dsr");
     for (const char* fixed : {"PortaConversionCode.bas", "MDIParent.frm", "MDIParent.frx", "MacroCode.bas"})
         add(fixed);
     add(plan.dbBaseName + ".vbp");
@@ -99,16 +115,14 @@ std::vector<std::string> EarlierConversionFiles(const stdfs::path& out, const Pl
     return found;
 }
 
-namespace {
-
-// The files in the project's own folder that a project file lists, in its order: forms, modules,
-// classes, user controls and the other components, with the binary file beside a form or user
-// control. Components in other folders are left out: a run writes only into its own.
-std::vector<std::string> ProjectFiles(const stdfs::path& vbp) {
+std::vector<std::string> ProjectFileEntries(std::string_view text) {
     std::vector<std::string> files;
-    std::ifstream in(vbp, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(pos, end - pos));
+        pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         auto eq = line.find('=');
         if (eq == std::string::npos) continue;
@@ -133,8 +147,17 @@ std::vector<std::string> ProjectFiles(const stdfs::path& vbp) {
         if (ext == ".frm") files.push_back(stem + ".frx");
         if (ext == ".ctl") files.push_back(stem + ".ctx");
         if (ext == ".pag") files.push_back(stem + ".pgx");
+        if (ext == ".dsr") files.push_back(stem + ".dsx");
     }
     return files;
+}
+
+namespace {
+
+std::vector<std::string> ProjectFiles(const stdfs::path& vbp) {
+    std::ifstream in(vbp, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ProjectFileEntries(text);
 }
 
 }  // namespace
@@ -142,8 +165,14 @@ std::vector<std::string> ProjectFiles(const stdfs::path& vbp) {
 std::string ForeignProjectClash(const stdfs::path& out, const PlannedOutput& plan,
                                 const stdfs::path& ownProject) {
     const std::vector<std::string> planned = PlannedFileNames(plan);
-    const std::set<std::string> writes(planned.begin(), planned.end());
-    std::set<std::string> own = {vb::LCase(plan.dbBaseName + ".vbp"), vb::LCase(plan.dbBaseName + "_CF.vbp")};
+    std::set<std::string> writes(planned.begin(), planned.end());
+    for (const auto& f : plan.subformSources)
+        for (const char* ext : {".ctl", ".ctx"}) writes.insert(vb::LCase(engine::CFormBaseName(f) + ext));
+    // The control project takes the project's name as a VB name ("Order Entry" gives
+    // Order_Entry_CF.vbp).
+    const std::string controlProject = engine::CFormProjectName(plan.dbBaseName) + ".vbp";
+    std::set<std::string> own = {vb::LCase(plan.dbBaseName + ".vbp"), vb::LCase(plan.dbBaseName + "_CF.vbp"),
+                                 vb::LCase(controlProject)};
     if (!ownProject.empty() && same(ownProject.parent_path(), out))
         own.insert(vb::LCase(ownProject.filename().string()));
     // The folder's files by folded name.
@@ -177,9 +206,12 @@ std::string ForeignProjectClash(const stdfs::path& out, const PlannedOutput& pla
     // an earlier run holds that run's files, listed or not (a run that converted only some
     // objects, or one stopped before its project file was written).
     if (present.count("portavex.log")) return {};
-    std::set<std::string> listed = {
-        vb::LCase(plan.dbBaseName + ".vbp"), vb::LCase(plan.dbBaseName + "_CF.vbp"),
-        vb::LCase(plan.dbBaseName + "_queries.sql"), "_startup.txt", "portavex.log"};
+    std::set<std::string> listed = {vb::LCase(plan.dbBaseName + ".vbp"),
+                                    vb::LCase(plan.dbBaseName + "_CF.vbp"),
+                                    vb::LCase(controlProject),
+                                    vb::LCase(plan.dbBaseName + "_queries.sql"),
+                                    "_startup.txt",
+                                    "portavex.log"};
     if (plan.workingCopy) listed.insert(vb::LCase(plan.mdbFileName));
     for (const auto& [folded, name] : present) {
         if (vb::LCase(stdfs::path(name).extension().string()) != ".vbp") continue;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/access/SourceLayout.h"
@@ -25,20 +26,32 @@ std::string OutputFolderClash(const std::filesystem::path& out, const platform::
                               const std::filesystem::path& addinHome);
 
 // What a run on `source` writes into the output folder, by file name (without regard to case):
-// the object files of the chosen forms and modules, and the files every run writes.
+// the object files of the chosen forms, reports and modules, and the files every run writes.
 struct PlannedOutput {
     std::vector<std::string> forms;    // Access names of the chosen forms
     std::vector<std::string> modules;  // Access names of the chosen modules
-    std::string dbBaseName;            // the project's name (project file, queries file)
-    bool workingCopy = false;          // the .mdb is copied into the folder
-    std::string mdbFileName;           // its file name
+    std::vector<std::string> reports;  // Access names of the chosen reports
+    // The forms a chosen form may show as a continuous subform (the application's forms): each
+    // such subform becomes a user control cf<form>.ctl (with its .ctx). Which ones do is known
+    // only once the forms are laid out, so they count only where a file of the folder would be
+    // lost: a file of that name is never the user's.
+    std::vector<std::string> subformSources;
+    std::string dbBaseName;    // the project's name (project file, queries file)
+    bool workingCopy = false;  // the .mdb is copied into the folder
+    std::string mdbFileName;   // its file name
 };
 // The files of `out` (host names, sorted) that the run would replace.
 std::vector<std::string> EarlierConversionFiles(const std::filesystem::path& out, const PlannedOutput& plan);
 
-// The lower-case names of the files the run would write (the object files, the files every run
-// writes, the project's own).
+// The lower-case names of the files the run would write (the object files, the report designers
+// with their binary files and data environment, the files every run writes, the project's own).
 std::vector<std::string> PlannedFileNames(const PlannedOutput& plan);
+
+// The files in the project's own folder that a project file's text lists, in its order: forms,
+// modules, classes, user controls, designers and the other components, each with the binary file
+// beside it (.frx, .ctx, .pgx, .dsx). Components in other folders are left out: a run writes only
+// into its own.
+std::vector<std::string> ProjectFileEntries(std::string_view text);
 
 // Why a run that writes `plan` cannot write into `out` ("" when it can): the folder holds a
 // project other than this run's own (`<name>.vbp`, `<name>_CF.vbp`, and `ownProject` when given)
@@ -47,7 +60,8 @@ std::vector<std::string> PlannedFileNames(const PlannedOutput& plan);
 // The files are those the project file lists (and the forms' and user controls' binary files
 // beside them), in its order. A file the run would write that no project file of the folder
 // lists and that is not one of the program's side files (the project and control project files,
-// the queries file, _Startup.txt, portavex.log, the working copy) is the user's, and the run
+// the queries file, _Startup.txt, portavex.log, the working copy) is the user's (a continuous
+// subform's user control, which the run may write, counts too), and the run
 // refuses it the same way: "OUT holds a file that no project file there lists: basOrders.bas;
 // converting examples there would replace it; choose another folder".
 std::string ForeignProjectClash(const std::filesystem::path& out, const PlannedOutput& plan,

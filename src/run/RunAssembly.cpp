@@ -42,7 +42,8 @@ unsigned codePointOf(std::string_view ch) {
 
 }  // namespace
 
-std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage, bool named) {
+std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage, bool named,
+                            const std::string& choice) {
     const auto& lost = app.lostText();
     if (lost.empty() || named) return "";
     // The whole outcomes are compared: another page is named only when it keeps more of the
@@ -51,6 +52,9 @@ std::string LostTextMessage(const platform::access::AccessApp& app, const std::s
     platform::fs::CodePage cp(codePage);
     auto best = platform::fs::CodePage::keepingMost(all);
     if (!best || best->kept <= cp.keeps(all)) return "";
+    const std::string number = std::to_string(best->windowsCodePage);
+    std::string how = choice.empty() ? "use --codepage {}" : choice;
+    if (auto at = how.find("{}"); at != std::string::npos) how.replace(at, 2, number);
     std::string message;
     constexpr std::size_t kNamed = 10;
     for (std::size_t i = 0; i < lost.size() && i < kNamed; ++i) {
@@ -58,8 +62,7 @@ std::string LostTextMessage(const platform::access::AccessApp& app, const std::s
         const std::size_t n = lost[i].places.size();
         message += std::to_string(n) + (n == 1 ? " character of " : " characters of ") +
                    stdfs::path(lost[i].file).filename().string() + (n == 1 ? " is" : " are") +
-                   " not in code page " + cp.shortName() + "; the text is " + best->script +
-                   ": use --codepage " + std::to_string(best->windowsCodePage);
+                   " not in code page " + cp.shortName() + "; the text is " + best->script + ": " + how;
     }
     if (lost.size() > kNamed) message += "\nand " + std::to_string(lost.size() - kNamed) + " more files";
     return message;
@@ -176,7 +179,8 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     }
     a->app_ = std::shared_ptr<platform::access::AccessApp>(std::move(*opened));
     const auto& app = *a->app_;
-    if (std::string lost = LostTextMessage(app, setup.codePage, setup.codePageNamed); !lost.empty())
+    if (std::string lost = LostTextMessage(app, setup.codePage, setup.codePageNamed, setup.codePageChoice);
+        !lost.empty())
         return vb::makeError(kWrongCodePageError, lost);
     a->replacedCharacters_ = ReportReplacedCharacters(app, setup.codePage, sink);
     a->replacedKeptBy_ = ReplacedKeptBy(app);

@@ -47,7 +47,10 @@ struct RunSetup {
     std::string exportDir;  // export folder of an .mdb, optional
     std::string dbName;     // database name of an export folder, optional
     std::string codePage = "WINDOWS-1252";
-    bool codePageNamed = false;        // the user chose the code page: text it lacks becomes "?"
+    bool codePageNamed = false;  // the user chose the code page: text it lacks becomes "?"
+    // How the user chooses another code page, "{}" standing for its number; empty: the command
+    // line's "use --codepage {}".
+    std::string codePageChoice;
     std::filesystem::path outputHost;  // the output folder; created and writable beforehand
     std::string outputFolder;          // its Windows path, ending in "\"
     std::filesystem::path addinHome;   // empty: FileSystem::defaultAddinHome()
@@ -60,9 +63,10 @@ struct RunSetup {
 // single-byte Windows code page keeps more characters of the whole text than this one does, and
 // the user did not name this one (`named`). One line per file (the first ten), "71924 characters
 // of modStrings.bas are not in code page 1252; the text is Cyrillic: use --codepage 1251";
-// otherwise empty.
+// otherwise empty. `choice` says how to choose the page where the run was not started from the
+// command line ("choose 1251 under Code page", "{}" standing for the number).
 std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage,
-                            bool named = false);
+                            bool named = false, const std::string& choice = {});
 // The error number assemble() ends with for that message; nothing has been written then.
 inline constexpr int kWrongCodePageError = vb::err::InvalidProcedureCall;
 // Otherwise each place is a warning with file and line ("\"▲\" (U+25B2) is not in code page

@@ -131,8 +131,8 @@ struct RunState {
     std::vector<std::string> LeftFromEarlierRun;
     // Forms with controls that could not be written (each logged), and how many.
     std::vector<std::pair<std::string, int>> ControlsNotWritten;
-    // Forms whose subforms would take them past 254 control names: the forms of the subforms
-    // shown by buttons, and of those left out without room even for a button.
+    // Forms whose subforms would take them past 254 control names: the subform controls shown
+    // by buttons, and those left out without room even for a button.
     std::vector<std::pair<std::string, std::vector<std::string>>> SubformsAsButtons;
     std::vector<std::pair<std::string, std::vector<std::string>>> SubformsLeftOut;
     // Forms with record or row sources left out as untranslatable (each logged), and how many.

@@ -49,3 +49,24 @@ TEST(RunSummary, SaysWhereToChooseTheAnalysisPagesWhenNoneWasWritten) {
     EXPECT_TRUE(has(written, "  analysis: /tmp/out/analysis/rptModuleStatistics.html"));
     for (const auto& l : written) EXPECT_EQ(l.find("no page written"), std::string::npos) << l;
 }
+
+// Subforms shown by buttons are named by their controls, the first ten of a form: 300 subforms
+// that all show one form are not 300 copies of that form's name.
+TEST(RunSummary, NamesTheSubformControlsOfAFormTheFirstTen) {
+    platform::fs::FileSystem fs{platform::fs::CodePage("WINDOWS-1252")};
+    run::ConversionSession s;
+    s.settings.DbBaseName = "Shop";
+    std::vector<std::string> controls;
+    for (int i = 1; i <= 253; ++i) controls.push_back("sf" + std::to_string(i));
+    s.run.SubformsAsButtons = {{"frmMany", controls}};
+    s.run.SubformsLeftOut = {{"frmMany", {"sf254"}}};
+    RunSummaryInput in{&s, nullptr, &fs, "/tmp/out", 0};
+    const auto lines = RunSummary(in);
+    auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(
+        has("  subforms past 254 control names, each shown by a button of its form: \"frmMany\" "
+            "(sf1, sf2, sf3, sf4, sf5, sf6, sf7, sf8, sf9, sf10 and 243 more)"));
+    EXPECT_TRUE(has("  subforms left out, without room even for a button: \"frmMany\" (sf254)"));
+}

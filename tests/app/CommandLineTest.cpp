@@ -145,12 +145,30 @@ TEST_F(CommandLine, GuiWithoutADisplayTellsWhatToDo) {
 }
 
 TEST_F(CommandLine, GuiWithADisplayThatCannotBeOpenedSaysWhich) {
-    // A stale DISPLAY (an ssh -X session that ended): no X server listens on display 7391 here.
-    // The time-out only guards the suite should one answer after all.
-    RunResult r = run({"gui"}, "timeout 30 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:7391");
-    if (contains(r.err, "no Qt window")) GTEST_SKIP() << "built without the window";
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "portavex: cannot open the display :7391; set DISPLAY or use `portavex convert`\n");
+    // A stale DISPLAY (an ssh -X session that ended): no X server listens on display 7391 here;
+    // no Wayland compositor on wayland-9 either, with or without DISPLAY. The time-out only
+    // guards the suite should one answer after all.
+    const std::string runtime = (dir_ / "runtime").string();
+    fs::create_directories(runtime);
+    struct Case {
+        std::string env;
+        const char* named;
+    } cases[] = {
+        {"-u WAYLAND_DISPLAY DISPLAY=:7391", ":7391"},
+        {"-u DISPLAY WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=" + runtime, "wayland-9"},
+        {"-u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-9", "wayland-9"},
+        {"DISPLAY=:7391 WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=" + runtime, ":7391"},
+        {"-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=" + runtime + "/wayland-9", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env);
+        const std::string named = c.named ? c.named : runtime + "/wayland-9";
+        RunResult r = run({"gui"}, "timeout 30 env -u QT_QPA_PLATFORM " + c.env);
+        if (contains(r.err, "no Qt window")) GTEST_SKIP() << "built without the window";
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err,
+                  "portavex: cannot open the display " + named + "; set DISPLAY or use `portavex convert`\n");
+    }
 }
 
 // The window is the program beside portavex: a copy of portavex without it, or beside a file it

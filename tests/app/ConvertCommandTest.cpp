@@ -292,6 +292,13 @@ TEST_F(ConvertCommand, NeverReplacesAFileNoProjectOfTheFolderLists) {
         {{"MacroCode.bas", "frmCustomers.frm", "notes.txt"},
          "files that no project file there lists: frmCustomers.frm, MacroCode.bas; converting examples "
          "there would replace them"},
+        // The report designers with their binary files, and a continuous subform's user control.
+        {{"rptOrdersByCustomer.dsr", "srptOrderLines.dsx"},
+         "files that no project file there lists: rptOrdersByCustomer.dsr, srptOrderLines.dsx; converting "
+         "examples there would replace them"},
+        {{"rptEnvironment.dsr"}, "a file that no project file there lists: rptEnvironment.dsr;"},
+        {{"cfsfrmOrders.ctl", "cfsfrmOrderHistory.ctx"},
+         "files that no project file there lists: cfsfrmOrderHistory.ctx, cfsfrmOrders.ctl;"},
         // Another project lists it: refused as that project's file.
         {{"Mine.vbp", "basOrders.bas"}, "holds the project Mine.vbp"},
         // The program's side files and other files of the folder.
@@ -316,6 +323,63 @@ TEST_F(ConvertCommand, NeverReplacesAFileNoProjectOfTheFolderLists) {
             EXPECT_EQ(readFile(out / "README.md"), "mine\r\n");
             EXPECT_TRUE(fs::exists(out / "examples.vbp"));
         }
+    }
+}
+
+// The earlier run's files of objects this run does not convert (removed from the source since,
+// or not chosen) stay, and the summary names them as left from that run; the files of objects
+// converted again, and the run's own components, are not named.
+TEST_F(ConvertCommand, NamesTheFilesOfObjectsNotConvertedAgain) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;      // the second run's choice
+        const char* removed;                // the form file deleted from the source, or ""
+        std::vector<std::string> left;      // named as left
+        std::vector<std::string> notNamed;  // converted again or the run's own
+    } cases[] = {
+        {"removed",
+         {},
+         "frmSwitchboard.bas",
+         {"frmSwitchboard.frm"},
+         {"frmCustomers.frm", "basOrders.bas", "PortaConversionCode.bas", "MDIParent.frm"}},
+        {"not chosen",
+         {"--forms", "frmCustomers", "--modules", "none", "--reports", "none"},
+         "",
+         {"frmSwitchboard.frm", "frmOrderMonitor.frm", "basOrders.bas", "clsOrder.cls",
+          "rptOrdersByCustomer.dsr"},
+         {"frmCustomers.frm", "PortaConversionCode.bas", "MDIParent.frm"}},
+        // Into the earlier project itself: what it lists stays in it, nothing is left.
+        {"into the project",
+         {"--project", "@vbp", "--no-new-project", "--forms", "frmCustomers", "--modules", "none",
+          "--reports", "none"},
+         "",
+         {},
+         {"frmSwitchboard.frm", "frmOrderMonitor.frm", "basOrders.bas", "rptOrdersByCustomer.dsr"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path source = dir_ / c.name / "Shop" / "Source";
+        fs::create_directories(source.parent_path());
+        fs::copy(fs::path(PV_SOURCE_DIR) / "examples", source, fs::copy_options::recursive);
+        const fs::path out = dir_ / c.name / "Out";
+        RunResult first = run({"convert", source.string(), "--out", out.string(), "--quiet"});
+        ASSERT_EQ(first.status, 0) << first.err;
+        if (*c.removed) fs::remove(source / "forms" / c.removed);
+        std::vector<std::string> args = {"convert", source.string(), "--out", out.string(), "--yes"};
+        for (const auto& a : c.args) args.push_back(a == "@vbp" ? (out / "Shop.vbp").string() : a);
+        RunResult again = run(args);
+        ASSERT_EQ(again.status, 0) << again.err;
+        std::string line;
+        std::istringstream lines(again.out);
+        for (std::string l; std::getline(lines, l);)
+            if (l.find("left from an earlier run") != std::string::npos) line = l + " ";
+        EXPECT_EQ(line.empty(), c.left.empty()) << again.out;
+        for (const auto& f : c.left) {
+            EXPECT_NE(line.find(" " + f + " "), std::string::npos) << f << "\n" << line;
+            EXPECT_TRUE(fs::exists(out / f)) << f;  // kept
+        }
+        for (const auto& f : c.notNamed)
+            EXPECT_EQ(line.find(" " + f + " "), std::string::npos) << f << "\n" << line;
     }
 }
 

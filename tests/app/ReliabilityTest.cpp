@@ -317,6 +317,9 @@ TEST_F(Reliability, ExportReadsNeitherFifosNorLinksOutOfTheExport) {
     std::ofstream(dir_ / "secret.bas") << "Attribute VB_Name = \"secret\"\r\n' the host's secret\r\n";
     fs::create_symlink(dir_ / "secret.bas", app() / "modules" / "basLink.bas");
     fs::create_symlink("basLoop.bas", app() / "modules" / "basLoop.bas");
+    // Links to folders, inside the export and out of it (a descriptor of the process).
+    fs::create_symlink("../forms", app() / "modules" / "basDir.bas");
+    fs::create_symlink("/proc/self/fd/0", app() / "modules" / "basFd.bas");
     fs::remove(app() / "references.csv");
     ASSERT_EQ(::mkfifo((app() / "references.csv").c_str(), 0600), 0);
     RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes", "--quiet"});
@@ -326,6 +329,8 @@ TEST_F(Reliability, ExportReadsNeitherFifosNorLinksOutOfTheExport) {
     EXPECT_TRUE(contains(log, "basLink.bas: error: cannot read the file: a link that leads out of")) << log;
     EXPECT_TRUE(contains(log, "basLoop.bas: error: cannot read the file: a link that leads round in a loop"))
         << log;
+    EXPECT_TRUE(contains(log, "basDir.bas: error: cannot read the file: not a regular file")) << log;
+    EXPECT_TRUE(contains(log, "basFd.bas: error: cannot read the file: a link that leads out of")) << log;
     EXPECT_TRUE(contains(log, "references.csv: warning: cannot read the references file: not a regular file"))
         << log;
     // A FIFO as SOURCE, and as the password file.
@@ -725,10 +730,10 @@ std::string boxesForm(int boxes, const std::string& recordSource,
 }  // namespace
 
 TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
-    // 60 boxes and a subform of 200: the subform is its own form, reached by a button. 300 boxes
-    // of its own (no labels to fold): the form is refused and leaves no file.
+    // 60 boxes and two subforms of 200: each subform is its own form, reached by a button. 300
+    // boxes of its own (no labels to fold): the form is refused and leaves no file.
     std::ofstream(app() / "forms" / "frmHost.bas", std::ios::binary)
-        << boxesForm(60, "", {{"ctlBig", "sfrmBig"}});
+        << boxesForm(60, "", {{"ctlBig", "sfrmBig"}, {"ctlAgain", "sfrmBig"}});
     std::ofstream(app() / "forms" / "sfrmBig.bas", std::ios::binary) << boxesForm(200, "Orders");
     std::ofstream(app() / "forms" / "frmHuge.bas", std::ios::binary) << boxesForm(300, "");
     // 254 boxes of its own leave no room for a subform, not even as a button.
@@ -752,13 +757,14 @@ TEST_F(Reliability, HostsStayWithinVb6sLimitsAndFormsNotConvertedLeaveNoFiles) {
     EXPECT_FALSE(fs::exists(dir_ / "out" / "frmHuge.frx"));
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
                          "subform \"ctlBig\" would take the form past 254 control names"));
-    // The summary names both kinds of subform by their hosts.
+    // The summary names both kinds of subform by their hosts and their own control names (two
+    // subforms that show one form are told apart).
     EXPECT_TRUE(contains(r.out,
                          "  subforms past 254 control names, each shown by a button of its form: "
-                         "\"frmHost\" (sfrmBig)\n"))
+                         "\"frmHost\" (ctlBig, ctlAgain)\n"))
         << r.out;
     EXPECT_TRUE(
-        contains(r.out, "  subforms left out, without room even for a button: \"frmFull\" (sfrmSmall)\n"))
+        contains(r.out, "  subforms left out, without room even for a button: \"frmFull\" (ctlSmall)\n"))
         << r.out;
 
     // A second run that no longer converts the host (its file damaged) lists the host's old file.

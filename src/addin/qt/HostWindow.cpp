@@ -1,12 +1,18 @@
 #include "addin/qt/HostWindow.h"
 
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +23,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 
@@ -37,33 +44,70 @@ namespace addin::qt {
 
 namespace {
 
+// Whether a Wayland compositor listens on `display` (WAYLAND_DISPLAY: a socket name under
+// XDG_RUNTIME_DIR, or an absolute path), as the Wayland client library would look for it.
+bool waylandReachable(const std::string& display) {
+    std::string path = display;
+    if (path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime) return false;
+        path = std::string(runtime) + "/" + display;
+    }
+    sockaddr_un addr{};
+    if (path.size() >= sizeof addr.sun_path) return false;
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Whether Qt has a Wayland platform plug-in to load.
+bool waylandPluginPresent() {
+    QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+    return !platforms.entryList({"libqwayland*"}, QDir::Files).isEmpty();
+}
+
 // Whether the X display Qt's xcb platform would open can be reached: Qt aborts when it cannot (and
 // advises reinstalling), so the window asks first. libxcb is what that platform loads anyway; when
-// it cannot be loaded here the question is left to Qt. Empty: reachable, or not asked.
-std::string unreachableXDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0) return {};
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return {};
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!platform || !*platform) && wayland && *wayland) return {};
+// it cannot be loaded here the question is left to Qt.
+bool xDisplayReachable(const char* display) {
     void* lib = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return {};
+    if (!lib) return true;
     using Connect = void* (*)(const char*, int*);
     using HasError = int (*)(void*);
     using Disconnect = void (*)(void*);
     auto connect = reinterpret_cast<Connect>(dlsym(lib, "xcb_connect"));
     auto hasError = reinterpret_cast<HasError>(dlsym(lib, "xcb_connection_has_error"));
     auto disconnect = reinterpret_cast<Disconnect>(dlsym(lib, "xcb_disconnect"));
-    std::string unreachable;
+    bool reachable = true;
     if (connect && hasError && disconnect) {
         // xcb_connect never returns null: a failed connection is an object in the error state.
         void* c = connect(display, nullptr);
-        if (hasError(c) != 0) unreachable = display;
+        reachable = hasError(c) == 0;
         disconnect(c);
     }
     dlclose(lib);
-    return unreachable;
+    return reachable;
+}
+
+// The display Qt would open and cannot, by the name the user set; empty when it can (or the
+// platform is one that needs none). Without QT_QPA_PLATFORM Qt tries Wayland first when
+// WAYLAND_DISPLAY is set and its plug-in is there, then X: the window names the X display when
+// one is set, else the Wayland one.
+std::string unreachableDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasX = display && *display, hasWayland = wayland && *wayland;
+    const std::string chosen = platform ? platform : "";
+    if (chosen.rfind("wayland", 0) == 0) return hasWayland && !waylandReachable(wayland) ? wayland : "";
+    if (!chosen.empty() && chosen.rfind("xcb", 0) != 0) return {};
+    if (chosen.empty() && hasWayland && waylandReachable(wayland) && waylandPluginPresent()) return {};
+    if (hasX) return xDisplayReachable(display) ? "" : display;
+    return hasWayland ? wayland : "";
 }
 const char* typeName(platform::ide::ComponentType t) {
     using platform::ide::ComponentType;
@@ -94,7 +138,10 @@ HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent) {
     auto* split = new QSplitter(this);
     projectExplorer = new QTreeWidget(split);
     projectExplorer->setObjectName("projectExplorer");
-    projectExplorer->setHeaderLabels({"Project", "Type"});
+    projectExplorer->setHeaderLabels({"Project", "Type", "File"});
+    // The name and type columns are as wide as their widest entry, over every row (not only the
+    // rows in view); the file column takes the rest.
+    projectExplorer->header()->setResizeContentsPrecision(-1);
     codeWindow = new QPlainTextEdit(split);
     codeWindow->setObjectName("codeWindow");
     codeWindow->setReadOnly(true);
@@ -103,9 +150,8 @@ HostWindow::HostWindow(QWidget* parent) : QMainWindow(parent) {
     split->setStretchFactor(1, 3);
     setCentralWidget(split);
     resize(900, 560);
-    // Wide enough for a component's name and its type side by side: the project rows' long
-    // file paths only widen the Type column to the right.
     split->setSizes({340, 560});
+    split_ = split;
     QObject::connect(projectExplorer, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         codeWindow->clear();
         if (!item || !shown_ || !item->parent()) return;
@@ -125,15 +171,33 @@ void HostWindow::showEnvironment(const platform::ide::VBInstance* vbe,
     projectExplorer->clear();
     codeWindow->clear();
     if (!vbe) return;
+    auto host = [&](const std::string& winPath) {
+        return hostName ? QString::fromStdString(hostName(winPath)) : fromCodePage(winPath);
+    };
     for (const auto& p : vbe->projects()) {
-        QString file =
-            hostName ? QString::fromStdString(hostName(p->FileName())) : fromCodePage(p->FileName());
-        auto* top = new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), file});
-        for (const auto& c : p->components())
-            new QTreeWidgetItem(top, {fromCodePage(c->Name()), typeName(c->Type())});
+        const QString file = host(p->FileName());
+        auto* top = new QTreeWidgetItem(projectExplorer, {fromCodePage(p->Name()), "Project", file});
+        top->setToolTip(2, file);
+        for (const auto& c : p->components()) {
+            const QString path = host(c->FileName());
+            auto* item = new QTreeWidgetItem(
+                top, {fromCodePage(c->Name()), typeName(c->Type()), QFileInfo(path).fileName()});
+            item->setToolTip(2, path);
+        }
         top->setExpanded(true);
     }
-    projectExplorer->header()->resizeSections(QHeaderView::ResizeToContents);
+    // Name and type fit whole, and the pane shows both (up to half the window); the file column
+    // takes what is left and scrolls.
+    projectExplorer->resizeColumnToContents(0);
+    projectExplorer->resizeColumnToContents(1);
+    const int needed = projectExplorer->columnWidth(0) + projectExplorer->columnWidth(1) +
+                       projectExplorer->frameWidth() * 2 + 24;
+    const QList<int> sizes = split_->sizes();
+    if (sizes.size() == 2 && needed > sizes[0]) {
+        const int total = sizes[0] + sizes[1];
+        const int left = std::min(needed, total / 2);
+        split_->setSizes({left, total - left});
+    }
 }
 
 // ---------------------------------------------------------------------------- GuiHost
@@ -198,6 +262,7 @@ void GuiHost::showDialog() {
         env.registry = registry_.get();
         env.addinHome = options_.addinHome;
         env.codePage = options_.codePage;
+        env.codePageGiven = options_.codePageGiven;
         env.closeConnection = [this] { connect_->CloseConnection(); };
         env.ranInto = [this](std::shared_ptr<platform::ide::VBInstance> vbe) {
             lastRun_ = std::move(vbe);
@@ -370,6 +435,7 @@ int RunGui(int argc, char** argv) {
             source = argv[++i];
         } else if (a == "--codepage" && i + 1 < argc) {
             options.codePage = argv[++i];
+            options.codePageGiven = true;
         } else if (a == "--help" || a == "-h") {
             std::cout << "Usage: portavex gui [--connect-mode 0-3] [--codepage NAME]\n"
                          "       portavex gui --screenshots DIR [--source SOURCE]\n"
@@ -377,7 +443,8 @@ int RunGui(int argc, char** argv) {
                          "dialog.\n"
                          "Connect mode 2 opens the dialog at once; mode 0 opens it when the environment\n"
                          "setting DisplayOnConnect is \"1\" (PORTAVEX_DISPLAY_ON_CONNECT=1).\n"
-                         "--codepage NAME   the application's ANSI code page (default 1252)\n"
+                         "--codepage NAME   the application's ANSI code page (default: the dialog's\n"
+                         "                  Code page setting, 1252 at first)\n"
                          "--screenshots DIR takes the README's pictures of the window into DIR, converting\n"
                          "                  SOURCE (--source) on the way, and exits\n";
             return 0;
@@ -409,7 +476,7 @@ int RunGui(int argc, char** argv) {
         std::cerr << "portavex: no display: set DISPLAY or use `portavex convert`\n";
         return 1;
     }
-    if (const std::string display = unreachableXDisplay(); !display.empty()) {
+    if (const std::string display = unreachableDisplay(); !display.empty()) {
         std::cerr << "portavex: cannot open the display " << display
                   << "; set DISPLAY or use `portavex convert`\n";
         return 1;

@@ -19,6 +19,7 @@
 
 class QMenu;
 class QPlainTextEdit;
+class QSplitter;
 class QTreeWidget;
 
 namespace platform::ide {
@@ -44,14 +45,19 @@ public:
     QMenu* addinsMenu;
     QTreeWidget* projectExplorer;
     QPlainTextEdit* codeWindow;
+    // The project pane beside the code window.
+    QSplitter* split() { return split_; }
 
 private:
     const platform::ide::VBInstance* shown_ = nullptr;
+    QSplitter* split_ = nullptr;
 };
 
 struct GuiOptions {
     std::filesystem::path addinHome;  // empty: the default add-in folder
     std::string codePage = "WINDOWS-1252";
+    // Named by the user (`--codepage`): it wins over the dialog's saved code-page setting.
+    bool codePageGiven = false;
 };
 
 class GuiHost {

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -24,6 +25,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWhatsThis>
+#include <algorithm>
 #include <fstream>
 
 #include "addin/HelpTopics.h"
@@ -34,6 +36,7 @@
 #include "engine/FileResults.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
+#include "platform/fs/CodePage.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ide/Vbe.h"
 #include "resources/Resources.h"
@@ -79,6 +82,8 @@ stdfs::path hostFolder(std::string folder) {
 MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
     : QWidget(parent, Qt::Window), env_(std::move(env)) {
     setObjectName("frmPorta1");
+    codePage_ = env_.codePage;
+    codePageChosen_ = env_.codePageGiven;
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
@@ -130,7 +135,16 @@ MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
         base_[w] = w->geometry();
     p1->installEventFilter(this);
     setMinimumSize(sizeHint());
-    resize(sizeHint());
+    // The design size is the least that shows every control; the dialog opens at the size its
+    // object lists are laid out for, a dozen rows and 30 characters each, within the screen.
+    const QFontMetrics fm = lstForms->fontMetrics();
+    const int frame = 2 * lstForms->frameWidth();
+    const int growDown = std::max(0, 12 * (fm.lineSpacing() + 2) + frame - lstForms->height());
+    const int growRight = 3 * std::max(0, 30 * fm.averageCharWidth() + frame + 16 - lstForms->width());
+    QSize open = minimumSize() + QSize(growRight, growDown);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        open = open.boundedTo(screen->availableGeometry().size()).expandedTo(minimumSize());
+    resize(open);
 }
 
 bool MainDialogWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -168,6 +182,9 @@ void MainDialogWidget::layoutPage1() {
         at(findChild<QWidget*>(columns[i].label), i * third, 0, 0, 0);
         at(columns[i].button, i * third + third / 2, dh, 0, 0);
     }
+    // The code page stands over the reports' column.
+    at(cboCodePage, 2 * third, 0, third, 0);
+    at(findChild<QWidget*>("lblCodePage"), 2 * third, 0, 0, 0);
 }
 
 void MainDialogWidget::buildResultPage() {
@@ -253,6 +270,24 @@ void MainDialogWidget::buildPage1(QWidget* page) {
     place(cmdTranslate, 5355, 300, 1635, 360);
     cmdTranslate->setToolTip("Start Conversion");
     helpFor(cmdTranslate, 31);
+    // Below the Translate button, above the reports: the code page the application's text is
+    // written in.
+    auto* lblCodePage = named(new QLabel("Code &page:", page), "lblCodePage");
+    place(lblCodePage, 4800, 780, 2190, 240);
+    cboCodePage = named(new QComboBox(page), "cboCodePage");
+    place(cboCodePage, 4800, 1020, 2190, 330);
+    cboCodePage->setToolTip("The Code Page of the Access Application's Text");
+    lblCodePage->setBuddy(cboCodePage);
+    fillCodePages();
+    connect(cboCodePage, &QComboBox::activated, this, [this](int i) {
+        if (refreshing_ || busy_ || i < 0) return;
+        // Chosen here, the page is the user's: even one that lacks some of the text is used.
+        codePageChosen_ = true;
+        const std::string chosen = cboCodePage->itemData(i).toString().toStdString();
+        if (chosen == codePage_) return;
+        model_->setCodePage(chosen);
+        applyCodePage(chosen);
+    });
 
     struct L {
         QListWidget** list;
@@ -665,6 +700,53 @@ void MainDialogWidget::readLists() {
     read(lstReports, model_->lstReports);
 }
 
+void MainDialogWidget::fillCodePages() {
+    cboCodePage->clear();
+    for (const auto& p : platform::fs::CodePage::windowsPages())
+        cboCodePage->addItem(QString::number(p.number) + " " + p.script,
+                             QString::fromStdString("WINDOWS-" + std::to_string(p.number)));
+    // A page given on the command line that is not a Windows one ("ISO-8859-5") is offered too.
+    if (cboCodePage->findData(QString::fromStdString(codePage_)) < 0)
+        cboCodePage->addItem(QString::fromStdString(platform::fs::CodePage(codePage_).shortName()),
+                             QString::fromStdString(codePage_));
+    cboCodePage->setCurrentIndex(cboCodePage->findData(QString::fromStdString(codePage_)));
+    cboCodePage->view()->setMinimumWidth(cboCodePage->view()->sizeHintForColumn(0) + 24);
+}
+
+void MainDialogWidget::applyCodePage(const std::string& iconvName) {
+    if (iconvName == codePage_) return;
+    // The model holds its texts in the code page: they are taken as shown and held anew.
+    readLists();
+    struct Field {
+        QLineEdit* edit;
+        std::string* value;
+    };
+    const Field fields[] = {{txtMDB, &model_->txtMDB},           {txtPath, &model_->txtPath},
+                            {txtMDW, &model_->txtMDW},           {txtUser, &model_->txtUser},
+                            {txtPassword, &model_->txtPassword}, {txtADOConnect, &model_->txtADOConnect}};
+    std::vector<QString> shown;
+    for (const Field& f : fields) shown.push_back(f.edit->text());
+    // The selections by place: the lists are in the order of the export's files, whatever the
+    // code page makes of the names.
+    std::vector<std::vector<bool>> selected;
+    for (const MultiList* l : {&model_->lstForms, &model_->lstModules, &model_->lstReports})
+        selected.push_back(l->selected);
+    codePage_ = iconvName;
+    setTextCodePage(codePage_);
+    for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i].value = toCodePage(shown[i]);
+    // The object names are read anew in the new code page; the objects chosen stay chosen.
+    if (!model_->sourceDbPath().empty() && model_->openSource()) {
+        std::size_t k = 0;
+        for (MultiList* l : {&model_->lstForms, &model_->lstModules, &model_->lstReports}) {
+            if (selected[k].size() == l->selected.size()) l->selected = selected[k];
+            ++k;
+        }
+        model_->txtADOConnect = toCodePage(shown[5]);  // a connect string typed stays
+    }
+    fillCodePages();
+    refresh();
+}
+
 void MainDialogWidget::openTyped() {
     if (busy_) return;
     model_->sourceTyped(toCodePage(txtMDB->text()));
@@ -674,7 +756,7 @@ void MainDialogWidget::openTyped() {
 vb::Result<SourceCatalogInfo> MainDialogWidget::openCatalog(const std::string& path) {
     platform::access::OpenOptions oo;
     oo.source = path;
-    oo.codePage = env_.codePage;
+    oo.codePage = codePage_;
     vb::CollectingSink sink;
     auto app = platform::access::AccessApp::open(oo, sink);
     if (!app) return app.error();
@@ -689,6 +771,11 @@ vb::Result<SourceCatalogInfo> MainDialogWidget::openCatalog(const std::string& p
 
 bool MainDialogWidget::loadDialog() {
     if (!model_->load(true)) return false;
+    // The code page named on the command line, else the saved setting, else the default.
+    if (env_.codePageGiven || model_->codePage.empty() ||
+        !platform::fs::CodePage(model_->codePage).unusableReason().empty())
+        model_->codePage = env_.codePageGiven ? env_.codePage : codePage_;
+    applyCodePage(model_->codePage);
     // Centred on the screen.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = s->availableGeometry();
@@ -781,7 +868,9 @@ void MainDialogWidget::startTranslation() {
 MainDialog::Prepared MainDialogWidget::prepareRun(const std::string& outputFolder) {
     run::RunSetup setup;
     setup.source = model_->sourceDbPath();
-    setup.codePage = env_.codePage;
+    setup.codePage = codePage_;
+    setup.codePageNamed = codePageChosen_;
+    setup.codePageChoice = "choose {} under Code page on the Project page";
     setup.outputHost = stdfs::absolute(hostFolder(outputFolder));
     setup.outputFolder = "C:\\" + setup.outputHost.filename().string() + "\\";
     setup.addinHome = env_.addinHome;
@@ -846,14 +935,14 @@ void MainDialogWidget::convert() {
     // Characters written as "?" are said here too, not only in the log.
     if (std::size_t n = assembly_->replacedCharacters(); n > 0 && !session_->cancelled()) {
         platform::ui::MessageBox b;
-        b.text = run::ReplacedCharactersLine(n, env_.codePage, assembly_->replacedKeptBy());
+        b.text = run::ReplacedCharactersLine(n, codePage_, assembly_->replacedKeptBy());
         b.title = "Portavex";
         ui_->message(b);
     }
     RunSummaryInput in{session_.get(), assembly_->app().get(), &assembly_->fs(), resultFolder_,
                        sink_->size()};
     in.replacedCharacters = assembly_->replacedCharacters();
-    in.codePage = env_.codePage;
+    in.codePage = codePage_;
     in.replacedKeptBy = assembly_->replacedKeptBy();
     in.choosePages =
         "none was chosen: choose them in the report selection at the end of a run (Select All, then OK)";
@@ -874,7 +963,7 @@ void MainDialogWidget::convert() {
     }
     // The log, with the summary at its end so that it outlives the window.
     LogHeader header{fromCodePage(model_->sourceDbPath()).toStdString(), resultFolder_.string(),
-                     model_->choicesText()};
+                     model_->choicesText() + ", code page " + platform::fs::CodePage(codePage_).shortName()};
     std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
     log << RunLogText(header, {}, sink_->items(), &assembly_->fs(),
                       session_->cancelled() || r.Failed ? std::vector<std::string>{} : resultLines_);

@@ -21,6 +21,7 @@
 class QAction;
 class QPlainTextEdit;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -49,7 +50,10 @@ public:
     struct Env {
         platform::registry::Registry* registry = nullptr;
         std::filesystem::path addinHome;
+        // The code page the window starts with; `codePageGiven` when the user named it on the
+        // command line (then it wins over the saved setting).
         std::string codePage = "WINDOWS-1252";
+        bool codePageGiven = false;
         // The session close's last step (the add-in's CloseConnection).
         std::function<void()> closeConnection;
         // A run's environment, after the run (the host window shows its projects).
@@ -73,6 +77,8 @@ public:
     QtHostUi& ui() { return *ui_; }
     bool busy() const { return busy_; }
     const run::ConversionSession* lastSession() const { return session_.get(); }
+    // The code page the next run reads and writes the application in (an iconv name).
+    const std::string& codePage() const { return codePage_; }
 
     // Picks a source: an export folder (`folder`) or an .mdb/.adp file; empty when cancelled.
     // Shows a file dialog unless replaced (tests).
@@ -96,6 +102,9 @@ public:
     QRadioButton *optListboxModeBound, *optListboxModeUnbound, *optCBOModeBound, *optCBOModeUnbound,
         *optDataAccessDAO, *optDataAccessADO;
     QGroupBox *grpoptListboxMode, *Frame5, *grpDataAccess;
+    // The application's code page (page 1), a setting of the window: choosing another reads the
+    // source's object names anew in it.
+    QComboBox* cboCodePage;
     QMenuBar* menuBar;
     QMenu *mnu1, *mnu2;
     QAction* mnuMain[8];
@@ -126,6 +135,10 @@ private:
     void readLists();
     void setBusy(bool on);
     void openTyped();
+    // Makes `iconvName` the window's code page: the texts of the dialog are kept as shown, the
+    // source is read anew.
+    void applyCodePage(const std::string& iconvName);
+    void fillCodePages();
     MainDialog::Prepared prepareRun(const std::string& outputFolder);
     void convert();
     vb::Result<SourceCatalogInfo> openCatalog(const std::string& path);
@@ -141,6 +154,10 @@ private:
     bool busy_ = false;
     bool closePending_ = false;
     bool closingFromCode_ = false;
+    std::string codePage_;
+    // The user chose the code page (in the dialog, or on the command line): text it lacks is
+    // written as "?" rather than the run refused.
+    bool codePageChosen_ = false;
     // The result of the last run.
     std::vector<std::string> resultLines_;
     std::filesystem::path resultFolder_;

@@ -158,8 +158,10 @@ struct FormLayoutState {
     std::set<const DesignObject*> SubformsLeftOut;
     // The source forms those buttons show, in order.
     std::vector<std::string> FormsShownByButtons;
-    // The source forms of the subforms left out for want of room, in order.
-    std::vector<std::string> SubformsLeftOutForms;
+    // The names of the subform controls shown by buttons and of those left out, in order (many
+    // subforms of a form may show one form: the controls tell them apart).
+    std::vector<std::string> SubformButtonControls;
+    std::vector<std::string> SubformsLeftOutControls;
 
     const FormDesign* CurrentForm = nullptr;
     // Per form, the upper-cased names its controls would take by their own names (the naming

@@ -312,6 +312,7 @@ void writeSubformButton(LayoutContext& ctx, const ControlInput& in, const std::s
     if (!addFollowHint(ctx, ctl, name, formVb, sourceName, shown))
         engine::AddHint(st.HintBuffer, engine::hint::SubformButton{name, formVb});
     st.FormsShownByButtons.push_back(sourceName);
+    st.SubformButtonControls.push_back(ctlName);
     Report(ctx, vb::Severity::Warning, ctl,
            "subform \"" + ctlName + "\" would take the form past 254 control names: " + formVb +
                " is its own form, shown by the button " + name);
@@ -630,7 +631,7 @@ void ConvertSubform(LayoutContext& ctx, const ControlInput& in, const std::strin
         return;
     }
     if (kind == SubformKind::Inline && st.SubformsLeftOut.count(ctl) > 0) {
-        st.SubformsLeftOutForms.push_back(*source);
+        st.SubformsLeftOutControls.push_back(ctlName);
         notWritten(ctx, ctl,
                    "subform \"" + ctlName +
                        "\" not converted: the form's own controls leave no room for it " +

@@ -63,8 +63,9 @@ std::vector<fs::path> objectFilesOf(const fs::path& folder) {
         std::string name = p.filename().string();
         if (name.empty() || name[0] == '.') continue;
         // Anything but a folder is listed: what is not a regular file is left out by the reader
-        // with its reason, never read (a FIFO would block) and never passed over silently.
-        if (it->is_directory(ec)) continue;
+        // with its reason, never read (a FIFO would block) and never passed over silently. A
+        // link to a folder is such a thing: only a folder itself is passed over.
+        if (it->is_directory(ec) && !it->is_symlink(ec)) continue;
         std::string ext = foldCase(p.extension().string());
         if (ext == ".pv" || ext == ".json") continue;  // printer settings beside reports
         files.push_back(p);

@@ -206,20 +206,20 @@ std::size_t CodePage::keeps(const CharacterCounts& characters) const {
     return kept;
 }
 
-std::optional<CodePage::Suggestion> CodePage::keepingMost(const CharacterCounts& characters) {
-    struct Candidate {
-        int number;
-        const char* script;
-    };
-    static const Candidate kCandidates[] = {
+const std::vector<CodePage::WindowsPage>& CodePage::windowsPages() {
+    static const std::vector<WindowsPage> kPages = {
         {1252, "Western European"}, {1250, "Central European"},
         {1251, "Cyrillic"},         {1253, "Greek"},
         {1254, "Turkish"},          {1255, "Hebrew"},
         {1256, "Arabic"},           {1257, "Baltic"},
         {1258, "Vietnamese"},       {874, "Thai"},
     };
+    return kPages;
+}
+
+std::optional<CodePage::Suggestion> CodePage::keepingMost(const CharacterCounts& characters) {
     std::optional<Suggestion> best;
-    for (const Candidate& c : kCandidates) {
+    for (const WindowsPage& c : windowsPages()) {
         std::size_t kept = CodePage("WINDOWS-" + std::to_string(c.number)).keeps(characters);
         if (kept > 0 && (!best || kept > best->kept)) best = Suggestion{c.number, c.script, kept};
     }

@@ -56,6 +56,13 @@ public:
         std::size_t kept = 0;
     };
     static std::optional<Suggestion> keepingMost(const CharacterCounts& characters);
+    // The Windows ANSI code pages an application may be written in, with their scripts, in the
+    // order keepingMost tries them (1252 Western European first).
+    struct WindowsPage {
+        int number;
+        const char* script;
+    };
+    static const std::vector<WindowsPage>& windowsPages();
 
     // Code-page bytes to UTF-8. A byte the code page leaves undefined fails (error 5).
     vb::Result<std::string> toUtf8(std::string_view bytes) const;

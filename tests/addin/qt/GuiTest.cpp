@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -233,6 +235,7 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     stdfs::path home = freshFolder("home");
     stdfs::path out = freshFolder("out") / "deeper" / "Porta";  // created with its parents
     GuiHost host({home, "WINDOWS-1252"});
+    host.window().show();  // the environment's panes at their size
     host.connect(ConnectMode::Startup);
     ASSERT_TRUE(host.clickAddinCommand());
     MainDialogWidget* d = host.dialog();
@@ -342,9 +345,22 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "examples");
     EXPECT_EQ(tree->topLevelItem(1)->text(0), "examples_CF");
-    EXPECT_EQ(tree->topLevelItem(0)->text(1).toStdString(),
+    EXPECT_EQ(tree->topLevelItem(0)->text(1), "Project");
+    EXPECT_EQ(tree->topLevelItem(0)->text(2).toStdString(),
               (out / "examples.vbp").string());  // the host's path
     ASSERT_GT(tree->topLevelItem(0)->childCount(), 3);
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(2), "MacroCode.bas");
+    // Every name and type fits its column, and both columns are in view in the pane.
+    const QFontMetrics fm = tree->fontMetrics();
+    for (int p = 0; p < tree->topLevelItemCount(); ++p)
+        for (int c = 0; c < tree->topLevelItem(p)->childCount(); ++c) {
+            const QTreeWidgetItem* item = tree->topLevelItem(p)->child(c);
+            EXPECT_GE(tree->columnWidth(1), fm.horizontalAdvance(item->text(1)))
+                << item->text(1).toStdString();
+            EXPECT_GE(tree->columnWidth(0), tree->indentation() + fm.horizontalAdvance(item->text(0)))
+                << item->text(0).toStdString();
+        }
+    EXPECT_LE(tree->columnWidth(0) + tree->columnWidth(1), tree->viewport()->width());
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_FALSE(host.window().codeWindow->toPlainText().isEmpty());
 
@@ -470,6 +486,97 @@ TEST(Gui, ARefusedStartLeavesNoFolderItMade) {
     EXPECT_NE(d->tsMain->currentWidget(), d->grpResult);
 }
 
+// The code page is a setting of the window: the message about text the page lacks names that
+// setting, not a command-line flag; choosing another page there reads the object names anew
+// (the chosen objects stay chosen) and the run writes the text in it; the choice is saved with
+// the other settings, and a page named with --codepage wins over the saved one.
+TEST(Gui, TheCodePageIsASettingOfTheWindow) {
+    app();
+    stdfs::path base = freshFolder("codepage");
+    stdfs::copy(stdfs::path(PV_SOURCE_DIR) / "examples", base / "Source", stdfs::copy_options::recursive);
+    // "Привет" in a module whose file name is Cyrillic too (UTF-8 on the host).
+    const std::string privet = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+    std::ofstream(base / "Source" / "modules" / ("bas" + privet + ".bas"), std::ios::binary)
+        << "Attribute VB_Name = \"bas" << privet << "\"\r\nPublic Const Hello = \"" << privet << "\"\r\n";
+    {
+        GuiHost host({base / "home", "WINDOWS-1252"});
+        host.connect(ConnectMode::Startup);
+        ASSERT_TRUE(host.clickAddinCommand());
+        MainDialogWidget* d = host.dialog();
+        autoAnswer(d);
+        std::function<void()> acceptReports = [&] {
+            ReportsDialog* r = d->ui().reports();
+            if (r->isVisible())
+                QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+            else
+                QTimer::singleShot(20, acceptReports);
+        };
+        ASSERT_TRUE(d->cboCodePage);
+        EXPECT_EQ(d->cboCodePage->currentData().toString(), "WINDOWS-1252");
+        EXPECT_EQ(d->codePage(), "WINDOWS-1252");
+        d->txtMDB->setFocus();
+        QTest::keyClicks(d->txtMDB, QString::fromStdString((base / "Source").string()));
+        QTest::keyClick(d->txtMDB, Qt::Key_Return);
+        d->txtPath->clear();
+        QTest::keyClicks(d->txtPath, QString::fromStdString((base / "Porta").string()));
+        QTest::mouseClick(d->cmdSelMods, Qt::LeftButton);
+        const int modules = d->lstModules->count();
+        ASSERT_GT(modules, 0);
+        d->ui().messages.clear();
+        d->startTranslation();
+        ASSERT_FALSE(d->ui().messages.empty());
+        const std::string refused = d->ui().messages.back().text;
+        EXPECT_NE(refused.find("the text is Cyrillic: choose 1251 under Code page on the Project page"),
+                  std::string::npos)
+            << refused;
+        EXPECT_EQ(refused.find("--codepage"), std::string::npos) << refused;
+        EXPECT_FALSE(stdfs::exists(base / "Porta" / "Shop.vbp"));
+
+        // 1251 chosen in the dialog: the lists are read again in it, the modules stay chosen.
+        const int at = d->cboCodePage->findData("WINDOWS-1251");
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(d->cboCodePage->itemText(at), "1251 Cyrillic");
+        d->cboCodePage->setCurrentIndex(at);
+        emit d->cboCodePage->activated(at);
+        EXPECT_EQ(d->codePage(), "WINDOWS-1251");
+        EXPECT_TRUE(d->model().SettingsChanged);
+        EXPECT_EQ(d->lstModules->count(), modules);
+        EXPECT_EQ(d->lstModules->selectedItems().size(), modules);
+        EXPECT_FALSE(
+            d->lstModules->findItems(QString::fromStdString("bas" + privet), Qt::MatchExactly).isEmpty());
+        EXPECT_EQ(d->txtMDB->text().toStdString(), (base / "Source").string());
+        QTimer::singleShot(20, acceptReports);
+        d->startTranslation();
+        EXPECT_EQ(d->tsMain->currentWidget(), d->grpResult);
+        // The text in cp1251, in the module's file (its host name is UTF-8).
+        bool written = false;
+        for (const auto& e : stdfs::directory_iterator(base / "Porta")) {
+            if (e.path().extension() != ".bas") continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::string bas((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            written = written || bas.find("\"\xCF\xF0\xE8\xE2\xE5\xF2\"") != std::string::npos;
+        }
+        EXPECT_TRUE(written);
+        std::ifstream logIn(base / "Porta" / "portavex.log", std::ios::binary);
+        std::string log((std::istreambuf_iterator<char>(logIn)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find("code page 1251"), std::string::npos);
+        d->mnuMain[1]->trigger();  // Save Settings
+        std::string saved;
+        host.registry().GetRegValue(kLocalMachine, "SOFTWARE\\Tessaloft\\Portavex", "CodePage", saved, true);
+        EXPECT_EQ(saved, "WINDOWS-1251");
+    }
+    for (const auto& [given, expected] :
+         {std::pair{false, "WINDOWS-1251"}, std::pair{true, "WINDOWS-1253"}}) {
+        GuiOptions options{base / "home", given ? "WINDOWS-1253" : "WINDOWS-1252", given};
+        GuiHost again(options);
+        again.connect(ConnectMode::Startup);
+        ASSERT_TRUE(again.clickAddinCommand());
+        MainDialogWidget* d = again.dialog();
+        EXPECT_EQ(d->codePage(), expected);
+        EXPECT_EQ(d->cboCodePage->currentData().toString().toStdString(), expected);
+    }
+}
+
 // A source that is neither an export folder nor a database: the reader's reason, and both
 // fields stay as typed. The dialog grows, and its lists with it.
 TEST(Gui, ABadSourceKeepsTheFieldsAndTheDialogGrows) {
@@ -494,6 +601,11 @@ TEST(Gui, ABadSourceKeepsTheFieldsAndTheDialogGrows) {
     EXPECT_EQ(d->txtPath->text(), "/tmp/my/output");
 
     EXPECT_FALSE(d->minimumSize() == d->maximumSize());
+    // It opened larger than its least size: the lists show a dozen rows, within the screen.
+    EXPECT_GT(d->height(), d->minimumHeight());
+    EXPECT_GE(d->lstForms->height(), 12 * d->lstForms->fontMetrics().lineSpacing());
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().size().expandedTo(d->size()) ==
+                QGuiApplication::primaryScreen()->availableGeometry().size());
     const int listHeight = d->lstForms->height(), listWidth = d->lstReports->width();
     d->resize(d->width() + 300, d->height() + 200);
     QApplication::processEvents();
