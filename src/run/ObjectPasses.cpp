@@ -393,6 +393,14 @@ bool indentAndAdd(ConversionSession& s, const Converters& c, const std::string& 
     return added;
 }
 
+// The layout of the component just added from `file` is in the file now: the project keeps the
+// code, and reads the layout again if a later step changes the component.
+void releaseLayout(ConversionSession& s, const std::string& file) {
+    if (s.CurrentComponent && s.VBInstance && s.VBInstance->files() &&
+        vb::equalsNoCase(s.CurrentComponent->FileName(), file))
+        s.CurrentComponent->releaseHeader(*s.VBInstance->files());
+}
+
 // A finished text into the file cache under its file's name, taken over: the file reaches the
 // disk with the object's other files.
 bool putIntoCache(ConversionSession& s, const std::string& winPath, std::string text) {
@@ -609,6 +617,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         } else {
             putIntoCache(s, formFile, std::move(indented.text));
         }
+        releaseLayout(s, formFile);
     } else if (keep) {
         putIntoCache(s, formFile, std::move(indented.text));
     } else if (code.FormRefused != 0) {
@@ -745,6 +754,7 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     c.TranslateCode(s, code, intermediate, kCodeReport);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     indentAndAdd(s, c, designerFile);
+    releaseLayout(s, designerFile);
     writeObjectFiles(s, out);
     ++s.run.ObjectsDone;
     advance(s, 1, name);
