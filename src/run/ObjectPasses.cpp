@@ -261,6 +261,11 @@ void PlanTargetFormProperties(ConversionSession& s) {
     translate::OpenFormHandOvers found;
     auto scan = [&](const platform::access::CodeModule* m) {
         if (!m) return;
+        // Only an OpenForm statement hands a form anything: a module without one is not read.
+        if (std::none_of(m->allLines().begin(), m->allLines().end(), [](const std::string& l) {
+                return vb::findNoCase(l, "OpenForm") != std::string_view::npos;
+            }))
+            return;
         std::vector<std::string> lines;
         lines.reserve(static_cast<std::size_t>(m->countOfLines()));
         for (int n = 1; n <= m->countOfLines(); ++n) lines.push_back(m->line(n));
