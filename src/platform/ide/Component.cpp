@@ -200,18 +200,12 @@ const std::string& VBComponent::headerText() const {
     if (!headerStore_) return header_;
     FileStore* store = headerStore_;
     headerStore_ = nullptr;
-    // The file's first bytes, when they are the header; else (the file was written again some
-    // other way) the file's first lines, as many as the header had.
+    // The file's first lines, as many as the header had (the file starts with the header unless
+    // it was written again some other way since).
     if (auto text = store->readFile(fileName_)) {
-        const std::string_view file = *text;
-        if (file.size() >= headerSize_ &&
-            std::hash<std::string_view>{}(file.substr(0, headerSize_)) == headerHash_) {
-            header_.assign(file.substr(0, headerSize_));
-        } else {
-            const auto lines = vb::SplitLines(file);
-            for (std::size_t i = 0; i < headerLines_ && i < lines.size(); ++i)
-                header_.append(lines[i]).append("\r\n");
-        }
+        const auto lines = vb::SplitLines(*text);
+        for (std::size_t i = 0; i < headerLines_ && i < lines.size(); ++i)
+            header_.append(lines[i]).append("\r\n");
     }
     headerBegins_.clear();
     headerBegins_.shrink_to_fit();
@@ -228,12 +222,12 @@ void VBComponent::releaseHeader(FileStore& store) {
         if (!d.name.empty()) return;  // the file's header holds them too
     auto text = store.readFile(fileName_);
     if (!text || text->size() < header_.size() || text->compare(0, header_.size(), header_) != 0) return;
-    headerSize_ = header_.size();
-    headerHash_ = std::hash<std::string_view>{}(header_);
     // Each line of the header ends in CR LF and holds no other line end.
-    headerLines_ = static_cast<std::size_t>(std::count(header_.begin(), header_.end(), '\n'));
-    headerBegins_.clear();
     const std::string_view header = header_;
+    headerLines_ = 0;
+    for (std::size_t at = header.find('\n'); at != std::string_view::npos; at = header.find('\n', at + 1))
+        ++headerLines_;
+    headerBegins_.clear();
     for (std::size_t at = header.find("Begin "); at != std::string_view::npos;) {
         const std::size_t lineEnd = header.rfind('\n', at);
         const std::size_t start = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;

@@ -107,11 +107,9 @@ private:
     ComponentType type_ = ComponentType::StdModule;
     std::string fileName_;
     mutable std::string header_;  // everything above the code, each line ended by CR LF
-    // While the header is let go of: where it is read back from, its size and hash (the file's
-    // first bytes are checked against them), its number of lines and its "Begin " lines.
+    // While the header is let go of: where it is read back from, its number of lines and its
+    // "Begin " lines.
     mutable FileStore* headerStore_ = nullptr;
-    std::size_t headerSize_ = 0;
-    std::size_t headerHash_ = 0;
     std::size_t headerLines_ = 0;
     mutable std::string headerBegins_;
     CodeModule code_;
