@@ -542,6 +542,10 @@ void CodeFile::indexDesigner() {
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::string_view t = vb::TrimSpace(line);
+        // Only a Begin, an End or an Index line matters: the others are told apart by their
+        // first letter.
+        const char first = t.empty() ? ' ' : static_cast<char>(t[0] | 0x20);
+        if (first != 'b' && first != 'e' && first != 'i') continue;
         if (!le::detail::startsWithWord(t, "Begin")) {
             if (vb::equalsNoCase(t, "End")) {
                 if (!open.empty()) open.pop_back();

@@ -262,6 +262,11 @@ void PlanTargetFormProperties(ConversionSession& s) {
     translate::OpenFormHandOvers found;
     auto scan = [&](const platform::access::CodeModule* m) {
         if (!m) return;
+        // Only an OpenForm statement hands a form anything: a module without one is not read.
+        if (std::none_of(m->allLines().begin(), m->allLines().end(), [](const std::string& l) {
+                return vb::findNoCase(l, "OpenForm") != std::string_view::npos;
+            }))
+            return;
         std::vector<std::string> lines;
         lines.reserve(static_cast<std::size_t>(m->countOfLines()));
         for (int n = 1; n <= m->countOfLines(); ++n) lines.push_back(m->line(n));
@@ -447,6 +452,14 @@ bool indentAndAdd(ConversionSession& s, const Converters& c, const std::string& 
     const bool added = add && addComponent(s, winPath, &indented);
     if (auto f = s.fs->file(winPath, false)) (*f)->assign(std::move(indented.text));
     return added;
+}
+
+// The layout of the component just added from `file` is in the file now: the project keeps the
+// code, and reads the layout again if a later step changes the component.
+void releaseLayout(ConversionSession& s, const std::string& file) {
+    if (s.CurrentComponent && s.VBInstance && s.VBInstance->files() &&
+        vb::equalsNoCase(s.CurrentComponent->FileName(), file))
+        s.CurrentComponent->releaseHeader(*s.VBInstance->files());
 }
 
 // A finished text into the file cache under its file's name, taken over: the file reaches the
@@ -665,6 +678,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         } else {
             putIntoCache(s, formFile, std::move(indented.text));
         }
+        releaseLayout(s, formFile);
     } else if (keep) {
         putIntoCache(s, formFile, std::move(indented.text));
     } else if (code.FormRefused != 0) {
@@ -801,6 +815,7 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     c.TranslateCode(s, code, intermediate, kCodeReport);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
     indentAndAdd(s, c, designerFile);
+    releaseLayout(s, designerFile);
     writeObjectFiles(s, out);
     ++s.run.ObjectsDone;
     advance(s, 1, name);

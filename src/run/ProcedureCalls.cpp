@@ -654,7 +654,7 @@ void CheckProcedureCalls(ConversionSession& s) {
             for (const char* m : kFormMethods) own.local.insert(m);
         // The controls of a form, from the "Begin <class> <name>" lines of its file: those of its
         // header, of the controls added in the designer and of its code.
-        AddHeaderControlNames(c->headerText(), own.local);
+        AddHeaderControlNames(c->headerBeginLines(), own.local);
         for (const auto& d : c->designerControls())
             if (!d.name.empty()) AddControlName("Begin " + d.progId + " " + d.name, own.local);
         const bool standard = c->Type() == ComponentType::StdModule;

@@ -1013,6 +1013,8 @@ bool IsCurrentDatabase(std::string_view expression) {
 }
 
 void NoteLocalText(std::string_view statement, std::vector<TranslationState::LocalText>& texts) {
+    // Only an assignment gives a name a text: a line without "=" (most of them) holds none.
+    if (statement.find('=') == npos) return;
     const std::string_view whole = statement.substr(0, CommentStart(statement));
     // The statements of a line: those joined by colons, and those of a single-line If.
     for (std::string_view separator : {":", " Then ", " Else "}) {

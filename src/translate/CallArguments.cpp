@@ -165,8 +165,11 @@ std::set<std::string> OptionArrays(const std::vector<std::string_view>& layout) 
 
 class Matcher {
 public:
-    Matcher(TranslationContext& ctx, std::map<std::string, Procedure> subs, std::set<std::string> arrays)
-        : ctx_(ctx), subs_(std::move(subs)), arrays_(std::move(arrays)) {}
+    // `layout`: the lines ahead of the code, where the option-button arrays are read when a call
+    // needs them.
+    Matcher(TranslationContext& ctx, std::map<std::string, Procedure> subs,
+            std::vector<std::string_view> layout)
+        : ctx_(ctx), subs_(std::move(subs)), layout_(std::move(layout)) {}
 
     void enter(std::optional<Procedure> p) { current_ = std::move(p); }
 
@@ -294,7 +297,8 @@ private:
         if (EqualsNoCase(param.name, "Index")) {
             // A procedure of an option-button array: the selected button's index.
             const std::string name = Folded(callee.name);
-            for (const std::string& a : arrays_) {
+            if (!arrays_) arrays_ = OptionArrays(layout_);
+            for (const std::string& a : *arrays_) {
                 if (name.size() > a.size() + 1 && name.compare(0, a.size(), a) == 0 &&
                     name[a.size()] == '_') {
                     ctx_.SupportCodeFlags[engine::kOptionGroupValue] = true;
@@ -307,7 +311,8 @@ private:
 
     TranslationContext& ctx_;
     std::map<std::string, Procedure> subs_;
-    std::set<std::string> arrays_;
+    std::vector<std::string_view> layout_;
+    std::optional<std::set<std::string>> arrays_;  // read at the first need
     std::optional<Procedure> current_;
     std::string word_;
 };
@@ -330,18 +335,8 @@ bool EndsProcedure(std::string_view t) {
     return EqualsNoCase(t, "End Sub") || EqualsNoCase(t, "End Function") || EqualsNoCase(t, "End Property");
 }
 
-class CallArgumentsPass : public FilePass {
-public:
-    std::string_view name() const override { return "call arguments"; }
-    std::string run(std::string text, CodeKind kind, TranslationContext& ctx) override {
-        // Most files call none of their procedures with other arguments: handed back as they are.
-        return MatchCallArguments(text, ctx, kind);
-    }
-};
-
-}  // namespace
-
-std::string MatchCallArguments(std::string_view text, TranslationContext& ctx, CodeKind kind) {
+// The text with its calls matched, or nothing when no call changes.
+std::optional<std::string> Match(std::string_view text, TranslationContext& ctx, CodeKind kind) {
     const std::vector<std::string_view> lines = Lines(text);
     const std::size_t code = CodeLineStart(lines, kind);
     // The headers of the file's procedures, each from its logical line; a name declared twice is
@@ -366,33 +361,57 @@ std::string MatchCallArguments(std::string_view text, TranslationContext& ctx, C
         if (!subs.emplace(key, *p).second) twice.insert(key);
     }
     for (const std::string& k : twice) subs.erase(k);
-    if (subs.empty()) return std::string(text);
+    if (subs.empty()) return std::nullopt;
 
-    const std::vector<std::string_view> layout(lines.begin(),
-                                               lines.begin() + static_cast<std::ptrdiff_t>(code));
-    Matcher m(ctx, std::move(subs), OptionArrays(layout));
+    Matcher m(
+        ctx, std::move(subs),
+        std::vector<std::string_view>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(code)));
+    // The lines that change, by their index: the text is written again only when there is one.
+    std::vector<std::pair<std::size_t, std::string>> changes;
+    bool continued = false;
+    std::string line;
+    for (std::size_t i = code; i < lines.size(); ++i) {
+        const std::string_view l = lines[i];
+        const std::string_view t = TrimBlanks(l);
+        if (headerAt[i])
+            m.enter(headerAt[i]);
+        else if (EndsProcedure(t))
+            m.enter(std::nullopt);
+        else if (!continued && !t.empty() && t[0] != '\'' && m.match(l, line))
+            changes.emplace_back(i, std::move(line));
+        continued = t.size() >= 2 && t.substr(t.size() - 2) == " _";
+    }
+    if (changes.empty()) return std::nullopt;
     std::string out;
     out.reserve(text.size() + 64);
-    bool changed = false, continued = false;
-    std::string line;
+    auto change = changes.begin();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view l = lines[i];
-        if (i >= code) {
-            const std::string_view t = TrimBlanks(l);
-            if (headerAt[i])
-                m.enter(headerAt[i]);
-            else if (EndsProcedure(t))
-                m.enter(std::nullopt);
-            else if (!continued && !t.empty() && t[0] != '\'' && m.match(l, line)) {
-                l = line;
-                changed = true;
-            }
-            continued = t.size() >= 2 && t.substr(t.size() - 2) == " _";
+        if (change != changes.end() && change->first == i) {
+            out += change->second;
+            ++change;
+        } else {
+            out += lines[i];
         }
-        out += l;
         if (i + 1 < lines.size()) out += "\r\n";
     }
-    return changed ? out : std::string(text);
+    return out;
+}
+
+class CallArgumentsPass : public FilePass {
+public:
+    std::string_view name() const override { return "call arguments"; }
+    std::string run(std::string text, CodeKind kind, TranslationContext& ctx) override {
+        // Most files call none of their procedures with other arguments: handed back as they are.
+        std::optional<std::string> matched = Match(text, ctx, kind);
+        return matched ? std::move(*matched) : std::move(text);
+    }
+};
+
+}  // namespace
+
+std::string MatchCallArguments(std::string_view text, TranslationContext& ctx, CodeKind kind) {
+    std::optional<std::string> matched = Match(text, ctx, kind);
+    return matched ? std::move(*matched) : std::string(text);
 }
 
 std::unique_ptr<FilePass> MakeCallArgumentsPass() {

@@ -333,9 +333,15 @@ public:
     std::string run(std::vector<std::string_view> lines, std::size_t inputSize) {
         // Every line is read without the blanks around it: they are taken off once, here.
         for (std::string_view& l : lines) l = TrimBlanks(l);
-        scanDatabaseUse(lines);
-        scanExitLabels(lines);
-        scanAssignments(lines);
+        // These scans read the code: the layout ahead of it (most of a form's lines) holds none.
+        // The names are read from every line: the fill and re-query statements the form code
+        // generator writes are read wherever they stand.
+        const std::size_t codeStart = LayoutLines(lines);
+        const std::vector<std::string_view> code(lines.begin() + static_cast<std::ptrdiff_t>(codeStart),
+                                                 lines.end());
+        scanDatabaseUse(code);
+        scanExitLabels(code);
+        scanAssignments(lines, codeStart);
         ScanModuleNames(lines, st_);
         st_.DbOpensOther = anyOpensOther_;
         st_.AnyDbOpensOther = anyOpensOther_;
@@ -408,6 +414,20 @@ public:
     }
 
 private:
+    // The number of lines at the start that isLayout takes for the layout.
+    std::size_t LayoutLines(const std::vector<std::string_view>& lines) const {
+        int begins = 0, ends = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view line = lines[i];
+            if (StartsWithNoCase(line, "Begin ")) ++begins;
+            if (EqualsNoCase(line, "End") && ends < begins) ++ends;
+            if (ends < begins) continue;
+            if (st_.Kind != CodeKind::Module && (begins == 0 || ends == 0)) continue;
+            return i;
+        }
+        return lines.size();
+    }
+
     bool isLayout(std::string_view line) {
         if (StartsWithNoCase(line, "Begin ")) {
             ++st_.LayoutBeginCount;
@@ -699,15 +719,15 @@ private:
 
     // The assignments of plain variables in each procedure (index 0: the declarations), counted
     // as scanDatabaseUse counts them, with the blocks around each, and the blocks around each
-    // DoCmd statement.
-    void scanAssignments(const std::vector<std::string_view>& lines) {
+    // DoCmd statement. The lines before `from` (the layout) are not read.
+    void scanAssignments(const std::vector<std::string_view>& lines, std::size_t from) {
         assignments_.assign(1, {});
         doCmdBlocks_.assign(1, {});
         std::vector<int> blocks;
         int next = 0;
         std::string statement;
         std::size_t first = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (std::size_t i = from; i < lines.size(); ++i) {
             const std::string_view t = lines[i];
             if (statement.empty()) {
                 first = i;
@@ -727,7 +747,8 @@ private:
                 assignments_.emplace_back();
                 doCmdBlocks_.emplace_back();
                 blocks.clear();
-            } else {
+            } else if (assignments_.size() > 1) {
+                // Only a procedure's own statements are read: no one asks for the declarations'.
                 const bool pieces = statement.find(':') != npos;
                 for (const std::string& piece :
                      pieces ? engine::vba::SplitStatements(statement) : std::vector<std::string>{statement}) {

@@ -196,19 +196,64 @@ DesignerControl& VBComponent::addDesignerControl(const std::string& progId, cons
     return designerControls_.back();
 }
 
+const std::string& VBComponent::headerText() const {
+    if (!headerStore_) return header_;
+    FileStore* store = headerStore_;
+    headerStore_ = nullptr;
+    // The file's first lines, as many as the header had (the file starts with the header unless
+    // it was written again some other way since).
+    if (auto text = store->readFile(fileName_)) {
+        const auto lines = vb::SplitLines(*text);
+        for (std::size_t i = 0; i < headerLines_ && i < lines.size(); ++i)
+            header_.append(lines[i]).append("\r\n");
+    }
+    headerBegins_.clear();
+    headerBegins_.shrink_to_fit();
+    return header_;
+}
+
+std::string_view VBComponent::headerBeginLines() const {
+    return headerStore_ ? std::string_view(headerBegins_) : std::string_view(header_);
+}
+
+void VBComponent::releaseHeader(FileStore& store) {
+    if (headerStore_ || header_.empty() || modified()) return;
+    for (const auto& d : designerControls_)
+        if (!d.name.empty()) return;  // the file's header holds them too
+    auto text = store.readFile(fileName_);
+    if (!text || text->size() < header_.size() || text->compare(0, header_.size(), header_) != 0) return;
+    // Each line of the header ends in CR LF and holds no other line end.
+    const std::string_view header = header_;
+    headerLines_ = 0;
+    for (std::size_t at = header.find('\n'); at != std::string_view::npos; at = header.find('\n', at + 1))
+        ++headerLines_;
+    headerBegins_.clear();
+    for (std::size_t at = header.find("Begin "); at != std::string_view::npos;) {
+        const std::size_t lineEnd = header.rfind('\n', at);
+        const std::size_t start = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+        std::size_t end = header.find("\r\n", at);
+        end = end == std::string_view::npos ? header.size() : end + 2;
+        headerBegins_.append(header.substr(start, end - start));
+        at = header.find("Begin ", end);
+    }
+    headerStore_ = &store;
+    std::string().swap(header_);
+}
+
 std::string VBComponent::fileText() const {
+    const std::string& header = headerText();
     std::vector<DesignerControl> pending;
     for (const auto& d : designerControls_)
         if (!d.name.empty()) pending.push_back(d);
     // The controls go at the end of the header's top block, before its closing End.
     std::string add;
-    std::size_t endLine = header_.size();  // where that End line starts in the header
+    std::size_t endLine = header.size();  // where that End line starts in the header
     if (!pending.empty()) {
         int depth = 0;
-        for (std::size_t at = 0; at < header_.size();) {
-            std::size_t end = header_.find("\r\n", at);
-            if (end == std::string::npos) end = header_.size();
-            const std::string_view t = vb::TrimSpace(std::string_view(header_).substr(at, end - at));
+        for (std::size_t at = 0; at < header.size();) {
+            std::size_t end = header.find("\r\n", at);
+            if (end == std::string::npos) end = header.size();
+            const std::string_view t = vb::TrimSpace(std::string_view(header).substr(at, end - at));
             if (startsNoCase(t, "Begin"))
                 ++depth;
             else if (isBlockEnd(t)) {
@@ -227,11 +272,11 @@ std::string VBComponent::fileText() const {
         }
     }
     const auto& code = code_.lines();
-    std::size_t size = header_.size() + add.size();
+    std::size_t size = header.size() + add.size();
     for (const auto& l : code) size += l.size() + 2;
     std::string out;
     out.reserve(size);
-    out.append(header_, 0, endLine).append(add).append(header_, endLine, std::string::npos);
+    out.append(header, 0, endLine).append(add).append(header, endLine, std::string::npos);
     for (const auto& l : code) out.append(l).append("\r\n");
     return out;
 }

@@ -83,8 +83,15 @@ public:
     const std::vector<DesignerControl>& designerControls() const { return designerControls_; }
 
     // The lines of the file above the code, as read, each ended by CR LF (without the controls
-    // added in the designer).
-    const std::string& headerText() const { return header_; }
+    // added in the designer). A header let go of is read back from the file first.
+    const std::string& headerText() const;
+    // The header's lines that hold "Begin " (those that open the blocks of the layout), each
+    // ended by CR LF: all of the header while it is held.
+    std::string_view headerBeginLines() const;
+    // Lets go of the header's text when the component's file in `store` holds the file's text
+    // as it stands (written and not changed since): a form's layout is most of its file, and a
+    // project holds every form. The header is read back from the file when it is needed again.
+    void releaseHeader(FileStore& store);
 
     // The "Object = " lines of the file's header as {class reference, library file}.
     const std::vector<std::pair<std::string, std::string>>& objectReferences() const { return objects_; }
@@ -99,7 +106,12 @@ private:
     std::string name_;
     ComponentType type_ = ComponentType::StdModule;
     std::string fileName_;
-    std::string header_;  // everything above the code, each line ended by CR LF
+    mutable std::string header_;  // everything above the code, each line ended by CR LF
+    // While the header is let go of: where it is read back from, its number of lines and its
+    // "Begin " lines.
+    mutable FileStore* headerStore_ = nullptr;
+    std::size_t headerLines_ = 0;
+    mutable std::string headerBegins_;
     CodeModule code_;
     std::vector<DesignerControl> designerControls_;
     std::vector<std::pair<std::string, std::string>> objects_;

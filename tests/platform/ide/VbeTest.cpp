@@ -81,6 +81,50 @@ TEST(VBComponent, ReadsFormHeaderAndWritesCodeBack) {
         << t;
 }
 
+// A form's layout let go of once its file is written is read back from the file when the form
+// changes again; a file that does not hold the component's text keeps it held.
+TEST(VBComponent, HeaderLetGoIsReadBackFromItsFile) {
+    const std::string path = "C:\\Out\\frmOrders.frm";
+    const std::string header(kForm, std::string_view(kForm).find("Option Explicit"));
+    auto edited = [&](VBComponent& c) {
+        c.codeModule().AddFromString("Private msFilter As String");
+        return c.fileText();
+    };
+    const std::string expected = edited(*VBComponent::fromFile(path, kForm));
+
+    MemoryFiles files;
+    files.files[path] = kForm;
+    auto c = VBComponent::fromFile(path, kForm);
+    c->releaseHeader(files);
+    EXPECT_TRUE(c->headerBeginLines() == "Begin VB.Form frmOrders \r\n   Begin VB.TextBox txtName \r\n")
+        << c->headerBeginLines();
+    EXPECT_EQ(edited(*c), expected);
+    EXPECT_EQ(c->headerText(), header);
+
+    // The file written again another way since: its first lines, as many as the header had.
+    files.files[path] = std::string(kForm).replace(std::string_view(kForm).find("Orders\""), 6, "Sales!");
+    c = VBComponent::fromFile(path, kForm);
+    files.files[path] = kForm;
+    c->releaseHeader(files);
+    files.files[path] = std::string(kForm).replace(std::string_view(kForm).find("Orders\""), 6, "Sales!");
+    EXPECT_NE(c->headerText().find("Caption         =   \"Sales!\""), std::string::npos) << c->headerText();
+
+    // Not let go of: a file that does not start with the header, a component with controls added
+    // in the designer, a component whose code changed since its file was written.
+    files.files[path] = "VERSION 5.00\r\n";
+    c = VBComponent::fromFile(path, kForm);
+    c->releaseHeader(files);
+    EXPECT_TRUE(c->headerBeginLines() == header);
+    files.files[path] = kForm;
+    c->addDesignerControl("MSDBGrid.DBGrid", "grdLines");
+    c->releaseHeader(files);
+    EXPECT_TRUE(c->headerBeginLines() == header);
+    c = VBComponent::fromFile(path, kForm);
+    c->codeModule().AddFromString("Dim y As Integer");
+    c->releaseHeader(files);
+    EXPECT_TRUE(c->headerBeginLines() == header);
+}
+
 TEST(VBProject, SavesProjectFileAsVb6Writes) {
     MemoryFiles files;
     files.files["C:\\Out\\frmOrders.frm"] = kForm;
