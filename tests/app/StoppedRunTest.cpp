@@ -88,11 +88,12 @@ TEST_F(StoppedRun, ARerunStoppedAtEveryTenthObjectAndEveryModuleLeavesEachFileWh
         modules += e.path().extension() == ".bas";
     const int firstModule = total - modules + 1;
     ASSERT_GT(firstModule, 10) << counted.err;
-    // Before the modules every tenth object (every fortieth in the slower sanitizer build, whose
-    // run of this test the release build's covers).
+    // Before the modules every tenth object, from the first module on every object (the slower
+    // sanitizer build, whose run the release build's covers, every fortieth and every third).
     const int step = kUnderAddressSanitizer ? 40 : 10;
+    const int moduleStep = kUnderAddressSanitizer ? 3 : 1;
     int stops = 0;
-    for (int n = step;; n = n + step < firstModule ? n + step : std::max(n + 1, firstModule)) {
+    for (int n = step;; n = n + step < firstModule ? n + step : std::max(n + moduleStep, firstModule)) {
         const int signal = n >= firstModule && n % 2 ? 15 : 9;
         SCOPED_TRACE("stopped by signal " + std::to_string(signal) + " after object " + std::to_string(n));
         fs::remove_all(work);
@@ -111,7 +112,7 @@ TEST_F(StoppedRun, ARerunStoppedAtEveryTenthObjectAndEveryModuleLeavesEachFileWh
         }
         for (const auto& [name, bytes] : before) EXPECT_TRUE(fs::exists(work / name)) << name << " is gone";
     }
-    EXPECT_GE(stops, 100 / step + modules);  // sportsadmin has well over 100 objects
+    EXPECT_GE(stops, 100 / step + modules / moduleStep);  // sportsadmin has well over 100 objects
 
     // The next complete run removes what a killed process left half written, and only that.
     const std::string stale = ".pv-" + std::to_string(deadPid()) + "-1.tmp~";
