@@ -87,7 +87,8 @@ struct Run {
 
 // One conversion of `src` by `exe`, started without a shell so that the rusage the wait returns
 // is the conversion's own.
-Run convert(const fs::path& exe, const fs::path& src, const fs::path& work, int run, int& status) {
+Run convert(const fs::path& exe, const fs::path& src, const fs::path& work, int run, int& status,
+            int failed = 1) {
     fs::remove_all(work / "out");
     const std::string home = (work / ("home" + std::to_string(run))).string();
     const std::string out = (work / "out").string();
@@ -106,10 +107,16 @@ Run convert(const fs::path& exe, const fs::path& src, const fs::path& work, int 
     int wstatus = 0;
     struct rusage usage {};
     if (pid < 0 || ::wait4(pid, &wstatus, 0, &usage) != pid) {
-        status |= 1;
+        status |= failed;
         return {};
     }
-    if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) status |= 1;
+    if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) {
+        status |= failed;
+        std::cerr << program << ": "
+                  << (WIFEXITED(wstatus) ? "exit status " + std::to_string(WEXITSTATUS(wstatus))
+                                         : "signal " + std::to_string(WTERMSIG(wstatus)))
+                  << "\n";
+    }
     return {seconds(t1), usage.ru_maxrss / 1024.0};  // ru_maxrss is in KiB
 }
 
@@ -142,9 +149,9 @@ Measure measure(const fs::path& exe, const fs::path& other, const fs::path& samp
         bytes = copyBytes(src, work / "copy");
         copies.push_back(seconds(t0));
         const bool otherFirst = !other.empty() && run % 2 == 1;
-        if (otherFirst) add(convert(other, src, work, 1, status), others, otherPeaks);
+        if (otherFirst) add(convert(other, src, work, 1, status, 2), others, otherPeaks);
         add(convert(exe, src, work, 0, status), convs, convPeaks);
-        if (!other.empty() && !otherFirst) add(convert(other, src, work, 1, status), others, otherPeaks);
+        if (!other.empty() && !otherFirst) add(convert(other, src, work, 1, status, 2), others, otherPeaks);
     }
     Measure m;
     m.copyTime = median(copies);
@@ -162,7 +169,8 @@ Measure measure(const fs::path& exe, const fs::path& other, const fs::path& samp
         std::cout << "; the other program " << m.otherTime << " s, peak " << m.otherPeak << " MiB, ratio "
                   << ratio(m.otherTime) << "; time " << (m.otherTime > 0 ? m.convTime / m.otherTime : 0)
                   << " and peak " << (m.otherPeak > 0 ? m.convPeak / m.otherPeak : 0) << " of the other's";
-    std::cout << (status == 0 ? "" : "  [conversion failed]") << "\n";
+    std::cout << (status & 1 ? "  [conversion failed]" : "")
+              << (status & 2 ? "  [the other program failed]" : "") << "\n";
     return m;
 }
 
