@@ -4,7 +4,6 @@
 
 #include "engine/BindingRecords.h"
 #include "engine/DatabaseLocation.h"
-#include "engine/RowSourceLookup.h"
 #include "engine/TextHelpers.h"
 #include "forms/base/FormBuffers.h"
 #include "forms/base/FormText.h"
@@ -214,15 +213,8 @@ std::string controlValue(const LayoutContext& ctx, const std::string& form, cons
         if (!kind) return value;
         if (*kind == platform::access::ctl::ListBox) {
             if (ctx.options.ListTargetKind != engine::list_kind::ListView) return value;
-            if (ctx.options.UseStandardVB) {
-                engine::ListShape shape;
-                shape.ColumnCount = c.property("ColumnCount");
-                shape.ControlSource = c.property("ControlSource");
-                shape.RowSourceType = c.property("RowSourceType");
-                shape.ColumnWidths = c.property("ColumnWidths");
-                shape.BoundColumn = c.property("BoundColumn");
-                if (auto keyed = engine::IsKeyedList(shape); !keyed || *keyed) return value;
-            }
+            if (ctx.options.UseStandardVB)
+                if (auto keyed = IsKeyedListDesign(c, false); !keyed || *keyed) return value;
             return value + ".SelectedItem.Text";
         }
         if (*kind == platform::access::ctl::OptionGroup) {

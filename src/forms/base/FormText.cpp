@@ -108,4 +108,15 @@ vb::Result<std::string> NumberTextProp(const DesignObject* o, std::string_view n
     return vb::CStr(*r);
 }
 
+vb::Result<bool> IsKeyedListDesign(const DesignObject& control, bool isComboBox) {
+    engine::ListShape shape;
+    shape.IsComboBox = isComboBox;
+    shape.ColumnCount = control.property("ColumnCount");
+    shape.ControlSource = control.property("ControlSource");
+    shape.RowSourceType = control.property("RowSourceType");
+    shape.ColumnWidths = control.property("ColumnWidths");
+    shape.BoundColumn = control.property("BoundColumn");
+    return engine::IsKeyedList(shape);
+}
+
 }  // namespace forms::base

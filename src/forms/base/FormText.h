@@ -9,6 +9,7 @@
 
 #include "engine/HintFile.h"
 #include "engine/ObjectReferenceList.h"
+#include "engine/RowSourceLookup.h"
 #include "engine/TextHelpers.h"
 #include "forms/base/DesignModel.h"
 #include "forms/base/LayoutContext.h"
@@ -35,6 +36,10 @@ vb::Result<double> NumberProp(const DesignObject* o, std::string_view name);
 vb::Result<bool> BoolProp(const DesignObject* o, std::string_view name);
 // The number of a numeric property as VB's CStr writes it ("8", "8.25").
 vb::Result<std::string> NumberTextProp(const DesignObject* o, std::string_view name);
+
+// Whether a list or combo box fits the standard VB control (engine::IsKeyedList), read from its
+// design; fails when its ColumnCount cannot be read as a number.
+vb::Result<bool> IsKeyedListDesign(const DesignObject& control, bool isComboBox);
 
 // Reports an oddity of `where` (a control, a section, the form) at its place in the export; at
 // the form being written when that place is unknown.

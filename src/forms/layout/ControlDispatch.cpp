@@ -89,15 +89,8 @@ void listOrCombo(LayoutContext& ctx, const ControlInput& in, bool isList) {
     auto& st = ctx.state;
     const DesignObject* c = &in.Control;
     if (ctx.options.UseStandardVB) {
-        engine::ListShape shape;
-        shape.IsComboBox = !isList;
-        shape.ColumnCount = c->property("ColumnCount");
-        shape.ControlSource = c->property("ControlSource");
-        shape.RowSourceType = c->property("RowSourceType");
-        shape.ColumnWidths = c->property("ColumnWidths");
-        shape.BoundColumn = c->property("BoundColumn");
         // A ColumnCount that cannot be read keeps the previous list's answer.
-        if (auto keyed = engine::IsKeyedList(shape)) st.CurrentListKeyed = *keyed;
+        if (auto keyed = IsKeyedListDesign(*c, !isList)) st.CurrentListKeyed = *keyed;
     } else {
         st.CurrentListKeyed = false;
     }
