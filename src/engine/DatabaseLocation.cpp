@@ -21,6 +21,13 @@ std::string VbLiteral(const std::string& text) {
     return out + "\"";
 }
 
+std::string DatabaseFolderExpression(bool relativePaths, const std::string& folder) {
+    if (relativePaths) return "App.Path";
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '\\' && !(f.size() == 3 && f[1] == ':')) f.pop_back();
+    return VbLiteral(f);
+}
+
 std::string DatabasePathExpression(bool relativePaths, const std::string& folder, const std::string& file) {
     if (relativePaths) return "App.Path & " + VbLiteral("\\" + file);
     return VbLiteral(folder + file);

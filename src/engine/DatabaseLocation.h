@@ -11,6 +11,11 @@ namespace engine {
 // A VB string literal: the text in double quotes, each double quote doubled, a line break a blank.
 std::string VbLiteral(const std::string& text);
 
+// The VB expression of the folder that holds the database, as Access's CurrentProject.Path gives
+// it (no "\" at its end): `App.Path` with relative paths, else the literal of the fixed folder
+// ("C:\Shop\" gives "C:\Shop"; a drive's root keeps its "\": "C:\").
+std::string DatabaseFolderExpression(bool relativePaths, const std::string& folder);
+
 // The VB expression of the database file's path: `App.Path & "\<file>"` with relative paths,
 // else the literal of folder & file ("C:\Shop\" and "Shop.mdb" give "C:\Shop\Shop.mdb").
 std::string DatabasePathExpression(bool relativePaths, const std::string& folder, const std::string& file);
