@@ -103,6 +103,7 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
         o.push_back(line);
     };
     perForm("controls not written", s.run.ControlsNotWritten);
+    perForm("report controls left out", s.run.ReportControlsLeftOut);
     // The subform controls of each form, the first five forms named.
     auto subforms = [&](const char* what,
                         const std::vector<std::pair<std::string, std::vector<std::string>>>& forms) {

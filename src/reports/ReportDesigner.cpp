@@ -1,6 +1,8 @@
 #include "reports/ReportDesigner.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -82,6 +84,30 @@ bool dispatch(ReportWriter& w, const platform::access::Control& c) {
     }
 }
 
+// The bound text boxes and check boxes of the page header and footer whose field is a key of a
+// grouping level, each with the Access section of the innermost such level's header.
+std::map<const platform::access::Control*, int> movedPageBoxes(const platform::access::Form& report,
+                                                               const std::vector<GroupingLevel>& levels) {
+    std::map<const platform::access::Control*, int> moved;
+    if (levels.empty()) return moved;
+    for (const platform::access::Control* c : report.controls()) {
+        if (c->sectionNumber() != 3 && c->sectionNumber() != 4) continue;
+        if (c->controlType() != ctl::TextBox && c->controlType() != ctl::CheckBox) continue;
+        std::string field = textProp(*c, "ControlSource").value_or("");
+        if (field.empty() || field[0] == '=') continue;
+        if (field.size() >= 2 && field.front() == '[' && field.back() == ']')
+            field = field.substr(1, field.size() - 2);
+        for (auto g = levels.rbegin(); g != levels.rend(); ++g) {
+            bool key = false;
+            for (const std::string& k : g->Keys) key = key || vb::equalsNoCase(k, field);
+            if (!key) continue;
+            moved[c] = 5 + 2 * g->AccessLevel;
+            break;
+        }
+    }
+    return moved;
+}
+
 }  // namespace
 
 std::string IdentifierPrefix(std::string_view name) {
@@ -104,6 +130,8 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         w.CommandName = env.commands ? env.commands->commandName(reportName) : std::string();
         if (w.CommandName.empty()) w.CommandName = BaseCommandName(reportName, source);
     }
+    w.Statement = source.isStatement();
+    w.RecordSource = source.RecordSource;
     w.Grouped = source.grouped();
     if (w.Grouped && !w.CommandName.empty()) {
         std::optional<std::vector<std::string>> fieldNames;
@@ -168,6 +196,15 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         return name;
     };
 
+    // A bound box of a page section whose field is a group field moves into the header of the
+    // innermost grouping level that has it, which shows each group's value; the page sections
+    // hold no row.
+    const std::map<const platform::access::Control*, int> moved = movedPageBoxes(report, w.Levels);
+    auto homeSection = [&moved](const platform::access::Control* c) {
+        auto it = moved.find(c);
+        return it == moved.end() ? c->sectionNumber() : it->second;
+    };
+
     for (int s = 0; s < kSlots; ++s) {
         const auto slot = static_cast<std::size_t>(s);
         if (!present[slot] && !synthesized[slot]) continue;
@@ -175,27 +212,34 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         w.AccessSection = accessSection;
         w.SectionItemNumber = 0;
         w.SectionItemText.clear();
-        std::string height;
+        std::optional<std::int64_t> height;
         if (present[slot]) {
             const platform::access::Section* section = *report.section(accessSection);
             auto name = section->prop("Name");
             w.SectionName = uniqueSection(engine::MakeIdentifier(name ? vb::textOf(*name) : std::string()));
             if (auto h = section->prop("Height"))
-                if (auto n = vb::CLng(*h)) height = std::to_string(*n);
-            for (const platform::access::Control* c : report.controls())
-                if (c->sectionNumber() == accessSection && dispatch(w, *c)) ++w.SectionItemNumber;
+                if (auto n = vb::CLng(*h)) height = *n;
         } else {
             const int level = accessSection % 2 == 1 ? (accessSection - 5) / 2 : (accessSection - 6) / 2;
             w.SectionName = uniqueSection((accessSection % 2 == 1 ? "GroupHeader" : "GroupFooter") +
                                           std::to_string(level));
-            height = "0";
+            height = 0;
         }
+        std::int64_t bottom = 0;  // of the boxes moved here: the section grows to hold them
+        for (const platform::access::Control* c : report.controls()) {
+            if (homeSection(c) != accessSection) continue;
+            if (dispatch(w, *c)) ++w.SectionItemNumber;
+            if (c->sectionNumber() != accessSection)
+                bottom = std::max(bottom,
+                                  numberProp(*c, "Top").value_or(0) + numberProp(*c, "Height").value_or(0));
+        }
+        if (bottom > 0 && (!height || *height < bottom)) height = bottom;
         const std::string n = std::to_string(w.SectionNumber);
         Line(text, "SectionCode" + n + " = " + std::to_string(kSectionCodes[slot]));
         Line(text, "BeginProperty Section" + n + " {1C13A8E0-A0B6-11D0-848E-00A0C90DC8A9}");
         Line(text, "_Version = 393216");
         Line(text, "Name = ", Quoted(w.SectionName));
-        if (!height.empty()) Line(text, "Object.Height = ", height);
+        if (height) Line(text, "Object.Height = ", std::to_string(*height));
         Line(text, "NumControls = ", std::to_string(w.SectionItemNumber));
         Line(text, w.SectionItemText);
         Line(text, "EndProperty");
@@ -209,7 +253,8 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         if (!hasSlot(section) || !heldGroup) w.log(kIssueUnsupportedControl, c->name());
     }
     Line(text, "End");
-    return {std::move(text), std::move(w.ReportRunTimeCode)};
+    // The captions first, then the boxes' own start-up lines.
+    return {std::move(text), CaptionCode(w) + w.ReportRunTimeCode, std::move(w.LabelBoxes)};
 }
 
 std::string ConvertReport(const ReportConversionEnv& env, const std::string& reportName) {

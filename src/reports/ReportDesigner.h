@@ -22,16 +22,27 @@
 // A grouped report's designer reads the top of its command's hierarchy (ReportCommands.h); the
 // k-th group header and footer pair is grouping level k, and a bound control there reads that
 // level's command. Report functions (Sum, Avg, Min, Max, StDev, Count of one field, Count(*)) in
-// the report header and footer and in group footers read the detail command; the section sets
-// the rows they total. Another computed box of a report or group footer is a label whose caption
-// the start-up code sets from the translated expression (a comment when it reads a field).
+// the report footer and in group footers read the detail command; the section sets the rows they
+// total. Another computed box of a report or group footer is a label whose caption the start-up
+// code sets from the translated expression (a comment when it reads a field).
+//
+// Which section takes which item is one rule (SectionTakes, ReportItems.h): the DataReport
+// refuses a text box outside the group headers, the detail and the group footers, and a function
+// outside the group footers and the report footer, with a run-time error before the first page.
+// So a box of the report header or footer becomes a label whose caption the start-up code sets,
+// first of all: a bound box the value of the first (header) or last (footer) row of the report's
+// command, a report function of the header the aggregate over the record source, an unbound box
+// nothing (the report's code may set it). A bound box of a page section moves into the header of
+// the innermost grouping level that has its field; any other is an empty label.
 //
 // tblLog ErrorIDs: 1 a control no writer handles (also in the sections of a level grouping on an
 // expression), 2 a computed text box that cannot be shown (detail, page sections, group headers;
 // a page or date box that is not a plain chain of texts and page codes) or a group section's
 // control bound to a field its level cannot show, 3 an aggregate that cannot be a report
 // function, 4 a subreport, 5 a check box or object frame that is unbound or bound to an
-// expression.
+// expression, 7 a bound box of a page section whose field is no group field (an empty label
+// stands in its place: the only row whose control is kept), 8 a bound object frame or an image
+// bound to a field in the report or page header or footer.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +50,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform::access {
 class AccessApp;
@@ -69,6 +82,9 @@ enum ReportIssue : std::int16_t {
     kIssueAggregate = 3,
     kIssueSubreport = 4,
     kIssueUnboundField = 5,
+    // 6 is the code translator's (a report procedure not carried over).
+    kIssuePageField = 7,       // a bound box of a page section: an empty label stands in its place
+    kIssueSectionPicture = 8,  // an object frame or bound image a report or page section cannot show
 };
 
 // What converting a report needs of the run.
@@ -103,6 +119,9 @@ std::string ConvertReport(const ReportConversionEnv& env, const std::string& rep
 struct ReportDesignerText {
     std::string text;
     std::string runTimeCode;
+    // The unbound boxes of the report and page headers and footers, written as labels: Access
+    // name and designer section, for the report's code that sets them.
+    std::vector<std::pair<std::string, std::string>> labelBoxes;
 };
 ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const platform::access::Form& report,
                                        const std::string& reportName);

@@ -12,6 +12,34 @@
 
 namespace reports {
 
+int DesignerSectionCode(int accessSection) {
+    switch (accessSection) {
+        case 0:
+            return 4;
+        case 1:
+            return 1;
+        case 2:
+            return 8;
+        case 3:
+            return 2;
+        case 4:
+            return 7;
+        default:
+            return accessSection % 2 == 1 ? 3 : 5;
+    }
+}
+
+bool SectionTakes(int sectionCode, int itemType) {
+    switch (itemType) {
+        case 4:
+            return sectionCode == 3 || sectionCode == 4 || sectionCode == 5;
+        case 13:
+            return sectionCode == 5 || sectionCode == 8;
+        default:
+            return true;
+    }
+}
+
 void ReportWriter::log(ReportIssue id, const std::string& location) const {
     if (env.logIssue) env.logIssue(static_cast<std::int16_t>(id), ReportName, location);
 }
@@ -251,11 +279,21 @@ bool WriteRptLine(ReportWriter& w, const platform::access::Control& c) {
 namespace {
 
 // A check box or bound object frame: a bound text box whose fixed data format shows the value.
+// Where no text box may stand, a check box is a label (showing "X" for a true value in the
+// report header and footer, empty in a page section) and an object frame is left out.
 bool writeFieldItem(ReportWriter& w, const platform::access::Control& c, int formatType, int subFormatType) {
     const std::string cs = textProp(c, "ControlSource").value_or("");
     if (cs.empty() || cs[0] == '=') {
         w.log(kIssueUnboundField, c.name());
         return false;
+    }
+    if (!w.takes(4)) {
+        const bool check = formatType == 4;
+        if (!check) {
+            w.log(kIssueSectionPicture, c.name());
+            return false;
+        }
+        return WriteFieldLabel(w, c, cs, true);
     }
     // Bound like a text box, so a field of a grouped report's detail is found in its command.
     auto binding = w.bind(cs);
@@ -287,6 +325,29 @@ bool writeFieldItem(ReportWriter& w, const platform::access::Control& c, int for
 
 }  // namespace
 
+bool WriteFieldLabel(ReportWriter& w, const platform::access::Control& c, const std::string& field,
+                     bool check) {
+    const std::string name = w.itemName(c);
+    WriteLabelItem(w, c, std::nullopt, name);
+    if (w.inPageSection()) {
+        // The first row's value would be wrong on every later page.
+        w.log(kIssuePageField, c.name());
+        return true;
+    }
+    if (w.CommandName.empty()) return true;
+    CaptionBox box;
+    box.kind = w.AccessSection == 1 ? CaptionBox::FirstRow : CaptionBox::LastRow;
+    box.section = w.SectionName;
+    box.item = name;
+    box.source = field.size() >= 2 && field.front() == '[' && field.back() == ']'
+                     ? field.substr(1, field.size() - 2)
+                     : field;
+    if (!check) box.format = textProp(c, "Format").value_or("");
+    box.check = check;
+    w.CaptionBoxes.push_back(std::move(box));
+    return true;
+}
+
 bool WriteRptCheckField(ReportWriter& w, const platform::access::Control& c) {
     return writeFieldItem(w, c, 4, 8);
 }
@@ -296,6 +357,14 @@ bool WriteRptObjectField(ReportWriter& w, const platform::access::Control& c) {
 }
 
 bool WriteRptImage(ReportWriter& w, const platform::access::Control& c) {
+    // An image item shows a fixed picture: one bound to a field shows nothing in the report and
+    // page headers and footers, which hold no row of their own.
+    if (const int code = DesignerSectionCode(w.AccessSection);
+        code == 1 || code == 2 || code == 7 || code == 8)
+        if (auto cs = textProp(c, "ControlSource"); cs && !cs->empty() && (*cs)[0] != '=') {
+            w.log(kIssueSectionPicture, c.name());
+            return false;
+        }
     std::string item = ItemHead(w, c, 7);
     PositionLines(item, c);
     if (auto v = numberProp(c, "SizeMode")) Line(item, "SizeMode = ", std::to_string(*v));

@@ -9,12 +9,34 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
 
 namespace reports {
+
+// The designer's code of an Access section: 1 report header, 2 page header, 3 group header,
+// 4 detail, 5 group footer, 7 page footer, 8 report footer.
+int DesignerSectionCode(int accessSection);
+
+// Whether the DataReport run time takes an item of the type (3 label, 4 text box, 5 line,
+// 6 shape, 7 image, 13 function) in a section of the designer code: a text box only in group
+// headers, the detail and group footers, a function only in group footers and the report
+// footer, the others anywhere. Any other item stops the report before its first page.
+bool SectionTakes(int sectionCode, int itemType);
+
+// A label of the report or a page section whose caption the start-up code sets.
+struct CaptionBox {
+    enum Kind { FirstRow, LastRow, Aggregate };
+    Kind kind = FirstRow;
+    std::string section;  // the designer section's name
+    std::string item;     // the label's name
+    std::string source;   // the field, or the aggregate call ("Sum([Freight])")
+    std::string format;   // the box's Format; "" shows the value as text
+    bool check = false;   // a check box: "X" for a true value
+};
 
 struct ReportWriter {
     ReportWriter(const ReportConversionEnv& e, const platform::access::Form& r) : env(e), report(r) {}
@@ -33,11 +55,20 @@ struct ReportWriter {
     std::string SectionItemText;
     std::string ReportRunTimeCode;
     std::set<std::string> UsedItemNames;  // folded
+    bool Statement = false;               // the record source is an SQL statement
+    std::string RecordSource;
+    std::vector<CaptionBox> CaptionBoxes;
+    // Access name and designer section of the unbound boxes written as labels, whose caption
+    // the report's code sets.
+    std::vector<std::pair<std::string, std::string>> LabelBoxes;
 
     void log(ReportIssue id, const std::string& location) const;
     // MakeIdentifier of the control's name, made unique in the report.
     std::string itemName(const platform::access::Control& c);
     void addItem(const std::string& itemText) { SectionItemText += "\r\n" + itemText; }
+    // SectionTakes for the current section.
+    bool takes(int itemType) const { return SectionTakes(DesignerSectionCode(AccessSection), itemType); }
+    bool inPageSection() const { return AccessSection == 3 || AccessSection == 4; }
     // The grouping level whose header or footer is the current section; nullptr elsewhere.
     const GroupingLevel* sectionLevel() const;
     // What an item of the current section bound to `field` reads: in a group section its level's
@@ -84,6 +115,16 @@ void PositionLines(std::string& item, const platform::access::Control& c);
 void ColourAndFontLines(std::string& item, const platform::access::Control& c);
 // A text between double quotes, each double quote in it doubled.
 std::string Quoted(std::string_view text);
+
+// A bound box where no text box may stand: a label in the same frame, its caption set by the
+// start-up code from the first (report header) or last (report footer) row; in a page section an
+// empty label, logged.
+bool WriteFieldLabel(ReportWriter& w, const platform::access::Control& c, const std::string& field,
+                     bool check);
+
+// The start-up lines (each preceded by CR LF) that set the captions of the writer's CaptionBoxes;
+// "" without any.
+std::string CaptionCode(const ReportWriter& w);
 
 bool WriteRptLabel(ReportWriter& w, const platform::access::Control& c);
 bool WriteRptShape(ReportWriter& w, const platform::access::Control& c);

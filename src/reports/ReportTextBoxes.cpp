@@ -222,6 +222,28 @@ bool writeFunction(ReportWriter& w, const platform::access::Control& c, const Re
     return true;
 }
 
+// A report function of the report header: a label whose caption the start-up code sets to the
+// aggregate over the report's rows.
+bool writeAggregateLabel(ReportWriter& w, const platform::access::Control& c, const ReportFunction& f) {
+    const std::string name = w.itemName(c);
+    WriteLabelItem(w, c, std::nullopt, name);
+    if (w.CommandName.empty()) return true;
+    static const std::array<std::pair<int, const char*>, 6> names = {
+        {{0, "Sum"}, {1, "Avg"}, {2, "Min"}, {3, "Max"}, {6, "StDev"}, {4, "Count"}}};
+    std::string call;
+    for (const auto& [type, n] : names)
+        if (type == f.type) call = n;
+    call += f.field ? "([" + *f.field + "])" : "(*)";
+    CaptionBox box;
+    box.kind = CaptionBox::Aggregate;
+    box.section = w.SectionName;
+    box.item = name;
+    box.source = call;
+    box.format = textProp(c, "Format").value_or("");
+    w.CaptionBoxes.push_back(std::move(box));
+    return true;
+}
+
 bool isExpressionKeyword(std::string_view word) {
     for (const char* k : {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Mod", "Like", "Is", "Null", "True",
                           "False", "Between", "In", "Nothing", "Empty"})
@@ -315,14 +337,22 @@ bool WriteRptTextBox(ReportWriter& w, const platform::access::Control& c) {
             w.log(kIssueComputedTextBox, c.name());
             return false;
         }
-        // The report header, the report footer and the group footers: a report function totals
-        // the rows of its section.
-        if (auto f = reportFunction(cs)) return writeFunction(w, c, *f);
+        // The report footer and the group footers: a report function totals the rows of its
+        // section. The report header takes no function: a label shows the aggregate.
+        if (auto f = reportFunction(cs))
+            return w.takes(13) ? writeFunction(w, c, *f) : writeAggregateLabel(w, c, *f);
         if (section == 1 || holdsAggregate(cs)) {
             w.log(kIssueAggregate, c.name());
             return false;
         }
         return writeRunTimeBox(w, c, cs);
+    }
+    if (!w.takes(4)) {
+        if (!cs.empty()) return WriteFieldLabel(w, c, cs, false);
+        // An unbound box: an empty label, whose caption the report's code may set.
+        const std::string name = w.itemName(c);
+        w.LabelBoxes.emplace_back(c.name(), w.SectionName);
+        return WriteLabelItem(w, c, std::nullopt, name);
     }
     std::string item = ItemStart(w.SectionItemNumber, 4);
     if (!cs.empty()) {

@@ -93,6 +93,8 @@ const std::map<int, const char*>& errorWords() {
         {4, "a subreport"},
         {5, "a check box or object frame that is unbound or bound to an expression"},
         {6, "a report procedure not carried over"},
+        {7, "a DataReport page section cannot show a field: an empty label stands in for the bound box"},
+        {8, "a bound picture the report and page headers and footers cannot show"},
     };
     return words;
 }

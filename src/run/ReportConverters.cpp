@@ -59,6 +59,8 @@ const char* issueText(std::int16_t id) {
             return "a subreport";
         case reports::kIssueUnboundField:
             return "unbound or bound to an expression";
+        case reports::kIssueSectionPicture:
+            return "a bound picture the report and page headers and footers cannot show";
         default:
             return "not converted";
     }
@@ -92,16 +94,26 @@ void BindReportConverters(Converters& c) {
             if (r.text) s.supportFlags = r.supportFlags;
             return r.text;
         };
-        env.logIssue = [&s](std::int16_t id, const std::string& report, const std::string& location) {
-            AddLogEntry(s, id, report, location, true);
+        int leftOut = 0;
+        env.logIssue = [&s, &leftOut](std::int16_t id, const std::string& report,
+                                      const std::string& location) {
+            // A bound box of a page section stays, as an empty label; every other row's control
+            // is left out.
+            const bool kept = id == reports::kIssuePageField;
+            AddLogEntry(s, id, report, location, !kept);
+            if (!kept) ++leftOut;
             if (s.diagnostics)
-                s.diagnostics->warning(report, 0,
-                                       location + " left out of the report (" + issueText(id) + ")");
+                s.diagnostics->warning(
+                    report, 0,
+                    kept ? location + " is an empty label: a DataReport page section cannot show a field"
+                         : location + " left out of the report (" + issueText(id) + ")");
         };
         env.addPicture = [&s, name](const platform::access::Control& control) {
             return addReportPicture(s, name, control);
         };
-        return reports::ConvertReport(env, name);
+        std::string code = reports::ConvertReport(env, name);
+        if (leftOut > 0) s.run.ReportControlsLeftOut.emplace_back(name, leftOut);
+        return code;
     };
     c.WriteDataEnvironment = [plan](ConversionSession& s) {
         reports::DataEnvironmentEnv env;

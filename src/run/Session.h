@@ -131,6 +131,8 @@ struct RunState {
     std::vector<std::string> LeftFromEarlierRun;
     // Forms with controls that could not be written (each logged), and how many.
     std::vector<std::pair<std::string, int>> ControlsNotWritten;
+    // Reports with controls left out of their designers (each logged), and how many.
+    std::vector<std::pair<std::string, int>> ReportControlsLeftOut;
     // Forms whose subforms would take them past 254 control names: the subform controls shown
     // by buttons, and those left out without room even for a button.
     std::vector<std::pair<std::string, std::vector<std::string>>> SubformsAsButtons;

@@ -95,20 +95,46 @@ TEST_P(ReportGolden, DesignerTextLogAndRunTimeCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, ReportGolden,
-    ::testing::Values(GoldenCase{"LabelsAndLines", {}, ""}, GoldenCase{"TextBoxFormats", {}, ""},
-                      // =F([field]) and =Count(*) in the report header and footer are report functions; two
-                      // aggregates in one expression are left out; a computed footer box that reads a field
-                      // has no row at the report's start: its expression stays a comment; one that reads none
-                      // is a label whose caption the start-up code sets.
-                      GoldenCase{
-                          "Functions",
-                          {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}},
-                          "\r\n'PORTA txtNote =\"Printed for \" & [Customer]"
-                          "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtStamp\").Caption = <UCase(\"total "
-                          "for \") & Forms!frmMain!txtUser & [Forms]![frmMain]![txtYear]>"},
-                      GoldenCase{"PageFields", {{2, "txtOther"}, {2, "txtAdded"}}, ""},
-                      GoldenCase{"Groups", {{2, "txtCalc"}, {1, "cboPick"}}, ""},
-                      GoldenCase{"CheckAndImage", {{5, "chkLoose"}, {5, "oleCalc"}}, ""}),
+    ::testing::Values(
+        GoldenCase{"LabelsAndLines", {}, ""}, GoldenCase{"TextBoxFormats", {}, ""},
+        // =F([field]) and =Count(*) in the report footer are report functions, in the report
+        // header labels whose captions one aggregate query sets first; two aggregates in one
+        // expression are left out; a computed footer box that reads a field has no row at the
+        // report's start: its expression stays a comment; one that reads none is a label whose
+        // caption the start-up code sets.
+        GoldenCase{
+            "Functions",
+            {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}},
+            "\r\nDim rsPortaRows As ADODB.Recordset"
+            "\r\nIf rptEnvironment.Connection1.State = adStateClosed Then "
+            "rptEnvironment.Connection1.Open"
+            "\r\nSet rsPortaRows = New ADODB.Recordset"
+            "\r\nrsPortaRows.Open \"SELECT Sum([Freight]), Avg([Unit Price]), Count(*), Min([Freight]), "
+            "Max([Freight]), StDev([Freight]) FROM (SELECT * FROM Orders)\", rptEnvironment.Connection1, "
+            "adOpenForwardOnly, adLockReadOnly, adCmdText"
+            "\r\nIf Not rsPortaRows.EOF Then"
+            "\r\nIf Not IsNull(rsPortaRows.Fields(0).Value) Then "
+            "Me.Sections(\"ReportHeader\").Controls(\"txtSum\").Caption = "
+            "Format$(rsPortaRows.Fields(0).Value, \"Currency\")"
+            "\r\nIf Not IsNull(rsPortaRows.Fields(1).Value) Then "
+            "Me.Sections(\"ReportHeader\").Controls(\"txtAvg\").Caption = CStr(rsPortaRows.Fields(1).Value)"
+            "\r\nIf Not IsNull(rsPortaRows.Fields(2).Value) Then "
+            "Me.Sections(\"ReportHeader\").Controls(\"txtCount\").Caption = "
+            "CStr(rsPortaRows.Fields(2).Value)"
+            "\r\nIf Not IsNull(rsPortaRows.Fields(3).Value) Then "
+            "Me.Sections(\"ReportHeader\").Controls(\"txtMin\").Caption = CStr(rsPortaRows.Fields(3).Value)"
+            "\r\nIf Not IsNull(rsPortaRows.Fields(4).Value) Then "
+            "Me.Sections(\"ReportHeader\").Controls(\"txtMax\").Caption = CStr(rsPortaRows.Fields(4).Value)"
+            "\r\nIf Not IsNull(rsPortaRows.Fields(5).Value) Then "
+            "Me.Sections(\"ReportHeader\").Controls(\"txtStDev\").Caption = "
+            "CStr(rsPortaRows.Fields(5).Value)"
+            "\r\nEnd If\r\nrsPortaRows.Close\r\nSet rsPortaRows = Nothing"
+            "\r\n'PORTA txtNote =\"Printed for \" & [Customer]"
+            "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtStamp\").Caption = <UCase(\"total "
+            "for \") & Forms!frmMain!txtUser & [Forms]![frmMain]![txtYear]>"},
+        GoldenCase{"PageFields", {{2, "txtOther"}, {2, "txtAdded"}}, ""},
+        GoldenCase{"Groups", {{2, "txtCalc"}, {1, "cboPick"}}, ""},
+        GoldenCase{"CheckAndImage", {{5, "chkLoose"}, {5, "oleCalc"}}, ""}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 // A report with a tenth group level: its sections get no block, its controls are logged, a
@@ -289,6 +315,170 @@ TEST(ReportDesigner, ComputedFooterBoxes) {
             << r.source;
         EXPECT_EQ(rc.log.empty(), !std::string(r.code).empty()) << r.source;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind of field box in every kind of Access section of a report grouped on Region: no item
+// stands in a section the DataReport run time refuses it in (a text box only in group headers, the
+// detail and group footers, a function only in group footers and the report footer); what each
+// box became, where, its log rows and the start-up lines that set a label's caption.
+TEST(ReportDesigner, EveryBoxInEverySectionOpens) {
+    struct Place {
+        const char* begin;  // the export's section block
+        const char* name;
+    };
+    const Place places[] = {{"FormHeader", "ReportHeader"},  {"PageHeader", "PageHeader"},
+                            {"BreakHeader", "GroupHeader0"}, {"Section", "Detail"},
+                            {"BreakFooter", "GroupFooter0"}, {"PageFooter", "PageFooter"},
+                            {"FormFooter", "ReportFooter"}};
+    struct Kind {
+        const char* name;
+        const char* control;  // the export's lines of the control named ctl
+    };
+    const Kind kinds[] = {
+        {"bound box", "Begin TextBox\r\nName =\"ctl\"\r\nControlSource =\"Customer\"\r\nFormat =\"@@\"\r\n"},
+        {"group field box", "Begin TextBox\r\nName =\"ctl\"\r\nControlSource =\"Region\"\r\n"},
+        {"unbound box", "Begin TextBox\r\nName =\"ctl\"\r\n"},
+        {"aggregate box", "Begin TextBox\r\nName =\"ctl\"\r\nControlSource =\"=Sum([Freight])\"\r\n"},
+        {"check box", "Begin CheckBox\r\nName =\"ctl\"\r\nControlSource =\"Paid\"\r\n"},
+        {"object frame", "Begin BoundObjectFrame\r\nName =\"ctl\"\r\nControlSource =\"Photo\"\r\n"},
+    };
+    // What the box became: its item type and designer section code (0 0: left out), the ErrorID
+    // of its log row (0: none) and a start-up line (or none).
+    struct Outcome {
+        int type, code, errorId;
+        const char* line;
+    };
+    const char* const first =
+        "If Not IsNull(rsPortaRows.Fields(\"Customer\").Value) Then "
+        "Me.Sections(\"ReportHeader\").Controls(\"ctl\").Caption = "
+        "Format$(rsPortaRows.Fields(\"Customer\").Value, \"@@\")";
+    const char* const last =
+        "If Not IsNull(rsPortaRows.Fields(\"Customer\").Value) Then "
+        "Me.Sections(\"ReportFooter\").Controls(\"ctl\").Caption = "
+        "Format$(rsPortaRows.Fields(\"Customer\").Value, \"@@\")";
+    const char* const firstRegion =
+        "If Not IsNull(rsPortaRows.Fields(\"Region\").Value) Then "
+        "Me.Sections(\"ReportHeader\").Controls(\"ctl\").Caption = "
+        "CStr(rsPortaRows.Fields(\"Region\").Value)";
+    const char* const lastRegion =
+        "If Not IsNull(rsPortaRows.Fields(\"Region\").Value) Then "
+        "Me.Sections(\"ReportFooter\").Controls(\"ctl\").Caption = "
+        "CStr(rsPortaRows.Fields(\"Region\").Value)";
+    const char* const sum =
+        "If Not IsNull(rsPortaRows.Fields(0).Value) Then "
+        "Me.Sections(\"ReportHeader\").Controls(\"ctl\").Caption = "
+        "CStr(rsPortaRows.Fields(0).Value)";
+    const char* const firstPaid =
+        "If Not IsNull(rsPortaRows.Fields(\"Paid\").Value) Then "
+        "Me.Sections(\"ReportHeader\").Controls(\"ctl\").Caption = "
+        "IIf(CBool(rsPortaRows.Fields(\"Paid\").Value), \"X\", \"\")";
+    const char* const lastPaid =
+        "If Not IsNull(rsPortaRows.Fields(\"Paid\").Value) Then "
+        "Me.Sections(\"ReportFooter\").Controls(\"ctl\").Caption = "
+        "IIf(CBool(rsPortaRows.Fields(\"Paid\").Value), \"X\", \"\")";
+    // Rows: the kinds; columns: the places.
+    const Outcome outcomes[6][7] = {
+        {{3, 1, 0, first},
+         {3, 2, 7, ""},
+         {4, 3, 0, ""},
+         {4, 4, 0, ""},
+         {4, 5, 0, ""},
+         {3, 7, 7, ""},
+         {3, 8, 0, last}},
+        {{3, 1, 0, firstRegion},
+         {4, 3, 0, ""},  // moved into the group's header
+         {4, 3, 0, ""},
+         {4, 4, 0, ""},
+         {4, 5, 0, ""},
+         {4, 3, 0, ""},
+         {3, 8, 0, lastRegion}},
+        {{3, 1, 0, ""},
+         {3, 2, 0, ""},
+         {4, 3, 0, ""},
+         {4, 4, 0, ""},
+         {4, 5, 0, ""},
+         {3, 7, 0, ""},
+         {3, 8, 0, ""}},
+        {{3, 1, 0, sum},
+         {0, 0, 2, ""},
+         {0, 0, 2, ""},
+         {0, 0, 2, ""},
+         {13, 5, 0, ""},
+         {0, 0, 2, ""},
+         {13, 8, 0, ""}},
+        {{3, 1, 0, firstPaid},
+         {3, 2, 7, ""},
+         {4, 3, 0, ""},
+         {4, 4, 0, ""},
+         {4, 5, 0, ""},
+         {3, 7, 7, ""},
+         {3, 8, 0, lastPaid}},
+        {{0, 0, 8, ""},
+         {0, 0, 8, ""},
+         {4, 3, 0, ""},
+         {4, 4, 0, ""},
+         {4, 5, 0, ""},
+         {0, 0, 8, ""},
+         {0, 0, 8, ""}},
+    };
+    // What the DataReport run time refuses: a text box outside codes 3 to 5, a function outside 5 and 8.
+    auto refused = [](int code, int type) {
+        return (type == 4 && (code < 3 || code > 5)) || (type == 13 && code != 5 && code != 8);
+    };
+    for (std::size_t k = 0; k < std::size(kinds); ++k)
+        for (std::size_t p = 0; p < std::size(places); ++p) {
+            std::string text =
+                "Version =20\r\nBegin Report\r\nRecordSource =\"Orders\"\r\nBegin\r\n"
+                "Begin BreakLevel\r\nGroupHeader = NotDefault\r\nGroupFooter = NotDefault\r\n"
+                "ControlSource =\"Region\"\r\nEnd\r\n";
+            for (const Place& place : places) {
+                text += std::string("Begin ") + place.begin + "\r\nHeight =300\r\nName =\"" + place.name +
+                        "\"\r\n";
+                if (&place == &places[p])
+                    text += std::string("Begin\r\n") + kinds[k].control +
+                            "Top =100\r\nHeight =400\r\nEnd\r\nEnd\r\n";
+                text += "End\r\n";
+            }
+            text += "End\r\nEnd\r\n";
+            const std::string where = std::string(kinds[k].name) + " in " + places[p].name;
+            ReportCase rc("Sections", text);
+            const auto designer = rc.build("Sections");
+            // Each item with its section's code, read from the designer text.
+            std::istringstream lines(designer.text);
+            int code = 0, type = 0, foundType = 0, foundCode = 0, height = 0;
+            for (std::string l; std::getline(lines, l);) {
+                if (!l.empty() && l.back() == '\r') l.pop_back();
+                if (l.rfind("SectionCode", 0) == 0) code = std::stoi(l.substr(l.find('=') + 1));
+                if (l.rfind("Object.Height = ", 0) == 0 && type == 0) height = std::stoi(l.substr(16));
+                if (l.rfind("ItemType", 0) == 0) {
+                    type = std::stoi(l.substr(l.find('=') + 1));
+                    EXPECT_FALSE(refused(code, type))
+                        << where << ": item type " << type << " in section " << code;
+                }
+                if (l == "Name = \"ctl\"") {
+                    foundType = type;
+                    foundCode = code;
+                    // A box moved into the group header: the section grows to hold it.
+                    if (code == 3 && places[p].name[0] == 'P') EXPECT_GE(height, 500) << where;
+                }
+                if (l.rfind("BeginProperty Section", 0) == 0) type = 0;
+            }
+            const Outcome& o = outcomes[k][p];
+            EXPECT_EQ(foundType, o.type) << where;
+            EXPECT_EQ(foundCode, o.code) << where;
+            std::vector<LogRow> rows;
+            if (o.errorId) rows.push_back({o.errorId, "ctl"});
+            EXPECT_EQ(rc.log, rows) << where;
+            if (*o.line)
+                EXPECT_NE(designer.runTimeCode.find("\r\n" + std::string(o.line) + "\r\n"), std::string::npos)
+                    << where << ":" << designer.runTimeCode;
+            else
+                EXPECT_EQ(designer.runTimeCode, "") << where;
+        }
 }
 
 }  // namespace
