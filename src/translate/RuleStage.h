@@ -176,8 +176,8 @@ struct RulePipeline {
 class LineStep {
 public:
     LineStep(TranslationState& st, TranslationContext& ctx, std::string& line,
-             std::vector<std::string>& before, std::string* statementComment = nullptr)
-        : st_(st), ctx_(ctx), line_(line), before_(before), statementComment_(statementComment) {}
+             std::vector<std::string>& before)
+        : st_(st), ctx_(ctx), line_(line), before_(before) {}
 
     std::string& line() { return line_; }
     TranslationState& state() { return st_; }
@@ -203,7 +203,6 @@ private:
     TranslationContext& ctx_;
     std::string& line_;
     std::vector<std::string>& before_;
-    std::string* statementComment_;  // comments that go behind the statement's last line
     bool markedA_ = false;
     int reasonA_ = 0;
 };

@@ -61,15 +61,7 @@ void LineStep::markNotTranslated(int reasonId) {
 void LineStep::markDoubtful(int reasonId, const std::string& translation, std::optional<std::string> logged,
                             bool count) {
     report(reasonId, logged ? *logged : translation);
-    if (statementComment_ && EndsWithContinuation(line_)) {
-        // A comment cannot follow a line continuation: it goes behind the statement's last line.
-        std::string_view access = TrimBlanks(line_);
-        access = TrimBlanks(access.substr(0, access.size() - 1));
-        *statementComment_ += "\t" + std::string(kMarker) + std::string(access);
-        line_ = translation;
-    } else {
-        line_ = translation + "\t" + std::string(kMarker) + line_;
-    }
+    line_ = translation + "\t" + std::string(kMarker) + line_;
     if (count) ++st_.LinesPotentiallyConverted;
 }
 
@@ -366,38 +358,19 @@ public:
                 }
                 continue;
             }
-            std::string line(lines[i]);
             ++st_.CodeLines;
-            // A procedure header continued over several lines is read as one line, and so is a
-            // DoCmd statement, whose translation takes another shape than its arguments.
-            if (ClassifyHeader(line) != HeaderKind::None || StartsWithNoCase(line, "DoCmd.")) {
-                // Its report rows name its first line.
-                while (EndsWithContinuation(line) && i + 1 < lines.size()) {
-                    ++i;
-                    ++st_.TotalLines;
-                    ++st_.CodeLines;
-                    std::string_view t = TrimBlanks(line);
-                    line = std::string(TrimBlanks(t.substr(0, t.size() - 1))) + " " + std::string(lines[i]);
-                }
-                if (EndsWithContinuation(line))
-                    line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
-            }
+            // A statement continued over several lines is read as one line, so no rule meets a
+            // part of it; its report rows name its first line.
+            const std::size_t first = i;
+            std::string line = joinContinued(lines, i);
+            st_.TotalLines += static_cast<long>(i - first);
+            // A header whose continuation runs to the end of the text ends there.
+            if (ClassifyHeader(line) != HeaderKind::None && EndsWithContinuation(line))
+                line = std::string(TrimBlanks(line.substr(0, line.size() - 1)));
             st_.InputLine = static_cast<long>(i);
-            // Statements joined by ":" are translated one by one, each on a line of its own, so a
-            // rule that rewrites or comments out one of them leaves the others as code.
-            if (statementLines_.empty() && !line.empty() && line[0] != '\'' &&
-                line.find(':') != std::string::npos && !EndsWithContinuation(line) &&
-                !StartsWithNoCase(line, "Call AddItem")) {
-                std::vector<std::string> pieces = engine::vba::SplitStatements(line);
-                if (pieces.size() > 1) {
-                    for (std::string& piece : pieces) translateStatement(std::move(piece));
-                    continue;
-                }
-            }
-            if (statementLines_.empty() && !EndsWithContinuation(line))
-                translateStatement(std::move(line));
-            else
-                translateCodeLine(std::move(line));
+            translateLogicalLine(std::move(line));
+            st_.CodeLines += static_cast<long>(i - first);
+            continuedPieces_.clear();
         }
         endStatement();
         finish();
@@ -445,6 +418,40 @@ private:
         return false;
     }
 
+    // The logical line that starts at lines[i], its pieces joined at every continuation " _"
+    // with one blank; i is left on its last line. The pieces of a line continued are kept, so a
+    // statement that the rules leave as it stands is written as the application laid it out.
+    std::string joinContinued(const std::vector<std::string_view>& lines, std::size_t& i) {
+        std::string line(lines[i]);
+        continuedPieces_.clear();
+        if (!EndsWithContinuation(line) || i + 1 >= lines.size()) return line;
+        continuedPieces_.push_back(lines[i]);
+        while (EndsWithContinuation(line) && i + 1 < lines.size()) {
+            line.pop_back();
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+            continuedPieces_.push_back(lines[++i]);
+            if (lines[i].empty()) continue;
+            line += ' ';
+            line.append(lines[i]);
+        }
+        continuedLine_ = line;
+        return line;
+    }
+
+    // Statements joined by ":" are translated one by one, each on a line of its own, so a rule
+    // that rewrites or comments out one of them leaves the others as code.
+    void translateLogicalLine(std::string line) {
+        if (!line.empty() && line[0] != '\'' && line.find(':') != std::string::npos &&
+            !EndsWithContinuation(line) && !StartsWithNoCase(line, "Call AddItem")) {
+            std::vector<std::string> pieces = engine::vba::SplitStatements(line);
+            if (pieces.size() > 1) {
+                for (std::string& piece : pieces) translateStatement(std::move(piece));
+                return;
+            }
+        }
+        translateStatement(std::move(line));
+    }
+
     // A single-line If whose branches hold a DoCmd action (or, in a form, an Access member that
     // becomes statements of its own) is written as a block, so each action
     // is translated as a statement of its own (its translation may take several lines).
@@ -490,18 +497,18 @@ private:
             st_.CodeFormName = st_.BaseName;
             st_.CodeBlockForm.clear();
         } else if (StartsWithNoCase(line, "Call AddItem")) {
-            write(std::move(line), false);
+            writeStatement(std::move(line));
             return;
         }
 
         if (!line.empty() && line[0] == '\'') {
             ++st_.CommentLines;
-            write(std::move(line), false);
+            writeStatement(std::move(line));
             return;
         }
         if (line.empty()) {
             ++st_.BlankLines;
-            write(std::move(line), false);
+            writeStatement(std::move(line));
             return;
         }
         const HeaderKind header = ClassifyHeader(line);
@@ -517,15 +524,9 @@ private:
             st_.InProperty = true;
         }
         const bool endsProcedure = EndsProcedure(line);
-        const bool continued = EndsWithContinuation(line);
-        if (continued) {
-            std::string_view t = TrimBlanks(line);
-            statementSource_.append(t.substr(0, t.size() - 1));
-        } else {
-            statementSource_ += line;
-        }
+        statementSource_ = line;
         std::vector<std::string> before;
-        LineStep step(st_, ctx_, line, before, &statementComment_);
+        LineStep step(st_, ctx_, line, before);
         for (RuleStage* s : stages_) {
             if (!s->onCodeLine(step)) break;
             // A line commented out as not translated is left as it is by every later group.
@@ -541,11 +542,11 @@ private:
         // A statement commented out whose result a later statement of the procedure reads: the
         // procedure is left where it stood, so nothing runs on the value it should have produced.
         std::string leave;
-        if (!continued && statementMarked_) {
+        if (statementMarked_) {
             const std::string target = ResultTarget(statementSource_);
             if (!target.empty() && readLater(target)) leave = LeaveProcedureStatement(st_);
         }
-        write(std::move(line), continued);
+        writeStatement(std::move(line));
         // A leave that stands already after the lines commented out is not written again.
         for (std::size_t i = out_.size(); !leave.empty() && i-- > 0;) {
             const std::string_view l = TrimBlanks(out_[i]);
@@ -607,8 +608,26 @@ private:
         write(std::move(line), false);
     }
 
-    // Writes one line of the code part. A statement continued over several lines that holds a
-    // line commented out is commented out as a whole, so the written code stays valid.
+    // Writes a statement of the code part: a continued statement that the rules left as it stood,
+    // or commented out whole, on the lines it came on; any other on one line.
+    void writeStatement(std::string line) {
+        if (!continuedPieces_.empty()) {
+            std::string_view kept = line;
+            if (statementMarked_ && kept.substr(0, kMarker.size()) == kMarker)
+                kept.remove_prefix(kMarker.size());
+            if (kept == continuedLine_) {
+                const std::vector<std::string_view> pieces = std::move(continuedPieces_);
+                continuedPieces_.clear();
+                for (std::size_t n = 0; n < pieces.size(); ++n)
+                    write(std::string(pieces[n]), n + 1 < pieces.size());
+                return;
+            }
+        }
+        write(std::move(line), false);
+    }
+
+    // Writes one line of the code part. The lines of a statement continued over several that is
+    // commented out are commented out each, so the written code stays valid.
     void write(std::string line, bool continued) {
         statementLines_.push_back(out_.size());
         out_.push_back(std::move(line));
@@ -628,16 +647,11 @@ private:
                 }
             }
         }
-        if (!statementComment_.empty() && !statementLines_.empty() && !statementMarked_) {
-            std::string& last = out_[statementLines_.back()];
-            if (!last.empty() && last[0] != '\'') last += statementComment_;
-        }
         if (!statementLines_.empty()) trackBlocks();
         statementLines_.clear();
         statementMarked_ = false;
         statementReason_ = 0;
         statementSource_.clear();
-        statementComment_.clear();
     }
 
     // Whether a later line of the current procedure (after the line being translated) reads the
@@ -896,12 +910,13 @@ private:
     std::vector<std::string> out_;
     std::vector<std::size_t> statementLines_;  // output positions of the current statement's lines
     bool statementMarked_ = false;
-    std::string statementSource_;    // the Access statement being written, continuations joined
-    std::string statementComment_;   // marker comments of the statement's continued lines
-    int statementReason_ = 0;        // reason of the statement's marking as not translated
-    std::vector<bool> opensOther_;   // per procedure: it sets db to another database
-    std::vector<bool> dbParameter_;  // per procedure: db is one of its parameters
-    std::vector<bool> keepsDb_;      // per procedure: db is a variable of its own, which stays
+    std::string statementSource_;  // the Access statement being written, continuations joined
+    std::vector<std::string_view> continuedPieces_;  // the input lines of the statement read as one
+    std::string continuedLine_;                      // those lines joined
+    int statementReason_ = 0;                        // reason of the statement's marking as not translated
+    std::vector<bool> opensOther_;                   // per procedure: it sets db to another database
+    std::vector<bool> dbParameter_;                  // per procedure: db is one of its parameters
+    std::vector<bool> keepsDb_;  // per procedure: db is a variable of its own, which stays
     std::vector<std::vector<TranslationState::Assignment>> assignments_;       // per procedure
     std::vector<std::vector<std::pair<long, std::vector<int>>>> doCmdBlocks_;  // per procedure
     bool anyOpensOther_ = false;  // some procedure does: a db declared in the declarations stays

@@ -325,8 +325,7 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
           "MsgBox \"changed\"", "End Sub"}},
         {"the inlined copy is translated",
          &logHost,
-         {"s = \"UPDATE tblOrder SET Status = 2 \" & _", "\"WHERE ID = \" & Me.ID", "db.Execute s",
-          "End Sub"}},
+         {"s = \"UPDATE tblOrder SET Status = 2 \" & \"WHERE ID = \" & Me.ID", "db.Execute s", "End Sub"}},
     };
     for (const Case& c : cases) EXPECT_TRUE(HasLines(*c.file, c.lines)) << c.what << "\n" << Dump(*c.file);
 }
