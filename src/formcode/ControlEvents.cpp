@@ -200,13 +200,28 @@ void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec) {
             ctx.file.renameInBlock(rec.blockForm, vb + std::string(e), vb + std::string(e),
                                    "(Index As Integer)");
 
+    // A bound group written as an array saves the chosen button's value in its Click: its
+    // BeforeUpdate runs there, before the value is written (below).
+    const engine::FormCodeState::OptionGroupBinding* binding = nullptr;
+    if (array)
+        for (const auto& g : ctx.state.OptionGroupBindings)
+            if (::vb::equalsNoCase(g.vbName, vb)) binding = &g;
     EventValue b = w.read("BeforeUpdate");
-    if (b.isProcedure())
+    std::string beforeUpdate;  // the guard's call, taking the Cancel argument
+    if (binding && b.isProcedure()) {
+        if (ctx.file.findProcedure(vb + "_BeforeUpdate"))
+            beforeUpdate = "Call " + vb + "_BeforeUpdate(iCancel)";
+        else
+            ctx.env.sink.warning(rec.formName, 0, "no procedure " + vb + "_BeforeUpdate: not called");
+    } else if (b.isProcedure()) {
         ctx.file.renameInBlock(rec.blockForm, vb + "_BeforeUpdate", vb + "_Validate",
                                params("Cancel As Boolean"));
-    else if (b.isCall())
+    } else if (binding && b.isCall()) {
+        beforeUpdate = CallLine(ctx, b);
+    } else if (b.isCall()) {
         w.newHandler("Private Sub " + vb + "_Validate" + params("Cancel As Boolean"), {CallLine(ctx, b)},
                      false);
+    }
 
     auto callOf = [&](const EventValue& v, std::string_view event) -> std::string {
         if (v.isCall()) return CallLine(ctx, v);
@@ -220,22 +235,35 @@ void WriteOptionGroupEvents(WriterContext& ctx, const ControlRecord& rec) {
     // button's option value, and only a change of the field runs AfterUpdate (a move to another
     // record selects its button through Click too, with the value the field already holds).
     const std::string afterUpdate = callOf(w.read("AfterUpdate"), "_AfterUpdate");
-    const engine::FormCodeState::OptionGroupBinding* binding = nullptr;
-    if (array)
-        for (const auto& b : ctx.state.OptionGroupBindings)
-            if (::vb::equalsNoCase(b.vbName, vb)) binding = &b;
     if (binding) {
         const std::string field = ".Fields(\"" + binding->field + "\")";
-        std::vector<std::string> body{"Dim vValue As Variant", "Select Case Index"};
+        const bool guarded = ::vb::startsWithNoCase(beforeUpdate, "Call " + vb + "_BeforeUpdate(");
+        std::vector<std::string> body{"Dim vValue As Variant"};
+        if (guarded) body.push_back("Dim iCancel As Integer");
+        body.push_back("Select Case Index");
         for (const auto& [i, value] : binding->buttons) {
             body.push_back("Case " + i);
             body.push_back("vValue = " + value);
         }
-        body.insert(body.end(),
-                    {"End Select", "With " + binding->dataControl + ".Recordset",
-                     "If Not (.BOF Or .EOF Or IsEmpty(vValue)) Then",
-                     "If IsNull(" + field + ") Or " + field + " <> vValue Then", field + " = vValue"});
+        body.insert(body.end(), {"End Select", "With " + binding->dataControl + ".Recordset",
+                                 "If Not (.BOF Or .EOF Or IsEmpty(vValue)) Then",
+                                 "If IsNull(" + field + ") Or " + field + " <> vValue Then"});
+        if (!beforeUpdate.empty()) body.push_back(beforeUpdate);
+        if (guarded) {
+            // Cancelled: the field keeps its value, and the button showing it is selected again
+            // (none when the field is Null or holds no button's value); nothing is written.
+            body.insert(body.end(), {"If iCancel Then", "If IsNull(" + field + ") Then",
+                                     vb + "(Index).Value = False", "Else", "Select Case " + field});
+            for (const auto& [i, value] : binding->buttons) {
+                body.push_back("Case " + value);
+                body.push_back(vb + "(" + i + ").Value = True");
+            }
+            body.insert(body.end(),
+                        {"Case Else", vb + "(Index).Value = False", "End Select", "End If", "Else"});
+        }
+        body.push_back(field + " = vValue");
         if (!afterUpdate.empty()) body.push_back(afterUpdate);
+        if (guarded) body.push_back("End If");
         body.insert(body.end(), {"End If", "End If", "End With"});
         const std::string header = "Private Sub " + vb + "_Click" + params("");
         if (!w.insertInto(header, joinLines(body), true)) w.newHandler(header, body, false);

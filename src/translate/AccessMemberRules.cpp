@@ -289,6 +289,10 @@ std::string OldValueStore(std::string_view control) {
     return "PortaOld_" + std::string(control);
 }
 
+std::string RowSourceStore(std::string_view control) {
+    return "PortaRowSource_" + std::string(control);
+}
+
 namespace {
 
 bool HasMember(std::span<const std::string_view> own, std::string_view m) {
@@ -741,13 +745,49 @@ private:
         if (ContainsNoCase(c.vbClass, "DataCombo") || ContainsNoCase(c.vbClass, "DataList"))
             return replace(m, m, "ReFill");
         if (wholeStatement(first, m)) {
-            for (const auto& [listName, statement] : st_.FillStatements)
-                if (EqualsNoCase(listName, c.name)) return replaceStatement(statement);
+            // A list whose row source the code sets is filled again from the one it was last
+            // given, from its design-time one until then.
+            const std::string store = RowSourceStore(c.name);
+            const bool remembered = rowSourceSetInCode(c.name);
+            for (const auto& [listName, statement] : st_.FillStatements) {
+                if (!EqualsNoCase(listName, c.name)) continue;
+                const std::size_t open = statement.find('('), list = FindNoCase(statement, ", me!");
+                if (!remembered || open == npos || list == npos || list < open)
+                    return replaceStatement(statement);
+                rememberRowSource(c.name);
+                return replaceStatement(statement.substr(0, open + 1) + "IIf(IsEmpty(" + store + "), " +
+                                        statement.substr(open + 1, list - open - 1) + ", " + store + ")" +
+                                        statement.substr(list));
+            }
             if (LayoutControl(st_, "dat" + c.name)) return replaceStatement("dat" + c.name + ".Refresh");
+            if (const auto routine = FillRoutineOf(c.vbClass); remembered && routine) {
+                rememberRowSource(c.name);
+                ctx_.SupportCodeFlags[routine->second] = true;
+                return replaceStatement("If Not IsEmpty(" + store + ") Then Call AddItems" +
+                                        std::string(routine->first) + "(CStr(" + store + "), me!" + c.name +
+                                        ", \"" + (valueList(c.name) ? "String" : "Jet") + "\")");
+            }
         }
         // A Forms 2.0 list has no Requery of its own either.
         if (standard || ContainsNoCase(c.vbClass, "ListView") || ContainsNoCase(c.vbClass, "MSForms."))
             leaveOut(c.name + ".Requery: the list is filled by no code of this form");
+    }
+
+    bool rowSourceSetInCode(const std::string& list) const {
+        for (const auto& n : st_.RowSourcesSetInCode)
+            if (EqualsNoCase(n, list)) return true;
+        for (const auto& n : ctx_.RowSourceStores)
+            if (EqualsNoCase(n, list)) return true;
+        return false;
+    }
+    void rememberRowSource(const std::string& list) {
+        for (const auto& n : ctx_.RowSourceStores)
+            if (EqualsNoCase(n, list)) return;
+        ctx_.RowSourceStores.push_back(list);
+    }
+    bool valueList(const std::string& list) const {
+        const auto* a = AccessControl(ctx_, list);
+        return a && EqualsNoCase(a->rowSourceType, "Value List");
     }
 
     // The text as a string literal of the code, on one line.
@@ -810,11 +850,16 @@ private:
         if (m + 2 >= n_) return leaveOut(c.name + ".RowSource: no row source is given");
         const std::size_t from = toks_.list[m + 2].pos;
         const std::string value(TrimBlanks(std::string_view(line_).substr(from, toks_.codeEnd - from)));
+        // The list keeps the row source for its Requery; the fill reads it from there.
+        const std::string store = RowSourceStore(c.name);
+        const std::string keep = store + " = " + value + ": ";
         for (const auto& [listName, statement] : st_.FillStatements) {
             if (!EqualsNoCase(listName, c.name)) continue;
             const std::size_t open = statement.find('('), list = FindNoCase(statement, ", me!");
             if (open == npos || list == npos || list < open) break;
-            return replaceStatement(statement.substr(0, open + 1) + value + statement.substr(list));
+            rememberRowSource(c.name);
+            return replaceStatement(keep + statement.substr(0, open + 1) + "CStr(" + store + ")" +
+                                    statement.substr(list));
         }
         const std::string data = "dat" + c.name;
         if (IsDataListClass(c.vbClass) || LayoutControl(st_, data)) {
@@ -827,10 +872,9 @@ private:
             return leaveOut(c.name + ".RowSource: a " + c.vbClass +
                             " is filled by no routine from a row source");
         ctx_.SupportCodeFlags[routine->second] = true;
-        const auto* a = AccessControl(ctx_, c.name);
-        const bool values = a && EqualsNoCase(a->rowSourceType, "Value List");
-        replaceStatement("Call AddItems" + std::string(routine->first) + "(" + value + ", me!" + c.name +
-                         ", \"" + (values ? "String" : "Jet") + "\")");
+        rememberRowSource(c.name);
+        replaceStatement(keep + "Call AddItems" + std::string(routine->first) + "(CStr(" + store + "), me!" +
+                         c.name + ", \"" + (valueList(c.name) ? "String" : "Jet") + "\")");
     }
 
     // ctl.OldValue, and ctl.Undo in a BeforeUpdate: the value the control held when it got the
@@ -842,10 +886,18 @@ private:
             return leaveOut(c.name + "." + member + ": a " + c.vbClass +
                             " keeps no value of its own to restore");
         const std::string store = OldValueStore(c.name);
+        // An option group written as an array of buttons keeps the option value of its selected
+        // button (0 for none), taken in the GotFocus of any of them.
+        const bool group = EqualsNoCase(c.vbClass, "VB.OptionButton") && c.indexed;
         auto keep = [&] {
-            for (const auto& [name, held] : ctx_.OldValueStores)
-                if (EqualsNoCase(name, c.name)) return;
-            ctx_.OldValueStores.emplace_back(c.name, value);
+            if (group) ctx_.SupportCodeFlags[engine::kOptionGroupValue] = true;
+            for (const auto& held : ctx_.OldValueStores)
+                if (EqualsNoCase(held.control, c.name)) return;
+            if (group)
+                ctx_.OldValueStores.push_back(
+                    {c.name, "OptionGroupValue(" + c.name + ")", "Index As Integer"});
+            else
+                ctx_.OldValueStores.push_back({c.name, c.name + "." + value, ""});
         };
         if (EqualsNoCase(member, "OldValue")) {
             if (first == 0 && sym(m + 1, '=')) return leaveOut(c.name + ".OldValue is read-only");
@@ -858,6 +910,17 @@ private:
         if (!wholeStatement(first, m)) return leaveOut(c.name + ".Undo outside a statement of its own");
         keep();
         const auto& t = toks_.list;
+        if (group) {
+            // The button of the kept value is selected again; none when none was.
+            std::string ref = line_.substr(t[first].pos, t[m].pos - t[first].pos - 1);
+            std::replace(ref.begin(), ref.end(), '!', '.');
+            const std::string selected = "OptionGroupValue(" + ref + ")";
+            step_.writeBefore("If " + store + " <> 0 Then");
+            step_.writeBefore(ref + "(" + store + ").Value = True");
+            step_.writeBefore("ElseIf " + selected + " <> 0 Then");
+            step_.writeBefore(ref + "(" + selected + ").Value = False");
+            return replaceStatement("End If");
+        }
         replaceStatement(line_.substr(t[first].pos, t[m].pos - t[first].pos) + value + " = " + store);
     }
 
@@ -1055,13 +1118,15 @@ public:
 };
 
 // The stores of the controls' values when they got the focus: declared in the module, filled
-// first thing in each control's GotFocus (written when the code has none).
+// first thing in each control's GotFocus (written when the code has none); and those of the
+// row sources the code gives its lists.
 class OldValueStorePass : public FilePass {
 public:
     std::string_view name() const override { return "old-value stores"; }
 
     std::string run(std::string text, CodeKind kind, TranslationContext& ctx) override {
-        if (kind != CodeKind::Form || ctx.OldValueStores.empty()) return text;
+        if (kind != CodeKind::Form || (ctx.OldValueStores.empty() && ctx.RowSourceStores.empty()))
+            return text;
         std::vector<std::string> lines;
         for (std::size_t start = 0; start < text.size();) {
             std::size_t end = text.find("\r\n", start);
@@ -1073,9 +1138,11 @@ public:
         std::size_t first = 0;
         while (first < lines.size() && !header(first)) ++first;
         std::vector<std::string> declarations, added;
-        for (const auto& [control, member] : ctx.OldValueStores) {
+        for (const auto& list : ctx.RowSourceStores)
+            declarations.push_back("Private " + RowSourceStore(list) + " As Variant");
+        for (const auto& [control, value, params] : ctx.OldValueStores) {
             const std::string store = OldValueStore(control);
-            const std::string fill = store + " = " + control + "." + member;
+            const std::string fill = store + " = " + value;
             declarations.push_back("Private " + store + " As Variant");
             const std::string handler = control + "_GotFocus(";
             bool filled = false;
@@ -1087,7 +1154,7 @@ public:
                 filled = true;
             }
             if (!filled) {
-                added.push_back("Private Sub " + handler + ")");
+                added.push_back("Private Sub " + handler + params + ")");
                 added.push_back(fill);
                 added.push_back("End Sub");
             }

@@ -24,6 +24,8 @@ std::unique_ptr<RuleStage> MakeAccessMemberStage();
 std::string OldValueMember(std::string_view vbClass);
 // The module variable that keeps that value for the control.
 std::string OldValueStore(std::string_view control);
+// The module variable that keeps the row source the code last gave a list.
+std::string RowSourceStore(std::string_view control);
 // Declares the stores the code reads and fills them in the controls' GotFocus.
 std::unique_ptr<FilePass> MakeOldValueStorePass();
 

@@ -453,6 +453,10 @@ private:
                 q = engine::TrailingIdentifier(before).value_or("");
                 refStart = p - 1 - q.size();
             }
+            // OptionGroupValue(G) already reads the group's selected button.
+            if (next == ')' &&
+                EndsWithNoCase(std::string_view(line).substr(0, refStart), "OptionGroupValue("))
+                continue;
             const std::string_view after = std::string_view(line).substr(a);
             std::size_t op = npos;  // characters from a to the value after "="
             if (StartsWithNoCase(after, ".Value = "))

@@ -70,12 +70,16 @@ struct TranslationState {
     struct LayoutControl {
         std::string name;
         std::string vbClass;
+        bool indexed = false;  // an element of a control array (its block has an Index line)
     };
     std::vector<LayoutControl> LayoutControls;
     // Names the text itself declares (procedures, properties, module-level variables and
     // constants), and the fill statement of each list the form fills by code (Call AddItems...).
     std::vector<std::string> ModuleNames;
     std::vector<std::pair<std::string, std::string>> FillStatements;  // list name, statement
+    // The controls whose RowSource the code assigns (a list then keeps the row source it was
+    // last given, for its Requery).
+    std::vector<std::string> RowSourcesSetInCode;
     // The data controls of inlined subforms that follow their link to the host's record.
     std::vector<LinkedSubform> LinkedDataControls;
     // The application's database db: in the current procedure db is a variable of its own that

@@ -56,9 +56,18 @@ struct TranslationContext {
     // Whether the converted form of this VB name has no record source (so no data control to
     // filter); false for any name that is no form of the run.
     std::function<bool(const std::string& vbFormName)> FormHasNoRecords;
-    // Controls whose value when they got the focus the code reads (OldValue, Undo): the control
-    // and the member that holds its value. Each gets a store the control's GotFocus fills.
-    std::vector<std::pair<std::string, std::string>> OldValueStores;
+    // Controls whose value when they got the focus the code reads (OldValue, Undo): the control,
+    // what its value is read as (grpX.Value, or OptionGroupValue(grpX) for an option group
+    // written as an array of buttons) and the parameters of its GotFocus. Each gets a store the
+    // control's GotFocus fills.
+    struct OldValueStore {
+        std::string control;
+        std::string value;
+        std::string gotFocusParams;
+    };
+    std::vector<OldValueStore> OldValueStores;
+    // Lists that keep the row source the code last gave them, in a variable of the module.
+    std::vector<std::string> RowSourceStores;
     // Type of a saved query of the working copy, when it has one of that name.
     std::function<std::optional<int>(const std::string& queryName)> QueryType;
     // SQL of a saved query of the working copy, when it has one of that name.

@@ -201,6 +201,28 @@ bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
     }
 }
 
+// "Me!cbo.RowSource = s" (also Me.cbo, Me![cbo], cbo alone): the list's name joins those whose
+// row source the code sets.
+void ScanRowSourceAssignment(std::string_view t, TranslationState& st) {
+    namespace vba = engine::vba;
+    const vba::Tokens toks = vba::Tokenize(t);
+    const auto& k = toks.list;
+    std::size_t i = 0;
+    if (i + 1 < k.size() && vba::IsWord(t, k[i], "Me") &&
+        (vba::IsSymbol(t, k[i + 1], '.') || vba::IsSymbol(t, k[i + 1], '!')))
+        i += 2;
+    if (i + 3 >= k.size() || (k[i].kind != vba::Tok::Name && k[i].kind != vba::Tok::Bracket) ||
+        !(vba::IsSymbol(t, k[i + 1], '.') || vba::IsSymbol(t, k[i + 1], '!')) ||
+        !vba::IsWord(t, k[i + 2], "RowSource") || !vba::IsSymbol(t, k[i + 3], '='))
+        return;
+    std::string_view name = k[i].text(t);
+    if (k[i].kind == vba::Tok::Bracket && name.size() >= 2) name = name.substr(1, name.size() - 2);
+    const std::string id = engine::MakeIdentifier(std::string(name));
+    for (const auto& n : st.RowSourcesSetInCode)
+        if (EqualsNoCase(n, id)) return;
+    st.RowSourcesSetInCode.push_back(id);
+}
+
 // The name a declaration introduces: a procedure or property header, or a module-level Dim,
 // Private, Public, Global or Const (the first name of a list is enough to stand for the others
 // only when it is alone, so every name of the list is taken). The lines come without the
@@ -246,6 +268,7 @@ void ScanModuleNames(const std::vector<std::string_view>& lines, TranslationStat
                 continue;
             }
         }
+        if (FindNoCase(t, "RowSource") != npos) ScanRowSourceAssignment(t, st);
         // Only a line that opens with a declaration word matters; the others (the layout, the
         // statements inside procedures) are passed over without reading them whole. A lone End
         // (every block of the layout closes with one) declares nothing and closes no procedure.
@@ -411,6 +434,10 @@ private:
                 st_.LayoutControls.push_back(
                     {std::string(TrimBlanks(rest.substr(blank + 1))), std::string(rest.substr(0, blank))});
         }
+        // "Index = 2" in an option button's block: the button is an element of an array.
+        if (StartsWithNoCase(line, "Index") && line.find('=') != npos && !st_.LayoutControls.empty() &&
+            EqualsNoCase(TrimBlanks(line.substr(0, line.find('='))), "Index"))
+            st_.LayoutControls.back().indexed = true;
         if (EqualsNoCase(line, "End") && st_.LayoutEndCount < st_.LayoutBeginCount) ++st_.LayoutEndCount;
         if (st_.LayoutEndCount < st_.LayoutBeginCount) return true;
         if (st_.Kind != CodeKind::Module && (st_.LayoutBeginCount == 0 || st_.LayoutEndCount == 0))

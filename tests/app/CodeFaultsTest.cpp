@@ -143,11 +143,16 @@ TEST_F(CodeFaults, OldValueAndUndoReadTheValueKeptWhenTheControlGotTheFocus) {
 TEST_F(CodeFaults, RowSourcesSetInCodeAndDataCombosFields) {
     ASSERT_EQ(status_, 0) << summary_;
     Check({
-        // A standard combo, a list view and a data combo, each filled again from the new rows.
+        // A standard combo, a list view and a data combo, each filled again from the new rows
+        // (the list keeps them for its Requery; the data combo's data control holds them).
         {"frmB.frm",
-         "Call AddItemsMS(\"SELECT CustName FROM tblOrder WHERE Colour = 'blue'\", me!cboState, \"Jet\")",
+         "PortaRowSource_cboState = \"SELECT CustName FROM tblOrder WHERE Colour = 'blue'\": "
+         "Call AddItemsMS(CStr(PortaRowSource_cboState), me!cboState, \"Jet\")",
          true},
-        {"frmB.frm", "Call AddItemsLV(s, me!lstColour, \"Jet\")", true},
+        {"frmB.frm",
+         "PortaRowSource_lstColour = s: Call AddItemsLV(CStr(PortaRowSource_lstColour), me!lstColour, "
+         "\"Jet\")",
+         true},
         {"frmB.frm", "datcboCust.RecordSource = \"SELECT CustID, CustName FROM tblCust\": datcboCust.Refresh",
          true},
         // The SELECT list names the fields: an alias, a name without its table.

@@ -711,6 +711,10 @@ TEST(PostProcessing, OptionGroupReadingComparisonAndAssignment) {
         {"If x Then Me.fraKind = 1", "If x Then Me.fraKind(1).Value = True"},
         {"Call Show(Me.fraKind, 1)", "Call Show(Me.fraKind(OptionGroupValue(Me.fraKind)).Index, 1)"},
         {"x = fraKinds + Me.fraKindX", "x = fraKinds + Me.fraKindX"},
+        // OptionGroupValue already reads the group: its argument stays the group.
+        {"If OptionGroupValue(Me.fraKind) <> 0 Then Me.fraKind(OptionGroupValue(Me.fraKind)).Value = False",
+         "If OptionGroupValue(Me.fraKind) <> 0 Then Me.fraKind(OptionGroupValue(Me.fraKind)).Value = False"},
+        {"k = OptionGroupValue(fraKind)", "k = OptionGroupValue(fraKind)"},
         {"s = \"Me.fraKind = 2\" ' Me.fraKind", "s = \"Me.fraKind = 2\" ' Me.fraKind"},
     };
     for (const Case& c : cases) {
