@@ -23,6 +23,7 @@
 #include "run/Session.h"
 #include "translate/CodeTranslator.h"
 #include "translate/PostProcessing.h"
+#include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
@@ -200,7 +201,7 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
     env.ComponentNames = &s.ComponentNames;
     env.log = std::make_shared<SessionLog>(s);
     env.FieldTable = [&s] {
-        std::vector<std::pair<std::string, std::string>> rows;
+        std::vector<translate::TranslateEnv::FieldRow> rows;
         if (!run::EnsureLogDb(s) || !s.LogDb) return rows;
         auto rs =
             s.LogDb->OpenRecordset("tblFields", platform::dao::dbOpenDynaset, platform::dao::dbReadOnly);
@@ -209,7 +210,9 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
             auto name = (*rs)->Value("FieldName");
             auto form = (*rs)->Value("Form");
             if (!name || !form || name->isNull() || form->isNull()) continue;
-            rows.emplace_back(name->str(), form->str());
+            auto type = (*rs)->Value("Type");
+            rows.push_back(
+                {name->str(), form->str(), type && !type->isNull() ? vb::CLng(*type).value_or(0) : 0});
         }
         return rows;
     };
@@ -225,6 +228,7 @@ void recordTranslation(ConversionSession& s, const translate::TranslateEnv& env,
     for (const auto& f : r.OpenArgsTargets) s.run.OpenArgsTargets.push_back(f);
     for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
     s.run.UsesOpenFormHandOver = s.run.UsesOpenFormHandOver || r.UsesOpenFormHandOver;
+    s.run.UsesFormRecordRoutines = s.run.UsesFormRecordRoutines || r.UsesFormRecordRoutines;
     if (r.stats) env.log->WriteModuleStats(*r.stats);
 }
 

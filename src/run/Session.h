@@ -156,6 +156,9 @@ struct RunState {
     std::vector<std::string> PlannedHandOverTargets;
     // Some code hands them to a form named at run time: the support module gets OpenFormHandOver.
     bool UsesOpenFormHandOver = false;
+    // Some code saves or reads the edit state of a form's record through the support module's
+    // PortaSaveFormRecord and PortaFormDirty.
+    bool UsesFormRecordRoutines = false;
     std::vector<std::string> AnalysisReports;  // Windows paths of the analysis pages written
     std::vector<std::string> ControlProjects;  // user-control projects created (Windows paths), not compiled
     // Procedures the code calls that no module of the source declares, with their number of calls.

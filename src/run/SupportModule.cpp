@@ -74,6 +74,37 @@ std::string SupportTemplate(int i) {
     return out;
 }
 
+// The record of a form the code names at run time (Screen.ActiveForm, a form variable): its data
+// control is "dat" & its name (cut to 40 characters, as the forms name it); a form without one,
+// or whose data control shows no records, has no record to save and is never being edited. In
+// an MDI project the active form of the parent is its active child.
+static std::string FormRecordRoutines() {
+    return "\r\nPrivate Function PortaFormDataControl(ByVal frm As Object) As Object\r\n"
+           "    If frm Is Nothing Then Exit Function\r\n"
+           "    If TypeOf frm Is MDIForm Then Set frm = frm.ActiveForm\r\n"
+           "    If frm Is Nothing Then Exit Function\r\n"
+           "    Dim ctl As Object\r\n"
+           "    For Each ctl In frm.Controls\r\n"
+           "        If StrComp(ctl.Name, Left$(\"dat\" & frm.Name, 40), vbTextCompare) = 0 Then\r\n"
+           "            If Not ctl.Recordset Is Nothing Then Set PortaFormDataControl = ctl\r\n"
+           "            Exit Function\r\n"
+           "        End If\r\n"
+           "    Next\r\n"
+           "End Function\r\n"
+           "\r\nPublic Function PortaFormDirty(ByVal frm As Object) As Boolean\r\n"
+           "    Dim dc As Object\r\n"
+           "    Set dc = PortaFormDataControl(frm)\r\n"
+           "    If dc Is Nothing Then Exit Function\r\n"
+           "    PortaFormDirty = dc.Recordset.EditMode <> 0\r\n"
+           "End Function\r\n"
+           "\r\nPublic Sub PortaSaveFormRecord(ByVal frm As Object)\r\n"
+           "    Dim dc As Object\r\n"
+           "    Set dc = PortaFormDataControl(frm)\r\n"
+           "    If dc Is Nothing Then Exit Sub\r\n"
+           "    If dc.Recordset.EditMode <> 0 Then dc.Recordset.Update\r\n"
+           "End Sub\r\n";
+}
+
 void WriteGetFormFromName(ConversionSession& s) {
     std::string text =
         "\r\nPublic Function GetFormFromName(FormName As String) As Form\r\n    Select Case FormName\r\n";
@@ -112,6 +143,7 @@ void WriteGetFormFromName(ConversionSession& s) {
             "is.\r\n";
         text += "    End Select\r\nEnd Sub\r\n";
     }
+    if (s.run.UsesFormRecordRoutines) text += FormRecordRoutines();
     engine::CheckFileResult(s.diagnostics, s.fs->append(s.options.OutputFolder + kSupportFile, text),
                             "cannot write", s.options.OutputFolder + kSupportFile);
 }

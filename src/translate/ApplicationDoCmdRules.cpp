@@ -8,6 +8,7 @@
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "translate/ActionQueryRules.h"
+#include "translate/ActiveFormRules.h"
 #include "translate/ClosingAdditions.h"
 #include "translate/EventHeaderRules.h"
 #include "translate/FormObjectRules.h"
@@ -304,11 +305,16 @@ private:
             }())
             for (const auto& [boundField, control] : f->Bound)
                 if (EqualsNoCase(control, focus_)) field = boundField;
-        const bool translatable = data && !field.empty() && !op.empty() && (text || number || date) &&
-                                  (op == " = " || text) && either(arg[2], {"False", "0"}) &&
-                                  either(arg[3], {"acSearchAll", "acDown", "1", "2"}) &&
-                                  either(arg[4], {"False", "0"}) && either(arg[5], {"acCurrent", "-1"}) &&
-                                  either(arg[6], {"True", "-1"});
+        // A value known only at run time (a variable, an expression) is joined to the criterion
+        // by the field's type.
+        std::string joined;
+        if (!text && !number && !date && !what.empty() && data && !field.empty() && !op.empty())
+            joined = JoinedFindValue(step, what, field, op, before, after);
+        const bool translatable =
+            data && !field.empty() && !op.empty() && (text || number || date || !joined.empty()) &&
+            (op == " = " || text || !joined.empty()) && either(arg[2], {"False", "0"}) &&
+            either(arg[3], {"acSearchAll", "acDown", "1", "2"}) && either(arg[4], {"False", "0"}) &&
+            either(arg[5], {"acCurrent", "-1"}) && either(arg[6], {"True", "-1"});
         if (!translatable) {
             // Logged as not translated, then left: the statements after it meant the found record.
             step.report(2, "");
@@ -326,7 +332,7 @@ private:
                 inner += c == '\'' ? std::string("''") : std::string(1, c);
             value = "'" + before + inner + after + "'";
         }
-        const std::string criterion = "\"[" + field + "]" + op + value + "\"";
+        const std::string criterion = joined.empty() ? "\"[" + field + "]" + op + value + "\"" : joined;
         const std::string rs = data.name + ".Recordset";
         WriteLines(step,
                    {"With " + rs + ".Clone",
@@ -334,6 +340,48 @@ private:
                     "If Not " + std::string(data.ado ? ".EOF" : ".NoMatch") + " Then " + rs +
                         ".Bookmark = .Bookmark",
                     "End With"});
+    }
+
+    // The criterion of a find whose value `what` is an expression: the field compared with the
+    // value written as its type asks (text in quotes with its quotes doubled, a date between #,
+    // a number as it is); empty when the field's type is unknown, the match asks for a part of a
+    // field that holds no text, or the expression names what has no counterpart.
+    static std::string JoinedFindValue(LineStep& step, const std::string& what, const std::string& field,
+                                       const std::string& op, const std::string& before,
+                                       const std::string& after) {
+        TranslationContext& ctx = step.context();
+        if (!ctx.FindFieldType) return {};
+        const std::optional<int> type = ctx.FindFieldType(field, step.state().CodeFormName);
+        if (!type) return {};
+        std::string left;
+        const std::string value = RewriteFormObjectExpression(what, step.state(), ctx, &left);
+        if (!left.empty() || value.empty() || value[0] == '\'') return {};
+        const std::string head = "\"[" + field + "]" + op;
+        switch (*type) {
+            case 10:  // text
+            case 12:  // memo
+                return head + "'" + before + "\" & Replace(" + value + ", \"'\", \"''\") & \"" + after +
+                       "'\"";
+            case 8:  // date
+                if (op != " = ") return {};
+                return head + "#\" & Format$(" + value + ", \"mm\\/dd\\/yyyy hh\\:nn\\:ss\") & \"#\"";
+            case 1:   // Yes/No
+            case 2:   // byte
+            case 3:   // integer
+            case 4:   // long
+            case 16:  // big integer
+                if (op != " = ") return {};
+                return head + "\" & " + value;
+            case 5:   // currency
+            case 6:   // single
+            case 7:   // double
+            case 20:  // decimal
+                // Str writes the decimal point whatever the user's settings.
+                if (op != " = ") return {};
+                return head + "\" & Str(" + value + ")";
+            default:
+                return {};
+        }
     }
 
     // The record commands of the menus and of RunCommand: save, delete and select the current
@@ -372,6 +420,13 @@ private:
                 command = Command::Delete;
         }
         const FormData data = OwnDataControl(step.state());
+        if (command == Command::Save && !data && step.state().Kind != CodeKind::Form &&
+            step.state().Kind != CodeKind::Report) {
+            // Outside a form's code the record saved is the active form's.
+            line = std::string(kSaveFormRecord) + " Screen.ActiveForm" + comment;
+            step.context().UsesFormRecordRoutines = true;
+            return;
+        }
         if (command == Command::None || !data) {
             step.markNotTranslated(2);
             return;

@@ -86,6 +86,7 @@ void LoadFieldTable(TranslationContext& ctx, const TranslateEnv& env) {
     struct Table {
         bool loaded = false;
         std::unordered_map<std::string, std::vector<std::string>> forms;  // key: field name, folded
+        std::unordered_map<std::string, int> types;                       // key: form | field, folded
     };
     auto table = std::make_shared<Table>();
     auto fold = [](std::string_view t) { return vb::LCase(t); };
@@ -94,13 +95,23 @@ void LoadFieldTable(TranslationContext& ctx, const TranslateEnv& env) {
                                             const std::string& preferred) -> std::optional<std::string> {
         if (!table->loaded) {
             table->loaded = true;
-            for (auto& [name, form] : read()) table->forms[fold(name)].push_back(std::move(form));
+            for (auto& row : read()) {
+                table->types[fold(row.form) + "|" + fold(row.name)] = row.type;
+                table->forms[fold(row.name)].push_back(std::move(row.form));
+            }
         }
         auto it = table->forms.find(fold(field));
         if (it == table->forms.end() || it->second.empty()) return std::nullopt;
         for (const std::string& form : it->second)
             if (EqualsNoCase(form, preferred)) return form;
         return it->second.front();
+    };
+    ctx.FindFieldType = [table, find = ctx.FindFieldForm, fold](
+                            const std::string& field, const std::string& form) -> std::optional<int> {
+        if (!find(field, form)) return std::nullopt;  // loads the table
+        auto it = table->types.find(fold(form) + "|" + fold(field));
+        if (it == table->types.end() || it->second == 0) return std::nullopt;
+        return it->second;
     };
 }
 
@@ -259,6 +270,7 @@ std::string translateLines(const TranslateEnv& env, const engine::FormCodeState&
     result.OpenArgsTargets = std::move(ctx.OpenArgsTargets);
     result.FilterTargets = std::move(ctx.FilterTargets);
     result.UsesOpenFormHandOver = ctx.UsesOpenFormHandOver;
+    result.UsesFormRecordRoutines = ctx.UsesFormRecordRoutines;
     return text;
 }
 

@@ -69,8 +69,13 @@ struct TranslateEnv {
     const engine::FormNames* ReportVbNames = nullptr;    // the report designers' names
     std::vector<std::string>* ComponentNames = nullptr;  // a module's component name is added here
     std::shared_ptr<TranslationLog> log;                 // report rows and log entries; none keeps them out
-    // The record-source fields of the run's forms (field name, form), read on the first look-up.
-    std::function<std::vector<std::pair<std::string, std::string>>()> FieldTable;
+    // The record-source fields of the run's forms, read on the first look-up.
+    struct FieldRow {
+        std::string name;
+        std::string form;
+        int type = 0;  // DAO type code, 0 when unknown
+    };
+    std::function<std::vector<FieldRow>()> FieldTable;
     // Kept by the run from one translation to the next; a translation without it makes its own.
     std::shared_ptr<FormsByVbName> formsByVbName;
     // The forms (VB names) the run gives the OpenHandOver procedure (a filter or data mode
@@ -92,6 +97,8 @@ struct TranslationResult {
     std::vector<std::string> FilterTargets;
     // The code hands a filter or data mode to a form named at run time (OpenFormHandOver).
     bool UsesOpenFormHandOver = false;
+    // The code uses the support module's routines for another form's record (PortaSaveFormRecord).
+    bool UsesFormRecordRoutines = false;
     std::optional<ModuleStats> stats;  // the module's statistics row, when its code was translated
     std::string text;                  // TranslateFormText: the translated text
 };

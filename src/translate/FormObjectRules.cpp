@@ -300,12 +300,29 @@ public:
         headerPending_ = step.state().UsesFormClone || !step.state().SubformClones.empty();
         backward_.clear();
         withOnAdoClone_.clear();
+        cloneVariables_.clear();
+        after_.clear();
     }
 
     // A procedure that uses the clone gets it first thing: every use reads the same clone, and
     // none of them moves the form's own record. The same holds for each inlined subform's clone.
     void afterWrite(LineStep& step, std::string_view written) override {
-        if (!headerPending_ || EndsWithContinuation(written)) return;
+        if (EndsWithContinuation(written)) return;
+        if (!after_.empty()) {
+            // The lines that finish a find on the form's own records.
+            if (!written.empty() && written[0] != '\'') {
+                for (std::string& l : after_) {
+                    step.writeBefore(std::move(l));
+                    ++step.state().TotalLines;
+                    ++step.state().CodeLines;
+                }
+            }
+            after_.clear();
+        }
+        if (!headerPending_) {
+            cloneAgain(step, written);
+            return;
+        }
         headerPending_ = false;
         TranslationState& st = step.state();
         auto declare = [&](const std::string& variable, const std::string& control, bool ado) {
@@ -371,15 +388,22 @@ private:
     void rewrite(LineStep& step) {
         if (!subformMembers(step)) return;
         std::string& line = step.line();
+        const std::string control = engine::DataControlNameOf(step.state().CodeFormName);
+        if (step.state().UsesFormClone && HasDataControl(step.state(), control) && FindsOnFormRecordset(line))
+            findOnFormRecords(step, control);
         // The rules read Me.RecordsetClone and the variables set from it: a line that names
         // neither is left as it is.
         if (!ContainsNoCase(line, "Me.RecordsetClone") && !NamesAny(line, step.state().AdoRecordsets)) return;
-        const std::string control = engine::DataControlNameOf(step.state().CodeFormName);
         // Without a data control the clone stays, and the screen marks it.
         if (!HasDataControl(step.state(), control)) return;
         const bool ado = IsAdoDataControl(step.state(), control);
-        // The finds of DAO are ADO's Find on the clone, and NoMatch is the end it stops at.
+        // The finds of DAO are ADO's Find on the clone, and NoMatch is the end it stops at; the
+        // same on every variable that holds a clone of the form's records.
         std::string rewritten = ado ? AdoFinds(line, "Me.RecordsetClone.") : line;
+        if (ado)
+            for (const std::string& v : step.state().AdoRecordsets)
+                if (ContainsNoCase(rewritten, v + ".")) rewritten = AdoFinds(rewritten, v + ".");
+        if (std::string v = SetFromFormClone(line); !v.empty()) cloneVariables_.push_back(v);
         // An ADO data control's recordset has no other DAO-only members.
         if (ado && UsesDaoOnlyMember(rewritten, step.state().AdoRecordsets)) {
             step.markNotTranslated(1);
@@ -387,7 +411,7 @@ private:
         }
         line = std::move(rewritten);
         const std::string data = control + ".Recordset";
-        const bool setsVariable = !SetFromRecordsetCloneVariable(line).empty();
+        const bool setsVariable = !SetFromFormClone(line).empty();
         for (std::size_t pos = FindInCode(line, "Me.RecordsetClone"); pos != npos;
              pos = FindInCode(line, "Me.RecordsetClone", pos + 1)) {
             if (line.compare(pos, 17, "Me.RecordsetClone") != 0 || !StartsReference(line, pos)) continue;
@@ -402,7 +426,63 @@ private:
         }
     }
 
+    // A find on the form's own records (Me.Recordset.FindFirst c) searches the procedure's clone
+    // (from the form's record for FindNext and FindPrevious), and the form goes to the row found;
+    // Me.Recordset.NoMatch is then whether the clone's search failed.
+    void findOnFormRecords(LineStep& step, const std::string& control) {
+        std::string& line = step.line();
+        const bool ado = IsAdoDataControl(step.state(), control);
+        const std::string rs = control + ".Recordset";
+        const std::string clone(kFormClone);
+        std::string code(TrimBlanks(std::string_view(line).substr(0, CommentStart(line))));
+        for (std::string_view find : {"FindFirst", "FindLast", "FindNext", "FindPrevious"}) {
+            const std::string member = "Me.Recordset." + std::string(find);
+            if (!StartsWithNoCase(code, member) || code.size() == member.size() || code[member.size()] != ' ')
+                continue;
+            const bool fromHere = find == "FindNext" || find == "FindPrevious";
+            const bool backward = find == "FindLast" || find == "FindPrevious";
+            if (fromHere) {
+                step.writeBefore(clone + ".Bookmark = " + rs + ".Bookmark");
+                ++step.state().TotalLines;
+                ++step.state().CodeLines;
+            }
+            after_.push_back("If Not " + clone + (ado ? backward ? ".BOF" : ".EOF" : ".NoMatch") + " Then " +
+                             rs + ".Bookmark = " + clone + ".Bookmark");
+            break;
+        }
+        line = ReplaceInCode(line, "Me.Recordset.FindFirst", "Me.RecordsetClone.FindFirst");
+        line = ReplaceInCode(line, "Me.Recordset.FindLast", "Me.RecordsetClone.FindLast");
+        line = ReplaceInCode(line, "Me.Recordset.FindNext", "Me.RecordsetClone.FindNext");
+        line = ReplaceInCode(line, "Me.Recordset.FindPrevious", "Me.RecordsetClone.FindPrevious");
+        line = ReplaceInCode(line, "Me.Recordset.NoMatch", "Me.RecordsetClone.NoMatch");
+    }
+
+    // After the form's records are read again (a requery), the clones of the old records taken
+    // earlier in the procedure are taken again, so that their bookmarks are the form's.
+    void cloneAgain(LineStep& step, std::string_view written) {
+        const TranslationState& st = step.state();
+        if (cloneVariables_.empty() && !st.UsesFormClone) return;
+        std::string_view code = TrimBlanks(written.substr(0, CommentStart(std::string(written))));
+        if (StartsWithNoCase(code, "Me.")) code.remove_prefix(3);
+        const std::string control = engine::DataControlNameOf(st.CodeFormName);
+        if (!EqualsNoCase(code, control + ".Refresh") && !EqualsNoCase(code, control + ".Requery") &&
+            !EqualsNoCase(code, control + ".Recordset.Requery"))
+            return;
+        std::vector<std::string> variables = cloneVariables_;
+        if (st.UsesFormClone && HasDataControl(st, control))
+            variables.insert(variables.begin(), std::string(kFormClone));
+        for (const std::string& v : variables) {
+            step.writeBefore("Set " + v + " = " + control + ".Recordset.Clone");
+            ++step.state().TotalLines;
+            ++step.state().CodeLines;
+        }
+    }
+
     bool headerPending_ = false;
+    // The variables the procedure set to a clone of the form's records so far.
+    std::vector<std::string> cloneVariables_;
+    // Lines to write after the current statement.
+    std::vector<std::string> after_;
     // Per open With block: its target is an ADO clone.
     std::vector<bool> withOnAdoClone_;
     // The clones (as the line names them) whose last find in the procedure searched backwards.
@@ -506,18 +586,6 @@ private:
         }
         return out;
     }
-
-    static std::string SetFromRecordsetCloneVariable(std::string_view statement) {
-        namespace vba = engine::vba;
-        if (!StartsWithNoCase(statement, "Set ")) return {};
-        const vba::Tokens toks = vba::Tokenize(statement);
-        const auto& t = toks.list;
-        if (t.size() < 6 || (t.size() > 6 && t[6].kind != vba::Tok::Comment) || t[1].kind != vba::Tok::Name ||
-            !vba::IsSymbol(statement, t[2], '=') || !vba::IsWord(statement, t[3], "Me") ||
-            !vba::IsSymbol(statement, t[4], '.') || !vba::IsWord(statement, t[5], "RecordsetClone"))
-            return {};
-        return std::string(t[1].text(statement));
-    }
 };
 
 class MemberNameStage : public RuleStage {
@@ -591,6 +659,32 @@ std::string NormaliseMemberNames(std::string_view line) {
     }
     out.append(line.substr(copied));
     return out;
+}
+
+std::string SetFromFormClone(std::string_view statement) {
+    namespace vba = engine::vba;
+    if (!StartsWithNoCase(statement, "Set ")) return {};
+    const vba::Tokens toks = vba::Tokenize(statement);
+    const auto& t = toks.list;
+    if (t.size() < 6 || t[1].kind != vba::Tok::Name || !vba::IsSymbol(statement, t[2], '=') ||
+        !vba::IsWord(statement, t[3], "Me") || !vba::IsSymbol(statement, t[4], '.'))
+        return {};
+    std::size_t end = 6;
+    if (vba::IsWord(statement, t[5], "Recordset") && t.size() >= 8 && vba::IsSymbol(statement, t[6], '.') &&
+        vba::IsWord(statement, t[7], "Clone"))
+        end = 8;
+    else if (!vba::IsWord(statement, t[5], "RecordsetClone"))
+        return {};
+    if (t.size() > end && t[end].kind != vba::Tok::Comment) return {};
+    return std::string(t[1].text(statement));
+}
+
+bool FindsOnFormRecordset(std::string_view statement) {
+    if (!ContainsNoCase(statement, "Me.Recordset.")) return false;
+    for (std::string_view m : {"Me.Recordset.FindFirst", "Me.Recordset.FindLast", "Me.Recordset.FindNext",
+                               "Me.Recordset.FindPrevious", "Me.Recordset.NoMatch"})
+        if (ContainsInCode(statement, m)) return true;
+    return false;
 }
 
 std::unique_ptr<RuleStage> MakeMemberNameStage() {

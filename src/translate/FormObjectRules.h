@@ -29,6 +29,14 @@ std::unique_ptr<RuleStage> MakeRecordsetCloneStage();
 // variable to the clone (Set v = Me.X.Form.RecordsetClone) uses none.
 std::vector<std::string> SubformClonesUsed(std::string_view statement);
 
+// The variable of "Set v = Me.RecordsetClone" or "Set v = Me.Recordset.Clone": a clone of the
+// form's records of its own; else empty.
+std::string SetFromFormClone(std::string_view statement);
+
+// Whether the statement finds on the form's own recordset (Me.Recordset.FindFirst ...), or reads
+// whether such a find failed (Me.Recordset.NoMatch): both go through the procedure's clone.
+bool FindsOnFormRecordset(std::string_view statement);
+
 // The form-object rules on an expression of a form's code that another rule carries into lines
 // of its own (the where condition and open arguments of an OpenForm): record-source fields read
 // through the data control, "Me!" as "Me.". A member the VB control lacks leaves its reason in

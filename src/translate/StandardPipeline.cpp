@@ -1,6 +1,7 @@
 #include "translate/StandardPipeline.h"
 
 #include "translate/AccessMemberRules.h"
+#include "translate/ActiveFormRules.h"
 #include "translate/ApplicationDoCmdRules.h"
 #include "translate/CallArguments.h"
 #include "translate/ClosingAdditions.h"
@@ -28,6 +29,8 @@ RulePipeline MakeStandardPipeline() {
     // Me![X Y] and Me.[X] are read as the control names they are before any rule searches them.
     p.stages.push_back(MakeMemberNameStage());
     p.stages.push_back(MakeAccessGlobalStage());
+    // Screen.ActiveForm.Dirty and a form variable's, before the member rules read them.
+    p.stages.push_back(MakeActiveFormStage());
     p.stages.push_back(MakeApplicationDoCmdStage());
     p.stages.push_back(MakeRecordsetCloneStage());
     // Access members of the form and of its controls, before the screen comments out what has

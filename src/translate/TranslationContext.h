@@ -49,10 +49,15 @@ struct TranslationContext {
     // named at run time (through the support module's OpenFormHandOver).
     std::function<bool(const std::string& vbFormName)> FormTakesOpenHandOver;
     bool UsesOpenFormHandOver = false;
+    // This code saves, or reads the edit state of, a form's record through the support module's
+    // routines (a form reached as Screen.ActiveForm or through a form variable).
+    bool UsesFormRecordRoutines = false;
     // Form field lookup: the form (behind "dat") whose data control carries a field; the
     // preferred form is tried first.
     std::function<std::optional<std::string>(const std::string& field, const std::string& preferredForm)>
         FindFieldForm;
+    // The DAO type of a record-source field of the form (the VB name behind "dat"), when known.
+    std::function<std::optional<int>(const std::string& field, const std::string& form)> FindFieldType;
     // Whether the converted form of this VB name has no record source (so no data control to
     // filter); false for any name that is no form of the run.
     std::function<bool(const std::string& vbFormName)> FormHasNoRecords;

@@ -71,11 +71,13 @@ namespace {
 
 enum class HeaderKind { None, Sub, Function };
 
-// The variable of "Set v = Me.RecordsetClone" (or of a subform's, Me.X.Form.RecordsetClone),
-// else empty.
+// The variable of "Set v = Me.RecordsetClone" (or Me.Recordset.Clone, or a subform's,
+// Me.X.Form.RecordsetClone), else empty.
 std::string SetFromRecordsetClone(std::string_view statement) {
     namespace vba = engine::vba;
-    if (!StartsWithNoCase(statement, "Set ") || !ContainsNoCase(statement, "RecordsetClone")) return {};
+    if (!StartsWithNoCase(statement, "Set ")) return {};
+    if (std::string v = SetFromFormClone(statement); !v.empty()) return v;
+    if (!ContainsNoCase(statement, "RecordsetClone")) return {};
     const std::string line = NormaliseMemberNames(statement);
     const vba::Tokens toks = vba::Tokenize(line);
     const auto& t = toks.list;
@@ -710,7 +712,7 @@ private:
             if (t.empty() || t[0] == '\'') continue;
             // Only a header, a declaration, a use of a recordset clone or a statement that begins
             // "Set" matters; a line holds such a statement only at its start or after a ":".
-            const bool clone = ContainsNoCase(t, "RecordsetClone");
+            const bool clone = ContainsNoCase(t, "RecordsetClone") || ContainsNoCase(t, "Me.Recordset.");
             const bool declaration = ContainsNoCase(t, "db") && OpensWithDeclarationWord(t, false);
             if (ClassifyHeader(t) == HeaderKind::None && !clone && !declaration &&
                 (!(StartsWithNoCase(t, "Set") || t.find(':') != npos) || !ContainsNoCase(t, "Set ")))
@@ -741,7 +743,7 @@ private:
                     if (IsCurrentDatabase(right) || EqualsNoCase(right, "Nothing")) continue;
                     opensOther_.back() = true;
                     anyOpensOther_ = true;
-                } else if (ContainsInCode(piece, "Me.RecordsetClone")) {
+                } else if (ContainsInCode(piece, "Me.RecordsetClone") || FindsOnFormRecordset(piece)) {
                     usesClone_.back() = true;
                 } else if (declaration && DeclaresDb(piece)) {
                     declares.back() = true;

@@ -1168,14 +1168,14 @@ TEST(Meaning, DataControlRecordsets) {
              ""},
         },
         ado);
-    EXPECT_EQ(RunBody({"Set rs = Me.RecordsetClone", "rs.FindFirst s", "If rs.NoMatch Then", "Beep", "End If",
-                       "x = rs!ID"},
-                      ado)
-                  .lines,
-              // The find left out, a later line reads the record it should have found: the procedure is left.
-              (std::vector<std::string>{"Set rs = Me.datOrders.Recordset.Clone", "'PORTA rs.FindFirst s",
-                                        "Exit Sub", "'PORTA If rs.NoMatch Then", "'PORTA Beep",
-                                        "'PORTA End If", "x = rs!ID"}));
+    EXPECT_EQ(
+        RunBody({"Set rs = Me.RecordsetClone", "rs.FindFirst s", "If rs.NoMatch Then", "Beep", "End If",
+                 "x = rs!ID"},
+                ado)
+            .lines,
+        // A variable that holds the clone finds as the clone itself does.
+        (std::vector<std::string>{"Set rs = Me.datOrders.Recordset.Clone", "rs.Find s, , adSearchForward, 1",
+                                  "If rs.EOF Then", "Beep", "End If", "x = rs!ID"}));
     TranslationContext ctx;
     EXPECT_EQ(
         PostProcessCode(
@@ -1510,7 +1510,8 @@ TEST(AccessMembers, TableOfReferences) {
             {"Echo False", {"'PORTA Application.Echo False"}, 2, ""},
             {"RefreshDatabaseWindow", {"'PORTA Application.RefreshDatabaseWindow"}, 2, ""},
             {"Call FollowHyperlink(s)", {"'PORTA Call Application.FollowHyperlink(s)"}, 2, ""},
-            {"RunCommand acCmdSaveRecord", {"'PORTA DoCmd.RunCommand acCmdSaveRecord"}, 2, ""},
+            // Outside a form the record saved is the active form's.
+            {"RunCommand acCmdSaveRecord", {"PortaSaveFormRecord Screen.ActiveForm"}, 0, ""},
             {"Quit", {"End"}, 0, ""},
             {"Quit acQuitSaveAll", {"'PORTA Application.Quit acQuitSaveAll"}, 2, ""},
             {"x = SysCmd(acSysCmdClearStatus)", {"x = SysCmdVB(5)"}, 0, ""},

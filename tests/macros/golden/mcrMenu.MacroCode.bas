@@ -9,9 +9,9 @@ Function mcrMenu ()
     On Error GoTo mcrMenu_Err
 
     'PORTA DoCmd.DoMenuItem 1, 4, 4, 0, acMenuVer20
-    'PORTA DoCmd.DoMenuItem 0, 5, 4, , acMenuVer70
+    PortaSaveFormRecord Screen.ActiveForm
     'PORTA DoCmd.RunCommand acCmdCompactDatabase
-    'PORTA DoCmd.RunCommand acCmdSaveRecord
+    PortaSaveFormRecord Screen.ActiveForm
     'PORTA DoCmd.RunCommand 673
     'PORTA AddMenu "&File", "mcrFile"
     'PORTA Frobnicate "1"
