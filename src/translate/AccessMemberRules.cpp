@@ -1188,11 +1188,13 @@ std::string RewriteAccessMembers(std::string_view text, TranslationState& st, Tr
 
 bool NeedsStatementOfItsOwn(std::string_view statement) {
     const std::string_view s = TrimBlanks(statement);
-    if (!StartsWithNoCase(s, "Me.") && !StartsWithNoCase(s, "Me!")) return ContainsInCode(s, "Requery");
+    // A list's new row source is kept and filled in: a statement of its own, as its Requery.
+    if (!StartsWithNoCase(s, "Me.") && !StartsWithNoCase(s, "Me!"))
+        return ContainsInCode(s, "Requery") || ContainsInCode(s, "RowSource");
     // Me.RecordSource = x is followed by the data control's refresh.
     return ContainsInCode(s, "Dirty") || ContainsInCode(s, "Undo") || ContainsInCode(s, "Requery") ||
-           ContainsInCode(s, "NewRecord") || ContainsInCode(s, "RecordSource") ||
-           ContainsInCode(s, "Refresh");
+           ContainsInCode(s, "RowSource") || ContainsInCode(s, "NewRecord") ||
+           ContainsInCode(s, "RecordSource") || ContainsInCode(s, "Refresh");
 }
 
 std::unique_ptr<RuleStage> MakeAccessMemberStage() {

@@ -203,26 +203,32 @@ bool OpensWithDeclarationWord(std::string_view t, bool inProcedure) {
     }
 }
 
-// "Me!cbo.RowSource = s" (also Me.cbo, Me![cbo], cbo alone): the list's name joins those whose
-// row source the code sets.
+// "Me!cbo.RowSource = s" (also Me.cbo, Me![cbo], cbo alone; at the line's start, after the Then
+// or Else of a single-line If, or after a ":"): the list's name joins those whose row source the
+// code sets.
 void ScanRowSourceAssignment(std::string_view t, TranslationState& st) {
     namespace vba = engine::vba;
     const vba::Tokens toks = vba::Tokenize(t);
     const auto& k = toks.list;
-    std::size_t i = 0;
-    if (i + 1 < k.size() && vba::IsWord(t, k[i], "Me") &&
-        (vba::IsSymbol(t, k[i + 1], '.') || vba::IsSymbol(t, k[i + 1], '!')))
-        i += 2;
-    if (i + 3 >= k.size() || (k[i].kind != vba::Tok::Name && k[i].kind != vba::Tok::Bracket) ||
-        !(vba::IsSymbol(t, k[i + 1], '.') || vba::IsSymbol(t, k[i + 1], '!')) ||
-        !vba::IsWord(t, k[i + 2], "RowSource") || !vba::IsSymbol(t, k[i + 3], '='))
-        return;
-    std::string_view name = k[i].text(t);
-    if (k[i].kind == vba::Tok::Bracket && name.size() >= 2) name = name.substr(1, name.size() - 2);
-    const std::string id = engine::MakeIdentifier(std::string(name));
-    for (const auto& n : st.RowSourcesSetInCode)
-        if (EqualsNoCase(n, id)) return;
-    st.RowSourcesSetInCode.push_back(id);
+    for (std::size_t start = 0; start < k.size(); ++start) {
+        if (start > 0 && !vba::IsWord(t, k[start - 1], "Then") && !vba::IsWord(t, k[start - 1], "Else") &&
+            !vba::IsSymbol(t, k[start - 1], ':'))
+            continue;
+        std::size_t i = start;
+        if (i + 1 < k.size() && vba::IsWord(t, k[i], "Me") &&
+            (vba::IsSymbol(t, k[i + 1], '.') || vba::IsSymbol(t, k[i + 1], '!')))
+            i += 2;
+        if (i + 3 >= k.size() || (k[i].kind != vba::Tok::Name && k[i].kind != vba::Tok::Bracket) ||
+            !(vba::IsSymbol(t, k[i + 1], '.') || vba::IsSymbol(t, k[i + 1], '!')) ||
+            !vba::IsWord(t, k[i + 2], "RowSource") || !vba::IsSymbol(t, k[i + 3], '='))
+            continue;
+        std::string_view name = k[i].text(t);
+        if (k[i].kind == vba::Tok::Bracket && name.size() >= 2) name = name.substr(1, name.size() - 2);
+        const std::string id = engine::MakeIdentifier(std::string(name));
+        bool known = false;
+        for (const auto& n : st.RowSourcesSetInCode) known = known || EqualsNoCase(n, id);
+        if (!known) st.RowSourcesSetInCode.push_back(id);
+    }
 }
 
 // The name a declaration introduces: a procedure or property header, or a module-level Dim,
@@ -487,11 +493,11 @@ private:
     void translateStatement(std::string line) {
         engine::vba::SingleLineIf parts;
         // A single-line If begins with its If: any other line is not searched for actions.
-        const bool candidate =
-            StartsWithNoCase(TrimBlanks(line), "If") &&
-            (ContainsNoCase(line, "DoCmd") || ContainsNoCase(line, "Set db") ||
-             (st_.Kind == CodeKind::Form && (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") ||
-                                             ContainsNoCase(line, "Requery"))));
+        const bool candidate = StartsWithNoCase(TrimBlanks(line), "If") &&
+                               (ContainsNoCase(line, "DoCmd") || ContainsNoCase(line, "Set db") ||
+                                (st_.Kind == CodeKind::Form &&
+                                 (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") ||
+                                  ContainsNoCase(line, "Requery") || ContainsNoCase(line, "RowSource"))));
         if (!candidate || !engine::vba::SplitSingleLineIf(line, parts)) {
             translateCodeLine(std::move(line));
             return;

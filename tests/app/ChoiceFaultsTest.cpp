@@ -99,28 +99,29 @@ TEST_F(ChoiceFaults, BeforeUpdateGuardsTheWriteOfABoundGroup) {
     EXPECT_TRUE(HasLines(lines, {"Private Sub grpRegion_Click(Index As Integer)", "Dim vValue As Variant",
                                  "Dim iCancel As Integer", "Select Case Index"}))
         << Dump(lines);
-    EXPECT_TRUE(HasLines(lines, {"If IsNull(.Fields(\"RegionCode\")) Or .Fields(\"RegionCode\") <> vValue Then",
-                                 "Call grpRegion_BeforeUpdate(iCancel)",
-                                 "If iCancel Then",
-                                 "If IsNull(.Fields(\"RegionCode\")) Then",
-                                 "grpRegion(Index).Value = False",
-                                 "Else",
-                                 "Select Case .Fields(\"RegionCode\")",
-                                 "Case 1",
-                                 "grpRegion(1).Value = True",
-                                 "Case 2",
-                                 "grpRegion(2).Value = True",
-                                 "Case 3",
-                                 "grpRegion(3).Value = True",
-                                 "Case Else",
-                                 "grpRegion(Index).Value = False",
-                                 "End Select",
-                                 "End If",
-                                 "Else",
-                                 ".Fields(\"RegionCode\") = vValue",
-                                 "Call grpRegion_AfterUpdate(Index)",
-                                 "End If",
-                                 "End If"}))
+    EXPECT_TRUE(
+        HasLines(lines, {"If IsNull(.Fields(\"RegionCode\")) Or .Fields(\"RegionCode\") <> vValue Then",
+                         "Call grpRegion_BeforeUpdate(iCancel)",
+                         "If iCancel Then",
+                         "If IsNull(.Fields(\"RegionCode\")) Then",
+                         "grpRegion(Index).Value = False",
+                         "Else",
+                         "Select Case .Fields(\"RegionCode\")",
+                         "Case 1",
+                         "grpRegion(1).Value = True",
+                         "Case 2",
+                         "grpRegion(2).Value = True",
+                         "Case 3",
+                         "grpRegion(3).Value = True",
+                         "Case Else",
+                         "grpRegion(Index).Value = False",
+                         "End Select",
+                         "End If",
+                         "Else",
+                         ".Fields(\"RegionCode\") = vValue",
+                         "Call grpRegion_AfterUpdate(Index)",
+                         "End If",
+                         "End If"}))
         << Dump(lines);
     // An expression runs before the write too; it cannot cancel.
     EXPECT_TRUE(HasLines(lines, {"If IsNull(.Fields(\"SizeCode\")) Or .Fields(\"SizeCode\") <> vValue Then",
@@ -152,14 +153,15 @@ TEST_F(ChoiceFaults, ButtonArraysKeepTheSelectedValueForUndoAndOldValue) {
     EXPECT_TRUE(HasLines(lines, {"Private Sub grpRegion_GotFocus(Index As Integer)",
                                  "PortaOld_grpRegion = OptionGroupValue(grpRegion)", "End Sub"}))
         << Dump(lines);
-    EXPECT_TRUE(HasLines(lines, {"Private Sub grpKind_GotFocus(Index As Integer)",
-                                 "PortaOld_grpKind = OptionGroupValue(grpKind)", "Call grpKind_Enter(Index)"}))
+    EXPECT_TRUE(
+        HasLines(lines, {"Private Sub grpKind_GotFocus(Index As Integer)",
+                         "PortaOld_grpKind = OptionGroupValue(grpKind)", "Call grpKind_Enter(Index)"}))
         << Dump(lines);
     // Undo selects the kept button again, or clears the group when none was selected.
-    EXPECT_TRUE(HasLines(lines, {"If PortaOld_grpRegion <> 0 Then", "Me.grpRegion(PortaOld_grpRegion).Value = True",
-                                 "ElseIf OptionGroupValue(Me.grpRegion) <> 0 Then",
-                                 "Me.grpRegion(OptionGroupValue(Me.grpRegion)).Value = False", "End If",
-                                 "Cancel = True"}))
+    EXPECT_TRUE(HasLines(
+        lines, {"If PortaOld_grpRegion <> 0 Then", "Me.grpRegion(PortaOld_grpRegion).Value = True",
+                "ElseIf OptionGroupValue(Me.grpRegion) <> 0 Then",
+                "Me.grpRegion(OptionGroupValue(Me.grpRegion)).Value = False", "End If", "Cancel = True"}))
         << Dump(lines);
     Check(false, {
                      {"Private PortaOld_grpRegion As Variant", true},
@@ -176,45 +178,68 @@ TEST_F(ChoiceFaults, ButtonArraysKeepTheSelectedValueForUndoAndOldValue) {
 TEST_F(ChoiceFaults, ListsRequeryTheRowSourceTheCodeGaveThem) {
     ASSERT_EQ(status_, 0) << summary_;
     for (bool optionSets : {false, true}) {
-        Check(optionSets,
-              {
-                  {"Private PortaRowSource_cboPick As Variant", true},
-                  {"Private PortaRowSource_lstNames As Variant", true},
-                  {"Private PortaRowSource_cboCode As Variant", true},
-                  {"Private PortaRowSource_cboLater As Variant", true},
-                  // Set, then requeried in the same procedure: the new rows both times.
-                  {"PortaRowSource_cboPick = \"SELECT CustID, CustName FROM tblCust WHERE CustID > 2\": "
-                   "Call AddItemsMSF(CStr(PortaRowSource_cboPick), me!cboPick, \"Jet\")",
-                   true},
-                  {"Call AddItemsMSF(IIf(IsEmpty(PortaRowSource_cboPick), \"SELECT CustID, CustName FROM "
-                   "tblCust ORDER BY CustName\", PortaRowSource_cboPick), me!cboPick, \"Jet\")",
-                   true},
-                  // Requeried in a procedure written before the one that sets it.
-                  {"Call AddItemsLV(IIf(IsEmpty(PortaRowSource_lstNames), \"SELECT CustID, CustName FROM "
-                   "tblCust\", PortaRowSource_lstNames), me!lstNames, \"Jet\")",
-                   true},
-                  {"PortaRowSource_lstNames = s: Call AddItemsLV(CStr(PortaRowSource_lstNames), me!lstNames, "
-                   "\"Jet\")",
-                   true},
-                  // A value list stays a value list.
-                  {"Call AddItemsMSF(IIf(IsEmpty(PortaRowSource_cboCode), \"\"\"1\"\";\"\"One\"\";\"\"2\"\";"
-                   "\"\"Two\"\"\", PortaRowSource_cboCode), me!cboCode, \"String\")",
-                   true},
-                  {"PortaRowSource_cboCode = \"3;Three\": Call AddItemsMSF(CStr(PortaRowSource_cboCode), "
-                   "me!cboCode, \"String\")",
-                   true},
-                  // No design-time rows: filled once the code gave it some.
-                  {"If Not IsEmpty(PortaRowSource_cboLater) Then Call AddItemsMSF(CStr(PortaRowSource_cboLater), "
-                   "me!cboLater, \"Jet\")",
-                   true},
-                  {"PortaRowSource_cboLater = s: Call AddItemsMSF(CStr(PortaRowSource_cboLater), me!cboLater, "
-                   "\"Jet\")",
-                   true},
-                  // A list the code never gives a row source keeps its design-time one.
-                  {"Call AddItemsMSF(\"SELECT CustID, CustName FROM tblCust\", me!cboAll, \"Jet\")", true},
-                  {"Private PortaRowSource_cboAll As Variant", false},
-              });
+        Check(
+            optionSets,
+            {
+                {"Private PortaRowSource_cboPick As Variant", true},
+                {"Private PortaRowSource_lstNames As Variant", true},
+                {"Private PortaRowSource_cboCode As Variant", true},
+                {"Private PortaRowSource_cboLater As Variant", true},
+                // Set, then requeried in the same procedure: the new rows both times.
+                {"PortaRowSource_cboPick = \"SELECT CustID, CustName FROM tblCust WHERE CustID > 2\": "
+                 "Call AddItemsMSF(CStr(PortaRowSource_cboPick), me!cboPick, \"Jet\")",
+                 true},
+                {"Call AddItemsMSF(IIf(IsEmpty(PortaRowSource_cboPick), \"SELECT CustID, CustName FROM "
+                 "tblCust ORDER BY CustName\", PortaRowSource_cboPick), me!cboPick, \"Jet\")",
+                 true},
+                // Requeried in a procedure written before the one that sets it.
+                {"Call AddItemsLV(IIf(IsEmpty(PortaRowSource_lstNames), \"SELECT CustID, CustName FROM "
+                 "tblCust\", PortaRowSource_lstNames), me!lstNames, \"Jet\")",
+                 true},
+                {"PortaRowSource_lstNames = s: Call AddItemsLV(CStr(PortaRowSource_lstNames), me!lstNames, "
+                 "\"Jet\")",
+                 true},
+                // A value list stays a value list.
+                {"Call AddItemsMSF(IIf(IsEmpty(PortaRowSource_cboCode), \"\"\"1\"\";\"\"One\"\";\"\"2\"\";"
+                 "\"\"Two\"\"\", PortaRowSource_cboCode), me!cboCode, \"String\")",
+                 true},
+                {"PortaRowSource_cboCode = \"3;Three\": Call AddItemsMSF(CStr(PortaRowSource_cboCode), "
+                 "me!cboCode, \"String\")",
+                 true},
+                // No design-time rows: filled once the code gave it some.
+                {"If Not IsEmpty(PortaRowSource_cboLater) Then Call "
+                 "AddItemsMSF(CStr(PortaRowSource_cboLater), "
+                 "me!cboLater, \"Jet\")",
+                 true},
+                {"PortaRowSource_cboLater = s: Call AddItemsMSF(CStr(PortaRowSource_cboLater), me!cboLater, "
+                 "\"Jet\")",
+                 true},
+                // A list the code never gives a row source keeps its design-time one.
+                {"Call AddItemsMSF(\"SELECT CustID, CustName FROM tblCust\", me!cboAll, \"Jet\")", true},
+                {"Private PortaRowSource_cboAll As Variant", false},
+            });
     }
+}
+
+TEST_F(ChoiceFaults, RowSourcesSetAfterThenOrInsideWithAreKeptToo) {
+    ASSERT_EQ(status_, 0) << summary_;
+    const auto lines = Lines(false);
+    // The single-line If becomes a block, so the row source is kept and filled in as anywhere.
+    EXPECT_TRUE(
+        HasLines(lines, {"If Me.grpRegion(2) Then",
+                         "PortaRowSource_cboPick = \"SELECT CustID, CustName FROM tblCust WHERE RegionCode = "
+                         "2\": Call AddItemsMSF(CStr(PortaRowSource_cboPick), me!cboPick, \"Jet\")",
+                         "End If"}))
+        << Dump(lines);
+    EXPECT_TRUE(HasLines(
+        lines, {"With Me.cboPick",
+                "PortaRowSource_cboPick = \"SELECT CustID, CustName FROM tblCust WHERE RegionCode = "
+                "3\": Call AddItemsMSF(CStr(PortaRowSource_cboPick), me!cboPick, \"Jet\")",
+                "Call AddItemsMSF(IIf(IsEmpty(PortaRowSource_cboPick), \"SELECT CustID, CustName FROM "
+                "tblCust ORDER BY CustName\", PortaRowSource_cboPick), me!cboPick, \"Jet\")",
+                "End With"}))
+        << Dump(lines);
+    for (const auto& l : lines) EXPECT_EQ(l.find("\" = \"SELECT"), std::string::npos) << l;
 }
 
 TEST_F(ChoiceFaults, TheCheckersFindNothing) {

@@ -286,6 +286,11 @@ Private Sub cmdNarrow_Click()
     Me!lstNames.RowSource = s
     Me.cboCode.RowSource = "3;Three"
     Me![cboLater].RowSource = s
+    If Me!grpRegion = 2 Then Me!cboPick.RowSource = "SELECT CustID, CustName FROM tblCust WHERE RegionCode = 2"
+    With Me!cboPick
+        .RowSource = "SELECT CustID, CustName FROM tblCust WHERE RegionCode = 3"
+        .Requery
+    End With
 End Sub
 
 Private Function CheckSize() As Boolean
