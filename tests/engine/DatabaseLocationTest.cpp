@@ -1,6 +1,6 @@
-#include "engine/DatabaseLocation.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/DatabaseLocation.h"
 
 namespace {
 
