@@ -146,7 +146,9 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
                     " must be compiled in VB6 before its repeaters show rows");
     const auto pages = AnalysisPages(in);
     for (const auto& page : pages) o.push_back("  analysis: " + page.string());
-    if (pages.empty() && !in.choosePages.empty())
+    if (pages.empty() && !s.run.PagesFailure.empty())
+        o.push_back("  analysis: no page written: " + s.run.PagesFailure);
+    else if (pages.empty() && !in.choosePages.empty())
         o.push_back("  analysis: no page written; " + in.choosePages);
     if (in.replacedCharacters > 0)
         o.push_back("  " +
