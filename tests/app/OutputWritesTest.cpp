@@ -103,9 +103,14 @@ TEST_F(OutputWrites, AFolderInTheWayOfAFileEndsTheRunNamingIt) {
             contains(r.err, "portavex: cannot write " + inTheWay.string() + ": a folder is in the way\n"))
             << r.err;
         EXPECT_FALSE(contains(r.err, "C:\\")) << r.err;
-        if (std::string(name) != "portavex.log")
+        if (std::string(name) != "portavex.log") {
             EXPECT_TRUE(contains(r.err, "the earlier conversion is now partly replaced: convert again"))
                 << r.err;
+            // The log names the files by their host paths too.
+            const std::string log = readFile(out / "portavex.log");
+            EXPECT_TRUE(contains(log, ": a folder is in the way")) << log;
+            EXPECT_FALSE(contains(log, "C:\\")) << log;
+        }
         EXPECT_EQ(readFile(inTheWay / "keep.txt"), "the user's");
     }
 }
