@@ -1,8 +1,10 @@
 #include "addin/RunSummary.h"
 
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <string_view>
 
 #include "Version.h"
 #include "engine/TextHelpers.h"
@@ -20,6 +22,34 @@ std::string utf8(const platform::fs::FileSystem* fs, const std::string& bytes) {
     if (!fs) return bytes;
     auto r = fs->codePage().toUtf8(bytes);
     return r ? *r : bytes;
+}
+
+// The Windows paths a message names ("cannot write C:\\Out\\a.frm: ...") as the host names them,
+// where the file layer knows them. A path ends at a colon (which no Windows name holds), a quote,
+// a comma or semicolon, a line end, or before the blank ahead of another drive letter.
+std::string hostPathsIn(const platform::fs::FileSystem& fs, const std::string& message) {
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 2 < message.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(message[i]);
+        const bool starts =
+            std::isalpha(c) && message[i + 1] == ':' && message[i + 2] == '\\' &&
+            (i == 0 || std::string_view(" (\"'").find(message[i - 1]) != std::string_view::npos);
+        if (!starts) continue;
+        std::size_t end = message.find_first_of(":\",;\n", i + 2);
+        if (end == std::string::npos) end = message.size();
+        if (end < message.size() && message[end] == ':' && end >= i + 4 && message[end - 2] == ' ' &&
+            std::isalpha(static_cast<unsigned char>(message[end - 1])))
+            end -= 2;
+        auto host = fs.hostPath(message.substr(i, end - i));
+        if (!host) continue;
+        out.append(message, at, i - at);
+        out += host->string();
+        at = end;
+        i = end - 1;
+    }
+    out.append(message, at, std::string::npos);
+    return out;
 }
 
 }  // namespace
@@ -147,7 +177,9 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
                     " must be compiled in VB6 before its repeaters show rows");
     const auto pages = AnalysisPages(in);
     for (const auto& page : pages) o.push_back("  analysis: " + page.string());
-    if (pages.empty() && !in.choosePages.empty())
+    if (pages.empty() && !s.run.PagesFailure.empty())
+        o.push_back("  analysis: no page written: " + s.run.PagesFailure);
+    else if (pages.empty() && !in.choosePages.empty())
         o.push_back("  analysis: no page written; " + in.choosePages);
     if (in.replacedCharacters > 0)
         o.push_back("  " +
@@ -186,6 +218,7 @@ std::string RunLogText(const LogHeader& header, const std::vector<std::string>& 
         } else if (hostName && named.file.size() > 2 && named.file[1] == ':' && named.file[2] == '\\') {
             if (auto host = hostName->hostPath(named.file)) named.file = host->string();
         }
+        if (hostName) named.message = hostPathsIn(*hostName, named.message);
         std::string line = vb::formatDiagnostic(named);
         if (seen[line]++ == 0) order.push_back(line);
     }

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -134,6 +135,14 @@ std::string databaseNameProblem(const std::string& name) {
             static_cast<unsigned char>(c) < 32)
             return std::string("--db-name '") + name + "' holds '" + c +
                    "', which a Windows file name cannot";
+    // The longest name the run makes of it must fit in a file name of the disk.
+    constexpr std::string_view kLongestSuffix = "_queries.sql";
+    constexpr std::size_t kNameMax = 255;
+    if (name.size() + kLongestSuffix.size() > kNameMax)
+        return "--db-name is " + std::to_string(name.size()) + " bytes long: with \"" +
+               std::string(kLongestSuffix) + "\", the longest name the run gives a file, it must fit in " +
+               std::to_string(kNameMax) + " bytes, so it can be at most " +
+               std::to_string(kNameMax - kLongestSuffix.size()) + " bytes long";
     return "";
 }
 
@@ -250,9 +259,17 @@ void Converter::prepareFolders() {
     logFs_->describeMount(outWin_, "the output folder");
     // The folder must take new files: a file of a name of its own is made and removed again.
     if (auto st = logFs_->probeWritable(outWin_); !st) {
-        std::string why = writeFailure("the output folder " + outHost_.string() + " cannot be written to");
+        // Not even the log can be written: nothing is, and what the folder held stays.
+        const auto& failed = logFs_->firstHostFailure();
+        std::string why =
+            failed && (failed->error == ENOSPC || failed->error == EDQUOT)
+                ? "no space left on the device in the output folder " + outHost_.string()
+                : writeFailure("the output folder " + outHost_.string() + " cannot be written to");
+        const bool held = stdfs::exists(outHost_ / "portavex.log", ec);
         logFs_.reset();
-        throw Failure{why};
+        throw Failure{why + (held ? ": nothing was written; the earlier conversion was left as it was"
+                                  : ": nothing was written"),
+                      false};
     }
     StoppingUi::raiseAt("start");
 }
@@ -579,11 +596,20 @@ int Converter::convert() {
                   << writeFailure("cannot write " + logName +
                                   (linkOut ? ": it is a link that leads out of the output folder" : ""))
                   << "\n";
-        if (projectFileFailed)
-            std::cerr << "portavex: "
-                      << (hadEarlier ? "the earlier conversion is now partly replaced: convert again"
-                                     : "the conversion is not complete: convert again")
-                      << "\n";
+        if (projectFileFailed) {
+            // What the folder holds now: the whole project without (some of) its pages, the
+            // earlier conversion untouched, or a mix of the two.
+            std::string state;
+            if (flushed && session.run.OnlyPagesFailed)
+                state = folderState(session, false, pagesChosen);
+            else if (fs().hostFilesChanged() == 0)
+                state = hadEarlier ? "nothing was written; the earlier conversion was left as it was"
+                                   : "nothing was written: convert again";
+            else
+                state = hadEarlier ? "the earlier conversion is now partly replaced: convert again"
+                                   : "the conversion is not complete: convert again";
+            std::cerr << "portavex: " << state << "\n";
+        }
         return 1;
     }
     if (projectOnly) {
@@ -739,7 +765,13 @@ int runConvert(int argc, char** argv) {
         if (o->count() > 0 && !o->get_lnames().empty()) a.given.insert("--" + o->get_lnames().front());
     for (int i = 1; i < argc; ++i) a.commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
     if (a.analysis != "all" && a.analysis != "none") {
-        for (const auto& n : splitNames(a.analysis)) {
+        const std::vector<std::string> names = splitNames(a.analysis);
+        if (names.empty()) {
+            std::cerr << "portavex: no analysis page named \"" << a.analysis
+                      << "\"; the names are all, none, " << analysisNames() << "\n";
+            return 2;
+        }
+        for (const auto& n : names) {
             if (n == "all" || n == "none") {
                 std::cerr << "portavex: --analysis " << a.analysis << ": all and none stand alone\n";
                 return 2;

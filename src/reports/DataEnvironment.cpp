@@ -339,9 +339,8 @@ vb::Status WriteDataEnvironment(const DataEnvironmentEnv& env) {
     if (!env.fs) return vb::makeError(vb::err::PathNotFound, "no file system");
     const std::string text = DataEnvironmentText(env);
     const std::string path = env.OutputFolder + "rptEnvironment.dsr";
-    if (env.fs->exists(path))
-        engine::CheckFileResult(env.diagnostics, env.fs->kill(path), "cannot delete", path);
-    // Indented before it is written: the file is written once.
+    // Indented before it is written: the file is written once, replacing an earlier one whole
+    // (a failed write leaves the earlier designer, which the earlier project lists).
     platform::lineedit::IndentedText indented;
     platform::lineedit::SilentIndentText(text + "\r\n", indented);
     return env.fs->writeAll(path, indented.text);

@@ -273,8 +273,7 @@ std::string ConvertReport(const ReportConversionEnv& env, const std::string& rep
     if (!designer.text.empty()) {
         const std::string path =
             env.OutputFolder + engine::ReportFileBase(reportName, env.DesignerName) + ".dsr";
-        if (env.fs->exists(path))
-            engine::CheckFileResult(env.diagnostics, env.fs->kill(path), "cannot delete", path);
+        // The earlier designer stays on the disk until the new one replaces it whole.
         designer.text += "\r\n";
         if (auto st = env.fs->writeAll(path, designer.text); !st && env.diagnostics)
             env.diagnostics->error(path, 0, "cannot write the report designer: " + st.error().description);

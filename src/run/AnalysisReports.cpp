@@ -361,7 +361,11 @@ vb::Result<std::string> writePage(ConversionSession& s, const std::string& fileN
     if (auto st = s.fs->mkDir(folder); !st && !s.fs->folderExists(folder)) return st.error();
     std::string path = folder + "\\" + fileName;
     if (auto st = s.fs->writeAll(path, page); !st) return st.error();
-    if (auto st = s.fs->flush(path); !st) return st.error();
+    if (auto st = s.fs->flush(path); !st) {
+        // Not tried again at the run's end: the page is not written, the failure told once.
+        s.fs->discard(path);
+        return st.error();
+    }
     return path;
 }
 

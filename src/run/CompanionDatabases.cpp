@@ -109,6 +109,10 @@ vb::Status InstallCompanionDatabases(const std::string& hostFolder, const std::s
                 return vb::Error{platform::dao::errc::CannotOpenFile,
                                  std::string("the ") + c.what + " " + c.path +
                                      " is a folder; a database file belongs there: move the folder away"};
+            if (check.state == SchemaState::Unusable && check.tooLarge)
+                return vb::Error{
+                    platform::dao::errc::CannotOpenFile,
+                    std::string("the ") + c.what + " " + c.path + " cannot be written: " + check.reason};
             if (check.state == SchemaState::Unusable)
                 return vb::Error{
                     platform::dao::errc::CannotOpenFile,

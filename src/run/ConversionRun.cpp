@@ -348,6 +348,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     // Stages 26 to 30: the analysis reports chosen are written as HTML pages. They are read from
     // the log database: when its rows are not whole, no page is written and the earlier ones stay.
     if (!s.cancelled() && s.ui && !s.run.LogDbFailed) {
+        const bool failedBefore = s.fs && s.fs->firstHostFailure();
         std::vector<std::string> chosen = s.ui->chooseReports(AnalysisReportNames(s));
         std::vector<std::string> written;
         for (const auto& r : chosen) {
@@ -357,6 +358,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
                 written.push_back(r);
             } else {
                 warn(s, r, "analysis report not written: " + path.error().description);
+                if (s.run.PagesFailure.empty()) s.run.PagesFailure = path.error().description;
             }
         }
         if (!written.empty() && !s.cancelled())
@@ -366,6 +368,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         // (or another application) beside this one's: they go.
         if (!s.cancelled()) RemoveEarlierAnalysisPages(s, written);
         s.run.PagesDone = !s.cancelled() && written.size() == chosen.size();
+        s.run.OnlyPagesFailed = s.run.ProjectSaved && !failedBefore && s.fs && s.fs->firstHostFailure();
     }
 
     // Stage 31.

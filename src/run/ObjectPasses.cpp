@@ -54,9 +54,12 @@ void leaveOut(ConversionSession& s, const std::string& name, const std::string& 
 // The end of an object: its files reach the disk and the cache lets go of their text, so a run
 // holds one object's files at a time (the project keeps the components; a later step that reads
 // a file loads it again).
-void writeObjectFiles(ConversionSession& s, const std::string& out) {
-    engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
+// True when every file reached the disk.
+bool writeObjectFiles(ConversionSession& s, const std::string& out) {
+    const bool written =
+        engine::CheckFileResult(s.diagnostics, s.fs->flushAll(), "cannot write the files of", out);
     s.fs->trim();
+    return written;
 }
 
 // The end of a pass: the log rows of its objects are committed, also when it stops early.
@@ -597,10 +600,11 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         s.ComponentNames.push_back(id);
 
     // Each run starts a form's .frx afresh: pictures are appended to it within one run only,
-    // so offsets never grow from one run to the next.
+    // so offsets never grow from one run to the next. It starts empty in the file cache; the
+    // earlier one stays on the disk until the new one replaces it whole.
     const std::string frx = out + id + ".frx";
-    if (!s.fs->writtenByRun(frx) && s.fs->exists(frx))
-        engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
+    const bool freshFrx = !s.fs->writtenByRun(frx);
+    if (freshFrx) engine::CheckFileResult(s.diagnostics, s.fs->writeAll(frx, ""), "cannot write", frx);
     FormResult layout = c.ConvertForm(s, name);
     code.ControlRenames = std::move(layout.controlRenames);
     code.AccessControls = accessControlsOf(s, name);
@@ -689,8 +693,16 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
             if (s.fs->writtenByRun(f) && s.fs->exists(f))
                 engine::CheckFileResult(s.diagnostics, s.fs->kill(f), "cannot delete", f);
     }
+    // A form without pictures has no .frx: an empty one is never written, and an earlier one goes
+    // once the new form file, which no longer names it, is on the disk.
+    bool noPictures = false;
+    if (auto f = s.fs->file(frx, false); f && (*f)->dirty() && (*f)->size() == 0) {
+        s.fs->discard(frx);
+        noPictures = freshFrx;
+    }
     (void)doCmd.close(obj::Form, name, save::Prompt);
-    writeObjectFiles(s, out);
+    if (writeObjectFiles(s, out) && noPictures && keep && s.fs->exists(frx))
+        engine::CheckFileResult(s.diagnostics, s.fs->kill(frx), "cannot delete", frx);
     ++s.run.ObjectsDone;
     advance(s, 3, name);
     return code;
@@ -782,6 +794,17 @@ static ReportEvents reportEventCalls(ConversionSession& s, const Converters& c, 
     return events;
 }
 
+// Gives the text of `from` the name `to`. Text the file cache holds that has not reached the disk
+// moves in the cache alone: the file on the disk under `from` (an earlier run's) stays as it was
+// until this run writes that name again, whole.
+static vb::Status moveUnwritten(ConversionSession& s, const std::string& from, const std::string& to) {
+    auto f = s.fs->file(from, false);
+    if (!f || !(*f)->dirty()) return s.fs->rename(from, to);
+    std::string text = (*f)->bytes();
+    s.fs->discard(from);
+    return s.fs->writeAll(to, text);
+}
+
 // One report's trip, as a chain of values: its designer, the run-time code and event calls put
 // into the code state carried from report to report (handed back as the next state), its Access
 // code appended, the translated text, and the project.
@@ -799,7 +822,8 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     code.ReportInitCode += events.initializeCalls;
     code.ReportEventCalls = std::move(events.eventCalls);
     const std::string designerFile = out + id + ".dsr";
-    if (!s.fs->exists(designerFile)) {
+    // A designer of an earlier run is not this report's.
+    if (!s.fs->writtenByRun(designerFile) || !s.fs->exists(designerFile)) {
         leaveOut(s, name, "report not converted", "no designer was written");
         advance(s, 1, name);
         return code;
@@ -810,7 +834,7 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     std::string intermediate = out + "REPT_" + id + ".txt";
     if (s.fs->exists(intermediate))
         engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    engine::CheckFileResult(s.diagnostics, s.fs->rename(designerFile, intermediate), "cannot rename",
+    engine::CheckFileResult(s.diagnostics, moveUnwritten(s, designerFile, intermediate), "cannot rename",
                             designerFile);
     c.TranslateCode(s, code, intermediate, kCodeReport);
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);

@@ -115,6 +115,10 @@ struct RunState {
     int ModulesUnwritten = 0;   // modules converted whose files wait for the run's end
     bool ProjectSaved = false;  // the project file (and the projects the run changed) written
     bool PagesDone = false;     // the analysis pages chosen were written (or none was chosen)
+    // The first write that failed on the disk was an analysis page's: the project's files were
+    // all written before it.
+    bool OnlyPagesFailed = false;
+    std::string PagesFailure;  // why the first analysis page chosen was not written ("" none)
     // The add-in's report template ("rptEnvironment.dsx"), read at the first report, or why it
     // could not be read: each report's .dsx starts as a copy of it.
     std::optional<vb::Result<std::string>> ReportTemplate;

@@ -701,7 +701,7 @@ Result<std::shared_ptr<Database>> openSqliteDatabase(const std::string& name, co
         // A file that cannot be written, or that another process holds locked, is refused here
         // rather than failing half-way through a run.
         if (sqlite3_db_readonly(raw, "main") == 1) return conn->fail(errc::CannotOpenFile, name);
-        if (const int brc = sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); brc != SQLITE_OK)
+        if (const int brc = sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr); brc != SQLITE_OK)
             return brc == SQLITE_FULL || brc == SQLITE_IOERR ? conn->failSqlite(brc)
                                                              : conn->fail(errc::CannotOpenFile, name);
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -810,6 +810,10 @@ SchemaCheck unusable(sqlite3* db, int rc) {
         c.reason =
             "a journal left by an interrupted run must be rolled back, and the file or its folder "
             "cannot be written";
+    if ((rc & 0xff) == SQLITE_IOERR && sys == EFBIG) {
+        c.tooLarge = true;
+        c.reason = "file too large (the limit of the shell)";
+    }
     return c;
 }
 
@@ -963,12 +967,16 @@ bool sqliteLockedElsewhere(const std::string& hostPath) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(hostPath, ec)) return false;
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(hostPath.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    // Opened as a run opens it (one exclusive lock for the file): a reader's shared lock stops
+    // that as surely as a writer's, and so does a reader of the write-ahead log.
+    const int rc = sqlite3_open_v2(hostPath.c_str(), &raw, SQLITE_OPEN_READWRITE, kLockedVfs);
     ConnectionPtr db(raw);
     if (rc != SQLITE_OK) return false;
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    // A write transaction is taken and given back at once: nothing is written.
-    const int brc = sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    // The file is read, then an exclusive transaction taken and given back at once: nothing is
+    // written.
+    int brc = sqlite3_exec(raw, "SELECT count(*) FROM main.sqlite_master", nullptr, nullptr, nullptr);
+    if (brc == SQLITE_OK) brc = sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
     if (brc == SQLITE_OK) sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
     return (brc & 0xff) == SQLITE_BUSY || (brc & 0xff) == SQLITE_LOCKED;
 }

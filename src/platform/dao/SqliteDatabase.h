@@ -48,8 +48,9 @@ enum class SchemaState { Complete, Empty, Damaged, Incomplete, Unusable };
 struct SchemaCheck {
     SchemaState state = SchemaState::Complete;
     std::string reason;
-    bool noSpace = false;  // Unusable: the device has no room left (SQLITE_FULL, or ENOSPC)
-    bool folder = false;   // Unusable: a folder stands where the file should be
+    bool noSpace = false;   // Unusable: the device has no room left (SQLITE_FULL, or ENOSPC)
+    bool folder = false;    // Unusable: a folder stands where the file should be
+    bool tooLarge = false;  // Unusable: a write would pass the process's file-size limit (EFBIG)
 };
 SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& script);
 
@@ -58,7 +59,8 @@ SchemaCheck checkSqliteSchema(const std::string& hostPath, const std::string& sc
 std::optional<std::string> sqliteDamage(const std::string& hostPath);
 
 // Whether another process holds the SQLite file locked so that it cannot be written now (a
-// reader or writer of its own, as the sqlite3 shell's BEGIN EXCLUSIVE). False for a missing file.
+// writer, as the sqlite3 shell's BEGIN EXCLUSIVE, or a reader inside a transaction: either stops the
+// run's exclusive hold of the file). False for a missing file.
 bool sqliteLockedElsewhere(const std::string& hostPath);
 
 // Runs a script of SQL statements on an existing database when `table` holds no rows: true when

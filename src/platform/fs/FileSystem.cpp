@@ -78,6 +78,7 @@ std::string joinWin(const std::vector<std::string>& parts) {
 // The longest file name the host file systems take (NAME_MAX), in bytes.
 constexpr std::size_t kHostNameMax = 255;
 constexpr const char* kNameTooLong = "File name too long";
+constexpr const char* kFolderInTheWay = "a folder is in the way";
 
 // The VB error of a failed host write.
 int vbNumberOfErrno(int e) {
@@ -445,7 +446,12 @@ vb::Result<MemFile*> FileSystem::load(const Resolved& r, bool create) {
         default:
             st = stdfs::status(*host, ec);
     }
-    if (stdfs::is_directory(st)) return vbError(PathFileAccessError);
+    if (stdfs::is_directory(st)) {
+        // A folder where a file must be written: a failed write like any other, named so.
+        if (!create) return vbError(PathFileAccessError);
+        noteFailure(*host, EISDIR);
+        return vb::makeError(PathFileAccessError, kFolderInTheWay);
+    }
     if (stdfs::is_regular_file(st)) {
         std::ifstream in(*host, std::ios::binary | std::ios::ate);
         if (!in) return vbError(vb::err::PermissionDenied);
@@ -517,6 +523,7 @@ vb::Status FileSystem::flushEntry(Entry& e, const std::string& key) {
         return vbError(vbNumberOfErrno(err));
     }
     dirs_.added(codePage_, folder, name, Kind::File);
+    ++hostChanges_;
     e.file->setDirty(false);
     if (!marker_.empty()) marked_[key] = markedLines(e.file->bytes(), marker_);
     return {};
@@ -611,6 +618,15 @@ void FileSystem::discardUnwritten() {
     changed_.clear();
 }
 
+void FileSystem::discard(std::string_view winPath) {
+    auto r = resolve(winPath);
+    if (!r) return;
+    if (auto it = cache_.find(r->key); it != cache_.end() && it->second.file->dirty()) {
+        cache_.erase(it);
+        written_.erase(r->key);
+    }
+}
+
 vb::Status FileSystem::forget(std::string_view winPath) {
     auto r = resolve(winPath);
     if (!r) return r.error();
@@ -696,8 +712,10 @@ vb::Status FileSystem::kill(std::string_view winPattern) {
             const std::string name = host.filename().string();
             dirs_.prepare(folder);
             // A file never written to the host is only dropped from the cache.
-            if (dirs_.known(folder, name) != Kind::Absent && stdfs::remove(host, ec))
+            if (dirs_.known(folder, name) != Kind::Absent && stdfs::remove(host, ec)) {
                 dirs_.removed(codePage_, folder, name);
+                ++hostChanges_;
+            }
             cache_.erase(it);
             removed = true;
         } else {
@@ -709,6 +727,7 @@ vb::Status FileSystem::kill(std::string_view winPattern) {
             if (isFile) {
                 dirs_.prepare(host->parent_path());
                 if (!stdfs::remove(*host, ec)) return vbError(vb::err::PermissionDenied);
+                ++hostChanges_;
                 dirs_.removed(codePage_, host->parent_path(), host->filename().string());
                 removed = true;
             }
@@ -755,6 +774,7 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
             dirs_.prepare(e.host.parent_path());
             stdfs::rename(e.host, newHost, ec);
             if (ec) return vbError(PathFileAccessError);
+            ++hostChanges_;
             dirs_.removed(codePage_, e.host.parent_path(), e.host.filename().string());
             dirs_.added(codePage_, newHost.parent_path(), newHost.filename().string());
         }
@@ -775,6 +795,10 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
         (newKind != Kind::Absent && newKind != Kind::Folder && stdfs::is_regular_file(*newHost, ec)))
         return vbError(vb::err::FileAlreadyExists);
     if (isProtected(*newHost, newKind)) return vbError(vb::err::PermissionDenied);
+    if (newKind == Kind::Folder) {
+        noteFailure(*newHost, EISDIR);
+        return vb::makeError(PathFileAccessError, kFolderInTheWay);
+    }
     if (!located->folderExists && !stdfs::is_directory(newHost->parent_path(), ec))
         return vbError(vb::err::PathNotFound);
     auto node = cache_.extract(from->key);
@@ -789,6 +813,7 @@ vb::Status FileSystem::rename(std::string_view oldPath, std::string_view newPath
             cache_.insert(std::move(node));
             return vbError(PathFileAccessError);
         }
+        ++hostChanges_;
         dirs_.removed(codePage_, oldHost.parent_path(), oldHost.filename().string());
         dirs_.added(codePage_, newHost->parent_path(), newHost->filename().string());
     }
@@ -875,6 +900,7 @@ vb::Status FileSystem::fileCopy(std::string_view src, std::string_view dst) {
         return vbError(vbNumberOfErrno(err));
     }
     dirs_.added(codePage_, toHost.parent_path(), toHost.filename().string(), Kind::File);
+    ++hostChanges_;
     markWritten(to->key);
     return {};
 }

@@ -37,7 +37,8 @@
 //
 // Errors are VB's run-time errors: 53 file not found, 52 bad file name or number (also a host
 // name too long), 58 file already exists, 61 disk full, 70 permission denied (read-only mount, protected path
-// or host failure), 76 path not found. The first failed host write is kept with its errno
+// or host failure), 75 path/file access error (also a folder where a file is to be written: "a folder
+// is in the way"), 76 path not found. The first failed host write is kept with its errno
 // (firstHostFailure()).
 #pragma once
 
@@ -176,6 +177,10 @@ public:
     // an object a run could not finish stay as they were on the host (a run that ends inside an
     // object, out of memory).
     void discardUnwritten();
+    // Drops the file's cached change that has not reached the host, without writing it: the host
+    // file stays as it was, and the file no longer counts as written by this run (see kill()).
+    // Nothing happens to a file whose cache object holds no such change.
+    void discard(std::string_view winPath);
     // Flushes the file and drops its cache object (the host file changed or will change outside).
     vb::Status forget(std::string_view winPath);
     // True when this FileSystem wrote the file (see kill()).
@@ -201,6 +206,9 @@ public:
     // The first host write that failed in this FileSystem, with its errno: the run's message
     // names the cause ("no space left on the device while writing X").
     const std::optional<HostFailure>& firstHostFailure() const { return firstFailure_; }
+    // How many host files this FileSystem has written, copied, renamed or deleted so far: 0 means
+    // the host folders are as they were before it started.
+    std::size_t hostFilesChanged() const { return hostChanges_; }
 
     // A host file or folder that is never written, deleted or renamed through this FileSystem,
     // whatever mount reaches it (the source database and export): error 70.
@@ -266,6 +274,7 @@ private:
     std::map<std::size_t, std::string> mountDescriptions_;  // by mount index
     HostWriteFault hostWriteFault_;
     mutable std::optional<HostFailure> firstFailure_;  // kept by const look-ups too
+    std::size_t hostChanges_ = 0;                      // see hostFilesChanged()
     std::vector<std::string> protected_;               // canonical host paths, no trailing "/"
 };
 

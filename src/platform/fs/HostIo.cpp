@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -59,6 +60,35 @@ int writeAllBytes(int fd, std::string_view bytes) {
 
 vb::Error readError(const stdfs::path& file, const std::string& why) {
     return vb::makeError(75, file.string() + ": " + why);
+}
+
+// Why a name the system refuses with ELOOP cannot be opened: its links come back to one already
+// followed, or there are more of them than the system follows.
+std::string tooManyLinks(const stdfs::path& file) {
+    std::set<std::string> seen;
+    stdfs::path at = stdfs::absolute(file);
+    for (int i = 0; i < 1000; ++i) {
+        std::error_code ec;
+        if (!stdfs::is_symlink(stdfs::symlink_status(at, ec))) break;
+        if (!seen.insert(at.lexically_normal().string()).second) return "a link that leads round in a loop";
+        const stdfs::path target = stdfs::read_symlink(at, ec);
+        if (ec) break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    // A loop through a folder's link on the way is a loop too; only a chain that ends is not.
+    std::error_code ec;
+    const stdfs::file_status end = stdfs::symlink_status(at, ec);
+    if (ec || stdfs::is_symlink(end) || !stdfs::exists(end)) return "a link that leads round in a loop";
+    return "too many levels of links";
+}
+
+// The reason a name that could not be opened gives: what stands there when it is no regular file
+// (a socket refuses to be opened at all).
+std::string openFailure(const stdfs::path& file, int err) {
+    if (err == ELOOP) return tooManyLinks(file);
+    struct stat st {};
+    if (err == ENXIO && ::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "not a regular file";
+    return std::strerror(err);
 }
 
 // The canonical form of a folder read from again and again (the export's): kept while the name
@@ -121,7 +151,7 @@ vb::Result<int> openInside(const stdfs::path& file, const stdfs::path& within, b
     const int fd = ::open(self, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     const int err = errno;
     ::close(pathFd);
-    if (fd < 0) return readError(file, std::strerror(err));
+    if (fd < 0) return readError(file, openFailure(file, err));
     return fd;
 }
 
@@ -230,13 +260,13 @@ vb::Result<int> openRegular(const stdfs::path& file, const stdfs::path& within, 
         if (const int probe = ::open(file.c_str(), O_PATH | O_CLOEXEC); probe >= 0)
             ::close(probe);
         else if (errno == ELOOP)
-            return readError(file, "a link that leads round in a loop");
+            return readError(file, tooManyLinks(file));
         stdfs::path target = stdfs::weakly_canonical(file, ec);
         return readError(file, "a link that leads out of " + within.string() +
                                    (ec ? std::string() : " (to " + target.string() + ")"));
     }
     if (!judged) fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return readError(file, std::strerror(errno));
+    if (fd < 0) return readError(file, openFailure(file, errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -258,6 +288,8 @@ std::string describeHostFailure(const HostFailure& f) {
             return "file name too long: " + f.path.string();
         case EFBIG:
             return "file too large: " + f.path.string();
+        case EISDIR:
+            return "cannot write " + f.path.string() + ": a folder is in the way";
         default:
             return "cannot write " + f.path.string() + ": " + std::strerror(f.error);
     }

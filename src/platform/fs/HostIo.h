@@ -32,8 +32,8 @@ struct HostFailure {
     int error = 0;
 };
 
-// "no space left on the device while writing X", "file name too long: X", or
-// "cannot write X: <strerror>".
+// "no space left on the device while writing X", "file name too long: X", "file too large: X",
+// "cannot write X: a folder is in the way" (EISDIR), or "cannot write X: <strerror>".
 std::string describeHostFailure(const HostFailure& f);
 
 // Test seam: consulted before each host write with the target path; a non-zero errno makes the

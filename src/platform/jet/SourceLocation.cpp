@@ -1,4 +1,5 @@
 // Detecting what SOURCE is and finding the export folder that belongs to an .mdb or .adp.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -100,11 +101,14 @@ vb::Result<SourceLocation> locateSource(const std::string& source, const Catalog
             else
                 name = folderName;
         }
-        // "?" stands for what the code page lacks, and Windows refuses it and its like in a name.
+        // "?" stands for what the code page lacks, and Windows refuses it and its like in a name,
+        // control characters included.
         bool lossy = false;
         std::string spelled = utf8ToCodePage(name, options.codePage, &lossy);
-        if (lossy || spelled.find_first_of("?*:<>|\"/\\") != std::string::npos ||
-            vb::isWindowsDeviceFileName(spelled)) {
+        const bool control = std::any_of(spelled.begin(), spelled.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) < 32; });
+        if (lossy || control || spelled.find_first_of("?*:<>|\"/\\") != std::string::npos ||
+            vb::isWindowsDeviceFileName(spelled) || vb::isWindowsDeviceFileName(name)) {
             loc.unspelledName = name;
             spelled = "Database";
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/fs/FileSystem.h"
@@ -174,6 +177,50 @@ TEST_F(FileSystemTest, FailedFlushLeavesTheHostFileAndReportsTheError) {
     EXPECT_EQ(slurp(out_ / "a.frm"), "new");
 }
 
+TEST_F(FileSystemTest, AFolderWhereAFileGoesIsAFailedWriteNamedSo) {
+    // Written, appended to, copied over or renamed over: each fails, and the run's failure names
+    // the folder by its host path.
+    const std::string target = (out_ / "a.frm").string();
+    stdfs::create_directories(out_ / "a.frm");
+    spit(out_ / "b.frm", "b");
+    using Write = std::function<vb::Status(fs::FileSystem&)>;
+    const std::pair<const char*, Write> writes[] = {
+        {"write", [](fs::FileSystem& f) { return f.writeAll("C:\\Shop\\a.frm", "x"); }},
+        {"append", [](fs::FileSystem& f) { return f.append("C:\\Shop\\A.FRM", "x"); }},
+        {"copy", [](fs::FileSystem& f) { return f.fileCopy("C:\\Shop\\b.frm", "C:\\Shop\\a.frm"); }},
+        {"rename", [](fs::FileSystem& f) { return f.rename("C:\\Shop\\b.frm", "C:\\Shop\\a.frm"); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        fs::FileSystem fs;
+        ASSERT_TRUE(fs.addMount({"C:\\Shop\\", out_}));
+        EXPECT_FALSE(write(fs));
+        ASSERT_TRUE(fs.firstHostFailure());
+        EXPECT_EQ(fs::describeHostFailure(*fs.firstHostFailure()),
+                  "cannot write " + target + ": a folder is in the way");
+        EXPECT_TRUE(stdfs::is_directory(out_ / "a.frm"));
+        EXPECT_EQ(slurp(out_ / "b.frm"), "b");
+        EXPECT_EQ(fs.hostFilesChanged(), 0u);
+    }
+}
+
+TEST_F(FileSystemTest, DiscardedChangesNeverReachTheHost) {
+    spit(out_ / "a.frx", "earlier");
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\a.frx", ""));
+    ASSERT_TRUE(fs_.append("C:\\Shop\\new.txt", "new"));
+    fs_.discard("C:\\Shop\\a.frx");
+    fs_.discard("C:\\Shop\\new.txt");
+    EXPECT_FALSE(fs_.writtenByRun("C:\\Shop\\a.frx"));
+    ASSERT_TRUE(fs_.flushAll());
+    EXPECT_EQ(slurp(out_ / "a.frx"), "earlier");
+    EXPECT_FALSE(stdfs::exists(out_ / "new.txt"));
+    EXPECT_EQ(*fs_.readAll("C:\\Shop\\a.frx"), "earlier");  // read from the host again
+    EXPECT_EQ(fs_.hostFilesChanged(), 0u);
+    ASSERT_TRUE(fs_.writeAll("C:\\Shop\\a.frx", "new"));
+    ASSERT_TRUE(fs_.flushAll());
+    EXPECT_EQ(fs_.hostFilesChanged(), 1u);
+}
+
 // No temporary file of the file layer is left in a folder.
 bool noTempLeft(const stdfs::path& dir) {
     for (const auto& e : stdfs::directory_iterator(dir))
@@ -287,6 +334,16 @@ TEST(HostIo, ReadsOnlyRegularFilesInsideTheirFolder) {
     stdfs::create_symlink(root / "outside", root / "export" / "link.bas");
     stdfs::create_symlink(root / "export" / "a.bas", root / "export" / "inner.bas");
     ASSERT_EQ(::mkfifo((root / "export" / "fifo.csv").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (root / "export" / "sock.bas").c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    // More links one after another than the system follows, ending at a file; and a loop.
+    for (int i = 0; i < 45; ++i)
+        stdfs::create_symlink(i == 44 ? "a.bas" : "chain" + std::to_string(i + 1) + ".bas",
+                              root / "export" / ("chain" + std::to_string(i) + ".bas"));
+    stdfs::create_symlink("loop.bas", root / "export" / "loop.bas");
     struct Case {
         const char* name;
         const char* text;  // nullptr: refused
@@ -297,6 +354,9 @@ TEST(HostIo, ReadsOnlyRegularFilesInsideTheirFolder) {
         {"inner.bas", "text", ""},
         {"link.bas", nullptr, "a link that leads out of "},
         {"fifo.csv", nullptr, "not a regular file"},
+        {"sock.bas", nullptr, "not a regular file"},
+        {"chain0.bas", nullptr, "too many levels of links"},
+        {"loop.bas", nullptr, "a link that leads round in a loop"},
         {"missing.bas", nullptr, "No such file or directory"},
     };
     for (const Case& c : cases) {
@@ -308,6 +368,7 @@ TEST(HostIo, ReadsOnlyRegularFilesInsideTheirFolder) {
         else
             EXPECT_NE(r.error().description.find(c.why), std::string::npos) << r.error().description;
     }
+    ::close(sock);
     EXPECT_FALSE(fs::readRegularFile(root / "export" / "a.bas", {}, 3));  // over the bound
     // The folder's name now leads elsewhere: its new bounds hold.
     stdfs::rename(root / "export", root / "before");
