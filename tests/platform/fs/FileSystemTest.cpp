@@ -204,7 +204,7 @@ TEST_F(FileSystemTest, AFolderWhereAFileGoesIsAFailedWriteNamedSo) {
     }
 }
 
-TEST_F(FileSystemTest, DiscardedChangesNeverReachTheHost) {
+TEST_F(FileSystemTest, ADiscardedFileKeepsWhatTheHostHad) {
     spit(out_ / "a.frx", "earlier");
     ASSERT_TRUE(fs_.writeAll("C:\\Shop\\a.frx", ""));
     ASSERT_TRUE(fs_.append("C:\\Shop\\new.txt", "new"));
