@@ -55,11 +55,13 @@ std::string CaptionCode(const ReportWriter& w) {
     if (first || last) {
         // The report's rows in its group and sort order, as its detail command reads them.
         line("Set " + rs + " = New ADODB.Recordset");
-        line(rs + ".Open " + command + ".CommandText, rptEnvironment.Connection1, adOpenStatic, adLockReadOnly, " +
-             command + ".CommandType");
+        line(rs + ".Open " + command +
+             ".CommandText, rptEnvironment.Connection1, adOpenStatic, adLockReadOnly, " + command +
+             ".CommandType");
         line("If Not " + rs + ".EOF Then");
         for (const CaptionBox& b : w.CaptionBoxes)
-            if (b.kind == CaptionBox::FirstRow) line(captionLine(b, rs + ".Fields(" + Quoted(b.source) + ").Value"));
+            if (b.kind == CaptionBox::FirstRow)
+                line(captionLine(b, rs + ".Fields(" + Quoted(b.source) + ").Value"));
         if (last) {
             line(rs + ".MoveLast");
             for (const CaptionBox& b : w.CaptionBoxes)
@@ -74,15 +76,17 @@ std::string CaptionCode(const ReportWriter& w) {
         for (const CaptionBox& b : w.CaptionBoxes)
             if (b.kind == CaptionBox::Aggregate) select += (select.empty() ? "" : ", ") + b.source;
         // Jet leaves Nulls out of the aggregates as Access does.
-        const std::string from = w.Statement ? "(" + statementText(w.RecordSource) + ")" : "[" + w.RecordSource + "]";
+        const std::string from =
+            w.Statement ? "(" + statementText(w.RecordSource) + ")" : "[" + w.RecordSource + "]";
         std::string query = Quoted("SELECT " + select + " FROM " + from);
         if (query.size() > kMaxQueryLine)
             // The command's own text (a long statement is a saved query there).
             query = Quoted("SELECT " + select + " FROM ") + " & IIf(" + command +
-                    ".CommandType = adCmdTable, \"[\" & " + command + ".CommandText & \"]\", \"(\" & " + command +
-                    ".CommandText & \")\")";
+                    ".CommandType = adCmdTable, \"[\" & " + command + ".CommandText & \"]\", \"(\" & " +
+                    command + ".CommandText & \")\")";
         line("Set " + rs + " = New ADODB.Recordset");
-        line(rs + ".Open " + query + ", rptEnvironment.Connection1, adOpenForwardOnly, adLockReadOnly, adCmdText");
+        line(rs + ".Open " + query +
+             ", rptEnvironment.Connection1, adOpenForwardOnly, adLockReadOnly, adCmdText");
         line("If Not " + rs + ".EOF Then");
         int column = 0;
         for (const CaptionBox& b : w.CaptionBoxes)

@@ -257,7 +257,7 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
     return {std::move(text), CaptionCode(w) + w.ReportRunTimeCode, std::move(w.LabelBoxes)};
 }
 
-std::string ConvertReport(const ReportConversionEnv& env, const std::string& reportName) {
+ReportStart ConvertReport(const ReportConversionEnv& env, const std::string& reportName) {
     if (!engine::convertersActive(env.OptionCount) || !env.app || !env.fs) return {};
     auto& doCmd = env.app->doCmd();
     doCmd.echo(false);
@@ -280,7 +280,7 @@ std::string ConvertReport(const ReportConversionEnv& env, const std::string& rep
             env.diagnostics->error(path, 0, "cannot write the report designer: " + st.error().description);
     }
     doCmd.echo(true);
-    return designer.runTimeCode;
+    return {std::move(designer.runTimeCode), std::move(designer.labelBoxes)};
 }
 
 }  // namespace reports

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FormCodeState.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
 
@@ -58,9 +59,8 @@ struct ReportWriter {
     bool Statement = false;               // the record source is an SQL statement
     std::string RecordSource;
     std::vector<CaptionBox> CaptionBoxes;
-    // Access name and designer section of the unbound boxes written as labels, whose caption
-    // the report's code sets.
-    std::vector<std::pair<std::string, std::string>> LabelBoxes;
+    // The unbound boxes written as labels, whose caption the report's code may set.
+    std::vector<engine::FormCodeState::ReportLabelBox> LabelBoxes;
 
     void log(ReportIssue id, const std::string& location) const;
     // MakeIdentifier of the control's name, made unique in the report.

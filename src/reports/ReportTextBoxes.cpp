@@ -351,7 +351,7 @@ bool WriteRptTextBox(ReportWriter& w, const platform::access::Control& c) {
         if (!cs.empty()) return WriteFieldLabel(w, c, cs, false);
         // An unbound box: an empty label, whose caption the report's code may set.
         const std::string name = w.itemName(c);
-        w.LabelBoxes.emplace_back(c.name(), w.SectionName);
+        w.LabelBoxes.push_back({c.name(), w.SectionName, name});
         return WriteLabelItem(w, c, std::nullopt, name);
     }
     std::string item = ItemStart(w.SectionItemNumber, 4);
