@@ -133,11 +133,10 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
     w.Statement = source.isStatement();
     w.RecordSource = source.RecordSource;
     w.Grouped = source.grouped();
-    if (w.Grouped && !w.CommandName.empty()) {
-        std::optional<std::vector<std::string>> fieldNames;
-        if (env.workDb) fieldNames = KnownFieldNames(*env.workDb, source);
-        w.Levels = ReportGroupingLevels(report, source, w.CommandName, fieldNames ? &*fieldNames : nullptr);
-    }
+    if (env.workDb && !w.CommandName.empty()) w.SourceFields = KnownFieldNames(*env.workDb, source);
+    if (w.Grouped && !w.CommandName.empty())
+        w.Levels =
+            ReportGroupingLevels(report, source, w.CommandName, w.SourceFields ? &*w.SourceFields : nullptr);
 
     const std::string& id = w.FileBase;
     std::string text = "VERSION 5.00";

@@ -59,6 +59,13 @@ struct ReportWriter {
     bool Statement = false;               // the record source is an SQL statement
     std::string RecordSource;
     std::vector<CaptionBox> CaptionBoxes;
+    // The record source's fields, when the working copy lists them for sure.
+    std::optional<std::vector<std::string>> SourceFields;
+    // Whether the record source has the field (true when its fields are not known); a caption
+    // read from a field it has not would stop the report.
+    bool hasField(std::string_view field) const;
+    // Warns that a label stays empty for want of its field.
+    void unknownField(const platform::access::Control& c, const std::string& field) const;
     // The unbound boxes written as labels, whose caption the report's code may set.
     std::vector<engine::FormCodeState::ReportLabelBox> LabelBoxes;
 

@@ -228,6 +228,10 @@ bool writeAggregateLabel(ReportWriter& w, const platform::access::Control& c, co
     const std::string name = w.itemName(c);
     WriteLabelItem(w, c, std::nullopt, name);
     if (w.CommandName.empty()) return true;
+    if (f.field && !w.hasField(*f.field)) {
+        w.unknownField(c, *f.field);
+        return true;
+    }
     static const std::array<std::pair<int, const char*>, 6> names = {
         {{0, "Sum"}, {1, "Avg"}, {2, "Min"}, {3, "Max"}, {6, "StDev"}, {4, "Count"}}};
     std::string call;

@@ -318,7 +318,7 @@ std::string checkerOutput(const char* tool, const fs::path& folder, int* status 
 // and last row of the report's command, the header's aggregates by one query; a page header box
 // of the group field shows in the group's header, another is an empty label with its log row;
 // the report's code sets an unbound header box through its section; the object frame is left out,
-// logged and counted in the summary.
+// logged and counted in the summary; a box of a field the record source lacks stays empty.
 TEST(ConvertReports, HeaderAndFooterBoxesOpen) {
     const fs::path out = fs::path(PV_BINARY_DIR) / "convert-reports-headers";
     ASSERT_EQ(convert(std::string(PV_TEST_DIR) + "/fixtures/Headers.src", out), 0);
@@ -385,7 +385,10 @@ TEST(ConvertReports, HeaderAndFooterBoxesOpen) {
          {"rptHeats: warning: txtPageRunner is an empty label: a DataReport page section cannot show a field",
           "rptHeats: warning: oleFirstPhoto left out of the report (a bound picture the report and page "
           "headers and footers cannot show)",
-          "  report controls left out: 1 (see the log): \"rptHeats\" 1"})
+          "  report controls left out: 1 (see the log): \"rptHeats\" 1",
+          // A field the record source lacks: the label stays empty, the report still opens.
+          "rptHeats: warning: txtGone: the record source has no field Gone; its label stays empty",
+          "rptHeats: warning: txtGoneMax: the record source has no field Gone; its label stays empty"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     // Nothing that VB6 refuses at loading or the DataReport at run time.
     const std::string load = checkerOutput("vb6load", out);

@@ -205,7 +205,8 @@ TEST(ConvertedCode, ApplicationsCompileButForCallsTheSourceLacks) {
     const App apps[] = {
         {fs::path(PV_SOURCE_DIR) / "examples", "sample-loads", ""},
         {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source", "sportsadmin-loads", ""},
-        {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source", "sportsadmin-option-sets-loads", "--option-sets"},
+        {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source", "sportsadmin-option-sets-loads",
+         "--option-sets"},
         {fs::path(PV_CORPUS_DIR) / "strings" / "Strings.mdb", "strings-loads", "--codepage 1251"}};
     for (const App& app : apps) {
         if (!fs::exists(app.source)) continue;
