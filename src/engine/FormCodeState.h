@@ -112,8 +112,8 @@ struct FormCodeState {
     int FormCtlsPartial = 0;        // of those, the controls converted in part
     bool CurrentListKeyed = false;  // the list being filled keeps a hidden key per row
     std::string ReportInitCode;     // run-time code of the report being finished
-    // The report's unbound boxes written as labels (a DataReport takes no text box in its report
-    // and page headers and footers): the report's code reaches each through its section.
+    // The report's boxes written as labels (a DataReport takes no text box in its report and
+    // page headers and footers): the report's code reaches each through its section.
     struct ReportLabelBox {
         std::string control;  // the Access name
         std::string section;  // the designer section's name

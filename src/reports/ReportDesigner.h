@@ -126,8 +126,8 @@ ReportStart ConvertReport(const ReportConversionEnv& env, const std::string& rep
 struct ReportDesignerText {
     std::string text;
     std::string runTimeCode;
-    // The unbound boxes of the report and page headers and footers, written as labels, for the
-    // report's code that sets them.
+    // The boxes written as labels whose caption holds their value, for the report's code that
+    // reaches them.
     std::vector<engine::FormCodeState::ReportLabelBox> labelBoxes;
 };
 ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const platform::access::Form& report,

@@ -345,10 +345,12 @@ bool WriteFieldLabel(ReportWriter& w, const platform::access::Control& c, const 
     const std::string name = w.itemName(c);
     WriteLabelItem(w, c, std::nullopt, name);
     if (w.inPageSection()) {
-        // The first row's value would be wrong on every later page.
+        // The first row's value would be wrong on every later page. The label stays empty, so
+        // the report's code gets no value from it either.
         w.log(kIssuePageField, c.name());
         return true;
     }
+    w.LabelBoxes.push_back({c.name(), w.SectionName, name});
     if (w.CommandName.empty()) return true;
     const std::string source = field.size() >= 2 && field.front() == '[' && field.back() == ']'
                                    ? field.substr(1, field.size() - 2)

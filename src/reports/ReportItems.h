@@ -66,7 +66,8 @@ struct ReportWriter {
     bool hasField(std::string_view field) const;
     // Warns that a label stays empty for want of its field.
     void unknownField(const platform::access::Control& c, const std::string& field) const;
-    // The unbound boxes written as labels, whose caption the report's code may set.
+    // The boxes written as labels whose caption holds their value (all but the empty labels of
+    // bound page boxes), which the report's code reaches through their sections.
     std::vector<engine::FormCodeState::ReportLabelBox> LabelBoxes;
 
     void log(ReportIssue id, const std::string& location) const;

@@ -227,6 +227,7 @@ bool writeFunction(ReportWriter& w, const platform::access::Control& c, const Re
 bool writeAggregateLabel(ReportWriter& w, const platform::access::Control& c, const ReportFunction& f) {
     const std::string name = w.itemName(c);
     WriteLabelItem(w, c, std::nullopt, name);
+    w.LabelBoxes.push_back({c.name(), w.SectionName, name});
     if (w.CommandName.empty()) return true;
     if (f.field && !w.hasField(*f.field)) {
         w.unknownField(c, *f.field);

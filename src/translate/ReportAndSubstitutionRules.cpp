@@ -1,5 +1,6 @@
 #include "translate/ReportAndSubstitutionRules.h"
 
+#include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "translate/LineText.h"
 #include "vb/Text.h"
@@ -159,8 +160,11 @@ private:
             else if (n.kind != vba::Tok::Name)
                 continue;
             const engine::FormCodeState::ReportLabelBox* box = nullptr;
+            // Me![X Y] reads as the identifier Me.X_Y by now.
             for (const auto& b : boxes)
-                if (vb::equalsNoCase(b.control, name)) box = &b;
+                if (vb::equalsNoCase(b.control, name) ||
+                    vb::equalsNoCase(engine::MakeIdentifier(b.control), name))
+                    box = &b;
             if (!box) continue;
             std::size_t end = n.end();
             bool member = false;  // a member other than Value stays

@@ -317,7 +317,7 @@ std::string checkerOutput(const char* tool, const fs::path& folder, int* status 
 // labels whose captions DataReport_Initialize sets before the report's own Open code: the first
 // and last row of the report's command, the header's aggregates by one query; a page header box
 // of the group field shows in the group's header, another is an empty label with its log row;
-// the report's code sets an unbound header box through its section; the object frame is left out,
+// the report's code reaches the header's boxes through their sections; the object frame is left out,
 // logged and counted in the summary; a box of a field the record source lacks stays empty.
 TEST(ConvertReports, HeaderAndFooterBoxesOpen) {
     const fs::path out = fs::path(PV_BINARY_DIR) / "convert-reports-headers";
@@ -367,7 +367,9 @@ TEST(ConvertReports, HeaderAndFooterBoxesOpen) {
     for (const char* line :
          {"    Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption = \"Entries by heat\"\r\n",
           "    Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption = "
-          "UCase(Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption)\r\n"})
+          "UCase(Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption)\r\n",
+          "    Me.Sections(\"ReportHeader\").Controls(\"txtFees\").Visible = "
+          "Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption <> \"\"\r\n"})
         EXPECT_NE(dsr.find(line), std::string::npos) << line;
     // The page header's Heat box reads the group's level in the group's header, grown to hold it.
     const std::size_t heatHeader = dsr.find("Name = \"HeatHeader\"");
