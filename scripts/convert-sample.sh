@@ -34,8 +34,9 @@ mapfile -t files < <(cat "$out/examples.vbp" "$out"/examples_CF.vbp 2>/dev/null 
   sed -n -e 's/^\(Form\|Designer\|UserControl\)=//p' -e 's/^\(Module\|Class\)=[^;]*; *//p' | sed "s|^|$out/|")
 "$checker" "${files[@]}"
 
-# What VB6 would refuse or complain about when it loads the project. The kinds below must not
-# occur; the loader's other findings are printed for information.
+# What VB6 would refuse or complain about when it loads the project, and report items in a
+# section the DataReport refuses them in (the report stops before its first page). The kinds
+# below must not occur; the loader's other findings are printed for information.
 loader=../shared/tools/vb6load
 if [ ! -x "$loader" ]; then
   echo "VB6 load checker not found at $loader; skipped" >&2
@@ -49,7 +50,7 @@ python3 - "$report" <<'PY'
 import json, sys
 fatal = {"error": {"form-name", "name-conflict", "control-name", "duplicate-control", "property-value",
                    "line-length", "vbp-name", "vbp-ref-conflict", "component-name", "vbp-file", "begin-end"},
-         "warning": {"zero-size", "color", "property-clsid"}}
+         "warning": {"zero-size", "color", "property-clsid", "report-section"}}
 # A DataGrid's columns and splits ("BeginProperty Column00", "BeginProperty Split0") are property
 # bags of the grid itself, which VB6 writes without a class id; the loader counts them as missing one.
 import re

@@ -112,6 +112,14 @@ struct FormCodeState {
     int FormCtlsPartial = 0;        // of those, the controls converted in part
     bool CurrentListKeyed = false;  // the list being filled keeps a hidden key per row
     std::string ReportInitCode;     // run-time code of the report being finished
+    // The report's boxes written as labels (a DataReport takes no text box in its report and
+    // page headers and footers): the report's code reaches each through its section.
+    struct ReportLabelBox {
+        std::string control;  // the Access name
+        std::string section;  // the designer section's name
+        std::string item;     // the label's name
+    };
+    std::vector<ReportLabelBox> ReportLabelBoxes;
     // Calls of the report's event macros, by the DataReport procedure that makes them (its
     // header, e.g. "Private Sub DataReport_Activate()"), and the call lines: written into the
     // report's procedure of that name, or as that procedure when its code has none.

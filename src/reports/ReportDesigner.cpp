@@ -133,11 +133,10 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
     w.Statement = source.isStatement();
     w.RecordSource = source.RecordSource;
     w.Grouped = source.grouped();
-    if (w.Grouped && !w.CommandName.empty()) {
-        std::optional<std::vector<std::string>> fieldNames;
-        if (env.workDb) fieldNames = KnownFieldNames(*env.workDb, source);
-        w.Levels = ReportGroupingLevels(report, source, w.CommandName, fieldNames ? &*fieldNames : nullptr);
-    }
+    if (env.workDb && !w.CommandName.empty()) w.SourceFields = KnownFieldNames(*env.workDb, source);
+    if (w.Grouped && !w.CommandName.empty())
+        w.Levels =
+            ReportGroupingLevels(report, source, w.CommandName, w.SourceFields ? &*w.SourceFields : nullptr);
 
     const std::string& id = w.FileBase;
     std::string text = "VERSION 5.00";
@@ -257,7 +256,7 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
     return {std::move(text), CaptionCode(w) + w.ReportRunTimeCode, std::move(w.LabelBoxes)};
 }
 
-std::string ConvertReport(const ReportConversionEnv& env, const std::string& reportName) {
+ReportStart ConvertReport(const ReportConversionEnv& env, const std::string& reportName) {
     if (!engine::convertersActive(env.OptionCount) || !env.app || !env.fs) return {};
     auto& doCmd = env.app->doCmd();
     doCmd.echo(false);
@@ -279,7 +278,7 @@ std::string ConvertReport(const ReportConversionEnv& env, const std::string& rep
             env.diagnostics->error(path, 0, "cannot write the report designer: " + st.error().description);
     }
     doCmd.echo(true);
-    return designer.runTimeCode;
+    return {std::move(designer.runTimeCode), std::move(designer.labelBoxes)};
 }
 
 }  // namespace reports

@@ -2,10 +2,10 @@
 // & ".dsr", with one section block per report section the designer can hold and one report item
 // per control an item writer can express. What cannot be expressed is logged (tblLog, through
 // ReportConversionEnv::logIssue) and left out. Returns the run-time code the text boxes need, each
-// line preceded by CR LF, for the report's DataReport_Initialize.
+// line preceded by CR LF, for the report's DataReport_Initialize, and the boxes written as labels.
 //
 //   reports::ReportConversionEnv env{...};
-//   std::string initCode = reports::ConvertReport(env, "rptOrders");
+//   std::string initCode = reports::ConvertReport(env, "rptOrders").runTimeCode;
 //
 // Section slots, in the designer's order (slot: Access section -> designer code):
 //   0: 1 report header -> 1      1: 3 page header -> 2      2..10: group headers 1..9 -> 3
@@ -52,6 +52,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/FormCodeState.h"
 
 namespace platform::access {
 class AccessApp;
@@ -112,16 +114,21 @@ struct ReportConversionEnv {
     vb::DiagnosticSink* diagnostics = nullptr;
 };
 
-std::string ConvertReport(const ReportConversionEnv& env, const std::string& reportName);
+// The report's start-up code (each line preceded by CR LF) and its boxes written as labels.
+struct ReportStart {
+    std::string runTimeCode;
+    std::vector<engine::FormCodeState::ReportLabelBox> labelBoxes;
+};
+ReportStart ConvertReport(const ReportConversionEnv& env, const std::string& reportName);
 
 // The designer text of a report opened in design view, without the final CR LF, and its run-time
 // code (for tests and ConvertReport).
 struct ReportDesignerText {
     std::string text;
     std::string runTimeCode;
-    // The unbound boxes of the report and page headers and footers, written as labels: Access
-    // name and designer section, for the report's code that sets them.
-    std::vector<std::pair<std::string, std::string>> labelBoxes;
+    // The boxes written as labels whose caption holds their value, for the report's code that
+    // reaches them.
+    std::vector<engine::FormCodeState::ReportLabelBox> labelBoxes;
 };
 ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const platform::access::Form& report,
                                        const std::string& reportName);

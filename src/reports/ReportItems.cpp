@@ -8,6 +8,7 @@
 #include "platform/access/AccessObjects.h"
 #include "reports/ReportCommands.h"
 #include "vb/Conversions.h"
+#include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
 namespace reports {
@@ -51,6 +52,20 @@ std::string ReportWriter::itemName(const platform::access::Control& c) {
     for (int n = 2; UsedItemNames.count(vb::LCase(name)); ++n) name = base + "_" + std::to_string(n);
     UsedItemNames.insert(vb::LCase(name));
     return name;
+}
+
+bool ReportWriter::hasField(std::string_view field) const {
+    if (!SourceFields) return true;
+    for (const std::string& f : *SourceFields)
+        if (vb::equalsNoCase(f, field)) return true;
+    return false;
+}
+
+void ReportWriter::unknownField(const platform::access::Control& c, const std::string& field) const {
+    if (env.diagnostics)
+        env.diagnostics->warning(
+            ReportName, 0,
+            c.name() + ": the record source has no field " + field + "; its label stays empty");
 }
 
 const GroupingLevel* ReportWriter::sectionLevel() const {
@@ -330,18 +345,25 @@ bool WriteFieldLabel(ReportWriter& w, const platform::access::Control& c, const 
     const std::string name = w.itemName(c);
     WriteLabelItem(w, c, std::nullopt, name);
     if (w.inPageSection()) {
-        // The first row's value would be wrong on every later page.
+        // The first row's value would be wrong on every later page. The label stays empty, so
+        // the report's code gets no value from it either.
         w.log(kIssuePageField, c.name());
         return true;
     }
+    w.LabelBoxes.push_back({c.name(), w.SectionName, name});
     if (w.CommandName.empty()) return true;
+    const std::string source = field.size() >= 2 && field.front() == '[' && field.back() == ']'
+                                   ? field.substr(1, field.size() - 2)
+                                   : field;
+    if (!w.hasField(source)) {
+        w.unknownField(c, source);
+        return true;
+    }
     CaptionBox box;
     box.kind = w.AccessSection == 1 ? CaptionBox::FirstRow : CaptionBox::LastRow;
     box.section = w.SectionName;
     box.item = name;
-    box.source = field.size() >= 2 && field.front() == '[' && field.back() == ']'
-                     ? field.substr(1, field.size() - 2)
-                     : field;
+    box.source = source;
     if (!check) box.format = textProp(c, "Format").value_or("");
     box.check = check;
     w.CaptionBoxes.push_back(std::move(box));

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FormCodeState.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
 
@@ -58,9 +59,16 @@ struct ReportWriter {
     bool Statement = false;               // the record source is an SQL statement
     std::string RecordSource;
     std::vector<CaptionBox> CaptionBoxes;
-    // Access name and designer section of the unbound boxes written as labels, whose caption
-    // the report's code sets.
-    std::vector<std::pair<std::string, std::string>> LabelBoxes;
+    // The record source's fields, when the working copy lists them for sure.
+    std::optional<std::vector<std::string>> SourceFields;
+    // Whether the record source has the field (true when its fields are not known); a caption
+    // read from a field it has not would stop the report.
+    bool hasField(std::string_view field) const;
+    // Warns that a label stays empty for want of its field.
+    void unknownField(const platform::access::Control& c, const std::string& field) const;
+    // The boxes written as labels whose caption holds their value (all but the empty labels of
+    // bound page boxes), which the report's code reaches through their sections.
+    std::vector<engine::FormCodeState::ReportLabelBox> LabelBoxes;
 
     void log(ReportIssue id, const std::string& location) const;
     // MakeIdentifier of the control's name, made unique in the report.

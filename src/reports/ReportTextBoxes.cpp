@@ -227,7 +227,12 @@ bool writeFunction(ReportWriter& w, const platform::access::Control& c, const Re
 bool writeAggregateLabel(ReportWriter& w, const platform::access::Control& c, const ReportFunction& f) {
     const std::string name = w.itemName(c);
     WriteLabelItem(w, c, std::nullopt, name);
+    w.LabelBoxes.push_back({c.name(), w.SectionName, name});
     if (w.CommandName.empty()) return true;
+    if (f.field && !w.hasField(*f.field)) {
+        w.unknownField(c, *f.field);
+        return true;
+    }
     static const std::array<std::pair<int, const char*>, 6> names = {
         {{0, "Sum"}, {1, "Avg"}, {2, "Min"}, {3, "Max"}, {6, "StDev"}, {4, "Count"}}};
     std::string call;
@@ -351,7 +356,7 @@ bool WriteRptTextBox(ReportWriter& w, const platform::access::Control& c) {
         if (!cs.empty()) return WriteFieldLabel(w, c, cs, false);
         // An unbound box: an empty label, whose caption the report's code may set.
         const std::string name = w.itemName(c);
-        w.LabelBoxes.emplace_back(c.name(), w.SectionName);
+        w.LabelBoxes.push_back({c.name(), w.SectionName, name});
         return WriteLabelItem(w, c, std::nullopt, name);
     }
     std::string item = ItemStart(w.SectionItemNumber, 4);

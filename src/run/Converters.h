@@ -83,7 +83,9 @@ struct Converters {
     // Report converter. PlanReports names the designers and the Data Environment's commands once before the
     // reports pass; ConvertReport and WriteDataEnvironment both use those names.
     std::function<void(ConversionSession&)> PlanReports;
-    std::function<std::string(ConversionSession&, const std::string& reportName)> ConvertReport;
+    // The report's start-up code and the boxes written as labels, into the report's code state.
+    std::function<void(ConversionSession&, const std::string& reportName, engine::FormCodeState& code)>
+        ConvertReport;
     std::function<void(ConversionSession&)> WriteDataEnvironment;
     // Line-editing library: re-indents the text of the file `path` into `out` (the text and its
     // lines, for the project to read); the caller then hands out.text to the file cache once it

@@ -817,7 +817,9 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     s.run.CurrentObject = name;
     engine::CheckFileResult(s.diagnostics, CopyReportTemplate(s, out + id + ".dsx"), "cannot write",
                             out + id + ".dsx");
-    code.ReportInitCode = c.ConvertReport(s, name);
+    code.ReportInitCode.clear();
+    code.ReportLabelBoxes.clear();
+    if (c.ConvertReport) c.ConvertReport(s, name, code);
     ReportEvents events = reportEventCalls(s, c, name);
     code.ReportInitCode += events.initializeCalls;
     code.ReportEventCalls = std::move(events.eventCalls);

@@ -78,7 +78,7 @@ void BindReportConverters(Converters& c) {
         *plan = s.AccessApp ? reports::PlanReportCommands(*s.AccessApp, reportNames(s))
                             : reports::ReportCommandPlan();
     };
-    c.ConvertReport = [plan](ConversionSession& s, const std::string& name) {
+    c.ConvertReport = [plan](ConversionSession& s, const std::string& name, engine::FormCodeState& code) {
         reports::ReportConversionEnv env;
         env.OptionCount = s.options.OptionCount;
         env.OutputFolder = s.options.OutputFolder;
@@ -111,9 +111,10 @@ void BindReportConverters(Converters& c) {
         env.addPicture = [&s, name](const platform::access::Control& control) {
             return addReportPicture(s, name, control);
         };
-        std::string code = reports::ConvertReport(env, name);
+        reports::ReportStart start = reports::ConvertReport(env, name);
         if (leftOut > 0) s.run.ReportControlsLeftOut.emplace_back(name, leftOut);
-        return code;
+        code.ReportInitCode = std::move(start.runTimeCode);
+        code.ReportLabelBoxes = std::move(start.labelBoxes);
     };
     c.WriteDataEnvironment = [plan](ConversionSession& s) {
         reports::DataEnvironmentEnv env;

@@ -1,5 +1,6 @@
 #include "translate/ReportAndSubstitutionRules.h"
 
+#include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "translate/LineText.h"
 #include "vb/Text.h"
@@ -134,7 +135,58 @@ public:
     }
 
 private:
+    // Me.X (or Me!X) of an unbound box written as a label: a DataReport reaches its items only
+    // through their sections; the box's value (Me.X, Me.X.Value) is the label's caption.
+    static void labelBoxes(LineStep& step) {
+        const auto& boxes = step.context().form->ReportLabelBoxes;
+        if (boxes.empty()) return;
+        std::string& line = step.line();
+        if (!ContainsNoCase(line, "Me")) return;
+        namespace vba = engine::vba;
+        const vba::Tokens toks = vba::Tokenize(line);
+        const auto& list = toks.list;
+        auto dot = [&line](const vba::Token& t) {
+            return vba::IsSymbol(line, t, '.') || vba::IsSymbol(line, t, '!');
+        };
+        std::string out;
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i + 2 < list.size(); ++i) {
+            if (!vba::IsWord(line, list[i], "Me") || (i > 0 && dot(list[i - 1])) || !dot(list[i + 1]))
+                continue;
+            const vba::Token& n = list[i + 2];
+            std::string_view name = n.text(line);
+            if (n.kind == vba::Tok::Bracket)
+                name = name.substr(1, name.size() - 2);
+            else if (n.kind != vba::Tok::Name)
+                continue;
+            const engine::FormCodeState::ReportLabelBox* box = nullptr;
+            // Me![X Y] reads as the identifier Me.X_Y by now.
+            for (const auto& b : boxes)
+                if (vb::equalsNoCase(b.control, name) ||
+                    vb::equalsNoCase(engine::MakeIdentifier(b.control), name))
+                    box = &b;
+            if (!box) continue;
+            std::size_t end = n.end();
+            bool member = false;  // a member other than Value stays
+            if (i + 4 < list.size() && dot(list[i + 3]) && list[i + 4].kind == vba::Tok::Name) {
+                if (vba::IsWord(line, list[i + 4], "Value"))
+                    end = list[i + 4].end();
+                else
+                    member = true;
+            }
+            out.append(line, copied, list[i].pos - copied);
+            out += "Me.Sections(\"" + box->section + "\").Controls(\"" + box->item + "\")";
+            if (!member) out += ".Caption";
+            copied = end;
+            i += 2;
+        }
+        if (copied == 0) return;
+        out.append(line, copied);
+        line = out;
+    }
+
     static void apply(LineStep& step) {
+        labelBoxes(step);
         std::string& line = step.line();
         // Only a procedure header names a procedure: "Exit Sub" and "Call" lines are not headers.
         if (IsProcedureHeader(line)) {

@@ -293,3 +293,110 @@ TEST(ConvertReports, GroupLevelsTotalsAndEvents) {
           "rptRows: warning: txtSiteNote: the expression =[Site] & \" done\" reads a field"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
+
+namespace {
+
+// What a checker beside the corpus prints for a folder; "" when the tool is absent.
+std::string checkerOutput(const char* tool, const fs::path& folder, int* status = nullptr) {
+    const fs::path exe = fs::path(PV_CORPUS_DIR).parent_path() / "tools" / tool;
+    if (!fs::exists(exe)) return {};
+    std::string out;
+    FILE* p = popen(("'" + exe.string() + "' '" + folder.string() + "' 2>&1").c_str(), "r");
+    if (!p) return {};
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    const int st = pclose(p);
+    if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+}
+
+}  // namespace
+
+// A report whose headers and footers hold boxes (../fixtures/Headers.src): it opens, as no item
+// stands in a section the DataReport refuses it in. The report header's and footer's boxes are
+// labels whose captions DataReport_Initialize sets before the report's own Open code: the first
+// and last row of the report's command, the header's aggregates by one query; a page header box
+// of the group field shows in the group's header, another is an empty label with its log row;
+// the report's code reaches the header's boxes through their sections; the object frame is left out,
+// logged and counted in the summary; a box of a field the record source lacks stays empty.
+TEST(ConvertReports, HeaderAndFooterBoxesOpen) {
+    const fs::path out = fs::path(PV_BINARY_DIR) / "convert-reports-headers";
+    ASSERT_EQ(convert(std::string(PV_TEST_DIR) + "/fixtures/Headers.src", out), 0);
+    EXPECT_EQ(checkDesigners(out), 1);
+    checkGroupLevels(out);
+    const std::string dsr = read(out / "rptHeats.dsr");
+    const std::string rows = "rptEnvironment.Commands(\"rptHeats\")";
+    const std::string code =
+        "Private Sub DataReport_Initialize()\r\n\r\n"
+        "    Dim rsPortaRows As ADODB.Recordset\r\n"
+        "    If rptEnvironment.Connection1.State = adStateClosed Then rptEnvironment.Connection1.Open\r\n"
+        "    Set rsPortaRows = New ADODB.Recordset\r\n"
+        "    rsPortaRows.Open " +
+        rows + ".CommandText, rptEnvironment.Connection1, adOpenStatic, adLockReadOnly, " + rows +
+        ".CommandType\r\n"
+        "    If Not rsPortaRows.EOF Then\r\n"
+        "        If Not IsNull(rsPortaRows.Fields(\"Runner\").Value) Then "
+        "Me.Sections(\"ReportHeader\").Controls(\"txtFirstRunner\").Caption = "
+        "CStr(rsPortaRows.Fields(\"Runner\").Value)\r\n"
+        "        If Not IsNull(rsPortaRows.Fields(\"Paid\").Value) Then "
+        "Me.Sections(\"ReportHeader\").Controls(\"chkFirstPaid\").Caption = "
+        "IIf(CBool(rsPortaRows.Fields(\"Paid\").Value), \"X\", \"\")\r\n"
+        "        rsPortaRows.MoveLast\r\n"
+        "        If Not IsNull(rsPortaRows.Fields(\"Runner\").Value) Then "
+        "Me.Sections(\"ReportFooter\").Controls(\"txtLastRunner\").Caption = "
+        "Format$(rsPortaRows.Fields(\"Runner\").Value, \">\")\r\n"
+        "    End If\r\n"
+        "    rsPortaRows.Close\r\n"
+        "    Set rsPortaRows = New ADODB.Recordset\r\n"
+        "    rsPortaRows.Open \"SELECT Sum([Fee]), Count(*) FROM (SELECT * FROM Entries ORDER BY Heat, "
+        "Runner)\", "
+        "rptEnvironment.Connection1, adOpenForwardOnly, adLockReadOnly, adCmdText\r\n"
+        "    If Not rsPortaRows.EOF Then\r\n"
+        "        If Not IsNull(rsPortaRows.Fields(0).Value) Then "
+        "Me.Sections(\"ReportHeader\").Controls(\"txtFees\").Caption = "
+        "Format$(rsPortaRows.Fields(0).Value, \"Currency\")\r\n"
+        "        If Not IsNull(rsPortaRows.Fields(1).Value) Then "
+        "Me.Sections(\"ReportHeader\").Controls(\"txtEntries\").Caption = "
+        "CStr(rsPortaRows.Fields(1).Value)\r\n"
+        "    End If\r\n"
+        "    rsPortaRows.Close\r\n"
+        "    Set rsPortaRows = Nothing\r\n"
+        "    If DataReport_Open() Then Unload Me\r\n"
+        "End Sub";
+    EXPECT_NE(dsr.find(code), std::string::npos) << dsr.substr(dsr.find("Attribute VB_Name"));
+    for (const char* line :
+         {"    Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption = \"Entries by heat\"\r\n",
+          "    Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption = "
+          "UCase(Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption)\r\n",
+          "    Me.Sections(\"ReportHeader\").Controls(\"txtFees\").Visible = "
+          "Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption <> \"\"\r\n"})
+        EXPECT_NE(dsr.find(line), std::string::npos) << line;
+    // The page header's Heat box reads the group's level in the group's header, grown to hold it.
+    const std::size_t heatHeader = dsr.find("Name = \"HeatHeader\"");
+    ASSERT_NE(heatHeader, std::string::npos);
+    const std::size_t pageHeat = dsr.find("Name = \"txtPageHeat\"");
+    EXPECT_GT(pageHeat, heatHeader);
+    EXPECT_NE(
+        dsr.find("DataMember =\"rptHeats_Grouping\"\r\n         DataField =\"Heat\"\r\n         _Version = "
+                 "393216\r\n         Name = \"txtPageHeat\""),
+        std::string::npos);
+    EXPECT_NE(dsr.find("Name = \"HeatHeader\"\r\n      Object.Height = 655\r\n"), std::string::npos);
+    EXPECT_EQ(dsr.find("Name = \"oleFirstPhoto\""), std::string::npos);
+    const std::string log = read(out / "portavex.log");
+    for (const char* line :
+         {"rptHeats: warning: txtPageRunner is an empty label: a DataReport page section cannot show a field",
+          "rptHeats: warning: oleFirstPhoto left out of the report (a bound picture the report and page "
+          "headers and footers cannot show)",
+          "  report controls left out: 1 (see the log): \"rptHeats\" 1",
+          // A field the record source lacks: the label stays empty, the report still opens.
+          "rptHeats: warning: txtGone: the record source has no field Gone; its label stays empty",
+          "rptHeats: warning: txtGoneMax: the record source has no field Gone; its label stays empty"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    // Nothing that VB6 refuses at loading or the DataReport at run time.
+    const std::string load = checkerOutput("vb6load", out);
+    EXPECT_EQ(load.find("error ["), std::string::npos) << load;
+    EXPECT_EQ(load.find("[report-section]"), std::string::npos) << load;
+    int status = 0;
+    const std::string check = checkerOutput("vb6check", out, &status);
+    if (!check.empty()) EXPECT_EQ(status, 0) << check;
+}

@@ -177,9 +177,21 @@ std::vector<std::string> Vb6LoadErrors(const fs::path& folder) {
     return errors;
 }
 
+// The report items vb6load finds in sections the DataReport run time refuses them in, one per line.
+std::vector<std::string> ReportSectionWarnings(const fs::path& folder) {
+    const fs::path tool = fs::path(PV_CORPUS_DIR).parent_path() / "tools" / "vb6load";
+    if (!fs::exists(tool)) return {};
+    const ProcessRun r = Run("'" + tool.string() + "' '" + folder.string() + "'");
+    std::vector<std::string> found;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);)
+        if (l.find("[report-section]") != std::string::npos) found.push_back(l);
+    return found;
+}
+
 // The sample and the two corpus applications as VB6 loads and compiles them: the only errors
-// left are calls of procedures the export defines nowhere, each named in the run's summary, and
-// every file parses.
+// left are calls of procedures the export defines nowhere, each named in the run's summary,
+// every file parses, and every report opens (no item in a section that refuses it).
 TEST(ConvertedCode, ApplicationsCompileButForCallsTheSourceLacks) {
     if (kUnderAddressSanitizer)
         GTEST_SKIP()
@@ -193,6 +205,8 @@ TEST(ConvertedCode, ApplicationsCompileButForCallsTheSourceLacks) {
     const App apps[] = {
         {fs::path(PV_SOURCE_DIR) / "examples", "sample-loads", ""},
         {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source", "sportsadmin-loads", ""},
+        {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source", "sportsadmin-option-sets-loads",
+         "--option-sets"},
         {fs::path(PV_CORPUS_DIR) / "strings" / "Strings.mdb", "strings-loads", "--codepage 1251"}};
     for (const App& app : apps) {
         if (!fs::exists(app.source)) continue;
@@ -207,6 +221,7 @@ TEST(ConvertedCode, ApplicationsCompileButForCallsTheSourceLacks) {
             const std::string called = e.substr(from, e.find('(', from) - from);
             EXPECT_NE(missing.find(" " + called + " ("), std::string::npos) << app.name << ": " << e;
         }
+        EXPECT_EQ(ReportSectionWarnings(out), std::vector<std::string>{}) << app.name;
         const ProcessRun check = RunShell("'" + (tools / "vb6check").string() + "' '" + out.string() + "'");
         EXPECT_EQ(check.status, 0) << app.name << ": " << check.out;
     }

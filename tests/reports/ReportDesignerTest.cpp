@@ -233,7 +233,7 @@ TEST(ReportDesigner, ConvertReportWritesTheFileOnlyWithElevenOptions) {
     ASSERT_TRUE(files.addMount({"C:\\Out\\", out}).ok());
     rc.env.fs = &files;
     rc.env.OptionCount = 10;
-    EXPECT_EQ(reports::ConvertReport(rc.env, "TextBoxFormats"), "");
+    EXPECT_EQ(reports::ConvertReport(rc.env, "TextBoxFormats").runTimeCode, "");
     EXPECT_FALSE(files.exists("C:\\Out\\TextBoxFormats.dsr"));
     EXPECT_TRUE(rc.app->doCmd().journal().empty());
 

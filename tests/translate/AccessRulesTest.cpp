@@ -633,6 +633,43 @@ TEST(ClosingAdditions, FormLoadAndActivate) {
                           "Call mcrShown", "End Sub"}));
 }
 
+// A report's code reaches a box written as a label (the DataReport takes no text box in its
+// report and page headers and footers) through its section: the box's value is the caption, its
+// other members stay; other names, and the same name of another object, are left as they stand.
+TEST(ReportProcedures, BoxesWrittenAsLabels) {
+    struct Row {
+        const char* access;
+        const char* vb;
+    };
+    const std::string note = "Me.Sections(\"ReportHeader\").Controls(\"txtNote\")";
+    const std::string total = "Me.Sections(\"PageFooter\").Controls(\"txt_Sum\")";
+    const Row rows[] = {
+        {"Me!txtNote = \"a\"", "@.Caption = \"a\""},
+        {"Me!txtNote.Value = UCase(Me![txtNote])", "@.Caption = UCase(@.Caption)"},
+        {"me.TXTNOTE.Visible = False", "@.Visible = False"},
+        {"Me![txt Sum] = 1", "#.Caption = 1"},
+        {"If Me!txtNote = \"\" Then Me!txtOther = 2", "If @.Caption = \"\" Then Me.txtOther = 2"},
+        {"x = frmA.txtNote + Me.txtOther", "x = frmA.txtNote + Me.txtOther"},
+        {"x = \"Me!txtNote\" ' Me!txtNote", "x = \"Me!txtNote\" ' Me!txtNote"},
+    };
+    for (const Row& r : rows) {
+        TranslationContext ctx;
+        engine::FormCodeState form;
+        form.ReportLabelBoxes = {{"txtNote", "ReportHeader", "txtNote"},
+                                 {"txt Sum", "PageFooter", "txt_Sum"}};
+        ctx.form = &form;
+        const std::vector<std::string> in{
+            "VERSION 5.00", "Begin VB.Form Orders", "End", "Private Sub Report_Page()", r.access, "End Sub"};
+        static const RulePipeline pipeline = MakeStandardPipeline();
+        const auto out = SplitCrLf(TranslateText(Join(in), CodeKind::Report, "Orders", pipeline, ctx));
+        std::string expected = r.vb;
+        for (std::size_t at; (at = expected.find('@')) != std::string::npos;) expected.replace(at, 1, note);
+        for (std::size_t at; (at = expected.find('#')) != std::string::npos;) expected.replace(at, 1, total);
+        ASSERT_GT(out.size(), 4u);
+        EXPECT_EQ(out[4], expected) << r.access;
+    }
+}
+
 TEST(PostProcessing, RecordsetsAndOptionGroups) {
     TranslationContext ctx;
     const std::string in = Join({"Begin VB.Form F",
