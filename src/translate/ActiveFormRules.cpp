@@ -52,7 +52,8 @@ public:
     bool onCodeLine(LineStep& step) override {
         std::string& line = step.line();
         if (StartsDeclaration(line)) {
-            for (std::string& n : DeclaredForms(line)) (inProcedure_ ? local_ : module_).push_back(std::move(n));
+            for (std::string& n : DeclaredForms(line))
+                (inProcedure_ ? local_ : module_).push_back(std::move(n));
             return true;
         }
         if (!ContainsNoCase(line, "Dirty")) return true;
@@ -75,14 +76,16 @@ public:
             } else {
                 continue;
             }
-            if (first > 0 && (vba::IsSymbol(line, t[first - 1], '.') || vba::IsSymbol(line, t[first - 1], '!')))
+            if (first > 0 &&
+                (vba::IsSymbol(line, t[first - 1], '.') || vba::IsSymbol(line, t[first - 1], '!')))
                 continue;
             // "form.Dirty = False" as a statement of its own saves the record.
             if (first == 0 && k + 2 < t.size() && vba::IsSymbol(line, t[k + 1], '=') &&
                 vba::IsWord(line, t[k + 2], "False") &&
                 (k + 3 == t.size() || t[k + 3].kind == vba::Tok::Comment)) {
                 const std::size_t c = CommentStart(line);
-                line = std::string(kSaveFormRecord) + " " + form + (c < line.size() ? " " + line.substr(c) : "");
+                line =
+                    std::string(kSaveFormRecord) + " " + form + (c < line.size() ? " " + line.substr(c) : "");
                 step.context().UsesFormRecordRoutines = true;
                 return true;
             }
@@ -105,7 +108,8 @@ private:
 
     bool isFormVariable(std::string_view name) const {
         auto is = [&](const std::string& n) { return EqualsNoCase(n, name); };
-        return std::any_of(local_.begin(), local_.end(), is) || std::any_of(module_.begin(), module_.end(), is);
+        return std::any_of(local_.begin(), local_.end(), is) ||
+               std::any_of(module_.begin(), module_.end(), is);
     }
 };
 

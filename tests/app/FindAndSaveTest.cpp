@@ -6,6 +6,9 @@
 //              a requery, FindRecord with a variable or an expression
 //   basSave    the active form's record and a form variable's: saved, and whether it is edited
 //   mcrSave    the same in a macro
+//   frmSmall   another form's field read into a text box, a filter set while it is off, a value
+//              left out in a single-line If that a later line reads, a call that leaves out an
+//              argument, and a form opened with a where condition
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,7 +53,8 @@ TEST_F(FindAndSave, FindsBecomeTheseLines) {
     const std::string rs = "datfrmFind.Recordset";
     const std::string bookmark = "Me.datfrmFind.recordset.Bookmark";
     auto found = [&](const std::string& criterion) {
-        return std::vector<std::string>{"With " + rs + ".Clone", ".Find " + criterion + ", , adSearchForward, 1",
+        return std::vector<std::string>{"With " + rs + ".Clone",
+                                        ".Find " + criterion + ", , adSearchForward, 1",
                                         "If Not .EOF Then " + rs + ".Bookmark = .Bookmark", "End With"};
     };
     auto join = [](std::vector<std::vector<std::string>> parts) {
@@ -61,25 +65,30 @@ TEST_F(FindAndSave, FindsBecomeTheseLines) {
     const Case cases[] = {
         // A clone held in a variable finds as the form's clone does: Find from the first row,
         // NoMatch the end it stopped at, the bookmark moves the form.
-        {"Me.RecordsetClone in a DAO variable", "frmFind.frm",
+        {"Me.RecordsetClone in a DAO variable",
+         "frmFind.frm",
          {"Private Sub cmdFindA_Click()", "Dim rs As ADODB.Recordset", "Set rs = Me." + rs + ".Clone",
-          "rs.Find \"[ID] = \" & Me.ID, , adSearchForward, 1", "If rs.EOF Then", "MsgBox \"Not found\"", "Else",
-          bookmark + " = rs.Bookmark", "End If", "Set rs = Nothing", "Me.Status = 1", "End Sub"}},
-        {"Me.Recordset.Clone in an Object", "frmFind.frm",
+          "rs.Find \"[ID] = \" & Me.ID, , adSearchForward, 1", "If rs.EOF Then", "MsgBox \"Not found\"",
+          "Else", bookmark + " = rs.Bookmark", "End If", "Set rs = Nothing", "Me.Status = 1", "End Sub"}},
+        {"Me.Recordset.Clone in an Object",
+         "frmFind.frm",
          {"Private Sub cmdFindC_Click()", "Dim rs As Object", "Set rs = " + rs + ".Clone",
           "rs.Find \"[ID] = \" & Str(Nz(Me.ID, 0)), , adSearchForward, 1",
           "If Not rs.EOF Then " + bookmark + " = rs.Bookmark", "End Sub"}},
-        {"FindLast searches backwards from the last row: NoMatch is BOF", "frmFind.frm",
+        {"FindLast searches backwards from the last row: NoMatch is BOF",
+         "frmFind.frm",
          {"Private Sub cmdFindL_Click()", "Dim rst As ADODB.Recordset", "Set rst = Me." + rs + ".Clone",
           "rst.Find \"[Status] = 2\", , adSearchBackward, 2",
           "If Not rst.BOF Then " + bookmark + " = rst.Bookmark", "End Sub"}},
-        {"FindNext on the form's own records: from the form's record, on the procedure's clone", "frmFind.frm",
+        {"FindNext on the form's own records: from the form's record, on the procedure's clone",
+         "frmFind.frm",
          {"Private Sub cmdFindN_Click()", "Dim rsFormClone As ADODB.Recordset",
           "Set rsFormClone = " + rs + ".Clone", "rsFormClone.Bookmark = " + rs + ".Bookmark",
           "rsFormClone.Find \"[Status] = 2\", 1, adSearchForward",
           "If Not rsFormClone.EOF Then " + rs + ".Bookmark = rsFormClone.Bookmark",
           "If rsFormClone.EOF Then MsgBox \"No more\"", "End Sub"}},
-        {"after a requery the clone is taken again", "frmFind.frm",
+        {"after a requery the clone is taken again",
+         "frmFind.frm",
          {"Private Sub cmdFindR_Click()", "Dim rs As ADODB.Recordset", "Set rs = Me." + rs + ".Clone",
           "Me.Status = 3", "datfrmFind.Refresh", "Set rs = " + rs + ".Clone",
           "rs.Find \"[ID] = 7\", , adSearchForward, 1", "If Not rs.EOF Then " + bookmark + " = rs.Bookmark",
@@ -88,11 +97,12 @@ TEST_F(FindAndSave, FindsBecomeTheseLines) {
         {"FindRecord of a number variable in a single-line If", "frmFind.frm",
          join({{"Me.ID.SetFocus", "If x > 0 Then"}, found("\"[ID] = \" & x"), {"End If", "Me.Status = 4"}})},
         {"FindRecord of a text variable", "frmFind.frm",
-         join({found("\"[CustName] = '\" & Replace(s, \"'\", \"''\") & \"'\""), {"Me.Status = 5", "End Sub"}})},
+         join({found("\"[CustName] = '\" & Replace(s, \"'\", \"''\") & \"'\""),
+               {"Me.Status = 5", "End Sub"}})},
         {"FindRecord of a date expression", "frmFind.frm",
          join({{"Me.OrderDate.SetFocus"},
-                found("\"[OrderDate] = #\" & Format$(Date - 1, \"mm\\/dd\\/yyyy hh\\:nn\\:ss\") & \"#\""),
-                {"Me.Status = 6", "End Sub"}})},
+               found("\"[OrderDate] = #\" & Format$(Date - 1, \"mm\\/dd\\/yyyy hh\\:nn\\:ss\") & \"#\""),
+               {"Me.Status = 6", "End Sub"}})},
     };
     for (const Case& c : cases) {
         const auto lines = Lines(c.file);
@@ -109,21 +119,27 @@ TEST_F(FindAndSave, FindsBecomeTheseLines) {
 // Dirty is that form's edit state, in a module and in a macro.
 TEST_F(FindAndSave, SavesOfAnotherForm) {
     const Case cases[] = {
-        {"the active form in a module", "basSave.bas",
+        {"the active form in a module",
+         "basSave.bas",
          {"Public Sub SaveActive()", "If PortaFormDirty(Screen.ActiveForm) Then",
           "PortaSaveFormRecord Screen.ActiveForm", "End If", "MsgBox \"saved\"", "End Sub"}},
-        {"a form variable", "basSave.bas",
+        {"a form variable",
+         "basSave.bas",
          {"Public Function SaveForm(frm As Form) As Boolean", "If PortaFormDirty(frm) Then", "frm.SetFocus",
           "PortaSaveFormRecord Screen.ActiveForm", "End If", "SaveForm = Not PortaFormDirty(frm)",
           "End Function"}},
-        {"the menu's Save Record", "basSave.bas",
+        {"the menu's Save Record",
+         "basSave.bas",
          {"Public Sub SaveByMenu()", "PortaSaveFormRecord Screen.ActiveForm", "MsgBox \"saved\"", "End Sub"}},
-        {"a macro's condition and RunCommand", "MacroCode.bas",
+        {"a macro's condition and RunCommand",
+         "MacroCode.bas",
          {"If (PortaFormDirty(Screen.ActiveForm)) Then", "PortaSaveFormRecord Screen.ActiveForm"}},
-        {"a macro's DoMenuItem", "MacroCode.bas",
+        {"a macro's DoMenuItem",
+         "MacroCode.bas",
          {"On Error GoTo mcrSave_SaveMenu_Err", "", "PortaSaveFormRecord Screen.ActiveForm"}},
         // The support module finds the form's data control at run time.
-        {"the routines", "PortaConversionCode.bas",
+        {"the routines",
+         "PortaConversionCode.bas",
          {"Public Sub PortaSaveFormRecord(ByVal frm As Object)", "Dim dc As Object",
           "Set dc = PortaFormDataControl(frm)", "If dc Is Nothing Then Exit Sub",
           "If dc.Recordset.EditMode <> 0 Then dc.Recordset.Update", "End Sub"}},
@@ -134,6 +150,50 @@ TEST_F(FindAndSave, SavesOfAnotherForm) {
     }
     EXPECT_FALSE(HasText(Lines("basSave.bas"), "'PORTA"));
     EXPECT_FALSE(HasText(Lines("MacroCode.bas"), "'PORTA"));
+}
+
+// The smaller points: each fragment converts to these lines, in this order.
+TEST_F(FindAndSave, SmallerPoints) {
+    const Case cases[] = {
+        // Another form's field may be Null when this form loads: the text box reads it as text.
+        {"a default read from another form", "frmSmall.frm", {"txtDefault.Text = frmFind![Note] & \"\""}},
+        // A filter set while it is off is kept, and applied when FilterOn switches it on.
+        {"a filter alone",
+         "frmSmall.frm",
+         {"Private Sub cmdFilter_Click()", "Me.Filter = \"[Status] = 2\"", "End Sub"}},
+        {"Property Let Filter applies only while the filter is on",
+         "frmSmall.frm",
+         {"Property Let Filter(ByVal sNewFilter As String)", "msFilter=sNewFilter",
+          "If mbFilterOn Then ApplyFilterAndSort", "End Property"}},
+        // The where condition of an OpenForm, handed over before the form loads, is applied.
+        {"the handed-over filter switches the filter on",
+         "frmFind.frm",
+         {"If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter: Me.FilterOn = True"}},
+        {"a form given a filter has FilterOn",
+         "frmFind.frm",
+         {"Property Let FilterOn(bNewValue as boolean)", "mbFilterOn=bNewValue", "ApplyFilterAndSort",
+          "End Property"}},
+        // The value the single-line If should have set is read later: the procedure is left.
+        {"a single-line If left out",
+         "frmSmall.frm",
+         {"Private Sub cmdOneLine_Click()", "Dim s As String",
+          "'PORTA If Me.ID > 0 Then s = Me.Parent!CustName", "Exit Sub", "MsgBox s", "End Sub"}},
+        // A missing argument filled with its type's empty value is marked and logged.
+        {"a missing argument",
+         "frmSmall.frm",
+         {"Private Sub cmdCall_Click()", "Mark 3, \"\"\t'PORTA Mark 3", "End Sub"}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Lines(c.file);
+        EXPECT_TRUE(HasLines(lines, c.lines)) << c.what << "\n" << Dump(lines);
+    }
+    const pvtest::ShellOutput rows = pvtest::Shell(
+        "sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
+        "' \"SELECT ModuleName || ':' || ReasonID || ': ' || CodeLine || ' -> ' || TranslatedLine FROM "
+        "tblReportOutput WHERE ModuleName = 'frmSmall' AND CodeLine NOT LIKE 'DoCmd.%' ORDER BY CodeLine\"");
+    EXPECT_EQ(rows.text,
+              "frmSmall:1: If Me.ID > 0 Then s = Me.Parent!CustName -> \n"
+              "frmSmall:7: Mark 3 -> Mark 3, \"\"\n");
 }
 
 }  // namespace
