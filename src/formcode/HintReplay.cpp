@@ -26,6 +26,17 @@ namespace {
 // Continuous subforms nest their replays; a chain deeper than this is a loop in the input.
 constexpr std::size_t kMaxNesting = 16;
 
+bool EndsWithText(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && vb::equalsNoCase(s.substr(s.size() - end.size()), end);
+}
+
+// Whether an Access expression reads a form through the Forms collection (Forms!f!x, [Forms]![f]).
+bool ReadsAnotherForm(std::string_view expression) {
+    for (std::string_view f : {"Forms!", "Forms(", "Forms.", "[Forms]"})
+        if (vb::InStr(expression, f, vb::Compare::Text) != 0) return true;
+    return false;
+}
+
 acc::Form* findSubform(acc::Form& form, const std::string& name, std::vector<const acc::Form*>& seen) {
     if (std::find(seen.begin(), seen.end(), &form) != seen.end()) return nullptr;
     seen.push_back(&form);
@@ -414,6 +425,9 @@ private:
         std::string statement;
         if (t.Translated) {
             statement = target + " = " + t.Code;
+            // A text box's text cannot take Null, which another form's field may hold when
+            // this form loads: the value is read as text.
+            if (EndsWithText(target, ".Text") && ReadsAnotherForm(expression)) statement += " & \"\"";
             if (t.UsesAggregate) flags_[engine::kPortaAggregate] = true;
             for (const auto& f : t.DomainFunctions)
                 if (const int flag = DomainFunctionFlag(f); flag >= 0) flags_[flag] = true;

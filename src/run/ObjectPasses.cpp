@@ -96,10 +96,12 @@ bool holds(const platform::ide::CodeModule& m, std::string_view text) {
 // OrderByOn, added at the end of its code module with their declarations. The filter and the
 // sort order meet in one place: each property sets its part and the form's record source is
 // built again from RECORD_SOURCE, the filter while it is on and the sort order while it is on,
-// so sorting keeps the filter and filtering keeps the sort. Setting a filter or a sort order
-// applies it; an empty one adds no " Where " or " Order By ".
-void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& m,
-                         const std::string& component) {
+// so sorting keeps the filter and filtering keeps the sort. A filter set while the filter is off
+// is kept until FilterOn switches it on, as in Access; setting a sort order applies it; an empty
+// one adds no " Where " or " Order By ". A form given a filter always has FilterOn, which applies
+// it.
+void addFormPropertyCode(FormPropertyUse use, platform::ide::CodeModule& m, const std::string& component) {
+    use.FilterOn = use.FilterOn || (use.Filter && !holds(m, "Property Let FilterOn("));
     // Most forms use none of them: the procedures' text is not even built.
     if (!use.OpenArgs && !use.Filter && !use.FilterOn && !use.OrderBy && !use.OrderByOn) return;
     const std::string D = "dat" + component;
@@ -116,8 +118,8 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
          {"Property Get OpenArgs() as string", "    OpenArgs=msOpenArgs", "End Property"}},
         {use.Filter,
          "Private msFilter as string",
-         {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter", "    mbFilterOn=True",
-          apply, "End Property"},
+         {"Property Let Filter(ByVal sNewFilter As String)", "    msFilter=sNewFilter",
+          "    If mbFilterOn Then " + std::string(kApplyRecordSource), "End Property"},
          {"Property Get Filter() as string", "    Filter = msFilter", "End Property"}},
         {use.FilterOn,
          "Private mbFilterOn As Boolean",
@@ -222,6 +224,7 @@ void addTargetProperties(ConversionSession& s, FormPropertyUse use, platform::id
     // A form whose own code uses the property has it already.
     use.OpenArgs = use.OpenArgs && !holds(m, "Property Let OpenArgs(");
     use.Filter = use.Filter && !holds(m, "Property Let Filter(");
+    use.FilterOn = use.Filter && !holds(m, "Property Let FilterOn(");
     if (!use.OpenArgs && !use.Filter) return;
     addFormPropertyCode(use, m, component.Name());
     if (use.Filter && !holds(m, "Const RECORD_SOURCE ") && s.AccessApp) addRecordSourceConstant(s, m, name);

@@ -9,6 +9,7 @@
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "translate/LineText.h"
+#include "translate/RuleStage.h"
 #include "translate/TranslationContext.h"
 #include "vb/Text.h"
 
@@ -171,10 +172,32 @@ public:
             std::vector<std::string_view> layout)
         : ctx_(ctx), subs_(std::move(subs)), layout_(std::move(layout)) {}
 
-    void enter(std::optional<Procedure> p) { current_ = std::move(p); }
+    // The procedure whose lines follow, with its header's text.
+    void enter(std::optional<Procedure> p, std::string_view header = {}) {
+        current_ = std::move(p);
+        routine_ = header.substr(
+            0, header.find('(') == std::string_view::npos ? header.size() : header.find('(') + 1);
+    }
 
-    // The line with its calls matched; false when it stays as it is.
-    bool match(std::string_view line, std::string& out) {
+    // The line (line number `number` of the code) with its calls matched; false when it stays as
+    // it is. A call given the empty value of an argument it left out is marked as possibly
+    // converted, and logged, with the line as it was behind the marker.
+    bool match(std::string_view line, std::size_t number, std::string& out) {
+        filled_ = false;
+        if (!matchCalls(line, out)) return false;
+        if (filled_) {
+            const std::string_view code = TrimBlanks(line);
+            const std::string translated(TrimBlanks(out));
+            if (ctx_.log)
+                ctx_.log->AddReportOutput(ReportRow{ctx_.ModuleName, 7, std::string(code),
+                                                    static_cast<long>(number), translated, routine_});
+            out += "\t" + std::string(kMarker) + std::string(code);
+        }
+        return true;
+    }
+
+private:
+    bool matchCalls(std::string_view line, std::string& out) {
         if (!namesSub(line)) return false;
         const vba::Tokens toks = vba::Tokenize(line);
         if (toks.continued) return false;
@@ -205,7 +228,6 @@ public:
         return true;
     }
 
-private:
     // Whether some word of the line is the name of a Sub of the file: only such a line is read.
     bool namesSub(std::string_view line) {
         for (std::size_t i = 0; i < line.size();) {
@@ -306,7 +328,9 @@ private:
                 }
             }
         }
-        return EmptyValue(param.type);
+        std::string value = EmptyValue(param.type);
+        filled_ = filled_ || !value.empty();
+        return value;
     }
 
     TranslationContext& ctx_;
@@ -314,6 +338,8 @@ private:
     std::vector<std::string_view> layout_;
     std::optional<std::set<std::string>> arrays_;  // read at the first need
     std::optional<Procedure> current_;
+    std::string routine_;
+    bool filled_ = false;  // the line's calls were given the empty value of an argument
     std::string word_;
 };
 
@@ -374,10 +400,10 @@ std::optional<std::string> Match(std::string_view text, TranslationContext& ctx,
         const std::string_view l = lines[i];
         const std::string_view t = TrimBlanks(l);
         if (headerAt[i])
-            m.enter(headerAt[i]);
+            m.enter(headerAt[i], t);
         else if (EndsProcedure(t))
             m.enter(std::nullopt);
-        else if (!continued && !t.empty() && t[0] != '\'' && m.match(l, line))
+        else if (!continued && !t.empty() && t[0] != '\'' && m.match(l, i + 1 - code, line))
             changes.emplace_back(i, std::move(line));
         continued = t.size() >= 2 && t.substr(t.size() - 2) == " _";
     }

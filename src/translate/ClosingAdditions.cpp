@@ -39,7 +39,7 @@ void PictureBlock(LineStep& step) {
 std::vector<std::string> OpenHandOverLines(const engine::FormCodeState& f, std::string_view formVbName) {
     std::vector<std::string> lines;
     if (f.OpenHandOver && f.OpenHandOverFilter)
-        lines.push_back("If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter");
+        lines.push_back("If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter: Me.FilterOn = True");
     if (!f.OpenHandOver && !f.DataEntry) return lines;
     const std::string data = engine::DataControlNameOf(formVbName);
     const bool condition = f.OpenHandOver;

@@ -52,6 +52,9 @@ struct TranslationContext {
     // This code saves, or reads the edit state of, a form's record through the support module's
     // routines (a form reached as Screen.ActiveForm or through a form variable).
     bool UsesFormRecordRoutines = false;
+    // The module name of the report rows the passes over the finished text write (the
+    // translation's base name).
+    std::string ModuleName;
     // Form field lookup: the form (behind "dat") whose data control carries a field; the
     // preferred form is tried first.
     std::function<std::optional<std::string>(const std::string& field, const std::string& preferredForm)>

@@ -413,6 +413,7 @@ public:
             text += l;
             text += "\r\n";
         }
+        ctx_.ModuleName = st_.BaseName;
         for (const auto& pass : pipeline_.filePasses) text = pass->run(std::move(text), st_.Kind, ctx_);
         return text;
     }
@@ -580,6 +581,16 @@ private:
         if (statementMarked_) {
             const std::string target = ResultTarget(statementSource_);
             if (!target.empty() && readLater(target)) leave = LeaveProcedureStatement(st_);
+            // A single-line If commented out as a whole: a branch that set a value a later
+            // statement reads leaves the procedure too (the condition is no longer known here).
+            engine::vba::SingleLineIf parts;
+            if (leave.empty() && StartsWithNoCase(TrimBlanks(statementSource_), "If") &&
+                engine::vba::SplitSingleLineIf(statementSource_, parts))
+                for (const auto* branch : {&parts.thenPart, &parts.elsePart})
+                    for (const std::string& statement : *branch)
+                        if (const std::string t = ResultTarget(statement);
+                            leave.empty() && !t.empty() && readLater(t))
+                            leave = LeaveProcedureStatement(st_);
         }
         writeStatement(std::move(line));
         // A leave that stands already after the lines commented out is not written again.

@@ -110,7 +110,7 @@ TEST_F(CodeFaults, MembersTheVbControlsSpellOtherwise) {
          "'PORTA Me.imgLogo.Requery   ' imgLogo.Requery: the picture box shows no field of the records",
          true},
         // Another form's inlined subform: the field of the data control that holds its records.
-        {"frmB.frm", "txtQty.Text = frmOther.datfsubLines.Recordset.Fields(\"Qty\")", true},
+        {"frmB.frm", "txtQty.Text = frmOther.datfsubLines.Recordset.Fields(\"Qty\") & \"\"", true},
         // A procedure of a form shown through a repeater is no field of its records.
         {"frmOther.frm",
          "'PORTA Call Me.sfrStrip.Form.Form_Current   ' sfrStrip.Form.Form_Current: a procedure of a form "

@@ -159,7 +159,8 @@ TEST(ConvertedCode, FormCodeThroughTheWholeRun) {
     EXPECT_TRUE(HasLine(module, "    Orders2.OpenHandOver \"ID=1\", -1"));
     EXPECT_TRUE(
         HasLine(orders2, "Public Sub OpenHandOver(ByVal sFilter As String, ByVal iDataMode As Integer)"));
-    EXPECT_TRUE(HasLine(orders2, "    If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter"));
+    EXPECT_TRUE(
+        HasLine(orders2, "    If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter: Me.FilterOn = True"));
 
     EXPECT_EQ(DoCmdLeft(out), std::vector<std::string>{});
     Vb6Check(out);
@@ -305,7 +306,7 @@ TEST(ConvertedCode, CalculatedControlsTimersEventsAndRenamedControls) {
     // An unbound form: the statements run when it loads; it has no data control and no filter.
     const auto today = Lines(out / "Today.frm");
     EXPECT_TRUE(HasLine(today, "    txtToday.text = Date"));
-    EXPECT_TRUE(HasLine(today, "    txtShown.text = Order![txtTotal]"));
+    EXPECT_TRUE(HasLine(today, "    txtShown.text = Order![txtTotal] & \"\""));
     EXPECT_FALSE(HasText(today, "datToday"));
     EXPECT_FALSE(HasText(today, "RECORD_SOURCE"));
     // Its Timer event without an interval: a timer of interval 0 that its code starts.

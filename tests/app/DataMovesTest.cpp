@@ -189,8 +189,9 @@ TEST_F(DataMoves, FilterAndSortKeepEachOther) {
              {"Const RECORD_SOURCE as string= \"Select * From (SELECT * FROM tblOrder WHERE Qty > 0 ORDER BY "
               "ID) "
               "As RecordSourceRows\""},
-             {"Property Let Filter(ByVal sNewFilter As String)", "msFilter=sNewFilter", "mbFilterOn=True",
-              "ApplyFilterAndSort", "End Property"},
+             // A filter set while the filter is off is kept until FilterOn applies it.
+             {"Property Let Filter(ByVal sNewFilter As String)", "msFilter=sNewFilter",
+              "If mbFilterOn Then ApplyFilterAndSort", "End Property"},
              {"Property Let FilterOn(bNewValue as boolean)", "mbFilterOn=bNewValue", "ApplyFilterAndSort",
               "End Property"},
              {"Property Let OrderBy(ByVal sNewOrderBy As String)", "msOrderBy=sNewOrderBy",

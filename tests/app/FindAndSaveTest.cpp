@@ -6,6 +6,9 @@
 //              a requery, FindRecord with a variable or an expression
 //   basSave    the active form's record and a form variable's: saved, and whether it is edited
 //   mcrSave    the same in a macro
+//   frmSmall   another form's field read into a text box, a filter set while it is off, a value
+//              left out in a single-line If that a later line reads, a call that leaves out an
+//              argument, and a form opened with a where condition
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -147,6 +150,50 @@ TEST_F(FindAndSave, SavesOfAnotherForm) {
     }
     EXPECT_FALSE(HasText(Lines("basSave.bas"), "'PORTA"));
     EXPECT_FALSE(HasText(Lines("MacroCode.bas"), "'PORTA"));
+}
+
+// The smaller points: each fragment converts to these lines, in this order.
+TEST_F(FindAndSave, SmallerPoints) {
+    const Case cases[] = {
+        // Another form's field may be Null when this form loads: the text box reads it as text.
+        {"a default read from another form", "frmSmall.frm", {"txtDefault.Text = frmFind![Note] & \"\""}},
+        // A filter set while it is off is kept, and applied when FilterOn switches it on.
+        {"a filter alone",
+         "frmSmall.frm",
+         {"Private Sub cmdFilter_Click()", "Me.Filter = \"[Status] = 2\"", "End Sub"}},
+        {"Property Let Filter applies only while the filter is on",
+         "frmSmall.frm",
+         {"Property Let Filter(ByVal sNewFilter As String)", "msFilter=sNewFilter",
+          "If mbFilterOn Then ApplyFilterAndSort", "End Property"}},
+        // The where condition of an OpenForm, handed over before the form loads, is applied.
+        {"the handed-over filter switches the filter on",
+         "frmFind.frm",
+         {"If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter: Me.FilterOn = True"}},
+        {"a form given a filter has FilterOn",
+         "frmFind.frm",
+         {"Property Let FilterOn(bNewValue as boolean)", "mbFilterOn=bNewValue", "ApplyFilterAndSort",
+          "End Property"}},
+        // The value the single-line If should have set is read later: the procedure is left.
+        {"a single-line If left out",
+         "frmSmall.frm",
+         {"Private Sub cmdOneLine_Click()", "Dim s As String",
+          "'PORTA If Me.ID > 0 Then s = Me.Parent!CustName", "Exit Sub", "MsgBox s", "End Sub"}},
+        // A missing argument filled with its type's empty value is marked and logged.
+        {"a missing argument",
+         "frmSmall.frm",
+         {"Private Sub cmdCall_Click()", "Mark 3, \"\"\t'PORTA Mark 3", "End Sub"}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Lines(c.file);
+        EXPECT_TRUE(HasLines(lines, c.lines)) << c.what << "\n" << Dump(lines);
+    }
+    const pvtest::ShellOutput rows = pvtest::Shell(
+        "sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
+        "' \"SELECT ModuleName || ':' || ReasonID || ': ' || CodeLine || ' -> ' || TranslatedLine FROM "
+        "tblReportOutput WHERE ModuleName = 'frmSmall' AND CodeLine NOT LIKE 'DoCmd.%' ORDER BY CodeLine\"");
+    EXPECT_EQ(rows.text,
+              "frmSmall:1: If Me.ID > 0 Then s = Me.Parent!CustName -> \n"
+              "frmSmall:7: Mark 3 -> Mark 3, \"\"\n");
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST_F(OpenForms, OpenedFormStartsItsNewRecordBeforeItsLoadCode) {
     const auto list = Lines("frmList2.frm");
     const auto listLoad = Body(list, "Private Sub Form_Load()");
     ASSERT_GE(listLoad.size(), 4u) << Dump(list);
-    EXPECT_EQ(listLoad[3], "If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter") << Dump(list);
+    EXPECT_EQ(listLoad[3], "If Len(msOpenFilter) > 0 Then Me.Filter = msOpenFilter: Me.FilterOn = True")
+        << Dump(list);
 
     // DataEntry: a new record always, before the form's own code; an unbound group keeps its
     // default on loading.

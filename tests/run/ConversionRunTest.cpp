@@ -226,7 +226,7 @@ TEST_F(ConversionRunTest, ConvertsTheFixtureTwiceIntoOneProject) {
          {"Const RECORD_SOURCE as string= \"Select * From [Orders]\"\r\n", "Private msFilter as string\r\n",
           "Private mbFilterOn As Boolean\r\n",
           "\r\n\r\nProperty Let Filter(ByVal sNewFilter As String)\r\n    msFilter=sNewFilter\r\n"
-          "    mbFilterOn=True\r\n    ApplyFilterAndSort\r\nEnd Property\r\n",
+          "    If mbFilterOn Then ApplyFilterAndSort\r\nEnd Property\r\n",
           "Property Let FilterOn(bNewValue as boolean)\r\n    mbFilterOn=bNewValue\r\n    "
           "ApplyFilterAndSort\r\n"
           "End Property\r\n",

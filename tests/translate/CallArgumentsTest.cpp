@@ -53,11 +53,12 @@ TEST(CallArguments, CallsPassWhatTheirProceduresDeclare) {
         {form, "Call grpKind_AfterUpdate", "Call grpKind_AfterUpdate(OptionGroupValue(grpKind))", true},
         {form, "Beep: grpKind_AfterUpdate ' again",
          "Beep: grpKind_AfterUpdate OptionGroupValue(grpKind) ' again", true},
-        // Other missing arguments: the caller's parameter of that name, else the type's empty value.
+        // Other missing arguments: the caller's parameter of that name, else the type's empty value,
+        // marked as possibly converted with the call as it stood.
         {form, "Call NeedsCancel", "Call NeedsCancel(Cancel)"},
-        {click, "Call NeedsCancel", "Call NeedsCancel(0)"},
-        {form, "Call Mixed", "Call Mixed(0)"},
-        {form, "Flags", "Flags False, \"\", Empty, Nothing"},
+        {click, "Call NeedsCancel", "Call NeedsCancel(0)\t'PORTA Call NeedsCancel"},
+        {form, "Call Mixed", "Call Mixed(0)\t'PORTA Call Mixed"},
+        {form, "Flags", "Flags False, \"\", Empty, Nothing\t'PORTA Flags"},
         // What matches stays as it is: optional and ParamArray arguments, a function, text in a
         // string, a member of another object, a line continued.
         {form, "Call Mixed(1)", "Call Mixed(1)"},
@@ -70,8 +71,20 @@ TEST(CallArguments, CallsPassWhatTheirProceduresDeclare) {
     };
     for (const Case& c : cases) {
         TranslationContext ctx;
+        RecordingTranslationLog log;
+        ctx.log = &log;
+        ctx.ModuleName = "F";
         EXPECT_EQ(MatchCallArguments(Form(c.caller, c.in), ctx), Form(c.caller, c.out)) << c.in;
         EXPECT_EQ(ctx.SupportCodeFlags[engine::kOptionGroupValue], c.optionGroupValue) << c.in;
+        // A filled empty value is logged with the form, the call and its line in the code.
+        const bool filled = c.out.find("'PORTA") != std::string::npos;
+        ASSERT_EQ(log.reportRows.size(), filled ? 1u : 0u) << c.in;
+        if (!filled) continue;
+        const ReportRow& r = log.reportRows[0];
+        EXPECT_EQ(r.ModuleName + " " + std::to_string(r.ReasonID) + " " + std::to_string(r.LineNumber) + " " +
+                      r.CodeLine + " -> " + r.TranslatedLine + " in " + r.Routine,
+                  "F 7 17 " + c.in + " -> " + c.out.substr(0, c.out.find('\t')) + " in " +
+                      c.caller.substr(0, c.caller.find('(') + 1));
     }
 }
 
@@ -83,7 +96,7 @@ TEST(CallArguments, AmbiguousNamesAndModules) {
     EXPECT_EQ(MatchCallArguments(twice, ctx, CodeKind::Module), twice);
     const std::string module = Join({"Sub P(a As Long)", "End Sub", "Sub Q()", "P", "End Sub"});
     EXPECT_EQ(MatchCallArguments(module, ctx, CodeKind::Module),
-              Join({"Sub P(a As Long)", "End Sub", "Sub Q()", "P 0", "End Sub"}));
+              Join({"Sub P(a As Long)", "End Sub", "Sub Q()", "P 0\t'PORTA P", "End Sub"}));
 }
 
 }  // namespace

@@ -113,3 +113,38 @@ Private Sub cmdFindD_Click()
 End Sub
 """)
 
+# A value read from another form's field into an unbound text box; a filter set while it is off,
+# and one switched on; a value left out inside a single-line If that a later line reads; a call
+# that leaves out an argument.
+form("frmSmall", ["ID", "Note"], ["cmdFilter", "cmdFilterOn", "cmdOneLine", "cmdCall", "cmdOpen"], """
+Private Sub Form_Load()
+    Me!txtCopy = Forms!frmFind!Note
+End Sub
+
+Private Sub cmdFilter_Click()
+    Me.Filter = "[Status] = 2"
+End Sub
+
+Private Sub cmdFilterOn_Click()
+    Me.Filter = "[Status] = 2"
+    Me.FilterOn = True
+End Sub
+
+Private Sub cmdOneLine_Click()
+    Dim s As String
+    If Me.ID > 0 Then s = Me.Parent!CustName
+    MsgBox s
+End Sub
+
+Private Sub Mark(ByVal n As Long, ByVal t As String)
+    Me!Note = t & n
+End Sub
+
+Private Sub cmdCall_Click()
+    Mark 3
+End Sub
+
+Private Sub cmdOpen_Click()
+    DoCmd.OpenForm "frmFind", , , "[ID] = " & Me!ID
+End Sub
+""", unbound=["txtCopy"], defaults=[("txtDefault", "=[Forms]![frmFind]![Note]")])
