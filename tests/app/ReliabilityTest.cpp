@@ -616,6 +616,79 @@ TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
                          "cut.mdb: warning: the database is damaged (cut short)"));
 }
 
+// An object folder that cannot be opened ends the run naming it, as one without permission does:
+// converting without its objects would lose them without a word.
+TEST_F(Reliability, AnObjectFolderThatCannotBeOpenedEndsTheRunNamingIt) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* cause;
+    } cases[] = {
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink("modules", p); },
+         "a link that leads round in a loop"},
+        {"a file", [](const fs::path& p) { std::ofstream(p) << "x"; }, "not a folder"},
+        {"a link to nothing", [](const fs::path& p) { fs::create_symlink("gone", p); },
+         "a link to something that does not exist"},
+    };
+    for (const auto& c : cases) {
+        const fs::path modules = app() / "modules";
+        fs::remove_all(modules);
+        c.make(modules);
+        const fs::path out = dir_ / "out";
+        RunResult r = run({"convert", app().string(), "--out", out.string(), "--yes"});
+        EXPECT_EQ(r.status, 1) << c.name << "\n" << r.out << r.err;
+        EXPECT_TRUE(contains(r.err, "cannot read the folder " + modules.string() + ": " + c.cause))
+            << c.name << "\n"
+            << r.err;
+        EXPECT_FALSE(contains(r.out, "Converted")) << c.name << "\n" << r.out;
+        EXPECT_FALSE(fs::exists(out / "app.vbp")) << c.name;
+        fs::remove_all(out);
+        fs::remove(modules);
+    }
+}
+
+// A module whose last line (without its line end) stops where VB6 would refuse it is left out and
+// named; one that ends with a whole statement converts, line end or not.
+TEST_F(Reliability, AModuleCutInsideItsLastDeclarationIsLeftOut) {
+    const std::string head = "Option Compare Database\r\nOption Explicit\r\n\r\n";
+    const std::string classHead =
+        "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\nAttribute VB_Name = \"clsCut\"\r\n";
+    const struct {
+        const char* file;
+        std::string text;
+        int cutLine;  // 0: converted
+    } cases[] = {
+        {"basWord.bas", head + "Private mlngOpened A", 4},
+        {"basDim.bas", head + "Dim x A", 4},
+        {"clsCut.cls", classHead + head + "Private mcurFreight A", 9},
+        {"basString.bas", head + "Public Const X = \"abc", 4},
+        {"basParen.bas", head + "Public a(1 To", 4},
+        {"basType.bas", head + "Private mlngOpened As Lo", 4},
+        {"basNew.bas", head + "Private mcol As New", 4},
+        {"basComma.bas", head + "Public a As Long,", 4},
+        {"basName.bas", head + "Public gstrLastCu", 0},
+        {"basList.bas", head + "Public a(1 To 5) As Long, s As String * 8, c As DAO.Recordset", 0},
+        {"basQuote.bas", head + "Public Const Q = \"it's \"\"x\"\"\" ' a (note", 0},
+        {"basEnd.bas", head + "Public Function F() As Long\r\n    F = 1\r\nEnd Function", 0},
+    };
+    for (const auto& c : cases) std::ofstream(app() / "modules" / c.file, std::ios::binary) << c.text;
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const auto& c : cases) {
+        const std::string name = fs::path(c.file).stem().string();
+        if (c.cutLine == 0) {
+            EXPECT_TRUE(fs::exists(dir_ / "out" / c.file)) << c.file << "\n" << r.out;
+            EXPECT_FALSE(contains(r.out, "module \"" + name + "\"")) << r.out;
+            continue;
+        }
+        EXPECT_TRUE(contains(r.out, "module \"" + name + "\": the file ends inside the declaration of line " +
+                                        std::to_string(c.cutLine) + " (cut short); module left out"))
+            << c.file << "\n"
+            << r.out;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / c.file)) << c.file;
+    }
+}
+
 TEST_F(Reliability, NamesTakenFromTheSourceMakeAProjectVb6Loads) {
     // A folder name that is no identifier names the files, not the project.
     fs::path sales = dir_ / "Sales 2024";
