@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include "CommandRun.h"
 #include "Corpus.h"
@@ -376,15 +377,15 @@ TEST_F(Reliability, OutputFoldersThatHoldWhatTheRunReadsOrOwnsAreRefused) {
     EXPECT_EQ(readFile(app() / "modules" / "My Module.bas"), module);
     EXPECT_FALSE(fs::exists(app() / "forms" / "sub"));
     EXPECT_FALSE(fs::exists(dir_ / "home" / "sub"));
-    // A folder above the source, and one below the .mdb's folder, are harmless: the working copy
-    // is made, the source stays.
+    // A folder above the source, and one below the .mdb's folder, are harmless: the source stays
+    // (a file that is no database is not copied as the project's database).
     for (const fs::path& out : {dir_, access / "Porta"}) {
         SCOPED_TRACE(out.string());
         RunResult r =
             run({"convert", (access / "app.mdb").string(), "--out", out.string(), "--yes", "--quiet"});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(readFile(access / "app.mdb"), "user data");
-        EXPECT_EQ(readFile(out / "app.mdb"), "user data");
+        EXPECT_FALSE(fs::exists(out / "app.mdb"));
         EXPECT_TRUE(
             contains(readFile(out / "PortaConversionCode.bas"), "OpenDatabase(App.Path & \"\\app.mdb\")"));
     }
@@ -614,6 +615,71 @@ TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
                          "cut.mdb: warning: the database is damaged (cut short)"));
+}
+
+// A database beside the export that cannot be read (nothing, no database, cut short) is said in
+// the summary with what the run did instead; it never becomes the project's database, and the
+// start-up form comes from the export rather than being lost with the database's properties.
+TEST_F(Reliability, ADatabaseThatCannotBeReadIsSaidAndNotCopiedIntoTheProject) {
+    const fs::path corpus = fs::path(PV_CORPUS_DIR) / "strings";
+    PV_NEED_CORPUS(corpus / "Strings.mdb");
+    const std::string whole = readFile(corpus / "Strings.mdb");
+    ASSERT_GT(whole.size(), 65536u);
+    std::string random(whole.size(), '\0');
+    std::mt19937 bytes(59);
+    for (char& c : random) c = static_cast<char>(bytes() & 0xFF);
+    std::string badHeader = whole;
+    badHeader.replace(4, 15, "Standard XYZ DB");
+    const std::string cutShort = "the database is damaged (cut short)";
+    const struct {
+        const char* name;
+        std::string content;
+        const char* cause;  // nullptr: read and copied
+    } cases[] = {
+        {"empty", "", "not an Access database: the file is empty"},
+        {"random bytes", random, "not an Access database: no Jet or ACE file header"},
+        {"a bad header", badHeader, "not an Access database: no Jet or ACE file header"},
+        {"cut at 100 bytes", whole.substr(0, 100), cutShort.c_str()},
+        {"cut at 64 KB", whole.substr(0, 65536), cutShort.c_str()},
+        {"one page short", whole.substr(0, whole.size() - 4096), cutShort.c_str()},
+        {"whole", whole, nullptr},
+    };
+    const fs::path src = dir_ / "src";
+    fs::create_directories(src);
+    for (const char* part : {"Form", "Macro", "Module", "Project.accprj"})
+        fs::copy(corpus / part, src / part, fs::copy_options::recursive);
+    const fs::path mdb = src / "Strings.mdb";
+    for (const auto& c : cases) {
+        std::ofstream(mdb, std::ios::binary | std::ios::trunc) << c.content;
+        const fs::path out = dir_ / "out" / c.name;
+        RunResult r = run({"convert", mdb.string(), "--out", out.string(), "--yes", "--codepage", "1251"});
+        EXPECT_EQ(r.status, 0) << c.name << "\n" << r.err;
+        EXPECT_TRUE(contains(r.out, "Converted Strings into")) << c.name << "\n" << r.out;
+        EXPECT_TRUE(fs::exists(out / "_Startup.txt")) << c.name;
+        if (!c.cause) {
+            EXPECT_EQ(readFile(out / "Strings.mdb"), whole);
+            EXPECT_FALSE(contains(r.out, "database:")) << r.out;
+            continue;
+        }
+        EXPECT_TRUE(contains(r.out, "  database: " + mdb.string() + " cannot be read: " + c.cause +
+                                        "; tables and queries were read from the export, and it was not "
+                                        "copied: put the application's database beside the project as "
+                                        "Strings.mdb"))
+            << c.name << "\n"
+            << r.out;
+        EXPECT_FALSE(fs::exists(out / "Strings.mdb")) << c.name;
+        EXPECT_TRUE(
+            contains(readFile(out / "portavex.log"), "tables and queries are read from the export folder"))
+            << c.name;
+    }
+    // Over an earlier conversion, that run's copy stays as it was, and the summary says so.
+    std::ofstream(mdb, std::ios::binary | std::ios::trunc) << whole.substr(0, 65536);
+    const fs::path earlier = dir_ / "out" / "whole";
+    RunResult again =
+        run({"convert", mdb.string(), "--out", earlier.string(), "--yes", "--codepage", "1251"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(contains(again.out, "the earlier run's Strings.mdb is left as it was")) << again.out;
+    EXPECT_EQ(readFile(earlier / "Strings.mdb"), whole);
 }
 
 // An object folder that cannot be opened ends the run naming it, as one without permission does:
