@@ -84,6 +84,17 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
     o.push_back("  chosen:   " + counted(engine::upperBound(s.FormList), "form") + ", " +
                 counted(engine::upperBound(s.ReportList), "report") + ", " +
                 counted(engine::upperBound(s.ModuleList), "module"));
+    // A database that could not be read is not the project's: the user puts a sound one there.
+    if (!s.run.DatabaseNotCopied.empty()) {
+        const std::string copy = u(s.settings.DbBaseName) + ".mdb";
+        const std::string source =
+            in.app && !in.app->mdbPath().empty() ? in.app->mdbPath() : u(s.settings.SourceDbPath);
+        o.push_back(
+            "  database: " + source + " cannot be read: " + u(s.run.DatabaseNotCopied) +
+            "; tables and queries were read from the export, and it was not copied: " +
+            (s.run.EarlierCopyKept ? "the earlier run's " + copy + " is left as it was; " : std::string()) +
+            "put the application's database beside the project as " + copy);
+    }
     // The line counts come from the log database: when its rows are not whole they are not told.
     long translated = s.run.CodeLines - s.run.LinesNotTranslated - s.run.LinesDoubtful;
     if (!s.run.LogDbFailed)

@@ -40,6 +40,9 @@ struct RunServices {
     std::function<void(ConversionSession&)> closeSession;
     platform::registry::Registry* registry = nullptr;
     Converters converters = defaultConverters();
+    // Why the chosen database could not be read (its tables and queries came from the export
+    // instead); empty when it was read. Such a file is not copied as the working copy.
+    std::string unreadDatabaseCause;
 };
 
 // The run; its only caller is the Translate command.

@@ -267,6 +267,7 @@ void RunAssembly::attach(run::ConversionSession& session, platform::ui::HostUi& 
 RunServices RunAssembly::services() {
     RunServices services;
     services.registry = registry_.get();
+    if (catalog_) services.unreadDatabaseCause = catalog_->unreadDatabaseCause();
     services.openAccess =
         [app = app_](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
         return app;

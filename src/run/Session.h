@@ -98,6 +98,10 @@ struct RunState {
     // The companion database's tblFields is empty: emptied by this run's form layout and no field
     // row added since, so the next form need not empty it again.
     bool FieldRowsEmpty = false;
+    // The chosen database could not be read: why, and whether an earlier run's copy stays in its
+    // place. No copy of it was made.
+    std::string DatabaseNotCopied;
+    bool EarlierCopyKept = false;
     std::string SavedStartupForm;     // StartupForm of the working copy before the run changed it
     bool StartupFormChanged = false;  // the property was set to "(none)" and must be put back
     // The macro row of each line of the macro module (by its line after the Attribute line), and

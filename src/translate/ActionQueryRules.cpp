@@ -122,16 +122,24 @@ void WriteBefore(LineStep& step, std::string text) {
     ++step.state().CodeLines;
 }
 
-void DropTableFirst(LineStep& step, const std::string& table) {
-    step.context().SupportCodeFlags[engine::kPortaDropTable] = true;
+// A VB string literal of the text.
+std::string Quoted(const std::string& text) {
     std::string literal = "\"";
-    for (char c : table) literal += c == '"' ? std::string("\"\"") : std::string(1, c);
-    WriteBefore(step, "PortaDropTable " + literal + "\"");
+    for (char c : text) literal += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return literal + "\"";
+}
+
+// The table goes in the database the statement makes it in, never in the application's own when
+// that is another one.
+void DropTableFirst(LineStep& step, const MakeTableInto& into) {
+    step.context().SupportCodeFlags[engine::kPortaDropTable] = true;
+    WriteBefore(step, "PortaDropTable " + Quoted(into.table) +
+                          (into.database.empty() ? std::string() : ", " + Quoted(into.database)));
 }
 
 }  // namespace
 
-std::optional<std::string> MakeTableTarget(std::string_view sql) {
+std::optional<MakeTableInto> MakeTableTarget(std::string_view sql) {
     if (!EqualsNoCase(FirstWord(sql), "SELECT")) return std::nullopt;
     const std::string mask = vba::CodeMask(sql);
     // INTO on its own before the first FROM.
@@ -161,11 +169,22 @@ std::optional<std::string> MakeTableTarget(std::string_view sql) {
             ++used;
         table = std::string(rest.substr(0, used));
     }
-    const std::string_view after = TrimBlanks(rest.substr(used));
-    if (table.empty() || (StartsWithNoCase(after, "IN") &&
-                          (after.size() == 2 || !std::isalpha(static_cast<unsigned char>(after[2])))))
+    std::string_view after = TrimBlanks(rest.substr(used));
+    if (table.empty()) return std::nullopt;
+    MakeTableInto made{table, {}};
+    if (!StartsWithNoCase(after, "IN") ||
+        (after.size() > 2 && (std::isalnum(static_cast<unsigned char>(after[2])) || after[2] == '_')))
+        return made;
+    // IN 'file' (or "file"): a database of Access's own kind unless a connect text follows.
+    after = TrimBlanks(after.substr(2));
+    const char quote = after.empty() ? '\0' : after.front();
+    const std::size_t close = quote == '\'' || quote == '"' ? after.find(quote, 1) : npos;
+    if (close == npos || close < 2) return std::nullopt;
+    made.database = std::string(after.substr(1, close - 1));
+    const std::string_view next = TrimBlanks(after.substr(close + 1));
+    if (!next.empty() && (next.front() == '[' || next.front() == '\'' || next.front() == '"'))
         return std::nullopt;
-    return table;
+    return made;
 }
 
 std::optional<std::string> LiteralValue(const TranslationState& st, std::string_view variable) {

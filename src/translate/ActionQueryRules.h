@@ -6,6 +6,7 @@
 //
 //   DoCmd.OpenQuery "qryMake"          PortaDropTable "tblCboCust"
 //                                      db.Execute "qryMake"
+//   (INTO tblCopy IN 'C:\x\other.mdb')  PortaDropTable "tblCopy", "C:\x\other.mdb"
 //   DoCmd.OpenQuery stDocName          db.Execute stDocName      (stDocName = "qryAppend")
 //   DoCmd.OpenQuery Me.cboQuery        PortaOpenQuery Me.cboQuery
 //   DoCmd.RunSQL s                     PortaRunSQL s             (s built at run time)
@@ -19,9 +20,16 @@
 
 namespace translate {
 
-// The table a make-table statement (SELECT ... INTO table ... FROM) makes in the application's
-// database; none for another statement, or a table made in another database (INTO t IN 'f').
-std::optional<std::string> MakeTableTarget(std::string_view sql);
+// The table a make-table statement (SELECT ... INTO table ... FROM) makes, and the database it
+// makes it in: `database` is the file of INTO t IN 'file', empty for the application's own.
+// None for another statement, or a table made in a database of another kind (a connect text
+// after the file, IN '' [dBASE IV;...]).
+struct MakeTableInto {
+    std::string table;
+    std::string database;
+    bool operator==(const MakeTableInto&) const = default;
+};
+std::optional<MakeTableInto> MakeTableTarget(std::string_view sql);
 
 // The string literal a variable holds where the current line reads it: the procedure's only
 // assignment of the variable, a literal, made before the line in the line's block or one around

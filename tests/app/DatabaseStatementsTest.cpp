@@ -3,7 +3,7 @@
 //   modLocalDb   local database variables set to the application's database, released, in a
 //                With block, under another name, as a parameter
 //   frmQuery     action queries by name, through a variable, with parentheses; make-table
-//                queries and RunSQL statements
+//                queries and RunSQL statements, also into another database
 #include <gtest/gtest.h>
 
 #include <array>
@@ -118,6 +118,17 @@ TEST_F(DatabaseStatements, ActionQueries) {
           "DB.Execute \"UPDATE tblOrder SET Qty = 0\"" + m + "DoCmd.RunSQL (\"UPDATE tblOrder SET Qty = 0\")",
           "q = \"DELETE FROM tblOrder WHERE ID = \" & Me.Tag", "DB.Execute q" + m + "DoCmd.RunSQL q, True",
           "s = \"SELECT * INTO \" & Me.Tag & \" FROM tblOrder\"", "PortaRunSQL s" + m + "DoCmd.RunSQL s"}},
+        // A table made in another database (the design's Database line, IN in the SQL) is dropped
+        // there; the application's own table of that name stays.
+        {"Private Sub cmdMakeElsewhere_Click()",
+         {"'PORTA DoCmd.SetWarnings False", "PortaDropTable \"tblOrderCopy\", \"C:\\data\\other.mdb\"",
+          "db.Execute \"qryMakeExt\"" + m + "DoCmd.OpenQuery \"qryMakeExt\"",
+          "PortaDropTable \"tbl Copy\", \"D:\\Shared Data\\arch.mdb\"",
+          "db.Execute \"qryMakeIn\"" + m + "DoCmd.OpenQuery \"qryMakeIn\"",
+          "PortaDropTable \"tblOrder\", \"E:\\x.mdb\"",
+          "DB.Execute \"SELECT * INTO tblOrder IN 'E:\\x.mdb' FROM tblOrder\"" + m +
+              "DoCmd.RunSQL \"SELECT * INTO tblOrder IN 'E:\\x.mdb' FROM tblOrder\"",
+          "'PORTA DoCmd.SetWarnings True"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Body(f, c.header), c.body) << c.header;
 }

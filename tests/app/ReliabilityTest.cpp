@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include "CommandRun.h"
 #include "Corpus.h"
@@ -376,15 +377,15 @@ TEST_F(Reliability, OutputFoldersThatHoldWhatTheRunReadsOrOwnsAreRefused) {
     EXPECT_EQ(readFile(app() / "modules" / "My Module.bas"), module);
     EXPECT_FALSE(fs::exists(app() / "forms" / "sub"));
     EXPECT_FALSE(fs::exists(dir_ / "home" / "sub"));
-    // A folder above the source, and one below the .mdb's folder, are harmless: the working copy
-    // is made, the source stays.
+    // A folder above the source, and one below the .mdb's folder, are harmless: the source stays
+    // (a file that is no database is not copied as the project's database).
     for (const fs::path& out : {dir_, access / "Porta"}) {
         SCOPED_TRACE(out.string());
         RunResult r =
             run({"convert", (access / "app.mdb").string(), "--out", out.string(), "--yes", "--quiet"});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(readFile(access / "app.mdb"), "user data");
-        EXPECT_EQ(readFile(out / "app.mdb"), "user data");
+        EXPECT_FALSE(fs::exists(out / "app.mdb"));
         EXPECT_TRUE(
             contains(readFile(out / "PortaConversionCode.bas"), "OpenDatabase(App.Path & \"\\app.mdb\")"));
     }
@@ -614,6 +615,144 @@ TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
                          "cut.mdb: warning: the database is damaged (cut short)"));
+}
+
+// A database beside the export that cannot be read (nothing, no database, cut short) is said in
+// the summary with what the run did instead; it never becomes the project's database, and the
+// start-up form comes from the export rather than being lost with the database's properties.
+TEST_F(Reliability, ADatabaseThatCannotBeReadIsSaidAndNotCopiedIntoTheProject) {
+    const fs::path corpus = fs::path(PV_CORPUS_DIR) / "strings";
+    PV_NEED_CORPUS(corpus / "Strings.mdb");
+    const std::string whole = readFile(corpus / "Strings.mdb");
+    ASSERT_GT(whole.size(), 65536u);
+    std::string random(whole.size(), '\0');
+    std::mt19937 bytes(59);
+    for (char& c : random) c = static_cast<char>(bytes() & 0xFF);
+    std::string badHeader = whole;
+    badHeader.replace(4, 15, "Standard XYZ DB");
+    const std::string cutShort = "the database is damaged (cut short)";
+    const struct {
+        const char* name;
+        std::string content;
+        const char* cause;  // nullptr: read and copied
+    } cases[] = {
+        {"empty", "", "not an Access database: the file is empty"},
+        {"random bytes", random, "not an Access database: no Jet or ACE file header"},
+        {"a bad header", badHeader, "not an Access database: no Jet or ACE file header"},
+        {"cut at 100 bytes", whole.substr(0, 100), cutShort.c_str()},
+        {"cut at 64 KB", whole.substr(0, 65536), cutShort.c_str()},
+        {"one page short", whole.substr(0, whole.size() - 4096), cutShort.c_str()},
+        {"whole", whole, nullptr},
+    };
+    const fs::path src = dir_ / "src";
+    fs::create_directories(src);
+    for (const char* part : {"Form", "Macro", "Module", "Project.accprj"})
+        fs::copy(corpus / part, src / part, fs::copy_options::recursive);
+    const fs::path mdb = src / "Strings.mdb";
+    for (const auto& c : cases) {
+        std::ofstream(mdb, std::ios::binary | std::ios::trunc) << c.content;
+        const fs::path out = dir_ / "out" / c.name;
+        RunResult r = run({"convert", mdb.string(), "--out", out.string(), "--yes", "--codepage", "1251"});
+        EXPECT_EQ(r.status, 0) << c.name << "\n" << r.err;
+        EXPECT_TRUE(contains(r.out, "Converted Strings into")) << c.name << "\n" << r.out;
+        EXPECT_TRUE(fs::exists(out / "_Startup.txt")) << c.name;
+        if (!c.cause) {
+            EXPECT_EQ(readFile(out / "Strings.mdb"), whole);
+            EXPECT_FALSE(contains(r.out, "database:")) << r.out;
+            continue;
+        }
+        EXPECT_TRUE(contains(r.out, "  database: " + mdb.string() + " cannot be read: " + c.cause +
+                                        "; tables and queries were read from the export, and it was not "
+                                        "copied: put the application's database beside the project as "
+                                        "Strings.mdb"))
+            << c.name << "\n"
+            << r.out;
+        EXPECT_FALSE(fs::exists(out / "Strings.mdb")) << c.name;
+        EXPECT_TRUE(
+            contains(readFile(out / "portavex.log"), "tables and queries are read from the export folder"))
+            << c.name;
+    }
+    // Over an earlier conversion, that run's copy stays as it was, and the summary says so.
+    std::ofstream(mdb, std::ios::binary | std::ios::trunc) << whole.substr(0, 65536);
+    const fs::path earlier = dir_ / "out" / "whole";
+    RunResult again =
+        run({"convert", mdb.string(), "--out", earlier.string(), "--yes", "--codepage", "1251"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(contains(again.out, "the earlier run's Strings.mdb is left as it was")) << again.out;
+    EXPECT_EQ(readFile(earlier / "Strings.mdb"), whole);
+}
+
+// An object folder that cannot be opened ends the run naming it, as one without permission does:
+// converting without its objects would lose them without a word.
+TEST_F(Reliability, AnObjectFolderThatCannotBeOpenedEndsTheRunNamingIt) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* cause;
+    } cases[] = {
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink("modules", p); },
+         "a link that leads round in a loop"},
+        {"a file", [](const fs::path& p) { std::ofstream(p) << "x"; }, "not a folder"},
+        {"a link to nothing", [](const fs::path& p) { fs::create_symlink("gone", p); },
+         "a link to something that does not exist"},
+    };
+    for (const auto& c : cases) {
+        const fs::path modules = app() / "modules";
+        fs::remove_all(modules);
+        c.make(modules);
+        const fs::path out = dir_ / "out";
+        RunResult r = run({"convert", app().string(), "--out", out.string(), "--yes"});
+        EXPECT_EQ(r.status, 1) << c.name << "\n" << r.out << r.err;
+        EXPECT_TRUE(contains(r.err, "cannot read the folder " + modules.string() + ": " + c.cause))
+            << c.name << "\n"
+            << r.err;
+        EXPECT_FALSE(contains(r.out, "Converted")) << c.name << "\n" << r.out;
+        EXPECT_FALSE(fs::exists(out / "app.vbp")) << c.name;
+        fs::remove_all(out);
+        fs::remove(modules);
+    }
+}
+
+// A module whose last line (without its line end) stops where VB6 would refuse it is left out and
+// named; one that ends with a whole statement converts, line end or not.
+TEST_F(Reliability, AModuleCutInsideItsLastDeclarationIsLeftOut) {
+    const std::string head = "Option Compare Database\r\nOption Explicit\r\n\r\n";
+    const std::string classHead =
+        "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\nAttribute VB_Name = \"clsCut\"\r\n";
+    const struct {
+        const char* file;
+        std::string text;
+        int cutLine;  // 0: converted
+    } cases[] = {
+        {"basWord.bas", head + "Private mlngOpened A", 4},
+        {"basDim.bas", head + "Dim x A", 4},
+        {"clsCut.cls", classHead + head + "Private mcurFreight A", 9},
+        {"basString.bas", head + "Public Const X = \"abc", 4},
+        {"basParen.bas", head + "Public a(1 To", 4},
+        {"basType.bas", head + "Private mlngOpened As Lo", 4},
+        {"basNew.bas", head + "Private mcol As New", 4},
+        {"basComma.bas", head + "Public a As Long,", 4},
+        {"basName.bas", head + "Public gstrLastCu", 0},
+        {"basList.bas", head + "Public a(1 To 5) As Long, s As String * 8, c As DAO.Recordset", 0},
+        {"basQuote.bas", head + "Public Const Q = \"it's \"\"x\"\"\" ' a (note", 0},
+        {"basEnd.bas", head + "Public Function F() As Long\r\n    F = 1\r\nEnd Function", 0},
+    };
+    for (const auto& c : cases) std::ofstream(app() / "modules" / c.file, std::ios::binary) << c.text;
+    RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const auto& c : cases) {
+        const std::string name = fs::path(c.file).stem().string();
+        if (c.cutLine == 0) {
+            EXPECT_TRUE(fs::exists(dir_ / "out" / c.file)) << c.file << "\n" << r.out;
+            EXPECT_FALSE(contains(r.out, "module \"" + name + "\"")) << r.out;
+            continue;
+        }
+        EXPECT_TRUE(contains(r.out, "module \"" + name + "\": the file ends inside the declaration of line " +
+                                        std::to_string(c.cutLine) + " (cut short); module left out"))
+            << c.file << "\n"
+            << r.out;
+        EXPECT_FALSE(fs::exists(dir_ / "out" / c.file)) << c.file;
+    }
 }
 
 TEST_F(Reliability, NamesTakenFromTheSourceMakeAProjectVb6Loads) {

@@ -351,12 +351,15 @@ TEST(ApplicationAndDoCmd, ActionQueries) {
     setup.more = [](TranslationContext& ctx) {
         ctx.QueryType = [](const std::string& q) -> std::optional<int> {
             if (q == "qryAppend") return 64;
-            if (q == "qryMake") return 80;
+            if (q == "qryMake" || q == "qryMakeExt") return 80;
             if (q == "qrySelect") return 0;
             return std::nullopt;
         };
         ctx.QuerySQL = [](const std::string& q) -> std::optional<std::string> {
             if (q == "qryMake") return std::string("SELECT DISTINCT CustName INTO [tbl Cust] FROM tblOrder;");
+            if (q == "qryMakeExt")
+                return std::string(
+                    "SELECT * INTO tblShipCopy IN 'C:\\data\\other.mdb'\r\nFROM Shippers;\r\n");
             return std::nullopt;
         };
     };
@@ -372,6 +375,16 @@ TEST(ApplicationAndDoCmd, ActionQueries) {
          1},
         {{"DoCmd.OpenQuery \"qryMake\""},
          {"PortaDropTable \"tbl Cust\"", B("db.Execute \"qryMake\"", "DoCmd.OpenQuery \"qryMake\"")},
+         1},
+        // A table made in another database is dropped there, never in the application's own.
+        {{"DoCmd.OpenQuery \"qryMakeExt\""},
+         {"PortaDropTable \"tblShipCopy\", \"C:\\data\\other.mdb\"",
+          B("db.Execute \"qryMakeExt\"", "DoCmd.OpenQuery \"qryMakeExt\"")},
+         1},
+        {{"DoCmd.RunSQL \"SELECT * INTO [tbl 2] IN 'D:\\x.mdb' FROM t\""},
+         {"PortaDropTable \"tbl 2\", \"D:\\x.mdb\"",
+          B("DB.Execute \"SELECT * INTO [tbl 2] IN 'D:\\x.mdb' FROM t\"",
+            "DoCmd.RunSQL \"SELECT * INTO [tbl 2] IN 'D:\\x.mdb' FROM t\"")},
          1},
         {{"If x Then", "s = \"qryMake\"", "DoCmd.OpenQuery QueryName:=s", "End If"},
          {"If x Then", "s = \"qryMake\"", "PortaDropTable \"tbl Cust\"",
@@ -413,12 +426,28 @@ TEST(ApplicationAndDoCmd, ActionQueries) {
         EXPECT_EQ(r.lines, c.out) << c.in.back();
         EXPECT_EQ(static_cast<int>(r.log.reportRows.size()), c.rows) << c.in.back();
     }
-    // The make-table target: bracketed or not, never one made in another database.
-    EXPECT_EQ(MakeTableTarget("SELECT a INTO [x y] FROM t"), std::optional<std::string>("x y"));
-    EXPECT_EQ(MakeTableTarget("select a into x from t"), std::optional<std::string>("x"));
-    EXPECT_EQ(MakeTableTarget("SELECT a INTO x IN 'c:\\o.mdb' FROM t"), std::nullopt);
-    EXPECT_EQ(MakeTableTarget("SELECT a FROM t WHERE b = 'INTO'"), std::nullopt);
-    EXPECT_EQ(MakeTableTarget("INSERT INTO x SELECT a FROM t"), std::nullopt);
+    // The make-table target, bracketed or not, with the database it is made in: the application's
+    // own, or the file of IN; none in a database of another kind.
+    const struct {
+        const char* sql;
+        std::optional<MakeTableInto> into;
+    } targets[] = {
+        {"SELECT a INTO [x y] FROM t", MakeTableInto{"x y", ""}},
+        {"select a into x from t", MakeTableInto{"x", ""}},
+        {"SELECT a INTO x IN 'c:\\o.mdb' FROM t", MakeTableInto{"x", "c:\\o.mdb"}},
+        {"SELECT a INTO [x y] in \"c:\\o.mdb\"\r\nFROM t", MakeTableInto{"x y", "c:\\o.mdb"}},
+        {"SELECT a INTO Inventory FROM t", MakeTableInto{"Inventory", ""}},
+        {"SELECT a INTO x IN '' [;DATABASE=c:\\o.mdb] FROM t", std::nullopt},
+        {"SELECT a INTO x IN 'c:\\dbf' [dBASE IV;] FROM t", std::nullopt},
+        {"SELECT a FROM t WHERE b = 'INTO'", std::nullopt},
+        {"INSERT INTO x SELECT a FROM t", std::nullopt},
+    };
+    for (const auto& t : targets) {
+        const auto into = MakeTableTarget(t.sql);
+        EXPECT_EQ(into.has_value(), t.into.has_value()) << t.sql;
+        if (into && t.into)
+            EXPECT_TRUE(*into == *t.into) << t.sql << ": " << into->table << " " << into->database;
+    }
 }
 
 TEST(ApplicationAndDoCmd, RunMacroLoopsDeclareTheirCounterOncePerProcedure) {

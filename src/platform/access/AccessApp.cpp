@@ -205,12 +205,11 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
                          " or cannot stand in a Windows file name; the project and database are named \"" +
                          fs::path(layout->databaseName).stem().string() + "\"");
     for (const auto& folder : layout->objectFolders) {
-        std::error_code ec;
-        // An object folder that cannot be listed would silently convert without its objects.
-        if (fs::directory_iterator probe(folder.path, ec); ec) {
+        // An object folder that cannot be opened (no permission, a link that leads round in a
+        // loop, a file of that name) would silently convert without its objects.
+        if (!folder.unreadable.empty())
             return vb::makeError(vb::err::CannotOpenDatabase,
-                                 "cannot read the folder " + folder.path.string() + ": " + ec.message());
-        }
+                                 "cannot read the folder " + folder.path.string() + ": " + folder.unreadable);
         for (const auto& file : objectFilesOf(folder.path)) {
             std::string label = file.string();
             // Only regular files inside the export are read: a FIFO or device never blocks the

@@ -1,5 +1,6 @@
 #include "platform/access/ModelBuilder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -241,6 +242,66 @@ std::optional<OpenBlock> openBlockAtEnd(const std::vector<std::string>& lines) {
                                  " (cut short); module left out"};
 }
 
+// Whether a list of variable declarations ("x", "a(1 To 5) As Long, s As String * 8") stops where
+// VB6 would not take it: a word other than As after a name ("x A"), As New without its type, a
+// type cut inside its name ("As Lo"), or a comma with nothing after it.
+bool variablesCutShort(std::string_view list) {
+    static const std::vector<std::string> builtIn = {"boolean", "byte",   "integer",  "long",
+                                                     "single",  "double", "currency", "date",
+                                                     "string",  "object", "variant"};
+    auto trimmed = [](std::string_view v) {
+        while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+        while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+        return v;
+    };
+    // The items at the commas outside strings and parentheses.
+    std::vector<std::string_view> items;
+    int depth = 0;
+    bool inString = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+        const char c = i < list.size() ? list[i] : ',';
+        if (inString) {
+            inString = c != '"';
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == ',' && depth == 0) {
+            items.push_back(trimmed(list.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    for (std::string_view item : items) {
+        if (item.empty()) return true;
+        std::string_view name = firstWord(item);
+        if (name.empty()) return false;  // a bracketed name and the like: not judged here
+        std::string_view rest = item.substr(name.size());
+        if (!rest.empty() && std::string_view("%&!#@$").find(rest.front()) != std::string_view::npos)
+            rest.remove_prefix(1);
+        rest = trimmed(rest);
+        if (!rest.empty() && rest.front() == '(') {
+            std::size_t close = rest.find(')');
+            if (close == std::string_view::npos) return true;
+            rest = trimmed(rest.substr(close + 1));
+        }
+        if (rest.empty()) continue;
+        if (foldCase(firstWord(rest)) != "as") return true;
+        rest = afterWord(rest);
+        if (foldCase(firstWord(rest)) == "new") rest = afterWord(rest);
+        const std::string type = foldCase(firstWord(rest));
+        if (type.empty()) return true;
+        const bool dotted = rest.size() > type.size() && rest[type.size()] == '.';
+        if (dotted) continue;
+        for (const std::string& b : builtIn)
+            if (b != type && b.starts_with(type) &&
+                std::find(builtIn.begin(), builtIn.end(), type) == builtIn.end())
+                return true;
+    }
+    return false;
+}
+
 // The module's last line, outside any procedure and without its line end, when it is not a whole
 // declaration ("Public", "Pr", "Public Const X As S"): the file was cut there. Its number, or 0.
 int declarationCutShort(const std::vector<std::string>& lines, std::string_view text) {
@@ -248,8 +309,30 @@ int declarationCutShort(const std::vector<std::string>& lines, std::string_view 
     std::string_view t = lines.back();
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    if (t.empty() || t.front() == '\'' || t.find_first_of("'\"") != std::string_view::npos) return 0;
+    if (t.empty() || t.front() == '\'' || foldCase(firstWord(t)) == "rem") return 0;
     const int line = static_cast<int>(lines.size());
+    // A string or a parenthesis left open: the line stops where it was cut. The code before a
+    // comment is judged.
+    bool inString = false, colon = false;
+    int depth = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (inString) {
+            inString = c != '"';
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == ':') colon = true;
+        if (c == '\'') {
+            t = t.substr(0, i);
+            break;
+        }
+    }
+    if (inString || depth > 0) return line;
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    if (t.empty()) return 0;
     std::string w = foldCase(firstWord(t));
     bool scoped = false;
     for (const char* scope : {"public", "private", "global", "friend", "static", "dim"})
@@ -279,7 +362,15 @@ int declarationCutShort(const std::vector<std::string>& lines, std::string_view 
     for (std::string_view word = firstWord(rest); !word.empty(); word = firstWord(rest = afterWord(rest)))
         lastWord = foldCase(word);
     if (lastWord == "as") return line;
-    if (scoped) return 0;  // a variable, or a statement the other checks judge
+    if (scoped) {
+        if (w == "withevents") t = afterWord(t), w = foldCase(firstWord(t));
+        static const std::set<std::string> others = {"sub",  "function", "property", "declare",
+                                                     "type", "enum",     "event",    "implements"};
+        // A variable list ("x", "a(1 To 5) As Long, s As String"); another statement is judged
+        // by the checks above.
+        if (others.count(w) || colon) return 0;
+        return variablesCutShort(t) ? line : 0;
+    }
     static const std::set<std::string> starters = {
         "declare", "type",    "enum",   "event",  "implements", "attribute", "#const",   "#if",
         "#else",   "#elseif", "#end",   "end",    "rem",        "sub",       "function", "property",

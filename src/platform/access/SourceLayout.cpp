@@ -1,6 +1,10 @@
 #include "platform/access/SourceLayout.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "platform/access/ExportReader.h"
@@ -32,6 +36,25 @@ bool isDir(const fs::path& p) {
     return fs::is_directory(p, ec);
 }
 
+// Why an entry named like an object folder cannot be listed; empty when it can.
+std::string folderProblem(const fs::path& p) {
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(p, ec);
+    if (ec) return ec.message();
+    if (fs::is_symlink(link)) {
+        // A link that leads back to itself leads nowhere; one to nothing, the same.
+        if (const int probe = ::open(p.c_str(), O_PATH | O_CLOEXEC); probe >= 0)
+            ::close(probe);
+        else if (errno == ELOOP)
+            return "a link that leads round in a loop";
+        else if (errno == ENOENT)
+            return "a link to something that does not exist";
+    }
+    if (!isDir(p)) return "not a folder";
+    fs::directory_iterator probe(p, ec);
+    return ec ? ec.message() : std::string();
+}
+
 }  // namespace
 
 fs::path findNoCase(const fs::path& dir, const std::string& name) {
@@ -47,11 +70,11 @@ std::vector<ObjectFolder> objectFoldersOf(const fs::path& dir) {
     std::error_code ec;
     std::vector<fs::path> entries;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (isDir(it->path())) entries.push_back(it->path());
+        entries.push_back(it->path());
     std::sort(entries.begin(), entries.end());
     for (const auto& e : entries)
         for (const auto& f : kFolders)
-            if (equalNoCase(e.filename().string(), f.name)) out.push_back({f.type, e});
+            if (equalNoCase(e.filename().string(), f.name)) out.push_back({f.type, e, folderProblem(e)});
     return out;
 }
 

@@ -14,6 +14,9 @@ namespace platform::access {
 struct ObjectFolder {
     int objectType = obj::Form;  // obj::Form, Report, Macro, Module
     std::filesystem::path path;
+    // Why the folder cannot be opened ("a link that leads round in a loop", "not a folder", the
+    // system's cause); empty when its files can be listed.
+    std::string unreadable;
 };
 
 struct SourceLayout {
@@ -25,7 +28,8 @@ struct SourceLayout {
     std::filesystem::path referencesFile;  // references.csv, or a project file with [References]
 };
 
-// The object folders of a directory (forms/, Form/, reports/, macros/, scripts/, modules/, ...).
+// The object folders of a directory (forms/, Form/, reports/, macros/, scripts/, modules/, ...),
+// also those of such a name that cannot be opened, with the cause.
 std::vector<ObjectFolder> objectFoldersOf(const std::filesystem::path& dir);
 // An entry of `dir` whose name equals `name` without regard to case; empty when none.
 std::filesystem::path findNoCase(const std::filesystem::path& dir, const std::string& name);

@@ -116,6 +116,18 @@ public:
     vb::Result<const QueryInfo*> query(const std::string& name) const;
     vb::Result<const ContainerInfo*> container(const std::string& name) const;
     vb::Result<std::string> property(const std::string& name) const;
+
+    // An .mdb given as the source that could not be read as a whole (empty, not a database, cut
+    // short), and why: this catalog is then its export folder's. Empty when it was read.
+    const std::string& unreadDatabase() const { return unreadDatabase_; }
+    const std::string& unreadDatabaseCause() const { return unreadDatabaseCause_; }
+    void setUnreadDatabase(std::string file, std::string cause) {
+        unreadDatabase_ = std::move(file);
+        unreadDatabaseCause_ = std::move(cause);
+    }
+
+private:
+    std::string unreadDatabase_, unreadDatabaseCause_;
 };
 
 struct CatalogOptions {

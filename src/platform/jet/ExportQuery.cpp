@@ -181,6 +181,8 @@ std::optional<ParseError> readDesign(const std::vector<Entry>& entries, QueryDes
                 d.options = toInt(e.value);
             else if (k == "Name")
                 d.destination = e.value;
+            else if (k == "Database")
+                d.destinationDb = e.value;  // a make-table or append target in another database
             else if (k == "Where")
                 d.where = e.value;
             else if (k == "Having")

@@ -98,10 +98,9 @@ private:
 
 // The Jet header: the file's first page names the engine at offset 4 and the format version at
 // 0x14, and a database has at least two pages. Checked here so that mdbtools only sees files it can start on.
+// Whether the file opens with the header of a Jet or ACE database (its first bytes; the size is
+// judged apart).
 bool looksLikeJetFile(const std::string& file) {
-    std::error_code ec;
-    auto size = fs::file_size(file, ec);
-    if (ec || size < 2 * 2048) return false;
     std::ifstream f(file, std::ios::binary);
     char head[0x15] = {};
     f.read(head, sizeof head);
@@ -219,35 +218,30 @@ class MdbReader {
 public:
     MdbReader(const CatalogOptions& o, vb::DiagnosticSink& sink) : options_(o), sink_(sink) {}
 
-    // Opens a database file; null with a diagnostic when mdbtools cannot read it.
+    // Opens a database file; null with a diagnostic when mdbtools cannot read it (cause() says why).
     MdbPtr open(const std::string& file) {
         std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) {
-            sink_.error(file, 0, "the database file does not exist");
-            return nullptr;
-        }
-        if (!looksLikeJetFile(file)) {
-            sink_.error(file, 0, "not an Access database: no Jet or ACE file header");
-            return nullptr;
-        }
+        if (!fs::is_regular_file(file, ec)) return fail(file, "the database file does not exist");
+        if (fs::file_size(file, ec) == 0 && !ec)
+            return fail(file, "not an Access database: the file is empty");
+        if (!looksLikeJetFile(file)) return fail(file, "not an Access database: no Jet or ACE file header");
+        // A header without the pages after it: the file was cut short.
+        if (fs::file_size(file, ec) < 2 * 2048)
+            return fail(file, "the database is damaged (cut short)", false);
         // A file of part of a page was cut short: mdbtools would read past its end.
-        if (!wholePages(file)) {
-            sink_.warning(file, 0, "the database is damaged (cut short)");
-            return nullptr;
-        }
+        if (!wholePages(file)) return fail(file, "the database is damaged (cut short)", false);
         MdbPtr mdb(mdb_open(file.c_str(), MDB_NOFLAGS));
-        if (!mdb) {
-            sink_.error(file, 0, "mdbtools cannot open the file as an Access database");
-            return nullptr;
-        }
+        if (!mdb) return fail(file, "mdbtools cannot open the file as an Access database");
         mdb_set_bind_size(mdb.get(), kBindSize);
         if (!mdb_read_catalog(mdb.get(), MDB_ANY) || mdb->num_catalog == 0 ||
-            !catalogEntry(mdb.get(), "MSysObjects")) {
-            sink_.error(file, 0, "the file's catalog cannot be read");
-            return nullptr;
-        }
+            !catalogEntry(mdb.get(), "MSysObjects"))
+            return fail(file, "the file's catalog cannot be read");
+        // Cut at a page's end, or a page overwritten: the tables' pages say so.
+        if (std::string damage = damagedPages(mdb.get(), fs::file_size(file, ec)); !damage.empty())
+            return fail(file, damage, false);
         return mdb;
     }
+    const std::string& cause() const { return cause_; }
 
     // mdbtools text to the application's code page.
     std::string cp(MdbHandle* mdb, const std::string& s) {
@@ -327,10 +321,52 @@ public:
         return raw;
     }
 
+private:
+    MdbPtr fail(const std::string& file, std::string cause, bool error = true) {
+        if (error)
+            sink_.error(file, 0, cause);
+        else
+            sink_.warning(file, 0, cause);
+        cause_ = std::move(cause);
+        return nullptr;
+    }
+
+    // Why the pages of the catalog's tables show a damaged file: a table's definition or data page
+    // past the file's end (cut where a page ends), or a page of another kind (zeroed, overwritten).
+    // Empty when they are sound.
+    static std::string damagedPages(MdbHandle* mdb, std::uintmax_t size) {
+        const std::uintmax_t pageSize = mdb->fmt ? mdb->fmt->pg_size : 4096;
+        if (pageSize == 0) return {};
+        const std::uintmax_t pages = size / pageSize;
+        const std::string cutShort = "the database is damaged (cut short)";
+        const std::string overwritten = "the database is damaged (a page of a table is overwritten)";
+        for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+            auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+            if (e->object_type != MDB_TABLE) continue;
+            if (e->table_pg >= pages) return cutShort;
+            if (mdb_read_pg(mdb, e->table_pg) <= 0 || mdb->pg_buf[0] != 0x02) return overwritten;
+            TablePtr t(mdb_read_table(e));
+            if (!t || !t->usage_map || t->map_sz == 0) continue;
+            // The usage map's data pages in order; each step moves on, so the walk ends.
+            guint32 from = 0;
+            for (std::uintmax_t n = 0; n <= pages; ++n) {
+                const gint32 pg =
+                    mdb_map_find_next(mdb, t->usage_map, static_cast<unsigned>(t->map_sz), from);
+                if (pg <= 0 || static_cast<guint32>(pg) <= from) break;
+                if (static_cast<std::uintmax_t>(pg) >= pages) return cutShort;
+                if (mdb_read_pg(mdb, static_cast<unsigned long>(pg)) <= 0 || mdb->pg_buf[0] != 0x01)
+                    return overwritten;
+                from = static_cast<guint32>(pg);
+            }
+        }
+        return {};
+    }
+
     const CatalogOptions& options_;
     vb::DiagnosticSink& sink_;
     std::map<std::string, MdbPtr> backEnds_;
     bool lossy_ = false;
+    std::string cause_;
 };
 
 void readProperties(MdbReader& r, MdbHandle* mdb, CatalogFiller& fill) {
@@ -365,7 +401,7 @@ vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, 
     QuietStreams quiet;
     MdbReader reader(options, sink);
     MdbPtr mdb = reader.open(mdbFile);
-    if (!mdb) return vb::makeError(vb::err::CannotOpenDatabase, "Cannot open the database " + mdbFile);
+    if (!mdb) return vb::makeError(vb::err::CannotOpenDatabase, reader.cause());
     auto cat = std::make_unique<BasicCatalog>(SourceKind::Mdb, mdbFile);
     CatalogFiller fill(*cat);
     for (const char* name : kContainerNames) fill.container(name);
@@ -381,7 +417,7 @@ vb::Result<std::unique_ptr<Catalog>> openMdbCatalog(const std::string& mdbFile, 
                       {"Id", "Name", "Type", "Flags", "Database", "Connect", "ForeignName"});
     if (!objects.ok()) {
         sink.error(mdbFile, 0, "MSysObjects cannot be read");
-        return vb::makeError(vb::err::CannotOpenDatabase, "Cannot open the database " + mdbFile);
+        return vb::makeError(vb::err::CannotOpenDatabase, "MSysObjects cannot be read");
     }
     // Collected first: reading a table's columns moves the handle's page buffer, which the scan of
     // MSysObjects relies on.

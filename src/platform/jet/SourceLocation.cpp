@@ -163,7 +163,9 @@ vb::Result<std::unique_ptr<Catalog>> openCatalog(const std::string& source, cons
         if (mdb || loc->exportFolder.empty()) return mdb;
         sink.warning(loc->databaseFile, 0,
                      "tables and queries are read from the export folder " + loc->exportFolder);
-        return openExportCatalog(loc->exportFolder, options, sink);
+        auto exported = openExportCatalog(loc->exportFolder, options, sink);
+        if (exported) (*exported)->setUnreadDatabase(loc->databaseFile, mdb.error().description);
+        return exported;
     }
     if (loc->kind == SourceKind::Adp && loc->exportFolder.empty()) {
         sink.error(source, 0,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Corpus.h"
 #include "platform/jet/Catalog.h"
@@ -219,6 +220,9 @@ TEST(MdbCatalog, BadFilesGiveErrorsNamingTheFile) {
     auto r3 = openCatalog((dir / "Bad.mdb").string(), {}, s3);
     ASSERT_TRUE(r3);
     EXPECT_EQ((*r3)->tables().size(), 1u);
+    // The catalog says which database it stands in for, and why.
+    EXPECT_EQ((*r3)->unreadDatabase(), (dir / "Bad.mdb").string());
+    EXPECT_EQ((*r3)->unreadDatabaseCause(), "not an Access database: no Jet or ACE file header");
 }
 
 #ifdef PV_CORPUS_DIR
@@ -253,6 +257,37 @@ TEST(MdbCatalog, StringsMdb) {
     EXPECT_EQ((*objects)->fields[3].type, dao_type::Integer);
     EXPECT_EQ((*objects)->primaryKey, std::vector<std::string>{"Id"});
     EXPECT_EQ(sink.size(), 0u);
+    EXPECT_EQ(c.unreadDatabaseCause(), "");
+}
+
+// Cut where a page ends, or with a table's data page zeroed, the file opens in mdbtools but lacks
+// what its catalog names: it is not read as a database.
+TEST(MdbCatalog, StringsMdbDamagedAtAPageIsNotRead) {
+    std::string mdb = std::string(PV_CORPUS_DIR) + "/strings/Strings.mdb";
+    PV_NEED_CORPUS(mdb);
+    std::ifstream in(mdb, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string zeroed = whole;
+    zeroed.replace(5 * 4096, 4096, std::string(4096, '\0'));
+    TempDir dir;
+    const struct {
+        std::string bytes;
+        const char* cause;
+    } cases[] = {
+        {whole.substr(0, 65536), "the database is damaged (cut short)"},
+        {whole.substr(0, whole.size() - 4096), "the database is damaged (cut short)"},
+        {zeroed, "the database is damaged (a page of a table is overwritten)"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = (dir / "Damaged.mdb").string();
+        writeFile(file, c.bytes);
+        vb::CollectingSink sink;
+        auto r = openMdbCatalog(file, {}, sink);
+        ASSERT_FALSE(r) << c.cause;
+        EXPECT_EQ(r.error().description, c.cause);
+        ASSERT_EQ(sink.size(), 1u) << c.cause;
+        EXPECT_EQ(sink.items()[0].message, c.cause);
+    }
 }
 #endif
 

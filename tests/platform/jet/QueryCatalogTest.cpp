@@ -84,6 +84,11 @@ const StructuredCase kStructured[] = {
      "=\"O\"\nEnd\n"
      "Begin OutputColumns\n    Expression =\"O.OrderID\"\nEnd\n",
      query_type::MakeTable, "SELECT O.OrderID INTO [Order Copy]\r\nFROM Orders AS O;\r\n"},
+    {"make-table query into another database",
+     "Operation =2\nName =\"tblShipCopy\"\nDatabase =\"C:\\\\data\\\\other.mdb\"\nOption =0\nBegin "
+     "InputTables\n    Name =\"Shippers\"\nEnd\nBegin OutputColumns\n    Expression =\"Shippers.*\"\nEnd\n",
+     query_type::MakeTable,
+     "SELECT Shippers.* INTO tblShipCopy IN 'C:\\data\\other.mdb'\r\nFROM Shippers;\r\n"},
     {"crosstab: value, row heading, column heading",
      "Operation =6\nOption =0\nBegin InputTables\n    Name =\"Points\"\nEnd\nBegin OutputColumns\n    Alias "
      "=\"Event\"\n"

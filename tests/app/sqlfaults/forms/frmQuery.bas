@@ -79,3 +79,11 @@ Private Sub cmdRunSQL_Click()
     s = "SELECT * INTO " & Me.Tag & " FROM tblOrder"
     DoCmd.RunSQL s
 End Sub
+
+Private Sub cmdMakeElsewhere_Click()
+    DoCmd.SetWarnings False
+    DoCmd.OpenQuery "qryMakeExt"
+    DoCmd.OpenQuery "qryMakeIn"
+    DoCmd.RunSQL "SELECT * INTO tblOrder IN 'E:\x.mdb' FROM tblOrder"
+    DoCmd.SetWarnings True
+End Sub
