@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/FileResults.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLongLines.h"
 #include "platform/access/AccessApp.h"
@@ -99,7 +100,7 @@ void addFormPropertyCode(const FormPropertyUse& use, platform::ide::CodeModule& 
                          const std::string& component) {
     // Most forms use none of them: the procedures' text is not even built.
     if (!use.OpenArgs && !use.Filter && !use.FilterOn && !use.OrderBy && !use.OrderByOn) return;
-    const std::string D = "dat" + component;
+    const std::string D = engine::DataControlNameOf(component);
     const std::string apply = "    " + std::string(kApplyRecordSource);
     struct Proc {
         bool on;

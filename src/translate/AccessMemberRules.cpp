@@ -743,7 +743,8 @@ private:
         if (wholeStatement(first, m)) {
             for (const auto& [listName, statement] : st_.FillStatements)
                 if (EqualsNoCase(listName, c.name)) return replaceStatement(statement);
-            if (LayoutControl(st_, "dat" + c.name)) return replaceStatement("dat" + c.name + ".Refresh");
+            const std::string data = engine::DataControlNameOf(c.name);
+            if (LayoutControl(st_, data)) return replaceStatement(data + ".Refresh");
         }
         // A Forms 2.0 list has no Requery of its own either.
         if (standard || ContainsNoCase(c.vbClass, "ListView") || ContainsNoCase(c.vbClass, "MSForms."))
@@ -816,7 +817,7 @@ private:
             if (open == npos || list == npos || list < open) break;
             return replaceStatement(statement.substr(0, open + 1) + value + statement.substr(list));
         }
-        const std::string data = "dat" + c.name;
+        const std::string data = engine::DataControlNameOf(c.name);
         if (IsDataListClass(c.vbClass) || LayoutControl(st_, data)) {
             if (!LayoutControl(st_, data))
                 return leaveOut(c.name + ".RowSource: the data list has no data control of its own");
