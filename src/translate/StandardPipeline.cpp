@@ -11,6 +11,7 @@
 #include "translate/FormWindowRules.h"
 #include "translate/KeywordScreen.h"
 #include "translate/PostProcessing.h"
+#include "translate/ProjectMemberRules.h"
 #include "translate/ReportAndSubstitutionRules.h"
 #include "translate/Vb6SyntaxRules.h"
 
@@ -28,6 +29,8 @@ RulePipeline MakeStandardPipeline() {
     // Me![X Y] and Me.[X] are read as the control names they are before any rule searches them.
     p.stages.push_back(MakeMemberNameStage());
     p.stages.push_back(MakeAccessGlobalStage());
+    // CurrentProject, also as Application.CurrentProject, before the Application rules.
+    p.stages.push_back(MakeCurrentProjectStage());
     p.stages.push_back(MakeApplicationDoCmdStage());
     p.stages.push_back(MakeRecordsetCloneStage());
     // Access members of the form and of its controls, before the screen comments out what has
@@ -35,6 +38,7 @@ RulePipeline MakeStandardPipeline() {
     p.stages.push_back(MakeAccessMemberStage());
     p.stages.push_back(MakeKeywordScreenStage());
     p.stages.push_back(MakeFormObjectStage());
+    p.stages.push_back(MakeAdoFieldStage());
     p.stages.push_back(MakeReportProcedureStage());
     p.stages.push_back(MakePlainSubstitutionStage());
     p.stages.push_back(MakeFormReferenceStage());

@@ -38,19 +38,20 @@ Outcome Translate(const std::vector<std::string>& body) {
     TranslationContext ctx;
     ctx.log = &r.log;
     ctx.FormList = {"Orders", "Shippers"};
-    std::vector<std::string> in = {"VERSION 5.00",
-                                   "Begin VB.Form Orders",
-                                   "Begin MSAdodcLib.Adodc datOrders",
-                                   "End",
-                                   "Begin VB.ComboBox cboShipper",
-                                   "End",
-                                   "Begin VB.ListBox lstOwn",
-                                   "End",
-                                   "Begin MSAdodcLib.Adodc datlstOwn",
-                                   "End",
-                                   "End",
-                                   "Call AddItemsMS(\"SELECT ShipperID FROM Shippers\", me!cboShipper, \"Jet\")",
-                                   "Private Sub Work()"};
+    std::vector<std::string> in = {
+        "VERSION 5.00",
+        "Begin VB.Form Orders",
+        "Begin MSAdodcLib.Adodc datOrders",
+        "End",
+        "Begin VB.ComboBox cboShipper",
+        "End",
+        "Begin VB.ListBox lstOwn",
+        "End",
+        "Begin MSAdodcLib.Adodc datlstOwn",
+        "End",
+        "End",
+        "Call AddItemsMS(\"SELECT ShipperID FROM Shippers\", me!cboShipper, \"Jet\")",
+        "Private Sub Work()"};
     in.insert(in.end(), body.begin(), body.end());
     in.push_back("End Sub");
     static const RulePipeline pipeline = MakeStandardPipeline();
