@@ -88,7 +88,8 @@ public:
             else if (EqualsNoCase(member, "Connection"))
                 replacement = Declared(step.state(), "pconn") ? "PortaConversionCode.pconn" : "pconn";
             if (replacement.empty()) {
-                leaveOut(step, "CurrentProject." + member + ": the converted project has no counterpart of it");
+                leaveOut(step,
+                         "CurrentProject." + member + ": the converted project has no counterpart of it");
                 return false;
             }
             edits.push_back({t[from].pos, t[k + 2].end() - t[from].pos, std::move(replacement)});
@@ -152,8 +153,9 @@ public:
                 if (t[k + 4].kind == vba::Tok::Bracket) field = field.substr(1, field.size() - 2);
                 if (!isAdo(step, data)) {
                     step.markNotTranslated(1);
-                    line += "   ' " + field + ".OldValue: a DAO data control's field keeps no value from before "
-                                              "the record's edit";
+                    line += "   ' " + field +
+                            ".OldValue: a DAO data control's field keeps no value from before "
+                            "the record's edit";
                     return false;
                 }
                 edits.push_back({t[k].pos, t[k + 6].end() - t[k].pos,
@@ -176,7 +178,8 @@ public:
     }
 
 private:
-    static const TranslationState::LayoutControl* layoutControl(const TranslationState& st, std::string_view n) {
+    static const TranslationState::LayoutControl* layoutControl(const TranslationState& st,
+                                                                std::string_view n) {
         for (const auto& c : st.LayoutControls)
             if (EqualsNoCase(c.name, n)) return &c;
         return nullptr;

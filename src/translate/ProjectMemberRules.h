@@ -4,7 +4,8 @@
 //   MsgBox CurrentProject.Path                    MsgBox App.Path   (the folder that holds the database)
 //   f = CurrentProject.Name                 ->    f = "Shop.mdb"
 //   rs.Open s, CurrentProject.Connection          rs.Open s, pconn
-//   n = CurrentProject.AllForms.Count             'PORTA n = CurrentProject.AllForms.Count   ' CurrentProject.AllForms: ...
+//   n = CurrentProject.AllForms.Count             'PORTA n = CurrentProject.AllForms.Count   '
+//   CurrentProject.AllForms: ...
 //
 // The folder is the one Sub Main opens the database from (App.Path with relative paths, else the
 // folder the project was converted for); the name is the database file's; the connection is the

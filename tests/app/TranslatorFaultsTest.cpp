@@ -73,7 +73,8 @@ protected:
         std::vector<std::string> errors;
         std::istringstream in(r.out);
         for (std::string l; std::getline(in, l);)
-            if (l.find(": error [") != std::string::npos || l.find(": warning [") != std::string::npos || l.find("FAIL") != std::string::npos ||
+            if (l.find(": error [") != std::string::npos || l.find(": warning [") != std::string::npos ||
+                l.find("FAIL") != std::string::npos ||
                 (l.find(" failed") != std::string::npos && l.find(" 0 failed") == std::string::npos))
                 errors.push_back(l);
         return errors;
@@ -97,7 +98,8 @@ TEST_F(TranslatorFaults, RowSourcesSetOverSeveralLinesPassTheWholeExpression) {
     ASSERT_EQ(status_, 0) << summary_;
     Check({
         {"frmLines.frm",
-         "Call AddItemsMS(\"SELECT CustName FROM tblOrder \" & \"WHERE Qty > 1\", me!cboCust, \"Jet\")", true},
+         "Call AddItemsMS(\"SELECT CustName FROM tblOrder \" & \"WHERE Qty > 1\", me!cboCust, \"Jet\")",
+         true},
         {"frmLines.frm",
          "Call AddItemsMS(\"SELECT CustName\" & \" FROM tblOrder\" & \" WHERE ID = \" & frmLines!txtQty, "
          "me!cboCust, \"Jet\")",
@@ -123,12 +125,14 @@ TEST_F(TranslatorFaults, AccessMembersVb6Lacks) {
         {"modProject.bas", "'PORTA End If", true},
         // A field's OldValue and DAO's field shorthand on the ADO clone.
         {"frmLines.frm",
-         "If datfrmLines.Recordset.Fields(\"Status\").OriginalValue <> datfrmLines.Recordset!Status Then Beep",
+         "If datfrmLines.Recordset.Fields(\"Status\").OriginalValue <> datfrmLines.Recordset!Status Then "
+         "Beep",
          true},
         {"frmLines.frm", "MsgBox rsClone.Fields(\"Select\") & rsClone.Fields(\"ItemID\")", true},
     });
     // No live line names CurrentProject.
-    for (const char* file : {"frmLines.frm", "frmOrdersFoundByTheSearchOfThisCustomerD.frm", "modProject.bas"})
+    for (const char* file :
+         {"frmLines.frm", "frmOrdersFoundByTheSearchOfThisCustomerD.frm", "modProject.bas"})
         for (const std::string& l : Lines(file))
             if (l.find("CurrentProject") != std::string::npos) EXPECT_EQ(l.rfind("'PORTA ", 0), 0u) << l;
 }

@@ -106,11 +106,13 @@ TEST(ProjectMembers, CurrentProjectIsTheDatabaseAndTheProjectsConnection) {
          1},
         {"its block goes with it",
          {"If CurrentProject.AllForms(\"frmA\").IsLoaded Then", "x = 1", "End If"},
-         {"'PORTA If CurrentProject.AllForms(\"frmA\").IsLoaded Then" + none, "'PORTA x = 1", "'PORTA End If"},
+         {"'PORTA If CurrentProject.AllForms(\"frmA\").IsLoaded Then" + none, "'PORTA x = 1",
+          "'PORTA End If"},
          3},
         {"the project as an object",
          {"Set p = CurrentProject"},
-         {"'PORTA Set p = CurrentProject   ' CurrentProject: the converted project has no Access project object"},
+         {"'PORTA Set p = CurrentProject   ' CurrentProject: the converted project has no Access project "
+          "object"},
          1},
         {"strings and comments stay",
          {"MsgBox \"CurrentProject.Path\" ' CurrentProject.Name"},
@@ -133,11 +135,13 @@ TEST(ProjectMembers, OldValueOfAFieldAndFieldsOfAnAdoClone) {
         {
             {"a field that is no control",
              {"If Me!Status.OldValue <> Me!Status Then Beep"},
-             {"If datOrders.Recordset.Fields(\"Status\").OriginalValue <> datOrders.Recordset!Status Then Beep"},
+             {"If datOrders.Recordset.Fields(\"Status\").OriginalValue <> datOrders.Recordset!Status Then "
+              "Beep"},
              0},
             {"DAO's field shorthand on the clone",
-             {"Dim rsClone As Object", "Set rsClone = Me.RecordsetClone", "x = rsClone.Select & rsClone.ItemID",
-              "rsClone.MoveNext", "y = rsClone!ItemID + rsClone.RecordCount"},
+             {"Dim rsClone As Object", "Set rsClone = Me.RecordsetClone",
+              "x = rsClone.Select & rsClone.ItemID", "rsClone.MoveNext",
+              "y = rsClone!ItemID + rsClone.RecordCount"},
              {"Dim rsClone As Object", "Set rsClone = Me.datOrders.Recordset.Clone",
               "x = rsClone.Fields(\"Select\") & rsClone.Fields(\"ItemID\")", "rsClone.MoveNext",
               "y = rsClone!ItemID + rsClone.RecordCount"},
@@ -147,7 +151,8 @@ TEST(ProjectMembers, OldValueOfAFieldAndFieldsOfAnAdoClone) {
     // A DAO data control's field keeps no value from before the edit.
     Check({{"a DAO data control",
             {"x = Me!Status.OldValue"},
-            {"'PORTA x = datOrders.Recordset!Status.OldValue   ' Status.OldValue: a DAO data control's field keeps "
+            {"'PORTA x = datOrders.Recordset!Status.OldValue   ' Status.OldValue: a DAO data control's field "
+             "keeps "
              "no value from before the record's edit"},
             1}},
           CodeKind::Form, {}, {"Begin VB.Data datOrders", "End"});
