@@ -194,6 +194,8 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
     env.access = s.AccessApp.get();
     env.WorkDb = s.WorkDb;
     env.IsADP = s.settings.IsADP;
+    // The file Sub Main opens (an .adp project has its connection only).
+    env.DatabaseFile = s.settings.DbBaseName + (s.settings.IsADP ? ".adp" : ".mdb");
     env.FormList = &s.FormList;
     env.FormVbNames = &s.FormVbNames;
     env.OpenHandOverForms = &s.run.PlannedHandOverTargets;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/FileResults.h"
+#include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLongLines.h"
 #include "platform/access/AccessApp.h"
@@ -104,7 +105,7 @@ void addFormPropertyCode(FormPropertyUse use, platform::ide::CodeModule& m, cons
     use.FilterOn = use.FilterOn || (use.Filter && !holds(m, "Property Let FilterOn("));
     // Most forms use none of them: the procedures' text is not even built.
     if (!use.OpenArgs && !use.Filter && !use.FilterOn && !use.OrderBy && !use.OrderByOn) return;
-    const std::string D = "dat" + component;
+    const std::string D = engine::DataControlNameOf(component);
     const std::string apply = "    " + std::string(kApplyRecordSource);
     struct Proc {
         bool on;

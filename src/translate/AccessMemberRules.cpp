@@ -759,7 +759,8 @@ private:
                                         statement.substr(open + 1, list - open - 1) + ", " + store + ")" +
                                         statement.substr(list));
             }
-            if (LayoutControl(st_, "dat" + c.name)) return replaceStatement("dat" + c.name + ".Refresh");
+            const std::string data = engine::DataControlNameOf(c.name);
+            if (LayoutControl(st_, data)) return replaceStatement(data + ".Refresh");
             if (const auto routine = FillRoutineOf(c.vbClass); remembered && routine) {
                 rememberRowSource(c.name);
                 ctx_.SupportCodeFlags[routine->second] = true;
@@ -861,7 +862,7 @@ private:
             return replaceStatement(keep + statement.substr(0, open + 1) + "CStr(" + store + ")" +
                                     statement.substr(list));
         }
-        const std::string data = "dat" + c.name;
+        const std::string data = engine::DataControlNameOf(c.name);
         if (IsDataListClass(c.vbClass) || LayoutControl(st_, data)) {
             if (!LayoutControl(st_, data))
                 return leaveOut(c.name + ".RowSource: the data list has no data control of its own");

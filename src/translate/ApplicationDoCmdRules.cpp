@@ -934,8 +934,9 @@ private:
                     const std::size_t close = p.find(']', open == npos ? 0 : open);
                     const std::string inner =
                         open == npos ? std::string() : p.substr(open + 1, close - open - 1);
-                    step.markDoubtful(7, p.substr(0, open == npos ? 0 : open) + "dat" +
-                                             engine::MakeIdentifier(inner) + ".Refresh");
+                    step.markDoubtful(7, p.substr(0, open == npos ? 0 : open) +
+                                             engine::DataControlNameOf(engine::MakeIdentifier(inner)) +
+                                             ".Refresh");
                 }
                 return;
             }
@@ -943,9 +944,9 @@ private:
                 if (!bound) {
                     step.markDoubtful(7, "Call InitializeComboBoxes()");
                 } else {
-                    std::string name = line.substr(p.size(), pos + 1 - p.size());
+                    std::string name = line.substr(p.size(), pos - p.size());
                     name = ReplaceNoCase(ReplaceNoCase(name, "[", ""), "]", "");
-                    step.markDoubtful(7, p + "dat" + name + "Refresh");
+                    step.markDoubtful(7, p + engine::DataControlNameOf(name) + ".Refresh");
                 }
                 return;
             }
@@ -956,7 +957,9 @@ private:
             step.writeBefore("Me." + data + ".Recordset.Requery");
             line = "Me." + data + ".Refresh";
         } else if (bound) {
-            step.markDoubtful(7, "dat" + ReplaceNoCase(ReplaceNoCase(word, "[", ""), "]", "") + ".Refresh");
+            step.markDoubtful(
+                7,
+                engine::DataControlNameOf(ReplaceNoCase(ReplaceNoCase(word, "[", ""), "]", "")) + ".Refresh");
         } else {
             step.markNotTranslated(6);
         }

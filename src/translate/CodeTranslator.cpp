@@ -68,6 +68,9 @@ void LoadContext(TranslationContext& ctx, const TranslateEnv& env, const engine:
     ctx.options.IsADP = env.IsADP;
     ctx.options.ListBoxBound = o.ListBoxBound;
     ctx.options.IsMDI = o.IsMDI;
+    ctx.options.RelativePaths = o.RelativePaths;
+    ctx.options.DatabaseFolder = o.OutputFolder;
+    ctx.options.DatabaseFile = env.DatabaseFile;
     // The run names its forms once; a run that has not (a translation on its own) is named
     // from its list, which is then all the translation needs the list for.
     if (env.FormVbNames && !env.FormVbNames->names().empty())

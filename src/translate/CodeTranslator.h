@@ -64,6 +64,7 @@ struct TranslateEnv {
     platform::access::AccessApp* access = nullptr;    // the objects' code modules and forms
     std::shared_ptr<platform::dao::Database> WorkDb;  // the working copy's saved queries
     bool IsADP = false;
+    std::string DatabaseFile;  // the name of the application's database file ("Shop.mdb")
     const engine::SelectionList* FormList = nullptr;     // the forms of the run (entry 0 empty)
     const engine::FormNames* FormVbNames = nullptr;      // their VB names, once the run has named them
     const engine::FormNames* ReportVbNames = nullptr;    // the report designers' names

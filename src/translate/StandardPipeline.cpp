@@ -12,6 +12,7 @@
 #include "translate/FormWindowRules.h"
 #include "translate/KeywordScreen.h"
 #include "translate/PostProcessing.h"
+#include "translate/ProjectMemberRules.h"
 #include "translate/ReportAndSubstitutionRules.h"
 #include "translate/Vb6SyntaxRules.h"
 
@@ -31,6 +32,8 @@ RulePipeline MakeStandardPipeline() {
     p.stages.push_back(MakeAccessGlobalStage());
     // Screen.ActiveForm.Dirty and a form variable's, before the member rules read them.
     p.stages.push_back(MakeActiveFormStage());
+    // CurrentProject, also as Application.CurrentProject, before the Application rules.
+    p.stages.push_back(MakeCurrentProjectStage());
     p.stages.push_back(MakeApplicationDoCmdStage());
     p.stages.push_back(MakeRecordsetCloneStage());
     // Access members of the form and of its controls, before the screen comments out what has
@@ -38,6 +41,7 @@ RulePipeline MakeStandardPipeline() {
     p.stages.push_back(MakeAccessMemberStage());
     p.stages.push_back(MakeKeywordScreenStage());
     p.stages.push_back(MakeFormObjectStage());
+    p.stages.push_back(MakeAdoFieldStage());
     p.stages.push_back(MakeReportProcedureStage());
     p.stages.push_back(MakePlainSubstitutionStage());
     p.stages.push_back(MakeFormReferenceStage());

@@ -87,6 +87,11 @@ struct TranslationOptions {
     bool IsADP = false;         // the source is an Access data project: "db" declarations stay
     bool ListBoxBound = false;  // bound list boxes: requeries refresh their data controls
     bool IsMDI = false;         // the MDI variant of SysCmdVB
+    // Where the converted project opens its database: beside the project (relative paths), else
+    // in DatabaseFolder; DatabaseFile is the database file's name (CurrentProject.Path and .Name).
+    bool RelativePaths = true;
+    std::string DatabaseFolder;
+    std::string DatabaseFile;
 };
 
 }  // namespace translate

@@ -1457,6 +1457,22 @@ TEST(AccessMembers, TableOfMembers) {
 // References to what the Access form holds but the VB form does not: an inlined subform is
 // reached through its data control and its controls, a control left out comments its statement
 // out; Access globals written bare go through the rules of their qualified form.
+// A list's own data control is named "dat" & the list's name within VB6's 40 characters; the
+// statements that refill the list name it so.
+TEST(AccessMembers, ListDataControlsNamedWithinFortyCharacters) {
+    const std::string list = "lstTheOrdersOfTheCustomerChosenAboveXYZ1";  // 40 characters
+    const std::string data = "datlstTheOrdersOfTheCustomerChosenAboveX";  // 40 characters
+    RunSetup setup;
+    setup.layout = {"Begin MSAdodcLib.Adodc datOrders", "End", "Begin VB.ListBox " + list, "End",
+                    "Begin MSAdodcLib.Adodc " + data,   "End"};
+    const std::string rowSource = "Me!" + list + ".RowSource = \"SELECT ID FROM T\"";
+    const std::string requery = list + ".Requery";
+    CheckRows(
+        {{rowSource.c_str(), {data + ".RecordSource = \"SELECT ID FROM T\": " + data + ".Refresh"}, 0, ""},
+         {requery.c_str(), {data + ".Refresh"}, 0, ""}},
+        setup);
+}
+
 TEST(AccessMembers, TableOfReferences) {
     RunSetup host;
     host.formList = {"Orders", "Order Lines"};
