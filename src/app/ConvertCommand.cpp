@@ -208,6 +208,7 @@ private:
     std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
     std::string consent_;               // the answer to the question whether to replace an earlier conversion
+    std::string failure_;               // why the run ended early
     std::vector<std::string> summary_;  // a finished run's summary, also at the end of the log
     std::string choices_;               // the options in effect, in the window's words, for the log
     stdfs::path home_;
@@ -353,6 +354,7 @@ vb::Status Converter::writeLog() {
                                                             : choices_ + "; typed: " + args_.commandLine;
     std::vector<std::string> answered = transcript_;
     if (!consent_.empty()) answered.insert(answered.begin(), consent_);
+    if (!failure_.empty()) answered.push_back("error: " + failure_);
     std::string text = addin::RunLogText({args_.source, outHost_.string(), options}, answered, sink_.items(),
                                          assembly_ ? &assembly_->fs() : nullptr, summary_);
     const std::string path = outWin_ + "portavex.log";
@@ -437,6 +439,8 @@ int Converter::run() {
                 std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
         // Before the output folder is set up there is no folder to write the log in.
         if (f.logged && logFs_) {
+            // The log says why the run ended, as the terminal did.
+            failure_ = f.message;
             if (auto st = writeLog(); !st)
                 std::cerr << "portavex: cannot write the log: " << st.error().description << "\n";
         } else if (madeFolders_.any()) {
@@ -465,8 +469,11 @@ int Converter::convert() {
     if (!assembled) {
         // A code page that is wrong for the text, or a log database another program holds, is
         // refused before anything is written: no log, and no output folder the run made for itself.
+        // So is a source that cannot be read at all (a text file, an .mdb without its export).
+        const bool unreadable =
+            assembled.error().description.rfind("cannot read " + args_.source + ":", 0) == 0;
         const bool nothingWritten = assembled.error().number == run::kWrongCodePageError ||
-                                    assembled.error().number == run::kLogDbLockedError;
+                                    assembled.error().number == run::kLogDbLockedError || unreadable;
         if (nothingWritten && madeFolders_.any()) {
             logFs_.reset();
             madeFolders_.removeIfEmpty();

@@ -424,3 +424,25 @@ TEST_F(CommandLine, NamesListsArgumentsAndCodePagesAsTyped) {
         EXPECT_TRUE(page.out.empty()) << page.out;
     }
 }
+
+// A source that cannot be read at all is refused before anything is written, as a missing one
+// is: no output folder, no log. A run that ends later says why in its log as well.
+TEST_F(CommandLine, ARefusedSourceLeavesNoOutputFolderAndALogSaysWhy) {
+    std::ofstream(dir_ / "notes.txt") << "not an application";
+    fs::copy_file(fixture() + "/tbldef/Orders.sql", dir_ / "Shop.mdb");  // no export beside it
+    for (const fs::path& source : {dir_ / "notes.txt", dir_ / "Shop.mdb"}) {
+        SCOPED_TRACE(source.string());
+        const fs::path out = dir_ / "out" / "Porta";
+        RunResult r = run({"convert", source.string(), "--out", out.string()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(contains(r.err, "cannot read " + source.string())) << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "out"));
+    }
+    fs::create_directories(dir_ / "Bad" / "forms");
+    std::ofstream(dir_ / "Bad" / "forms" / "frmX.bas", std::ios::binary) << std::string("\0\xff\xfe", 3);
+    RunResult r = run({"convert", (dir_ / "Bad").string(), "--out", (dir_ / "bad-out").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(
+        contains(readFile(dir_ / "bad-out" / "portavex.log"),
+                 "error: the source " + (dir_ / "Bad").string() + " holds no forms, reports or modules"));
+}
