@@ -33,7 +33,7 @@ const char* help =
     "Options:\n"
     "  SOURCE           export folder, or .mdb/.adp with its export folder beside it\n"
     "  --json           the list as JSON\n"
-    "  --codepage N     the application's ANSI code page, such as 1251 (default: 1252)\n"
+    "  --codepage N     the application's ANSI code page (default: 1252)\n"
     "  --export DIR     export folder of an .mdb/.adp (default: found beside it)\n"
     "  --db-name NAME   database name of an export folder (default: the folder's)\n"
     "  -h, --help       show this text\n";
