@@ -84,6 +84,12 @@ endif()
 # after one binds as it reads); GCC's -Wdangling-else warns about each such use all the same.
 set(PV_TEST_WARNINGS -Wno-dangling-else)
 
+# A test's time limit: `seconds` times PV_TEST_TIMEOUT_SCALE, into `out`.
+function(pv_test_timeout seconds out)
+  math(EXPR scaled "${seconds} * ${PV_TEST_TIMEOUT_SCALE}")
+  set(${out} ${scaled} PARENT_SCOPE)
+endfunction()
+
 # Test fixtures are read from the source tree; tests get these paths as compile definitions.
 function(pv_add_folder_tests)
   foreach(folder ${PV_FOLDERS})
@@ -102,7 +108,8 @@ function(pv_add_folder_tests)
         PV_CORPUS_DIR="${PV_CORPUS_DIR}"
         PV_BINARY_DIR="${CMAKE_BINARY_DIR}")
       add_test(NAME ${n} COMMAND test_${n})
-      set_tests_properties(${n} PROPERTIES TIMEOUT 120
+      pv_test_timeout(120 timeout)
+      set_tests_properties(${n} PROPERTIES TIMEOUT ${timeout}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
     endif()
   endforeach()
@@ -128,8 +135,9 @@ function(pv_add_folder_tests)
     add_test(NAME app COMMAND test_app --gtest_filter=-StoppedRun.*:${checked})
     add_test(NAME app_stopped_runs COMMAND test_app --gtest_filter=StoppedRun.*)
     add_test(NAME app_checked_applications COMMAND test_app --gtest_filter=${checked})
+    pv_test_timeout(1500 timeout)
     set_tests_properties(app app_stopped_runs app_checked_applications PROPERTIES
-      TIMEOUT 1500 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+      TIMEOUT ${timeout} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endfunction()
 
@@ -149,5 +157,6 @@ function(pv_check_layers)
   add_test(NAME layers
     COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -DBIN=${CMAKE_BINARY_DIR}
             -DSCRATCH=${CMAKE_BINARY_DIR}/layer_probes -P ${CMAKE_SOURCE_DIR}/cmake/LayerProbes.cmake)
-  set_tests_properties(layers PROPERTIES TIMEOUT 120)
+  pv_test_timeout(120 timeout)
+  set_tests_properties(layers PROPERTIES TIMEOUT ${timeout})
 endfunction()

@@ -288,6 +288,17 @@ void MainDialog::saveSettings() {
     }
 }
 
+MainDialog::SavedStart MainDialog::savedStart(platform::registry::Registry& registry) {
+    SavedStart start;
+    std::string v;
+    if (registry.GetRegValue(kLocalMachine, kSettingsKey, "CodePage", v, true)) start.codePage = vb::Trim(v);
+    // Position 11 of ControlDefaults, as applyControlDefaults reads it.
+    if (v.clear();
+        registry.GetRegValue(kLocalMachine, kSettingsKey, "ControlDefaults", v, true) && !v.empty())
+        start.relativePaths = v.size() >= 11 && v[10] == '1';
+    return start;
+}
+
 void MainDialog::closeSession(SettingsOnClose settings) {
     registry_.DeleteRegKey(kLocalMachine, kMenuAddinKey);
     if (settings == SettingsOnClose::Save) {
@@ -318,7 +329,18 @@ bool MainDialog::chooseSource(const std::string& path) {
 bool MainDialog::sourceTyped(const std::string& path) {
     txtMDB = path;
     const bool propose = txtPath.empty() || txtPath == proposedPath_;
+    // A path typed anew is often the same application elsewhere: its objects of the names
+    // chosen stay chosen.
+    std::vector<std::vector<std::string>> chosen;
+    for (const MultiList* l : {&lstForms, &lstModules, &lstReports}) {
+        chosen.emplace_back();
+        for (std::size_t i = 0; i < l->items.size(); ++i)
+            if (l->selected[i]) chosen.back().push_back(l->items[i]);
+    }
     if (!openSource()) return false;
+    std::size_t k = 0;
+    for (MultiList* l : {&lstForms, &lstModules, &lstReports})
+        for (const std::string& name : chosen[k++]) (void)l->select(name);
     if (propose) txtPath = proposedPath_ = proposedOutputFolder(path);
     return true;
 }
@@ -426,8 +448,13 @@ run::RunSettings MainDialog::runSettings(const std::string& sourcePath) const {
     return r;
 }
 
+bool MainDialog::openSourceShown() {
+    return txtMDB.empty() || txtMDB == sourceDbPath_ || sourceTyped(txtMDB);
+}
+
 TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     using platform::ide::ProjectType;
+    if (!openSourceShown()) return TranslateOutcome::SourceNotOpened;
     if (txtPath.empty()) {
         ui_.message(box(str(17), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));
         return TranslateOutcome::NoOutputPath;
@@ -445,7 +472,11 @@ TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     }
     if (env.folderExists && !env.folderExists(outputFolder)) {
         // Creating the folder asked for loses nothing, so that is the unattended answer.
-        if (ui_.message(box(str(18), MsgKind::Question, MsgButtons::YesNo, MsgAnswer::Yes)) != MsgAnswer::Yes)
+        // The folder is named: a slip in the path shows here.
+        const std::string question =
+            engine::ReplaceText(str(18), "The specified directory", "The folder " + txtPath);
+        if (ui_.message(box(question, MsgKind::Question, MsgButtons::YesNo, MsgAnswer::Yes)) !=
+            MsgAnswer::Yes)
             return TranslateOutcome::FolderNotCreated;
         if (!env.createFolder || !env.createFolder(outputFolder)) return TranslateOutcome::FolderNotCreated;
     }

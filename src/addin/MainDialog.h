@@ -82,7 +82,14 @@ using SourceOpener =
 enum class SettingsOnClose { Ask, Save, Keep };
 
 // Why the Translate command stopped before the run.
-enum class TranslateOutcome { Ran, NoOutputPath, FolderNotCreated, NothingToConvert, SetupFailed };
+enum class TranslateOutcome {
+    Ran,
+    NoOutputPath,
+    FolderNotCreated,
+    NothingToConvert,
+    SetupFailed,
+    SourceNotOpened
+};
 
 class MainDialog {
 public:
@@ -163,6 +170,13 @@ public:
     std::string controlDefaults() const;
     void applyControlDefaults(const std::string& text);
     void saveSettings();
+    // What a run started from the saved settings needs before the source is opened: the saved
+    // code page (empty: none saved) and whether relative paths are on (design value: on).
+    struct SavedStart {
+        std::string codePage;
+        bool relativePaths = true;
+    };
+    static SavedStart savedStart(platform::registry::Registry& registry);
 
     // ---- source selection ----
     void setSourceOpener(SourceOpener opener) { opener_ = std::move(opener); }
@@ -172,8 +186,9 @@ public:
     // cmdOpen after a file or an export folder was picked: the proposed output folder, then
     // openSource().
     bool chooseSource(const std::string& path);
-    // txtMDB typed and left: openSource(); the output folder is proposed as for a pick when it is
-    // empty or still the one proposed for an earlier source (a folder the user typed stays).
+    // txtMDB typed and left: openSource(), the objects of the names chosen before staying chosen;
+    // the output folder is proposed as for a pick when it is empty or still the one proposed for
+    // an earlier source (a folder the user typed stays).
     bool sourceTyped(const std::string& path);
     // A recent-database entry (0 to 3) chosen from the menu: its path, the proposed output
     // folder, then openSource(). False for a hidden or disabled entry.
@@ -186,13 +201,14 @@ public:
     bool isADP() const { return isADP_; }
 
     // ---- the Translate command ----
-    // Checks the output folder and the selection, settles components already in the project,
-    // fills the session's options and settings, adds a new project when asked and calls
-    // `convert`. `folderExists`/`createFolder` see the output folder (Windows path).
-    // `prepare`, when set, runs once the folder and the selection are settled: it sets up the
-    // run for the output folder and gives the environment to convert into, the folder's and the
-    // source's paths as the run sees them; a null environment ends the command (the front end
-    // has told why).
+    // First of all, a source typed in txtMDB that is not the one the lists came from (the box
+    // not left before F3) is opened as on leaving the box (sourceTyped): the run converts the
+    // application the box shows. Then it checks the output folder and the selection, settles components
+    // already in the project, fills the session's options and settings, adds a new project when asked and
+    // calls `convert`. `folderExists`/`createFolder` see the output folder (Windows path). `prepare`, when
+    // set, runs once the folder and the selection are settled: it sets up the run for the output folder and
+    // gives the environment to convert into, the folder's and the source's paths as the run sees them; a null
+    // environment ends the command (the front end has told why).
     struct Prepared {
         platform::ide::VBInstance* vbe = nullptr;
         std::string outputFolder;
@@ -227,6 +243,9 @@ private:
     std::string sourceDbPath_;
     std::string proposedPath_;  // the output folder last proposed
     bool isADP_ = false;
+    // translate(): opens txtMDB when it is not the source the lists came from. False when it
+    // could not be opened (the reason has been shown).
+    bool openSourceShown();
 };
 
 }  // namespace addin

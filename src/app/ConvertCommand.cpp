@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -19,6 +20,7 @@
 #include "addin/RunSummary.h"
 #include "app/Commands.h"
 #include "app/HelpText.h"
+#include "engine/DatabaseLocation.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/access/ExportReader.h"
@@ -108,18 +110,20 @@ std::string analysisNames() {
     return names;
 }
 
+// Names separated by commas; the blanks around each are not part of it (an Access name starts
+// and ends with no blank), so "frmA, frmB" names frmB.
 std::vector<std::string> splitNames(const std::string& text) {
     std::vector<std::string> out;
-    std::string cur;
-    for (char c : text) {
-        if (c == ',') {
-            if (!cur.empty()) out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        std::string name = text.substr(start, end - start);
+        const std::size_t first = name.find_first_not_of(" \t");
+        if (first != std::string::npos)
+            out.push_back(name.substr(first, name.find_last_not_of(" \t") - first + 1));
+        start = end + 1;
     }
-    if (!cur.empty()) out.push_back(cur);
     return out;
 }
 
@@ -212,6 +216,8 @@ private:
     vb::CollectingSink sink_;
     std::unique_ptr<run::RunAssembly> assembly_;
     std::vector<std::string> transcript_;
+    std::string consent_;               // the answer to the question whether to replace an earlier conversion
+    std::string failure_;               // why the run ended early
     std::vector<std::string> summary_;  // a finished run's summary, also at the end of the log
     std::string choices_;               // the options in effect, in the window's words, for the log
     stdfs::path home_;
@@ -363,8 +369,11 @@ vb::Status Converter::writeLog() {
     const std::string options = choices_.empty()            ? args_.commandLine
                                 : args_.commandLine.empty() ? choices_
                                                             : choices_ + "; typed: " + args_.commandLine;
-    std::string text = addin::RunLogText({args_.source, outHost_.string(), options}, transcript_,
-                                         sink_.items(), assembly_ ? &assembly_->fs() : nullptr, summary_);
+    std::vector<std::string> answered = transcript_;
+    if (!consent_.empty()) answered.insert(answered.begin(), consent_);
+    if (!failure_.empty()) answered.push_back("error: " + failure_);
+    std::string text = addin::RunLogText({args_.source, outHost_.string(), options}, answered, sink_.items(),
+                                         assembly_ ? &assembly_->fs() : nullptr, summary_);
     const std::string path = outWin_ + "portavex.log";
     if (!logFs_) return vb::makeError(vb::err::PathNotFound, "Path not found");
     if (auto st = logFs_->writeAll(path, text); !st) return st;
@@ -388,7 +397,13 @@ void Converter::confirmReplacing(const addin::MainDialog& dlg) {
         throw Failure{clash, false};
     if (!args_.project.empty()) return;  // into an existing project the run asks per object
     auto files = addin::FilesToReplace(dlg, *assembly_->app(), outHost_);
-    if (files.empty() || args_.yes) return;
+    if (files.empty()) return;
+    // The log says how the replacing was agreed to.
+    const std::string question = "question: " + addin::ReplaceQuestion(files.size(), outHost_).text;
+    if (args_.yes) {
+        consent_ = question + " [Yes] (--yes)";
+        return;
+    }
     if (!args_.no && ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO)) {
         std::cerr << addin::ReplaceQuestion(files.size(), outHost_).text << " [y/N] " << std::flush;
         std::string answer;
@@ -396,7 +411,10 @@ void Converter::confirmReplacing(const addin::MainDialog& dlg) {
         std::signal(SIGINT, SIG_DFL);
         std::getline(std::cin, answer);
         std::signal(SIGINT, onInterrupt);
-        if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) return;
+        if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) {
+            consent_ = question + " [Yes] (answered at the terminal)";
+            return;
+        }
     }
     throw Failure{run::ReplaceRefusal(files), false};
 }
@@ -438,6 +456,8 @@ int Converter::run() {
                 std::cerr << "portavex: " << vb::formatDiagnostic(d) << "\n";
         // Before the output folder is set up there is no folder to write the log in.
         if (f.logged && logFs_) {
+            // The log says why the run ended, as the terminal did.
+            failure_ = f.message;
             if (auto st = writeLog(); !st)
                 std::cerr << "portavex: cannot write the log: " << st.error().description << "\n";
         } else if (madeFolders_.any()) {
@@ -466,8 +486,11 @@ int Converter::convert() {
     if (!assembled) {
         // A code page that is wrong for the text, or a log database another program holds, is
         // refused before anything is written: no log, and no output folder the run made for itself.
+        // So is a source that cannot be read at all (a text file, an .mdb without its export).
+        const bool unreadable =
+            assembled.error().description.rfind("cannot read " + args_.source + ":", 0) == 0;
         const bool nothingWritten = assembled.error().number == run::kWrongCodePageError ||
-                                    assembled.error().number == run::kLogDbLockedError;
+                                    assembled.error().number == run::kLogDbLockedError || unreadable;
         if (nothingWritten && madeFolders_.any()) {
             logFs_.reset();
             madeFolders_.removeIfEmpty();
@@ -502,7 +525,9 @@ int Converter::convert() {
     dlg.recordRecentFiles = false;
     dlg.load(args_.settings);
     setControls(dlg);
-    choices_ = dlg.choicesText();
+    // The code page is one of the settings, saved with the others by --save-settings.
+    dlg.codePage = args_.codepage;
+    choices_ = dlg.choicesText() + ", code page " + platform::fs::CodePage(args_.codepage).shortName();
     dlg.setSourceOpener(
         [this](const std::string&, const addin::SecurityInfo&) -> vb::Result<addin::SourceCatalogInfo> {
             addin::SourceCatalogInfo info;
@@ -753,8 +778,20 @@ int runConvert(int argc, char** argv) {
     auto* no = cli.add_flag("--no", a.no, "answer No to every question");
     yes->excludes(no);
     cli.add_flag("--quiet", a.quiet, "print only errors");
+    // Arguments that fit no option are named as typed, in their order.
+    cli.allow_extras();
     try {
         cli.parse(argc, argv);
+        // "--" ends the options; it is kept among the extras, and is none.
+        auto extra = cli.remaining();
+        if (auto dashes = std::find(extra.begin(), extra.end(), "--"); dashes != extra.end())
+            extra.erase(dashes);
+        if (!extra.empty()) {
+            std::string words;
+            for (const auto& w : extra) words += (words.empty() ? "" : " ") + w;
+            std::cerr << "portavex: not expected: " << words << "; see portavex convert --help\n";
+            return 2;
+        }
     } catch (const CLI::CallForHelp&) {
         std::cout << HelpText(cli, intro, "portavex convert SOURCE [--out DIR] [options]");
         return 0;
@@ -794,6 +831,28 @@ int runConvert(int argc, char** argv) {
         if (!a.project.empty() && stdfs::exists(a.project, ec) && !stdfs::is_regular_file(a.project, ec)) {
             std::cerr << "portavex: --project " << a.project << " is not a regular file\n";
             return 2;
+        }
+    }
+    // Started from the window's settings: its code page, unless one is named, and its choice of
+    // relative paths, which decides what --target-path does.
+    if (a.settings) {
+        platform::registry::Registry saved(
+            (platform::fs::FileSystem::defaultAddinHome() / "registry.ini").string());
+        const auto start = addin::MainDialog::savedStart(saved);
+        if (!a.isGiven("--codepage") && !start.codePage.empty()) a.codepage = start.codePage;
+        if (!a.isGiven("--relative-paths")) a.relativePaths = start.relativePaths;
+    }
+    if (a.isGiven("--target-path")) {
+        if (std::string why = engine::WindowsFolderProblem(a.targetPath); !why.empty()) {
+            std::cerr << "portavex: --target-path " << a.targetPath << " cannot be used: " << why << "\n";
+            return 2;
+        }
+        // With relative paths the project finds its database beside itself: the folder would
+        // change nothing, so it is not taken.
+        if (a.relativePaths) {
+            std::cerr << "portavex: warning: --target-path is not used without --no-relative-paths: the "
+                         "project finds its database beside itself (App.Path)\n";
+            a.targetPath.clear();
         }
     }
     // The code page: "1251" is Windows-1251; it must be a single-byte code page that holds ASCII.

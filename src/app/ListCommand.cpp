@@ -33,7 +33,7 @@ const char* help =
     "Options:\n"
     "  SOURCE           export folder, or .mdb/.adp with its export folder beside it\n"
     "  --json           the list as JSON\n"
-    "  --codepage N     the application's ANSI code page (default: WINDOWS-1252)\n"
+    "  --codepage N     the application's ANSI code page (default: 1252)\n"
     "  --export DIR     export folder of an .mdb/.adp (default: found beside it)\n"
     "  --db-name NAME   database name of an export folder (default: the folder's)\n"
     "  -h, --help       show this text\n";
@@ -312,8 +312,21 @@ void printJson(const Inventory& inv, const Text& t, std::ostream& out) {
 }
 
 bool parseArgs(const std::vector<std::string>& args, ListOptions& o, std::ostream& err) {
+    bool optionsEnded = false;  // after "--" every argument is SOURCE, even one that starts with "-"
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded) {
+            if (!o.source.empty()) {
+                err << "portavex list: more than one SOURCE given\n";
+                return false;
+            }
+            o.source = a;
+            continue;
+        }
         auto value = [&](std::string& into) {
             if (i + 1 >= args.size()) {
                 err << "portavex list: " << a << " needs a value\n";
@@ -350,14 +363,23 @@ bool parseArgs(const std::vector<std::string>& args, ListOptions& o, std::ostrea
 }  // namespace
 
 int runList(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    for (const auto& a : args)
+    for (const auto& a : args) {
+        if (a == "--") break;
         if (a == "--help" || a == "-h") {
             out << usage << "\n" << help;
             return 0;
         }
+    }
     ListOptions o;
     if (!parseArgs(args, o, err)) {
         err << usage;
+        return 2;
+    }
+    // The code page as `convert` takes it: "1251" is Windows-1251; one that cannot read the
+    // export's text is refused.
+    o.open.codePage = pa::codePageIconvName(o.open.codePage);
+    if (std::string why = platform::fs::CodePage(o.open.codePage).unusableReason(); !why.empty()) {
+        err << "portavex: " << why << "\n";
         return 2;
     }
     o.open.source = o.source;

@@ -18,8 +18,7 @@ namespace cforms {
 
 namespace {
 
-constexpr int kLabel = 100, kOptionButton = 105, kCheckBox = 106, kOptionGroup = 107, kToggle = 122,
-              kPage = 124;
+constexpr int kOptionButton = 105, kCheckBox = 106, kOptionGroup = 107, kToggle = 122, kPage = 124;
 constexpr std::size_t kMaxName = 40;
 constexpr double kHimetricPerTwip = 2540.0 / 1440.0;
 constexpr int kAlignmentMap[4] = {3, 0, 2, 1};

@@ -1,5 +1,8 @@
 #include "engine/DatabaseLocation.h"
 
+#include <string_view>
+#include <utility>
+
 #include "vb/Text.h"
 
 namespace engine {
@@ -33,7 +36,11 @@ std::string DatabasePathExpression(bool relativePaths, const std::string& folder
     return VbLiteral(folder + file);
 }
 
-std::optional<std::string> ConnectAtAppPath(const std::string& connect, const std::string& file) {
+namespace {
+
+// Where the data source's value stands when it is the bare file name: its start and end.
+std::optional<std::pair<std::size_t, std::size_t>> bareDataSource(const std::string& connect,
+                                                                  const std::string& file) {
     if (file.empty()) return std::nullopt;
     // The key is found without regard to case, as the provider reads it.
     const std::string key = "data source=";
@@ -49,9 +56,53 @@ std::optional<std::string> ConnectAtAppPath(const std::string& connect, const st
     std::size_t end = connect.find(';', at);
     if (end == std::string::npos) end = connect.size();
     if (!vb::equalsNoCase(connect.substr(at, end - at), file)) return std::nullopt;
+    return std::pair{at, end};
+}
+
+}  // namespace
+
+std::optional<std::string> ConnectAtAppPath(const std::string& connect, const std::string& file) {
+    auto span = bareDataSource(connect, file);
+    if (!span) return std::nullopt;
+    const auto [at, end] = *span;
     std::string expr = VbLiteral(connect.substr(0, at)) + " & App.Path & " + VbLiteral("\\" + file);
     if (end < connect.size()) expr += " & " + VbLiteral(connect.substr(end));
     return expr;
+}
+
+std::optional<std::string> ConnectInFolder(const std::string& connect, const std::string& folder,
+                                           const std::string& file) {
+    auto span = bareDataSource(connect, file);
+    if (!span) return std::nullopt;
+    std::string path = folder;
+    if (!path.empty() && path.back() != '\\') path += '\\';
+    return connect.substr(0, span->first) + path + file + connect.substr(span->second);
+}
+
+std::string WindowsFolderProblem(const std::string& folder) {
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    std::size_t rest = 0;
+    if (folder.size() >= 2 && letter(folder[0]) && folder[1] == ':' &&
+        (folder.size() == 2 || folder[2] == '\\')) {
+        rest = 2;
+    } else if (folder.size() > 2 && folder[0] == '\\' && folder[1] == '\\') {
+        // \\server\share: both parts named.
+        const std::size_t share = folder.find('\\', 2);
+        if (share == std::string::npos || share == 2 || share + 1 >= folder.size() ||
+            folder[share + 1] == '\\')
+            return "it names no share (\\\\server\\share)";
+        rest = 2;
+    } else {
+        return "it is not a Windows path: it must start with a drive (D:\\) or a share (\\\\server\\share)";
+    }
+    for (std::size_t i = rest; i < folder.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(folder[i]);
+        if (c < 32 || std::string_view("\"/:*?<>|").find(static_cast<char>(c)) != std::string_view::npos)
+            return c < 32
+                       ? std::string("it holds a control character")
+                       : std::string("it holds '") + static_cast<char>(c) + "', which a Windows path cannot";
+    }
+    return "";
 }
 
 }  // namespace engine

@@ -25,4 +25,15 @@ std::string DatabasePathExpression(bool relativePaths, const std::string& folder
 // when the data source is another one (a full path, a server, another file) or there is none.
 std::optional<std::string> ConnectAtAppPath(const std::string& connect, const std::string& file);
 
+// The same connect string naming the file in the fixed folder instead ("C:\Shop\" and
+// "...;Data Source=Shop.mdb;..." give "...;Data Source=C:\Shop\Shop.mdb;..."), as text: a design
+// value needs no code to find the database. No value where ConnectAtAppPath has none.
+std::optional<std::string> ConnectInFolder(const std::string& connect, const std::string& folder,
+                                           const std::string& file);
+
+// A target folder the project can name: a drive ("D:", "D:\Apps") or a share
+// ("\\server\share\Apps"), without characters a Windows path cannot hold. Empty when it can,
+// else why not.
+std::string WindowsFolderProblem(const std::string& folder);
+
 }  // namespace engine

@@ -102,6 +102,10 @@ vb::Status CopyReportTemplate(ConversionSession& s, const std::string& to);
 void KeepProjectEdits(ConversionSession& s);
 
 void WriteSupportModule(ConversionSession& s);  // copy template, GetFormFromName, Main
+// The connect string of the project's design values (data controls, the Data Environment): as
+// the dialog gives it, except that without relative paths a data source that is the database's
+// bare file name names it in the fixed folder, as Main's OpenDatabase does.
+std::string ProjectConnectString(const ConversionSession& s);
 void WriteGetFormFromName(ConversionSession& s);
 void AddConversionCodeModule(ConversionSession& s);  // support templates, (re)add to project
 void AddMDIParent(ConversionSession& s);

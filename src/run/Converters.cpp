@@ -19,6 +19,7 @@
 #include "platform/ui/HostUi.h"
 #include "run/CompanionDatabases.h"
 #include "run/ConversionLog.h"
+#include "run/ConversionRun.h"
 #include "run/ObjectLists.h"
 #include "run/Session.h"
 #include "translate/CodeTranslator.h"
@@ -72,7 +73,7 @@ forms::base::FormLayoutState convertForm(ConversionSession& s, const std::string
     }
     forms::base::LayoutOptions layoutOptions;
     static_cast<engine::ConversionOptions&>(layoutOptions) = s.options;
-    layoutOptions.AdoConnectString = s.settings.AdoConnectString;
+    layoutOptions.AdoConnectString = ProjectConnectString(s);
     layoutOptions.FormNames = &s.FormVbNames;
     forms::layout::AccessFormSource source(*s.AccessApp);
     FormTextServices services(s, s.options.OutputFolder + s.FormVbNames.vbName(formName) + ".frm");

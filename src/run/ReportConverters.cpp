@@ -11,6 +11,7 @@
 #include "reports/ReportCommands.h"
 #include "reports/ReportDesigner.h"
 #include "run/ConversionLog.h"
+#include "run/ConversionRun.h"
 #include "run/Converters.h"
 #include "run/Session.h"
 #include "translate/CodeTranslator.h"
@@ -119,7 +120,7 @@ void BindReportConverters(Converters& c) {
     c.WriteDataEnvironment = [plan](ConversionSession& s) {
         reports::DataEnvironmentEnv env;
         env.OutputFolder = s.options.OutputFolder;
-        env.AdoConnectString = s.settings.AdoConnectString;
+        env.AdoConnectString = ProjectConnectString(s);
         if (s.options.RelativePaths) env.DatabaseBesideProject = s.settings.DbBaseName + ".mdb";
         env.ReportNames = reportNames(s);
         env.app = s.AccessApp.get();

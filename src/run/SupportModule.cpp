@@ -162,6 +162,13 @@ static void templateMissing(ConversionSession& s, const std::string& file, const
             std::string("the ") + what + " template " + host + " cannot be read: " + e.description;
 }
 
+std::string ProjectConnectString(const ConversionSession& s) {
+    const std::string& connect = s.settings.AdoConnectString;
+    if (s.options.RelativePaths) return connect;
+    return engine::ConnectInFolder(connect, s.options.OutputFolder, s.settings.DbBaseName + ".mdb")
+        .value_or(connect);
+}
+
 void WriteSupportModule(ConversionSession& s) {
     const std::string file = s.options.OutputFolder + kSupportFile;
     if (auto st = CopyIntoCache(s, s.AddinFolder + "\\" + kSupportFile, file); !st)
@@ -186,9 +193,11 @@ void WriteSupportModule(ConversionSession& s) {
         main += "    Set db = DBEngine(0).OpenDatabase(" + copy + ")\r\n";
     }
     main += "    Set pconn = new ADODB.Connection\r\n";
+    // The connection finds the database where OpenDatabase does: beside the project, or in the
+    // fixed folder.
     const auto beside =
         relative ? engine::ConnectAtAppPath(s.settings.AdoConnectString, dbFile) : std::nullopt;
-    main += "    pconn.open " + beside.value_or(VbStringLiteral(s.settings.AdoConnectString)) + "\r\n\r\n";
+    main += "    pconn.open " + beside.value_or(VbStringLiteral(ProjectConnectString(s))) + "\r\n\r\n";
     if (s.options.IsMDI) main += "    MDIParent.Show\r\n";
     if (!adp) {
         // AutoExec is called only where the macro module holds its procedure.

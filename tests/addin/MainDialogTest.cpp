@@ -193,8 +193,7 @@ TEST(MainDialog, TranslateChecksAndSettings) {
     f.dlg.txtPath = "C:\\New";  // missing; the question is answered No
     f.dlg.lstForms.selectAll();
     EXPECT_EQ(f.dlg.translate(f.env()), TranslateOutcome::FolderNotCreated);
-    EXPECT_EQ(f.ui.messages.back().text,
-              "The specified directory does not exist.  Do you want to create it?");
+    EXPECT_EQ(f.ui.messages.back().text, "The folder C:\\New does not exist.  Do you want to create it?");
     EXPECT_FALSE(f.converted);
 
     f.dlg.txtPath = "C:\\Out\\";
@@ -412,4 +411,54 @@ TEST(MainDialog, TheWindowAndTheCommandLineGetTheSameRunSettings) {
     EXPECT_EQ(window.Dialog->chkDTPicker, commandLine.Dialog->chkDTPicker);
     EXPECT_EQ(window.Dialog->chkSecurity, commandLine.Dialog->chkSecurity);
     EXPECT_EQ(window.Dialog->txtMDW, commandLine.Dialog->txtMDW);
+}
+
+// A source typed but not left (F3 or the menu entry keep the focus in the box) is opened before
+// the run: the run converts the application the box shows, the objects of the same names still
+// chosen; one that cannot be opened ends the command with its reason, nothing converted.
+TEST(MainDialog, TranslateOpensTheSourceTheBoxShows) {
+    struct Case {
+        const char* typed;
+        TranslateOutcome outcome;
+        const char* source;  // the source the lists come from afterwards
+    };
+    for (const Case& c : {Case{"D:\\second\\b.mdb", TranslateOutcome::Ran, "D:\\second\\b.mdb"},
+                          Case{"C:\\first\\a.mdb", TranslateOutcome::Ran, "C:\\first\\a.mdb"},
+                          Case{"D:\\Bad.mdb", TranslateOutcome::SourceNotOpened, "C:\\first\\a.mdb"}}) {
+        SCOPED_TRACE(c.typed);
+        Fixture f;
+        f.dlg.load(false);
+        std::vector<std::string> opened;
+        f.dlg.setSourceOpener(
+            [&](const std::string& path, const SecurityInfo&) -> vb::Result<SourceCatalogInfo> {
+                opened.push_back(path);
+                if (path.find("Bad") != std::string::npos)
+                    return vb::makeError(3343, "Unrecognized database format");
+                return SourceCatalogInfo{false, {"Orders", "Order Details"}, {"My Module"}, {}};
+            });
+        ASSERT_TRUE(f.dlg.sourceTyped("C:\\first\\a.mdb"));
+        ASSERT_TRUE(f.dlg.lstForms.select("Orders"));
+        f.folders.insert("C:\\first\\Porta\\");
+        f.folders.insert("D:\\second\\Porta\\");
+        f.dlg.txtMDB = c.typed;
+        std::string runSource;
+        MainDialog::TranslateEnv e = f.env();
+        e.prepare = [&](const std::string& folder) {
+            runSource = f.dlg.sourceDbPath();
+            return MainDialog::Prepared{&f.vbe, folder, f.dlg.sourceDbPath()};
+        };
+        EXPECT_EQ(f.dlg.translate(e), c.outcome);
+        EXPECT_EQ(f.dlg.sourceDbPath(), c.source);
+        EXPECT_EQ(opened.size(), std::string(c.typed) == "C:\\first\\a.mdb" ? 1u : 2u);
+        EXPECT_EQ(f.converted, c.outcome == TranslateOutcome::Ran);
+        if (c.outcome != TranslateOutcome::Ran) {
+            EXPECT_EQ(f.ui.messages.back().text, "Unrecognized database format");
+            continue;
+        }
+        EXPECT_EQ(runSource, c.typed);
+        EXPECT_EQ(f.session.settings.SourceDbPath, c.typed);
+        EXPECT_EQ(f.session.FormList, (engine::SelectionList{"", "Orders"}));
+        // The output folder proposed for the first source follows the second.
+        EXPECT_EQ(f.session.options.OutputFolder, MainDialog::proposedOutputFolder(c.typed) + "\\");
+    }
 }

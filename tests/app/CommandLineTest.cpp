@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "CommandRun.h"
+#include "Corpus.h"
 #include "platform/registry/Registry.h"
 
 namespace fs = std::filesystem;
@@ -335,4 +336,113 @@ TEST_F(CommandLine, HelpOfACommandNamesCaseAndCountsAndTheLogsOptions) {
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err, "portavex: the source holds no form named \"frmNope\"; `portavex list " +
                                app.string() + "` lists its objects\n");
+}
+
+// The code page is one of the window's settings: --save-settings saves it, --settings reads it
+// (the one the window saved too), and the log's options name it as the window's do.
+TEST_F(CommandLine, TheCodePageIsSavedAndReadWithTheSettings) {
+    const fs::path ini = dir_ / "home" / "registry.ini";
+    auto codePage = [&] {
+        platform::registry::Registry reg(ini.string());
+        std::string v;
+        reg.GetRegValue(kLocalMachine, kSettingsKey, "CodePage", v, true);
+        return v;
+    };
+    RunResult saved = run({"convert", fixture(), "--out", (dir_ / "a").string(), "--quiet", "--codepage",
+                           "1251", "--save-settings"});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(codePage(), "WINDOWS-1251");
+    EXPECT_TRUE(contains(readFile(dir_ / "a" / "portavex.log"), ", code page 1251; typed: "));
+    RunResult again = run({"convert", fixture(), "--out", (dir_ / "b").string(), "--quiet", "--settings"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(contains(readFile(dir_ / "b" / "portavex.log"), ", code page 1251; typed: "));
+    RunResult design = run({"convert", fixture(), "--out", (dir_ / "c").string(), "--quiet"});
+    ASSERT_EQ(design.status, 0) << design.err;
+    EXPECT_TRUE(contains(readFile(dir_ / "c" / "portavex.log"), ", code page 1252; typed: "));
+
+    // An application in Cyrillic, with the page the window saved: converted from the settings.
+    const fs::path strings = fs::path(PV_CORPUS_DIR) / "strings";
+    PV_NEED_CORPUS(strings);
+    {
+        platform::registry::Registry reg(ini.string());
+        std::string western = "WINDOWS-1252";
+        reg.SetRegValue(kLocalMachine, kSettingsKey, "CodePage", western, false);
+    }
+    RunResult refused =
+        run({"convert", strings.string(), "--out", (dir_ / "d").string(), "--quiet", "--settings"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(contains(refused.err, "use --codepage 1251")) << refused.err;
+    {
+        platform::registry::Registry reg(ini.string());
+        std::string cyrillic = "WINDOWS-1251";
+        reg.SetRegValue(kLocalMachine, kSettingsKey, "CodePage", cyrillic, false);
+    }
+    RunResult ok =
+        run({"convert", strings.string(), "--out", (dir_ / "e").string(), "--quiet", "--settings"});
+    EXPECT_EQ(ok.status, 0) << ok.err;
+}
+
+// The sample's summary in the README is the one the program prints for it.
+TEST_F(CommandLine, TheReadmeShowsTheSamplesSummary) {
+    const std::string readme = readFile(fs::path(PV_SOURCE_DIR) / "README.md");
+    const std::string start = "    Converted examples into /tmp/OrderEntry\n";
+    const auto at = readme.find(start);
+    ASSERT_NE(at, std::string::npos);
+    std::string shown;
+    for (const auto& l : lines(readme.substr(at, readme.find("\n\n", at) - at))) shown += l.substr(4) + "\n";
+    const fs::path out = dir_ / "OrderEntry";
+    RunResult r = run({"convert", std::string(PV_SOURCE_DIR) + "/examples", "--out", out.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string printed = r.out;
+    for (auto p = printed.find(out.string()); p != std::string::npos; p = printed.find(out.string(), p))
+        printed.replace(p, out.string().size(), "/tmp/OrderEntry");
+    EXPECT_EQ(shown, printed);
+}
+
+// Names separated by commas may have blanks after the commas; `--` ends the options, in `list`
+// too; an argument that fits no option is named as typed; `list` refuses a code page as
+// `convert` does.
+TEST_F(CommandLine, NamesListsArgumentsAndCodePagesAsTyped) {
+    RunResult blanks = run({"convert", fixture(), "--out", (dir_ / "a").string(), "--quiet", "--forms",
+                            "Customers, Orders", "--modules", " My Module ,", "--reports", "none"});
+    ASSERT_EQ(blanks.status, 0) << blanks.err;
+    EXPECT_TRUE(fs::exists(dir_ / "a" / "Orders.frm"));
+    RunResult dashes = run({"convert", "--out", (dir_ / "b").string(), "--quiet", "--", fixture()});
+    EXPECT_EQ(dashes.status, 0) << dashes.err;
+    RunResult listed = run({"list", "--", fixture()});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_TRUE(contains(listed.out, "Customers")) << listed.out;
+    RunResult extra = run({"convert", fixture(), "-o", "X"});
+    EXPECT_EQ(extra.status, 2);
+    EXPECT_EQ(extra.err, "portavex: not expected: -o X; see portavex convert --help\n");
+    for (const char* command : {"convert", "list"}) {
+        SCOPED_TRACE(command);
+        RunResult page = run({command, fixture(), "--codepage", "99999", "--out", (dir_ / "c").string()});
+        if (std::string(command) == "list") page = run({command, fixture(), "--codepage", "99999"});
+        EXPECT_EQ(page.status, 2);
+        EXPECT_TRUE(contains(page.err, "unknown code page")) << page.err;
+        EXPECT_TRUE(page.out.empty()) << page.out;
+    }
+}
+
+// A source that cannot be read at all is refused before anything is written, as a missing one
+// is: no output folder, no log. A run that ends later says why in its log as well.
+TEST_F(CommandLine, ARefusedSourceLeavesNoOutputFolderAndALogSaysWhy) {
+    std::ofstream(dir_ / "notes.txt") << "not an application";
+    fs::copy_file(fixture() + "/tbldef/Orders.sql", dir_ / "Shop.mdb");  // no export beside it
+    for (const fs::path& source : {dir_ / "notes.txt", dir_ / "Shop.mdb"}) {
+        SCOPED_TRACE(source.string());
+        const fs::path out = dir_ / "out" / "Porta";
+        RunResult r = run({"convert", source.string(), "--out", out.string()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(contains(r.err, "cannot read " + source.string())) << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "out"));
+    }
+    fs::create_directories(dir_ / "Bad" / "forms");
+    std::ofstream(dir_ / "Bad" / "forms" / "frmX.bas", std::ios::binary) << std::string("\0\xff\xfe", 3);
+    RunResult r = run({"convert", (dir_ / "Bad").string(), "--out", (dir_ / "bad-out").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(
+        contains(readFile(dir_ / "bad-out" / "portavex.log"),
+                 "error: the source " + (dir_ / "Bad").string() + " holds no forms, reports or modules"));
 }

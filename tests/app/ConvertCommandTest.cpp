@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "CommandRun.h"
@@ -497,4 +498,73 @@ TEST_F(ConvertCommand, MessagesSayWhatWentWrongOnce) {
     // list --help starts with its usage; --version gives the version the About box shows.
     EXPECT_EQ(run({"list", "--help"}).out.rfind("Usage: portavex list", 0), 0u);
     EXPECT_EQ(run({"--version"}).out.rfind("portavex 4.7 (commit ", 0), 0u);
+}
+
+// Where the project finds its database: with relative paths beside itself (App.Path), else in one
+// fixed Windows folder, --target-path's or C:\<output folder name>\. Every OpenDatabase and every
+// connect string of the project (Main's and the shared connection, each form's data controls, the
+// Data Environment) names that same place; --target-path without --no-relative-paths is said
+// and changes nothing, and a path that is not a Windows one is refused.
+TEST_F(ConvertCommand, EveryConnectStringAndOpenDatabaseNamesOneFolder) {
+    struct Case {
+        bool relative;
+        const char* target;  // "" : not given
+        const char* place;   // what each one names the database by
+    };
+    const Case cases[] = {{true, "", "App.Path & \"\\Shop.mdb\""},
+                          {true, "D:\\Apps\\Orders", "App.Path & \"\\Shop.mdb\""},
+                          {false, "", "C:\\out3\\Shop.mdb"},
+                          {false, "D:\\Apps\\Orders", "D:\\Apps\\Orders\\Shop.mdb"},
+                          {false, "\\\\server\\share\\Orders\\", "\\\\server\\share\\Orders\\Shop.mdb"}};
+    std::map<std::string, std::string> relativeOutput;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.relative ? "relative" : "fixed") + " " + c.target);
+        const fs::path out = dir_ / ("out" + std::to_string(++n));
+        std::vector<std::string> args = {"convert", fixture(), "--out", out.string(), "--quiet"};
+        if (!c.relative) args.push_back("--no-relative-paths");
+        if (*c.target) args.insert(args.end(), {"--target-path", c.target});
+        RunResult r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(contains(r.err, "--target-path is not used without --no-relative-paths"),
+                  c.relative && *c.target)
+            << r.err;
+        std::set<std::string> filesNaming;
+        std::map<std::string, std::string> output;
+        for (const auto& e : fs::directory_iterator(out)) {
+            const std::string name = e.path().filename().string();
+            if (!e.is_regular_file() || name == "portavex.log") continue;
+            const std::string text = readFile(e.path());
+            output[name] = text;
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);) {
+                const bool names = contains(line, "Data Source=") || contains(line, "OpenDatabase(");
+                if (!names) continue;
+                filesNaming.insert(name);
+                // With relative paths a design value names the bare file, which the load code
+                // replaces; every other line names the one place.
+                if (c.relative && contains(line, "Data Source=Shop.mdb\"") && !contains(line, "App.Path")) {
+                    EXPECT_TRUE(contains(text, ".ConnectionString = \"") ||
+                                contains(text, "Connection1.ConnectionString"))
+                        << name << ": " << line;
+                    continue;
+                }
+                EXPECT_TRUE(contains(line, c.place)) << name << ": " << line;
+            }
+            if (!c.relative) EXPECT_FALSE(contains(text, "App.Path & \"\\Shop.mdb\"")) << name;
+        }
+        for (const char* file : {"PortaConversionCode.bas", "Customers.frm", "rptEnvironment.dsr"})
+            EXPECT_TRUE(filesNaming.count(file)) << file;
+        // The target path without --no-relative-paths changes no file of the project.
+        if (c.relative && relativeOutput.empty()) relativeOutput = output;
+        if (c.relative && *c.target) EXPECT_TRUE(output == relativeOutput);
+    }
+    for (const char* bad : {"/home/me/Orders", "Orders", "D:Orders", "\\\\server", "D:\\Or|ders"}) {
+        SCOPED_TRACE(bad);
+        RunResult r = run({"convert", fixture(), "--out", (dir_ / "refused").string(), "--no-relative-paths",
+                           "--target-path", bad});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(contains(r.err, std::string("--target-path ") + bad + " cannot be used")) << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "refused"));
+    }
 }

@@ -178,8 +178,8 @@ TEST_F(ConversionRunTest, TheProjectFindsItsDatabaseWhereTheOptionSays) {
         {false,
          "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Shop.mdb",
          {"    Set db = DBEngine(0).OpenDatabase(\"C:\\Out\\Shop.mdb\")\r\n",
-          "    pconn.open \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Shop.mdb\"\r\n"},
-         {},
+          "    pconn.open \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Out\\Shop.mdb\"\r\n"},
+         {"Connect = \"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Out\\Shop.mdb\""},
          {}},
     };
     for (const Case& c : cases) {

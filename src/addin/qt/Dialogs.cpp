@@ -136,6 +136,8 @@ ReportsDialog::ReportsDialog(QWidget* parent) : QDialog(parent) {
     label1->setBuddy(lstReports);
     cmdSelForms = new QPushButton(str(224), this);
     cmdSelForms->setObjectName("cmdSelForms");
+    // Enter is OK, also once Select All has the focus.
+    cmdSelForms->setAutoDefault(false);
     cmdOK = new QPushButton(str(229), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);

@@ -182,9 +182,9 @@ void MainDialogWidget::layoutPage1() {
         at(findChild<QWidget*>(columns[i].label), i * third, 0, 0, 0);
         at(columns[i].button, i * third + third / 2, dh, 0, 0);
     }
-    // The code page stands over the reports' column.
-    at(cboCodePage, 2 * third, 0, third, 0);
-    at(findChild<QWidget*>("lblCodePage"), 2 * third, 0, 0, 0);
+    // The code page stays under the Translate button, right of the frame however wide it grows.
+    at(cboCodePage, dw, 0, 0, 0);
+    at(findChild<QWidget*>("lblCodePage"), dw, 0, 0, 0);
 }
 
 void MainDialogWidget::buildResultPage() {
@@ -321,6 +321,9 @@ void MainDialogWidget::buildPage1(QWidget* page) {
     connect(txtMDB, &QLineEdit::editingFinished, this, [this] {
         if (!refreshing_) openTyped();
     });
+    // The model holds the box's text as typed: a run started before the box is left opens it.
+    connect(txtMDB, &QLineEdit::textEdited, this,
+            [this](const QString& t) { model_->txtMDB = toCodePage(t); });
     connect(txtPath, &QLineEdit::textEdited, this,
             [this](const QString& t) { model_->txtPath = toCodePage(t); });
     // "..." offers both kinds of source: the export folder (the usual one) and the database file.
@@ -897,11 +900,14 @@ MainDialog::Prepared MainDialogWidget::prepareRun(const std::string& outputFolde
     }
     // Files of an earlier conversion are replaced only when the user agrees; No ends the
     // command before anything is written.
+    consent_.clear();
     auto files = FilesToReplace(*model_, *(*assembled)->app(), setup.outputHost);
     if (!files.empty()) {
         platform::ui::MessageBox q = ReplaceQuestion(files.size(), setup.outputHost);
+        const std::string asked = q.text;
         q.text = toCodePage(QString::fromStdString(q.text));
         if (ui_->message(q) != platform::ui::MsgAnswer::Yes) return {};
+        consent_ = "question: " + asked + " [Yes]";
     }
     assembly_ = std::move(*assembled);
     assembly_->attach(*session_, *ui_);
@@ -965,7 +971,9 @@ void MainDialogWidget::convert() {
     LogHeader header{fromCodePage(model_->sourceDbPath()).toStdString(), resultFolder_.string(),
                      model_->choicesText() + ", code page " + platform::fs::CodePage(codePage_).shortName()};
     std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
-    log << RunLogText(header, {}, sink_->items(), &assembly_->fs(),
+    log << RunLogText(header,
+                      consent_.empty() ? std::vector<std::string>{} : std::vector<std::string>{consent_},
+                      sink_->items(), &assembly_->fs(),
                       session_->cancelled() || r.Failed ? std::vector<std::string>{} : resultLines_);
 }
 

@@ -163,6 +163,7 @@ private:
     std::filesystem::path resultFolder_;
     run::MadeFolders madeFolders_;  // made by the command under way; removed when it ends unrun
     std::string resultFolderWin_;   // the same folder as the run named it
+    std::string consent_;           // the answer to the question whether to replace, for the log
     std::vector<std::filesystem::path> resultPages_;
     // Page 1's widgets at the design size, moved and grown from there when the dialog grows.
     QWidget* page1_ = nullptr;

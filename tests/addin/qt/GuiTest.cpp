@@ -285,14 +285,17 @@ TEST(Gui, ConvertTheSampleWithProgressAndReportSelection) {
             progressMax = p->prog1->maximum();
             progressValue = p->prog1->value();
         }
+        // Select All, then Enter: OK, though Select All has the focus.
+        r->cmdSelForms->setFocus();
         QTest::mouseClick(r->cmdSelForms, Qt::LeftButton);
-        QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+        QTest::keyClick(r->cmdSelForms, Qt::Key_Return);
     };
     QTimer::singleShot(20, answerReports);
     QApplication::setActiveWindow(d);
     QTest::keyClick(d->lstForms, Qt::Key_F3);  // Start Translation
     ASSERT_FALSE(d->ui().messages.empty());
-    EXPECT_EQ(d->ui().messages[0].text, "The specified directory does not exist.  Do you want to create it?");
+    EXPECT_EQ(d->ui().messages[0].text,
+              "The folder " + out.string() + " does not exist.  Do you want to create it?");
 
     EXPECT_FALSE(offered.isEmpty());
     EXPECT_TRUE(guardedWhileRunning);
@@ -612,6 +615,11 @@ TEST(Gui, ABadSourceKeepsTheFieldsAndTheDialogGrows) {
     EXPECT_GE(d->lstForms->height(), listHeight + 150);
     EXPECT_GE(d->lstReports->width(), listWidth + 80);
     EXPECT_GT(d->cmdTranslate->x() + d->cmdTranslate->width(), d->lstReports->x());
+    // The code page and its label stay right of the source's frame.
+    const QWidget* frame = d->findChild<QWidget*>("Frame3");
+    ASSERT_TRUE(frame);
+    for (const QWidget* w : {static_cast<QWidget*>(d->cboCodePage), d->findChild<QWidget*>("lblCodePage")})
+        EXPECT_GE(w->mapTo(d, QPoint(0, 0)).x(), frame->mapTo(d, QPoint(frame->width(), 0)).x());
 
     AboutDialog about;
     EXPECT_EQ(about.windowTitle(), "About Portavex");
@@ -824,6 +832,16 @@ TEST(Gui, TheWindowConvertsAsTheCommandLineAndKeepsAnotherApplicationsProject) {
         EXPECT_TRUE(g->second == bytes) << name << " differs";
     }
     EXPECT_NE(bytesOf(guiOut / "frmCustomers.frm").find("Data Source=examples.mdb"), std::string::npos);
+    // Both logs name the same options, the code page included.
+    auto optionsOf = [](const stdfs::path& log) {
+        const std::string text = bytesOf(log);
+        const auto at = text.find("\noptions: ");
+        if (at == std::string::npos) return std::string();
+        const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+        return line.substr(0, line.find("; typed: "));
+    };
+    EXPECT_EQ(optionsOf(guiOut / "portavex.log"), optionsOf(cliOut / "portavex.log"));
+    EXPECT_NE(optionsOf(guiOut / "portavex.log").find(", code page 1252"), std::string::npos);
 
     // sportsadmin typed in, the output folder as it was: refused, nothing of the sample's
     // project touched, the log included.
@@ -869,4 +887,67 @@ TEST(Gui, HideFormKeepsTheDialogLoaded) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(host.addin().FormDisplayed);
     EXPECT_EQ(d->txtPath->text(), "/tmp/kept");
+}
+
+// A source typed over the one the lists came from, then a start without leaving the box: F3,
+// the menu's Start Translation and the button all convert the application the box shows, with
+// the objects of the same names chosen, into the folder proposed for it.
+TEST(Gui, EveryWayToStartConvertsTheSourceTheBoxShows) {
+    app();
+    struct Way {
+        const char* name;
+        std::function<void(MainDialogWidget*)> start;
+    };
+    const Way ways[] = {
+        {"F3",
+         [](MainDialogWidget* d) {
+             QApplication::setActiveWindow(d);
+             QTest::keyClick(d->txtMDB, Qt::Key_F3);
+         }},
+        {"menu", [](MainDialogWidget* d) { d->mnuMain[0]->trigger(); }},
+        {"button", [](MainDialogWidget* d) { QTest::mouseClick(d->cmdTranslate, Qt::LeftButton); }}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const stdfs::path base = freshFolder(std::string("shown-") + way.name);
+        for (const char* app : {"First", "Second"}) {
+            stdfs::create_directories(base / app);
+            stdfs::copy(stdfs::path(PV_SOURCE_DIR) / "examples", base / app / "Source",
+                        stdfs::copy_options::recursive);
+        }
+        GuiHost host({base / "home", "WINDOWS-1252"});
+        host.connect(ConnectMode::Startup);
+        ASSERT_TRUE(host.clickAddinCommand());
+        MainDialogWidget* d = host.dialog();
+        autoAnswer(d);  // Yes to "create it?"
+        d->txtMDB->setFocus();
+        QTest::keyClicks(d->txtMDB, QString::fromStdString((base / "First" / "Source").string()));
+        QTest::keyClick(d->txtMDB, Qt::Key_Return);
+        ASSERT_GT(d->lstForms->count(), 0);
+        clickRow(d->lstForms, 0);
+        const std::string form = d->lstForms->item(0)->text().toStdString();
+
+        d->txtMDB->setFocus();
+        d->txtMDB->selectAll();
+        QTest::keyClicks(d->txtMDB, QString::fromStdString((base / "Second" / "Source").string()));
+        std::function<void()> acceptReports = [&] {
+            ReportsDialog* r = d->ui().reports();
+            if (r->isVisible())
+                QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+            else
+                QTimer::singleShot(20, acceptReports);
+        };
+        QTimer::singleShot(20, acceptReports);
+        way.start(d);
+
+        EXPECT_EQ(d->tsMain->currentWidget(), d->grpResult);
+        EXPECT_EQ(d->model().sourceDbPath(), (base / "Second" / "Source").string());
+        EXPECT_TRUE(stdfs::exists(base / "Second" / "Porta" / "Second.vbp"));
+        EXPECT_FALSE(stdfs::exists(base / "First" / "Porta"));
+        ASSERT_TRUE(d->lastSession());
+        EXPECT_EQ(engine::upperBound(d->lastSession()->FormList), 1);
+        EXPECT_EQ(d->lastSession()->FormList.back(), form);
+        EXPECT_NE(
+            bytesOf(base / "Second" / "Porta" / "portavex.log").find((base / "Second" / "Source").string()),
+            std::string::npos);
+    }
 }
