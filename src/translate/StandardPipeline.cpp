@@ -12,6 +12,7 @@
 #include "translate/KeywordScreen.h"
 #include "translate/PostProcessing.h"
 #include "translate/ReportAndSubstitutionRules.h"
+#include "translate/SubformReferenceRules.h"
 #include "translate/Vb6SyntaxRules.h"
 
 namespace translate {
@@ -27,6 +28,8 @@ RulePipeline MakeStandardPipeline() {
     p.stages.push_back(MakeFormWindowStage());
     // Me![X Y] and Me.[X] are read as the control names they are before any rule searches them.
     p.stages.push_back(MakeMemberNameStage());
+    // Forms!frm!sub.Form!x before any rule reads its Forms! or its .Form.
+    p.stages.push_back(MakeSubformReferenceStage());
     p.stages.push_back(MakeAccessGlobalStage());
     p.stages.push_back(MakeApplicationDoCmdStage());
     p.stages.push_back(MakeRecordsetCloneStage());

@@ -12,6 +12,7 @@
 
 #include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
+#include "engine/SubformPlan.h"
 #include "translate/TranslationTypes.h"
 
 namespace translate {
@@ -56,6 +57,12 @@ struct TranslationContext {
     // Whether the converted form of this VB name has no record source (so no data control to
     // filter); false for any name that is no form of the run.
     std::function<bool(const std::string& vbFormName)> FormHasNoRecords;
+    // What each subform control of the run's forms becomes, read ahead by the run (none outside
+    // a run).
+    const engine::SubformPlan* SubformPlan = nullptr;
+    // Statements dropped, their procedure left, because what they reach is not written: the line
+    // (as its report row numbers it) and the statement with why, for the run's log and summary.
+    std::vector<std::pair<long, std::string>> DroppedWrites;
     // Controls whose value when they got the focus the code reads (OldValue, Undo): the control
     // and the member that holds its value. Each gets a store the control's GotFocus fills.
     std::vector<std::pair<std::string, std::string>> OldValueStores;
