@@ -169,6 +169,7 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
     subforms("subforms past 254 control names, each shown by a button of its form", s.run.SubformsAsButtons);
     subforms("subforms left out, without room even for a button", s.run.SubformsLeftOut);
     perForm("record and row sources left out", s.run.SourcesNotTranslated);
+    perForm("writes dropped, their procedure left", s.run.WritesDropped);
     auto calls = [&](const char* title, const std::vector<std::pair<std::string, int>>& list) {
         if (list.empty()) return;
         std::string line = title;

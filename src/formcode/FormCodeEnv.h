@@ -93,6 +93,9 @@ struct FormCodeEnv {
     const engine::FormNames* FormNames = nullptr;
     // The file the form's text becomes (OutputFolder & VB name & ".frm"), as messages name it.
     std::string FormFile;
+    // The forms (VB names) shown by buttons of several forms: the button hands them its form and
+    // data control (their ParentHandOver procedure) before it shows them, for their Parent.
+    std::vector<std::string> ParentHandOverForms;
 
     std::string formVbName(const std::string& accessName) const;
     std::string dataControlName(const std::string& accessName) const;

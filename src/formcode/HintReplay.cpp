@@ -244,6 +244,9 @@ private:
             case HintKeyword::SubformButton: {
                 const auto b = engine::hintFields<engine::hint::SubformButton>(r);
                 const std::string handler = b.button + "_Click";
+                if (takesParentHandOver(b.formVbName))
+                    file_.addHandlerStatement(handler, "Private Sub " + handler + "()", "",
+                                              parentHandOver(b.formVbName, hostDataControl()));
                 file_.addHandlerStatement(handler, "Private Sub " + handler + "()", "",
                                           b.formVbName + ".Show");
                 break;
@@ -258,6 +261,22 @@ private:
                 controlRecord(r);
                 break;
         }
+    }
+
+    bool takesParentHandOver(const std::string& formVb) const {
+        for (const auto& f : env_.ParentHandOverForms)
+            if (vb::equalsNoCase(f, formVb)) return true;
+        return false;
+    }
+    // This form's data control, "" when its file holds none.
+    std::string hostDataControl() {
+        const std::string data = env_.dataControlName(formName_);
+        return file_.designerArray(data).has_value() ? data : std::string();
+    }
+    // The statement that hands a form shown by buttons of several forms this form and its data
+    // control, as its Parent.
+    static std::string parentHandOver(const std::string& formVb, const std::string& data) {
+        return formVb + ".ParentHandOver Me, " + (data.empty() ? std::string("Nothing") : data);
     }
 
     // The button that shows a subform converted as a form of its own, on the host's current
@@ -288,8 +307,10 @@ private:
             "        If f.Name = \"" + form + "\" Then isOpen = True",
             "    Next",
             "    If Not (Opening Or isOpen) Then Exit Sub",
-            "    If " + host + ".BOF Or " + host + ".EOF Then Exit Sub",
         };
+        if (takesParentHandOver(form))
+            lines.push_back("    If Opening Then " + parentHandOver(form, hostData));
+        lines.push_back("    If " + host + ".BOF Or " + host + ".EOF Then Exit Sub");
         if (ado) lines.push_back("    " + form + "." + formData + ".CommandType = adCmdText");
         lines.push_back("    " + form + "." + formData + ".RecordSource = \"" + sql);
         lines.push_back("    " + form + "." + formData + ".Refresh");

@@ -302,6 +302,7 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
     NameForms(s);
     MacrosPass(s, c);
     PlanTargetFormProperties(s);
+    PlanRunSubforms(s, c);
     FormsPass(s, c);
     ReportsPass(s, c);
     ModulesPass(s, c);

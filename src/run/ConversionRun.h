@@ -76,6 +76,10 @@ void ModulesPass(ConversionSession& s, const Converters& c);
 // such form gets the Filter or OpenArgs property before its file is first written, so a run that
 // stops never leaves a form without the properties other forms set.
 void PlanTargetFormProperties(ConversionSession& s);
+// Before the forms pass: what each subform control of the chosen forms, and of the forms their
+// buttons show, becomes (s.run.SubformPlan), so that code translated before the form holding a
+// subform reaches it as that form's file holds it.
+void PlanRunSubforms(ConversionSession& s, const Converters& c);
 // After the passes: the converted forms that translated code opens with open arguments or a
 // where condition get the OpenArgs or Filter property (and RECORD_SOURCE) when they lack it (a
 // form the plan missed: one shown by a button and converted after the others).

@@ -75,12 +75,28 @@ forms::base::FormLayoutState convertForm(ConversionSession& s, const std::string
     static_cast<engine::ConversionOptions&>(layoutOptions) = s.options;
     layoutOptions.AdoConnectString = ProjectConnectString(s);
     layoutOptions.FormNames = &s.FormVbNames;
+    layoutOptions.SubformPlan = &s.run.SubformPlan;
     forms::layout::AccessFormSource source(*s.AccessApp);
     FormTextServices services(s, s.options.OutputFolder + s.FormVbNames.vbName(formName) + ".frm");
     forms::layout::FormConversionEnv env{layoutOptions, source, services, diag};
     forms::base::FormLayoutState st = forms::layout::ConvertForm(formName, env);
     text = std::move(services.text);
     return st;
+}
+
+// The subform plan of one form, read from its design as its layout will read it.
+engine::SubformPlan planSubforms(ConversionSession& s, const std::string& formName) {
+    if (!s.AccessApp || !s.fs) return {};
+    vb::NullSink quiet;
+    forms::base::LayoutOptions layoutOptions;
+    static_cast<engine::ConversionOptions&>(layoutOptions) = s.options;
+    layoutOptions.AdoConnectString = s.settings.AdoConnectString;
+    layoutOptions.FormNames = &s.FormVbNames;
+    forms::layout::AccessFormSource source(*s.AccessApp);
+    forms::layout::RunLayoutServices services(*s.fs, s.WorkDb.get(), s.CompanionDb.get(), &quiet,
+                                              &s.run.FieldRowsEmpty);
+    forms::layout::FormConversionEnv env{layoutOptions, source, services, quiet};
+    return forms::layout::PlanSubforms(formName, env);
 }
 
 // The run's log database behind the translator's rows.
@@ -143,6 +159,10 @@ formcode::FormCodeResult processFormHints(ConversionSession& s, const std::strin
     env.DbBaseName = s.settings.DbBaseName;
     env.FormNames = &s.FormVbNames;
     env.FormFile = formFile;
+    for (const auto& p : s.run.SubformPlan)
+        if (p.kind == engine::PlannedSubform::Kind::Button &&
+            engine::ButtonHostsOf(s.run.SubformPlan, p.Shown).size() > 1)
+            env.ParentHandOverForms.push_back(s.FormVbNames.vbName(p.Shown));
     env.services.AddReportOutput = [&s](const formcode::ReportOutputRow& r) {
         AddReportOutput(s, r.ModuleName, static_cast<std::int32_t>(r.ReasonID), r.CodeLine,
                         static_cast<std::int32_t>(r.LineNumber), r.TranslatedLine, r.Routine);
@@ -200,6 +220,7 @@ translate::TranslateEnv TranslateEnvOf(ConversionSession& s) {
     env.FormList = &s.FormList;
     env.FormVbNames = &s.FormVbNames;
     env.OpenHandOverForms = &s.run.PlannedHandOverTargets;
+    env.SubformPlan = &s.run.SubformPlan;
     env.ReportVbNames = &s.ReportVbNames;
     env.ComponentNames = &s.ComponentNames;
     env.log = std::make_shared<SessionLog>(s);
@@ -232,6 +253,14 @@ void recordTranslation(ConversionSession& s, const translate::TranslateEnv& env,
     for (const auto& f : r.FilterTargets) s.run.FilterTargets.push_back(f);
     s.run.UsesOpenFormHandOver = s.run.UsesOpenFormHandOver || r.UsesOpenFormHandOver;
     s.run.UsesFormRecordRoutines = s.run.UsesFormRecordRoutines || r.UsesFormRecordRoutines;
+    if (!r.DroppedWrites.empty()) {
+        const std::string file = r.outputPath.empty() ? r.baseName : engine::FileNameFromPath(r.outputPath);
+        for (const auto& [line, what] : r.DroppedWrites)
+            if (s.diagnostics)
+                s.diagnostics->warning(file, static_cast<int>(line),
+                                       "write dropped, procedure left: " + what);
+        s.run.WritesDropped.emplace_back(r.baseName, static_cast<int>(r.DroppedWrites.size()));
+    }
     if (r.stats) env.log->WriteModuleStats(*r.stats);
 }
 
@@ -294,6 +323,7 @@ Converters defaultConverters() {
         return FormResult{st.FormFileWritten, std::move(text), std::move(st.ControlRenames),
                           std::move(st.FormsShownByButtons), std::move(st.LaidOutForms)};
     };
+    c.PlanSubforms = planSubforms;
     c.WriteClassModule = [](ConversionSession& s, const std::string& name, const std::string& outputFile,
                             engine::CodeKind kind) {
         translate::TranslateEnv env = TranslateEnvOf(s);

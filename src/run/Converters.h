@@ -11,6 +11,7 @@
 #include "engine/CodeKind.h"
 #include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
+#include "engine/SubformPlan.h"
 #include "formcode/FormCode.h"
 #include "macros/MacroModule.h"
 #include "platform/lineedit/LineEdit.h"
@@ -51,6 +52,8 @@ struct Converters {
     // Form layout converter: makes the text of OutputFolder & MakeIdentifier(name) & ".frm" (handed
     // back, the file is not written) and writes its hint file.
     std::function<FormResult(ConversionSession&, const std::string& formName)> ConvertForm;
+    // What each subform control of the form becomes, read ahead of the layout (none without one).
+    std::function<engine::SubformPlan(ConversionSession&, const std::string& formName)> PlanSubforms;
     // Code translator. WriteClassModule appends a form's or report's code to outputFile (a module's
     // goes to its intermediate file); TranslateCode records in the session the support routines,
     // the forms opened with arguments or filters and the module's statistics, and hands back the

@@ -25,6 +25,7 @@
 #include "run/OutputFolder.h"
 #include "run/Session.h"
 #include "translate/ApplicationDoCmdRules.h"
+#include "translate/InlinedFormRules.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
@@ -242,6 +243,18 @@ void addOpenHandOverCode(platform::ide::CodeModule& m) {
                         "\r\nPublic Sub OpenHandOver(ByVal sFilter As String, ByVal iDataMode As Integer)"
                         "\r\n    msOpenFilter = sFilter\r\n    miOpenDataMode = iDataMode"
                         "\r\n    mbOpenHandedOver = True\r\nEnd Sub");
+}
+
+// The procedure through which each button that shows the form hands it the button's form and that
+// form's data control, which its code reads as its Parent.
+void addParentHandOverCode(platform::ide::CodeModule& m) {
+    if (holds(m, "Public Sub ParentHandOver(")) return;
+    const std::string form(translate::kParentFormVariable), data(translate::kParentDataVariable);
+    m.AddFromString("Private " + form + " As Object\r\nPrivate " + data + " As Object");
+    (void)m.InsertLines(
+        m.CountOfLines() + 1,
+        "\r\nPublic Sub ParentHandOver(ByVal Host As Object, ByVal HostData As Object)\r\n    Set " + form +
+            " = Host\r\n    Set " + data + " = HostData\r\nEnd Sub");
 }
 
 }  // namespace
@@ -569,6 +582,23 @@ static std::vector<engine::FormCodeState::AccessControl> accessControlsOf(Conver
     return list;
 }
 
+void PlanRunSubforms(ConversionSession& s, const Converters& c) {
+    s.run.SubformPlan.clear();
+    if (!c.PlanSubforms) return;
+    // The chosen forms, then the forms their buttons show (converted as forms of their own).
+    std::vector<std::string> forms;
+    for (int i = 1; i <= upperBound(s.FormList); ++i)
+        if (const std::string& name = s.FormList[static_cast<std::size_t>(i)]; !name.empty())
+            forms.push_back(name);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        for (engine::PlannedSubform& p : c.PlanSubforms(s, forms[i])) {
+            if (p.kind == engine::PlannedSubform::Kind::Button && !listed(forms, p.Shown))
+                forms.push_back(p.Shown);
+            s.run.SubformPlan.push_back(std::move(p));
+        }
+    }
+}
+
 void NameForms(ConversionSession& s) {
     s.FormVbNames = RunFormNames(s.FormList);
 }
@@ -678,6 +708,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
         use.Filter = listed(s.run.PlannedFilterTargets, id) || listed(s.run.FilterTargets, id);
         if (use.OpenArgs || use.Filter) addTargetProperties(s, use, *s.CurrentComponent, name);
         if (code.OpenHandOver) addOpenHandOverCode(m);
+        if (engine::ButtonHostsOf(s.run.SubformPlan, name).size() > 1) addParentHandOverCode(m);
         // What the project's steps changed goes into the file with the rest: it reaches the disk
         // once (a later change writes it again when the project is saved).
         platform::ide::VBComponent& component = *s.CurrentComponent;

@@ -22,6 +22,7 @@
 #include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
 #include "engine/Options.h"
+#include "engine/SubformPlan.h"
 #include "vb/Result.h"
 
 namespace platform::ide {
@@ -145,6 +146,11 @@ struct RunState {
     // by buttons, and those left out without room even for a button.
     std::vector<std::pair<std::string, std::vector<std::string>>> SubformsAsButtons;
     std::vector<std::pair<std::string, std::vector<std::string>>> SubformsLeftOut;
+    // What each subform control of the run's forms becomes, read ahead of the forms pass.
+    engine::SubformPlan SubformPlan;
+    // Objects with statements dropped, their procedure left, because what they write is not in
+    // the project (each logged with its line), and how many.
+    std::vector<std::pair<std::string, int>> WritesDropped;
     // Forms with record or row sources left out as untranslatable (each logged), and how many.
     std::vector<std::pair<std::string, int>> SourcesNotTranslated;
     long CodeLines = 0;

@@ -274,6 +274,10 @@ bool IsListClass(std::string_view vbClass) {
 
 }  // namespace
 
+bool IsFormObjectMember(std::string_view m) {
+    return IsVbFormMember(m) || IsAccessFormMember(m) || IsLeftToLaterRules(m);
+}
+
 std::string OldValueMember(std::string_view vbClass) {
     if (EqualsNoCase(vbClass, "VB.TextBox") || EqualsNoCase(vbClass, "VB.ComboBox")) return "Text";
     if (EqualsNoCase(vbClass, "VB.CheckBox") || EqualsNoCase(vbClass, "VB.OptionButton")) return "Value";

@@ -31,6 +31,8 @@ std::unique_ptr<FilePass> MakeOldValueStorePass();
 
 // Whether VB6's Form object has a member of this name (case ignored).
 bool IsVbFormMember(std::string_view m);
+// Whether an Access or VB6 form has a property or method of this name (never a record's field).
+bool IsFormObjectMember(std::string_view m);
 
 // Access globals written without their object (Echo, RunCommand, RefreshDatabaseWindow,
 // FollowHyperlink, SetHiddenAttribute, Quit with arguments): qualified, so the Application and

@@ -245,6 +245,7 @@ std::string translateLines(const TranslateEnv& env, const engine::FormCodeState&
             return source && TrimBlanks(vb::textOf(*source)).empty();
         };
     }
+    ctx.SubformPlan = env.SubformPlan;
     if (const std::vector<std::string>* takers = env.OpenHandOverForms) {
         ctx.FormTakesOpenHandOver = [takers](const std::string& vbName) {
             for (const auto& f : *takers)
@@ -274,6 +275,7 @@ std::string translateLines(const TranslateEnv& env, const engine::FormCodeState&
     result.FilterTargets = std::move(ctx.FilterTargets);
     result.UsesOpenFormHandOver = ctx.UsesOpenFormHandOver;
     result.UsesFormRecordRoutines = ctx.UsesFormRecordRoutines;
+    result.DroppedWrites = std::move(ctx.DroppedWrites);
     return text;
 }
 

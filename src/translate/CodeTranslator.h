@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/FormCodeState.h"
+#include "engine/SubformPlan.h"
 #include "translate/TranslationTypes.h"
 
 namespace engine {
@@ -82,6 +83,8 @@ struct TranslateEnv {
     // The forms (VB names) the run gives the OpenHandOver procedure (a filter or data mode
     // handed over before their Form_Load), as read ahead of the passes.
     const std::vector<std::string>* OpenHandOverForms = nullptr;
+    // What each subform control of the run's forms becomes, as read ahead of the passes.
+    const engine::SubformPlan* SubformPlan = nullptr;
 };
 
 // What one translation hands back.
@@ -100,6 +103,8 @@ struct TranslationResult {
     bool UsesOpenFormHandOver = false;
     // The code uses the support module's routines for another form's record (PortaSaveFormRecord).
     bool UsesFormRecordRoutines = false;
+    // Statements dropped, their procedure left (line, statement and why).
+    std::vector<std::pair<long, std::string>> DroppedWrites;
     std::optional<ModuleStats> stats;  // the module's statistics row, when its code was translated
     std::string text;                  // TranslateFormText: the translated text
 };

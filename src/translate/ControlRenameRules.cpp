@@ -84,20 +84,37 @@ public:
         trackWith(step);
         // An inlined subform's code follows its own controls' names and reaches its Parent on Me.
         if (const engine::LaidOutForm* inlined = inlinedForm(step)) {
-            step.line() =
-                RenameInlinedReferences(step.line(), step.context().form->LaidOutForms, *inlined,
-                                        [&](const engine::LaidOutForm& holder, const std::string& member) {
-                                            return parentField(step, holder, member);
-                                        });
+            bool unresolved = false;
+            std::string original = step.line();
+            step.line() = RenameInlinedReferences(
+                step.line(), step.context().form->LaidOutForms, *inlined,
+                [&](const engine::LaidOutForm& holder, const std::string& member) {
+                    return parentField(step, holder, member);
+                },
+                [&](const std::string& member) { return ButtonHostMember(step.context(), member); },
+                &unresolved);
+            // Past the form of the file there is no form to reach.
+            if (unresolved) {
+                step.line() = std::move(original);
+                step.markNotTranslated(1);
+                return true;
+            }
             // Its procedures renamed in the form file are called by their new names.
             if (!inlined->ProcedureRenames.empty())
                 step.line() = RenameProcedureCalls(step.line(), inlined->ProcedureRenames);
             return true;
         }
-        // A form of its own has no Parent on a VB form.
+        // A form of its own reaches as its Parent the form whose button shows it, and has none
+        // otherwise.
         if (ReadsParent(step.line())) {
-            step.markNotTranslated(1);
-            return true;
+            auto shown = RenameOwnParentReferences(step.line(), [&](const std::string& member) {
+                return ButtonHostMember(step.context(), member);
+            });
+            if (!shown) {
+                step.markNotTranslated(1);
+                return true;
+            }
+            step.line() = std::move(*shown);
         }
         const auto& renames = step.context().form->ControlRenames;
         if (!renames.empty()) step.line() = RenameControlReferences(step.line(), renames);

@@ -4,6 +4,8 @@
 #include "engine/VbaLexer.h"
 #include "translate/ControlRenameRules.h"
 #include "translate/LineText.h"
+#include "translate/TranslationContext.h"
+#include "vb/Keywords.h"
 
 namespace translate {
 
@@ -62,7 +64,58 @@ private:
     std::size_t n_ = 0;
 };
 
+// How the member of a form that shows this one by a button is read there: a field of its data
+// control, or its control of that VB name.
+struct HostRead {
+    bool field = false;
+    std::string name;
+};
+
+std::optional<HostRead> hostRead(const TranslationContext& ctx, const engine::PlannedSubform& host,
+                                 const std::string& member) {
+    for (const auto& [name, source] : host.HostControls) {
+        if (!EqualsNoCase(name, member) && !EqualsNoCase(engine::MakeIdentifier(name), member)) continue;
+        if (!source.empty() && source[0] != '=' && !host.HostDataControl.empty())
+            return HostRead{true, source};
+        // An unbound control keeps its own name there unless something else could take it.
+        const std::string id = engine::MakeIdentifier(name);
+        const unsigned char first = id.empty() ? 0 : static_cast<unsigned char>(id[0]);
+        if (id.size() > engine::kMaxVbName ||
+            !((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')) || vb::isReservedWord(id) ||
+            ctx.FormVbNames().hasVbName(id) || EqualsNoCase(id, host.HostDataControl))
+            return std::nullopt;
+        for (const auto& other : host.HostControls)
+            if (&other.first != &name && EqualsNoCase(engine::MakeIdentifier(other.first), id))
+                return std::nullopt;
+        return HostRead{false, id};
+    }
+    if (!host.HostDataControl.empty() && ctx.FindFieldForm) {
+        const auto owner = ctx.FindFieldForm(member, host.Host);
+        if (owner && EqualsNoCase(*owner, host.Host)) return HostRead{true, member};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> ButtonHostMember(const TranslationContext& ctx, const std::string& member) {
+    if (!ctx.SubformPlan || ctx.form->LaidOutForms.empty()) return std::nullopt;
+    const auto hosts = engine::ButtonHostsOf(*ctx.SubformPlan, ctx.form->LaidOutForms.front().Form);
+    if (hosts.empty()) return std::nullopt;
+    std::optional<HostRead> common;
+    for (const engine::PlannedSubform* h : hosts) {
+        const std::optional<HostRead> r = hostRead(ctx, *h, member);
+        if (!r || (common && (common->field != r->field || !EqualsNoCase(common->name, r->name))))
+            return std::nullopt;
+        common = r;
+    }
+    const std::string field = ".Recordset.Fields(\"" + common->name + "\")";
+    if (hosts.size() > 1)
+        return common->field ? std::string(kParentDataVariable) + field
+                             : std::string(kParentFormVariable) + "." + common->name;
+    const std::string host = ctx.FormVbNames().vbName(hosts.front()->Host);
+    return common->field ? host + "." + hosts.front()->HostDataControl + field : host + "." + common->name;
+}
 
 const engine::LaidOutForm* FindLaidOutForm(const std::vector<engine::LaidOutForm>& forms,
                                            std::string_view form) {
@@ -87,7 +140,8 @@ bool ReadsParent(std::string_view line) {
 }
 
 std::string RenameInlinedReferences(std::string_view line, const std::vector<engine::LaidOutForm>& forms,
-                                    const engine::LaidOutForm& form, const ParentFieldRead& fieldRead) {
+                                    const engine::LaidOutForm& form, const ParentFieldRead& fieldRead,
+                                    const OuterParentRead& outerRead, bool* unresolved) {
     const bool parent = ContainsNoCase(line, "Parent");
     const bool items = ContainsNoCase(line, "(\"");
     if (!parent && !items) return RenameControlReferences(line, form.Renames);
@@ -104,6 +158,22 @@ std::string RenameInlinedReferences(std::string_view line, const std::vector<eng
                 j += 2;
             }
             const std::size_t from = s.at(i).pos;
+            // Parent.Parent past the form of the file: the form that shows that one.
+            if (s.member(j) && s.joined(j) && s.word(j + 1, "Parent") && s.joined(j + 1) && holder &&
+                holder->Parent.empty()) {
+                j += 2;
+                std::optional<std::string> outer;
+                if (s.member(j) && s.joined(j) && j + 1 < s.size() && s.joined(j + 1) &&
+                    (s.at(j + 1).kind == vba::Tok::Name || s.at(j + 1).kind == vba::Tok::Bracket)) {
+                    std::string_view name = s.text(j + 1);
+                    if (s.at(j + 1).kind == vba::Tok::Bracket) name = name.substr(1, name.size() - 2);
+                    if (outerRead) outer = outerRead(std::string(name));
+                    if (outer) edits.push_back({from, s.at(j + 1).end() - from, *outer});
+                }
+                if (!outer && unresolved) *unresolved = true;
+                i = j + 1;
+                continue;
+            }
             // Me.Parent("X"): the holding form's control by the name in the string.
             if (s.symbol(j, '(') && s.joined(j) && j + 1 < s.size() && s.at(j + 1).kind == vba::Tok::String &&
                 s.symbol(j + 2, ')')) {
@@ -160,6 +230,50 @@ std::string RenameInlinedReferences(std::string_view line, const std::vector<eng
         done = e.pos + e.len;
     }
     out += RenameControlReferences(line.substr(done), form.Renames);
+    return out;
+}
+
+std::optional<std::string> RenameOwnParentReferences(std::string_view line, const OuterParentRead& read) {
+    if (!read) return std::nullopt;
+    const Scan s(line);
+    std::vector<Edit> edits;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const std::size_t j = s.parentAt(i);
+        if (!j) continue;
+        std::string member;
+        std::size_t last = 0;
+        if (s.symbol(j, '(') && s.joined(j) && j + 1 < s.size() && s.at(j + 1).kind == vba::Tok::String &&
+            s.symbol(j + 2, ')')) {
+            const std::string_view literal = s.text(j + 1);
+            member = std::string(literal.substr(1, literal.size() - 2));
+            last = j + 2;
+        } else if (s.member(j) && s.joined(j) && j + 1 < s.size() && s.joined(j + 1) &&
+                   (s.at(j + 1).kind == vba::Tok::Name || s.at(j + 1).kind == vba::Tok::Bracket)) {
+            std::string_view name = s.text(j + 1);
+            if (s.at(j + 1).kind == vba::Tok::Bracket) name = name.substr(1, name.size() - 2);
+            // The holding form's own Parent, and its record, have no counterpart here.
+            if (s.at(j + 1).kind == vba::Tok::Name &&
+                (EqualsNoCase(name, "Parent") || IsParentRecordMember(name)))
+                return std::nullopt;
+            member = std::string(name);
+            last = j + 1;
+        } else {
+            return std::nullopt;  // Me.Parent on its own
+        }
+        std::optional<std::string> to = read(member);
+        if (!to) return std::nullopt;
+        const std::size_t from = s.at(i).pos;
+        edits.push_back({from, s.at(last).end() - from, std::move(*to)});
+        i = last;
+    }
+    std::string out;
+    std::size_t done = 0;
+    for (const Edit& e : edits) {
+        out.append(line.substr(done, e.pos - done));
+        out += e.text;
+        done = e.pos + e.len;
+    }
+    out.append(line.substr(done));
     return out;
 }
 

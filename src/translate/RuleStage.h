@@ -57,6 +57,8 @@ struct TranslationState {
     long ProcCount = 0;
     long LinesNotTranslated = 0;
     long LinesPotentiallyConverted = 0;
+    // The statement being translated is dropped: the procedure is left after it.
+    bool LeaveAfterStatement = false;
     // Closing additions: a Form_Load (report: DataReport_Open) and a Form_Activate were seen.
     bool FormLoadSeen = false;
     bool FormActivateSeen = false;
@@ -197,6 +199,9 @@ public:
     // `logged` when given. `count` false leaves LinesPotentiallyConverted unchanged.
     void markDoubtful(int reasonId, const std::string& translation, std::optional<std::string> logged = {},
                       bool count = true);
+    // Marking A for a statement whose effect is lost (what it writes or reads is not in the
+    // project): the procedure is left after it, and the run names it as a dropped write.
+    void dropStatement(const std::string& why);
     // A report row for the current line without changing it.
     void report(int reasonId, const std::string& translatedLine);
     bool markedNotTranslated() const { return markedA_; }

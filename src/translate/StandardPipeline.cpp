@@ -14,6 +14,7 @@
 #include "translate/PostProcessing.h"
 #include "translate/ProjectMemberRules.h"
 #include "translate/ReportAndSubstitutionRules.h"
+#include "translate/SubformReferenceRules.h"
 #include "translate/Vb6SyntaxRules.h"
 
 namespace translate {
@@ -29,6 +30,8 @@ RulePipeline MakeStandardPipeline() {
     p.stages.push_back(MakeFormWindowStage());
     // Me![X Y] and Me.[X] are read as the control names they are before any rule searches them.
     p.stages.push_back(MakeMemberNameStage());
+    // Forms!frm!sub.Form!x before any rule reads its Forms! or its .Form.
+    p.stages.push_back(MakeSubformReferenceStage());
     p.stages.push_back(MakeAccessGlobalStage());
     // Screen.ActiveForm.Dirty and a form variable's, before the member rules read them.
     p.stages.push_back(MakeActiveFormStage());

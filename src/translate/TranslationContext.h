@@ -12,6 +12,7 @@
 
 #include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
+#include "engine/SubformPlan.h"
 #include "translate/TranslationTypes.h"
 
 namespace translate {
@@ -76,6 +77,12 @@ struct TranslationContext {
     std::vector<OldValueStore> OldValueStores;
     // Lists that keep the row source the code last gave them, in a variable of the module.
     std::vector<std::string> RowSourceStores;
+    // What each subform control of the run's forms becomes, read ahead by the run (none outside
+    // a run).
+    const engine::SubformPlan* SubformPlan = nullptr;
+    // Statements dropped, their procedure left, because what they reach is not written: the line
+    // (as its report row numbers it) and the statement with why, for the run's log and summary.
+    std::vector<std::pair<long, std::string>> DroppedWrites;
     // Type of a saved query of the working copy, when it has one of that name.
     std::function<std::optional<int>(const std::string& queryName)> QueryType;
     // SQL of a saved query of the working copy, when it has one of that name.

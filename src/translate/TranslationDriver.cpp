@@ -58,6 +58,14 @@ void LineStep::markNotTranslated(int reasonId) {
     reasonA_ = reasonId;
 }
 
+void LineStep::dropStatement(const std::string& why) {
+    const std::string statement(TrimBlanks(line_));
+    if (!markedA_) markNotTranslated(1);
+    if (!EndsWithContinuation(line_)) line_ += "   ' " + why;
+    st_.LeaveAfterStatement = true;
+    ctx_.DroppedWrites.emplace_back(ReportLineNumber(st_), statement + " (" + why + ")");
+}
+
 void LineStep::markDoubtful(int reasonId, const std::string& translation, std::optional<std::string> logged,
                             bool count) {
     report(reasonId, logged ? *logged : translation);
@@ -580,7 +588,8 @@ private:
         std::string leave;
         if (statementMarked_) {
             const std::string target = ResultTarget(statementSource_);
-            if (!target.empty() && readLater(target)) leave = LeaveProcedureStatement(st_);
+            if ((!target.empty() && readLater(target)) || st_.LeaveAfterStatement)
+                leave = LeaveProcedureStatement(st_);
             // A single-line If commented out as a whole: a branch that set a value a later
             // statement reads leaves the procedure too (the condition is no longer known here).
             engine::vba::SingleLineIf parts;
@@ -592,6 +601,7 @@ private:
                             leave.empty() && !t.empty() && readLater(t))
                             leave = LeaveProcedureStatement(st_);
         }
+        st_.LeaveAfterStatement = false;
         writeStatement(std::move(line));
         // A leave that stands already after the lines commented out is not written again.
         for (std::size_t i = out_.size(); !leave.empty() && i-- > 0;) {

@@ -264,10 +264,34 @@ FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::str
             r.reason = ref + " names no control";
             return r;
         }
+        // Forms!frm!sub.Form!x: the field of the data control that carries the subform's records
+        // on frm.
+        std::string subformValue;
         if (std::size_t n = 0;
             j < sql.size() && (sql[j] == '!' || sql[j] == '.') && (n = referenceName(sql, j + 1, more)) > 0) {
-            r.reason = sql.substr(i, j + 1 + n - i) + " reaches past a control of the form";
-            return r;
+            std::string member;
+            const std::size_t past = j + 1 + n;
+            const std::size_t m =
+                vb::equalsNoCase(more, "Form") && past < sql.size() && (sql[past] == '!' || sql[past] == '.')
+                    ? referenceName(sql, past + 1, member)
+                    : 0;
+            const engine::PlannedSubform* p =
+                m > 0 && ctx.options.SubformPlan
+                    ? engine::FindPlannedSubform(*ctx.options.SubformPlan, form, control)
+                    : nullptr;
+            const auto field = p ? engine::PlannedSubformField(*p, member) : std::nullopt;
+            const bool carried = p && field && !p->DataControl.empty() &&
+                                 p->kind != engine::PlannedSubform::Kind::Button &&
+                                 p->kind != engine::PlannedSubform::Kind::NotWritten;
+            if (!carried || !ctx.options.FormNames || !ctx.options.FormNames->contains(form)) {
+                r.reason =
+                    p ? sql.substr(i, past + 1 + m - i) + " reaches a subform whose records are not read"
+                      : sql.substr(i, j + 1 + n - i) + " reaches past a control of the form";
+                return r;
+            }
+            subformValue = ctx.options.FormNames->vbName(form) + "." + p->DataControl + ".Recordset.Fields(" +
+                           Quoted(*field) + ")";
+            j = past + 1 + m;
         }
         if (!ctx.options.FormNames || !ctx.options.FormNames->contains(form)) {
             r.reason = ref + " names the form \"" + form + "\", which this run does not convert";
@@ -276,8 +300,11 @@ FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::str
         // A value compared with a text field goes in as a text literal, its quotes doubled (an
         // empty value as an empty text, as Replace refuses Null); one compared with a date field
         // as a date literal, written the way Jet reads it whatever the machine's settings.
-        const std::string value = controlValue(
-            ctx, form, control, ctx.options.FormNames->vbName(form) + "." + engine::MakeIdentifier(control));
+        const std::string value =
+            !subformValue.empty()
+                ? subformValue
+                : controlValue(ctx, form, control,
+                               ctx.options.FormNames->vbName(form) + "." + engine::MakeIdentifier(control));
         const auto [field, table] = comparedField(piece);
         const std::string source = table.empty() ? singleSource(sql) : table;
         const int type = field.empty() || source.empty() ? 0 : ctx.services.fieldType(source, field);

@@ -18,6 +18,7 @@
 #include "engine/FormNames.h"
 #include "engine/ObjectReferenceList.h"
 #include "engine/Options.h"
+#include "engine/SubformPlan.h"
 #include "forms/base/DesignModel.h"
 #include "vb/Diagnostics.h"
 #include "vb/Result.h"
@@ -34,6 +35,8 @@ struct LayoutOptions : engine::ConversionOptions {
     std::string AdoConnectString;
     // The VB names of the run's forms; without it a form gets its base name.
     const engine::FormNames* FormNames = nullptr;
+    // What each subform control of the run's forms becomes, read ahead of the forms pass.
+    const engine::SubformPlan* SubformPlan = nullptr;
 };
 
 // What the form converter needs of the rest of the system: the output folder's files, the work

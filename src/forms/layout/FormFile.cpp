@@ -3,6 +3,7 @@
 #include "forms/base/FormText.h"
 #include "forms/layout/FormLayout.h"
 #include "forms/layout/PagedDetail.h"
+#include "forms/layout/Subforms.h"
 
 namespace forms::layout {
 
@@ -95,6 +96,16 @@ std::string ComposeFormFile(const FormLayoutState& st) {
     }
     text += "\r\nEnd\r\n";
     return text;
+}
+
+engine::SubformPlan PlanSubforms(const std::string& formName, FormConversionEnv& env) {
+    LayoutContext ctx{env.options, env.services, env.diag, {}, &env.access};
+    if (!env.options.convertersActive()) return {};
+    ResetFormState(ctx.state);
+    ctx.state.FormNames = env.options.FormNames;
+    auto form = env.access.openForm(formName);
+    if (!form || !*form) return {};
+    return PlanFormSubforms(ctx, **form);
 }
 
 FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env) {

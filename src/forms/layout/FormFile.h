@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/SubformPlan.h"
 #include "forms/base/DesignModel.h"
 #include "forms/base/FormBuffers.h"
 #include "forms/base/LayoutContext.h"
@@ -34,6 +35,10 @@ struct FormConversionEnv {
 // layout state of the finished form: whether the form file was written, the control counts of its
 // "CtlCounts" record, the hint records.
 FormLayoutState ConvertForm(const std::string& formName, FormConversionEnv& env);
+
+// What each subform control of the main form `formName` becomes (read ahead of its layout); empty
+// when the form cannot be opened.
+engine::SubformPlan PlanSubforms(const std::string& formName, FormConversionEnv& env);
 
 // Opens the frame "Section" of section n (1 to 4) unless it is already open; `control`, the
 // control that stands in it, is named when the form has no such section.

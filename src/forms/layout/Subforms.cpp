@@ -443,6 +443,71 @@ void PlanSubformFit(LayoutContext& ctx, const FormDesign& form) {
     }
 }
 
+namespace {
+
+std::vector<std::pair<std::string, std::string>> controlSources(const FormDesign& form) {
+    std::vector<std::pair<std::string, std::string>> list;
+    for (std::size_t i = 0; i < form.controlCount(); ++i) {
+        const DesignObject& c = form.control(i);
+        auto name = TextProp(&c, "Name");
+        if (name && !name->empty()) list.emplace_back(*name, textOr(TextProp(&c, "ControlSource")));
+    }
+    return list;
+}
+
+}  // namespace
+
+engine::SubformPlan PlanFormSubforms(LayoutContext& ctx, const FormDesign& form) {
+    using Kind = engine::PlannedSubform::Kind;
+    engine::SubformPlan plan;
+    auto& st = ctx.state;
+    PlanSubformFit(ctx, form);
+    const std::string host = textOr(TextProp(&form, "Name"));
+    const auto hostControls = controlSources(form);
+    bool hostData = !textOr(TextProp(&form, "RecordSource")).empty();
+    for (const auto& [name, source] : hostControls)
+        hostData = hostData || (!source.empty() && source[0] != '=');
+    for (std::size_t i = 0; i < form.controlCount(); ++i) {
+        const DesignObject& c = form.control(i);
+        auto type = LongProp(&c, "ControlType");
+        if (!type || *type != platform::access::ctl::Subform) continue;
+        engine::PlannedSubform p;
+        p.Host = host;
+        p.Control = textOr(TextProp(&c, "Name"));
+        p.Shown = textOr(TextProp(&c, "SourceObject"));
+        p.HostDataControl = hostData ? FormDataControl(ctx, host) : std::string();
+        auto shown = c.subform();
+        if (p.Shown.empty()) {
+            p.Why = "it shows no form";
+        } else if (!shown || !*shown) {
+            p.Why = "its form \"" + p.Shown + "\" cannot be opened";
+        } else {
+            const FormDesign& f = **shown;
+            p.ShownControls = controlSources(f);
+            const bool records = !textOr(TextProp(&f, "RecordSource")).empty();
+            const SubformKind kind = ChooseSubformKind(c, f);
+            if (kind == SubformKind::Inline && vb::equalsNoCase(p.Shown, host)) {
+                p.Why = "form \"" + p.Shown + "\" shows itself";
+            } else if (kind == SubformKind::Inline && st.SubformsLeftOut.count(&c) > 0) {
+                p.Why = "the form's own controls leave no room for it";
+            } else if (kind == SubformKind::Inline && st.SubformsAsButtons.count(&c) > 0) {
+                if (namesOnItsOwn(f) > MaxControlNames)
+                    p.Why = "its form takes more control names than a form can take";
+                else
+                    p.kind = Kind::Button;
+            } else {
+                p.kind = kind == SubformKind::Grid       ? Kind::Grid
+                         : kind == SubformKind::Repeater ? Kind::Repeater
+                                                         : Kind::Inline;
+                if (records) p.DataControl = FormDataControl(ctx, p.Shown);
+            }
+        }
+        if (p.kind == Kind::Button) p.HostControls = hostControls;
+        plan.push_back(std::move(p));
+    }
+    return plan;
+}
+
 std::string SubformControlName(LayoutContext& ctx, const DesignObject& control, const FormDesign& shown,
                                const std::string& prefix) {
     auto& st = ctx.state;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SubformPlan.h"
 #include "forms/base/FormBuffers.h"
 #include "forms/base/LayoutContext.h"
 #include "forms/layout/FormLayout.h"
@@ -35,6 +36,10 @@ SubformKind ChooseSubformKind(const DesignObject& ctl, const FormDesign& shown);
 // (every inlined subform keeps room for a button before any is inlined). The counts are upper
 // bounds, so a form that fits is never refused.
 void PlanSubformFit(LayoutContext& ctx, const FormDesign& form);
+// What each subform control of the main form `form` becomes, as its layout will write it (the
+// fit of PlanSubformFit, the kind of each, what leaves one out), with the data controls that
+// carry the shown forms' records on the form file and the controls of both forms.
+engine::SubformPlan PlanFormSubforms(LayoutContext& ctx, const FormDesign& form);
 // The names `shown` adds to a form that inlines it (an upper bound): each control, an option
 // group's frame, a list's data control, its own data control, and its subforms' names.
 int InlinedNameEstimate(const FormDesign& shown, std::size_t depth = 0);

@@ -1,0 +1,85 @@
+Version =20
+VersionRequired =20
+Begin Form
+    DefaultView =0
+    Width =11200
+    RecordSource ="tblHead"
+    Caption ="frmMain"
+    Begin
+        Begin Section
+            Height =3000
+            Name ="Detail"
+            Begin
+                Begin TextBox
+                    Left =100
+                    Top =100
+                    Width =1000
+                    Height =255
+                    TabIndex =0
+                    Name ="ID"
+                    ControlSource ="ID"
+                End
+                Begin TextBox
+                    Left =1300
+                    Top =100
+                    Width =1000
+                    Height =255
+                    TabIndex =1
+                    Name ="Note"
+                    ControlSource ="Note"
+                End
+                Begin TextBox
+                    Left =2500
+                    Top =100
+                    Width =1000
+                    Height =255
+                    TabIndex =2
+                    Name ="txtSince"
+                End
+                Begin CommandButton
+                    Left =3700
+                    Top =100
+                    Width =1000
+                    Height =255
+                    TabIndex =3
+                    Name ="cmdCopy"
+                    OnClick ="[Event Procedure]"
+                End
+                Begin Subform
+                    Left =100
+                    Top =600
+                    Width =5000
+                    Height =1200
+                    TabIndex =4
+                    Name ="sfrLines"
+                    SourceObject ="Form.fsubLines"
+                    LinkChildFields ="Parent_ID"
+                    LinkMasterFields ="ID"
+                End
+                Begin Subform
+                    Left =100
+                    Top =2000
+                    Width =5000
+                    Height =1200
+                    TabIndex =5
+                    Name ="sfrGone"
+                    SourceObject ="Form.fsubMissing"
+                    LinkChildFields ="Parent_ID"
+                    LinkMasterFields ="ID"
+                End
+            End
+        End
+    End
+End
+CodeBehindForm
+Attribute VB_GlobalNameSpace = False
+Attribute VB_Creatable = True
+Attribute VB_PredeclaredId = True
+Attribute VB_Exposed = False
+Option Compare Database
+Option Explicit
+
+Private Sub cmdCopy_Click()
+    CurrentDb.Execute "UPDATE tblHead SET Note = '" & _
+        Forms![frmMain]![sfrLines].Form![Freight] & "' WHERE ID = " & Me!ID
+End Sub

@@ -1,0 +1,5 @@
+CREATE TABLE [tblHead] (
+  [ID] LONG CONSTRAINT [PrimaryKey] PRIMARY KEY  UNIQUE  NOT NULL ,
+  [Note] VARCHAR (50),
+  [Since] DATETIME 
+)
