@@ -671,11 +671,19 @@ private:
             std::string_view kept = line;
             if (statementMarked_ && kept.substr(0, kMarker.size()) == kMarker)
                 kept.remove_prefix(kMarker.size());
-            if (kept == continuedLine_) {
+            // A statement commented out may carry why after it: that goes after its last line.
+            std::string_view why;
+            if (statementMarked_ && kept.size() > continuedLine_.size() &&
+                kept.substr(0, continuedLine_.size()) == continuedLine_ &&
+                TrimBlanks(kept.substr(continuedLine_.size())).substr(0, 1) == "'")
+                why = kept.substr(continuedLine_.size());
+            if (kept == continuedLine_ || !why.empty()) {
                 const std::vector<std::string_view> pieces = std::move(continuedPieces_);
                 continuedPieces_.clear();
-                for (std::size_t n = 0; n < pieces.size(); ++n)
-                    write(std::string(pieces[n]), n + 1 < pieces.size());
+                for (std::size_t n = 0; n < pieces.size(); ++n) {
+                    const bool last = n + 1 == pieces.size();
+                    write(std::string(pieces[n]) + (last ? std::string(why) : std::string()), !last);
+                }
                 return;
             }
         }

@@ -82,13 +82,16 @@ TEST_F(SubformReferences, TheFolderConvertsAndVb6AcceptsIt) {
 // procedure, and the run names it.
 TEST_F(SubformReferences, ThroughTheFormCollection) {
     expectLines("frmMain.frm",
-                {"Private Sub cmdCopy_Click()", "    db.Execute \"UPDATE tblHead SET Note = '\" & _",
-                 "        frmMain.datfsubLines.Recordset!Freight & \"' WHERE ID = \" & Me.ID", "End Sub"});
+                {"Private Sub cmdCopy_Click()",
+                 "    db.Execute \"UPDATE tblHead SET Note = '\" & frmMain.datfsubLines.Recordset!Freight & "
+                 "\"' WHERE ID = \" & Me.ID",
+                 "End Sub"});
     expectLines("frmOther.frm",
                 {"Private Sub cmdGo_Click()", "    frmMain.datfsubLines.Recordset!Qty = 5",
                  "    frmMain.datfsubLines.Recordset!Freight = frmMain.datfsubLines.Recordset!Freight * 2",
-                 "    Call AddItemsMS(\"SELECT LineID FROM tblLine WHERE Parent_ID = \" & "
-                 "frmMain.datfsubLines.Recordset!Parent_ID, me!cboLines, \"Jet\")",
+                 "    PortaRowSource_cboLines = \"SELECT LineID FROM tblLine WHERE Parent_ID = \" & "
+                 "frmMain.datfsubLines.Recordset!Parent_ID: Call AddItemsMS(CStr(PortaRowSource_cboLines), "
+                 "me!cboLines, \"Jet\")",
                  "End Sub"});
     // A design-time row source naming the subform's field: filled from that field when the form loads.
     EXPECT_NE(read(out() / "frmOther.frm")

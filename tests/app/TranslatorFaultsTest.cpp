@@ -98,11 +98,12 @@ TEST_F(TranslatorFaults, RowSourcesSetOverSeveralLinesPassTheWholeExpression) {
     ASSERT_EQ(status_, 0) << summary_;
     Check({
         {"frmLines.frm",
-         "Call AddItemsMS(\"SELECT CustName FROM tblOrder \" & \"WHERE Qty > 1\", me!cboCust, \"Jet\")",
+         "PortaRowSource_cboCust = \"SELECT CustName FROM tblOrder \" & \"WHERE Qty > 1\": "
+         "Call AddItemsMS(CStr(PortaRowSource_cboCust), me!cboCust, \"Jet\")",
          true},
         {"frmLines.frm",
-         "Call AddItemsMS(\"SELECT CustName\" & \" FROM tblOrder\" & \" WHERE ID = \" & frmLines!txtQty, "
-         "me!cboCust, \"Jet\")",
+         "PortaRowSource_cboCust = \"SELECT CustName\" & \" FROM tblOrder\" & \" WHERE ID = \" & "
+         "frmLines!txtQty: Call AddItemsMS(CStr(PortaRowSource_cboCust), me!cboCust, \"Jet\")",
          true},
         // No rest of the statement is left behind on a line of its own.
         {"frmLines.frm", "\"WHERE Qty > 1\"", false},
