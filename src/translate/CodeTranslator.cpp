@@ -245,6 +245,15 @@ std::string translateLines(const TranslateEnv& env, const engine::FormCodeState&
             return source && TrimBlanks(vb::textOf(*source)).empty();
         };
     }
+    if (platform::access::AccessApp* app = env.access; app && kind == CodeKind::Form) {
+        ctx.FormCodeLines = [app](const std::string& form) -> std::optional<std::vector<std::string>> {
+            // Any form of the application, open or not.
+            const platform::access::Form* object = app->findForm(form);
+            auto module = object ? object->module() : vb::Result<platform::access::CodeModule*>(nullptr);
+            if (!module || !*module) return std::nullopt;
+            return (*module)->allLines();
+        };
+    }
     ctx.SubformPlan = env.SubformPlan;
     if (const std::vector<std::string>* takers = env.OpenHandOverForms) {
         ctx.FormTakesOpenHandOver = [takers](const std::string& vbName) {

@@ -13,6 +13,7 @@
 #include "engine/FormCodeState.h"
 #include "engine/FormNames.h"
 #include "engine/SubformPlan.h"
+#include "translate/AccessLineMap.h"
 #include "translate/TranslationTypes.h"
 
 namespace translate {
@@ -87,6 +88,9 @@ struct TranslationContext {
     std::function<std::optional<int>(const std::string& queryName)> QueryType;
     // SQL of a saved query of the working copy, when it has one of that name.
     std::function<std::optional<std::string>(const std::string& queryName)> QuerySQL;
+    // The code of an Access form as Access numbers its lines: report rows on a form's code name
+    // the line Access shows.
+    AccessCodeLinesFn FormCodeLines;
 
     static const engine::FormCodeState& NoFormCode() {
         static const engine::FormCodeState none;

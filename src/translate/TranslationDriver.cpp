@@ -6,6 +6,7 @@
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/AccessLineMap.h"
 #include "translate/AccessMemberRules.h"
 #include "translate/ApplicationDoCmdRules.h"
 #include "translate/BlockStatements.h"
@@ -41,7 +42,7 @@ std::string_view OutputExtension(CodeKind kind) {
 // ---- LineStep markings -------------------------------------------------------------------
 
 static long ReportLineNumber(const TranslationState& st) {
-    return st.Kind == CodeKind::Module ? st.AccessLine : st.CodeLines;
+    return st.Kind == CodeKind::Report ? st.CodeLines : st.AccessLine;
 }
 
 void LineStep::report(int reasonId, const std::string& translatedLine) {
@@ -380,10 +381,15 @@ public:
         head_.reserve(inputSize + inputSize / 8);
         input_ = &lines;
         const std::size_t firstAccessLine = FirstModuleLine(lines);
+        // A form's code lines are numbered as in the Access form they came from.
+        const std::vector<long> formLines =
+            st_.Kind == CodeKind::Form ? FormAccessLines(lines, ctx_.FormCodeLines) : std::vector<long>();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             at_ = i;
             ++st_.TotalLines;
-            st_.AccessLine = static_cast<long>(i) - static_cast<long>(firstAccessLine) + 1;
+            st_.AccessLine = st_.Kind == CodeKind::Form
+                                 ? formLines[i]
+                                 : static_cast<long>(i) - static_cast<long>(firstAccessLine) + 1;
             if (isLayout(lines[i])) {
                 // Between statements (the layout's usual case) there is nothing to end.
                 if (!statementLines_.empty()) endStatement();

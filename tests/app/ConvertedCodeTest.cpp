@@ -474,6 +474,56 @@ TEST(ConvertedCode, TheUntranslatedCodePageGivesTheModulesOwnLineNumbers) {
     }
 }
 
+// A form's row names the line of the form's code as Access shows it (line 1: the first line after
+// the export's Attribute lines), though the form file holds the layout and lines the conversion
+// added; a subform's code inlined in its host's file names the subform's line.
+TEST(ConvertedCode, TheUntranslatedCodePageGivesTheFormsOwnLineNumbers) {
+    const fs::path src = fs::path(PV_SOURCE_DIR) / "examples";
+    const fs::path out = Convert(src, "examples-lines");
+    std::ifstream in(out / "analysis" / "rptUntranslatedCode.html", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    // The code of a form's export, numbered as Access numbers it.
+    auto accessCode = [&](const std::string& form) {
+        const auto all = Lines(src / "forms" / (form + ".bas"));
+        std::vector<std::string> code;
+        auto at = std::find(all.begin(), all.end(), "CodeBehindForm");
+        if (at != all.end()) ++at;
+        while (at != all.end() && at->rfind("Attribute VB_", 0) == 0) ++at;
+        code.assign(at, all.end());
+        return code;
+    };
+    struct Case {
+        const char* module;  // the row's module
+        const char* code;    // the start of the row's code line
+        const char* form;    // the form whose code holds the line
+        int line;
+        const char* held;  // what that line of the export holds
+    };
+    for (const Case& c :
+         {Case{"frmSwitchboard", "Me.Caption = ", "frmSwitchboard", 5, "Me.Caption = "},
+          Case{"frmSwitchboard", "DoCmd.OpenForm \"frmOrderMonitor\"", "frmSwitchboard", 11,
+               "DoCmd.OpenForm \"frmOrderMonitor\""},
+          Case{"frmCustomers", "Me.sfrOrders.Form.AllowAdditions", "frmCustomers", 15,
+               ".Form.AllowAdditions ="},
+          Case{"frmCustomers", "Me.sfrLines.Form.Filter =", "sfrmOrders", 5, "sfrLines.Form.Filter ="},
+          Case{"frmCustomers", "Me.sfrLines.Form.FilterOn", "sfrmOrders", 6, "sfrLines.Form.FilterOn ="},
+          Case{"sfrmOrders", "Me.Parent!sfrLines.Form.Filter =", "sfrmOrders", 5, "sfrLines.Form.Filter ="},
+          Case{"sfrmOrders", "Me.Parent!sfrLines.Form.FilterOn", "sfrmOrders", 6,
+               "sfrLines.Form.FilterOn ="}}) {
+        SCOPED_TRACE(std::string(c.module) + ": " + c.code);
+        const auto rows = PageRows(ss.str(), c.module);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+            return r.size() > 5 && r[4].rfind(c.code, 0) == 0;
+        });
+        ASSERT_NE(row, rows.end()) << ss.str();
+        EXPECT_EQ((*row)[5], std::to_string(c.line));
+        const auto code = accessCode(c.form);
+        ASSERT_LE(c.line, static_cast<int>(code.size()));
+        EXPECT_NE(code[static_cast<std::size_t>(c.line - 1)].find(c.held), std::string::npos);
+    }
+}
+
 TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {
     // "_frmB" and "frmB" clean to one identifier; "2nd Form" starts with a digit.
     const fs::path out = Convert(fs::path(PV_TEST_DIR) / "names", "names");

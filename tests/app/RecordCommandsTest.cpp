@@ -330,7 +330,8 @@ TEST_F(RecordCommands, CommandsBecomeTheseLines) {
     for (const Case& c : cases) EXPECT_TRUE(HasLines(*c.file, c.lines)) << c.what << "\n" << Dump(*c.file);
 }
 
-// What has no translation is logged with its form and line, and counted as not translated.
+// What has no translation is logged with its form and the line of the form's code, and counted as
+// not translated.
 TEST_F(RecordCommands, UntranslatedCommandsAreLogged) {
     const pvtest::ShellOutput rows =
         pvtest::Shell("sqlite3 '" + (root_ / "home" / "porta.mdb").string() +
@@ -338,8 +339,8 @@ TEST_F(RecordCommands, UntranslatedCommandsAreLogged) {
                       "WHERE CodeLine LIKE '%RunCommand%' OR CodeLine LIKE '%FindRecord%' "
                       "ORDER BY ModuleName, CodeLine\"");
     EXPECT_EQ(rows.text,
-              "frmCmd:37: DoCmd.RunCommand acCmdUndo\n"
-              "frmFind:35: DoCmd.FindRecord \"smith\", , True\n");
+              "frmCmd:30: DoCmd.RunCommand acCmdUndo\n"
+              "frmFind:24: DoCmd.FindRecord \"smith\", , True\n");
     // Those two and the Parent references of the subforms on their own (fsubKids 6, fsubLog 3).
     EXPECT_NE(summary_.find(", 11 not translated"), std::string::npos) << summary_;
 }

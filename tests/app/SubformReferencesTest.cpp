@@ -105,7 +105,7 @@ TEST_F(SubformReferences, ThroughTheFormCollection) {
                  "    Exit Sub", "    MsgBox \"written\"", "End Sub"});
     EXPECT_NE(
         read(out() / "portavex.log")
-            .find("frmOther.frm:13: warning: write dropped, procedure left: Forms!frmMain!sfrGone.Form!Qty "
+            .find("frmOther.frm:11: warning: write dropped, procedure left: Forms!frmMain!sfrGone.Form!Qty "
                   "= 1 (subform \"sfrGone\" of form \"frmMain\" is not in the project"),
         std::string::npos)
         << read(out() / "portavex.log");
