@@ -18,8 +18,8 @@ constexpr std::size_t kPieceLookAhead = 3;
 
 // The pairs (block line, original line) of the lines found once in each text, those of them that
 // run in the same order in both (the longest such run).
-std::vector<std::pair<std::size_t, std::size_t>> UniqueAnchors(const std::vector<std::string_view>& block,
-                                                               const std::vector<std::string_view>& original) {
+std::vector<std::pair<std::size_t, std::size_t>> UniqueAnchors(
+    const std::vector<std::string_view>& block, const std::vector<std::string_view>& original) {
     struct Seen {
         int inBlock = 0, inOriginal = 0;
         std::size_t at = 0;  // its line in the original
@@ -49,8 +49,8 @@ std::vector<std::pair<std::size_t, std::size_t>> UniqueAnchors(const std::vector
             *it = p;
     }
     std::vector<std::pair<std::size_t, std::size_t>> run;
-    for (std::size_t p = tails.empty() ? static_cast<std::size_t>(-1) : tails.back(); p != static_cast<std::size_t>(-1);
-         p = before[p])
+    for (std::size_t p = tails.empty() ? static_cast<std::size_t>(-1) : tails.back();
+         p != static_cast<std::size_t>(-1); p = before[p])
         run.push_back(pairs[p]);
     std::reverse(run.begin(), run.end());
     return run;
@@ -73,7 +73,8 @@ std::vector<long> AlignWithOriginal(const std::vector<std::string_view>& blockLi
         // The lines alike at the gap's two ends are the same lines; the rest are taken for
         // changed lines in order, and the block's lines left over for added lines.
         std::size_t bs = b0, os = o0, be = b1, oe = o1;
-        for (; bs < be && os < oe && block[bs] == original[os]; ++bs, ++os) at[bs] = static_cast<long>(os) + 1;
+        for (; bs < be && os < oe && block[bs] == original[os]; ++bs, ++os)
+            at[bs] = static_cast<long>(os) + 1;
         for (; be > bs && oe > os && block[be - 1] == original[oe - 1]; --be, --oe)
             at[be - 1] = static_cast<long>(oe);
         std::size_t next = os;  // the first line of the rest not taken yet
@@ -108,7 +109,8 @@ std::vector<long> AlignWithOriginal(const std::vector<std::string_view>& blockLi
     return at;
 }
 
-std::vector<long> FormAccessLines(const std::vector<std::string_view>& lines, const AccessCodeLinesFn& accessCode) {
+std::vector<long> FormAccessLines(const std::vector<std::string_view>& lines,
+                                  const AccessCodeLinesFn& accessCode) {
     std::vector<long> at(lines.size(), 0);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view t = TrimBlanks(lines[i]);

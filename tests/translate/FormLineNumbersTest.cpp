@@ -22,67 +22,66 @@ std::string Join(const std::vector<std::string>& lines) {
 // The Access code of two forms, as their modules number it.
 const std::map<std::string, std::vector<std::string>> kAccessCode = {
     {"frmMain",
-     {"Option Compare Database",                         // 1
-      "Option Explicit",                                 // 2
-      "",                                                // 3
-      "Private Sub Form_Open(Cancel As Integer)",        // 4
-      "    Me.Caption = \"Main - \" & CurrentUser()",    // 5
-      "End Sub",                                         // 6
-      "",                                                // 7
-      "Private Sub cmdGo_Click()",                       // 8
+     {"Option Compare Database",                           // 1
+      "Option Explicit",                                   // 2
+      "",                                                  // 3
+      "Private Sub Form_Open(Cancel As Integer)",          // 4
+      "    Me.Caption = \"Main - \" & CurrentUser()",      // 5
+      "End Sub",                                           // 6
+      "",                                                  // 7
+      "Private Sub cmdGo_Click()",                         // 8
       "    DoCmd.OpenForm \"frmOther\", acNormal, , , _",  // 9
-      "        , , \"Go\"",                              // 10
-      "    DoCmd.OpenForm \"frmThird\"",                 // 11
-      "End Sub"}},                                       // 12
+      "        , , \"Go\"",                                // 10
+      "    DoCmd.OpenForm \"frmThird\"",                   // 11
+      "End Sub"}},                                         // 12
     {"sfrmPart",
-     {"Option Compare Database",                    // 1
-      "Option Explicit",                            // 2
-      "Private mlngCount As Long",                  // 3
-      "",                                           // 4
-      "Private Sub Form_Current()",                 // 5
-      "    Me.Parent.Caption = \"Part\"",           // 6
-      "    DoCmd.OpenForm \"frmOther\"",            // 7
-      "End Sub"}}};                                 // 8
+     {"Option Compare Database",           // 1
+      "Option Explicit",                   // 2
+      "Private mlngCount As Long",         // 3
+      "",                                  // 4
+      "Private Sub Form_Current()",        // 5
+      "    Me.Parent.Caption = \"Part\"",  // 6
+      "    DoCmd.OpenForm \"frmOther\"",   // 7
+      "End Sub"}}};                        // 8
 
 // A form file as the form converters leave it: the layout, the host's code with a blank line
 // added after its declarations, a header rewritten and a statement added, an inlined subform's
 // code (its declarations framed without their Option lines), and code of the conversion's own.
-const std::vector<std::string> kFormFile = {
-    "VERSION 5.00",
-    "Begin VB.Form frmMain",
-    "   Caption = \"Main\"",
-    "End",
-    "Attribute VB_Name = \"frmMain\"",
-    "'PORTA Form Code for frmMain",
-    "Option Compare Database",
-    "Option Explicit",
-    "",
-    "",
-    "Private Sub Form_Open(Cancel As Integer)",
-    "  Me.Caption = \"Main - \" & CurrentUser()",
-    "End Sub",
-    "",
-    "Private Sub cmdGo_Click()",
-    "    Call cmdGo_Prepare",
-    "    DoCmd.OpenForm \"frmOther\", acNormal, , , _",
-    "        , , \"Go\"",
-    "    DoCmd.OpenForm \"frmThird\"",
-    "End Sub",
-    "'PORTA End Form Code for frmMain",
-    "'PORTA Form Code for sfrmPart",
-    "'PORTA Declarations Code for sfrmPart",
-    "Private mlngCount As Long",
-    "'PORTA End Declarations Code for sfrmPart",
-    "",
-    "Private Sub sfrmPart_Form_Current()",
-    "    Me.Parent.Caption = \"Part\"",
-    "    DoCmd.OpenForm \"frmOther\"",
-    "End Sub",
-    "'PORTA End Form Code for sfrmPart",
-    "",
-    "Private Sub Form_Load()",
-    "    DoCmd.OpenForm \"frmFourth\"",
-    "End Sub"};
+const std::vector<std::string> kFormFile = {"VERSION 5.00",
+                                            "Begin VB.Form frmMain",
+                                            "   Caption = \"Main\"",
+                                            "End",
+                                            "Attribute VB_Name = \"frmMain\"",
+                                            "'PORTA Form Code for frmMain",
+                                            "Option Compare Database",
+                                            "Option Explicit",
+                                            "",
+                                            "",
+                                            "Private Sub Form_Open(Cancel As Integer)",
+                                            "  Me.Caption = \"Main - \" & CurrentUser()",
+                                            "End Sub",
+                                            "",
+                                            "Private Sub cmdGo_Click()",
+                                            "    Call cmdGo_Prepare",
+                                            "    DoCmd.OpenForm \"frmOther\", acNormal, , , _",
+                                            "        , , \"Go\"",
+                                            "    DoCmd.OpenForm \"frmThird\"",
+                                            "End Sub",
+                                            "'PORTA End Form Code for frmMain",
+                                            "'PORTA Form Code for sfrmPart",
+                                            "'PORTA Declarations Code for sfrmPart",
+                                            "Private mlngCount As Long",
+                                            "'PORTA End Declarations Code for sfrmPart",
+                                            "",
+                                            "Private Sub sfrmPart_Form_Current()",
+                                            "    Me.Parent.Caption = \"Part\"",
+                                            "    DoCmd.OpenForm \"frmOther\"",
+                                            "End Sub",
+                                            "'PORTA End Form Code for sfrmPart",
+                                            "",
+                                            "Private Sub Form_Load()",
+                                            "    DoCmd.OpenForm \"frmFourth\"",
+                                            "End Sub"};
 
 struct Row {
     const char* code;  // the start of the row's code line
@@ -130,8 +129,8 @@ TEST(FormLineNumbers, RowsNameTheLineOfTheFormsOwnCode) {
 // Lines changed in place keep their line; lines added take the line before them; a line
 // alike elsewhere in the code (blank lines, End Sub) does not pull the numbering away.
 TEST(FormLineNumbers, AddedAndChangedLinesKeepTheNumberingInStep) {
-    const std::vector<std::string_view> original = {"Sub A()", "x = 1", "", "End Sub", "",
-                                                    "Sub B()", "", "y = 2", "End Sub"};
+    const std::vector<std::string_view> original = {"Sub A()", "x = 1", "",      "End Sub", "",
+                                                    "Sub B()", "",      "y = 2", "End Sub"};
     struct Case {
         std::vector<std::string_view> block;
         std::vector<long> lines;
