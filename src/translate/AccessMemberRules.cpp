@@ -19,14 +19,6 @@ namespace translate {
 using namespace text;
 namespace vba = engine::vba;
 
-namespace {
-
-bool InList(std::string_view name, std::span<const std::string_view> list) {
-    return std::any_of(list.begin(), list.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
-}
-
-}  // namespace
-
 bool IsVbFormMember(std::string_view m) {
     static constexpr std::string_view kMembers[] = {"ActiveControl",
                                                     "Appearance",

@@ -21,11 +21,7 @@ const std::string* renamedIn(const engine::LaidOutForm* form, std::string_view n
     return nullptr;
 }
 
-// A piece of the line replaced by other text.
-struct Edit {
-    std::size_t pos, len;
-    std::string text;
-};
+using Edit = LineEdit;
 
 class Scan {
 public:
@@ -266,15 +262,7 @@ std::optional<std::string> RenameOwnParentReferences(std::string_view line, cons
         edits.push_back({from, s.at(last).end() - from, std::move(*to)});
         i = last;
     }
-    std::string out;
-    std::size_t done = 0;
-    for (const Edit& e : edits) {
-        out.append(line.substr(done, e.pos - done));
-        out += e.text;
-        done = e.pos + e.len;
-    }
-    out.append(line.substr(done));
-    return out;
+    return ApplyEdits(line, edits);
 }
 
 }  // namespace translate

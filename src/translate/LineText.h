@@ -3,9 +3,11 @@
 // in the application's code page; "without regard to case" is vb::foldCase, the code page's fold.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +98,30 @@ std::string ReplaceInCode(std::string_view s, std::string_view find, std::string
 bool ContainsInCode(std::string_view s, std::string_view find);
 
 // Leading and trailing blanks and tabs removed.
+// Whether name is one of list, without regard to case.
+inline bool InList(std::string_view name, std::span<const std::string_view> list) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
+}
+
+// A piece of a line replaced by other text: `len` characters from `pos` become `text`.
+struct LineEdit {
+    std::size_t pos, len;
+    std::string text;
+};
+
+// The line with its edits made; the edits stand in the order of the line and do not overlap.
+inline std::string ApplyEdits(std::string_view line, const std::vector<LineEdit>& edits) {
+    std::string out;
+    std::size_t done = 0;
+    for (const LineEdit& e : edits) {
+        out.append(line.substr(done, e.pos - done));
+        out += e.text;
+        done = e.pos + e.len;
+    }
+    out.append(line.substr(done));
+    return out;
+}
+
 inline std::string_view TrimBlanks(std::string_view s) {
     return vb::TrimSpace(s);
 }

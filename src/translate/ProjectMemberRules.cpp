@@ -15,31 +15,9 @@ namespace vba = engine::vba;
 
 namespace {
 
-bool InList(std::string_view name, std::span<const std::string_view> list) {
-    return std::any_of(list.begin(), list.end(), [&](std::string_view n) { return EqualsNoCase(n, name); });
-}
-
 bool Declared(const TranslationState& st, std::string_view name) {
     return std::any_of(st.ModuleNames.begin(), st.ModuleNames.end(),
                        [&](const std::string& n) { return EqualsNoCase(n, name); });
-}
-
-// A text edit of one line: `len` characters from `pos` become `text`.
-struct Edit {
-    std::size_t pos, len;
-    std::string text;
-};
-
-std::string Apply(const std::string& line, const std::vector<Edit>& edits) {
-    std::string out;
-    std::size_t copied = 0;
-    for (const Edit& e : edits) {
-        out.append(line, copied, e.pos - copied);
-        out += e.text;
-        copied = e.pos + e.len;
-    }
-    out.append(line, copied, std::string::npos);
-    return out;
 }
 
 // Token k is a name that stands first in its reference: not a member after "." or "!".
@@ -62,7 +40,7 @@ public:
         if (!ContainsNoCase(line, "CurrentProject")) return true;
         const vba::Tokens toks = vba::Tokenize(line);
         const auto& t = toks.list;
-        std::vector<Edit> edits;
+        std::vector<LineEdit> edits;
         for (std::size_t k = 0; k < t.size(); ++k) {
             if (t[k].kind != vba::Tok::Name || !vba::IsWord(line, t[k], "CurrentProject")) continue;
             // Application.CurrentProject is the same object.
@@ -95,7 +73,7 @@ public:
             edits.push_back({t[from].pos, t[k + 2].end() - t[from].pos, std::move(replacement)});
             k += 2;
         }
-        if (!edits.empty()) line = Apply(line, edits);
+        if (!edits.empty()) line = ApplyEdits(line, edits);
         return true;
     }
 
@@ -139,7 +117,7 @@ public:
         if (!oldValue && !clones) return true;
         const vba::Tokens toks = vba::Tokenize(line);
         const auto& t = toks.list;
-        std::vector<Edit> edits;
+        std::vector<LineEdit> edits;
         for (std::size_t k = 0; k < t.size(); ++k) {
             if (t[k].kind != vba::Tok::Name) continue;
             // dat.Recordset!Field.OldValue
@@ -173,7 +151,7 @@ public:
                 k += 2;
             }
         }
-        if (!edits.empty()) line = Apply(line, edits);
+        if (!edits.empty()) line = ApplyEdits(line, edits);
         return true;
     }
 
