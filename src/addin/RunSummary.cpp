@@ -145,6 +145,7 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
     };
     perForm("controls not written", s.run.ControlsNotWritten);
     perForm("report controls left out", s.run.ReportControlsLeftOut);
+    perForm("report page boxes that print nothing", s.run.ReportPageBoxesEmpty);
     // The subform controls of each form, the first five forms named.
     auto subforms = [&](const char* what,
                         const std::vector<std::pair<std::string, std::vector<std::string>>>& forms) {

@@ -1,5 +1,6 @@
 #include "reports/DataEnvironment.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/DatabaseLocation.h"
@@ -21,56 +22,18 @@ namespace dao = platform::dao;
 
 namespace {
 
-// A value as one line of the designer holds it: line breaks become blanks.
-std::string oneLine(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
-    }
-    return out;
-}
-
 std::string bracketed(const std::string& name) {
     if (!name.empty() && name.front() == '[' && name.back() == ']') return name;
     return "[" + name + "]";
 }
 
-std::string orderList(const ReportSource& src) {
-    std::string list;
-    for (const ReportLevel& l : src.Levels) {
-        if (l.isExpression() || l.ControlSource.empty()) continue;
-        if (!list.empty()) list += ", ";
-        list += bracketed(l.ControlSource) + (l.Descending ? " DESC" : " ASC");
-    }
-    return list;
-}
-
-// The statement without blanks and semicolons at its end.
-std::string withoutTrailingSemicolon(std::string_view sql) {
-    std::size_t end = sql.size();
-    while (end > 0 && (sql[end - 1] == ';' || sql[end - 1] == ' ' || sql[end - 1] == '\t' ||
-                       sql[end - 1] == '\r' || sql[end - 1] == '\n'))
-        --end;
-    return std::string(sql.substr(0, end));
-}
-
 void warn(const DataEnvironmentEnv& env, const std::string& where, const std::string& what);
 
-// The command's text as the designer line holds it, between double quotes.
+// The command's text as the designer line holds it, between double quotes: a table or query
+// without levels by its name, a statement without levels as it is.
 std::string CommandText(const ReportSource& src) {
-    const std::string order = orderList(src);
-    const std::string orderBy = order.empty() ? std::string() : " Order By " + order;
-    std::string text;
-    if (src.isStatement())
-        text = src.Levels.empty()
-                   ? src.RecordSource
-                   : "Select * From (" + withoutTrailingSemicolon(src.RecordSource) + ")" + orderBy;
-    else if (!src.Levels.empty())
-        text = "Select * From " + bracketed(src.RecordSource) + orderBy;
-    else
-        text = src.RecordSource;
-    return Quoted(oneLine(text));
+    if (src.Levels.empty()) return Quoted(OneLine(src.RecordSource));
+    return Quoted(DetailStatement(src));
 }
 
 void fieldBlock(std::string& text, const char* kind, int number, const std::string& name,
@@ -121,18 +84,14 @@ std::string directionOf(bool descending) {
 std::string GroupingText(const ReportSource& src, const std::vector<GroupingLevel>& levels, std::size_t k) {
     const GroupingLevel& g = levels[k];
     std::string select, groupBy, orderBy;
-    for (const std::string& key : g.Keys) {
-        select += (select.empty() ? "" : ", ") + bracketed(key);
-        groupBy += (groupBy.empty() ? "" : ", ") + bracketed(key);
+    for (const GroupKey& key : g.Keys) {
+        select += (select.empty() ? "" : ", ") + bracketed(key.Name);
+        groupBy += (groupBy.empty() ? "" : ", ") + bracketed(key.Name);
+        orderBy += (orderBy.empty() ? "" : ", ") + bracketed(key.Name) + directionOf(key.Descending);
     }
     for (const auto& f : g.Firsts) select += ", First(" + bracketed(f.Source) + ") As " + bracketed(f.Name);
-    for (std::size_t j = 0; j <= k; ++j)
-        orderBy +=
-            (orderBy.empty() ? "" : ", ") + bracketed(levels[j].Field) + directionOf(levels[j].Descending);
-    const std::string from = src.isStatement() ? "(" + withoutTrailingSemicolon(src.RecordSource) + ")"
-                                               : bracketed(src.RecordSource);
-    return Quoted(
-        oneLine("Select " + select + " From " + from + " Group By " + groupBy + " Order By " + orderBy));
+    return Quoted("Select " + select + " From " + SourceClause(src) + " Group By " + groupBy + " Order By " +
+                  orderBy);
 }
 
 struct CommandBlock {
@@ -183,33 +142,42 @@ void commandBlock(std::string& text, const CommandBlock& c, int number, int& dis
 int recordsetBlocks(const DataEnvironmentEnv& env, std::string& text, const std::string& reportName,
                     const platform::access::Form& report, int number, int& dispatch) {
     ReportSource src = ReadReportSource(report);
-    const ReportSource original = src;  // the fields are those the record source returns
     if (src.RecordSource.empty()) return 0;
     std::string command = env.commands ? env.commands->commandName(reportName) : std::string();
     if (command.empty()) command = BaseCommandName(reportName, src);
-    std::string commandText = CommandText(src);
-    if (src.isStatement() && commandText.size() > kMaxCommandText)
-        if (auto query = saveStatement(env, reportName, src.RecordSource)) {
-            src.RecordSource = *query;
-            commandText = CommandText(src);
-        }
 
     std::vector<dao::Field> fields;
     std::optional<std::vector<std::string>> names;
     if (env.workDb) {
-        auto found = RecordSourceFields(*env.workDb, original);
+        auto found = RecordSourceFields(*env.workDb, src);
         if (found) {
             fields = std::move(*found);
             names = KnownFieldNames(fields);
         } else {
             warn(env, reportName,
-                 (original.isStatement() ? std::string("fields of the record source's statement")
-                                         : "fields of the record source " + original.RecordSource) +
+                 (src.isStatement() ? std::string("fields of the record source's statement")
+                                    : "fields of the record source " + src.RecordSource) +
                      " not listed: " + found.error().description);
         }
     }
+    if (names)
+        for (const std::string& field : DropLevelsOnMissingFields(src, *names))
+            warn(env, reportName,
+                 "the sorting and grouping level on " + field +
+                     " is left out of the Data Environment: the record source has no such field");
+    const ReportSource original = src;  // the fields are those the record source returns
     const std::vector<GroupingLevel> levels =
         ReportGroupingLevels(report, original, command, names ? &*names : nullptr);
+    // A statement that makes a command too long for its line (the detail's or a grouping
+    // level's, which selects the level's keys from it) is read through a saved query.
+    auto longest = [&src, &levels] {
+        std::size_t n = CommandText(src).size();
+        for (std::size_t k = 0; k < levels.size(); ++k) n = std::max(n, GroupingText(src, levels, k).size());
+        return n;
+    };
+    if (src.isStatement() && longest() > kMaxCommandText)
+        if (auto query = saveStatement(env, reportName, src.RecordSource)) src.RecordSource = *query;
+    const std::string commandText = CommandText(src);
     auto typeOf = [&fields](const std::string& name) -> const dao::Field* {
         for (const auto& f : fields)
             if (vb::equalsNoCase(f.Name, name)) return &f;
@@ -223,9 +191,9 @@ int recordsetBlocks(const DataEnvironmentEnv& env, std::string& text, const std:
         b.text = GroupingText(src, levels, k);
         if (k > 0) {
             b.parent = levels[k - 1].Command;
-            b.relations = levels[k - 1].Keys;
+            b.relations = levels[k - 1].keyNames();
         }
-        for (const auto& key : levels[k].Keys) b.fields.emplace_back(key, typeOf(key));
+        for (const auto& key : levels[k].Keys) b.fields.emplace_back(key.Name, typeOf(key.Name));
         for (const auto& f : levels[k].Firsts) b.fields.emplace_back(f.Name, typeOf(f.Source));
         blocks.push_back(std::move(b));
     }
@@ -235,7 +203,7 @@ int recordsetBlocks(const DataEnvironmentEnv& env, std::string& text, const std:
     detail.textCommand = src.isStatement() || !src.Levels.empty();
     if (!levels.empty()) {
         detail.parent = levels.back().Command;
-        detail.relations = levels.back().Keys;
+        detail.relations = levels.back().keyNames();
     }
     for (const auto& f : fields) detail.fields.emplace_back(f.Name, &f);
     blocks.push_back(std::move(detail));
@@ -300,7 +268,7 @@ std::string DataEnvironmentText(const DataEnvironmentEnv& env) {
           "NumConnections = 1", "BeginProperty Connection1", "ConnectionName = \"Connection1\"",
           "ConnDispId = 1001", "SourceOfData = 3"})
         Line(text, l);
-    Line(text, "ConnectionSource= ", Quoted(oneLine(env.AdoConnectString)));
+    Line(text, "ConnectionSource= ", Quoted(OneLine(env.AdoConnectString)));
     for (const char* l : {"Expanded = -1", "QuoteChar = 96", "SeparatorChar = 46", "EndProperty"})
         Line(text, l);
 
@@ -327,7 +295,7 @@ std::string DataEnvironmentText(const DataEnvironmentEnv& env) {
                           "Attribute VB_GlobalNameSpace = False", "Attribute VB_Creatable = True",
                           "Attribute VB_PredeclaredId = True", "Attribute VB_Exposed = False"})
         Line(text, l);
-    if (auto beside = engine::ConnectAtAppPath(oneLine(env.AdoConnectString), env.DatabaseBesideProject)) {
+    if (auto beside = engine::ConnectAtAppPath(OneLine(env.AdoConnectString), env.DatabaseBesideProject)) {
         Line(text, "Private Sub DataEnvironment_Initialize()");
         Line(text, "    Connection1.ConnectionString = ", *beside);
         Line(text, "End Sub");

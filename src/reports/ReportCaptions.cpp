@@ -1,7 +1,9 @@
 // The start-up code that sets the captions of the labels standing for the boxes of the report
-// header and footer: the first or last row of the report's command, read with a recordset of
-// its own on the Data Environment's connection, and the report header's aggregates, read with
-// one aggregate query over the record source.
+// header and footer: the first or last row of the report's rows, read with a recordset of its
+// own on the Data Environment's connection, and the report header's aggregates, read with one
+// aggregate query over the record source. The statements are written out (the report's command
+// is a child command in a grouped report, which nothing has run), and a failure leaves the
+// labels empty: the block runs under On Error Resume Next, so the report always opens.
 #include <string>
 #include <string_view>
 
@@ -12,16 +14,30 @@ namespace reports {
 namespace {
 
 constexpr std::string_view kRows = "rsPortaRows";
-// A code line VB6 reads holds 1023 characters; the query's line keeps well below.
-constexpr std::size_t kMaxQueryLine = 900;
+constexpr std::string_view kSql = "sPortaRowsSql";
+// A code line VB6 reads holds 1023 characters; each piece of a statement keeps well below.
+constexpr std::size_t kMaxPiece = 800;
 
-// One line; the statement without semicolons and blanks at its end.
-std::string statementText(std::string_view sql) {
-    std::string out;
-    out.reserve(sql.size());
-    for (char ch : sql) out += ch == '\r' || ch == '\n' || ch == '\t' ? ' ' : ch;
-    while (!out.empty() && (out.back() == ';' || out.back() == ' ')) out.pop_back();
-    return out;
+// The argument that passes `statement` (one line; tabs become blanks) to Open: the statement
+// between quotes, or, when that is too long for a code line, the variable kSql, which `line`
+// is given the lines to build in pieces (a piece never ends inside a doubled quote, as each is
+// quoted on its own).
+template <typename AddLine>
+std::string statementArgument(std::string_view statement, bool& declared, const AddLine& line) {
+    std::string text(statement);
+    for (char& ch : text)
+        if (ch == '\t') ch = ' ';
+    if (Quoted(text).size() <= kMaxPiece) return Quoted(text);
+    const std::string var(kSql);
+    if (!declared) line("Dim " + var + " As String");
+    declared = true;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at, quoted = 2;
+        for (; end < text.size() && quoted < kMaxPiece; ++end) quoted += text[end] == '"' ? 2 : 1;
+        line(var + " = " + (at == 0 ? "" : var + " & ") + Quoted(text.substr(at, end - at)));
+        at = end;
+    }
+    return var;
 }
 
 // The line that sets a label's caption from a value that may be Null (which leaves it empty).
@@ -49,15 +65,15 @@ std::string CaptionCode(const ReportWriter& w) {
         code += l;
     };
     const std::string rs(kRows);
+    bool declared = false;  // the statement's variable
     line("Dim " + rs + " As ADODB.Recordset");
+    line("On Error Resume Next");
     line("If rptEnvironment.Connection1.State = adStateClosed Then rptEnvironment.Connection1.Open");
-    const std::string command = "rptEnvironment.Commands(" + Quoted(w.CommandName) + ")";
     if (first || last) {
         // The report's rows in its group and sort order, as its detail command reads them.
+        const std::string rows = statementArgument(w.DetailSql, declared, line);
         line("Set " + rs + " = New ADODB.Recordset");
-        line(rs + ".Open " + command +
-             ".CommandText, rptEnvironment.Connection1, adOpenStatic, adLockReadOnly, " + command +
-             ".CommandType");
+        line(rs + ".Open " + rows + ", rptEnvironment.Connection1, adOpenStatic, adLockReadOnly, adCmdText");
         line("If Not " + rs + ".EOF Then");
         for (const CaptionBox& b : w.CaptionBoxes)
             if (b.kind == CaptionBox::FirstRow)
@@ -76,14 +92,8 @@ std::string CaptionCode(const ReportWriter& w) {
         for (const CaptionBox& b : w.CaptionBoxes)
             if (b.kind == CaptionBox::Aggregate) select += (select.empty() ? "" : ", ") + b.source;
         // Jet leaves Nulls out of the aggregates as Access does.
-        const std::string from =
-            w.Statement ? "(" + statementText(w.RecordSource) + ")" : "[" + w.RecordSource + "]";
-        std::string query = Quoted("SELECT " + select + " FROM " + from);
-        if (query.size() > kMaxQueryLine)
-            // The command's own text (a long statement is a saved query there).
-            query = Quoted("SELECT " + select + " FROM ") + " & IIf(" + command +
-                    ".CommandType = adCmdTable, \"[\" & " + command + ".CommandText & \"]\", \"(\" & " +
-                    command + ".CommandText & \")\")";
+        const std::string query =
+            statementArgument("SELECT " + select + " FROM " + w.SourceFrom, declared, line);
         line("Set " + rs + " = New ADODB.Recordset");
         line(rs + ".Open " + query +
              ", rptEnvironment.Connection1, adOpenForwardOnly, adLockReadOnly, adCmdText");
@@ -96,6 +106,7 @@ std::string CaptionCode(const ReportWriter& w) {
         line(rs + ".Close");
     }
     line("Set " + rs + " = Nothing");
+    line("On Error GoTo 0");
     return code;
 }
 

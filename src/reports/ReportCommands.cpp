@@ -51,7 +51,7 @@ bool containsNoCase(const std::vector<std::string>& names, std::string_view name
 
 // A name the level already gives one of its fields.
 bool namedIn(const GroupingLevel& g, std::string_view name) {
-    if (containsNoCase(g.Keys, name)) return true;
+    if (g.hasKey(name)) return true;
     for (const auto& f : g.Firsts)
         if (vb::equalsNoCase(f.Name, name)) return true;
     return false;
@@ -74,6 +74,44 @@ bool flagOf(const platform::access::AccessObject& o, std::string_view name) {
     if (!v) return false;
     auto b = vb::CBool(*v);
     return b && *b;
+}
+
+// A level that sorts on a field (not on an expression).
+bool sortsOnField(const ReportLevel& l) {
+    return !l.isExpression() && !vb::TrimSpace(l.ControlSource).empty();
+}
+
+std::string bracketed(std::string_view name) {
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return std::string(name);
+    return "[" + std::string(name) + "]";
+}
+
+// The statement without blanks and semicolons at its end.
+std::string withoutTrailingSemicolon(std::string_view sql) {
+    std::size_t end = sql.size();
+    while (end > 0 && std::string_view("; \t\r\n").find(sql[end - 1]) != std::string_view::npos) --end;
+    return std::string(sql.substr(0, end));
+}
+
+// Whether the group's rows start on a page of their own: its header's ForceNewPage is Before
+// Section, After Section (a header of no height, as reports put it, then the rows) or both.
+bool headerStartsPage(const platform::access::Form& report, const ReportLevel& l) {
+    if (!l.Header) return false;
+    auto section = report.section(5 + 2 * l.index);
+    if (!section) return false;
+    auto v = (*section)->prop("ForceNewPage");
+    if (!v) return false;
+    auto n = vb::CLng(*v);
+    return n && *n >= 1 && *n <= 3;
+}
+
+// A text box or check box of the page header or footer bound to a field name.
+std::optional<std::string> pageBoxField(const platform::access::Control& c) {
+    if (c.sectionNumber() != 3 && c.sectionNumber() != 4) return std::nullopt;
+    if (c.controlType() != ctl::TextBox && c.controlType() != ctl::CheckBox) return std::nullopt;
+    auto field = boundField(c);
+    if (!field || !isFieldName(*field)) return std::nullopt;
+    return field;
 }
 
 }  // namespace
@@ -140,10 +178,62 @@ std::optional<std::vector<std::string>> KnownFieldNames(const dao::Database& db,
     return KnownFieldNames(*fields);
 }
 
+std::vector<std::string> DropLevelsOnMissingFields(ReportSource& src,
+                                                   const std::vector<std::string>& fields) {
+    std::vector<std::string> dropped;
+    std::vector<ReportLevel> kept;
+    for (ReportLevel& l : src.Levels) {
+        if (sortsOnField(l) && !containsNoCase(fields, unbracketed(l.ControlSource)))
+            dropped.push_back(l.ControlSource);
+        else
+            kept.push_back(std::move(l));
+    }
+    src.Levels = std::move(kept);
+    return dropped;
+}
+
+std::string OneLine(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return out;
+}
+
+std::string DetailStatement(const ReportSource& src) {
+    if (src.isStatement() && src.Levels.empty()) return OneLine(withoutTrailingSemicolon(src.RecordSource));
+    std::string order;
+    for (const ReportLevel& l : src.Levels) {
+        if (!sortsOnField(l)) continue;
+        if (!order.empty()) order += ", ";
+        order += bracketed(l.ControlSource) + (l.Descending ? " DESC" : " ASC");
+    }
+    return "Select * From " + SourceClause(src) + (order.empty() ? std::string() : " Order By " + order);
+}
+
+std::string SourceClause(const ReportSource& src) {
+    if (src.isStatement()) return "(" + OneLine(withoutTrailingSemicolon(src.RecordSource)) + ")";
+    return bracketed(src.RecordSource);
+}
+
+bool GroupingLevel::hasKey(std::string_view field) const {
+    field = unbracketed(field);
+    for (const auto& k : Keys)
+        if (vb::equalsNoCase(k.Name, field)) return true;
+    return false;
+}
+
+std::vector<std::string> GroupingLevel::keyNames() const {
+    std::vector<std::string> names;
+    for (const auto& k : Keys) names.push_back(k.Name);
+    return names;
+}
+
 std::optional<std::string> GroupingLevel::fieldFor(std::string_view source) const {
     source = unbracketed(source);
     for (const auto& k : Keys)
-        if (vb::equalsNoCase(k, source)) return k;
+        if (vb::equalsNoCase(k.Name, source)) return k.Name;
     for (const auto& f : Firsts)
         if (vb::equalsNoCase(f.Source, source)) return f.Name;
     return std::nullopt;
@@ -159,30 +249,65 @@ std::vector<GroupingLevel> ReportGroupingLevels(const platform::access::Form& re
                                                 const std::string& command,
                                                 const std::vector<std::string>* sourceFields) {
     std::vector<GroupingLevel> levels;
-    std::vector<std::string> keys;
+    std::vector<GroupKey> keys;
+    // The fields a level shows besides its keys hold the group's first row.
+    auto addFirst = [sourceFields](GroupingLevel& g, const std::string& field) {
+        if (g.fieldFor(field)) return;
+        if (sourceFields && !containsNoCase(*sourceFields, field)) return;
+        std::string name = "FirstOf" + field;
+        for (int n = 2; namedIn(g, name); ++n) name = "FirstOf" + field + std::to_string(n);
+        g.Firsts.push_back({name, field});
+    };
     for (const ReportLevel& l : src.Levels) {
+        if (sortsOnField(l)) {
+            const std::string field(unbracketed(l.ControlSource));
+            bool known = false;
+            for (const GroupKey& k : keys) known = known || vb::equalsNoCase(k.Name, field);
+            if (!known) keys.push_back({field, l.Descending});
+        }
         if (!l.groups()) continue;
         GroupingLevel g;
         g.AccessLevel = l.index;
         g.Command = GroupingCommandName(command, static_cast<int>(levels.size()) + 1);
         g.Field = std::string(unbracketed(l.ControlSource));
         g.Descending = l.Descending;
-        if (!containsNoCase(keys, g.Field)) keys.push_back(g.Field);
+        g.NewPage = headerStartsPage(report, l);
         g.Keys = keys;
-        // The fields the level's sections show besides its keys hold the group's first row.
         const int header = 5 + 2 * l.index, footer = header + 1;
         for (const platform::access::Control* c : report.controls()) {
             if (c->sectionNumber() != header && c->sectionNumber() != footer) continue;
             auto field = boundField(*c);
-            if (!field || !isFieldName(*field) || g.fieldFor(*field)) continue;
-            if (sourceFields && !containsNoCase(*sourceFields, *field)) continue;
-            std::string name = "FirstOf" + *field;
-            for (int n = 2; namedIn(g, name); ++n) name = "FirstOf" + *field + std::to_string(n);
-            g.Firsts.push_back({name, *field});
+            if (field && isFieldName(*field)) addFirst(g, *field);
         }
         levels.push_back(std::move(g));
     }
+    // A page box on a field that is no key shows in the header of the innermost level that
+    // starts a new page, from the group's first row.
+    for (const platform::access::Control* c : report.controls()) {
+        auto field = pageBoxField(*c);
+        if (!field) continue;
+        if (PageBoxLevel(levels, *field) || levels.empty()) continue;
+        for (auto g = levels.rbegin(); g != levels.rend(); ++g)
+            if (g->NewPage) {
+                addFirst(*g, *field);
+                break;
+            }
+    }
     return levels;
+}
+
+const GroupingLevel* PageBoxLevel(const std::vector<GroupingLevel>& levels, std::string_view field) {
+    for (auto g = levels.rbegin(); g != levels.rend(); ++g)
+        if (g->hasKey(field)) return &*g;
+    for (auto g = levels.rbegin(); g != levels.rend(); ++g)
+        if (g->NewPage) return g->fieldFor(field) ? &*g : nullptr;
+    return nullptr;
+}
+
+const GroupingLevel* PageBoxLevel(const std::vector<GroupingLevel>& levels,
+                                  const platform::access::Control& c) {
+    auto field = pageBoxField(c);
+    return field ? PageBoxLevel(levels, *field) : nullptr;
 }
 
 std::string BaseCommandName(std::string_view reportName, const ReportSource& source) {

@@ -12,13 +12,17 @@
 // of its levels groups; its designer is then bound to the command's grouping ("_Grouping").
 //
 // A grouped report reads a hierarchy of commands, one per grouping level and the detail innermost:
-//   <cmd>_Grouping      the first grouping level's field (and the fields its sections show)
-//   <cmd>_Grouping2     the second level's, child of the first, related on the outer fields
+//   <cmd>_Grouping      the first grouping level's keys (and the fields its sections show)
+//   <cmd>_Grouping2     the second level's, child of the first, related on the first's keys
 //   ...
-//   <cmd>               the report's rows, child of the last grouping level
-// A control of a group header or footer reads its level's command: the level's group field (or
-// an outer one), or a field the level adds for it holding the group's first row's value
-// ("FirstOf" & the field, as Access names a First() column).
+//   <cmd>               the report's rows, child of the last grouping level, related on its keys
+// The keys of a grouping level are the fields of every level up to it, sorting ones included, in
+// level order and each in its level's direction: Access starts a new group whenever the group's
+// field or a level before it changes, so a sort level in front of a group splits its groups.
+// A control of a group header or footer reads its level's command: one of its keys, or a field
+// the level adds for it holding the group's first row's value ("FirstOf" & the field, as Access
+// names a First() column). A level whose header starts a new page also adds the fields of the
+// page header's and footer's boxes that are no keys: each page then shows one group.
 #pragma once
 
 #include <map>
@@ -31,6 +35,7 @@
 #include "vb/Result.h"
 
 namespace platform::access {
+class Control;
 class Form;
 class AccessApp;
 }  // namespace platform::access
@@ -63,6 +68,12 @@ struct ReportSource {
     bool grouped() const;
 };
 
+// A field a grouping level groups and sorts on.
+struct GroupKey {
+    std::string Name;
+    bool Descending = false;
+};
+
 // A grouping level of a report's command hierarchy.
 struct GroupingLevel {
     struct Added {
@@ -73,8 +84,12 @@ struct GroupingLevel {
     std::string Command;  // "<cmd>_Grouping", "<cmd>_Grouping2", ...
     std::string Field;    // the group field
     bool Descending = false;
-    std::vector<std::string> Keys;  // the group fields of this level and the outer ones, each once
+    bool NewPage = false;        // its header starts a new page
+    std::vector<GroupKey> Keys;  // the fields of the levels up to this one, each once
     std::vector<Added> Firsts;
+
+    bool hasKey(std::string_view field) const;
+    std::vector<std::string> keyNames() const;
 
     // The level's field that shows `source` (a field of the record source, brackets allowed);
     // nullopt when the level has none for it.
@@ -89,6 +104,15 @@ std::string GroupingCommandName(std::string_view command, int k);
 std::vector<GroupingLevel> ReportGroupingLevels(const platform::access::Form& report, const ReportSource& src,
                                                 const std::string& command,
                                                 const std::vector<std::string>* sourceFields);
+
+// The level whose header shows a box of the page header or footer bound to `field`: the
+// innermost level with the field among its keys, else the innermost level whose header starts
+// a new page when it holds the field (as a group's first row); nullptr for none.
+const GroupingLevel* PageBoxLevel(const std::vector<GroupingLevel>& levels, std::string_view field);
+// The same for a control: nullptr too for one that is no bound text box or check box of a page
+// section.
+const GroupingLevel* PageBoxLevel(const std::vector<GroupingLevel>& levels,
+                                  const platform::access::Control& c);
 
 // The fields the record source returns (a saved query's or table's, or an SQL statement's), from
 // the working copy.
@@ -106,6 +130,22 @@ std::optional<std::vector<std::string>> KnownFieldNames(const std::vector<platfo
 // Reads the record source and levels of a report (failed reads give an empty source or end the
 // levels).
 ReportSource ReadReportSource(const platform::access::Form& report);
+
+// Leaves out the levels on a field the record source has not (a command sorting or grouping on
+// it would ask for a parameter and fail); returns their fields. Expression levels stay.
+std::vector<std::string> DropLevelsOnMissingFields(ReportSource& src, const std::vector<std::string>& fields);
+
+// The text on one line: each line break (CR LF, CR or LF) becomes a blank.
+std::string OneLine(std::string_view text);
+
+// The record source as a FROM clause names it: "(" statement ")" on one line without its
+// closing semicolon, or the bracketed table or query name.
+std::string SourceClause(const ReportSource& src);
+
+// The statement that reads the report's rows in its sort order: the record source as it is when
+// it is a statement without levels, else "Select * From" the source and "Order By" its field
+// levels; one line, without a closing semicolon.
+std::string DetailStatement(const ReportSource& src);
 
 // The command's name before collisions are resolved: the report's identifier for a statement,
 // else the identifier of the table or query.

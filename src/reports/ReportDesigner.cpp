@@ -84,26 +84,17 @@ bool dispatch(ReportWriter& w, const platform::access::Control& c) {
     }
 }
 
-// The bound text boxes and check boxes of the page header and footer whose field is a key of a
-// grouping level, each with the Access section of the innermost such level's header.
+// The bound text boxes and check boxes of the page header and footer that a grouping level's
+// header shows (PageBoxLevel), with their attached labels, each with the Access section of that
+// header.
 std::map<const platform::access::Control*, int> movedPageBoxes(const platform::access::Form& report,
                                                                const std::vector<GroupingLevel>& levels) {
     std::map<const platform::access::Control*, int> moved;
-    if (levels.empty()) return moved;
     for (const platform::access::Control* c : report.controls()) {
-        if (c->sectionNumber() != 3 && c->sectionNumber() != 4) continue;
-        if (c->controlType() != ctl::TextBox && c->controlType() != ctl::CheckBox) continue;
-        std::string field = textProp(*c, "ControlSource").value_or("");
-        if (field.empty() || field[0] == '=') continue;
-        if (field.size() >= 2 && field.front() == '[' && field.back() == ']')
-            field = field.substr(1, field.size() - 2);
-        for (auto g = levels.rbegin(); g != levels.rend(); ++g) {
-            bool key = false;
-            for (const std::string& k : g->Keys) key = key || vb::equalsNoCase(k, field);
-            if (!key) continue;
-            moved[c] = 5 + 2 * g->AccessLevel;
-            break;
-        }
+        const GroupingLevel* g = PageBoxLevel(levels, *c);
+        if (!g) continue;
+        moved[c] = 5 + 2 * g->AccessLevel;
+        if (const platform::access::Control* label = c->attachedLabel()) moved[label] = moved[c];
     }
     return moved;
 }
@@ -122,7 +113,7 @@ std::string IdentifierPrefix(std::string_view name) {
 
 ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const platform::access::Form& report,
                                        const std::string& reportName) {
-    const ReportSource source = ReadReportSource(report);
+    ReportSource source = ReadReportSource(report);
     ReportWriter w(env, report);
     w.ReportName = reportName;
     w.FileBase = engine::ReportFileBase(reportName, env.DesignerName);
@@ -130,10 +121,15 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         w.CommandName = env.commands ? env.commands->commandName(reportName) : std::string();
         if (w.CommandName.empty()) w.CommandName = BaseCommandName(reportName, source);
     }
-    w.Statement = source.isStatement();
-    w.RecordSource = source.RecordSource;
-    w.Grouped = source.grouped();
     if (env.workDb && !w.CommandName.empty()) w.SourceFields = KnownFieldNames(*env.workDb, source);
+    // A level on a field the record source has not is left out of the commands; its sections'
+    // controls are logged as a level grouping on an expression's are.
+    if (w.SourceFields) (void)DropLevelsOnMissingFields(source, *w.SourceFields);
+    if (!source.RecordSource.empty()) {
+        w.SourceFrom = SourceClause(source);
+        w.DetailSql = DetailStatement(source);
+    }
+    w.Grouped = source.grouped();
     if (w.Grouped && !w.CommandName.empty())
         w.Levels =
             ReportGroupingLevels(report, source, w.CommandName, w.SourceFields ? &*w.SourceFields : nullptr);
@@ -195,9 +191,8 @@ ReportDesignerText BuildReportDesigner(const ReportConversionEnv& env, const pla
         return name;
     };
 
-    // A bound box of a page section whose field is a group field moves into the header of the
-    // innermost grouping level that has it, which shows each group's value; the page sections
-    // hold no row.
+    // A bound box of a page section moves, with its label, into the header of the grouping level
+    // that shows each group's value of its field; the page sections hold no row.
     const std::map<const platform::access::Control*, int> moved = movedPageBoxes(report, w.Levels);
     auto homeSection = [&moved](const platform::access::Control* c) {
         auto it = moved.find(c);

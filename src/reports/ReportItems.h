@@ -56,8 +56,8 @@ struct ReportWriter {
     std::string SectionItemText;
     std::string ReportRunTimeCode;
     std::set<std::string> UsedItemNames;  // folded
-    bool Statement = false;               // the record source is an SQL statement
-    std::string RecordSource;
+    std::string SourceFrom;               // the record source as a FROM clause names it
+    std::string DetailSql;                // the statement that reads the report's rows in order
     std::vector<CaptionBox> CaptionBoxes;
     // The record source's fields, when the working copy lists them for sure.
     std::optional<std::vector<std::string>> SourceFields;

@@ -95,14 +95,14 @@ void BindReportConverters(Converters& c) {
             if (r.text) s.supportFlags = r.supportFlags;
             return r.text;
         };
-        int leftOut = 0;
-        env.logIssue = [&s, &leftOut](std::int16_t id, const std::string& report,
-                                      const std::string& location) {
+        int leftOut = 0, empty = 0;
+        env.logIssue = [&s, &leftOut, &empty](std::int16_t id, const std::string& report,
+                                              const std::string& location) {
             // A bound box of a page section stays, as an empty label; every other row's control
             // is left out.
             const bool kept = id == reports::kIssuePageField;
             AddLogEntry(s, id, report, location, !kept);
-            if (!kept) ++leftOut;
+            ++(kept ? empty : leftOut);
             if (s.diagnostics)
                 s.diagnostics->warning(
                     report, 0,
@@ -114,6 +114,7 @@ void BindReportConverters(Converters& c) {
         };
         reports::ReportStart start = reports::ConvertReport(env, name);
         if (leftOut > 0) s.run.ReportControlsLeftOut.emplace_back(name, leftOut);
+        if (empty > 0) s.run.ReportPageBoxesEmpty.emplace_back(name, empty);
         code.ReportInitCode = std::move(start.runTimeCode);
         code.ReportLabelBoxes = std::move(start.labelBoxes);
     };

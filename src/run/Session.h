@@ -142,6 +142,8 @@ struct RunState {
     std::vector<std::pair<std::string, int>> ControlsNotWritten;
     // Reports with controls left out of their designers (each logged), and how many.
     std::vector<std::pair<std::string, int>> ReportControlsLeftOut;
+    // Reports with bound boxes of a page section that print nothing (empty labels, each logged).
+    std::vector<std::pair<std::string, int>> ReportPageBoxesEmpty;
     // Forms whose subforms would take them past 254 control names: the subform controls shown
     // by buttons, and those left out without room even for a button.
     std::vector<std::pair<std::string, std::vector<std::string>>> SubformsAsButtons;

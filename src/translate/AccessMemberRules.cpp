@@ -13,6 +13,7 @@
 #include "translate/KeywordScreen.h"
 #include "translate/LineText.h"
 #include "translate/ReportAndSubstitutionRules.h"
+#include "translate/ScreenMemberRules.h"
 
 namespace translate {
 
@@ -1115,14 +1116,16 @@ public:
 };
 
 // The stores of the controls' values when they got the focus: declared in the module, filled
-// first thing in each control's GotFocus (written when the code has none); and those of the
-// row sources the code gives its lists.
+// first thing in each control's GotFocus (written when the code has none); those of the row
+// sources the code gives its lists; and the control that last lost the focus, kept first thing
+// in each control's LostFocus where the code reads Screen.PreviousControl.
 class OldValueStorePass : public FilePass {
 public:
     std::string_view name() const override { return "old-value stores"; }
 
     std::string run(std::string text, CodeKind kind, TranslationContext& ctx) override {
-        if (kind != CodeKind::Form || (ctx.OldValueStores.empty() && ctx.RowSourceStores.empty()))
+        if (kind != CodeKind::Form ||
+            (ctx.OldValueStores.empty() && ctx.RowSourceStores.empty() && !ctx.UsesPreviousControl))
             return text;
         std::vector<std::string> lines;
         for (std::size_t start = 0; start < text.size();) {
@@ -1135,27 +1138,34 @@ public:
         std::size_t first = 0;
         while (first < lines.size() && !header(first)) ++first;
         std::vector<std::string> declarations, added;
-        for (const auto& list : ctx.RowSourceStores)
-            declarations.push_back("Private " + RowSourceStore(list) + " As Variant");
-        for (const auto& [control, value, params] : ctx.OldValueStores) {
-            const std::string store = OldValueStore(control);
-            const std::string fill = store + " = " + value;
-            declarations.push_back("Private " + store + " As Variant");
-            const std::string handler = control + "_GotFocus(";
-            bool filled = false;
-            for (std::size_t i = first; i < lines.size() && !filled; ++i) {
+        // The line goes first into the handler (after its header), or into a new one.
+        const auto fillFirst = [&](const std::string& handler, std::string_view params,
+                                   const std::string& fill) {
+            for (std::size_t i = first; i < lines.size(); ++i) {
                 if (!header(i) || !ContainsNoCase(lines[i], "Sub " + handler)) continue;
                 std::size_t at = i + 1;
                 while (at < lines.size() && EndsWithContinuation(lines[at - 1])) ++at;
                 lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), fill);
-                filled = true;
+                return;
             }
-            if (!filled) {
-                added.push_back("Private Sub " + handler + params + ")");
-                added.push_back(fill);
-                added.push_back("End Sub");
-            }
+            added.push_back("Private Sub " + handler + std::string(params) + ")");
+            added.push_back(fill);
+            added.push_back("End Sub");
+        };
+        for (const auto& list : ctx.RowSourceStores)
+            declarations.push_back("Private " + RowSourceStore(list) + " As Variant");
+        for (const auto& [control, value, params] : ctx.OldValueStores) {
+            const std::string store = OldValueStore(control);
+            declarations.push_back("Private " + store + " As Variant");
+            fillFirst(control + "_GotFocus(", params, store + " = " + value);
         }
+        if (ctx.UsesPreviousControl)
+            declarations.push_back("Private " + std::string(kPreviousControl) + " As Control");
+        // Through Me: a control may bear a statement's name (Close).
+        for (const auto& [control, indexed] : ctx.PreviousControlSetters)
+            fillFirst(
+                control + "_LostFocus(", indexed ? "Index As Integer" : "",
+                "Set " + std::string(kPreviousControl) + " = Me." + control + (indexed ? "(Index)" : ""));
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(first), declarations.begin(),
                      declarations.end());
         while (!lines.empty() && lines.back().empty()) lines.pop_back();

@@ -14,6 +14,7 @@
 #include "translate/PostProcessing.h"
 #include "translate/ProjectMemberRules.h"
 #include "translate/ReportAndSubstitutionRules.h"
+#include "translate/ScreenMemberRules.h"
 #include "translate/SubformReferenceRules.h"
 #include "translate/Vb6SyntaxRules.h"
 
@@ -35,6 +36,8 @@ RulePipeline MakeStandardPipeline() {
     p.stages.push_back(MakeAccessGlobalStage());
     // Screen.ActiveForm.Dirty and a form variable's, before the member rules read them.
     p.stages.push_back(MakeActiveFormStage());
+    // Screen.PreviousControl and the Screen members VB lacks, before the member rules read them.
+    p.stages.push_back(MakeScreenMemberStage());
     // CurrentProject, also as Application.CurrentProject, before the Application rules.
     p.stages.push_back(MakeCurrentProjectStage());
     p.stages.push_back(MakeApplicationDoCmdStage());

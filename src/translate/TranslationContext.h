@@ -76,6 +76,10 @@ struct TranslationContext {
         std::string gotFocusParams;
     };
     std::vector<OldValueStore> OldValueStores;
+    // The form's code reads Screen.PreviousControl: the controls whose LostFocus keeps
+    // themselves as the previous control (name, element of a control array).
+    bool UsesPreviousControl = false;
+    std::vector<std::pair<std::string, bool>> PreviousControlSetters;
     // Lists that keep the row source the code last gave them, in a variable of the module.
     std::vector<std::string> RowSourceStores;
     // What each subform control of the run's forms becomes, read ahead by the run (none outside

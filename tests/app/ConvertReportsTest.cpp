@@ -19,6 +19,7 @@
 #include "platform/dao/Dao.h"
 #include "translate/GoldenSupport.h"
 #include "vb/Conversions.h"
+#include "vb/Text.h"
 
 namespace {
 
@@ -312,28 +313,30 @@ std::string checkerOutput(const char* tool, const fs::path& folder, int* status 
 
 }  // namespace
 
-// A report whose headers and footers hold boxes (../fixtures/Headers.src): it opens, as no item
+// Reports whose headers and footers hold boxes (../fixtures/Headers.src): they open, as no item
 // stands in a section the DataReport refuses it in. The report header's and footer's boxes are
-// labels whose captions DataReport_Initialize sets before the report's own Open code: the first
-// and last row of the report's command, the header's aggregates by one query; a page header box
-// of the group field shows in the group's header, another is an empty label with its log row;
-// the report's code reaches the header's boxes through their sections; the object frame is left out,
-// logged and counted in the summary; a box of a field the record source lacks stays empty.
+// labels whose captions DataReport_Initialize sets before the report's own Open code, from the
+// statement of the report's rows written out (the grouped report's command is a child command
+// nothing has run; a statement too long for a code line is built in pieces) and the header's
+// aggregates by one query, all under On Error Resume Next, so a failure leaves them empty and
+// the report open; a page header box of the group field shows in the group's header, another
+// is an empty label with its log row, counted in the summary; the report's code reaches the
+// header's boxes through their sections; the object frame is left out, logged and counted in the
+// summary; a box of a field the record source lacks stays empty.
 TEST(ConvertReports, HeaderAndFooterBoxesOpen) {
     const fs::path out = fs::path(PV_BINARY_DIR) / "convert-reports-headers";
     ASSERT_EQ(convert(std::string(PV_TEST_DIR) + "/fixtures/Headers.src", out), 0);
-    EXPECT_EQ(checkDesigners(out), 1);
+    EXPECT_EQ(checkDesigners(out), 2);
     checkGroupLevels(out);
     const std::string dsr = read(out / "rptHeats.dsr");
-    const std::string rows = "rptEnvironment.Commands(\"rptHeats\")";
     const std::string code =
         "Private Sub DataReport_Initialize()\r\n\r\n"
         "    Dim rsPortaRows As ADODB.Recordset\r\n"
+        "    On Error Resume Next\r\n"
         "    If rptEnvironment.Connection1.State = adStateClosed Then rptEnvironment.Connection1.Open\r\n"
         "    Set rsPortaRows = New ADODB.Recordset\r\n"
-        "    rsPortaRows.Open " +
-        rows + ".CommandText, rptEnvironment.Connection1, adOpenStatic, adLockReadOnly, " + rows +
-        ".CommandType\r\n"
+        "    rsPortaRows.Open \"Select * From (SELECT * FROM Entries ORDER BY Heat, Runner) Order By [Heat] "
+        "ASC, [Runner] ASC\", rptEnvironment.Connection1, adOpenStatic, adLockReadOnly, adCmdText\r\n"
         "    If Not rsPortaRows.EOF Then\r\n"
         "        If Not IsNull(rsPortaRows.Fields(\"Runner\").Value) Then "
         "Me.Sections(\"ReportHeader\").Controls(\"txtFirstRunner\").Caption = "
@@ -361,9 +364,42 @@ TEST(ConvertReports, HeaderAndFooterBoxesOpen) {
         "    End If\r\n"
         "    rsPortaRows.Close\r\n"
         "    Set rsPortaRows = Nothing\r\n"
+        "    On Error GoTo 0\r\n"
         "    If DataReport_Open() Then Unload Me\r\n"
         "End Sub";
     EXPECT_NE(dsr.find(code), std::string::npos) << dsr.substr(dsr.find("Attribute VB_Name"));
+    // The ungrouped report's statement, longer than a code line holds, in pieces that rebuild it.
+    const std::string plain = read(out / "rptPlain.dsr");
+    const std::size_t start = plain.find("Private Sub DataReport_Initialize()");
+    ASSERT_NE(start, std::string::npos);
+    std::istringstream lines(plain.substr(start, plain.find("End Sub", start) - start));
+    std::string statement, last;
+    int pieces = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        EXPECT_LT(line.size(), 1023u);
+        const std::size_t q = line.find('"');
+        if (line.rfind("    sPortaRowsSql = ", 0) == 0 && q != std::string::npos) {
+            ++pieces;
+            statement += vb::Replace(line.substr(q + 1, line.size() - q - 2), "\"\"", "\"");
+        }
+        if (!line.empty() && line != "End Sub") last = line;
+    }
+    EXPECT_GT(pieces, 1);
+    const std::string source =
+        read(fs::path(PV_TEST_DIR) / "fixtures" / "Headers.src" / "reports" / "rptPlain.bas");
+    const std::size_t from = source.find("RecordSource =\"") + 15;
+    EXPECT_EQ(statement + ";",
+              vb::Replace(source.substr(from, source.find("\"\r\n", from) - from), "\\\"", "\""));
+    for (const char* line :
+         {"    On Error Resume Next\r\n",
+          "    rsPortaRows.Open sPortaRowsSql, rptEnvironment.Connection1, adOpenStatic, adLockReadOnly, "
+          "adCmdText\r\n",
+          "        If Not IsNull(rsPortaRows.Fields(\"Runner\").Value) Then "
+          "Me.Sections(\"ReportFooter\").Controls(\"txtLastRunner\").Caption = "
+          "CStr(rsPortaRows.Fields(\"Runner\").Value)\r\n"})
+        EXPECT_NE(plain.find(line, start), std::string::npos) << line;
+    EXPECT_EQ(last, "    On Error GoTo 0");
     for (const char* line :
          {"    Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption = \"Entries by heat\"\r\n",
           "    Me.Sections(\"ReportHeader\").Controls(\"txtNote\").Caption = "
@@ -388,6 +424,7 @@ TEST(ConvertReports, HeaderAndFooterBoxesOpen) {
           "rptHeats: warning: oleFirstPhoto left out of the report (a bound picture the report and page "
           "headers and footers cannot show)",
           "  report controls left out: 1 (see the log): \"rptHeats\" 1",
+          "  report page boxes that print nothing: 1 (see the log): \"rptHeats\" 1",
           // A field the record source lacks: the label stays empty, the report still opens.
           "rptHeats: warning: txtGone: the record source has no field Gone; its label stays empty",
           "rptHeats: warning: txtGoneMax: the record source has no field Gone; its label stays empty"})

@@ -106,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Functions",
             {{3, "txtTwoSums"}, {3, "txtProduct"}, {2, "txtLine"}},
             "\r\nDim rsPortaRows As ADODB.Recordset"
+            "\r\nOn Error Resume Next"
             "\r\nIf rptEnvironment.Connection1.State = adStateClosed Then "
             "rptEnvironment.Connection1.Open"
             "\r\nSet rsPortaRows = New ADODB.Recordset"
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\r\nIf Not IsNull(rsPortaRows.Fields(5).Value) Then "
             "Me.Sections(\"ReportHeader\").Controls(\"txtStDev\").Caption = "
             "CStr(rsPortaRows.Fields(5).Value)"
-            "\r\nEnd If\r\nrsPortaRows.Close\r\nSet rsPortaRows = Nothing"
+            "\r\nEnd If\r\nrsPortaRows.Close\r\nSet rsPortaRows = Nothing\r\nOn Error GoTo 0"
             "\r\n'PORTA txtNote =\"Printed for \" & [Customer]"
             "\r\nMe.Sections(\"ReportFooter\").Controls(\"txtStamp\").Caption = <UCase(\"total "
             "for \") & Forms!frmMain!txtUser & [Forms]![frmMain]![txtYear]>"},
