@@ -32,16 +32,18 @@
 // So a box of the report header or footer becomes a label whose caption the start-up code sets,
 // first of all: a bound box the value of the first (header) or last (footer) row of the report's
 // command, a report function of the header the aggregate over the record source, an unbound box
-// nothing (the report's code may set it). A bound box of a page section moves into the header of
-// the innermost grouping level that has its field; any other is an empty label.
+// nothing (the report's code may set it); the start-up code reads written-out statements under
+// On Error Resume Next, so a failure leaves the labels empty and the report open. A bound box of
+// a page section moves, with its attached label, into the header of the grouping level that
+// shows its field (PageBoxLevel, ReportCommands.h); any other is an empty label.
 //
 // tblLog ErrorIDs: 1 a control no writer handles (also in the sections of a level grouping on an
 // expression), 2 a computed text box that cannot be shown (detail, page sections, group headers;
 // a page or date box that is not a plain chain of texts and page codes) or a group section's
 // control bound to a field its level cannot show, 3 an aggregate that cannot be a report
 // function, 4 a subreport, 5 a check box or object frame that is unbound or bound to an
-// expression, 7 a bound box of a page section whose field is no group field (an empty label
-// stands in its place: the only row whose control is kept), 8 a bound object frame or an image
+// expression, 7 a bound box of a page section that no group header shows (an empty label stands
+// in its place: the only row whose control is kept), 8 a bound object frame or an image
 // bound to a field in the report or page header or footer.
 #pragma once
 

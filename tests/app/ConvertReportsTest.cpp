@@ -245,6 +245,35 @@ TEST(ConvertReports, SportsAdmin) {
     EXPECT_NE(
         log.find("Program of Events-3 Col: warning: report event OnNoData ([Event Procedure]) left out"),
         std::string::npos);
+    // A heat sheet sorts by event, age, sex and final level before it groups on Heat, a page per
+    // heat: a group per heat of each event, whose header shows the page header's event fields
+    // (with their labels), the keys as they are and the others from the group's first row.
+    const std::string environment = read(out / "rptEnvironment.dsr");
+    EXPECT_NE(environment.find("CommandText = \"Select [E_Number], [ET_Des], [Age], [Sex], [F_Lev], [Heat], "
+                               "First([record]) As [FirstOfrecord], First([FLevSub]) As [FirstOfFLevSub], "
+                               "First([units]) As [FirstOfunits], First([RecHolder]) As [FirstOfRecHolder] "
+                               "From [Field Events] Group By [E_Number], [ET_Des], [Age], [Sex], [F_Lev], "
+                               "[Heat] Order By [E_Number] ASC, [ET_Des] ASC, [Age] ASC, [Sex] ASC, [F_Lev] "
+                               "ASC, [Heat] ASC\""),
+              std::string::npos);
+    const std::string sheet = read(out / "Field__3_attempts_.dsr");
+    const std::size_t header = sheet.find("Name = \"GroupHeader0\"");
+    const std::size_t detail = sheet.find("Name = \"Detail1\"");
+    ASSERT_NE(header, std::string::npos);
+    ASSERT_NE(detail, std::string::npos);
+    for (const char* field : {"E_Number", "Age", "ET_Des", "FirstOfrecord", "FirstOfFLevSub", "FirstOfunits",
+                              "FirstOfRecHolder", "Heat"}) {
+        const std::size_t at = sheet.find(std::string("DataField =\"") + field + "\"", header);
+        EXPECT_LT(at, detail) << field;
+    }
+    for (const char* label : {"Event #:", "AGE:", "EVENT:", "Final Level:", "Heat:"}) {
+        const std::size_t at = sheet.find(std::string("Object.Caption = \"") + label + "\"");
+        EXPECT_GT(at, header) << label;
+        EXPECT_LT(at, detail) << label;
+    }
+    // No page box of sportsadmin prints nothing any more: none is counted.
+    EXPECT_EQ(log.find("a DataReport page section cannot show a field"), std::string::npos);
+    EXPECT_EQ(log.find("report page boxes that print nothing"), std::string::npos);
 }
 
 // A report grouped on Region (header), then Site (header and footer), sorted on RowDate: one
