@@ -28,6 +28,34 @@ Begin Form
                     RowSource ="SELECT Note, Seen FROM tblVisit"
                     ColumnCount =2
                 End
+                Begin TextBox
+                    Left =2200
+                    Top =1400
+                    Width =1500
+                    Height =140
+                    Name ="txtFind"
+                End
+                Begin TextBox
+                    Left =2200
+                    Top =1550
+                    Width =1500
+                    Height =140
+                    Name ="txtQty"
+                End
+                Begin TextBox
+                    Left =2200
+                    Top =1700
+                    Width =1500
+                    Height =140
+                    Name ="txtColour"
+                End
+                Begin TextBox
+                    Left =2200
+                    Top =1850
+                    Width =1500
+                    Height =140
+                    Name ="txtSince"
+                End
                 Begin OptionGroup
                     Left =100
                     Top =1400
