@@ -899,6 +899,17 @@ private:
     void oldValue(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
         const std::string member(text(m));
         const std::string value = OldValueMember(c.vbClass);
+        // A control that keeps no value of its own (a date picker) but shows a field of the form's
+        // ADO records: the field's value from before the record's edit.
+        if (value.empty() && EqualsNoCase(member, "OldValue") && bound_ && ado_ &&
+            !(first == 0 && sym(m + 1, '=')))
+            if (const auto* a = AccessControl(ctx_, c.name);
+                a && !a->controlSource.empty() && a->controlSource[0] != '=') {
+                std::string field = a->controlSource;
+                if (field.size() > 2 && field.front() == '[' && field.back() == ']')
+                    field = field.substr(1, field.size() - 2);
+                return replace(first, m, data_ + ".Recordset.Fields(" + Quoted(field) + ").OriginalValue");
+            }
         if (value.empty())
             return leaveOut(c.name + "." + member + ": a " + c.vbClass +
                             " keeps no value of its own to restore");
