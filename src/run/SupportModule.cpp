@@ -207,7 +207,17 @@ void WriteSupportModule(ConversionSession& s) {
                 break;
             }
         const std::string& startup = s.run.SavedStartupForm;
-        if (!startup.empty() && startup != "(none)") {
+        if (!startup.empty() && startup != "(none)" && !s.FormVbNames.contains(startup)) {
+            // The run left the start-up form out: the first form it converted is shown, or none.
+            std::string first;
+            for (int i = 1; i <= upperBound(s.FormList) && first.empty(); ++i)
+                first = s.FormList[static_cast<std::size_t>(i)];
+            if (!first.empty()) main += "    " + s.FormVbNames.vbName(first) + ".Show\r\n";
+            warn(s, file,
+                 "the start-up form " + startup + " is not converted by this run: Sub Main shows " +
+                     (first.empty() ? std::string("no form") : "the form " + s.FormVbNames.vbName(first)) +
+                     " instead");
+        } else if (!startup.empty() && startup != "(none)") {
             // The form is shown by the name it has in the project ("~RunMe" is aRunMe).
             main += "    " + s.FormVbNames.vbName(startup) + ".Show\r\n";
             if (s.WorkDb && s.WorkDb->SetProperty("StartupForm", vb::Variant(startup)))

@@ -715,6 +715,16 @@ private:
             return replace(m, m, "ToolTipText");
         }
         const bool requery = EqualsNoCase(member, "Requery");
+        // A grid or repeater that stands for a subform shows its data control's records: its
+        // Requery and Refresh (also through .Form) show them again.
+        if (const std::string subData = subformData(c); !subData.empty()) {
+            std::size_t last = m;
+            if (EqualsNoCase(member, "Form") && dotName(m + 1)) last = m + 2;
+            if (EqualsNoCase(text(last), "Requery") || EqualsNoCase(text(last), "Refresh")) {
+                if (wholeStatement(first, last)) return replaceStatement(subData + ".Refresh");
+                return replace(first, last, subData + ".Refresh");
+            }
+        }
         if (EqualsNoCase(member, "RowSource") && first == 0 && sym(m + 1, '=') && IsListClass(c.vbClass))
             return rowSource(c, m);
         const auto own = ClassMembers(c.vbClass);
@@ -734,6 +744,16 @@ private:
         }
         if (requery && list) return refill(c, first, m, true);
         leaveOut(c.name + "." + member + ": a " + c.vbClass + " has no member " + member);
+    }
+
+    // The data control that feeds the control written for an Access subform (a grid or a
+    // repeater, the data control beside it); empty for any other control.
+    std::string subformData(const TranslationState::LayoutControl& c) const {
+        const auto* a = AccessControl(ctx_, c.name);
+        if (!a || !EqualsNoCase(a->kind, "Subform") || a->sourceObject.empty()) return {};
+        const std::string data = engine::DataControlNameOf(ctx_.FormVbNames().vbName(a->sourceObject));
+        if (EqualsNoCase(data, c.name) || !LayoutControl(st_, data)) return {};
+        return data;
     }
 
     // ctl.Requery: the list's fill statement, its data combo's ReFill or its own data control's
@@ -880,6 +900,17 @@ private:
     void oldValue(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
         const std::string member(text(m));
         const std::string value = OldValueMember(c.vbClass);
+        // A control that keeps no value of its own (a date picker) but shows a field of the form's
+        // ADO records: the field's value from before the record's edit.
+        if (value.empty() && EqualsNoCase(member, "OldValue") && bound_ && ado_ &&
+            !(first == 0 && sym(m + 1, '=')))
+            if (const auto* a = AccessControl(ctx_, c.name);
+                a && !a->controlSource.empty() && a->controlSource[0] != '=') {
+                std::string field = a->controlSource;
+                if (field.size() > 2 && field.front() == '[' && field.back() == ']')
+                    field = field.substr(1, field.size() - 2);
+                return replace(first, m, data_ + ".Recordset.Fields(" + Quoted(field) + ").OriginalValue");
+            }
         if (value.empty())
             return leaveOut(c.name + "." + member + ": a " + c.vbClass +
                             " keeps no value of its own to restore");

@@ -45,6 +45,31 @@ bool afterMe(const std::string& out) {
     return out.size() == 3 || !identChar(out[out.size() - 4]);
 }
 
+// The text ends with "F." or "F!" where F is a name of the form itself (`self`), standing as
+// a name of its own or after "Forms!": the form reached through its name, as through Me.
+bool afterSelf(const std::string& out, const SelfName& self) {
+    if (!self || out.size() < 2 || (out.back() != '.' && out.back() != '!')) return false;
+    std::size_t end = out.size() - 1, start = end;
+    std::string_view name;
+    if (out[end - 1] == ']') {
+        const std::size_t open = out.rfind('[', end - 1);
+        if (open == npos) return false;
+        name = std::string_view(out).substr(open + 1, end - 2 - open);
+        start = open;
+    } else {
+        while (start > 0 && identChar(out[start - 1])) --start;
+        name = std::string_view(out).substr(start, end - start);
+    }
+    if (name.empty() || !self(name)) return false;
+    if (start == 0) return true;
+    const std::string_view before = std::string_view(out).substr(0, start);
+    for (std::string_view forms : {"Forms!", "[Forms]!"})
+        if (EndsWithNoCase(before, forms))
+            return before.size() == forms.size() || !identChar(before[before.size() - forms.size() - 1]);
+    const char c = before.back();
+    return !identChar(c) && c != '.' && c != '!' && c != ']';
+}
+
 // The names of renamed procedures, as whole words outside strings and comments, bare or on Me.
 std::string RenameProcedureCalls(const std::string& line, const ControlRenames& renames) {
     std::string out;
@@ -117,7 +142,9 @@ public:
             step.line() = std::move(*shown);
         }
         const auto& renames = step.context().form->ControlRenames;
-        if (!renames.empty()) step.line() = RenameControlReferences(step.line(), renames);
+        if (!renames.empty())
+            step.line() = RenameControlReferences(step.line(), renames,
+                                                  FormSelfName(step.context(), step.state().CodeFormName));
         return true;
     }
     void atEnd(LineStep&) override { withIsMe_.clear(); }
@@ -198,7 +225,7 @@ std::string ExpandWithParent(const std::string& line) {
 
 }  // namespace
 
-std::string RenameControlReferences(std::string_view s, const ControlRenames& renames) {
+std::string RenameControlReferences(std::string_view s, const ControlRenames& renames, const SelfName& self) {
     std::string out;
     out.reserve(s.size());
     bool inString = false;
@@ -224,8 +251,8 @@ std::string RenameControlReferences(std::string_view s, const ControlRenames& re
             const std::size_t close = s.find(']', i + 1);
             if (close != npos) {
                 const std::string_view inner = s.substr(i + 1, close - i - 1);
-                // "[Date]" on its own or after "Me!"/"Me.": the control.
-                const bool qualified = !afterMember || afterMe(out);
+                // "[Date]" on its own or after "Me!"/"Me." (or the form's name): the control.
+                const bool qualified = !afterMember || afterMe(out) || afterSelf(out, self);
                 if (const std::string* to = qualified ? renamed(renames, inner) : nullptr) {
                     out += *to;
                     i = close + 1;
@@ -244,7 +271,7 @@ std::string RenameControlReferences(std::string_view s, const ControlRenames& re
             std::size_t end = i;
             while (end < s.size() && identChar(s[end])) ++end;
             const std::string_view word = s.substr(i, end - i);
-            const bool onMe = afterMe(out);
+            const bool onMe = afterMe(out) || (afterMember && afterSelf(out, self));
             // A bare keyword is the language's own word ("Date" the function); a member of
             // anything but Me is another object's.
             const bool candidate = onMe || (!afterMember && !vb::isReservedWord(word));
@@ -259,6 +286,15 @@ std::string RenameControlReferences(std::string_view s, const ControlRenames& re
         ++i;
     }
     return out;
+}
+
+SelfName FormSelfName(const TranslationContext& ctx, const std::string& vbName) {
+    if (vbName.empty()) return {};
+    return [&ctx, vbName](std::string_view name) {
+        if (EqualsNoCase(name, vbName)) return true;
+        const engine::FormNames& names = ctx.FormVbNames();
+        return names.contains(name) && EqualsNoCase(names.vbName(name), vbName);
+    };
 }
 
 std::string RenameEventHeader(std::string_view header, const ControlRenames& renames) {

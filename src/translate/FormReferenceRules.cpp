@@ -3,6 +3,7 @@
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/ApplicationDoCmdRules.h"
 #include "translate/LineText.h"
 
 namespace translate {
@@ -51,6 +52,113 @@ bool SetsFilterOfFormWithoutRecords(std::string_view line, const TranslationCont
         if (member && ctx.FormHasNoRecords(std::string(t[k].text(line)))) return true;
     }
     return false;
+}
+
+// frmX.Requery, frmX.Dirty, frmX.Recordset ...: a record member of a form of the project reached
+// through its name (Forms!frmX, Forms("frmX")), which VB's form lacks: the same member of the
+// form's data control, as the form's own code reads it on Me. A form without records, or one the
+// project does not hold, has nothing to reach: the statement is commented out with the reason.
+// False when the line is commented out.
+bool RewriteFormRecordMembers(LineStep& step) {
+    namespace vba = engine::vba;
+    std::string& line = step.line();
+    const TranslationContext& ctx = step.context();
+    static constexpr std::string_view kMembers[] = {"Requery",  "Refresh", "Recordset",
+                                                    "Bookmark", "Dirty",   "NewRecord"};
+    bool any = false;
+    for (std::string_view m : kMembers) any = any || ContainsNoCase(line, m);
+    if (!any) return true;
+    const vba::Tokens toks = vba::Tokenize(line);
+    const auto& t = toks.list;
+    std::size_t n = 0;
+    for (const auto& tok : t)
+        if (tok.kind != vba::Tok::Comment) ++n;
+    auto sym = [&](std::size_t k, char c) { return k < n && vba::IsSymbol(line, t[k], c); };
+    auto joined = [&](std::size_t k) { return t[k - 1].end() == t[k].pos; };
+    const bool ado = ctx.options.UseADO;
+    std::vector<LineEdit> edits;
+    std::string reason;
+    for (std::size_t k = 0; k < n && reason.empty(); ++k) {
+        if (t[k].kind != vba::Tok::Name) continue;
+        if (k > 0 && (sym(k - 1, '.') || sym(k - 1, '!')) && joined(k)) continue;
+        // The form: a name of the project's forms, or GetFormFromName("name") of a form it lacks.
+        std::size_t dot = k + 1;
+        std::string form(t[k].text(line)), missing;
+        if (EqualsNoCase(form, "GetFormFromName") && sym(k + 1, '(') && k + 3 < n &&
+            t[k + 2].kind == vba::Tok::String && sym(k + 3, ')')) {
+            const std::string_view literal = t[k + 2].text(line);
+            missing = std::string(literal.substr(1, literal.size() - 2));
+            dot = k + 4;
+        } else if (!ctx.FormVbNames().hasVbName(form)) {
+            continue;
+        }
+        if (!sym(dot, '.') || !joined(dot) || dot + 1 >= n || t[dot + 1].kind != vba::Tok::Name ||
+            !joined(dot + 1))
+            continue;
+        const std::size_t m = dot + 1;
+        const std::string member(t[m].text(line));
+        if (!InList(member, kMembers)) continue;
+        // frmX.Recordset.Bookmark and the like: the member after the form decides.
+        const std::string label = (missing.empty() ? form : missing) + "." + member;
+        if (!missing.empty()) {
+            reason = label + ": the project holds no form " + missing;
+            break;
+        }
+        if (ctx.FormHasNoRecords && ctx.FormHasNoRecords(form)) {
+            reason = label + ": the form has no data control";
+            break;
+        }
+        const std::string d = form + "." + engine::DataControlNameOf(form);
+        const bool whole = k == 0 && m + 1 == n;
+        // Set as a statement: first on the line, or after a single-line If's Then or Else.
+        const bool starts = k == 0 || sym(k - 1, ':') || vba::IsWord(line, t[k - 1], "Then") ||
+                            vba::IsWord(line, t[k - 1], "Else");
+        const bool assigned = starts && sym(m + 1, '=');
+        if (assigned && k != 0 && !EqualsNoCase(member, "Bookmark")) {
+            reason = label + " set outside a statement of its own";
+            break;
+        }
+        auto replaceRef = [&](std::string text) {
+            edits.push_back({t[k].pos, t[m].end() - t[k].pos, std::move(text)});
+        };
+        if (EqualsNoCase(member, "Requery")) {
+            replaceRef(d + ".Refresh");
+        } else if (EqualsNoCase(member, "Recordset")) {
+            replaceRef(d + ".Recordset");
+        } else if (EqualsNoCase(member, "Bookmark")) {
+            replaceRef(d + ".Recordset.Bookmark");
+        } else if (EqualsNoCase(member, "NewRecord")) {
+            if (assigned) reason = label + " is read-only";
+            replaceRef("(" + d + ".Recordset.EditMode = " + (ado ? "adEditAdd" : "dbEditAdd") + ")");
+        } else if (EqualsNoCase(member, "Dirty")) {
+            // frmX.Dirty = False saves the record; nothing else sets it.
+            if (assigned && m + 3 == n && vba::IsWord(line, t[m + 2], "False")) {
+                const std::size_t c = toks.codeEnd;
+                line = SaveRecordStatement(d, ado) + (c < line.size() ? " " + line.substr(c) : "");
+                return true;
+            }
+            if (assigned)
+                reason = label + ": only saving the record (" + label + " = False) has a counterpart";
+            replaceRef("(" + d + ".Recordset.EditMode <> " + (ado ? "adEditNone" : "dbEditNone") + ")");
+        } else {
+            // Access's Refresh saves the current record and stays on it.
+            if (!whole) {
+                reason = label + " outside a statement of its own";
+                break;
+            }
+            const std::size_t c = toks.codeEnd;
+            line = SaveRecordStatement(d, ado) + (c < line.size() ? " " + line.substr(c) : "");
+            return true;
+        }
+        k = m;
+    }
+    if (!reason.empty()) {
+        step.markNotTranslated(1);
+        line += "   ' " + reason;
+        return false;
+    }
+    if (!edits.empty()) line = ApplyEdits(line, edits);
+    return true;
 }
 
 // Lines whose "()" are part of a declaration: arrays, procedure and event declarations.
@@ -155,7 +263,28 @@ public:
     }
 };
 
+class FormRecordMemberStage : public RuleStage {
+public:
+    std::string_view name() const override { return "record members through a form's name"; }
+
+    bool onCodeLine(LineStep& step) override {
+        std::string& line = step.line();
+        if (line.empty() || line[0] == '\'') return true;
+        // The references are read as the project names its forms; a line without a record
+        // member stays as it is, for the later rules.
+        std::string original = line;
+        line = RewriteFormReferences(line, step.context().FormVbNames());
+        const std::string rewritten = line;
+        if (RewriteFormRecordMembers(step) && line == rewritten) line = std::move(original);
+        return true;
+    }
+};
+
 }  // namespace
+
+std::unique_ptr<RuleStage> MakeFormRecordMemberStage() {
+    return std::make_unique<FormRecordMemberStage>();
+}
 
 std::unique_ptr<RuleStage> MakeFormReferenceStage() {
     return std::make_unique<FormReferenceStage>();

@@ -19,4 +19,9 @@ using engine::RewriteFormReferences;
 
 std::unique_ptr<RuleStage> MakeFormReferenceStage();
 
+// A record member of a form reached through its name (Forms!frmX.Requery, Forms("frmX").Dirty):
+// the same member of that form's data control; commented out, with the reason, for a form
+// without records or one the project does not hold.
+std::unique_ptr<RuleStage> MakeFormRecordMemberStage();
+
 }  // namespace translate

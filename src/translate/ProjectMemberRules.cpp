@@ -42,7 +42,10 @@ public:
         const auto& t = toks.list;
         std::vector<LineEdit> edits;
         for (std::size_t k = 0; k < t.size(); ++k) {
-            if (t[k].kind != vba::Tok::Name || !vba::IsWord(line, t[k], "CurrentProject")) continue;
+            // [CurrentProject] in brackets is the same name.
+            if (!(t[k].kind == vba::Tok::Name && vba::IsWord(line, t[k], "CurrentProject")) &&
+                !(t[k].kind == vba::Tok::Bracket && EqualsNoCase(t[k].text(line), "[CurrentProject]")))
+                continue;
             // Application.CurrentProject is the same object.
             std::size_t from = k;
             if (k >= 2 && vba::IsSymbol(line, t[k - 1], '.') && vba::IsWord(line, t[k - 2], "Application") &&
@@ -141,10 +144,14 @@ public:
                 k += 6;
                 continue;
             }
-            // rsClone.Field on a variable that holds an ADO recordset clone.
-            if (clones && StartsReference(line, t, k) && MemberAt(line, t, k + 1) &&
+            // rsClone.Field (rsClone.[Field]) on a variable that holds an ADO recordset clone.
+            const bool bracketed = k + 2 < t.size() && t[k + 2].kind == vba::Tok::Bracket &&
+                                   vba::IsSymbol(line, t[k + 1], '.') && t[k].end() == t[k + 1].pos &&
+                                   t[k + 1].end() == t[k + 2].pos;
+            if (clones && StartsReference(line, t, k) && (MemberAt(line, t, k + 1) || bracketed) &&
                 isAdoClone(step, t[k].text(line))) {
-                const std::string_view member = t[k + 2].text(line);
+                std::string_view member = t[k + 2].text(line);
+                if (bracketed) member = member.substr(1, member.size() - 2);
                 if (!IsRecordsetMember(member))
                     edits.push_back({t[k + 1].pos, t[k + 2].end() - t[k + 1].pos,
                                      ".Fields(\"" + std::string(member) + "\")"});

@@ -49,6 +49,8 @@ RulePipeline MakeStandardPipeline() {
     p.stages.push_back(MakeFormObjectStage());
     p.stages.push_back(MakeAdoFieldStage());
     p.stages.push_back(MakeReportProcedureStage());
+    // Before the substitutions make Access's Repaint VB's Refresh.
+    p.stages.push_back(MakeFormRecordMemberStage());
     p.stages.push_back(MakePlainSubstitutionStage());
     p.stages.push_back(MakeFormReferenceStage());
     p.stages.push_back(MakeVb6SyntaxStage());

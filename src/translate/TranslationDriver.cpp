@@ -10,6 +10,7 @@
 #include "translate/AccessMemberRules.h"
 #include "translate/ApplicationDoCmdRules.h"
 #include "translate/BlockStatements.h"
+#include "translate/ControlRenameRules.h"
 #include "translate/FormObjectRules.h"
 #include "translate/LineText.h"
 #include "translate/ReportAndSubstitutionRules.h"
@@ -130,6 +131,13 @@ std::string ResultTarget(std::string_view statement) {
 bool SetsSharedDb(std::string_view statement) {
     std::string right;
     return SetsDb(statement, right) && (IsCurrentDatabase(right) || EqualsNoCase(right, "Nothing"));
+}
+
+// A statement that saves or refreshes a form reached through the Forms collection
+// (Forms!frmX.Dirty = False, Forms!frmX.Refresh): it becomes a single-line If of its own.
+bool SavesFormRecord(std::string_view statement) {
+    return ContainsInCode(statement, "Forms") &&
+           (ContainsInCode(statement, ".Dirty") || ContainsInCode(statement, ".Refresh"));
 }
 
 // "Sub ", "Function ", each also after "Private " or "Public ".
@@ -375,6 +383,7 @@ public:
         scanExitLabels(code);
         scanAssignments(lines, codeStart);
         ScanModuleNames(lines, st_);
+        for (auto& [list, statement] : st_.FillStatements) statement = fillStatement(statement);
         st_.DbOpensOther = anyOpensOther_;
         st_.AnyDbOpensOther = anyOpensOther_;
         out_.reserve(lines.size() + 16);
@@ -510,6 +519,7 @@ private:
         // A single-line If begins with its If: any other line is not searched for actions.
         const bool candidate = StartsWithNoCase(TrimBlanks(line), "If") &&
                                (ContainsNoCase(line, "DoCmd") || ContainsNoCase(line, "Set db") ||
+                                ContainsNoCase(line, "Forms") ||
                                 (st_.Kind == CodeKind::Form &&
                                  (ContainsNoCase(line, "Me.") || ContainsNoCase(line, "Me!") ||
                                   ContainsNoCase(line, "Requery") || ContainsNoCase(line, "RowSource"))));
@@ -521,7 +531,8 @@ private:
         for (const auto* branch : {&parts.thenPart, &parts.elsePart})
             for (const std::string& statement : *branch)
                 action = action || StartsWithNoCase(statement, "DoCmd.") || SetsSharedDb(statement) ||
-                         (st_.Kind == CodeKind::Form && NeedsStatementOfItsOwn(statement));
+                         (st_.Kind == CodeKind::Form && NeedsStatementOfItsOwn(statement)) ||
+                         SavesFormRecord(statement);
         if (!action) {
             translateCodeLine(std::move(line));
             return;
@@ -533,6 +544,14 @@ private:
             for (std::string& statement : parts.elsePart) translateCodeLine(std::move(statement));
         }
         translateCodeLine("End If");
+    }
+
+    // A fill statement the form code generator wrote: the values of the form's controls its row
+    // source reads are named as the form file names the controls.
+    std::string fillStatement(const std::string& statement) const {
+        const auto& renames = ctx_.form->ControlRenames;
+        if (renames.empty() || st_.Kind != CodeKind::Form) return statement;
+        return RenameControlReferences(statement, renames, FormSelfName(ctx_, st_.BaseName));
     }
 
     void translateCodeLine(std::string line) {
@@ -547,7 +566,7 @@ private:
             st_.CodeFormName = st_.BaseName;
             st_.CodeBlockForm.clear();
         } else if (StartsWithNoCase(line, "Call AddItem")) {
-            writeStatement(std::move(line));
+            writeStatement(fillStatement(line));
             return;
         }
 

@@ -228,6 +228,29 @@ TEST(ConvertedCode, ApplicationsCompileButForCallsTheSourceLacks) {
     }
 }
 
+// A run that leaves the start-up form out shows the first form it converts, or none, and says so.
+TEST(ConvertedCode, SubMainShowsAConvertedFormOrNone) {
+    struct Case {
+        const char* forms;
+        const char* shown;  // the line of Sub Main, empty for none
+        const char* warning;
+    };
+    for (const Case& c :
+         {Case{"frmUnbound,frmBound", "    frmBound.Show", "Sub Main shows the form frmBound instead"},
+          Case{"none", "", "Sub Main shows no form instead"}}) {
+        const fs::path out =
+            Convert(fs::path(PV_TEST_DIR) / "members", "members-start", std::string("--forms ") + c.forms);
+        const auto main = Lines(out / "PortaConversionCode.bas");
+        EXPECT_FALSE(HasText(main, "aStart.Show")) << c.forms;
+        EXPECT_EQ(HasText(main, "frmBound.Show"), *c.shown != 0) << c.forms;
+        if (*c.shown) EXPECT_TRUE(HasLine(main, c.shown)) << c.forms;
+        EXPECT_TRUE(HasText(
+            Lines(out / "portavex.log"),
+            std::string("warning: the start-up form ~Start is not converted by this run: ") + c.warning))
+            << c.forms;
+    }
+}
+
 TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     // The combos are filled by code, so a requery has a fill statement to repeat.
     const fs::path out = Convert(fs::path(PV_TEST_DIR) / "members", "members", "--combo-unbound");

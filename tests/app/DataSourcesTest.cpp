@@ -185,6 +185,12 @@ TEST_F(DataSources, FormReferencesInRecordSources) {
             .find("row source of lstLost left out: [Forms]![frmGone]![grpKind] names the form \"frmGone\", "
                   "which this run does not convert (Jet cannot resolve it)"),
         std::string::npos);
+    // One that names a control the form does not hold has no value to read: left out, logged.
+    EXPECT_EQ(visits.find("txtNowhere"), std::string::npos) << visits;
+    EXPECT_NE(read(out() / "portavex.log")
+                  .find("row source of lstNoBox left out: [Forms]![frmMain]![txtNowhere] names no control of "
+                        "the form \"frmMain\" (Jet cannot resolve it)"),
+              std::string::npos);
 
     const std::string deep = read(out() / "frmSubDeep.frm");
     EXPECT_EQ(deep.find("[Forms]"), std::string::npos) << deep;
@@ -197,7 +203,7 @@ TEST_F(DataSources, FormReferencesInRecordSources) {
                 "it): SELECT Qty FROM tblOrder WHERE ID=[Forms]![frmMain]![fsubPick].[Form]![ID]"),
         std::string::npos);
     EXPECT_NE(summary_.text.find(
-                  "  record and row sources left out: 2 (see the log): \"frmSubDeep\" 1 \"frmVisits\" 1\n"),
+                  "  record and row sources left out: 3 (see the log): \"frmSubDeep\" 1 \"frmVisits\" 2\n"),
               std::string::npos)
         << summary_.text;
 }

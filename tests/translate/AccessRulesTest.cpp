@@ -528,9 +528,14 @@ TEST(FormReferences, TableOfLines) {
             {"Forms![Order Details].Visible = False", {"Order_Details.Visible = False"}, 0, ""},
             {"Set f = Forms(\"Orders\")", {"Set f = Orders"}, 0, ""},
             {"Forms!Customers!Name = x", {"GetFormFromName(\"Customers\")!Name = x"}, 0, ""},
-            {"Forms!Customers.Requery", {"GetFormFromName(\"Customers\").Requery"}, 0, ""},
+            {"Forms!Customers.Requery",
+             {"'PORTA GetFormFromName(\"Customers\").Requery   ' Customers.Requery: the project holds no "
+              "form "
+              "Customers"},
+             1,
+             ""},
             {"x = Forms![Customers]!Name", {"x = GetFormFromName(\"Customers\")!Name"}, 0, ""},
-            {"Forms(\"Customers\").Requery", {"GetFormFromName(\"Customers\").Requery"}, 0, ""},
+            {"Forms(\"Customers\").Caption = s", {"GetFormFromName(\"Customers\").Caption = s"}, 0, ""},
             {"Set f = Forms(strForm)", {"Set f = GetFormFromName(strForm)"}, 0, ""},
             {"Set f = Forms(Names(1))", {"Set f = GetFormFromName(Names(1))"}, 0, ""},
             {"x = [Forms]![Orders]!Total", {"x = Orders!Total"}, 0, ""},
@@ -557,6 +562,70 @@ TEST(FormReferences, TableOfLines) {
             {"s = \"SysCmd\" & o.SysCmd", {"s = \"SysCmd\" & o.SysCmd"}, 0, ""},
             {"Me.TimerInterval = 0", {"Me.Timer1.Interval = 0"}, 0, ""},
             {"Set o = x.Object", {"Set o = x"}, 0, ""},
+        },
+        setup);
+}
+
+// A record member of a form reached through its name is its data control's, as on Me; a form
+// without records or outside the project has none, and the statement is commented out.
+TEST(FormReferences, RecordMembersThroughAFormsName) {
+    RunSetup setup;
+    setup.kind = CodeKind::Module;
+    setup.options.UseADO = true;
+    setup.formList = {"frmMonitor", "frmMenu"};
+    setup.more = [](TranslationContext& ctx) {
+        ctx.FormHasNoRecords = [](const std::string& form) { return form == "frmMenu"; };
+    };
+    const std::string d = "frmMonitor.datfrmMonitor";
+    CheckRows(
+        {
+            {"If IsLoaded(\"frmMonitor\") Then Forms(\"frmMonitor\").Requery",
+             {"If IsLoaded(\"frmMonitor\") Then " + d + ".Refresh"},
+             0,
+             ""},
+            {"Forms!frmMonitor.Bookmark = rs.Bookmark", {d + ".Recordset.Bookmark = rs.Bookmark"}, 0, ""},
+            {"n = Forms![frmMonitor].Recordset.RecordCount", {"n = " + d + ".Recordset.RecordCount"}, 0, ""},
+            {"If Forms!frmMonitor.Dirty Then Beep",
+             {"If (" + d + ".Recordset.EditMode <> adEditNone) Then Beep"},
+             0,
+             ""},
+            {"Forms!frmMonitor.Dirty = False",
+             {"If " + d + ".Recordset.EditMode <> adEditNone Then " + d + ".Recordset.Update"},
+             0,
+             ""},
+            {"Forms!frmMonitor.Refresh ' save",
+             {"If " + d + ".Recordset.EditMode <> adEditNone Then " + d + ".Recordset.Update ' save"},
+             0,
+             ""},
+            {"x = Forms!frmMonitor.NewRecord", {"x = (" + d + ".Recordset.EditMode = adEditAdd)"}, 0, ""},
+            {"If b Then Forms!frmMonitor.Dirty = False",
+             {"If b Then", "If " + d + ".Recordset.EditMode <> adEditNone Then " + d + ".Recordset.Update",
+              "End If"},
+             0,
+             ""},
+            {"If b Then x = 1: frmMonitor.NewRecord = True",
+             {"'PORTA If b Then x = 1: frmMonitor.NewRecord = True   ' frmMonitor.NewRecord set outside a "
+              "statement "
+              "of its own"},
+             1,
+             ""},
+            // Access's Repaint is VB's Refresh of the form.
+            {"If Forms.frmMonitor.Visible Then Forms!frmMonitor.Repaint",
+             {"If frmMonitor.Visible Then frmMonitor.Refresh"},
+             0,
+             ""},
+            {"Forms!frmMenu.Requery",
+             {"'PORTA frmMenu.Requery   ' frmMenu.Requery: the form has no data control"},
+             1,
+             ""},
+            {"Forms!frmGone.Bookmark = b",
+             {"'PORTA GetFormFromName(\"frmGone\").Bookmark = b   ' frmGone.Bookmark: the project holds no "
+              "form "
+              "frmGone"},
+             1,
+             ""},
+            // VB's own members of the form stay.
+            {"Forms!frmMenu.Caption = \"Menu\"", {"frmMenu.Caption = \"Menu\""}, 0, ""},
         },
         setup);
 }
@@ -1513,6 +1582,19 @@ TEST(AccessMembers, TableOfReferences) {
             {"Call Refill(Form, 1)", {"Call Refill(Me, 1)"}, 0, ""},
         },
         host);
+
+    // A subform written as a grid: its requery and refresh show its data control's records again;
+    // the grid's own members stay.
+    RunSetup grid = host;
+    grid.layout.insert(grid.layout.end(), {"Begin MSDataGridLib.DataGrid sfrLines", "End"});
+    CheckRows(
+        {
+            {"Me.sfrLines.Requery", {"datOrder_Lines.Refresh"}, 0, ""},
+            {"If b Then Me!sfrLines.Form.Requery", {"If b Then", "datOrder_Lines.Refresh", "End If"}, 0, ""},
+            {"sfrLines.Refresh", {"datOrder_Lines.Refresh"}, 0, ""},
+            {"Me.sfrLines.Visible = False", {"Me.sfrLines.Visible = False"}, 0, ""},
+        },
+        grid);
 
     // Properties and methods of the form an inlined subform shows: the member rules of the
     // subform's own code, on its data control; a property without a counterpart is commented out

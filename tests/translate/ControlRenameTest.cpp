@@ -39,6 +39,19 @@ TEST(ControlRenames, ReferencesAndEventHeadersFollowTheNewName) {
         {"Call About_Box_Show", "Call About_Box_Show"},    // not an event procedure's name
     };
     for (const Row& r : rows) EXPECT_EQ(RenameControlReferences(r.in, renames), r.out) << r.in;
+    // Through the form's own name, as the form writes a row source's control values: the form
+    // is "Main" (VB name Main_Form); another form's members stay.
+    const SelfName self = [](std::string_view n) { return n == "Main" || n == "Main_Form"; };
+    const Row own[] = {
+        {"s = \"Like \" & Main_Form.Event & \" AND \" & Main_Form.Date_",
+         "s = \"Like \" & Main_Form.EventA & \" AND \" & Main_Form.Date_"},
+        {"x = Forms![Main]![Event] + Forms!Main!Date", "x = Forms![Main]!EventA + Forms!Main!DateA"},
+        {"x = Main_Form.Event.Value", "x = Main_Form.EventA.Value"},
+        {"x = Other.Event & rs.Main.Event & MyMain_Form.Event",
+         "x = Other.Event & rs.Main.Event & MyMain_Form.Event"},
+        {"s = \"Main_Form.Event\"", "s = \"Main_Form.Event\""},
+    };
+    for (const Row& r : own) EXPECT_EQ(RenameControlReferences(r.in, renames, self), r.out) << r.in;
     EXPECT_EQ(RenameEventHeader("Private Sub Date_AfterUpdate()", renames),
               "Private Sub DateA_AfterUpdate()");
     EXPECT_EQ(RenameEventHeader("Private Sub Event_DblClick(Cancel As Integer)", renames),

@@ -30,11 +30,13 @@ struct Outcome {
     RecordingTranslationLog log;
 };
 
-// `body` inside a procedure of a module, or of the form Orders with `layout` for its controls.
+// `body` inside a procedure of a module, or of the form Orders with `layout` for its controls and
+// `form` for what its Access form holds.
 Outcome Translate(const std::vector<std::string>& body, CodeKind kind, const TranslationOptions& options,
-                  const std::vector<std::string>& layout = {}) {
+                  const std::vector<std::string>& layout = {}, const engine::FormCodeState* form = nullptr) {
     Outcome r;
     TranslationContext ctx;
+    if (form) ctx.form = form;
     ctx.log = &r.log;
     ctx.options = options;
     std::vector<std::string> in;
@@ -67,9 +69,9 @@ struct Case {
 };
 
 void Check(const std::vector<Case>& cases, CodeKind kind, const TranslationOptions& options,
-           const std::vector<std::string>& layout = {}) {
+           const std::vector<std::string>& layout = {}, const engine::FormCodeState* form = nullptr) {
     for (const Case& c : cases) {
-        const Outcome r = Translate(c.in, kind, options, layout);
+        const Outcome r = Translate(c.in, kind, options, layout, form);
         EXPECT_EQ(r.body, c.out) << c.what;
         int rows = 0;
         for (const auto& row : r.log.reportRows) rows += row.ReasonID == 1 ? 1 : 0;
@@ -119,6 +121,7 @@ TEST(ProjectMembers, CurrentProjectIsTheDatabaseAndTheProjectsConnection) {
          {"MsgBox \"CurrentProject.Path\" ' CurrentProject.Name"},
          0},
         {"a longer name stays", {"x = MyCurrentProject.Path"}, {"x = MyCurrentProject.Path"}, 0},
+        {"in brackets", {"f = [CurrentProject].Name"}, {"f = \"Shop.mdb\""}, 0},
     };
     Check(cases, CodeKind::Module, Shop(true));
     Check({{"the fixed folder", {"MsgBox CurrentProject.Path"}, {"MsgBox \"C:\\Shop\""}, 0},
@@ -146,8 +149,23 @@ TEST(ProjectMembers, OldValueOfAFieldAndFieldsOfAnAdoClone) {
               "x = rsClone.Fields(\"Select\") & rsClone.Fields(\"ItemID\")", "rsClone.MoveNext",
               "y = rsClone!ItemID + rsClone.RecordCount"},
              0},
+            {"a field named like a keyword, in brackets",
+             {"Dim rsClone As Object", "Set rsClone = Me.RecordsetClone", "x = rsClone.[Select]"},
+             {"Dim rsClone As Object", "Set rsClone = Me.datOrders.Recordset.Clone",
+              "x = rsClone.Fields(\"Select\")"},
+             0},
         },
         CodeKind::Form, ado, adoLayout);
+    // A bound date picker keeps no value of its own: its field's value from before the edit.
+    engine::FormCodeState picker;
+    picker.AccessControls = {{"dtpShipped", "TextBox", "", "", "", "[Shipped On]", ""}};
+    std::vector<std::string> pickerLayout = adoLayout;
+    pickerLayout.insert(pickerLayout.end(), {"Begin MSComCtl2.DTPicker dtpShipped", "End"});
+    Check({{"a bound date picker",
+            {"If dtpShipped.OldValue <> Me!dtpShipped.Value Then Beep"},
+            {"If datOrders.Recordset.Fields(\"Shipped On\").OriginalValue <> Me.dtpShipped.Value Then Beep"},
+            0}},
+          CodeKind::Form, ado, pickerLayout, &picker);
     // A DAO data control's field keeps no value from before the edit.
     Check({{"a DAO data control",
             {"x = Me!Status.OldValue"},

@@ -1,6 +1,7 @@
 #include "forms/base/DataControl.h"
 
 #include <cctype>
+#include <optional>
 
 #include "engine/BindingRecords.h"
 #include "engine/DatabaseLocation.h"
@@ -198,9 +199,10 @@ std::string singleSource(const std::string& sql) {
 // The value of control `control` of form `form`, read from what the layout writes it as: a
 // list box written as a list view gives its selected row's text, an option group written as an
 // array of buttons the index (the option value) of its chosen button; `value` as it stands for
-// every other control, and when the form cannot be opened.
-std::string controlValue(const LayoutContext& ctx, const std::string& form, const std::string& control,
-                         const std::string& value) {
+// every other control, and when the form cannot be opened. Nothing when the form holds no such
+// control: the form file has none to read.
+std::optional<std::string> controlValue(const LayoutContext& ctx, const std::string& form,
+                                        const std::string& control, const std::string& value) {
     if (!ctx.forms) return value;
     auto design = ctx.forms->openForm(form);
     if (!design || !*design) return value;
@@ -225,7 +227,7 @@ std::string controlValue(const LayoutContext& ctx, const std::string& form, cons
         }
         return value;
     }
-    return value;
+    return std::nullopt;
 }
 
 FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::string& sql) {
@@ -300,11 +302,16 @@ FormReferenceSource formReferenceSource(const LayoutContext& ctx, const std::str
         // A value compared with a text field goes in as a text literal, its quotes doubled (an
         // empty value as an empty text, as Replace refuses Null); one compared with a date field
         // as a date literal, written the way Jet reads it whatever the machine's settings.
-        const std::string value =
+        const std::optional<std::string> read =
             !subformValue.empty()
                 ? subformValue
                 : controlValue(ctx, form, control,
                                ctx.options.FormNames->vbName(form) + "." + engine::MakeIdentifier(control));
+        if (!read) {
+            r.reason = ref + " names no control of the form \"" + form + "\"";
+            return r;
+        }
+        const std::string& value = *read;
         const auto [field, table] = comparedField(piece);
         const std::string source = table.empty() ? singleSource(sql) : table;
         const int type = field.empty() || source.empty() ? 0 : ctx.services.fieldType(source, field);

@@ -31,29 +31,29 @@ Begin Form
                 Begin TextBox
                     Left =2200
                     Top =1400
-                    Width =900
-                    Height =255
+                    Width =1500
+                    Height =140
                     Name ="txtFind"
                 End
                 Begin TextBox
-                    Left =3200
-                    Top =1400
-                    Width =900
-                    Height =255
+                    Left =2200
+                    Top =1550
+                    Width =1500
+                    Height =140
                     Name ="txtQty"
                 End
                 Begin TextBox
                     Left =2200
                     Top =1700
-                    Width =900
-                    Height =255
+                    Width =1500
+                    Height =140
                     Name ="txtColour"
                 End
                 Begin TextBox
-                    Left =3200
-                    Top =1700
-                    Width =900
-                    Height =255
+                    Left =2200
+                    Top =1850
+                    Width =1500
+                    Height =140
                     Name ="txtSince"
                 End
                 Begin OptionGroup

@@ -36,6 +36,15 @@ Begin Form
                     RowSourceType ="Table/Query"
                     RowSource ="SELECT Note FROM tblVisit WHERE Kind = [Forms]![frmGone]![grpKind]"
                 End
+                Begin ListBox
+                    Left =2200
+                    Top =900
+                    Width =1500
+                    Height =800
+                    Name ="lstNoBox"
+                    RowSourceType ="Table/Query"
+                    RowSource ="SELECT Note FROM tblVisit WHERE Note = [Forms]![frmMain]![txtNowhere]"
+                End
             End
         End
     End
