@@ -163,6 +163,10 @@ struct FormCodeState {
     bool OpenHandOver = false;
     bool OpenHandOverFilter = false;
     bool DataEntry = false;
+    // The controls whose value the generated handlers compare with the one kept when the control
+    // got the focus (control, what its value is read as): the code translator declares each one's
+    // store and fills it in the control's GotFocus.
+    std::vector<std::pair<std::string, std::string>> FocusValueStores;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -183,6 +187,7 @@ struct FormCodeState {
         OptionGroupBindings.clear();
         NewRecordDefaults.clear();
         OpenHandOver = OpenHandOverFilter = DataEntry = false;
+        FocusValueStores.clear();
     }
 };
 
