@@ -97,7 +97,8 @@ struct TranslationState {
     std::vector<std::string> SharedDbAliases;
     // The current procedure's assignments of plain variables ("name = value"), in order: the
     // value's code, the input line (0-based) and the blocks around it (one number per block or
-    // branch, outermost first); and the blocks around its DoCmd statements, by their last line.
+    // branch, outermost first); and the blocks around its DoCmd statements and finds, by their
+    // last line.
     struct Assignment {
         std::string name;
         std::string value;

@@ -1,6 +1,7 @@
 #include "translate/TranslationDriver.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/FormNames.h"
@@ -749,17 +750,22 @@ private:
         subformClones_.assign(1, {});
         // Per procedure: it declares db, and a declaration the substitutions leave standing.
         std::vector<bool> declares(1, false), declarationStays(1, false);
+        bool continued = false;  // the line before ends with a continuation
         for (const std::string_view t : lines) {
+            // A line that continues a statement never starts a procedure: "Private Declare _" /
+            // "Function GetTickCount Lib ..." is one declaration.
+            const bool continuation = std::exchange(continued, EndsWithContinuation(t));
             if (t.empty() || t[0] == '\'') continue;
             // Only a header, a declaration, a use of a recordset clone or a statement that begins
             // "Set" matters; a line holds such a statement only at its start or after a ":".
             const bool clone = ContainsNoCase(t, "RecordsetClone") || ContainsNoCase(t, "Me.Recordset.");
             const bool declaration = ContainsNoCase(t, "db") && OpensWithDeclarationWord(t, false);
-            if (ClassifyHeader(t) == HeaderKind::None && !clone && !declaration &&
+            const bool header = !continuation && ClassifyHeader(t) != HeaderKind::None;
+            if (!header && !clone && !declaration &&
                 (!(StartsWithNoCase(t, "Set") || t.find(':') != npos) || !ContainsNoCase(t, "Set ")))
                 continue;
             for (const std::string& piece : engine::vba::SplitStatements(t)) {
-                if (ClassifyHeader(piece) != HeaderKind::None) {
+                if (header && ClassifyHeader(piece) != HeaderKind::None) {
                     opensOther_.push_back(false);
                     dbParameter_.push_back(HasDbParameter(piece));
                     declares.push_back(false);
@@ -864,6 +870,8 @@ private:
             doCmdBlocks_.back().emplace_back(last, blocks);
             return;
         }
+        // A find reads its criterion from a variable as a DoCmd action reads its argument.
+        if (ContainsNoCase(s, ".Find")) doCmdBlocks_.back().emplace_back(last, blocks);
         if (StartsWithNoCase(s, "Let ")) s = TrimBlanks(s.substr(4));
         std::size_t e = 0;
         while (e < s.size() && engine::isIdentifierChar(static_cast<unsigned char>(s[e]))) ++e;
@@ -884,10 +892,12 @@ private:
     // mcrNav_Close_Exit:).
     void scanExitLabels(const std::vector<std::string_view>& lines) {
         exitLabels_.assign(1, {});
-        bool open = false;  // inside a procedure that has a header of its own here
+        bool open = false;       // inside a procedure that has a header of its own here
+        bool continued = false;  // the line before ends with a continuation
         for (const std::string_view t : lines) {
+            const bool continuation = std::exchange(continued, EndsWithContinuation(t));
             if (t.empty() || t[0] == '\'') continue;
-            if (ClassifyHeader(t) != HeaderKind::None) {
+            if (!continuation && ClassifyHeader(t) != HeaderKind::None) {
                 exitLabels_.emplace_back();
                 open = true;
                 continue;
