@@ -45,10 +45,31 @@ static long ReportLineNumber(const TranslationState& st) {
     return st.Kind == CodeKind::Report ? st.CodeLines : st.AccessLine;
 }
 
+// A report row of the line being translated. A line of an inlined subform's code also names that
+// form's module and the line as the subform's Access code holds it.
+static ReportRow ReportRowOf(TranslationState& st, const TranslationContext& ctx, int reasonId,
+                             const std::string& codeLine, const std::string& translatedLine) {
+    ReportRow row{st.BaseName, reasonId, codeLine, ReportLineNumber(st), translatedLine, st.CurrentRoutine};
+    if (st.Kind != CodeKind::Form || st.CodeBlockForm.empty() || EqualsNoCase(st.CodeFormName, st.BaseName))
+        return row;
+    row.AccessModule = st.CodeFormName;
+    auto cached = st.InlinedFormCode.find(st.CodeBlockForm);
+    if (cached == st.InlinedFormCode.end()) {
+        std::optional<std::vector<std::string>> code =
+            ctx.FormCodeLines ? ctx.FormCodeLines(st.CodeBlockForm) : std::nullopt;
+        cached =
+            st.InlinedFormCode.emplace(st.CodeBlockForm, code ? std::move(*code) : std::vector<std::string>())
+                .first;
+    }
+    if (row.LineNumber >= 1 && static_cast<std::size_t>(row.LineNumber) <= cached->second.size())
+        row.AccessText =
+            std::string(TrimBlanks(cached->second[static_cast<std::size_t>(row.LineNumber - 1)]));
+    return row;
+}
+
 void LineStep::report(int reasonId, const std::string& translatedLine) {
     if (!ctx_.log) return;
-    ctx_.log->AddReportOutput(
-        ReportRow{st_.BaseName, reasonId, line_, ReportLineNumber(st_), translatedLine, st_.CurrentRoutine});
+    ctx_.log->AddReportOutput(ReportRowOf(st_, ctx_, reasonId, line_, translatedLine));
 }
 
 void LineStep::markNotTranslated(int reasonId) {
@@ -940,9 +961,7 @@ private:
         for (std::size_t i = from; i < to && i < out_.size(); ++i) {
             std::string& l = out_[i];
             if (l.empty() || l[0] == '\'') continue;
-            if (ctx_.log)
-                ctx_.log->AddReportOutput(
-                    ReportRow{st_.BaseName, reason, l, ReportLineNumber(st_), "", st_.CurrentRoutine});
+            if (ctx_.log) ctx_.log->AddReportOutput(ReportRowOf(st_, ctx_, reason, l, ""));
             l.insert(0, kMarker);
             ++st_.LinesNotTranslated;
         }
