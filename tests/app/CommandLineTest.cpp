@@ -463,6 +463,17 @@ TEST_F(CommandLine, ARefusedSourceLeavesNoOutputFolderAndALogSaysWhy) {
         EXPECT_TRUE(contains(r.err, "cannot read " + source.string())) << r.err;
         EXPECT_FALSE(fs::exists(dir_ / "out"));
     }
+    // A link in place of the source that leads round in a loop or to nothing is named so.
+    fs::create_symlink("Loop.mdb", dir_ / "Loop.mdb");
+    fs::create_symlink(dir_ / "gone" / "Gone.mdb", dir_ / "Gone.mdb");
+    for (const auto& [link, why] :
+         {std::pair{dir_ / "Loop.mdb", "a link that leads round in a loop"},
+          std::pair{dir_ / "Gone.mdb", "a link to something that does not exist"}}) {
+        RunResult linked = run({"convert", link.string(), "--out", (dir_ / "link-out").string()});
+        EXPECT_EQ(linked.status, 1);
+        EXPECT_EQ(linked.err, "portavex: the source " + link.string() + " is " + why + "\n");
+        EXPECT_FALSE(fs::exists(dir_ / "link-out"));
+    }
     fs::create_directories(dir_ / "Bad" / "forms");
     std::ofstream(dir_ / "Bad" / "forms" / "frmX.bas", std::ios::binary) << std::string("\0\xff\xfe", 3);
     // Its only form unreadable, the source holds nothing to convert: said with the form's reason,
