@@ -216,7 +216,7 @@ bool MainDialog::load(bool restoreSettings) {
     return true;
 }
 
-std::string MainDialog::choicesText() const {
+std::string MainDialog::choicesText(const std::string& fixedFolder) const {
     auto item = [](const std::vector<std::string>& items, int i) {
         return i >= 0 && i < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(i)]
                                                             : std::string("none");
@@ -230,6 +230,7 @@ std::string MainDialog::choicesText() const {
           std::pair{chkConvertMacros, "macros"}, std::pair{chkCreateProject, "new project"},
           std::pair{chkRelativePaths, "relative paths"}})
         t += std::string(", ") + (box == kChecked ? "" : "no ") + words;
+    if (chkRelativePaths != kChecked && !fixedFolder.empty()) t += " (fixed folder " + fixedFolder + ")";
     return t + (chkSecurity == kChecked ? ", security checking off" : ", security checking on");
 }
 
@@ -320,10 +321,20 @@ std::string MainDialog::proposedOutputFolder(const std::string& path) {
     return (cut == std::string::npos ? std::string() : p.substr(0, cut + 1)) + "Porta";
 }
 
+std::string MainDialog::proposalFor(const std::string& path) const {
+    const std::string folder = proposedOutputFolder(path);
+    if (!otherProject_) return folder;
+    const std::string project = runSettings(sourceDbFile_).ProjectFileName;
+    if (!otherProject_(folder, project)) return folder;
+    return folder + "_" + project.substr(0, project.size() - 4);
+}
+
 bool MainDialog::chooseSource(const std::string& path) {
     txtMDB = path;
     txtPath = proposedPath_ = proposedOutputFolder(path);
-    return openSource();
+    if (!openSource()) return false;
+    txtPath = proposedPath_ = proposalFor(path);
+    return true;
 }
 
 bool MainDialog::sourceTyped(const std::string& path) {
@@ -341,7 +352,7 @@ bool MainDialog::sourceTyped(const std::string& path) {
     std::size_t k = 0;
     for (MultiList* l : {&lstForms, &lstModules, &lstReports})
         for (const std::string& name : chosen[k++]) (void)l->select(name);
-    if (propose) txtPath = proposedPath_ = proposedOutputFolder(path);
+    if (propose) txtPath = proposedPath_ = proposalFor(path);
     return true;
 }
 
@@ -396,6 +407,7 @@ bool MainDialog::openSource() {
             fileName = fileName.substr(slash + 1);
     }
     txtADOConnect = proposedConnectString(fileName);
+    sourceDbFile_ = fileName;
 
     // Recent files: the chosen path moves to the front.
     if (!recordRecentFiles) {
@@ -454,6 +466,12 @@ bool MainDialog::openSourceShown() {
 
 TranslateOutcome MainDialog::translate(const TranslateEnv& env) {
     using platform::ide::ProjectType;
+    // An emptied source box converts nothing, whatever the lists still show of the last source.
+    if (vb::Trim(txtMDB).empty()) {
+        ui_.message(box("Choose the Access application to convert.", MsgKind::Exclamation, MsgButtons::Ok,
+                        MsgAnswer::Ok));
+        return TranslateOutcome::SourceNotOpened;
+    }
     if (!openSourceShown()) return TranslateOutcome::SourceNotOpened;
     if (txtPath.empty()) {
         ui_.message(box(str(17), MsgKind::Information, MsgButtons::Ok, MsgAnswer::Ok));

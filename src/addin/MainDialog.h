@@ -165,7 +165,9 @@ public:
     void setLogDatabaseCheck(std::function<bool()> exists) { logDbExists_ = std::move(exists); }
     // The choices of the controls in words, for the log of a run started from the window
     // ("list boxes Microsoft ListView unbound, combo boxes Microsoft Forms 2.0 bound, MDI, ...").
-    std::string choicesText() const;
+    // Without relative paths the folder the project's paths are fixed to is named after them
+    // ("no relative paths (fixed folder C:\\Porta\\)") when `fixedFolder` is given.
+    std::string choicesText(const std::string& fixedFolder = "") const;
     // The 15-character settings string of the current controls.
     std::string controlDefaults() const;
     void applyControlDefaults(const std::string& text);
@@ -196,6 +198,12 @@ public:
     // The output folder proposed for a database path or an export folder: the folder holding it
     // (cut at the last "\" or "/", a final separator ignored) followed by "Porta".
     static std::string proposedOutputFolder(const std::string& path);
+    // Tells whether a folder holds the project of another application than the one whose project
+    // file is named (its own earlier conversion does not count). With it, a source whose "Porta"
+    // holds another application's project (a sibling export folder converted first) is proposed
+    // "Porta_<name>" beside it, named after the source.
+    using OtherProjectCheck = std::function<bool(const std::string& folder, const std::string& projectFile)>;
+    void setOtherProjectCheck(OtherProjectCheck check) { otherProject_ = std::move(check); }
     // The source catalogue of the last successful open.
     const std::string& sourceDbPath() const { return sourceDbPath_; }
     bool isADP() const { return isADP_; }
@@ -242,6 +250,11 @@ private:
     std::function<bool()> logDbExists_;
     std::string sourceDbPath_;
     std::string proposedPath_;  // the output folder last proposed
+    OtherProjectCheck otherProject_;
+    std::string sourceDbFile_;  // the database file of the source last opened ("Shop.mdb")
+    // The folder proposed for the source just opened: proposedOutputFolder, or one named after
+    // the source when that holds another application's project.
+    std::string proposalFor(const std::string& path) const;
     bool isADP_ = false;
     // translate(): opens txtMDB when it is not the source the lists came from. False when it
     // could not be opened (the reason has been shown).

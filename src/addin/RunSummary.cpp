@@ -10,6 +10,7 @@
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/ide/Vbe.h"
 #include "run/RunAssembly.h"
 #include "run/Session.h"
 
@@ -54,6 +55,30 @@ std::string hostPathsIn(const platform::fs::FileSystem& fs, const std::string& m
 
 }  // namespace
 
+ProjectCounts CountComponents(const platform::ide::VBProject* project) {
+    ProjectCounts c;
+    if (!project) return c;
+    using platform::ide::ComponentType;
+    for (const auto& comp : project->components()) {
+        switch (comp->Type()) {
+            case ComponentType::VBForm:
+            case ComponentType::VBMDIForm:
+                ++c.forms;
+                break;
+            case ComponentType::StdModule:
+                ++c.modules;
+                break;
+            case ComponentType::ClassModule:
+                ++c.classes;
+                break;
+            default:
+                ++c.designers;
+                break;
+        }
+    }
+    return c;
+}
+
 std::vector<stdfs::path> AnalysisPages(const RunSummaryInput& in) {
     std::vector<stdfs::path> pages;
     for (const auto& r : in.session->run.AnalysisReports) {
@@ -67,20 +92,16 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
     const run::ConversionSession& s = *in.session;
     std::vector<std::string> o;
     auto u = [&](const std::string& t) { return utf8(in.fs, t); };
-    auto count = [&](const std::string& ext) {
-        int n = 0;
-        for (const auto& f : s.run.FilesAdded)
-            if (f.size() > ext.size() && f.compare(f.size() - ext.size(), ext.size(), ext) == 0) ++n;
-        return n;
-    };
     o.push_back("Converted " + u(s.settings.DbBaseName) + " into " + in.outputHost.string());
-    // "1 form", "2 forms".
+    // "1 form", "2 forms", "1 class".
     auto counted = [](int n, const std::string& noun) {
-        return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+        return std::to_string(n) + " " + noun + (n == 1 ? "" : noun.back() == 's' ? "es" : "s");
     };
-    o.push_back("  project:  " + u(s.settings.ProjectFileName) + " (" +
-                counted(s.run.ComponentsAdded, "component") + " added: " + counted(count(".frm"), "form") +
-                ", " + counted(count(".bas"), "module") + ", " + counted(count(".dsr"), "designer") + ")");
+    // The components the saved project lists, by the kind of line that lists each.
+    const ProjectCounts c = CountComponents(s.TargetProject.get());
+    o.push_back("  project:  " + u(s.settings.ProjectFileName) + " (" + counted(c.total(), "component") +
+                ": " + counted(c.forms, "form") + ", " + counted(c.modules, "module") + ", " +
+                counted(c.classes, "class") + ", " + counted(c.designers, "designer") + ")");
     o.push_back("  chosen:   " + counted(engine::upperBound(s.FormList), "form") + ", " +
                 counted(engine::upperBound(s.ReportList), "report") + ", " +
                 counted(engine::upperBound(s.ModuleList), "module"));

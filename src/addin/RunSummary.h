@@ -22,6 +22,9 @@ class AccessApp;
 namespace platform::fs {
 class FileSystem;
 }
+namespace platform::ide {
+class VBProject;
+}
 
 namespace addin {
 
@@ -37,6 +40,14 @@ struct RunSummaryInput {
     // Where the user chooses the analysis pages, said when the run wrote none ("" says nothing).
     std::string choosePages;
 };
+
+// The components a project lists, by the line its project file lists each with: Form=, Module=,
+// Class= and the others (designers; a standard project holds no user controls).
+struct ProjectCounts {
+    int forms = 0, modules = 0, classes = 0, designers = 0;
+    int total() const { return forms + modules + classes + designers; }
+};
+ProjectCounts CountComponents(const platform::ide::VBProject* project);
 
 // The summary's lines (UTF-8, no line ends), starting with "Converted <db> into <folder>".
 std::vector<std::string> RunSummary(const RunSummaryInput& in);

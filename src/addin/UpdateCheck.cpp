@@ -232,7 +232,7 @@ UpdateResult CheckForUpdates(const UpdateEnv& env) {
             : reaching ? std::string(resources::string(401)) + "\r\n\r\nThe cause: " + e.description + "."
                        : "The update check failed: " + e.description + ".";
         result.message = text;
-        if (env.showFailures) show(ui, text, MsgKind::Information);
+        if (env.showFailures) show(ui, text, MsgKind::Exclamation);  // a failure: the warning icon
         return result;
     };
     // A failure of the list's or the download's content (number kContentFault).

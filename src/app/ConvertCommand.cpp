@@ -232,7 +232,16 @@ void Converter::prepareFolders() {
     // ".", ".." and a trailing separator resolved first: names are taken from the last component.
     stdfs::path src = run::NormalisedPath(args_.source);
     std::error_code ec;
-    if (!stdfs::exists(src, ec)) throw Failure{"the source " + args_.source + " does not exist"};
+    if (!stdfs::exists(src, ec)) {
+        // A link standing in for the source is named as what it is.
+        if (stdfs::is_symlink(stdfs::symlink_status(src, ec))) {
+            const bool loop = ::access(src.c_str(), F_OK) != 0 && errno == ELOOP;
+            throw Failure{
+                "the source " + args_.source + " is " +
+                (loop ? "a link that leads round in a loop" : "a link to something that does not exist")};
+        }
+        throw Failure{"the source " + args_.source + " does not exist"};
+    }
     args_.source = src.string();
     outHost_ = args_.out.empty() ? src.parent_path() / "Porta" : run::NormalisedPath(args_.out);
     home_ = platform::fs::FileSystem::defaultAddinHome();
@@ -314,8 +323,9 @@ void Converter::setControls(addin::MainDialog& dlg) {
 void Converter::selectObjects(addin::MainDialog& dlg) {
     // A source of modules or reports alone is converted as well.
     if (dlg.lstForms.count() == 0 && dlg.lstModules.count() == 0 && dlg.lstReports.count() == 0)
-        throw Failure{"the source " + args_.source +
-                      " holds no forms, reports or modules: there is nothing to convert"};
+        throw Failure{
+            "the source " + args_.source + " holds no forms, reports or modules: there is nothing to convert",
+            false};
     struct Choice {
         addin::MultiList& list;
         const std::vector<std::string>& names;
@@ -422,8 +432,7 @@ void Converter::confirmReplacing(const addin::MainDialog& dlg) {
 // What a run that stopped before its end left in the output folder. Each file written is complete,
 // but a folder that held an earlier conversion now holds some objects of each.
 std::string folderState(const run::ConversionSession& s, bool hadEarlier, bool pagesChosen) {
-    const int total =
-        engine::upperBound(s.FormList) + engine::upperBound(s.ReportList) + engine::upperBound(s.ModuleList);
+    const int total = run::ObjectTotal(s);
     const std::string objects = std::to_string(s.run.ObjectsDone) + " of " + std::to_string(total) +
                                 (total == 1 ? " object" : " objects");
     if (s.run.ProjectSaved) {
@@ -489,8 +498,11 @@ int Converter::convert() {
         // So is a source that cannot be read at all (a text file, an .mdb without its export).
         const bool unreadable =
             assembled.error().description.rfind("cannot read " + args_.source + ":", 0) == 0;
+        // And so is an add-in folder another run or program holds (its lock, its databases).
         const bool nothingWritten = assembled.error().number == run::kWrongCodePageError ||
-                                    assembled.error().number == run::kLogDbLockedError || unreadable;
+                                    assembled.error().number == run::kLogDbLockedError ||
+                                    assembled.error().number == platform::dao::errc::CouldNotLock ||
+                                    unreadable;
         if (nothingWritten && madeFolders_.any()) {
             logFs_.reset();
             madeFolders_.removeIfEmpty();
@@ -527,7 +539,7 @@ int Converter::convert() {
     setControls(dlg);
     // The code page is one of the settings, saved with the others by --save-settings.
     dlg.codePage = args_.codepage;
-    choices_ = dlg.choicesText() + ", code page " + platform::fs::CodePage(args_.codepage).shortName();
+    choices_ = dlg.choicesText(outWin_) + ", code page " + platform::fs::CodePage(args_.codepage).shortName();
     dlg.setSourceOpener(
         [this](const std::string&, const addin::SecurityInfo&) -> vb::Result<addin::SourceCatalogInfo> {
             addin::SourceCatalogInfo info;
@@ -591,6 +603,10 @@ int Converter::convert() {
     vb::Status flushed = fs().flushAll();
 
     if (outcome != addin::TranslateOutcome::Ran) {
+        // Nothing to convert is known before anything is written: no log, and no output folder
+        // the run made for itself.
+        if (outcome == addin::TranslateOutcome::NothingToConvert && fs().hostFilesChanged() == 0)
+            throw Failure{"nothing to convert", false};
         throw Failure{outcome == addin::TranslateOutcome::NothingToConvert
                           ? "nothing to convert"
                           : "the output folder cannot be used"};
@@ -786,6 +802,11 @@ int runConvert(int argc, char** argv) {
         auto extra = cli.remaining();
         if (auto dashes = std::find(extra.begin(), extra.end(), "--"); dashes != extra.end())
             extra.erase(dashes);
+        if (std::string unknown = UnknownOptionMessage(cli, extra, "portavex convert --help");
+            !unknown.empty()) {
+            std::cerr << "portavex: " << unknown << "\n";
+            return 2;
+        }
         if (!extra.empty()) {
             std::string words;
             for (const auto& w : extra) words += (words.empty() ? "" : " ") + w;
@@ -796,6 +817,12 @@ int runConvert(int argc, char** argv) {
         std::cout << HelpText(cli, intro, "portavex convert SOURCE [--out DIR] [options]");
         return 0;
     } catch (const CLI::ParseError& e) {
+        // An option mistyped is the cause, whatever else is missing then ("SOURCE is required").
+        if (std::string unknown = UnknownOptionMessage(cli, cli.remaining(), "portavex convert --help");
+            !unknown.empty()) {
+            std::cerr << "portavex: " << unknown << "\n";
+            return 2;
+        }
         return ParseFailure(e, "portavex convert --help");
     }
     for (const CLI::Option* o : cli.get_options())

@@ -1,6 +1,7 @@
 #include "app/HelpText.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -27,7 +28,48 @@ std::vector<std::string> wrap(const std::string& text, std::size_t indent) {
     return lines;
 }
 
+// Letters to insert, delete or change to make one word the other.
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
 }  // namespace
+
+std::string UnknownOptionMessage(const CLI::App& cli, const std::vector<std::string>& words,
+                                 const std::string& help) {
+    for (const auto& w : words) {
+        if (w.size() < 2 || w[0] != '-' || w == "--") continue;
+        const std::string name = w.substr(0, w.find('='));
+        if (name == "--version")
+            return "--version is not an option of " + cli.get_name() +
+                   ": `portavex --version` shows the version";
+        // The nearest of the command's options, when a slip of a letter or two makes the difference.
+        std::string nearest;
+        std::size_t best = std::string::npos;
+        for (const CLI::Option* o : cli.get_options())
+            for (const auto& l : o->get_lnames()) {
+                const std::size_t d = editDistance(name, "--" + l);
+                if (d < best) {
+                    best = d;
+                    nearest = "--" + l;
+                }
+            }
+        const bool near = !nearest.empty() && best <= name.size() / 4 + 1;
+        return "unknown option " + name + (near ? " (did you mean " + nearest + "?)" : "") + "; see " + help;
+    }
+    return "";
+}
 
 std::string HelpText(const CLI::App& cli, const std::string& intro, const std::string& usage) {
     std::string out;

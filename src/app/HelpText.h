@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -18,5 +19,11 @@ std::string HelpText(const CLI::App& cli, const std::string& intro, const std::s
 // A command line CLI11 refused: "portavex: <what was wrong>; see <help>" on standard error, like
 // the program's other errors. Returns the exit status for a wrong argument, 2.
 int ParseFailure(const CLI::ParseError& error, const std::string& help);
+
+// For the first of `words` (arguments no option took) that looks like an option: "unknown option
+// --outt (did you mean --out?); see <help>", or what to type instead of `--version`. Empty when
+// none looks like an option.
+std::string UnknownOptionMessage(const CLI::App& cli, const std::vector<std::string>& words,
+                                 const std::string& help);
 
 }  // namespace app

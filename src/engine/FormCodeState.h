@@ -49,16 +49,18 @@ enum SupportRoutine : int {
     kDVar = 18,
     kDVarP = 19,
     kDLookup = 20,
-    kPortaAggregate = 21,  // Sum, Avg, Min, Max, Count over a form's records
-    kPortaInList = 22,     // whether a standard or Forms 2.0 combo's text is one of its items
-    kPortaDropTable = 23,  // drops the table a make-table query makes anew
-    kPortaOpenQuery = 24,  // runs an action query named at run time
-    kPortaRunSQL = 25,     // runs a statement known at run time, dropping a make-table's table
+    kPortaAggregate = 21,     // Sum, Avg, Min, Max, Count over a form's records
+    kPortaInList = 22,        // whether a standard or Forms 2.0 combo's text is one of its items
+    kPortaDropTable = 23,     // drops the table a make-table query makes anew
+    kPortaOpenQuery = 24,     // runs an action query named at run time
+    kPortaRunSQL = 25,        // runs a statement known at run time, dropping a make-table's table
+    kPortaFindFiltered = 26,  // a find of several conditions on an ADO recordset, through its filter
+    kPortaFindValue = 27,     // a find's value written by its field's type, known at run time
 };
-inline constexpr int kSupportFlagCount = 26;
+inline constexpr int kSupportFlagCount = 28;
 inline constexpr int kSupportTemplateBase = 700;
 
-// 26 Booleans, index 0 to 25; set by the code translator and the form code generator, never
+// 28 Booleans, index 0 to 27; set by the code translator and the form code generator, never
 // cleared during a run, read when the support module is finished.
 struct SupportCodeFlags {
     std::array<bool, kSupportFlagCount> flags{};
@@ -163,6 +165,10 @@ struct FormCodeState {
     bool OpenHandOver = false;
     bool OpenHandOverFilter = false;
     bool DataEntry = false;
+    // The controls whose value the generated handlers compare with the one kept when the control
+    // got the focus (control, what its value is read as): the code translator declares each one's
+    // store and fills it in the control's GotFocus.
+    std::vector<std::pair<std::string, std::string>> FocusValueStores;
 
     void clearHelperWritten() { HelperWritten.fill(false); }
 
@@ -183,6 +189,7 @@ struct FormCodeState {
         OptionGroupBindings.clear();
         NewRecordDefaults.clear();
         OpenHandOver = OpenHandOverFilter = DataEntry = false;
+        FocusValueStores.clear();
     }
 };
 

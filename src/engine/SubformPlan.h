@@ -33,6 +33,8 @@ struct PlannedSubform {
     // "" for an unbound control).
     std::vector<std::pair<std::string, std::string>> ShownControls;
     std::vector<std::pair<std::string, std::string>> HostControls;
+    // For a button: the fields of the host's record source, where it is a table or saved query.
+    std::vector<std::string> HostFields;
 };
 
 using SubformPlan = std::vector<PlannedSubform>;

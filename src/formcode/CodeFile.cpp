@@ -533,6 +533,8 @@ void CodeFile::indexDesigner() {
     designerBegins_.clear();
     designerNames_.clear();
     designerArrays_.clear();
+    designerClasses_.clear();
+    designerBound_.clear();
     // The names of the blocks that enclose the line read, innermost last.
     std::vector<std::string> open;
     for (std::size_t start = 0; start < designer_.size();) {
@@ -542,23 +544,31 @@ void CodeFile::indexDesigner() {
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::string_view t = vb::TrimSpace(line);
-        // Only a Begin, an End or an Index line matters: the others are told apart by their
-        // first letter.
+        // Only a Begin, an End, an Index or a DataField line matters: the others are told apart
+        // by their first letter.
         const char first = t.empty() ? ' ' : static_cast<char>(t[0] | 0x20);
-        if (first != 'b' && first != 'e' && first != 'i') continue;
+        if (first != 'b' && first != 'e' && first != 'i' && first != 'd') continue;
         if (!le::detail::startsWithWord(t, "Begin")) {
             if (vb::equalsNoCase(t, "End")) {
                 if (!open.empty()) open.pop_back();
             } else if (!open.empty() && le::detail::startsWithWord(t, "Index") &&
                        vb::TrimSpace(t.substr(5)).substr(0, 1) == "=") {
                 designerArrays_.insert(open.back());
+            } else if (!open.empty() && le::detail::startsWithWord(t, "DataField") &&
+                       vb::TrimSpace(t.substr(9)).substr(0, 1) == "=") {
+                designerBound_.insert(open.back());
             }
             continue;
         }
         designerBegins_.insert(noCaseKey(le::detail::trimmed(line)));
         const std::size_t blank = t.rfind(' ');
         open.push_back(blank != std::string_view::npos ? noCaseKey(t.substr(blank + 1)) : std::string());
-        if (!open.back().empty()) designerNames_.insert(open.back());
+        if (!open.back().empty()) {
+            designerNames_.insert(open.back());
+            // "Begin VB.TextBox txtName": the word between Begin and the name.
+            const std::string_view kind = vb::TrimSpace(t.substr(5, blank - std::min(blank, std::size_t{5})));
+            designerClasses_.emplace(open.back(), std::string(kind));
+        }
     }
     designerIndexed_ = true;
 }
@@ -569,6 +579,15 @@ std::optional<bool> CodeFile::designerArray(std::string_view control) {
     const std::string key = noCaseKey(control);
     if (!designerNames_.count(key)) return std::nullopt;
     return designerArrays_.count(key) != 0;
+}
+
+std::optional<CodeFile::DesignerControl> CodeFile::designerControl(std::string_view control) {
+    if (!load() || designer_.empty()) return std::nullopt;
+    indexDesigner();
+    const std::string key = noCaseKey(control);
+    const auto c = designerClasses_.find(key);
+    if (c == designerClasses_.end()) return std::nullopt;
+    return DesignerControl{c->second, designerBound_.count(key) != 0};
 }
 
 bool CodeFile::designerHolds(std::string_view control) {

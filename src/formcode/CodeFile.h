@@ -73,6 +73,13 @@ public:
     // Whether the designer part writes the control `name` as a control array (a block of that
     // name with an Index line of its own); nullopt when it holds no control of that name.
     std::optional<bool> designerArray(std::string_view control);
+    // The class the designer part writes the control `name` as ("VB.TextBox"), and whether its
+    // block binds it to a field (a DataField line); nullopt when it holds no control of that name.
+    struct DesignerControl {
+        std::string vbClass;
+        bool bound = false;
+    };
+    std::optional<DesignerControl> designerControl(std::string_view control);
 
     // The 1-based number of the first line equal to text (blanks around it and letter case do
     // not count), 0 when none. Reads the whole file: for rare questions only.
@@ -197,7 +204,9 @@ private:
     bool designerIndexed_ = false;
     std::unordered_set<std::string> designerBegins_;
     std::unordered_set<std::string> designerNames_;
-    std::unordered_set<std::string> designerArrays_;  // the names of those written as arrays
+    std::unordered_set<std::string> designerArrays_;                // the names of those written as arrays
+    std::unordered_map<std::string, std::string> designerClasses_;  // by name, the first block's class
+    std::unordered_set<std::string> designerBound_;                 // the names of those with a DataField
 };
 
 // The record handlers noted and the procedures renamed belong to one replay. A nested replay (a

@@ -1,5 +1,6 @@
 #include "formcode/EventFramework.h"
 
+#include "engine/FocusValues.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessObjects.h"
 #include "vb/Conversions.h"
@@ -169,6 +170,18 @@ void ControlEventWriter::lostFocusWithExit(const std::vector<LostFocusFold>& fol
         foldLines.push_back(line);
     }
 
+    // The update events' calls, in one block that runs only when the value changed.
+    std::vector<std::string> guarded;
+    for (const auto& line : foldLines)
+        if (!line.empty()) guarded.push_back(line);
+    if (!guarded.empty()) {
+        if (const std::string test = changeTest(); !test.empty()) {
+            guarded.insert(guarded.begin(), "If " + test + " Then");
+            guarded.emplace_back("End If");
+            foldLines = {joinLines(guarded)};
+        }
+    }
+
     if (l.isProcedure() && ctx_.file.findProcedure(HeaderProcName(h))) {
         if (!exitPart.empty()) insertInto(h, joinLines(exitPart), true);
         for (auto it = foldLines.rbegin(); it != foldLines.rend(); ++it)
@@ -209,13 +222,33 @@ void ControlEventWriter::beforeUpdateToValidate(std::string_view params) {
     EventValue b = read("BeforeUpdate");
     if (!b.set()) return;
     const std::string validate = vb_ + "_Validate";
+    const std::string h = "Private Sub " + validate + std::string(params);
+    const std::string test = changeTest();
+    const std::string unchanged = test.empty() ? std::string() : "If Not (" + test + ") Then Exit Sub";
     if (b.isProcedure()) {
         // The form's own BeforeUpdate procedure becomes the Validate handler.
-        if (!ctx_.file.renameInBlock(block_, vb_ + "_BeforeUpdate", validate, params))
-            ctx_.file.renameInBlock(block_, access_ + "_BeforeUpdate", validate, params);
+        const bool renamed = ctx_.file.renameInBlock(block_, vb_ + "_BeforeUpdate", validate, params) ||
+                             ctx_.file.renameInBlock(block_, access_ + "_BeforeUpdate", validate, params);
+        if (renamed && !unchanged.empty()) insertInto(h, unchanged, true);
         return;
     }
-    newHandler("Private Sub " + validate + std::string(params), {CallLine(ctx_, b)}, false);
+    std::vector<std::string> body{CallLine(ctx_, b)};
+    if (!unchanged.empty()) body.insert(body.begin(), unchanged);
+    newHandler(h, body, false);
+}
+
+std::string ControlEventWriter::changeTest() {
+    const auto written = ctx_.file.designerControl(vb_);
+    if (!written || ctx_.file.designerArray(vb_).value_or(false)) return {};
+    std::string test = engine::FocusValueChanged(vb_, written->vbClass);
+    if (!test.empty()) {
+        auto& stores = ctx_.state.FocusValueStores;
+        bool asked = false;
+        for (const auto& s : stores) asked = asked || vb::equalsNoCase(s.first, vb_);
+        if (!asked) stores.emplace_back(vb_, vb_ + "." + engine::FocusValueMember(written->vbClass));
+    }
+    if (written->bound) test = vb_ + ".DataChanged" + (test.empty() ? "" : " And (" + test + ")");
+    return test;
 }
 
 }  // namespace formcode

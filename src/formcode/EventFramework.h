@@ -102,13 +102,21 @@ public:
         std::string_view event;
         std::string_view call;
     };
-    // LostFocus with the folded events' calls, then the Exit guard, at its top. A new handler
+    // LostFocus with the folded events' calls, then the Exit guard, at its top. The folded
+    // (update) events run only when the control's value changed (changeTest). A new handler
     // holds an empty line for each fold without a value when placeholders is set, and an empty
     // line before the LostFocus call with emptyLineBeforeLostFocus.
     void lostFocusWithExit(const std::vector<LostFocusFold>& folds, bool placeholders,
                            bool emptyLineBeforeLostFocus = false);
-    // BeforeUpdate as Validate (callers test IsVB5).
+    // BeforeUpdate as Validate (callers test IsVB5), left at its top when the control's value did
+    // not change.
     void beforeUpdateToValidate(std::string_view params = "(Cancel As Boolean)");
+    // The expression that is True when the user changed the control's value since it got the
+    // focus: its value differs from the one kept then (the store is asked of the code translator,
+    // which fills it in GotFocus) and, for a bound control, its binding's DataChanged is set (a
+    // record move with the focus in the control clears it). Empty for a control that keeps no
+    // value and is not bound, or is no single control of the form file.
+    std::string changeTest();
 
     // A new handler: header, body lines, "End Sub", after an empty line. With duplicateTest a
     // header that already stands in the file is logged; either way an existing procedure of

@@ -271,7 +271,7 @@ std::string tableHtml(ConversionSession& s, const ReportDesign& d) {
     }
     out += "</tr>\n";
     const int moduleColumn = column("ModuleName"), codeLineColumn = column("CodeLine"),
-              writtenColumn = column("TranslatedLine"),
+              lineColumn = column("LineNumber"), writtenColumn = column("TranslatedLine"),
               reasonColumn = column(d.kind == Kind::CodeLines ? "ReasonID" : "ErrorID");
     const auto& reasons = d.kind == Kind::CodeLines ? reasonWords() : errorWords();
     for (const auto& r : rows) {
@@ -280,9 +280,23 @@ std::string tableHtml(ConversionSession& s, const ReportDesign& d) {
         if (placed && moduleColumn >= 0)
             place = written.find(r[static_cast<std::size_t>(moduleColumn)],
                                  codeLineColumn >= 0 ? r[static_cast<std::size_t>(codeLineColumn)] : "");
+        // A line of an inlined subform's code: its text and line as that form's Access code
+        // holds them, with the form's module named beside the line.
+        const RunState::InlinedOrigin* origin = nullptr;
+        if (placed && moduleColumn >= 0 && codeLineColumn >= 0 && lineColumn >= 0) {
+            auto o = s.run.InlinedRows.find(
+                {r[static_cast<std::size_t>(moduleColumn)],
+                 std::atol(r[static_cast<std::size_t>(lineColumn)].c_str()),
+                 r[static_cast<std::size_t>(codeLineColumn)].substr(0, kInlinedRowKey)});
+            if (o != s.run.InlinedRows.end()) origin = &o->second;
+        }
         for (std::size_t i = 0; i < r.size(); ++i) {
             const int at = static_cast<int>(i);
-            if (at == reasonColumn && d.kind != Kind::Statistics) {
+            if (origin && at == codeLineColumn && !origin->accessText.empty()) {
+                out += cell(origin->accessText);
+            } else if (origin && at == lineColumn) {
+                out += cell(r[i] + " (" + origin->module + ")");
+            } else if (at == reasonColumn && d.kind != Kind::Statistics) {
                 // The code with its meaning, as the legend gives it.
                 auto w = reasons.find(std::atoi(r[i].c_str()));
                 out += cell(w == reasons.end() ? r[i] : r[i] + ": " + w->second);

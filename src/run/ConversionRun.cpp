@@ -101,11 +101,23 @@ void closeSession(ConversionSession& s, RunServices& services) {
         s.LogDb->Close();
         s.LogDb.reset();
     }
+    // The work database is open (and so locked against other processes) only while a run uses
+    // it: a window that stays open with its result leaves the add-in folder to the next run,
+    // whichever program starts it.
+    if (s.CompanionDb) {
+        s.CompanionDb->Close();
+        s.CompanionDb.reset();
+    }
     s.AccessApp.reset();
     if (services.closeSession) services.closeSession(s);
 }
 
 }  // namespace
+
+int ObjectTotal(const ConversionSession& s) {
+    return engine::upperBound(s.FormList) + engine::upperBound(s.ReportList) +
+           engine::upperBound(s.ModuleList) + (s.run.MacroModuleWritten ? 1 : 0);
+}
 
 std::string ExecutableFromCommand(const std::string& command) {
     std::string t = command;

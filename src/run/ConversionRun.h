@@ -48,6 +48,10 @@ struct RunServices {
 // The run; its only caller is the Translate command.
 void ConvertDatabase(ConversionSession& session, RunServices& services);
 
+// The objects a stopped run's message counts ("12 of 140 objects written"): the forms, reports
+// and modules chosen, and the macro module once it is written.
+int ObjectTotal(const ConversionSession& session);
+
 // The parsing half of the shared-state initialiser and the opening of the work database.
 bool InitGlobals(ConversionSession& session, const std::string& digits);
 

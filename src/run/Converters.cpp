@@ -114,6 +114,9 @@ public:
         }
         run::AddReportOutput(s_, r.ModuleName, r.ReasonID, r.CodeLine, static_cast<std::int32_t>(line),
                              r.TranslatedLine, r.Routine);
+        if (!r.AccessModule.empty())
+            s_.run.InlinedRows[{r.ModuleName, line, r.CodeLine.substr(0, kInlinedRowKey)}] = {r.AccessModule,
+                                                                                              r.AccessText};
     }
     void AddLogEntry(const translate::LogEntry& e) override {
         run::AddLogEntry(s_, static_cast<std::int16_t>(e.ErrorID), e.Report, e.Location);

@@ -523,6 +523,8 @@ void KeepProjectEdits(ConversionSession& s) {
 
 void MacrosPass(ConversionSession& s, const Converters& c) {
     const std::string& out = s.options.OutputFolder;
+    // A stop asked for before the first object leaves the macro module unwritten too.
+    if (s.cancelled()) return;
     if (!s.settings.DoConvertMacros || !s.AccessApp || s.AccessApp->currentProject().allMacros.empty()) {
         // Calls from event properties still name the procedures the module would hold.
         if (s.AccessApp && c.RecordMacroProcedures) c.RecordMacroProcedures(s, out);
@@ -540,7 +542,11 @@ void MacrosPass(ConversionSession& s, const Converters& c) {
     s.run.TranslatingMacroModule = false;
     indentAndAdd(s, c, out + "MacroCode.bas");
     engine::CheckFileResult(s.diagnostics, s.fs->kill(intermediate), "cannot delete", intermediate);
-    writeObjectFiles(s, out);
+    // Once on the disk the macro module is one of the objects a stopped run counts as written.
+    if (writeObjectFiles(s, out) && s.fs->exists(out + "MacroCode.bas")) {
+        s.run.MacroModuleWritten = true;
+        ++s.run.ObjectsDone;
+    }
 }
 
 // The controls and named sections of an Access form, with those of the forms its subform

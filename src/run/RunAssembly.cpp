@@ -105,10 +105,10 @@ std::string ReplacedCharactersLine(std::size_t count, const std::string& codePag
            " written as \"?\"" + (keptBy.empty() ? "" : "; " + keptBy) + " (see portavex.log)";
 }
 
-std::string LogDbLockedMessage(const std::string& hostFile) {
-    return "the log database " + hostFile +
-           " is locked by another process: close the program that holds it, then convert again; nothing "
-           "was written";
+std::string LogDbLockedMessage(const std::string& hostFile, const std::string& what) {
+    return "the " + what + " " + hostFile +
+           " is locked by another process (a Portavex window or a database tool that has it open): close "
+           "the program that holds it, then convert again; nothing was written";
 }
 
 vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& setup,
@@ -152,6 +152,10 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     const std::string logDbHost = (home / kLogDbFileName).string();
     if (platform::dao::sqliteLockedElsewhere(logDbHost))
         return vb::makeError(kLogDbLockedError, LogDbLockedMessage(logDbHost));
+    // So is one holding the work database, which the add-in files' installation opens first.
+    if (const std::string workDbHost = (home / kWorkDbFileName).string();
+        platform::dao::sqliteLockedElsewhere(workDbHost))
+        return vb::makeError(kLogDbLockedError, LogDbLockedMessage(workDbHost, "work database"));
     // Both folders are this run's now: what a killed run left half-written goes.
     for (const stdfs::path& folder : {setup.outputHost, setup.outputHost / "analysis", home})
         (void)platform::fs::removeStaleHostTemps(folder);

@@ -81,11 +81,11 @@ std::string ReplacedKeptBy(const platform::access::AccessApp& app);
 std::string ReplacedCharactersLine(std::size_t count, const std::string& codePage,
                                    const std::string& keptBy = "");
 
-// The error number assemble() ends with when another process holds the log database locked:
-// the run stops before the output folder is written to.
+// The error number assemble() ends with when another process holds the log or the work database
+// locked: the run stops before the output folder is written to.
 inline constexpr int kLogDbLockedError = vb::err::FileAlreadyOpen;
-// "the log database /home/u/.local/share/portavex/porta.mdb is locked by another process: ...".
-std::string LogDbLockedMessage(const std::string& hostFile);
+// "the log database /home/u/.local/share/portavex/porta.mdb is locked by another process ...".
+std::string LogDbLockedMessage(const std::string& hostFile, const std::string& what = "log database");
 
 class RunAssembly {
 public:

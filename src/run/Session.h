@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,9 @@ struct RunSettings {
 };
 
 // State the run keeps between its stages, and what it reports at the end.
+// How much of a logged code line keys RunState::InlinedRows: no more than the log's field keeps.
+inline constexpr std::size_t kInlinedRowKey = 200;
+
 struct RunState {
     const std::atomic<bool>* cancelFlag = nullptr;  // set when the user interrupts the run
     // tblStats was emptied at the start of this run, and the module names (folded) written to it
@@ -116,10 +120,11 @@ struct RunState {
     std::string FailureCause;  // the first such thing, for the run's message ("" unknown)
     bool LogDbFailed = false;  // a read or write of the log database failed: its rows are not whole
     int ComponentsAdded = 0;
-    int ObjectsDone = 0;        // forms, reports and modules the passes have finished
-    int ModulesUnwritten = 0;   // modules converted whose files wait for the run's end
-    bool ProjectSaved = false;  // the project file (and the projects the run changed) written
-    bool PagesDone = false;     // the analysis pages chosen were written (or none was chosen)
+    int ObjectsDone = 0;  // forms, reports and modules the passes have finished, and the macro module
+    bool MacroModuleWritten = false;  // MacroCode.bas reached the output folder
+    int ModulesUnwritten = 0;         // modules converted whose files wait for the run's end
+    bool ProjectSaved = false;        // the project file (and the projects the run changed) written
+    bool PagesDone = false;           // the analysis pages chosen were written (or none was chosen)
     // The first write that failed on the disk was an analysis page's: the project's files were
     // all written before it.
     bool OnlyPagesFailed = false;
@@ -131,6 +136,15 @@ struct RunState {
     // inside it (out of memory).
     std::string CurrentObject;
     std::vector<std::string> FilesAdded;  // Windows paths of the files added to the project
+    // Untranslated-code rows of a host form that come from an inlined subform's code, by the
+    // row's module, line and code as logged: the subform's module and the line as its Access
+    // code holds it (the untranslated-code page shows these).
+    struct InlinedOrigin {
+        std::string module;
+        std::string accessText;
+    };
+    std::map<std::tuple<std::string, long, std::string>, InlinedOrigin>
+        InlinedRows;  // code: its first kInlinedRowKey bytes
     struct LeftOut {
         std::string name;    // the object's Access name
         std::string reason;  // why it was not converted

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "engine/FocusValues.h"
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
@@ -272,18 +273,11 @@ bool IsFormObjectMember(std::string_view m) {
 }
 
 std::string OldValueMember(std::string_view vbClass) {
-    if (EqualsNoCase(vbClass, "VB.TextBox") || EqualsNoCase(vbClass, "VB.ComboBox")) return "Text";
-    if (EqualsNoCase(vbClass, "VB.CheckBox") || EqualsNoCase(vbClass, "VB.OptionButton")) return "Value";
-    if (StartsWithNoCase(vbClass, "MSForms.") &&
-        (ContainsNoCase(vbClass, "ComboBox") || ContainsNoCase(vbClass, "TextBox") ||
-         ContainsNoCase(vbClass, "CheckBox") || ContainsNoCase(vbClass, "ListBox")))
-        return "Value";
-    if (ContainsNoCase(vbClass, "DataCombo") || ContainsNoCase(vbClass, "DBCombo")) return "BoundText";
-    return {};
+    return engine::FocusValueMember(vbClass);
 }
 
 std::string OldValueStore(std::string_view control) {
-    return "PortaOld_" + std::string(control);
+    return engine::FocusValueStore(control);
 }
 
 std::string RowSourceStore(std::string_view control) {
@@ -1155,6 +1149,12 @@ public:
     std::string_view name() const override { return "old-value stores"; }
 
     std::string run(std::string text, CodeKind kind, TranslationContext& ctx) override {
+        // The stores the form's generated handlers test as well.
+        for (const auto& [control, value] : ctx.form->FocusValueStores) {
+            bool held = false;
+            for (const auto& s : ctx.OldValueStores) held = held || EqualsNoCase(s.control, control);
+            if (!held) ctx.OldValueStores.push_back({control, value, ""});
+        }
         if (kind != CodeKind::Form ||
             (ctx.OldValueStores.empty() && ctx.RowSourceStores.empty() && !ctx.UsesPreviousControl))
             return text;
@@ -1179,6 +1179,7 @@ public:
                 lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), fill);
                 return;
             }
+            added.emplace_back();
             added.push_back("Private Sub " + handler + std::string(params) + ")");
             added.push_back(fill);
             added.push_back("End Sub");

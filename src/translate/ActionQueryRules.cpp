@@ -3,6 +3,7 @@
 #include "engine/FormCodeState.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
+#include "translate/FindCriteria.h"
 #include "translate/LineText.h"
 
 namespace translate {
@@ -31,23 +32,7 @@ std::string SharedDb(LineStep& step, std::string_view spelling) {
 
 // An argument without the parentheses around it: ("name") is "name".
 std::string_view WithoutParentheses(std::string_view a) {
-    a = TrimBlanks(a);
-    while (a.size() >= 2 && a.front() == '(' && a.back() == ')') {
-        // Only parentheses that close each other: ("a") & ("b") keeps its own.
-        int depth = 0;
-        std::size_t closes = npos;
-        const vba::Tokens toks = vba::Tokenize(a);
-        for (const vba::Token& t : toks.list) {
-            if (vba::IsSymbol(a, t, '(')) ++depth;
-            if (vba::IsSymbol(a, t, ')') && --depth == 0) {
-                closes = t.pos;
-                break;
-            }
-        }
-        if (closes != a.size() - 1) break;
-        a = TrimBlanks(a.substr(1, a.size() - 2));
-    }
-    return a;
+    return WithoutOuterParentheses(a);
 }
 
 // The text of an argument that is one string literal, quotes undoubled.
@@ -137,11 +122,32 @@ void DropTableFirst(LineStep& step, const MakeTableInto& into) {
                           (into.database.empty() ? std::string() : ", " + Quoted(into.database)));
 }
 
+// The SQL with the contents of its quoted texts ('a', "a", quotes doubled inside) and bracketed
+// names blanked (same length), for searches that must see the statement's words only.
+std::string SqlMask(std::string_view sql) {
+    std::string mask(sql);
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        const char open = mask[i];
+        if (open != '\'' && open != '"' && open != '[') continue;
+        const char close = open == '[' ? ']' : open;
+        std::size_t j = i + 1;
+        for (; j < mask.size(); ++j) {
+            if (mask[j] != close) continue;
+            if (open == '[' || j + 1 >= mask.size() || mask[j + 1] != close) break;
+            mask[j] = mask[j + 1] = ' ';  // a doubled quote stands inside the text
+            ++j;
+        }
+        for (std::size_t k = i + 1; k < j && k < mask.size(); ++k) mask[k] = ' ';
+        i = j;
+    }
+    return mask;
+}
+
 }  // namespace
 
 std::optional<MakeTableInto> MakeTableTarget(std::string_view sql) {
     if (!EqualsNoCase(FirstWord(sql), "SELECT")) return std::nullopt;
-    const std::string mask = vba::CodeMask(sql);
+    const std::string mask = SqlMask(sql);
     // INTO on its own before the first FROM.
     auto word = [&](std::string_view w, std::size_t from) {
         for (std::size_t p = FindNoCase(mask, w, from); p != npos; p = FindNoCase(mask, w, p + 1)) {
@@ -188,23 +194,29 @@ std::optional<MakeTableInto> MakeTableTarget(std::string_view sql) {
 }
 
 std::optional<std::string> LiteralValue(const TranslationState& st, std::string_view variable) {
+    const std::string value = AssignedValue(st, variable);
+    return value.empty() ? std::nullopt : LiteralText(value);
+}
+
+std::string AssignedValue(const TranslationState& st, std::string_view variable) {
+    if (!VariableName(variable)) return {};
     for (const std::string& n : st.ModuleNames)
-        if (EqualsNoCase(n, variable)) return std::nullopt;
+        if (EqualsNoCase(n, variable)) return {};
     const TranslationState::Assignment* only = nullptr;
     for (const auto& a : st.Assignments) {
         if (!EqualsNoCase(a.name, variable)) continue;
-        if (only) return std::nullopt;
+        if (only) return {};
         only = &a;
     }
-    if (!only || only->line >= st.InputLine) return std::nullopt;
+    if (!only || only->line >= st.InputLine) return {};
     // The assignment runs whenever the line does: it stands in the line's block or one around it.
     const std::vector<int>* here = nullptr;
     for (const auto& [line, blocks] : st.DoCmdBlocks)
         if (line == st.InputLine) here = &blocks;
     if (!here || only->blocks.size() > here->size() ||
         !std::equal(only->blocks.begin(), only->blocks.end(), here->begin()))
-        return std::nullopt;
-    return LiteralText(only->value);
+        return {};
+    return only->value;
 }
 
 void TranslateOpenQuery(LineStep& step, const std::string& arguments) {

@@ -35,6 +35,9 @@ std::optional<MakeTableInto> MakeTableTarget(std::string_view sql);
 // assignment of the variable, a literal, made before the line in the line's block or one around
 // it, in a variable that no other procedure of the text can set.
 std::optional<std::string> LiteralValue(const TranslationState& st, std::string_view variable);
+// The same for any value: the expression of that assignment, where the line is a DoCmd action or
+// a find; empty where there is none.
+std::string AssignedValue(const TranslationState& st, std::string_view variable);
 
 // The translations; `arguments` is the action's argument text.
 void TranslateOpenQuery(LineStep& step, const std::string& arguments);

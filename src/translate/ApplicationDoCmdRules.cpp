@@ -11,6 +11,7 @@
 #include "translate/ActiveFormRules.h"
 #include "translate/ClosingAdditions.h"
 #include "translate/EventHeaderRules.h"
+#include "translate/FindCriteria.h"
 #include "translate/FormObjectRules.h"
 #include "translate/FormReferenceRules.h"
 #include "translate/InlinedFormRules.h"
@@ -91,6 +92,16 @@ bool IsCurrentDbClose(std::string_view line) {
 
 // The data control of the form whose code runs, when the form has one: its name and whether it
 // is an ADO data control (else a DAO one).
+// The name of the recordset's field a control source names: Orders.[Ship Date] is Ship Date.
+std::string RecordsetFieldName(std::string_view source) {
+    std::string_view name = TrimBlanks(source);
+    const std::size_t close = name.size() > 2 && name.back() == ']' ? name.rfind('[') : npos;
+    if (close != npos) return std::string(name.substr(close + 1, name.size() - close - 2));
+    const std::size_t dot = name.rfind('.');
+    if (dot != npos) name = name.substr(dot + 1);
+    return std::string(name);
+}
+
 struct FormData {
     std::string name;
     bool ado = true;
@@ -237,7 +248,9 @@ private:
     // [Me.]X.SetFocus and DoCmd.GoToControl "X": the control a find then searches the field of.
     void noteFocus(const std::string& line) {
         if (Starts(line, "DoCmd.GotoControl ")) {
-            const std::string a(TrimBlanks(SplitArguments(std::string_view(line).substr(18))[0]));
+            // The name may stand in parentheses: DoCmd.GoToControl ("txtID").
+            const std::string a(
+                WithoutOuterParentheses(SplitArguments(std::string_view(line).substr(18))[0]));
             focus_ = a.size() >= 2 && a.front() == '"' && a.back() == '"' ? a.substr(1, a.size() - 2)
                                                                           : std::string();
             return;
@@ -304,12 +317,12 @@ private:
                 return own ? own : forms.empty() ? nullptr : &forms.front();
             }())
             for (const auto& [boundField, control] : f->Bound)
-                if (EqualsNoCase(control, focus_)) field = boundField;
+                if (EqualsNoCase(control, focus_)) field = RecordsetFieldName(boundField);
         // A value known only at run time (a variable, an expression) is joined to the criterion
         // by the field's type.
         std::string joined;
         if (!text && !number && !date && !what.empty() && data && !field.empty() && !op.empty())
-            joined = JoinedFindValue(step, what, field, op, before, after);
+            joined = JoinedFindValue(step, what, field, op, before, after, data);
         const bool translatable =
             data && !field.empty() && !op.empty() && (text || number || date || !joined.empty()) &&
             (op == " = " || text || !joined.empty()) && either(arg[2], {"False", "0"}) &&
@@ -346,17 +359,25 @@ private:
     // value written as its type asks (text in quotes with its quotes doubled, a date between #,
     // a number as it is); empty when the field's type is unknown, the match asks for a part of a
     // field that holds no text, or the expression names what has no counterpart.
+    // A field whose type is not known when converting (an export without table definitions) is
+    // compared whole with the value written at run time by the type of the recordset's field.
     static std::string JoinedFindValue(LineStep& step, const std::string& what, const std::string& field,
                                        const std::string& op, const std::string& before,
-                                       const std::string& after) {
+                                       const std::string& after, const FormData& data) {
         TranslationContext& ctx = step.context();
-        if (!ctx.FindFieldType) return {};
-        const std::optional<int> type = ctx.FindFieldType(field, step.state().CodeFormName);
-        if (!type) return {};
+        const std::optional<int> type =
+            ctx.FindFieldType ? ctx.FindFieldType(field, step.state().CodeFormName) : std::nullopt;
+        if (!type && (!data.ado || op != " = ")) return {};
         std::string left;
         const std::string value = RewriteFormObjectExpression(what, step.state(), ctx, &left);
         if (!left.empty() || value.empty() || value[0] == '\'') return {};
         const std::string head = "\"[" + field + "]" + op;
+        if (!type) {
+            ctx.SupportCodeFlags[engine::kPortaFindValue] = true;
+            std::string name = "\"";
+            for (char c : field) name += c == '"' ? std::string("\"\"") : std::string(1, c);
+            return head + "\" & PortaFindValue(" + data.name + ".Recordset, " + name + "\", " + value + ")";
+        }
         switch (*type) {
             case 10:  // text
             case 12:  // memo

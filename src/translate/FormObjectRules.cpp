@@ -6,6 +6,8 @@
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "translate/AccessMemberRules.h"
+#include "translate/ActionQueryRules.h"
+#include "translate/FindCriteria.h"
 #include "translate/FormWindowRules.h"
 #include "translate/InlinedFormRules.h"
 #include "translate/LineText.h"
@@ -358,7 +360,8 @@ public:
                     !engine::isIdentifierChar(statement[8]))) {
             if (!withOnAdoClone_.empty()) withOnAdoClone_.pop_back();
         } else if (!withOnAdoClone_.empty() && withOnAdoClone_.back()) {
-            step.line() = AdoFinds(step.line(), ".");
+            step.line() = AdoFinds(step, step.line(), ".");
+            leaveUnusableFind(step);
         }
         return true;
     }
@@ -399,10 +402,11 @@ private:
         const bool ado = IsAdoDataControl(step.state(), control);
         // The finds of DAO are ADO's Find on the clone, and NoMatch is the end it stops at; the
         // same on every variable that holds a clone of the form's records.
-        std::string rewritten = ado ? AdoFinds(line, "Me.RecordsetClone.") : line;
+        std::string rewritten = ado ? AdoFinds(step, line, "Me.RecordsetClone.") : line;
         if (ado)
             for (const std::string& v : step.state().AdoRecordsets)
-                if (ContainsNoCase(rewritten, v + ".")) rewritten = AdoFinds(rewritten, v + ".");
+                if (ContainsNoCase(rewritten, v + ".")) rewritten = AdoFinds(step, rewritten, v + ".");
+        if (leaveUnusableFind(step)) return;
         if (std::string v = SetFromFormClone(line); !v.empty()) cloneVariables_.push_back(v);
         // An ADO data control's recordset has no other DAO-only members.
         if (ado && UsesDaoOnlyMember(rewritten, step.state().AdoRecordsets)) {
@@ -487,6 +491,8 @@ private:
     std::vector<bool> withOnAdoClone_;
     // The clones (as the line names them) whose last find in the procedure searched backwards.
     std::vector<std::string> backward_;
+    // What ADO cannot take of the criterion of the last find read; empty when it can.
+    std::string unusableFind_;
 
     // An inlined subform's clone and bookmark, read from the host's code: Me.X.Form.RecordsetClone
     // is the procedure's clone of the subform's data control (a clone of its own where a variable
@@ -531,7 +537,8 @@ private:
         if (ado) {
             // The finds of DAO are ADO's Find on the clone, and NoMatch is the end it stops at; an
             // ADO recordset has no other DAO-only members.
-            for (const std::string& c : clones) out = AdoFinds(out, c + ".");
+            for (const std::string& c : clones) out = AdoFinds(step, out, c + ".");
+            if (leaveUnusableFind(step)) return false;
             if (UsesDaoOnlyMember(out, clones, false)) {
                 step.markNotTranslated(1);
                 return false;
@@ -541,10 +548,24 @@ private:
         return true;
     }
 
+    // A find whose criterion ADO can take neither way is commented out with what it cannot
+    // take, and the procedure is left after it: what follows would read a row never found.
+    bool leaveUnusableFind(LineStep& step) {
+        if (unusableFind_.empty()) return false;
+        step.markNotTranslated(1);
+        if (!EndsWithContinuation(step.line()))
+            step.line() += "   ' the criterion " + unusableFind_ + ": ADO can neither find nor filter by it";
+        step.state().LeaveAfterStatement = true;
+        unusableFind_.clear();
+        return true;
+    }
+
     // Me.RecordsetClone.FindFirst c (FindLast, FindNext, FindPrevious) as ADO's Find from the
-    // first row (the last, the current one), and .NoMatch as the end the search stopped at; the
-    // clone is the one `prefix` names, its dot included.
-    std::string AdoFinds(const std::string& line, std::string_view prefix) {
+    // first row (the last, the current one), and .NoMatch as the end it stops at; the clone is
+    // the one `prefix` names, its dot included. A criterion of several conditions, which Find
+    // cannot take, is found through the clone's filter by a support routine; what neither can
+    // take is left in unusableFind_.
+    std::string AdoFinds(LineStep& step, const std::string& line, std::string_view prefix) {
         const std::string clone(prefix);
         bool backward = std::find(backward_.begin(), backward_.end(), clone) != backward_.end();
         std::string out = line;
@@ -562,7 +583,8 @@ private:
                 {"FindLast", ", , adSearchBackward, 2"},
                 {"FindNext", ", 1, adSearchForward"},
                 {"FindPrevious", ", 1, adSearchBackward"}};
-            for (const auto& [find, arguments] : kFinds) {
+            for (std::size_t f = 0; f < std::size(kFinds); ++f) {
+                const auto& [find, arguments] = kFinds[f];
                 if (!EqualsNoCase(member, find)) continue;
                 // The criterion runs to the end of the statement; one followed by an Else stays.
                 const std::size_t code = CommentStart(out);
@@ -574,7 +596,26 @@ private:
                 if (criterion.empty()) break;
                 backward = find == "FindLast" || find == "FindPrevious";
                 const std::string comment = code < out.size() ? " " + out.substr(code) : std::string();
-                out = out.substr(0, m) + "Find " + criterion + std::string(arguments) + comment;
+                const FindCriterion read =
+                    ReadFindCriterion(criterion, AssignedValue(step.state(), criterion));
+                if (read.kind == FindCriterion::Kind::Unusable) {
+                    unusableFind_ = read.why;
+                    break;
+                }
+                if (read.kind != FindCriterion::Kind::Combined) {
+                    out = out.substr(0, m) + "Find " + criterion + std::string(arguments) + comment;
+                    break;
+                }
+                if (prefix == ".") {
+                    unusableFind_ = "joins several conditions inside a With block";
+                    break;
+                }
+                // The statement up to the clone stays (a single-line If's test).
+                const std::string clone = out.substr(at, prefix.size() - 1);
+                step.context().SupportCodeFlags[engine::kPortaFindFiltered] = true;
+                out = out.substr(0, at) + "PortaFindFiltered " + clone + ", " +
+                      std::string(WithoutOuterParentheses(criterion)) + ", " + std::to_string(f + 1) +
+                      comment;
                 break;
             }
         }

@@ -85,6 +85,10 @@ std::optional<HostRead> hostRead(const TranslationContext& ctx, const engine::Pl
                 return std::nullopt;
         return HostRead{false, id};
     }
+    // A field of the host's record source that no control of that name shows.
+    if (!host.HostDataControl.empty())
+        for (const std::string& field : host.HostFields)
+            if (EqualsNoCase(field, member)) return HostRead{true, field};
     if (!host.HostDataControl.empty() && ctx.FindFieldForm) {
         const auto owner = ctx.FindFieldForm(member, host.Host);
         if (owner && EqualsNoCase(*owner, host.Host)) return HostRead{true, member};

@@ -52,7 +52,38 @@ const std::vector<Substitution>& PlainSubstitutions() {
     return list;
 }
 
+namespace {
+
+// The line with each run of blanks in its code (outside strings, before the comment) made one.
+std::string SqueezedBlanks(std::string_view line) {
+    const std::size_t end = engine::vba::CommentStart(line);
+    std::string out;
+    bool inString = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') inString = !inString;
+        const bool blank = i < end && !inString && (c == ' ' || c == '\t');
+        if (blank && !out.empty() && out.back() == ' ') continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+// A declaration of db that goes, however its words are spaced ("Dim db        As Database").
+bool DropsSpacedDbDeclaration(std::string_view line, std::string& squeezed) {
+    if (!StartsWithNoCase(line, "Dim") || !ContainsNoCase(line, "db")) return false;
+    squeezed = SqueezedBlanks(line);
+    if (squeezed.size() == line.size()) return false;
+    for (const Substitution& s : PlainSubstitutions())
+        if (s.when == Substitution::When::DropsDb && ContainsNoCase(squeezed, s.find)) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string ApplyPlainSubstitutions(std::string_view input, bool isADP, bool keepDbDeclaration) {
+    std::string squeezed;
+    if (!isADP && !keepDbDeclaration && DropsSpacedDbDeclaration(input, squeezed)) input = squeezed;
     const auto& list = PlainSubstitutions();
     // The texts sought, folded once.
     static const std::vector<FoldedText> folded = [&list] {

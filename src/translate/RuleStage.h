@@ -7,6 +7,7 @@
 // to the pipeline, never to the driver.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ struct TranslationState {
     // A standard module's line as Access numbers it (the module's first line after its
     // Attribute lines is 1): the line of every report row of a module.
     long AccessLine = 0;
+    // The Access code of the inlined subforms whose lines were reported, by Access form name.
+    std::map<std::string, std::vector<std::string>> InlinedFormCode;
     long CommentLines = 0;
     long BlankLines = 0;
     long SubCount = 0;
@@ -97,7 +100,8 @@ struct TranslationState {
     std::vector<std::string> SharedDbAliases;
     // The current procedure's assignments of plain variables ("name = value"), in order: the
     // value's code, the input line (0-based) and the blocks around it (one number per block or
-    // branch, outermost first); and the blocks around its DoCmd statements, by their last line.
+    // branch, outermost first); and the blocks around its DoCmd statements and finds, by their
+    // last line.
     struct Assignment {
         std::string name;
         std::string value;

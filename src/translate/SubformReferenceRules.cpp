@@ -33,6 +33,31 @@ std::string fieldMember(const std::string& field) {
     return engine::MakeIdentifier(field) == field ? "!" + field : "![" + field + "]";
 }
 
+// After Forms!frm!sub.Form!, where sub's form is shown by a button: "inner.Form!x" (or .x) from
+// token x, inner a subform of that form written onto its form file, read as that data control's
+// field on it; nothing for any other reference.
+std::optional<std::string> buttonFormSubform(const TranslationContext& ctx, const engine::PlannedSubform& p,
+                                             std::string_view line, const std::vector<vba::Token>& t,
+                                             std::size_t n, std::size_t x) {
+    auto sym = [&](std::size_t i, char c) { return i < n && vba::IsSymbol(line, t[i], c); };
+    auto joined = [&](std::size_t i) { return i < n && t[i - 1].end() == t[i].pos; };
+    if (!sym(x + 1, '.') || !joined(x + 1) || x + 2 >= n || !vba::IsWord(line, t[x + 2], "Form") ||
+        !joined(x + 2) || !(sym(x + 3, '!') || sym(x + 3, '.')) || !joined(x + 3) || x + 4 >= n ||
+        !isName(t[x + 4]) || !joined(x + 4))
+        return std::nullopt;
+    const engine::PlannedSubform* q =
+        engine::FindPlannedSubform(*ctx.SubformPlan, p.Shown, nameOf(line, t[x]));
+    using Kind = engine::PlannedSubform::Kind;
+    if (!q || q->DataControl.empty() ||
+        (q->kind != Kind::Inline && q->kind != Kind::Repeater && q->kind != Kind::Grid))
+        return std::nullopt;
+    const std::string member(nameOf(line, t[x + 4]));
+    if (sym(x + 3, '.') && t[x + 4].kind == vba::Tok::Name && IsFormObjectMember(member)) return std::nullopt;
+    const std::optional<std::string> field = engine::PlannedSubformField(*q, member);
+    if (!field) return std::nullopt;
+    return ctx.FormVbNames().vbName(p.Shown) + "." + q->DataControl + ".Recordset" + fieldMember(*field);
+}
+
 class SubformReferenceStage : public RuleStage {
 public:
     std::string_view name() const override { return "subforms through the form collection"; }
@@ -92,6 +117,17 @@ public:
             if (p->kind == Kind::NotWritten) {
                 step.dropStatement(what + " is not in the project (" + p->Why + ")");
                 return true;
+            }
+            if (p->kind == Kind::Button && x == k + 8) {
+                // Forms!frm!sub.Form!inner.Form!x: the inner subform stands on the form the button
+                // shows, with the data control that carries its records there.
+                if (const std::optional<std::string> inner = buttonFormSubform(ctx, *p, line, t, n, x)) {
+                    out.append(line, done, t[k].pos - done);
+                    out += *inner;
+                    done = t[x + 4].end();
+                    k = x + 4;
+                    continue;
+                }
             }
             if (p->kind == Kind::Button) {
                 step.dropStatement(what + " is a form of its own, shown by a button: it holds the rows of " +

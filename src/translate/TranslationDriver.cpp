@@ -1,6 +1,7 @@
 #include "translate/TranslationDriver.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/FormNames.h"
@@ -46,10 +47,31 @@ static long ReportLineNumber(const TranslationState& st) {
     return st.Kind == CodeKind::Report ? st.CodeLines : st.AccessLine;
 }
 
+// A report row of the line being translated. A line of an inlined subform's code also names that
+// form's module and the line as the subform's Access code holds it.
+static ReportRow ReportRowOf(TranslationState& st, const TranslationContext& ctx, int reasonId,
+                             const std::string& codeLine, const std::string& translatedLine) {
+    ReportRow row{st.BaseName, reasonId, codeLine, ReportLineNumber(st), translatedLine, st.CurrentRoutine};
+    if (st.Kind != CodeKind::Form || st.CodeBlockForm.empty() || EqualsNoCase(st.CodeFormName, st.BaseName))
+        return row;
+    row.AccessModule = st.CodeFormName;
+    auto cached = st.InlinedFormCode.find(st.CodeBlockForm);
+    if (cached == st.InlinedFormCode.end()) {
+        std::optional<std::vector<std::string>> code =
+            ctx.FormCodeLines ? ctx.FormCodeLines(st.CodeBlockForm) : std::nullopt;
+        cached =
+            st.InlinedFormCode.emplace(st.CodeBlockForm, code ? std::move(*code) : std::vector<std::string>())
+                .first;
+    }
+    if (row.LineNumber >= 1 && static_cast<std::size_t>(row.LineNumber) <= cached->second.size())
+        row.AccessText =
+            std::string(TrimBlanks(cached->second[static_cast<std::size_t>(row.LineNumber - 1)]));
+    return row;
+}
+
 void LineStep::report(int reasonId, const std::string& translatedLine) {
     if (!ctx_.log) return;
-    ctx_.log->AddReportOutput(
-        ReportRow{st_.BaseName, reasonId, line_, ReportLineNumber(st_), translatedLine, st_.CurrentRoutine});
+    ctx_.log->AddReportOutput(ReportRowOf(st_, ctx_, reasonId, line_, translatedLine));
 }
 
 void LineStep::markNotTranslated(int reasonId) {
@@ -768,17 +790,22 @@ private:
         subformClones_.assign(1, {});
         // Per procedure: it declares db, and a declaration the substitutions leave standing.
         std::vector<bool> declares(1, false), declarationStays(1, false);
+        bool continued = false;  // the line before ends with a continuation
         for (const std::string_view t : lines) {
+            // A line that continues a statement never starts a procedure: "Private Declare _" /
+            // "Function GetTickCount Lib ..." is one declaration.
+            const bool continuation = std::exchange(continued, EndsWithContinuation(t));
             if (t.empty() || t[0] == '\'') continue;
             // Only a header, a declaration, a use of a recordset clone or a statement that begins
             // "Set" matters; a line holds such a statement only at its start or after a ":".
             const bool clone = ContainsNoCase(t, "RecordsetClone") || ContainsNoCase(t, "Me.Recordset.");
             const bool declaration = ContainsNoCase(t, "db") && OpensWithDeclarationWord(t, false);
-            if (ClassifyHeader(t) == HeaderKind::None && !clone && !declaration &&
+            const bool header = !continuation && ClassifyHeader(t) != HeaderKind::None;
+            if (!header && !clone && !declaration &&
                 (!(StartsWithNoCase(t, "Set") || t.find(':') != npos) || !ContainsNoCase(t, "Set ")))
                 continue;
             for (const std::string& piece : engine::vba::SplitStatements(t)) {
-                if (ClassifyHeader(piece) != HeaderKind::None) {
+                if (header && ClassifyHeader(piece) != HeaderKind::None) {
                     opensOther_.push_back(false);
                     dbParameter_.push_back(HasDbParameter(piece));
                     declares.push_back(false);
@@ -883,6 +910,8 @@ private:
             doCmdBlocks_.back().emplace_back(last, blocks);
             return;
         }
+        // A find reads its criterion from a variable as a DoCmd action reads its argument.
+        if (ContainsNoCase(s, ".Find")) doCmdBlocks_.back().emplace_back(last, blocks);
         if (StartsWithNoCase(s, "Let ")) s = TrimBlanks(s.substr(4));
         std::size_t e = 0;
         while (e < s.size() && engine::isIdentifierChar(static_cast<unsigned char>(s[e]))) ++e;
@@ -903,10 +932,12 @@ private:
     // mcrNav_Close_Exit:).
     void scanExitLabels(const std::vector<std::string_view>& lines) {
         exitLabels_.assign(1, {});
-        bool open = false;  // inside a procedure that has a header of its own here
+        bool open = false;       // inside a procedure that has a header of its own here
+        bool continued = false;  // the line before ends with a continuation
         for (const std::string_view t : lines) {
+            const bool continuation = std::exchange(continued, EndsWithContinuation(t));
             if (t.empty() || t[0] == '\'') continue;
-            if (ClassifyHeader(t) != HeaderKind::None) {
+            if (!continuation && ClassifyHeader(t) != HeaderKind::None) {
                 exitLabels_.emplace_back();
                 open = true;
                 continue;
@@ -959,9 +990,7 @@ private:
         for (std::size_t i = from; i < to && i < out_.size(); ++i) {
             std::string& l = out_[i];
             if (l.empty() || l[0] == '\'') continue;
-            if (ctx_.log)
-                ctx_.log->AddReportOutput(
-                    ReportRow{st_.BaseName, reason, l, ReportLineNumber(st_), "", st_.CurrentRoutine});
+            if (ctx_.log) ctx_.log->AddReportOutput(ReportRowOf(st_, ctx_, reason, l, ""));
             l.insert(0, kMarker);
             ++st_.LinesNotTranslated;
         }

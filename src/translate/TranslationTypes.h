@@ -19,6 +19,10 @@ struct ReportRow {
     long LineNumber = 0;
     std::string TranslatedLine;
     std::string Routine;
+    // A line of an inlined subform's code: that form's module name and the line as its Access
+    // code holds it (ModuleName, CodeLine and LineNumber stay the host form's row).
+    std::string AccessModule;
+    std::string AccessText;
     bool operator==(const ReportRow&) const = default;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/ui/HostUi.h"
 #include "run/Session.h"
+#include "vb/Text.h"
 
 using namespace addin;
 using platform::registry::kLocalMachine;
@@ -424,7 +425,10 @@ TEST(MainDialog, TranslateOpensTheSourceTheBoxShows) {
     };
     for (const Case& c : {Case{"D:\\second\\b.mdb", TranslateOutcome::Ran, "D:\\second\\b.mdb"},
                           Case{"C:\\first\\a.mdb", TranslateOutcome::Ran, "C:\\first\\a.mdb"},
-                          Case{"D:\\Bad.mdb", TranslateOutcome::SourceNotOpened, "C:\\first\\a.mdb"}}) {
+                          Case{"D:\\Bad.mdb", TranslateOutcome::SourceNotOpened, "C:\\first\\a.mdb"},
+                          // An emptied box converts nothing, though the lists still show a source.
+                          Case{"", TranslateOutcome::SourceNotOpened, "C:\\first\\a.mdb"},
+                          Case{"  ", TranslateOutcome::SourceNotOpened, "C:\\first\\a.mdb"}}) {
         SCOPED_TRACE(c.typed);
         Fixture f;
         f.dlg.load(false);
@@ -449,10 +453,12 @@ TEST(MainDialog, TranslateOpensTheSourceTheBoxShows) {
         };
         EXPECT_EQ(f.dlg.translate(e), c.outcome);
         EXPECT_EQ(f.dlg.sourceDbPath(), c.source);
-        EXPECT_EQ(opened.size(), std::string(c.typed) == "C:\\first\\a.mdb" ? 1u : 2u);
+        const bool emptied = vb::Trim(c.typed).empty();
+        EXPECT_EQ(opened.size(), std::string(c.typed) == "C:\\first\\a.mdb" || emptied ? 1u : 2u);
         EXPECT_EQ(f.converted, c.outcome == TranslateOutcome::Ran);
         if (c.outcome != TranslateOutcome::Ran) {
-            EXPECT_EQ(f.ui.messages.back().text, "Unrecognized database format");
+            EXPECT_EQ(f.ui.messages.back().text,
+                      emptied ? "Choose the Access application to convert." : "Unrecognized database format");
             continue;
         }
         EXPECT_EQ(runSource, c.typed);
@@ -461,4 +467,32 @@ TEST(MainDialog, TranslateOpensTheSourceTheBoxShows) {
         // The output folder proposed for the first source follows the second.
         EXPECT_EQ(f.session.options.OutputFolder, MainDialog::proposedOutputFolder(c.typed) + "\\");
     }
+}
+
+// Two applications in one folder: the second is proposed a folder of its own, named after it,
+// when "Porta" beside it holds the first one's project; its own earlier project keeps "Porta".
+// A proposal follows the source typed next while the output folder still holds it.
+TEST(MainDialog, ASecondApplicationInTheFolderIsProposedItsOwnOutputFolder) {
+    Fixture f;
+    f.dlg.load(false);
+    f.dlg.setSourceOpener([](const std::string&, const SecurityInfo&) -> vb::Result<SourceCatalogInfo> {
+        return SourceCatalogInfo{false, {"Orders"}, {}, {}};
+    });
+    std::map<std::string, std::string> projects{{"C:\\apps\\Porta", "First.vbp"}};
+    f.dlg.setOtherProjectCheck([&](const std::string& folder, const std::string& project) {
+        auto p = projects.find(folder);
+        return p != projects.end() && p->second != project;
+    });
+    ASSERT_TRUE(f.dlg.chooseSource("C:\\apps\\First"));
+    EXPECT_EQ(f.dlg.txtPath, "C:\\apps\\Porta");
+    ASSERT_TRUE(f.dlg.chooseSource("C:\\apps\\Second"));
+    EXPECT_EQ(f.dlg.txtPath, "C:\\apps\\Porta_Second");
+    ASSERT_TRUE(f.dlg.sourceTyped("C:\\apps\\First"));
+    EXPECT_EQ(f.dlg.txtPath, "C:\\apps\\Porta");
+    ASSERT_TRUE(f.dlg.sourceTyped("C:\\apps\\Second"));
+    EXPECT_EQ(f.dlg.txtPath, "C:\\apps\\Porta_Second");
+    // A folder the user typed stays.
+    f.dlg.txtPath = "C:\\mine";
+    ASSERT_TRUE(f.dlg.sourceTyped("C:\\apps\\First"));
+    EXPECT_EQ(f.dlg.txtPath, "C:\\mine");
 }

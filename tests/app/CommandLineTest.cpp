@@ -412,9 +412,34 @@ TEST_F(CommandLine, NamesListsArgumentsAndCodePagesAsTyped) {
     RunResult listed = run({"list", "--", fixture()});
     EXPECT_EQ(listed.status, 0) << listed.err;
     EXPECT_TRUE(contains(listed.out, "Customers")) << listed.out;
-    RunResult extra = run({"convert", fixture(), "-o", "X"});
+    RunResult extra = run({"convert", fixture(), "X"});
     EXPECT_EQ(extra.status, 2);
-    EXPECT_EQ(extra.err, "portavex: not expected: -o X; see portavex convert --help\n");
+    EXPECT_EQ(extra.err, "portavex: not expected: X; see portavex convert --help\n");
+    // A word that looks like an option is named as an unknown one, with the nearest option when
+    // a slip of a letter or two makes the difference; it is the cause, whatever else is missing.
+    struct Unknown {
+        std::vector<std::string> args;
+        const char* said;
+    };
+    const std::string out = (dir_ / "d").string();
+    for (const Unknown& u :
+         {Unknown{{"convert", fixture(), "-o", "X"}, "unknown option -o; see portavex convert --help"},
+          Unknown{{"convert", fixture(), "--outt", "f8"},
+                  "unknown option --outt (did you mean --out?); see portavex convert --help"},
+          Unknown{
+              {"convert", fixture(), "--no-relative-path"},
+              "unknown option --no-relative-path (did you mean --no-relative-paths?); see portavex convert "
+              "--help"},
+          Unknown{{"convert", "--out", out, "-dash"}, "unknown option -dash; see portavex convert --help"},
+          Unknown{
+              {"convert", "--version"},
+              "--version is not an option of portavex convert: `portavex --version` shows the version"}}) {
+        SCOPED_TRACE(u.args.back());
+        RunResult r = run(u.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "portavex: " + std::string(u.said) + "\n");
+        EXPECT_FALSE(fs::exists(out));
+    }
     for (const char* command : {"convert", "list"}) {
         SCOPED_TRACE(command);
         RunResult page = run({command, fixture(), "--codepage", "99999", "--out", (dir_ / "c").string()});
@@ -438,11 +463,26 @@ TEST_F(CommandLine, ARefusedSourceLeavesNoOutputFolderAndALogSaysWhy) {
         EXPECT_TRUE(contains(r.err, "cannot read " + source.string())) << r.err;
         EXPECT_FALSE(fs::exists(dir_ / "out"));
     }
+    // A link in place of the source that leads round in a loop or to nothing is named so.
+    fs::create_symlink("Loop.mdb", dir_ / "Loop.mdb");
+    fs::create_symlink(dir_ / "gone" / "Gone.mdb", dir_ / "Gone.mdb");
+    for (const auto& [link, why] :
+         {std::pair{dir_ / "Loop.mdb", "a link that leads round in a loop"},
+          std::pair{dir_ / "Gone.mdb", "a link to something that does not exist"}}) {
+        RunResult linked = run({"convert", link.string(), "--out", (dir_ / "link-out").string()});
+        EXPECT_EQ(linked.status, 1);
+        EXPECT_EQ(linked.err, "portavex: the source " + link.string() + " is " + why + "\n");
+        EXPECT_FALSE(fs::exists(dir_ / "link-out"));
+    }
     fs::create_directories(dir_ / "Bad" / "forms");
     std::ofstream(dir_ / "Bad" / "forms" / "frmX.bas", std::ios::binary) << std::string("\0\xff\xfe", 3);
+    // Its only form unreadable, the source holds nothing to convert: said with the form's reason,
+    // before the output folder is made.
     RunResult r = run({"convert", (dir_ / "Bad").string(), "--out", (dir_ / "bad-out").string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(
-        contains(readFile(dir_ / "bad-out" / "portavex.log"),
-                 "error: the source " + (dir_ / "Bad").string() + " holds no forms, reports or modules"));
+    EXPECT_TRUE(contains(r.err, "portavex: the source " + (dir_ / "Bad").string() +
+                                    " holds no forms, reports or modules: there is nothing to convert"))
+        << r.err;
+    EXPECT_TRUE(contains(r.err, "frmX.bas")) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "bad-out"));
 }

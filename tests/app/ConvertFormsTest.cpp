@@ -165,7 +165,8 @@ TEST(ConvertForms, InlinedSubformCodeAndQuery) {
     checkFormCode(out);
     const std::string head = read(out / "frmHead.frm");
     EXPECT_NE(
-        head.find("Private Sub ColourA_Validate(Cancel As Boolean)\r\n    If Me.ColourA = Me.ID Then\r\n"),
+        head.find("Private Sub ColourA_Validate(Cancel As Boolean)\r\n    If Not (ColourA.DataChanged And "
+                  "(PortaOld_ColourA <> ColourA.Text)) Then Exit Sub\r\n    If Me.ColourA = Me.ID Then\r\n"),
         std::string::npos)
         << head;
     EXPECT_NE(head.find("    Me.Colour = \"Red\"\r\n    Call fsubLine_SubForm_Load\r\nExit_Handler:\r\n"),

@@ -500,6 +500,47 @@ TEST(ConvertedCode, TheUntranslatedCodePageGivesTheModulesOwnLineNumbers) {
 // A form's row names the line of the form's code as Access shows it (line 1: the first line after
 // the export's Attribute lines), though the form file holds the layout and lines the conversion
 // added; a subform's code inlined in its host's file names the subform's line.
+// The summary's project line counts what the saved project lists, line by line of the .vbp:
+// "(15 components: 8 forms, 3 modules, 1 class, 3 designers)".
+TEST(ConvertedCode, TheSummaryCountsTheComponentsTheProjectLists) {
+    struct App {
+        fs::path source;
+        std::string name, options;
+    };
+    const App apps[] = {
+        {fs::path(PV_SOURCE_DIR) / "examples", "sample-counts", ""},
+        {fs::path(PV_CORPUS_DIR) / "sportsadmin" / "Source", "sportsadmin-counts", ""},
+        {fs::path(PV_CORPUS_DIR) / "strings" / "Strings.mdb", "strings-counts", "--codepage 1251"}};
+    for (const App& app : apps) {
+        if (!fs::exists(app.source)) continue;
+        SCOPED_TRACE(app.name);
+        const fs::path out = Convert(app.source, app.name, app.options);
+        std::string line;
+        std::ifstream summary(out.parent_path() / "stdout.txt");
+        for (std::string l; std::getline(summary, l);)
+            if (l.rfind("  project:  ", 0) == 0) line = l;
+        const std::size_t open = line.find(" (");
+        ASSERT_NE(open, std::string::npos) << line;
+        const std::string vbp = line.substr(12, open - 12);
+        int forms = 0, modules = 0, classes = 0, designers = 0;
+        for (const auto& l : Lines(out / vbp)) {
+            forms += l.rfind("Form=", 0) == 0;
+            modules += l.rfind("Module=", 0) == 0;
+            classes += l.rfind("Class=", 0) == 0;
+            designers += l.rfind("Designer=", 0) == 0;
+        }
+        auto counted = [](int n, const std::string& one, const std::string& many) {
+            return std::to_string(n) + " " + (n == 1 ? one : many);
+        };
+        EXPECT_EQ(line.substr(open),
+                  " (" + counted(forms + modules + classes + designers, "component", "components") + ": " +
+                      counted(forms, "form", "forms") + ", " + counted(modules, "module", "modules") + ", " +
+                      counted(classes, "class", "classes") + ", " +
+                      counted(designers, "designer", "designers") + ")");
+        EXPECT_GT(forms, 0);
+    }
+}
+
 TEST(ConvertedCode, TheUntranslatedCodePageGivesTheFormsOwnLineNumbers) {
     const fs::path src = fs::path(PV_SOURCE_DIR) / "examples";
     const fs::path out = Convert(src, "examples-lines");
@@ -521,30 +562,52 @@ TEST(ConvertedCode, TheUntranslatedCodePageGivesTheFormsOwnLineNumbers) {
         const char* code;    // the start of the row's code line
         const char* form;    // the form whose code holds the line
         int line;
-        const char* held;  // what that line of the export holds
+        const char* held;      // what that line of the export holds
+        const char* lineCell;  // the line's cell: the line, and the inlined subform's module
     };
     for (const Case& c :
-         {Case{"frmSwitchboard", "Me.Caption = ", "frmSwitchboard", 5, "Me.Caption = "},
+         {Case{"frmSwitchboard", "Me.Caption = ", "frmSwitchboard", 5, "Me.Caption = ", "5"},
           Case{"frmSwitchboard", "DoCmd.OpenForm \"frmOrderMonitor\"", "frmSwitchboard", 11,
-               "DoCmd.OpenForm \"frmOrderMonitor\""},
+               "DoCmd.OpenForm \"frmOrderMonitor\"", "11"},
           Case{"frmCustomers", "Me.sfrOrders.Form.AllowAdditions", "frmCustomers", 15,
-               ".Form.AllowAdditions ="},
-          Case{"frmCustomers", "Me.sfrLines.Form.Filter =", "sfrmOrders", 5, "sfrLines.Form.Filter ="},
-          Case{"frmCustomers", "Me.sfrLines.Form.FilterOn", "sfrmOrders", 6, "sfrLines.Form.FilterOn ="},
-          Case{"sfrmOrders", "Me.Parent!sfrLines.Form.Filter =", "sfrmOrders", 5, "sfrLines.Form.Filter ="},
+               ".Form.AllowAdditions =", "15"},
+          // The subform's code inlined into its host: its own text and line, the subform named.
+          Case{"frmCustomers", "Me.Parent!sfrLines.Form.Filter =", "sfrmOrders", 5,
+               "sfrLines.Form.Filter =", "5 (sfrmOrders)"},
+          Case{"frmCustomers", "Me.Parent!sfrLines.Form.FilterOn", "sfrmOrders", 6,
+               "sfrLines.Form.FilterOn =", "6 (sfrmOrders)"},
+          Case{"sfrmOrders", "Me.Parent!sfrLines.Form.Filter =", "sfrmOrders", 5,
+               "sfrLines.Form.Filter =", "5"},
           Case{"sfrmOrders", "Me.Parent!sfrLines.Form.FilterOn", "sfrmOrders", 6,
-               "sfrLines.Form.FilterOn ="}}) {
+               "sfrLines.Form.FilterOn =", "6"}}) {
         SCOPED_TRACE(std::string(c.module) + ": " + c.code);
         const auto rows = PageRows(ss.str(), c.module);
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
             return r.size() > 5 && r[4].rfind(c.code, 0) == 0;
         });
         ASSERT_NE(row, rows.end()) << ss.str();
-        EXPECT_EQ((*row)[5], std::to_string(c.line));
+        EXPECT_EQ((*row)[5], c.lineCell);
         const auto code = accessCode(c.form);
         ASSERT_LE(c.line, static_cast<int>(code.size()));
         EXPECT_NE(code[static_cast<std::size_t>(c.line - 1)].find(c.held), std::string::npos);
     }
+    // Every row of an inlined subform's line holds the text found at that line of that form's code.
+    int inlined = 0;
+    for (const auto& entry : fs::directory_iterator(src / "forms")) {
+        const std::string form = entry.path().stem().string();
+        for (const auto& r : PageRows(ss.str(), form)) {
+            const auto open = r.size() > 5 ? r[5].find(" (") : std::string::npos;
+            if (open == std::string::npos) continue;
+            ++inlined;
+            const std::string named = r[5].substr(open + 2, r[5].size() - open - 3);
+            const auto code = accessCode(named);
+            const std::size_t line = std::stoul(r[5].substr(0, open));
+            ASSERT_LE(line, code.size()) << form << ": " << r[5];
+            const std::string held = code[line - 1].substr(code[line - 1].find_first_not_of(' '));
+            EXPECT_EQ(held.rfind(r[4].substr(0, 20), 0), 0u) << form << ": " << r[4] << " / " << held;
+        }
+    }
+    EXPECT_GE(inlined, 2);
 }
 
 TEST(ConvertedCode, OneNamePerFormAcrossItsFiles) {

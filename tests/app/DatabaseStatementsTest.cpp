@@ -1,9 +1,10 @@
 // Statements on the application's database run where the Access code ran them: the export
 // ../sqlfaults converted once, and the lines its module and form become.
 //   modLocalDb   local database variables set to the application's database, released, in a
-//                With block, under another name, as a parameter
+//                With block, under another name, as a parameter, after a continued Declare
 //   frmQuery     action queries by name, through a variable, with parentheses; make-table
-//                queries and RunSQL statements, also into another database
+//                queries and RunSQL statements, also into another database and with quoted
+//                texts in the field list
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,7 +34,7 @@ protected:
         for (const std::string& l : Lines(file)) {
             if (l == header) {
                 inside = true;
-            } else if (inside && l.rfind("End Sub", 0) == 0) {
+            } else if (inside && (l.rfind("End Sub", 0) == 0 || l.rfind("End Function", 0) == 0)) {
                 break;
             } else if (inside) {
                 body.push_back(l);
@@ -54,6 +55,9 @@ TEST_F(DatabaseStatements, ConvertsAndLoads) {
     const pvtest::ShellOutput check =
         pvtest::Shell("'" + (tools / "vb6check").string() + "' '" + (root_ / "out").string() + "'");
     EXPECT_EQ(check.status, 0) << check.text;
+    const pvtest::ShellOutput calls =
+        pvtest::Shell("'" + (tools / "vb6calls").string() + "' '" + (root_ / "out").string() + "'");
+    EXPECT_NE(calls.text.find("mismatches 0"), std::string::npos) << calls.text;
 }
 
 // No local database variable is left Nothing, and no release reaches the shared database.
@@ -83,6 +87,11 @@ TEST_F(DatabaseStatements, LocalDatabaseVariables) {
           "End If"}},
         {"Public Sub P10(db As DAO.Database)",
          {"PortaConversionCode.db.Execute \"UPDATE tblOrder SET Qty = 10\""}},
+        // After a declaration continued onto a line that begins "Function", however the Dim is spaced.
+        {"Public Function fmtA(ByVal t As String) As String", {"", "", "fmtA = db.TableDefs(t).Name"}},
+        {"Public Function fmtB(ByVal t As String) As String",
+         {"Static db  As DAO.Database", "Set db = PortaConversionCode.db",
+          "fmtB = db.TableDefs(t).Name & GetTickCount"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Body(f, c.header), c.body) << c.header;
 }
@@ -118,6 +127,17 @@ TEST_F(DatabaseStatements, ActionQueries) {
           "DB.Execute \"UPDATE tblOrder SET Qty = 0\"" + m + "DoCmd.RunSQL (\"UPDATE tblOrder SET Qty = 0\")",
           "q = \"DELETE FROM tblOrder WHERE ID = \" & Me.Tag", "DB.Execute q" + m + "DoCmd.RunSQL q, True",
           "s = \"SELECT * INTO \" & Me.Tag & \" FROM tblOrder\"", "PortaRunSQL s" + m + "DoCmd.RunSQL s"}},
+        // Quoted texts in the field list, in either layout of the saved query, or in the WHERE.
+        {"Private Sub cmdMakeLiteral_Click()",
+         {"'PORTA DoCmd.SetWarnings False", "PortaDropTable \"tblV3\"",
+          "db.Execute \"qryMakeLit\"" + m + "DoCmd.OpenQuery \"qryMakeLit\"", "PortaDropTable \"tblV4\"",
+          "db.Execute \"qryMakeLitDesign\"" + m + "DoCmd.OpenQuery \"qryMakeLitDesign\"",
+          "PortaDropTable \"tbl V5\"",
+          "DB.Execute \"SELECT CustName, 'it''s' AS T INTO [tbl V5] FROM tblOrder WHERE CustName <> 'x'\"" +
+              m +
+              "DoCmd.RunSQL \"SELECT CustName, 'it''s' AS T INTO [tbl V5] FROM tblOrder WHERE CustName <> "
+              "'x'\"",
+          "'PORTA DoCmd.SetWarnings True"}},
         // A table made in another database (the design's Database line, IN in the SQL) is dropped
         // there; the application's own table of that name stays.
         {"Private Sub cmdMakeElsewhere_Click()",

@@ -9,6 +9,7 @@
 //   frmSmall   another form's field read into a text box, a filter set while it is off, a value
 //              left out in a single-line If that a later line reads, a call that leaves out an
 //              argument, and a form opened with a where condition
+// and ../findnodefs, an export without table definitions: FindRecord in a field of unknown type.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,19 +28,23 @@ public:
     static constexpr const char* kOutput = "find-and-save";
 };
 
-// VB6 loads the project, its grammar reads every file, and every call passes what its procedure
-// takes.
-TEST_F(FindAndSave, ConvertsAndLoads) {
-    ASSERT_EQ(status_, 0) << summary_;
+// VB6 loads the converted folder, its grammar reads every file, and every call passes what its
+// procedure takes.
+void ExpectCheckersPass(const fs::path& folder) {
     const fs::path tools = fs::path(PV_CORPUS_DIR).parent_path() / "tools";
     if (!fs::exists(tools / "vb6load")) GTEST_SKIP() << "no checkers beside the corpus";
-    const std::string out = "'" + (root_ / "out").string() + "'";
+    const std::string out = "'" + folder.string() + "'";
     const pvtest::ShellOutput load = pvtest::Shell("'" + (tools / "vb6load").string() + "' " + out);
     EXPECT_NE(load.text.find("load errors 0 in 0 files; warnings 0"), std::string::npos) << load.text;
     const pvtest::ShellOutput check = pvtest::Shell("'" + (tools / "vb6check").string() + "' " + out);
     EXPECT_EQ(check.status, 0) << check.text;
     const pvtest::ShellOutput calls = pvtest::Shell("'" + (tools / "vb6calls").string() + "' " + out);
     EXPECT_NE(calls.text.find("mismatches 0"), std::string::npos) << calls.text;
+}
+
+TEST_F(FindAndSave, ConvertsAndLoads) {
+    ASSERT_EQ(status_, 0) << summary_;
+    ExpectCheckersPass(root_ / "out");
 }
 
 struct Case {
@@ -194,6 +199,53 @@ TEST_F(FindAndSave, SmallerPoints) {
     EXPECT_EQ(rows.text,
               "frmSmall:1: If Me.ID > 0 Then s = Me.Parent!CustName -> \n"
               "frmSmall:7: Mark 3 -> Mark 3, \"\"\n");
+}
+
+// ../findnodefs: an export without table definitions. FindRecord compares the field with the
+// value written at run time by the recordset field's type.
+class FindWithoutDefinitions : public pvtest::ConvertedExport<FindWithoutDefinitions> {
+public:
+    static constexpr const char* kExport = "findnodefs";
+    static constexpr const char* kOutput = "find-without-definitions";
+};
+
+TEST_F(FindWithoutDefinitions, FindRecordQuotesByTheFieldsTypeAtRunTime) {
+    ASSERT_EQ(status_, 0) << summary_;
+    const std::string rs = "datfrmFindNoDef.Recordset";
+    auto found = [&](const std::string& criterion) {
+        return std::vector<std::string>{"With " + rs + ".Clone",
+                                        ".Find " + criterion + ", , adSearchForward, 1",
+                                        "If Not .EOF Then " + rs + ".Bookmark = .Bookmark", "End With"};
+    };
+    auto then = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::string> after = {"Me.txtWanted = Null", "End Sub"};
+    const Case cases[] = {
+        {"the control's name in parentheses", "frmFindNoDef.frm",
+         then(found("\"[CustomerID] = \" & PortaFindValue(" + rs + ", \"CustomerID\", Me.txtWanted)"),
+              after)},
+        {"a variable", "frmFindNoDef.frm",
+         then(found("\"[CustomerID] = \" & PortaFindValue(" + rs + ", \"CustomerID\", lngID)"), after)},
+        {"a field its box names with its table", "frmFindNoDef.frm",
+         then(found("\"[CompanyName] = \" & PortaFindValue(" + rs + ", \"CompanyName\", Me.txtWanted)"),
+              after)},
+        {"a literal", "frmFindNoDef.frm", then(found("\"[CustomerID] = 34\""), after)},
+        {"the routine",
+         "PortaConversionCode.bas",
+         {"Case adChar, adVarChar, adLongVarChar, adWChar, adVarWChar, adLongVarWChar, adBSTR",
+          "PortaFindValue = \"'\" & Replace(varValue & \"\", \"'\", \"''\") & \"'\""}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Lines(c.file);
+        EXPECT_TRUE(HasLines(lines, c.lines)) << c.what << "\n" << Dump(lines);
+    }
+    for (const auto& l : Lines("frmFindNoDef.frm")) {
+        if (l.find("Form Code for ") == std::string::npos) EXPECT_NE(l.rfind("'PORTA", 0), 0u) << l;
+        EXPECT_NE(l, "Exit Sub");
+    }
+    ExpectCheckersPass(root_ / "out");
 }
 
 }  // namespace

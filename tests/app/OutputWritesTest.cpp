@@ -11,6 +11,7 @@
 #include <map>
 
 #include "CommandRun.h"
+#include "UnixSocket.h"
 #include "platform/fs/SmallDisk.h"
 
 namespace fs = std::filesystem;
@@ -239,12 +240,8 @@ TEST_F(OutputWrites, AnalysisChoicesAndOddExportFilesAreNamedByTheirCause) {
     const fs::path app = dir_ / "app";
     fs::copy(examples(), app, fs::copy_options::recursive);
     const fs::path socketPath = app / "modules" / "sock.bas";
-    int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.string().size(), sizeof addr.sun_path);
-    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", socketPath.c_str());
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const int sock = BindUnixSocketAt(socketPath);
+    ASSERT_GE(sock, 0) << std::strerror(errno);
     fs::copy_file(app / "modules" / "basOrders.bas", app / "modules" / "l45.bas");
     for (int i = 44; i >= 0; --i)
         fs::create_symlink("l" + std::to_string(i + 1) + ".bas",

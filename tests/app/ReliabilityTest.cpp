@@ -501,7 +501,9 @@ TEST_F(Reliability, DiagnosticsCollectedBeforeAnEarlyEndAreStillTold) {
     RunResult r = run({"convert", (dir_ / "bin").string(), "--out", (dir_ / "out").string(), "--yes"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(contains(r.err, "frmOnly.bas:1: error: not an export text file (binary data)")) << r.err;
-    EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"), "not an export text file (binary data)"));
+    // Nothing to convert is known before anything is written: no output folder is left for it.
+    EXPECT_TRUE(contains(r.err, "there is nothing to convert")) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
 }
 
 TEST_F(Reliability, ObjectsWhoseNamesCollideAreAllWrittenUnderNamesOfTheirOwn) {

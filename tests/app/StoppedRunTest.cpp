@@ -140,7 +140,8 @@ TEST_F(StoppedRun, ARerunStoppedBySigtermSaysTheEarlierConversionIsPartlyReplace
     RunResult r = run({"convert", fixture(), "--out", out.string(), "--yes", "--quiet", "--no-mdi"},
                       "PORTAVEX_TEST_SIGNAL_AT_OBJECT=15:1");
     EXPECT_EQ(r.status, 128 + SIGTERM);
-    EXPECT_TRUE(contains(r.err, "portavex: interrupted: 1 of ")) << r.err;
+    // The macro module and the first form.
+    EXPECT_TRUE(contains(r.err, "portavex: interrupted: 2 of ")) << r.err;
     EXPECT_TRUE(
         contains(r.err, " objects written; the earlier conversion is now partly replaced: convert again\n"))
         << r.err;

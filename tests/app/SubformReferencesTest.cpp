@@ -112,6 +112,12 @@ TEST_F(SubformReferences, ThroughTheFormCollection) {
     EXPECT_NE(summary_.text.find("  writes dropped, their procedure left: 1 (see the log): \"frmOther\" 1\n"),
               std::string::npos)
         << summary_.text;
+    // Two levels down: a subform inlined into the form a button of frmHostA shows is read on that
+    // form's file, through the data control that carries its records there.
+    expectLines(
+        "frmOther.frm",
+        {"Private Sub cmdDeep_Click()", "    fsubSolo.datfsubInner.Recordset!Qty = 5",
+         "    fsubSolo.datfsubInner.Recordset!Qty = fsubSolo.datfsubInner.Recordset!Qty + 1", "End Sub"});
 }
 
 // A form shown by a button reaches its Parent on the form whose button shows it; shown by buttons
@@ -138,6 +144,13 @@ TEST_F(SubformReferences, ParentOfFormsShownByButtons) {
                      "    If Opening Then fsubWide.ParentHandOver Me, dat" + std::string(host),
                      "    If dat" + std::string(host) + ".Recordset.BOF Or dat" + std::string(host) +
                          ".Recordset.EOF Then Exit Sub"});
+    // A field of the host's record source that a control of another name shows, or none does.
+    expectLines("fsubSolo.frm",
+                {"Private Function Form_BeforeInsert() as Integer",
+                 "    If IsNull(frmHostA.datfrmHostA.Recordset.Fields(\"Since\")) Then",
+                 "        Form_BeforeInsert = True", "        Exit Function", "    End If",
+                 "    Me.txt004 = frmHostA.datfrmHostA.Recordset.Fields(\"Since\")",
+                 "    Me.txt005 = frmHostA.datfrmHostA.Recordset.Fields(\"Since\")", "End Function"});
     // fsubSolo has one form to show it: no hand-over.
     EXPECT_EQ(read(out() / "fsubSolo.frm").find("ParentHandOver"), std::string::npos);
     EXPECT_EQ(read(out() / "frmHostA.frm").find("fsubSolo.ParentHandOver"), std::string::npos);

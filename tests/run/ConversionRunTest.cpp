@@ -402,7 +402,11 @@ TEST_F(ConversionRunTest, AnInterruptedRunLeavesTheEarlierProjectFileAndCountsWh
     project_->setFileName("C:\\Out\\Shop.vbp");
     s.run.cancelFlag = &interrupted;
     ConvertDatabase(s, services_);
-    EXPECT_EQ(s.run.ObjectsDone, 1);
+    // The macro module, written ahead of the forms, and the first form.
+    EXPECT_TRUE(s.run.MacroModuleWritten);
+    EXPECT_EQ(s.run.ObjectsDone, 2);
+    EXPECT_EQ(ObjectTotal(s), 1 + engine::upperBound(s.FormList) + engine::upperBound(s.ReportList) +
+                                  engine::upperBound(s.ModuleList));
     EXPECT_EQ(readFile(out_ / "Shop.vbp"), earlier);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/VbaLexer.h"
 #include "translate/ActionQueryRules.h"
+#include "translate/FindCriteria.h"
 #include "translate/PostProcessing.h"
 #include "translate/StandardPipeline.h"
 #include "translate/TranslationDriver.h"
@@ -441,6 +442,12 @@ TEST(ApplicationAndDoCmd, ActionQueries) {
         {"SELECT a INTO x IN 'c:\\dbf' [dBASE IV;] FROM t", std::nullopt},
         {"SELECT a FROM t WHERE b = 'INTO'", std::nullopt},
         {"INSERT INTO x SELECT a FROM t", std::nullopt},
+        // Quoted texts in the field list or after INTO are read past, however they are quoted.
+        {"SELECT Shippers.ShipperID, 'a' AS T INTO tblV3 FROM Shippers;", MakeTableInto{"tblV3", ""}},
+        {"SELECT a, '' AS T, 'it''s' AS U INTO [tbl V] FROM t WHERE b = 'INTO'", MakeTableInto{"tbl V", ""}},
+        {"SELECT \"x='\" + F + \"'\" AS K INTO x FROM t", MakeTableInto{"x", ""}},
+        {"SELECT a INTO x FROM t WHERE b = 'don''t'", MakeTableInto{"x", ""}},
+        {"SELECT 'FROM' AS a, [INTO] INTO y FROM t", MakeTableInto{"y", ""}},
     };
     for (const auto& t : targets) {
         const auto into = MakeTableTarget(t.sql);
@@ -1200,6 +1207,16 @@ TEST(Meaning, LocalDatabaseVariables) {
          {"Dim db As Database", "Sub Other()", "Set db = OpenDatabase(f)", "End Sub"},
          {"Set db = CurrentDb", "db.Execute s", "Set db = Nothing"},
          {"Set db = PortaConversionCode.db", "db.Execute s", "Set db = Nothing"}},
+        // A declaration continued onto a line that begins "Function" is no procedure: the
+        // procedures after it keep their own db.
+        {"Public Function fmtA(ByVal t As String) As String",
+         {"Private Declare _", "Function GetTickCount Lib \"kernel32\" () As Long"},
+         {"Dim db        As DAO.Database", "Set db = CurrentDb", "fmtA = db.TableDefs(t).Name"},
+         {"", "", "fmtA = db.TableDefs(t).Name"}},
+        {"Public Function fmtA(ByVal t As String) As String",
+         {"Private Declare _", "Function GetTickCount Lib \"kernel32\" () As Long"},
+         {"Static db   As DAO.Database", "Set db = CurrentDb", "fmtA = db.TableDefs(t).Name"},
+         {"Static db   As DAO.Database", "Set db = PortaConversionCode.db", "fmtA = db.TableDefs(t).Name"}},
     };
     for (const Case& c : cases) {
         RecordingTranslationLog log;
@@ -1208,12 +1225,18 @@ TEST(Meaning, LocalDatabaseVariables) {
         std::vector<std::string> in = c.declarations;
         in.push_back(c.header.empty() ? "Private Sub Work()" : c.header);
         in.insert(in.end(), c.in.begin(), c.in.end());
-        in.push_back("End Sub");
+        in.push_back(c.header.find("Function") != std::string::npos ? "End Function" : "End Sub");
         static const RulePipeline pipeline = MakeStandardPipeline();
         const auto out = SplitCrLf(TranslateText(Join(in), CodeKind::Module, "basWork", pipeline, ctx));
         const auto at = std::find(out.begin(), out.end(), in[c.declarations.size()]);
         ASSERT_NE(at, out.end()) << c.in[0];
-        EXPECT_EQ(std::vector<std::string>(at + 1, std::find(at, out.end(), "End Sub")), c.out) << c.in[1];
+        EXPECT_EQ(std::vector<std::string>(at + 1, std::find_if(at, out.end(),
+                                                                [](const std::string& l) {
+                                                                    return l == "End Sub" ||
+                                                                           l == "End Function";
+                                                                })),
+                  c.out)
+            << c.in[1];
     }
 }
 
@@ -1321,6 +1344,125 @@ TEST(Meaning, DataControlRecordsets) {
         Join({"Begin MSAdodcLib.Adodc datOrders", "End", "Dim mrs As ADODB.Recordset, n As Long", "Sub A()",
               "Dim rs As ADODB.Recordset, other As DAO.Recordset", "Set rs = Me.datOrders.Recordset.Clone",
               "Set mrs = datOrders.Recordset", "Set other = db.OpenRecordset(\"t\")", "End Sub"}));
+}
+
+// What ADO can do with a find's criterion: Find takes one field compared with one value, the
+// clone's filter takes such conditions joined by AND and OR, and neither takes a function or a
+// second field.
+TEST(Meaning, FindCriteriaAdoCannotTake) {
+    using Kind = FindCriterion::Kind;
+    const struct {
+        const char* criterion;
+        const char* assigned;
+        Kind kind;
+        const char* why;
+    } reads[] = {
+        {"\"ID=\" & x", "", Kind::Single, ""},
+        {"\"[Order Date] = #\" & Format(d, \"mm/dd/yyyy\") & \"#\"", "", Kind::Single, ""},
+        {"(\"[Name] Like 'A*'\")", "", Kind::Single, ""},
+        {"\"CompanyName = '\" & Replace(s, \"'\", \"''\") & \"'\"", "", Kind::Single, ""},
+        {"\"CompanyName = 'A' AND Active = True\"", "", Kind::Combined, ""},
+        {"\"[A] = \" & x & \" OR [B] = \" & y", "", Kind::Combined, ""},
+        {"\"(A = 1 OR A = 2) OR B = 'x'\"", "", Kind::Combined, ""},
+        {"\"A = 1 AND \" & strMore", "", Kind::Combined, ""},
+        {"s", "\"A = 1 AND B = \" & x", Kind::Combined, ""},
+        {"s", "", Kind::Unknown, ""},
+        {"BuildCriteria(x)", "", Kind::Unknown, ""},
+        {"(\"Nz([Qty],0) > 0\")", "", Kind::Unusable, "calls the function Nz"},
+        {"\"A Like B\"", "", Kind::Unusable, "compares the field A with B"},
+        {"\"[Ship Date] > [Order Date]\"", "", Kind::Unusable,
+         "compares the field [Ship Date] with [Order Date]"},
+        {"\"ID In (1, 2)\"", "", Kind::Unusable, "is not a field compared with a value"},
+        {"\"NOT A = 1\"", "", Kind::Unusable, "uses NOT, which neither ADO's Find nor its Filter takes"},
+        {"\"(A = 1 OR A = 2) AND B = 'x'\"", "", Kind::Unusable,
+         "joins conditions joined by OR to another with AND"},
+    };
+    for (const auto& r : reads) {
+        const FindCriterion read = ReadFindCriterion(r.criterion, r.assigned);
+        EXPECT_EQ(read.kind, r.kind) << r.criterion;
+        EXPECT_EQ(read.why, r.why) << r.criterion;
+    }
+    // The finds on the clone of an ADO data control, as written.
+    RunSetup ado;
+    ado.layout = {"Begin MSAdodcLib.Adodc datOrders", "End"};
+    const std::vector<std::string> clone = {"Dim rsFormClone As ADODB.Recordset",
+                                            "Set rsFormClone = datOrders.Recordset.Clone"};
+    auto withClone = [&clone](std::vector<std::string> lines) {
+        lines.insert(lines.begin(), clone.begin(), clone.end());
+        return lines;
+    };
+    const struct {
+        std::vector<std::string> in, out;
+        int rows;
+        bool support;  // the support routine that finds through the filter is asked for
+    } cases[] = {
+        {{"Me.RecordsetClone.FindFirst \"ID=\" & x"},
+         withClone({"rsFormClone.Find \"ID=\" & x, , adSearchForward, 1"}),
+         0,
+         false},
+        {{"Me.RecordsetClone.FindFirst \"CompanyName = 'A' AND Active = True\"",
+          "If Me.RecordsetClone.NoMatch Then Beep"},
+         withClone({"PortaFindFiltered rsFormClone, \"CompanyName = 'A' AND Active = True\", 1",
+                    "If rsFormClone.EOF Then Beep"}),
+         0,
+         true},
+        {{"Set rs = Me.RecordsetClone", "rs.FindLast \"[A] = \" & x & \" OR [B] = \" & y ' last",
+          "If rs.NoMatch Then Exit Sub"},
+         {"Set rs = Me.datOrders.Recordset.Clone",
+          "PortaFindFiltered rs, \"[A] = \" & x & \" OR [B] = \" & y, 2 ' last", "If rs.BOF Then Exit Sub"},
+         0,
+         true},
+        // From the current row, forwards and backwards, after a filtered find.
+        {{"Set rs = Me.RecordsetClone", "rs.FindFirst \"A = 1 OR B = 2\"", "rs.FindNext (\"A = 1 OR B = 2\")",
+          "If Not rs.NoMatch Then rs.FindPrevious \"A = 1 OR B = 2\""},
+         {"Set rs = Me.datOrders.Recordset.Clone", "PortaFindFiltered rs, \"A = 1 OR B = 2\", 1",
+          "PortaFindFiltered rs, \"A = 1 OR B = 2\", 3",
+          "If Not rs.EOF Then PortaFindFiltered rs, \"A = 1 OR B = 2\", 4"},
+         0,
+         true},
+        // The criterion a variable was given.
+        {{"Set rs = Me.RecordsetClone", "s = \"A = 1 AND B = \" & x", "rs.FindFirst s"},
+         {"Set rs = Me.datOrders.Recordset.Clone", "s = \"A = 1 AND B = \" & x",
+          "PortaFindFiltered rs, s, 1"},
+         0,
+         true},
+        // Parentheses round a criterion Find takes.
+        {{"Set myRST = Me.RecordsetClone", "myRST.FindFirst (\"[ID] = \" & x)"},
+         {"Set myRST = Me.datOrders.Recordset.Clone", "myRST.Find (\"[ID] = \" & x), , adSearchForward, 1"},
+         0,
+         false},
+        // Neither takes it: commented out with why, and the procedure is left.
+        {{"Set myRST = Me.RecordsetClone", "myRST.FindFirst (\"Nz([Qty],0) > 0\")",
+          "Me.Bookmark = myRST.Bookmark"},
+         {"Set myRST = Me.datOrders.Recordset.Clone",
+          "'PORTA myRST.FindFirst (\"Nz([Qty],0) > 0\")   ' the criterion calls the function Nz: ADO can "
+          "neither "
+          "find nor filter by it",
+          "Exit Sub", "Me.datOrders.recordset.Bookmark = myRST.Bookmark"},
+         1,
+         false},
+        {{"Me.RecordsetClone.FindFirst \"A Like B\""},
+         withClone({"'PORTA Me.RecordsetClone.FindFirst \"A Like B\"   ' the criterion compares the field A "
+                    "with B: "
+                    "ADO can neither find nor filter by it",
+                    "Exit Sub"}),
+         1,
+         false},
+        {{"With Me.RecordsetClone", ".FindFirst \"A = 1 AND B = 2\"", "End With"},
+         withClone(
+             {"With rsFormClone",
+              "'PORTA .FindFirst \"A = 1 AND B = 2\"   ' the criterion joins several conditions inside a "
+              "With block: ADO can neither find nor filter by it",
+              "Exit Sub", "End With"}),
+         1,
+         false},
+    };
+    for (const auto& c : cases) {
+        LineResult r = RunBody(c.in, ado);
+        EXPECT_EQ(r.lines, c.out) << c.in.back();
+        EXPECT_EQ(static_cast<int>(r.log.reportRows.size()), c.rows) << c.in.back();
+        EXPECT_EQ(r.ctx.SupportCodeFlags[engine::kPortaFindFiltered], c.support) << c.in.back();
+    }
 }
 
 TEST(Meaning, AccessOnlyFormMembers) {

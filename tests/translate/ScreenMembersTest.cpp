@@ -1,5 +1,6 @@
 // Access's Screen members that VB's Screen lacks: the previous control kept by a form's own
-// LostFocus handlers, and every other one commented out with its reason.
+// LostFocus handlers, and every other one commented out with its reason; and the values kept
+// when a control gets the focus, which the form's generated handlers compare.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,10 +19,12 @@ struct Translated {
     RecordingTranslationLog log;
 };
 
-Translated Translate(const std::vector<std::string>& in, CodeKind kind) {
+Translated Translate(const std::vector<std::string>& in, CodeKind kind,
+                     const engine::FormCodeState& form = TranslationContext::NoFormCode()) {
     Translated r;
     TranslationContext ctx;
     ctx.log = &r.log;
+    ctx.form = &form;
     std::string text;
     for (const auto& l : in) (text += l) += "\r\n";
     static const RulePipeline pipeline = MakeStandardPipeline();
@@ -162,6 +165,27 @@ TEST(ScreenMembers, MembersVbLacksAreCommentedOutWithTheirReason) {
         ASSERT_EQ(t.log.reportRows.size(), r.reason ? 1u : 0u) << r.in;
         if (r.reason) EXPECT_EQ(t.log.reportRows[0].ReasonID, r.reason) << r.in;
     }
+}
+
+TEST(FocusStores, TheFormsHandlersAndTheCodeShareOneStoreFilledInGotFocus) {
+    engine::FormCodeState form;
+    form.FocusValueStores = {{"txtName", "txtName.Text"}, {"optKind", "optKind.Value"}};
+    const Translated t = Translate(FormWith({
+                                       "Private Sub txtName_GotFocus()",
+                                       "Beep",
+                                       "End Sub",
+                                       "Private Sub cmdFindNext_Click()",
+                                       "If txtName.OldValue <> txtName Then Beep",
+                                       "End Sub",
+                                   }),
+                                   CodeKind::Form, form);
+    const auto& l = t.lines;
+    // One store for txtName, which both the code's OldValue and the handlers read.
+    EXPECT_EQ(std::count(l.begin(), l.end(), "Private PortaOld_txtName As Variant"), 1);
+    EXPECT_EQ(Body(l, "Private Sub txtName_GotFocus()"),
+              (std::vector<std::string>{"PortaOld_txtName = txtName.Text", "Beep"}));
+    EXPECT_EQ(Body(l, "Private Sub optKind_GotFocus()"),
+              std::vector<std::string>{"PortaOld_optKind = optKind.Value"});
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ GuiHost::GuiHost(GuiOptions options) : options_(std::move(options)) {
         if (dialog_) dialog_->hide();
     };
     ops.error = [this](const std::string& text) {
-        QMessageBox::information(window_.get(), "Portavex", fromCodePage(text));
+        QMessageBox::warning(window_.get(), "Portavex", fromCodePage(text));
     };
     connect_ = std::make_unique<Connect>(ops);
     QObject::connect(window_->addinsMenu, &QMenu::aboutToShow, window_.get(),

@@ -94,6 +94,22 @@ MainDialogWidget::MainDialogWidget(Env env, QWidget* parent)
     };
     model_ = std::make_unique<MainDialog>(*env_.registry, *ui_);
     model_->setSourceOpener([this](const std::string& p, const SecurityInfo&) { return openCatalog(p); });
+    // A folder holds another application's project when it lists one under another name than
+    // this source's (the user-control project "<db>_CF.vbp" is its own).
+    model_->setOtherProjectCheck([](const std::string& folder, const std::string& projectFile) {
+        const std::string own = fromCodePage(projectFile).toLower().toStdString();
+        const std::string ownControls = own.substr(0, own.size() - 4) + "_cf.vbp";
+        std::error_code ec;
+        for (stdfs::directory_iterator it(hostFolder(fromCodePage(folder).toStdString()), ec), end;
+             !ec && it != end; it.increment(ec)) {
+            const std::string name =
+                QString::fromStdString(it->path().filename().string()).toLower().toStdString();
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vbp") == 0 && name != own &&
+                name != ownControls)
+                return true;
+        }
+        return false;
+    });
     model_->setLogDatabaseCheck([this] {
         std::error_code ec;
         return stdfs::is_regular_file(env_.addinHome / "porta.mdb", ec);
@@ -222,6 +238,7 @@ void MainDialogWidget::openResultPath(const QString& path) {
     platform::ui::MessageBox b;
     b.text = toCodePage("Cannot open " + path + ": no program to open it with was found. Open it by hand.");
     b.title = "Portavex";
+    b.kind = platform::ui::MsgKind::Exclamation;
     ui_->message(b);
 }
 
@@ -955,8 +972,7 @@ void MainDialogWidget::convert() {
     resultPages_ = AnalysisPages(in);
     const auto& r = session_->run;
     if (session_->cancelled()) {
-        int total = engine::upperBound(session_->FormList) + engine::upperBound(session_->ReportList) +
-                    engine::upperBound(session_->ModuleList);
+        const int total = run::ObjectTotal(*session_);
         resultLines_ = {"Interrupted: " + std::to_string(r.ObjectsDone) + " of " + std::to_string(total) +
                             " objects written; the project was not saved: convert again.",
                         "  log: " + logHost.string()};
@@ -969,7 +985,8 @@ void MainDialogWidget::convert() {
     }
     // The log, with the summary at its end so that it outlives the window.
     LogHeader header{fromCodePage(model_->sourceDbPath()).toStdString(), resultFolder_.string(),
-                     model_->choicesText() + ", code page " + platform::fs::CodePage(codePage_).shortName()};
+                     model_->choicesText(resultFolderWin_) + ", code page " +
+                         platform::fs::CodePage(codePage_).shortName()};
     std::ofstream log(logHost, std::ios::binary | std::ios::trunc);
     log << RunLogText(header,
                       consent_.empty() ? std::vector<std::string>{} : std::vector<std::string>{consent_},

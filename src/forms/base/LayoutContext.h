@@ -63,6 +63,11 @@ public:
     // row source it is, for the warning when the source cannot be read.
     virtual std::string sourceFieldName(const std::string& source, int index, const std::string& form,
                                         const std::string& list) = 0;
+    // The names of the fields of table or saved query `source`; none when not known.
+    virtual std::vector<std::string> recordSourceFields(const std::string& source) {
+        (void)source;
+        return {};
+    }
     // The DAO type code of field `field` of table or saved query `source`; 0 when not known.
     virtual int fieldType(const std::string& source, const std::string& field) {
         (void)source;

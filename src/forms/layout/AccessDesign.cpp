@@ -193,6 +193,18 @@ int RunLayoutServices::fieldType(const std::string& source, const std::string& f
     return found ? found->Type : 0;
 }
 
+std::vector<std::string> RunLayoutServices::recordSourceFields(const std::string& source) {
+    std::vector<std::string> names;
+    if (!workDb_ || source.empty()) return names;
+    if (auto query = workDb_->QueryDefs(source)) {
+        if (query->fieldsKnown())
+            for (const auto& f : query->Fields) names.push_back(f.Name);
+    } else if (auto table = workDb_->TableDefs(source)) {
+        for (const auto& f : table->Fields) names.push_back(f.Name);
+    }
+    return names;
+}
+
 std::string RunLayoutServices::buildSubformSQL(const engine::SubformLink& link) {
     if (!workDb_) return {};
     return engine::BuildSubformSQL(*workDb_, link);

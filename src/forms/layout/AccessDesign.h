@@ -112,6 +112,7 @@ public:
     std::string sourceFieldName(const std::string& source, int index, const std::string& form,
                                 const std::string& list) override;
     int fieldType(const std::string& source, const std::string& field) override;
+    std::vector<std::string> recordSourceFields(const std::string& source) override;
     std::string customControlType(const std::string& accessClass,
                                   engine::ObjectReferenceList& references) override;
     std::string buildSubformSQL(const engine::SubformLink& link) override;

@@ -502,7 +502,11 @@ engine::SubformPlan PlanFormSubforms(LayoutContext& ctx, const FormDesign& form)
                 if (records) p.DataControl = FormDataControl(ctx, p.Shown);
             }
         }
-        if (p.kind == Kind::Button) p.HostControls = hostControls;
+        if (p.kind == Kind::Button) {
+            p.HostControls = hostControls;
+            if (!p.HostDataControl.empty())
+                p.HostFields = ctx.services.recordSourceFields(textOr(TextProp(&form, "RecordSource")));
+        }
         plan.push_back(std::move(p));
     }
     return plan;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -38,6 +39,7 @@
 #include "addin/qt/MainDialogWidget.h"
 #include "addin/qt/QtHostUi.h"
 #include "addin/qt/UpdateCheckRunner.h"
+#include "platform/dao/SqliteDatabase.h"
 #include "platform/ide/Vbe.h"
 #include "platform/registry/Registry.h"
 
@@ -776,6 +778,28 @@ std::map<std::string, std::string> runOutput(const stdfs::path& folder, bool raw
     return files;
 }
 
+// OK on the report selection at the end of the run about to start.
+void acceptReportsWhenShown(MainDialogWidget* d) {
+    QTimer::singleShot(20, [d] {
+        ReportsDialog* r = d->ui().reports();
+        if (r->isVisible())
+            QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+        else
+            acceptReportsWhenShown(d);
+    });
+}
+
+// The source typed and entered, the output folder typed, every object chosen.
+void chooseEverything(MainDialogWidget* d, const std::string& source, const stdfs::path& out) {
+    d->txtMDB->setFocus();
+    QTest::keyClicks(d->txtMDB, QString::fromStdString(source));
+    QTest::keyClick(d->txtMDB, Qt::Key_Return);
+    d->txtPath->clear();
+    QTest::keyClicks(d->txtPath, QString::fromStdString(out.string()));
+    for (QPushButton* all : {d->cmdSelForms, d->cmdSelMods, d->cmdSelRpts})
+        QTest::mouseClick(all, Qt::LeftButton);
+}
+
 }  // namespace
 
 // The window's run of the sample writes what `portavex convert examples` writes with the same
@@ -796,14 +820,8 @@ TEST(Gui, TheWindowConvertsAsTheCommandLineAndKeepsAnotherApplicationsProject) {
     ASSERT_TRUE(host.clickAddinCommand());
     MainDialogWidget* d = host.dialog();
     autoAnswer(d);
-    d->txtMDB->setFocus();
-    QTest::keyClicks(d->txtMDB, QString::fromStdString(sample));
-    QTest::keyClick(d->txtMDB, Qt::Key_Return);
+    chooseEverything(d, sample, guiOut);
     ASSERT_GT(d->lstForms->count(), 0);
-    d->txtPath->clear();
-    QTest::keyClicks(d->txtPath, QString::fromStdString(guiOut.string()));
-    for (QPushButton* all : {d->cmdSelForms, d->cmdSelMods, d->cmdSelRpts})
-        QTest::mouseClick(all, Qt::LeftButton);
     std::function<void()> allReports = [&] {
         ReportsDialog* r = d->ui().reports();
         if (!r->isVisible()) {
@@ -929,14 +947,7 @@ TEST(Gui, EveryWayToStartConvertsTheSourceTheBoxShows) {
         d->txtMDB->setFocus();
         d->txtMDB->selectAll();
         QTest::keyClicks(d->txtMDB, QString::fromStdString((base / "Second" / "Source").string()));
-        std::function<void()> acceptReports = [&] {
-            ReportsDialog* r = d->ui().reports();
-            if (r->isVisible())
-                QTest::mouseClick(r->cmdOK, Qt::LeftButton);
-            else
-                QTimer::singleShot(20, acceptReports);
-        };
-        QTimer::singleShot(20, acceptReports);
+        acceptReportsWhenShown(d);
         way.start(d);
 
         EXPECT_EQ(d->tsMain->currentWidget(), d->grpResult);
@@ -950,4 +961,57 @@ TEST(Gui, EveryWayToStartConvertsTheSourceTheBoxShows) {
             bytesOf(base / "Second" / "Porta" / "portavex.log").find((base / "Second" / "Source").string()),
             std::string::npos);
     }
+}
+
+// The add-in folder is the window's only while a run uses it: after a conversion in the window,
+// with the window and its dialog still open, the command line converts on the same add-in folder.
+// A program that does hold the work database gets its refusal before the output folder is made.
+TEST(Gui, TheCommandLineConvertsOnTheAddinFolderAfterTheWindowsRun) {
+    app();
+    const stdfs::path base = freshFolder("shared-home");
+    const stdfs::path home = base / "home";
+    const std::string sample = std::string(PV_SOURCE_DIR) + "/examples";
+    GuiHost host({home, "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    autoAnswer(d);
+    chooseEverything(d, sample, base / "gui");
+    ASSERT_GT(d->lstForms->count(), 0);
+    acceptReportsWhenShown(d);
+    d->startTranslation();
+    ASSERT_EQ(d->tsMain->currentWidget(), d->grpResult);
+    ASSERT_TRUE(d->isVisible());
+
+    auto convert = [&](const stdfs::path& out) {
+        const std::string cmd = "PORTAVEX_HOME='" + home.string() + "' '" PV_PORTAVEX_EXE "' convert '" +
+                                sample + "' --out '" + out.string() + "' --quiet 2>'" +
+                                (base / "stderr.txt").string() + "'";
+        const int st = std::system(cmd.c_str());
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    };
+    EXPECT_EQ(convert(base / "cli"), 0) << bytesOf(base / "stderr.txt");
+    EXPECT_TRUE(stdfs::exists(base / "cli" / "examples.vbp"));
+
+    // Another program holding the work database open (as the window did until it closed).
+    auto held =
+        platform::dao::openSqliteDatabase("Portavex.mdb", (home / "Portavex.mdb").string(), false, {}, {});
+    ASSERT_TRUE(held) << held.error().description;
+    EXPECT_EQ(convert(base / "refused"), 1);
+    EXPECT_NE(
+        bytesOf(base / "stderr.txt")
+            .find("the work database " + (home / "Portavex.mdb").string() + " is locked by another process"),
+        std::string::npos)
+        << bytesOf(base / "stderr.txt");
+    EXPECT_FALSE(stdfs::exists(base / "refused"));
+    (*held)->Close();
+    // The window converts again on the same folder after the command line's run, replacing its
+    // earlier conversion.
+    d->ui().answerer = [](const platform::ui::MessageBox&) -> std::optional<platform::ui::MsgAnswer> {
+        return platform::ui::MsgAnswer::Yes;
+    };
+    d->tsMain->setCurrentIndex(0);
+    acceptReportsWhenShown(d);
+    d->startTranslation();
+    EXPECT_EQ(d->tsMain->currentWidget(), d->grpResult);
 }

@@ -83,7 +83,7 @@ form("fsubLines",
      [], record_source="tblLine", height=1000)
 form("frmOther",
      box("cboLines", 100, 100, 0, kind="ComboBox") + box("cmdGo", 1300, 100, 1, kind="CommandButton")
-     + box("cmdGone", 2500, 100, 2, kind="CommandButton")
+     + box("cmdGone", 2500, 100, 2, kind="CommandButton") + box("cmdDeep", 4900, 100, 4, kind="CommandButton")
      + box("cboPick", 3700, 100, 3, kind="ComboBox",
            row_source="SELECT LineID FROM tblLine WHERE Qty = [Forms]![frmMain]![sfrLines].[Form]![Qty]"),
      ["Private Sub cmdGo_Click()",
@@ -96,19 +96,34 @@ form("frmOther",
       "Private Sub cmdGone_Click()",
       "    Forms!frmMain!sfrGone.Form!Qty = 1",
       "    MsgBox \"written\"",
+      "End Sub",
+      "",
+      "Private Sub cmdDeep_Click()",
+      "    Forms!frmHostA!sfrSolo.Form!sfrInner.Form!Qty = 5",
+      "    Forms![frmHostA]![sfrSolo].Form![sfrInner].Form.Qty = Forms!frmHostA!sfrSolo.Form!sfrInner.Form!Qty + 1",
       "End Sub"],
      record_source="")
 
 # Two hosts; fsubSolo is shown by frmHostA's button only, fsubWide by a button of each.
-form("frmHostA", HEAD + subform("sfrSolo", "fsubSolo", 600, 3) + subform("sfrWide", "fsubWide", 2000, 4), [])
+form("frmHostA", HEAD + subform("sfrSolo", "fsubSolo", 600, 3) + subform("sfrWide", "fsubWide", 2000, 4)
+     + box("txtStart", 3700, 100, 5, "Since"), [])
 form("frmHostB", HEAD + subform("sfrWide", "fsubWide", 600, 3), [])
 form("fsubSolo", boxes(248) + subform("sfrInner", "fsubInner", 8000, 248, link=False),
      ["Private Sub Form_Current()",
       "    If IsNull(Me!txt001) Then Me!txt001 = Me.Parent!txtSince",
       "    Me!txt002 = Me.Parent!Note & Me.Parent.ID",
       "    Me.Parent!txtSince = Date",
+      "End Sub",
+      "",
+      "Private Sub Form_BeforeInsert(Cancel As Integer)",
+      "    If IsNull(Me.Parent!Since) Then",
+      "        Cancel = True",
+      "        Exit Sub",
+      "    End If",
+      "    Me!txt004 = Me.Parent!Since",
+      "    Me!txt005 = Me.Parent![txtStart]",
       "End Sub"],
-     record_source="tblLine", height=9500, events=("OnCurrent",))
+     record_source="tblLine", height=9500, events=("OnCurrent", "BeforeInsert"))
 form("fsubInner", box("Qty", 100, 100, 0, "Qty") + box("txtNote", 1300, 100, 1),
      ["Private Sub Form_Current()",
       "    Me!txtNote = Me.Parent.Parent!Note",

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 
+#include "UnixSocket.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/HostIo.h"
 #include "platform/fs/SmallDisk.h"
@@ -334,11 +335,8 @@ TEST(HostIo, ReadsOnlyRegularFilesInsideTheirFolder) {
     stdfs::create_symlink(root / "outside", root / "export" / "link.bas");
     stdfs::create_symlink(root / "export" / "a.bas", root / "export" / "inner.bas");
     ASSERT_EQ(::mkfifo((root / "export" / "fifo.csv").c_str(), 0600), 0);
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (root / "export" / "sock.bas").c_str());
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const int sock = BindUnixSocketAt(root / "export" / "sock.bas");
+    ASSERT_GE(sock, 0) << std::strerror(errno);
     // More links one after another than the system follows, ending at a file; and a loop.
     for (int i = 0; i < 45; ++i)
         stdfs::create_symlink(i == 44 ? "a.bas" : "chain" + std::to_string(i + 1) + ".bas",

@@ -80,6 +80,14 @@ Private Sub cmdRunSQL_Click()
     DoCmd.RunSQL s
 End Sub
 
+Private Sub cmdMakeLiteral_Click()
+    DoCmd.SetWarnings False
+    DoCmd.OpenQuery "qryMakeLit"
+    DoCmd.OpenQuery "qryMakeLitDesign"
+    DoCmd.RunSQL "SELECT CustName, 'it''s' AS T INTO [tbl V5] FROM tblOrder WHERE CustName <> 'x'"
+    DoCmd.SetWarnings True
+End Sub
+
 Private Sub cmdMakeElsewhere_Click()
     DoCmd.SetWarnings False
     DoCmd.OpenQuery "qryMakeExt"

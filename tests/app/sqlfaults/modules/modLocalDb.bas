@@ -1,6 +1,9 @@
 Option Compare Database
 Option Explicit
 
+Private Declare _
+    Function GetTickCount Lib "kernel32" () As Long
+
 Public Sub P1()
     Dim db As DAO.Database
     Set db = CurrentDb
@@ -70,3 +73,15 @@ End Sub
 Public Sub P10(db As DAO.Database)
     CurrentDb.Execute "UPDATE tblOrder SET Qty = 10"
 End Sub
+
+Public Function fmtA(ByVal t As String) As String
+    Dim db        As DAO.Database
+    Set db = CurrentDb
+    fmtA = db.TableDefs(t).Name
+End Function
+
+Public Function fmtB(ByVal t As String) As String
+    Static db  As DAO.Database
+    Set db = CurrentDb
+    fmtB = db.TableDefs(t).Name & GetTickCount()
+End Function

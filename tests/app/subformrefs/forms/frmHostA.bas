@@ -58,6 +58,15 @@ Begin Form
                     LinkChildFields ="Parent_ID"
                     LinkMasterFields ="ID"
                 End
+                Begin TextBox
+                    Left =3700
+                    Top =100
+                    Width =1000
+                    Height =255
+                    TabIndex =5
+                    Name ="txtStart"
+                    ControlSource ="Since"
+                End
             End
         End
     End

@@ -35,6 +35,15 @@ Begin Form
                     Name ="cmdGone"
                     OnClick ="[Event Procedure]"
                 End
+                Begin CommandButton
+                    Left =4900
+                    Top =100
+                    Width =1000
+                    Height =255
+                    TabIndex =4
+                    Name ="cmdDeep"
+                    OnClick ="[Event Procedure]"
+                End
                 Begin ComboBox
                     Left =3700
                     Top =100
@@ -65,4 +74,9 @@ End Sub
 Private Sub cmdGone_Click()
     Forms!frmMain!sfrGone.Form!Qty = 1
     MsgBox "written"
+End Sub
+
+Private Sub cmdDeep_Click()
+    Forms!frmHostA!sfrSolo.Form!sfrInner.Form!Qty = 5
+    Forms![frmHostA]![sfrSolo].Form![sfrInner].Form.Qty = Forms!frmHostA!sfrSolo.Form!sfrInner.Form!Qty + 1
 End Sub

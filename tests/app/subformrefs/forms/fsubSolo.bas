@@ -6,6 +6,7 @@ Begin Form
     RecordSource ="tblLine"
     Caption ="fsubSolo"
     OnCurrent ="[Event Procedure]"
+    BeforeInsert ="[Event Procedure]"
     Begin
         Begin Section
             Height =9500
@@ -2020,4 +2021,13 @@ Private Sub Form_Current()
     If IsNull(Me!txt001) Then Me!txt001 = Me.Parent!txtSince
     Me!txt002 = Me.Parent!Note & Me.Parent.ID
     Me.Parent!txtSince = Date
+End Sub
+
+Private Sub Form_BeforeInsert(Cancel As Integer)
+    If IsNull(Me.Parent!Since) Then
+        Cancel = True
+        Exit Sub
+    End If
+    Me!txt004 = Me.Parent!Since
+    Me!txt005 = Me.Parent![txtStart]
 End Sub
