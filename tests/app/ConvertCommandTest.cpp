@@ -555,6 +555,16 @@ TEST_F(ConvertCommand, EveryConnectStringAndOpenDatabaseNamesOneFolder) {
         }
         for (const char* file : {"PortaConversionCode.bas", "Customers.frm", "rptEnvironment.dsr"})
             EXPECT_TRUE(filesNaming.count(file)) << file;
+        // The log's options name the fixed folder, the default one too.
+        const std::string log = readFile(out / "portavex.log");
+        if (!c.relative) {
+            const std::string place = c.place;
+            EXPECT_TRUE(
+                contains(log, "no relative paths (fixed folder " + place.substr(0, place.size() - 8) + ")"))
+                << log;
+        } else {
+            EXPECT_FALSE(contains(log, "fixed folder")) << log;
+        }
         // The target path without --no-relative-paths changes no file of the project.
         if (c.relative && relativeOutput.empty()) relativeOutput = output;
         if (c.relative && *c.target) EXPECT_TRUE(output == relativeOutput);
