@@ -894,9 +894,11 @@ private:
     void oldValue(const TranslationState::LayoutControl& c, std::size_t first, std::size_t m) {
         const std::string member(text(m));
         const std::string value = OldValueMember(c.vbClass);
-        // A control that keeps no value of its own (a date picker) but shows a field of the form's
-        // ADO records: the field's value from before the record's edit.
-        if (value.empty() && EqualsNoCase(member, "OldValue") && bound_ && ado_ &&
+        // A date picker, or a control that keeps no value of its own, showing a field of the form's
+        // ADO records: the field's value from before the record's edit, as Access reads OldValue
+        // (a value kept at GotFocus would be the one of an earlier visit to the same record).
+        const bool picker = EqualsNoCase(c.vbClass, "MSComCtl2.DTPicker");
+        if ((value.empty() || picker) && EqualsNoCase(member, "OldValue") && bound_ && ado_ &&
             !(first == 0 && sym(m + 1, '=')))
             if (const auto* a = AccessControl(ctx_, c.name);
                 a && !a->controlSource.empty() && a->controlSource[0] != '=') {
