@@ -1144,6 +1144,11 @@ TEST(Meaning, LocalDatabaseVariables) {
          {"Private Declare _", "Function GetTickCount Lib \"kernel32\" () As Long"},
          {"Dim db        As DAO.Database", "Set db = CurrentDb", "fmtA = db.TableDefs(t).Name"},
          {"", "", "fmtA = db.TableDefs(t).Name"}},
+        // A declaration found as it stands keeps the blanks of the rest of its line.
+        {"",
+         {},
+         {"Dim db As Database, rs  As Recordset   ' both", "Set db = CurrentDb", "db.Execute s"},
+         {"dim  rs  As Recordset   ' both", "", "db.Execute s"}},
         {"Public Function fmtA(ByVal t As String) As String",
          {"Private Declare _", "Function GetTickCount Lib \"kernel32\" () As Long"},
          {"Static db   As DAO.Database", "Set db = CurrentDb", "fmtA = db.TableDefs(t).Name"},
