@@ -1301,6 +1301,7 @@ TEST(Meaning, FindCriteriaAdoCannotTake) {
         {"\"[A] = \" & x & \" OR [B] = \" & y", "", Kind::Combined, ""},
         {"\"(A = 1 OR A = 2) OR B = 'x'\"", "", Kind::Combined, ""},
         {"\"A = 1 AND \" & strMore", "", Kind::Combined, ""},
+        {"strField & \" = 5\"", "", Kind::Single, ""},
         {"s", "\"A = 1 AND B = \" & x", Kind::Combined, ""},
         {"s", "", Kind::Unknown, ""},
         {"BuildCriteria(x)", "", Kind::Unknown, ""},
