@@ -192,6 +192,13 @@ FindCriterion ReadFindCriterion(std::string_view criterion, std::string_view ass
         if (x.kind == Piece::Kind::Word)
             return {Kind::Unusable, "uses " + x.text + ", which neither ADO's Find nor its Filter takes"};
         if (x.kind == Piece::Kind::Value && x.text.size() == 1 && x.text[0] == kValue) {
+            // A field named at run time, compared with a value.
+            if (i + 2 < p.size() && p[i + 1].kind == Piece::Kind::Compare &&
+                p[i + 2].kind == Piece::Kind::Value) {
+                ++conditions;
+                i += 2;
+                continue;
+            }
             // A part known at run time only that stands for a condition of its own: the filter
             // takes what the find cannot.
             joined = true;

@@ -611,9 +611,9 @@ private:
                     break;
                 }
                 // The statement up to the clone stays (a single-line If's test).
-                const std::string clone = out.substr(at, prefix.size() - 1);
+                const std::string recordset = out.substr(at, prefix.size() - 1);
                 step.context().SupportCodeFlags[engine::kPortaFindFiltered] = true;
-                out = out.substr(0, at) + "PortaFindFiltered " + clone + ", " +
+                out = out.substr(0, at) + "PortaFindFiltered " + recordset + ", " +
                       std::string(WithoutOuterParentheses(criterion)) + ", " + std::to_string(f + 1) +
                       comment;
                 break;

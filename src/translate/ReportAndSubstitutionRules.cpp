@@ -69,14 +69,18 @@ std::string SqueezedBlanks(std::string_view line) {
     return out;
 }
 
-// A declaration of db that goes, however its words are spaced ("Dim db        As Database").
+// A declaration of db that goes, written with more blanks between its words than the
+// substitutions name ("Dim db        As Database"); a line they find as it stands keeps its blanks.
 bool DropsSpacedDbDeclaration(std::string_view line, std::string& squeezed) {
     if (!StartsWithNoCase(line, "Dim") || !ContainsNoCase(line, "db")) return false;
+    auto dropsDb = [](std::string_view l) {
+        for (const Substitution& s : PlainSubstitutions())
+            if (s.when == Substitution::When::DropsDb && ContainsNoCase(l, s.find)) return true;
+        return false;
+    };
+    if (dropsDb(line)) return false;
     squeezed = SqueezedBlanks(line);
-    if (squeezed.size() == line.size()) return false;
-    for (const Substitution& s : PlainSubstitutions())
-        if (s.when == Substitution::When::DropsDb && ContainsNoCase(squeezed, s.find)) return true;
-    return false;
+    return squeezed.size() != line.size() && dropsDb(squeezed);
 }
 
 }  // namespace

@@ -232,6 +232,13 @@ TEST_F(FindWithoutDefinitions, FindRecordQuotesByTheFieldsTypeAtRunTime) {
          then(found("\"[CompanyName] = \" & PortaFindValue(" + rs + ", \"CompanyName\", Me.txtWanted)"),
               after)},
         {"a literal", "frmFindNoDef.frm", then(found("\"[CustomerID] = 34\""), after)},
+        // Two conditions: through the clone's filter, FindNext from the row found.
+        {"a find of two conditions",
+         "frmFindNoDef.frm",
+         {"Set rs = Me." + rs + ".Clone",
+          "PortaFindFiltered rs, \"CustomerID > 3 AND CompanyName Like 'A*'\", 1",
+          "If Not rs.EOF Then PortaFindFiltered rs, \"CustomerID > 3 AND CompanyName Like 'A*'\", 3",
+          "If Not rs.EOF Then Me.datfrmFindNoDef.recordset.Bookmark = rs.Bookmark", "End Sub"}},
         {"the routine",
          "PortaConversionCode.bas",
          {"Case adChar, adVarChar, adLongVarChar, adWChar, adVarWChar, adLongVarWChar, adBSTR",

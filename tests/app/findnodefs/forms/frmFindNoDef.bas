@@ -72,6 +72,15 @@ Begin Form
                     Name ="cmdFindLit"
                     OnClick ="[Event Procedure]"
                 End
+                Begin CommandButton
+                    Left =4900
+                    Top =600
+                    Width =1000
+                    Height =400
+                    TabIndex =7
+                    Name ="cmdFindBoth"
+                    OnClick ="[Event Procedure]"
+                End
             End
         End
     End
@@ -108,4 +117,12 @@ Private Sub cmdFindLit_Click()
     DoCmd.GoToControl ("txtCustomerID")
     DoCmd.FindRecord 34
     Me!txtWanted = Null
+End Sub
+
+Private Sub cmdFindBoth_Click()
+    Dim rs As DAO.Recordset
+    Set rs = Me.RecordsetClone
+    rs.FindFirst "CustomerID > 3 AND CompanyName Like 'A*'"
+    If Not rs.NoMatch Then rs.FindNext ("CustomerID > 3 AND CompanyName Like 'A*'")
+    If Not rs.NoMatch Then Me.Bookmark = rs.Bookmark
 End Sub
