@@ -482,6 +482,18 @@ TEST(ConvertedCode, TheUntranslatedCodePageGivesTheModulesOwnLineNumbers) {
         code.erase(code.find_last_not_of(" \t") + 1);
         EXPECT_EQ(r[6], code);
     }
+    // A continued statement commented out names the written line where it starts.
+    const auto continued = std::find_if(rows.begin(), rows.end(), [](const auto& r) {
+        return r.size() > 5 && r[4].rfind("s = \"Access \" & Format(Application.Version", 0) == 0;
+    });
+    ASSERT_NE(continued, rows.end()) << ss.str();
+    const int start = std::atoi((*continued)[2].c_str());
+    ASSERT_GT(start, 0);
+    ASSERT_LT(start, static_cast<int>(written.size()));
+    EXPECT_NE(written[static_cast<std::size_t>(start - 1)].find(
+                  "'PORTA s = \"Access \" & Format(Application.Version, \"0.0\") & _"),
+              std::string::npos)
+        << written[static_cast<std::size_t>(start - 1)];
     // Every row of the module, the continued statement too, names a line that its text holds.
     for (const auto& r : rows) {
         ASSERT_GT(r.size(), 5u);
