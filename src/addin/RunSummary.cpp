@@ -170,6 +170,8 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
     subforms("subforms left out, without room even for a button", s.run.SubformsLeftOut);
     perForm("record and row sources left out", s.run.SourcesNotTranslated);
     perForm("writes dropped, their procedure left", s.run.WritesDropped);
+    perForm("statements reaching controls their form does not have, commented out",
+            s.run.ControlReferencesLeftOut);
     auto calls = [&](const char* title, const std::vector<std::pair<std::string, int>>& list) {
         if (list.empty()) return;
         std::string line = title;

@@ -151,6 +151,9 @@ struct RunState {
     // Objects with statements dropped, their procedure left, because what they write is not in
     // the project (each logged with its line), and how many.
     std::vector<std::pair<std::string, int>> WritesDropped;
+    // Per module: statements commented out once every form was written, because they reach an
+    // Access control that its form's file does not hold.
+    std::vector<std::pair<std::string, int>> ControlReferencesLeftOut;
     // Forms with record or row sources left out as untranslatable (each logged), and how many.
     std::vector<std::pair<std::string, int>> SourcesNotTranslated;
     long CodeLines = 0;

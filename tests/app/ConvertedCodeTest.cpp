@@ -285,6 +285,18 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
                               "LostHelper (1 place), LostStatement (1 place)\n"),
               std::string::npos)
         << text.str();
+    // A control the form's file does not hold (a navigation button) is reached by no live line.
+    const std::string nav =
+        "   ' frmUnbound.NavButton01: the Access NavigationButton is not on the form frmUnbound";
+    const auto navLines = Lines(out / "modNav.bas");
+    for (const std::string& line : {"    'PORTA frmUnbound.NavButton01.SetFocus" + nav,
+                                    "    'PORTA frmUnbound.NavButton01.Caption = \"Or\" & \"ders\"" + nav,
+                                    std::string("    frmUnbound.txtA.SetFocus")})
+        EXPECT_TRUE(HasLine(navLines, line)) << line;
+    EXPECT_NE(
+        text.str().find("  statements reaching controls their form does not have, commented out: 2 (see the "
+                        "log): \"modNav\" 2\n"),
+        std::string::npos);
     // The start-up form "~Start" is shown by its name in the project.
     EXPECT_TRUE(HasLine(Lines(out / "PortaConversionCode.bas"), "    aStart.Show"));
     // The types the code names bring their libraries in.

@@ -1,0 +1,9 @@
+Option Compare Database
+Option Explicit
+
+Public Sub GoNav()
+    Forms!frmUnbound.NavButton01.SetFocus
+    Forms("frmUnbound").NavButton01.Caption = "Or" & _
+        "ders"
+    Forms!frmUnbound.txtA.SetFocus
+End Sub
