@@ -641,6 +641,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     if (freshFrx) engine::CheckFileResult(s.diagnostics, s.fs->writeAll(frx, ""), "cannot write", frx);
     FormResult layout = c.ConvertForm(s, name);
     code.ControlRenames = std::move(layout.controlRenames);
+    s.run.FormControlRenames[id] = code.ControlRenames;
     code.AccessControls = accessControlsOf(s, name);
     code.LaidOutForms = std::move(layout.laidOutForms);
     // What opening code hands the form, and whether it opens for data entry (a bound form only).
@@ -745,6 +746,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
 
 void FormsPass(ConversionSession& s, const Converters& c) {
     PassLogRows passRows{s};
+    s.run.FormControlRenames.clear();
     if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
     // The form code state goes from form to form and back to the session for the reports.
     engine::FormCodeState code = std::move(s.code);

@@ -2,7 +2,8 @@
 // standard module keeps Private that another module calls becomes Public, and a call of a
 // procedure that no module declares (the source lacks it, or has it only commented out) is
 // counted, so the run's summary can name what the user must bring over. A statement that reaches,
-// through a form's name, an Access control the form's file does not hold is commented out.
+// through a form's name, an Access control the form's file does not hold is commented out; one
+// that names a control its form's file renamed takes the new name.
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -16,6 +17,7 @@
 #include "run/ConversionRun.h"
 #include "run/Session.h"
 #include "translate/AccessMemberRules.h"
+#include "translate/LineText.h"
 #include "vb/Diagnostics.h"
 #include "vb/Text.h"
 
@@ -633,6 +635,57 @@ bool IsCode(ComponentType t) {
            t == ComponentType::ActiveXDesigner;
 }
 
+// The VB name of the control `name` (as code names it) of the form with this VB name, when the
+// form's file gave that control another name; nullptr otherwise.
+const std::string* RenamedControl(const ConversionSession& s, std::string_view form, std::string_view name) {
+    for (const auto& [vbForm, renames] : s.run.FormControlRenames) {
+        if (!vb::equalsNoCase(vbForm, form)) continue;
+        for (const auto& [access, vbName] : renames)
+            if (vb::equalsNoCase(access, name) || vb::equalsNoCase(engine::MakeIdentifier(access), name))
+                return &vbName;
+    }
+    return nullptr;
+}
+
+// A control reached through its form's name (frmX.Event) under the name its form's file no longer
+// gives it: the name the file gives it (frmX.EventA).
+void RenameControlsThroughFormNames(ConversionSession& s,
+                                    const std::vector<platform::ide::VBComponent*>& components,
+                                    std::map<platform::ide::VBComponent*, ModuleNames>& names) {
+    if (s.run.FormControlRenames.empty()) return;
+    std::map<std::string, platform::ide::VBComponent*> forms;  // folded VB name
+    for (platform::ide::VBComponent* c : components)
+        if (c->Type() == ComponentType::VBForm) forms.emplace(Fold(c->Name()), c);
+    vba::Tokens toks;
+    for (platform::ide::VBComponent* c : components) {
+        auto& module = c->codeModule();
+        for (std::size_t n = 0; n < module.lines().size(); ++n) {
+            const std::string& line = module.lines()[n];
+            const std::size_t first = line.find_first_not_of(" \t");
+            if (first == std::string::npos || line[first] == '\'' || line.find('.') == std::string::npos)
+                continue;
+            vba::Tokenize(line, toks);
+            const auto& k = toks.list;
+            std::vector<translate::text::LineEdit> edits;
+            for (std::size_t i = 0; i + 2 < k.size(); ++i) {
+                if (k[i].kind != vba::Tok::Name || k[i + 2].kind != vba::Tok::Name ||
+                    !vba::IsSymbol(line, k[i + 1], '.') || k[i].end() != k[i + 1].pos ||
+                    k[i + 1].end() != k[i + 2].pos)
+                    continue;
+                if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!')))
+                    continue;
+                const auto form = forms.find(Fold(k[i].text(line)));
+                if (form == forms.end() || names[form->second].local.count(Fold(k[i + 2].text(line))))
+                    continue;
+                if (const std::string* to = RenamedControl(s, form->second->Name(), k[i + 2].text(line)))
+                    edits.push_back({k[i + 2].pos, k[i + 2].len, *to});
+            }
+            if (!edits.empty())
+                (void)module.ReplaceLine(static_cast<int>(n) + 1, translate::text::ApplyEdits(line, edits));
+        }
+    }
+}
+
 // A reference through a form's name to an Access control of that form which its file does not
 // hold (a navigation control's buttons, a control of a kind the conversion leaves out): VB6 does
 // not make the project for it. Each such statement is commented out with its reason and logged,
@@ -654,7 +707,8 @@ void CommentOutAbsentControls(ConversionSession& s,
                 auto n = control->prop("Name");
                 if (!n || n->isNull()) continue;
                 const std::string folded = Fold(engine::MakeIdentifier(n->str()));
-                if (!folded.empty() && !names[c].local.count(folded))
+                if (!folded.empty() && !names[c].local.count(folded) &&
+                    !RenamedControl(s, c->Name(), n->str()))
                     absent[Fold(c->Name())].emplace(folded, control->kindName());
             }
             break;
@@ -776,6 +830,7 @@ void CheckProcedureCalls(ConversionSession& s) {
     for (const auto& r : project->references().items())
         if (vb::LCase(r.Name) == "access" || r.Guid == "{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07}")
             access = true;
+    RenameControlsThroughFormNames(s, components, names);
     CommentOutAbsentControls(s, components, names);
     std::map<std::string, std::pair<std::string, int>> missing;  // folded name: spelling, calls
     std::set<std::string> madePublic;

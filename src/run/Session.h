@@ -154,6 +154,9 @@ struct RunState {
     // Per module: statements commented out once every form was written, because they reach an
     // Access control that its form's file does not hold.
     std::vector<std::pair<std::string, int>> ControlReferencesLeftOut;
+    // Per converted form (its VB name): its controls that took another name in its file, Access
+    // name to VB name, for code that reaches them through the form's name.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> FormControlRenames;
     // Forms with record or row sources left out as untranslatable (each logged), and how many.
     std::vector<std::pair<std::string, int>> SourcesNotTranslated;
     long CodeLines = 0;

@@ -291,7 +291,9 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
     const auto navLines = Lines(out / "modNav.bas");
     for (const std::string& line : {"    'PORTA frmUnbound.NavButton01.SetFocus" + nav,
                                     "    'PORTA frmUnbound.NavButton01.Caption = \"Or\" & \"ders\"" + nav,
-                                    std::string("    frmUnbound.txtA.SetFocus")})
+                                    std::string("    frmUnbound.txtA.SetFocus"),
+                                    // A control its form's file renamed is reached under its new name.
+                                    std::string("    frmUnbound.EventA.Visible = frmUnbound.txtA.Visible")})
         EXPECT_TRUE(HasLine(navLines, line)) << line;
     EXPECT_NE(
         text.str().find("  statements reaching controls their form does not have, commented out: 2 (see the "

@@ -25,6 +25,13 @@ Begin Form
                     RowSourceType ="Table/Query"
                     RowSource ="SELECT ID FROM tblOrder"
                 End
+                Begin TextBox
+                    Left =2500
+                    Top =100
+                    Width =1000
+                    Height =255
+                    Name ="Event"
+                End
                 Begin NavigationButton
                     Left =1300
                     Top =900

@@ -6,4 +6,5 @@ Public Sub GoNav()
     Forms("frmUnbound").NavButton01.Caption = "Or" & _
         "ders"
     Forms!frmUnbound.txtA.SetFocus
+    Forms!frmUnbound.Event.Visible = Forms!frmUnbound.txtA.Visible
 End Sub
