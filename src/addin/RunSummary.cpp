@@ -91,7 +91,9 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
             in.app && !in.app->mdbPath().empty() ? in.app->mdbPath() : u(s.settings.SourceDbPath);
         o.push_back(
             "  database: " + source + " cannot be read: " + u(s.run.DatabaseNotCopied) +
-            "; tables and queries were read from the export, and it was not copied: " +
+            (s.run.TablesFromExport ? "; tables and queries were read from the export"
+                                    : "; the export holds no tables or queries") +
+            ", and it was not copied: " +
             (s.run.EarlierCopyKept ? "the earlier run's " + copy + " is left as it was; " : std::string()) +
             "put the application's database beside the project as " + copy);
     }

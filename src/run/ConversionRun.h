@@ -43,6 +43,8 @@ struct RunServices {
     // Why the chosen database could not be read (its tables and queries came from the export
     // instead); empty when it was read. Such a file is not copied as the working copy.
     std::string unreadDatabaseCause;
+    // The export holds tables or queries of its own (a queries/, tbldef/ or tables/ folder).
+    bool exportHoldsTables = false;
 };
 
 // The run; its only caller is the Translate command.

@@ -14,6 +14,7 @@
 #include "run/ConversionRun.h"
 #include "run/Session.h"
 #include "vb/Diagnostics.h"
+#include "vb/Stop.h"
 #include "vb/Text.h"
 
 namespace run {
@@ -663,6 +664,7 @@ void CheckProcedureCalls(ConversionSession& s) {
         vba::Tokens toks;
         own.declaresOnly.assign(lines.size(), false);
         for (std::size_t n = 0; n < lines.size(); ++n) {
+            vb::throwIfStopRequested();
             AddControlNames(lines[n], own.local);
             const std::string_view line = Trim(lines[n]);
             if (line.empty() || line[0] == '\'' || !MayOpenDeclaration(line)) continue;
@@ -699,6 +701,7 @@ void CheckProcedureCalls(ConversionSession& s) {
         bool continued = false, commentContinued = false;  // how the line before ended
         const auto& codeLines = c->codeModule().lines();
         for (std::size_t n = 0; n < codeLines.size(); ++n) {
+            vb::throwIfStopRequested();
             const std::string_view line = Trim(codeLines[n]);
             const bool afterContinuation = continued;
             const bool inComment = commentContinued;

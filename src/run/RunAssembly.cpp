@@ -197,7 +197,11 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     }
     a->sourcePath_ = kSourceRoot + name;
     // What the run reads is never written, deleted or renamed, whichever mount reaches it.
-    if (!app.mdbPath().empty()) fs.protectHostPath(app.mdbPath());
+    if (!app.mdbPath().empty()) {
+        fs.protectHostPath(app.mdbPath());
+        // The database the user named is read wherever a link in its place leads.
+        fs.allowLinkTarget(app.mdbPath());
+    }
     if (auto layout = platform::access::locateSource(oo)) {
         for (const auto& f : layout->objectFolders) fs.protectHostPath(f.path);
         if (!layout->referencesFile.empty()) fs.protectHostPath(layout->referencesFile);
@@ -268,6 +272,8 @@ RunServices RunAssembly::services() {
     RunServices services;
     services.registry = registry_.get();
     if (catalog_) services.unreadDatabaseCause = catalog_->unreadDatabaseCause();
+    services.exportHoldsTables = app_ && !app_->exportFolder().empty() &&
+                                 !platform::access::dataFoldersOf(app_->exportFolder()).empty();
     services.openAccess =
         [app = app_](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
         return app;

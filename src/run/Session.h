@@ -103,6 +103,7 @@ struct RunState {
     // place. No copy of it was made.
     std::string DatabaseNotCopied;
     bool EarlierCopyKept = false;
+    bool TablesFromExport = false;    // the export had tables or queries to read in its place
     std::string SavedStartupForm;     // StartupForm of the working copy before the run changed it
     bool StartupFormChanged = false;  // the property was set to "(none)" and must be put back
     // The macro row of each line of the macro module (by its line after the Attribute line), and
