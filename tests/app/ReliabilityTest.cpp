@@ -139,6 +139,8 @@ TEST_F(Reliability, ACodePageIsRefusedOnlyWhenAnotherKeepsMoreOfTheWholeText) {
     for (int i = 0; i < 120; ++i) russian += "\xD0\x96";
     russian += "\"\r\n    ' ";
     for (int i = 0; i < 7; ++i) russian += "\xE2\x86\x91\xE2\x86\x93";  // arrows: in no page
+    // A letter and a combining mark: only 1258 holds the mark, and it is a page the program takes.
+    const std::string vietnamese = "Debug.Print \"Cafe\xCC\x81\"";
     struct Case {
         const std::string* text;
         const char* codepage;  // nullptr: not named
@@ -157,6 +159,9 @@ TEST_F(Reliability, ACodePageIsRefusedOnlyWhenAnotherKeepsMoreOfTheWholeText) {
         {&russian, "1252", 0,
          "134 characters are not in code page 1252 and were written as \"?\"; 1251 would keep 120 of these"},
         {&russian, "1251", 0, "14 characters are not in code page 1251 and were written as \"?\" (see"},
+        {&vietnamese, nullptr, 1,
+         "1 character of basCp.bas is not in code page 1252; the text is Vietnamese: use --codepage 1258"},
+        {&vietnamese, "1258", 0, "Converted app into"},
     };
     int n = 0;
     for (const Case& c : cases) {

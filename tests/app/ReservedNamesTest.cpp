@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "CommandRun.h"
 
@@ -26,13 +27,9 @@ std::string Vb6LoadErrors(const fs::path& folder) {
         ::pclose(p);
     }
     std::string errors;
-    for (std::size_t at = 0; at < out.size();) {
-        std::size_t end = out.find('\n', at);
-        if (end == std::string::npos) end = out.size();
-        const std::string line = out.substr(at, end - at);
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
         if (contains(line, ": error [")) errors += line + "\n";
-        at = end + 1;
-    }
     return errors;
 }
 
@@ -70,7 +67,8 @@ TEST_F(ReservedNames, ObjectsNamedWithReservedWordsTakeThePrefixAndTheirReferenc
     // Code that names the forms: each reference takes the form's name in the project.
     std::ofstream(app / "modules" / "basRefs.bas", std::ios::binary)
         << "Option Compare Database\r\nOption Explicit\r\n\r\nPublic Sub ShowThem()\r\n"
-           "    DoCmd.OpenForm \"If\"\r\n    Forms!Select.Caption = \"x\"\r\n    Forms(\"Me\").Caption = \"y\"\r\n"
+           "    DoCmd.OpenForm \"If\"\r\n    Forms!Select.Caption = \"x\"\r\n    Forms(\"Me\").Caption = "
+           "\"y\"\r\n"
            "    DoCmd.Close acForm, \"Integer\"\r\nEnd Sub\r\n";
     const fs::path out = dir_ / "out";
     RunResult r = run({"convert", app.string(), "--out", out.string(), "--yes"});
@@ -82,12 +80,13 @@ TEST_F(ReservedNames, ObjectsNamedWithReservedWordsTakeThePrefixAndTheirReferenc
         EXPECT_TRUE(contains(vbp, std::string(c.projectLine) + "\r\n")) << vbp;
         EXPECT_TRUE(contains(readFile(out / c.file), c.nameLine));
         EXPECT_TRUE(contains(log, std::string(c.name) + ": warning: the " + c.kind + " \"" + c.name +
-                                      "\" is named \"a" + c.name + "\" in the project: VB6 reserves the word"))
+                                      "\" is named \"a" + c.name +
+                                      "\" in the project: VB6 reserves the word"))
             << log;
     }
     const std::string refs = readFile(out / "basRefs.bas");
-    for (const char* line : {"    aIf.Show", "    aSelect.Caption = \"x\"", "    aMe.Caption = \"y\"",
-                             "    Unload ainteger"})
+    for (const char* line :
+         {"    aIf.Show", "    aSelect.Caption = \"x\"", "    aMe.Caption = \"y\"", "    Unload ainteger"})
         EXPECT_TRUE(contains(refs, line)) << refs;
     EXPECT_TRUE(contains(readFile(out / "PortaConversionCode.bas"), "Set GetFormFromName = aIf\r\n"));
     EXPECT_EQ(Vb6LoadErrors(out), "");
