@@ -112,7 +112,9 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
             in.app && !in.app->mdbPath().empty() ? in.app->mdbPath() : u(s.settings.SourceDbPath);
         o.push_back(
             "  database: " + source + " cannot be read: " + u(s.run.DatabaseNotCopied) +
-            "; tables and queries were read from the export, and it was not copied: " +
+            (s.run.TablesFromExport ? "; tables and queries were read from the export"
+                                    : "; the export holds no tables or queries") +
+            ", and it was not copied: " +
             (s.run.EarlierCopyKept ? "the earlier run's " + copy + " is left as it was; " : std::string()) +
             "put the application's database beside the project as " + copy);
     }
@@ -192,6 +194,8 @@ std::vector<std::string> RunSummary(const RunSummaryInput& in) {
     subforms("subforms left out, without room even for a button", s.run.SubformsLeftOut);
     perForm("record and row sources left out", s.run.SourcesNotTranslated);
     perForm("writes dropped, their procedure left", s.run.WritesDropped);
+    perForm("statements reaching controls their form does not have, commented out",
+            s.run.ControlReferencesLeftOut);
     auto calls = [&](const char* title, const std::vector<std::pair<std::string, int>>& list) {
         if (list.empty()) return;
         std::string line = title;

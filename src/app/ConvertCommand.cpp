@@ -41,6 +41,7 @@
 #include "run/RunAssembly.h"
 #include "run/Session.h"
 #include "vb/Diagnostics.h"
+#include "vb/Stop.h"
 #include "vb/Text.h"
 
 namespace app {
@@ -531,6 +532,8 @@ int Converter::convert() {
     run::ConversionSession session;
     assembly_->attach(session, ui);
     session.run.cancelFlag = &gInterrupted;
+    // A stop is honoured inside a long object too: its work ends there (see the catch below).
+    vb::setStopFlag(&gInterrupted);
 
     addin::MainDialog dlg(registry, ui);
     // The recent files are the window's: a command-line run's source paths are not put there.
@@ -585,6 +588,10 @@ int Converter::convert() {
     addin::TranslateOutcome outcome = addin::TranslateOutcome::Ran;
     try {
         outcome = dlg.translate(env);
+    } catch (const vb::StopRequested&) {
+        // Stopped inside an object: its files that have not reached the disk are dropped, as
+        // a stop between objects drops the unfinished pass's, and the run ends as a stopped run.
+        fs().discardUnwritten();
     } catch (const std::bad_alloc&) {
         // The object being converted is left as an interrupt leaves it: its files that have not
         // reached the disk are dropped, the finished objects' files stay, the project is not saved.
@@ -674,6 +681,13 @@ int Converter::convert() {
             std::cout << "  note: " << vbp << " now lists only this run's objects; to convert a few objects "
                       << "again and keep the others, use --project " << (outHost_ / vbp).string()
                       << " --no-new-project\n";
+    }
+    // A project without its database is not the project asked for: the summary says what to do.
+    if (!session.run.DatabaseNotCopied.empty()) {
+        std::cerr << "portavex: the project was written without its database: " << args_.source
+                  << " cannot be read: " << utf8(session.run.DatabaseNotCopied) << "; see " << logName
+                  << "\n";
+        return 1;
     }
     return 0;
 }
@@ -874,12 +888,27 @@ int runConvert(int argc, char** argv) {
             std::cerr << "portavex: --target-path " << a.targetPath << " cannot be used: " << why << "\n";
             return 2;
         }
+        a.targetPath = engine::NormalWindowsFolder(a.targetPath);
         // With relative paths the project finds its database beside itself: the folder would
         // change nothing, so it is not taken.
         if (a.relativePaths) {
             std::cerr << "portavex: warning: --target-path is not used without --no-relative-paths: the "
                          "project finds its database beside itself (App.Path)\n";
             a.targetPath.clear();
+        }
+    }
+    // Without relative paths and a target path the project names its database in C:\<the output
+    // folder's name>\: a ";" there would end the path inside every connect string.
+    if (!a.relativePaths && a.targetPath.empty() && !a.out.empty()) {
+        const stdfs::path out = stdfs::absolute(a.out).lexically_normal();
+        const std::string name =
+            out.has_filename() ? out.filename().string() : out.parent_path().filename().string();
+        if (name.find(';') != std::string::npos) {
+            std::cerr << "portavex: the output folder's name " << name
+                      << " holds ';', which would end the database's path in a connect string: with "
+                         "--no-relative-paths give the Windows folder with --target-path, or choose another "
+                         "output folder\n";
+            return 2;
         }
     }
     // The code page: "1251" is Windows-1251; it must be a single-byte code page that holds ASCII.

@@ -1,7 +1,9 @@
 #include "engine/DatabaseLocation.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "vb/Text.h"
 
@@ -97,12 +99,44 @@ std::string WindowsFolderProblem(const std::string& folder) {
     }
     for (std::size_t i = rest; i < folder.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(folder[i]);
+        if (c == ';') return "it holds ';', which would end the database's path in a connect string";
         if (c < 32 || std::string_view("\"/:*?<>|").find(static_cast<char>(c)) != std::string_view::npos)
             return c < 32
                        ? std::string("it holds a control character")
                        : std::string("it holds '") + static_cast<char>(c) + "', which a Windows path cannot";
     }
+    if (NormalWindowsFolder(folder).empty())
+        return rest == 2 && folder[0] == '\\' ? "it goes above its share" : "it goes above its drive";
     return "";
+}
+
+std::string NormalWindowsFolder(const std::string& folder) {
+    // The root: "D:" or "\\server\share"; then the folders below it.
+    std::size_t at = 2;
+    if (folder.size() > 2 && folder[0] == '\\' && folder[1] == '\\') {
+        at = folder.find('\\', 2);
+        at = at == std::string::npos ? folder.size() : folder.find('\\', at + 1);
+        if (at == std::string::npos) return folder;
+    }
+    std::string out = folder.substr(0, std::min(at, folder.size()));
+    std::vector<std::string> parts;
+    std::size_t start = at;
+    while (start < folder.size()) {
+        std::size_t end = folder.find('\\', start + 1);
+        if (end == std::string::npos) end = folder.size();
+        const std::string part = folder.substr(start + 1, end - start - 1);
+        start = end;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (parts.empty()) return "";  // above the drive or share
+            parts.pop_back();
+            continue;
+        }
+        parts.push_back(part);
+    }
+    for (const auto& p : parts) out += "\\" + p;
+    if (parts.empty() || (!folder.empty() && folder.back() == '\\')) out += '\\';
+    return out;
 }
 
 }  // namespace engine

@@ -32,8 +32,13 @@ std::optional<std::string> ConnectInFolder(const std::string& connect, const std
                                            const std::string& file);
 
 // A target folder the project can name: a drive ("D:", "D:\Apps") or a share
-// ("\\server\share\Apps"), without characters a Windows path cannot hold. Empty when it can,
-// else why not.
+// ("\\server\share\Apps"), without characters a Windows path cannot hold, without ";" (which
+// would end the path inside a connect string), and whose ".." stays on its drive or share. Empty
+// when it can, else why not.
 std::string WindowsFolderProblem(const std::string& folder);
+
+// The folder such a path names, its "." and ".." taken away ("C:\Apps\..\Orders" gives
+// "C:\Orders"; "C:\Apps\.\" gives "C:\Apps\"). A trailing "\" stays as given.
+std::string NormalWindowsFolder(const std::string& folder);
 
 }  // namespace engine

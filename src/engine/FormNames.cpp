@@ -4,6 +4,7 @@
 
 #include "engine/TextHelpers.h"
 #include "vb/Conversions.h"
+#include "vb/Keywords.h"
 #include "vb/Text.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ std::string firstFree(const std::string& base, const std::unordered_set<std::str
 
 std::string FormVbNameBase(std::string_view accessName) {
     const std::string ident = MakeIdentifier(accessName);
-    if (StartsWithLetter(accessName)) return ident.substr(0, kMaxVbName);
+    if (StartsWithLetter(accessName) && !vb::isReservedWord(ident)) return ident.substr(0, kMaxVbName);
     return "a" + ident.substr(0, kMaxVbName - 1);
 }
 

@@ -46,8 +46,9 @@ struct LaidOutForm {
 };
 
 // The name a form gets on its own: MakeIdentifier of the Access name cut to 40 characters; a name
-// that does not start with a letter gets an "a" in front ("2nd Form" -> "a2nd_Form",
-// "_frmB" -> "afrmB", "###" -> "a"). The test is on the Access name's first character.
+// that does not start with a letter, or that is a word VB reserves, gets an "a" in front
+// ("2nd Form" -> "a2nd_Form", "_frmB" -> "afrmB", "###" -> "a", "If" -> "aIf"). The letter test
+// is on the Access name's first character.
 std::string FormVbNameBase(std::string_view accessName);
 
 // The base of a report's designer files (.dsr, .dsx): MakeIdentifier of its Access name, or its

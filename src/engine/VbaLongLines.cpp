@@ -1,6 +1,7 @@
 #include "engine/VbaLongLines.h"
 
 #include "engine/VbaLexer.h"
+#include "vb/Stop.h"
 #include "vb/Text.h"
 
 namespace engine::vba {
@@ -297,6 +298,7 @@ std::string SplitLongIndentedLines(std::string_view text, std::size_t limit) {
         out += "\r\n";
     };
     for (std::size_t i = 0; i < lines.size();) {
+        vb::throwIfStopRequested();
         // The statement's physical lines: i up to the first that does not continue.
         std::size_t last = i;
         while (last + 1 < lines.size() && continues(lines[last])) ++last;

@@ -176,19 +176,20 @@ void ConvertDatabase(ConversionSession& s, RunServices& services) {
         }
     }
 
-    // Stage 4: the working copy. A copy left by an earlier run is replaced, never reused. A
+    // Stage 4: the working copy. A copy left by an earlier run is replaced whole (the new copy is
+    // renamed over it), never reused nor deleted first: a copy that fails leaves it as it was. A
     // database that cannot be read is not copied: the project would open a damaged file as the
     // application's. An earlier run's copy then stays as it was, and the run says so.
     if (s.fs && !services.unreadDatabaseCause.empty()) {
         s.run.DatabaseNotCopied = services.unreadDatabaseCause;
         s.run.EarlierCopyKept = s.fs->exists(copyPath);
+        s.run.TablesFromExport = services.exportHoldsTables;
         warn(s, s.settings.SourceDbPath,
-             "the database cannot be read (" + services.unreadDatabaseCause +
-                 "): tables and queries were read from the export, and it was not copied as " +
-                 hostName(s, copyPath));
+             "the database cannot be read (" + services.unreadDatabaseCause + "): " +
+                 (services.exportHoldsTables ? "tables and queries were read from the export"
+                                             : "the export holds no tables or queries") +
+                 ", and it was not copied as " + hostName(s, copyPath));
     } else if (s.fs && s.fs->exists(s.settings.SourceDbPath)) {
-        if (s.fs->exists(copyPath))
-            engine::CheckFileResult(s.diagnostics, s.fs->kill(copyPath), "cannot delete", copyPath);
         if (auto st = s.fs->fileCopy(s.settings.SourceDbPath, copyPath); !st)
             warn(s, copyPath, "working copy not made: " + st.error().description);
     }

@@ -43,6 +43,8 @@ struct RunServices {
     // Why the chosen database could not be read (its tables and queries came from the export
     // instead); empty when it was read. Such a file is not copied as the working copy.
     std::string unreadDatabaseCause;
+    // The export holds tables or queries of its own (a queries/, tbldef/ or tables/ folder).
+    bool exportHoldsTables = false;
 };
 
 // The run; its only caller is the Translate command.
@@ -89,7 +91,9 @@ void PlanRunSubforms(ConversionSession& s, const Converters& c);
 // form the plan missed: one shown by a button and converted after the others).
 void AddTargetFormProperties(ConversionSession& s);
 // Once every component is in the project: a Private procedure another module calls becomes
-// Public; calls of procedures no module declares are listed in the run's MissingProcedures.
+// Public; calls of procedures no module declares are listed in the run's MissingProcedures; a
+// statement reaching through a form's name an Access control its file does not hold is
+// commented out (ControlReferencesLeftOut).
 void CheckProcedureCalls(ConversionSession& s);
 // After the passes: the .frm and .frx files in the output folder, written by an earlier run, of
 // the forms this run did not convert (chosen forms left out, and forms the source could not

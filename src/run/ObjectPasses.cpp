@@ -28,6 +28,7 @@
 #include "translate/InlinedFormRules.h"
 #include "vb/Conversions.h"
 #include "vb/Diagnostics.h"
+#include "vb/Keywords.h"
 #include "vb/Text.h"
 
 namespace run {
@@ -43,6 +44,16 @@ namespace window = platform::access::window;
 
 void warn(ConversionSession& s, const std::string& file, const std::string& text) {
     if (s.diagnostics) s.diagnostics->warning(file, 0, text);
+}
+
+// An object whose name is a word VB reserves ("If", "Select") takes another in the project: the
+// user finds it under that one.
+void noteReservedName(ConversionSession& s, const char* kind, const std::string& accessName,
+                      const std::string& vbName) {
+    if (vb::isReservedWord(MakeIdentifier(accessName)))
+        warn(s, accessName,
+             std::string("the ") + kind + " \"" + accessName + "\" is named \"" + vbName +
+                 "\" in the project: VB6 reserves the word \"" + MakeIdentifier(accessName) + "\"");
 }
 
 // An object left out of the project: a diagnostic that marks it, and the run's list.
@@ -634,6 +645,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     const std::string id = s.FormVbNames.vbName(name);
     s.run.CurrentObject = name;
     code.resetForForm();
+    noteReservedName(s, "form", name, id);
     if (index == 1)
         s.ComponentNames.assign(1, id);
     else
@@ -647,6 +659,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
     if (freshFrx) engine::CheckFileResult(s.diagnostics, s.fs->writeAll(frx, ""), "cannot write", frx);
     FormResult layout = c.ConvertForm(s, name);
     code.ControlRenames = std::move(layout.controlRenames);
+    s.run.FormControlRenames[id] = code.ControlRenames;
     code.AccessControls = accessControlsOf(s, name);
     code.LaidOutForms = std::move(layout.laidOutForms);
     // What opening code hands the form, and whether it opens for data entry (a bound form only).
@@ -751,6 +764,7 @@ static engine::FormCodeState convertForm(ConversionSession& s, const Converters&
 
 void FormsPass(ConversionSession& s, const Converters& c) {
     PassLogRows passRows{s};
+    s.run.FormControlRenames.clear();
     if (upperBound(s.FormList) > 0 && !s.FormVbNames.contains(s.FormList[1])) NameForms(s);
     // The form code state goes from form to form and back to the session for the reports.
     engine::FormCodeState code = std::move(s.code);
@@ -856,6 +870,7 @@ static engine::FormCodeState convertReport(ConversionSession& s, const Converter
     const std::string name = s.ReportList[static_cast<std::size_t>(index)];
     const std::string id = ReportFileBase(name, s.ReportVbNames.vbName(name));
     s.run.CurrentObject = name;
+    noteReservedName(s, "report", name, s.ReportVbNames.vbName(name));
     engine::CheckFileResult(s.diagnostics, CopyReportTemplate(s, out + id + ".dsx"), "cannot write",
                             out + id + ".dsx");
     code.ReportInitCode.clear();
@@ -931,6 +946,7 @@ void ModulesPass(ConversionSession& s, const Converters& c) {
         std::string n = SafeFileName(name);
         (void)doCmd.openModule(name);
         c.WriteClassModule(s, name, "", kCodeModule);
+        if (!s.ComponentNames.empty()) noteReservedName(s, "module", name, s.ComponentNames.back());
         (void)doCmd.close(obj::Module, name, save::Prompt);
         std::string intermediate = out + "MODU_" + n + ".TXT";
         // A user's module never takes a device's file name or a generated component's file (its

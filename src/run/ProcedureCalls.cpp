@@ -1,11 +1,14 @@
 // Calls between the project's modules, once every component is in the project: a procedure a
 // standard module keeps Private that another module calls becomes Public, and a call of a
 // procedure that no module declares (the source lacks it, or has it only commented out) is
-// counted, so the run's summary can name what the user must bring over.
+// counted, so the run's summary can name what the user must bring over. A statement that reaches,
+// through a form's name, an Access control the form's file does not hold is commented out; one
+// that names a control its form's file renamed takes the new name.
 #include <map>
 #include <set>
 #include <unordered_set>
 
+#include "engine/BlockStatements.h"
 #include "engine/TextHelpers.h"
 #include "engine/VbaLexer.h"
 #include "platform/access/AccessApp.h"
@@ -13,7 +16,10 @@
 #include "platform/ide/Vbe.h"
 #include "run/ConversionRun.h"
 #include "run/Session.h"
+#include "translate/AccessMemberRules.h"
+#include "translate/LineText.h"
 #include "vb/Diagnostics.h"
+#include "vb/Stop.h"
 #include "vb/Text.h"
 
 namespace run {
@@ -630,9 +636,147 @@ bool IsCode(ComponentType t) {
            t == ComponentType::ActiveXDesigner;
 }
 
+// The VB name of the control `name` (as code names it) of the form with this VB name, when the
+// form's file gave that control another name; nullptr otherwise.
+const std::string* RenamedControl(const ConversionSession& s, std::string_view form, std::string_view name) {
+    for (const auto& [vbForm, renames] : s.run.FormControlRenames) {
+        if (!vb::equalsNoCase(vbForm, form)) continue;
+        for (const auto& [access, vbName] : renames)
+            if (vb::equalsNoCase(access, name) || vb::equalsNoCase(engine::MakeIdentifier(access), name))
+                return &vbName;
+    }
+    return nullptr;
+}
+
+// A control reached through its form's name (frmX.Event) under the name its form's file no longer
+// gives it: the name the file gives it (frmX.EventA).
+void RenameControlsThroughFormNames(ConversionSession& s,
+                                    const std::vector<platform::ide::VBComponent*>& components,
+                                    std::map<platform::ide::VBComponent*, ModuleNames>& names) {
+    if (s.run.FormControlRenames.empty()) return;
+    std::map<std::string, platform::ide::VBComponent*> forms;  // folded VB name
+    for (platform::ide::VBComponent* c : components)
+        if (c->Type() == ComponentType::VBForm) forms.emplace(Fold(c->Name()), c);
+    vba::Tokens toks;
+    for (platform::ide::VBComponent* c : components) {
+        auto& module = c->codeModule();
+        for (std::size_t n = 0; n < module.lines().size(); ++n) {
+            const std::string& line = module.lines()[n];
+            const std::size_t first = line.find_first_not_of(" \t");
+            if (first == std::string::npos || line[first] == '\'' || line.find('.') == std::string::npos)
+                continue;
+            vba::Tokenize(line, toks);
+            const auto& k = toks.list;
+            std::vector<translate::text::LineEdit> edits;
+            for (std::size_t i = 0; i + 2 < k.size(); ++i) {
+                if (k[i].kind != vba::Tok::Name || k[i + 2].kind != vba::Tok::Name ||
+                    !vba::IsSymbol(line, k[i + 1], '.') || k[i].end() != k[i + 1].pos ||
+                    k[i + 1].end() != k[i + 2].pos)
+                    continue;
+                if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!')))
+                    continue;
+                const auto form = forms.find(Fold(k[i].text(line)));
+                if (form == forms.end() || names[form->second].local.count(Fold(k[i + 2].text(line))))
+                    continue;
+                if (const std::string* to = RenamedControl(s, form->second->Name(), k[i + 2].text(line)))
+                    edits.push_back({k[i + 2].pos, k[i + 2].len, *to});
+            }
+            if (!edits.empty())
+                (void)module.ReplaceLine(static_cast<int>(n) + 1, translate::text::ApplyEdits(line, edits));
+        }
+    }
+}
+
+// A reference through a form's name to an Access control of that form which its file does not
+// hold (a navigation control's buttons, a control of a kind the conversion leaves out): VB6 does
+// not make the project for it. Each such statement is commented out with its reason and logged,
+// and counted per module for the run's summary; a statement that frames a block stays, logged.
+void CommentOutAbsentControls(ConversionSession& s,
+                              const std::vector<platform::ide::VBComponent*>& components,
+                              std::map<platform::ide::VBComponent*, ModuleNames>& names) {
+    if (!s.AccessApp) return;
+    // Per form (its VB name, folded): the Access controls its file lacks, by folded name.
+    std::map<std::string, std::map<std::string, std::string>> absent;
+    for (platform::ide::VBComponent* c : components) {
+        if (c->Type() != ComponentType::VBForm) continue;
+        for (int i = 1; i <= engine::upperBound(s.FormList); ++i) {
+            const std::string& name = s.FormList[static_cast<std::size_t>(i)];
+            if (name.empty() || !vb::equalsNoCase(s.FormVbNames.vbName(name), c->Name())) continue;
+            const platform::access::Form* form = s.AccessApp->findForm(name);
+            if (!form) break;
+            for (const platform::access::Control* control : form->controls()) {
+                auto n = control->prop("Name");
+                if (!n || n->isNull()) continue;
+                const std::string folded = Fold(engine::MakeIdentifier(n->str()));
+                if (!folded.empty() && !names[c].local.count(folded) &&
+                    !RenamedControl(s, c->Name(), n->str()))
+                    absent[Fold(c->Name())].emplace(folded, control->kindName());
+            }
+            break;
+        }
+    }
+    if (absent.empty()) return;
+    vba::Tokens toks;
+    for (platform::ide::VBComponent* c : components) {
+        auto& module = c->codeModule();
+        int left = 0;
+        for (std::size_t n = 0; n < module.lines().size(); ++n) {
+            const std::string line(Trim(module.lines()[n]));
+            if (line.empty() || line[0] == '\'' || line.find('.') == std::string::npos) continue;
+            vba::Tokenize(line, toks);
+            const auto& k = toks.list;
+            std::string reason;
+            for (std::size_t i = 0; i + 2 < k.size() && reason.empty(); ++i) {
+                if (k[i].kind != vba::Tok::Name || k[i + 2].kind != vba::Tok::Name ||
+                    !vba::IsSymbol(line, k[i + 1], '.') || k[i].end() != k[i + 1].pos ||
+                    k[i + 1].end() != k[i + 2].pos)
+                    continue;
+                if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!')))
+                    continue;
+                const auto form = absent.find(Fold(k[i].text(line)));
+                if (form == absent.end()) continue;
+                const auto control = form->second.find(Fold(k[i + 2].text(line)));
+                if (control == form->second.end() || translate::IsVbFormMember(k[i + 2].text(line))) continue;
+                reason = std::string(k[i].text(line)) + "." + std::string(k[i + 2].text(line)) +
+                         ": the Access " +
+                         (control->second.empty() ? std::string("control") : control->second) +
+                         " is not on the form " + std::string(k[i].text(line));
+            }
+            if (reason.empty()) continue;
+            // The statement, over the lines it is continued on.
+            std::size_t first = n, last = n;
+            while (first > 0 && EndsContinued(Trim(module.lines()[first - 1]))) --first;
+            while (last + 1 < module.lines().size() && EndsContinued(Trim(module.lines()[last]))) ++last;
+            std::string statement;
+            for (std::size_t i = first; i <= last; ++i)
+                statement += std::string(Trim(module.lines()[i])) + "\n";
+            const int at = static_cast<int>(first) + 1;
+            if (engine::ClassifyBlockStatement(statement).role != engine::BlockRole::None) {
+                if (s.diagnostics)
+                    s.diagnostics->warning(c->Name(), at, reason + " (a block's statement: left)");
+                n = last;
+                continue;
+            }
+            for (std::size_t i = first; i <= last; ++i) {
+                const std::string& was = module.lines()[i];
+                const std::size_t indent = was.find_first_not_of(" \t");
+                std::string changed = was.substr(0, indent == std::string::npos ? was.size() : indent) +
+                                      "'PORTA " + std::string(Trim(was));
+                if (i == last) changed += "   ' " + reason;
+                (void)module.ReplaceLine(static_cast<int>(i) + 1, changed);
+            }
+            if (s.diagnostics) s.diagnostics->warning(c->Name(), at, "commented out: " + reason);
+            ++left;
+            n = last;
+        }
+        if (left > 0) s.run.ControlReferencesLeftOut.emplace_back(c->Name(), left);
+    }
+}
+
 }  // namespace
 
 void CheckProcedureCalls(ConversionSession& s) {
+    s.run.ControlReferencesLeftOut.clear();
     s.run.MissingProcedures.clear();
     s.run.ProceduresNotConverted.clear();
     s.run.GeneratedCallsUndefined.clear();
@@ -663,6 +807,7 @@ void CheckProcedureCalls(ConversionSession& s) {
         vba::Tokens toks;
         own.declaresOnly.assign(lines.size(), false);
         for (std::size_t n = 0; n < lines.size(); ++n) {
+            vb::throwIfStopRequested();
             AddControlNames(lines[n], own.local);
             const std::string_view line = Trim(lines[n]);
             if (line.empty() || line[0] == '\'' || !MayOpenDeclaration(line)) continue;
@@ -687,6 +832,8 @@ void CheckProcedureCalls(ConversionSession& s) {
     for (const auto& r : project->references().items())
         if (vb::LCase(r.Name) == "access" || r.Guid == "{4AFFC9A0-5F99-101B-AF4E-00AA003F0F07}")
             access = true;
+    RenameControlsThroughFormNames(s, components, names);
+    CommentOutAbsentControls(s, components, names);
     std::map<std::string, std::pair<std::string, int>> missing;  // folded name: spelling, calls
     std::set<std::string> madePublic;
     // Each line is tokenized again here, as it stands now: a line made Public is read as changed.
@@ -699,6 +846,7 @@ void CheckProcedureCalls(ConversionSession& s) {
         bool continued = false, commentContinued = false;  // how the line before ended
         const auto& codeLines = c->codeModule().lines();
         for (std::size_t n = 0; n < codeLines.size(); ++n) {
+            vb::throwIfStopRequested();
             const std::string_view line = Trim(codeLines[n]);
             const bool afterContinuation = continued;
             const bool inComment = commentContinued;

@@ -40,6 +40,22 @@ unsigned codePointOf(std::string_view ch) {
     return ch.empty() ? 0 : b(0);
 }
 
+// The script of characters a code page lacks: the one the Windows page that keeps most of them
+// is for, or CJK, which no single-byte page holds.
+std::string ScriptOf(const platform::fs::CodePage::CharacterCounts& chars) {
+    if (auto best = platform::fs::CodePage::keepingMost(chars)) return best->script;
+    std::size_t cjk = 0, all = 0;
+    for (const auto& [ch, n] : chars) {
+        const unsigned c = codePointOf(ch);
+        all += n;
+        if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF))
+            cjk += n;
+    }
+    return cjk * 2 > all ? "Chinese, Japanese or Korean, which no single-byte code page holds"
+                         : "in no single-byte code page";
+}
+
 }  // namespace
 
 std::string LostTextMessage(const platform::access::AccessApp& app, const std::string& codePage, bool named,
@@ -55,16 +71,34 @@ std::string LostTextMessage(const platform::access::AccessApp& app, const std::s
     const std::string number = std::to_string(best->windowsCodePage);
     std::string how = choice.empty() ? "use --codepage {}" : choice;
     if (auto at = how.find("{}"); at != std::string::npos) how.replace(at, 2, number);
-    std::string message;
+    // Each file names the script of its own text; the page is advised once, with the files whose
+    // text it would not keep either.
+    const platform::fs::CodePage advised("WINDOWS-" + number);
+    std::vector<std::string> lines, notKept;
     constexpr std::size_t kNamed = 10;
-    for (std::size_t i = 0; i < lost.size() && i < kNamed; ++i) {
-        if (!message.empty()) message += "\n";
+    for (std::size_t i = 0; i < lost.size(); ++i) {
+        platform::fs::CodePage::CharacterCounts chars;
+        for (const auto& p : lost[i].places) ++chars[p.character];
+        const std::string file = stdfs::path(lost[i].file).filename().string();
+        if (advised.keeps(chars) == 0) notKept.push_back(file);  // a page that keeps none of it
+        if (i >= kNamed) continue;
         const std::size_t n = lost[i].places.size();
-        message += std::to_string(n) + (n == 1 ? " character of " : " characters of ") +
-                   stdfs::path(lost[i].file).filename().string() + (n == 1 ? " is" : " are") +
-                   " not in code page " + cp.shortName() + "; the text is " + best->script + ": " + how;
+        lines.push_back(std::to_string(n) + (n == 1 ? " character of " : " characters of ") + file +
+                        (n == 1 ? " is" : " are") + " not in code page " + cp.shortName() + "; the text is " +
+                        ScriptOf(chars));
     }
-    if (lost.size() > kNamed) message += "\nand " + std::to_string(lost.size() - kNamed) + " more files";
+    if (lost.size() > kNamed) lines.push_back("and " + std::to_string(lost.size() - kNamed) + " more files");
+    std::string message;
+    for (const auto& l : lines) message += (message.empty() ? "" : "\n") + l;
+    if (lost.size() == 1 && notKept.empty()) return message + ": " + how;
+    message += "\n" + how;
+    if (!notKept.empty()) {
+        message += "; " + number + " would not keep the text of ";
+        for (std::size_t i = 0; i < notKept.size() && i < kNamed; ++i)
+            message += (i == 0 ? "" : ", ") + notKept[i];
+        if (notKept.size() > kNamed)
+            message += " and " + std::to_string(notKept.size() - kNamed) + " more files";
+    }
     return message;
 }
 
@@ -201,7 +235,11 @@ vb::Result<std::unique_ptr<RunAssembly>> RunAssembly::assemble(const RunSetup& s
     }
     a->sourcePath_ = kSourceRoot + name;
     // What the run reads is never written, deleted or renamed, whichever mount reaches it.
-    if (!app.mdbPath().empty()) fs.protectHostPath(app.mdbPath());
+    if (!app.mdbPath().empty()) {
+        fs.protectHostPath(app.mdbPath());
+        // The database the user named is read wherever a link in its place leads.
+        fs.allowLinkTarget(app.mdbPath());
+    }
     if (auto layout = platform::access::locateSource(oo)) {
         for (const auto& f : layout->objectFolders) fs.protectHostPath(f.path);
         if (!layout->referencesFile.empty()) fs.protectHostPath(layout->referencesFile);
@@ -272,6 +310,8 @@ RunServices RunAssembly::services() {
     RunServices services;
     services.registry = registry_.get();
     if (catalog_) services.unreadDatabaseCause = catalog_->unreadDatabaseCause();
+    services.exportHoldsTables = app_ && !app_->exportFolder().empty() &&
+                                 !platform::access::dataFoldersOf(app_->exportFolder()).empty();
     services.openAccess =
         [app = app_](const std::string&) -> vb::Result<std::shared_ptr<platform::access::AccessApp>> {
         return app;

@@ -107,6 +107,7 @@ struct RunState {
     // place. No copy of it was made.
     std::string DatabaseNotCopied;
     bool EarlierCopyKept = false;
+    bool TablesFromExport = false;    // the export had tables or queries to read in its place
     std::string SavedStartupForm;     // StartupForm of the working copy before the run changed it
     bool StartupFormChanged = false;  // the property was set to "(none)" and must be put back
     // The macro row of each line of the macro module (by its line after the Attribute line), and
@@ -167,6 +168,12 @@ struct RunState {
     // Objects with statements dropped, their procedure left, because what they write is not in
     // the project (each logged with its line), and how many.
     std::vector<std::pair<std::string, int>> WritesDropped;
+    // Per module: statements commented out once every form was written, because they reach an
+    // Access control that its form's file does not hold.
+    std::vector<std::pair<std::string, int>> ControlReferencesLeftOut;
+    // Per converted form (its VB name): its controls that took another name in its file, Access
+    // name to VB name, for code that reaches them through the form's name.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> FormControlRenames;
     // Forms with record or row sources left out as untranslatable (each logged), and how many.
     std::vector<std::pair<std::string, int>> SourcesNotTranslated;
     long CodeLines = 0;

@@ -3,6 +3,7 @@
 #include "engine/FormNames.h"
 #include "engine/TextHelpers.h"
 #include "translate/LineText.h"
+#include "vb/Keywords.h"
 
 namespace translate {
 
@@ -10,6 +11,8 @@ using namespace text;
 
 std::string ChooseComponentName(const std::string& accessName, std::vector<std::string>& componentNames) {
     std::string candidate = engine::MakeIdentifier(accessName);
+    // A word VB reserves cannot name a component: it takes the prefix forms take.
+    if (vb::isReservedWord(candidate)) candidate = "a" + candidate;
     // The first of the name, the name with "A", with "AA", ... that no component holds yet. A
     // device name or a generated component's name is taken too: its file would replace that one.
     // Only a changed candidate is tested against those again.

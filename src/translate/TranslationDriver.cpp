@@ -15,6 +15,7 @@
 #include "translate/FormObjectRules.h"
 #include "translate/LineText.h"
 #include "translate/ReportAndSubstitutionRules.h"
+#include "vb/Stop.h"
 #include "vb/Text.h"
 
 namespace translate {
@@ -416,6 +417,7 @@ public:
         const std::vector<long> formLines =
             st_.Kind == CodeKind::Form ? FormAccessLines(lines, ctx_.FormCodeLines) : std::vector<long>();
         for (std::size_t i = 0; i < lines.size(); ++i) {
+            vb::throwIfStopRequested();
             at_ = i;
             ++st_.TotalLines;
             st_.AccessLine = st_.Kind == CodeKind::Form

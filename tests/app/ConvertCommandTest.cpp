@@ -504,7 +504,9 @@ TEST_F(ConvertCommand, MessagesSayWhatWentWrongOnce) {
 // fixed Windows folder, --target-path's or C:\<output folder name>\. Every OpenDatabase and every
 // connect string of the project (Main's and the shared connection, each form's data controls, the
 // Data Environment) names that same place; --target-path without --no-relative-paths is said
-// and changes nothing, and a path that is not a Windows one is refused.
+// and changes nothing; a ".." that stays on the drive is the folder it names, and a path that is
+// not a Windows one, climbs above its drive or holds ";" (which ends a connect string's path) is
+// refused, as an output folder whose name holds ";" is when it names the place.
 TEST_F(ConvertCommand, EveryConnectStringAndOpenDatabaseNamesOneFolder) {
     struct Case {
         bool relative;
@@ -515,7 +517,8 @@ TEST_F(ConvertCommand, EveryConnectStringAndOpenDatabaseNamesOneFolder) {
                           {true, "D:\\Apps\\Orders", "App.Path & \"\\Shop.mdb\""},
                           {false, "", "C:\\out3\\Shop.mdb"},
                           {false, "D:\\Apps\\Orders", "D:\\Apps\\Orders\\Shop.mdb"},
-                          {false, "\\\\server\\share\\Orders\\", "\\\\server\\share\\Orders\\Shop.mdb"}};
+                          {false, "\\\\server\\share\\Orders\\", "\\\\server\\share\\Orders\\Shop.mdb"},
+                          {false, "C:\\Apps\\..\\Orders\\.", "C:\\Orders\\Shop.mdb"}};
     std::map<std::string, std::string> relativeOutput;
     int n = 0;
     for (const Case& c : cases) {
@@ -569,7 +572,9 @@ TEST_F(ConvertCommand, EveryConnectStringAndOpenDatabaseNamesOneFolder) {
         if (c.relative && relativeOutput.empty()) relativeOutput = output;
         if (c.relative && *c.target) EXPECT_TRUE(output == relativeOutput);
     }
-    for (const char* bad : {"/home/me/Orders", "Orders", "D:Orders", "\\\\server", "D:\\Or|ders"}) {
+    for (const char* bad :
+         {"/home/me/Orders", "Orders", "D:Orders", "\\\\server", "D:\\Or|ders", "D:\\a;Password=x",
+          "C:\\..\\..\\Windows", "C:\\Apps\\..\\..", "\\\\server\\share\\..\\x"}) {
         SCOPED_TRACE(bad);
         RunResult r = run({"convert", fixture(), "--out", (dir_ / "refused").string(), "--no-relative-paths",
                            "--target-path", bad});
@@ -577,4 +582,11 @@ TEST_F(ConvertCommand, EveryConnectStringAndOpenDatabaseNamesOneFolder) {
         EXPECT_TRUE(contains(r.err, std::string("--target-path ") + bad + " cannot be used")) << r.err;
         EXPECT_FALSE(fs::exists(dir_ / "refused"));
     }
+    const fs::path named = dir_ / "out;Password=x";
+    RunResult r = run({"convert", fixture(), "--out", named.string(), "--no-relative-paths"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(contains(r.err, "the output folder's name out;Password=x holds ';'")) << r.err;
+    EXPECT_FALSE(fs::exists(named));
+    // With relative paths the name is no part of any connect string.
+    EXPECT_EQ(run({"convert", fixture(), "--out", named.string(), "--quiet"}).status, 0);
 }

@@ -285,6 +285,20 @@ TEST(ConvertedCode, AccessMembersOnBoundAndUnboundForms) {
                               "LostHelper (1 place), LostStatement (1 place)\n"),
               std::string::npos)
         << text.str();
+    // A control the form's file does not hold (a navigation button) is reached by no live line.
+    const std::string nav =
+        "   ' frmUnbound.NavButton01: the Access NavigationButton is not on the form frmUnbound";
+    const auto navLines = Lines(out / "modNav.bas");
+    for (const std::string& line : {"    'PORTA frmUnbound.NavButton01.SetFocus" + nav,
+                                    "    'PORTA frmUnbound.NavButton01.Caption = \"Or\" & \"ders\"" + nav,
+                                    std::string("    frmUnbound.txtA.SetFocus"),
+                                    // A control its form's file renamed is reached under its new name.
+                                    std::string("    frmUnbound.EventA.Visible = frmUnbound.txtA.Visible")})
+        EXPECT_TRUE(HasLine(navLines, line)) << line;
+    EXPECT_NE(
+        text.str().find("  statements reaching controls their form does not have, commented out: 2 (see the "
+                        "log): \"modNav\" 2\n"),
+        std::string::npos);
     // The start-up form "~Start" is shown by its name in the project.
     EXPECT_TRUE(HasLine(Lines(out / "PortaConversionCode.bas"), "    aStart.Show"));
     // The types the code names bring their libraries in.
@@ -482,6 +496,18 @@ TEST(ConvertedCode, TheUntranslatedCodePageGivesTheModulesOwnLineNumbers) {
         code.erase(code.find_last_not_of(" \t") + 1);
         EXPECT_EQ(r[6], code);
     }
+    // A continued statement commented out names the written line where it starts.
+    const auto continued = std::find_if(rows.begin(), rows.end(), [](const auto& r) {
+        return r.size() > 5 && r[4].rfind("s = \"Access \" & Format(Application.Version", 0) == 0;
+    });
+    ASSERT_NE(continued, rows.end()) << ss.str();
+    const int start = std::atoi((*continued)[2].c_str());
+    ASSERT_GT(start, 0);
+    ASSERT_LT(start, static_cast<int>(written.size()));
+    EXPECT_NE(written[static_cast<std::size_t>(start - 1)].find(
+                  "'PORTA s = \"Access \" & Format(Application.Version, \"0.0\") & _"),
+              std::string::npos)
+        << written[static_cast<std::size_t>(start - 1)];
     // Every row of the module, the continued statement too, names a line that its text holds.
     for (const auto& r : rows) {
         ASSERT_GT(r.size(), 5u);

@@ -139,6 +139,8 @@ TEST_F(Reliability, ACodePageIsRefusedOnlyWhenAnotherKeepsMoreOfTheWholeText) {
     for (int i = 0; i < 120; ++i) russian += "\xD0\x96";
     russian += "\"\r\n    ' ";
     for (int i = 0; i < 7; ++i) russian += "\xE2\x86\x91\xE2\x86\x93";  // arrows: in no page
+    // A letter and a combining mark: only 1258 holds the mark, and it is a page the program takes.
+    const std::string vietnamese = "Debug.Print \"Cafe\xCC\x81\"";
     struct Case {
         const std::string* text;
         const char* codepage;  // nullptr: not named
@@ -157,6 +159,9 @@ TEST_F(Reliability, ACodePageIsRefusedOnlyWhenAnotherKeepsMoreOfTheWholeText) {
         {&russian, "1252", 0,
          "134 characters are not in code page 1252 and were written as \"?\"; 1251 would keep 120 of these"},
         {&russian, "1251", 0, "14 characters are not in code page 1251 and were written as \"?\" (see"},
+        {&vietnamese, nullptr, 1,
+         "1 character of basCp.bas is not in code page 1252; the text is Vietnamese: use --codepage 1258"},
+        {&vietnamese, "1258", 0, "Converted app into"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -620,8 +625,9 @@ TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
 }
 
 // A database beside the export that cannot be read (nothing, no database, cut short) is said in
-// the summary with what the run did instead; it never becomes the project's database, and the
-// start-up form comes from the export rather than being lost with the database's properties.
+// the summary with what the run did instead, and the run fails: the project lacks its database.
+// It never becomes the project's database, and the start-up form comes from the export rather
+// than being lost with the database's properties. A sound one reached through a link is copied.
 TEST_F(Reliability, ADatabaseThatCannotBeReadIsSaidAndNotCopiedIntoTheProject) {
     const fs::path corpus = fs::path(PV_CORPUS_DIR) / "strings";
     PV_NEED_CORPUS(corpus / "Strings.mdb");
@@ -645,6 +651,9 @@ TEST_F(Reliability, ADatabaseThatCannotBeReadIsSaidAndNotCopiedIntoTheProject) {
         {"cut at 64 KB", whole.substr(0, 65536), cutShort.c_str()},
         {"one page short", whole.substr(0, whole.size() - 4096), cutShort.c_str()},
         {"whole", whole, nullptr},
+        {"whole, through a link out of its folder", whole, nullptr},
+        // An export with a tables folder has its tables read in the database's place.
+        {"cut, tables in the export", whole.substr(0, 65536), cutShort.c_str()},
     };
     const fs::path src = dir_ / "src";
     fs::create_directories(src);
@@ -652,67 +661,104 @@ TEST_F(Reliability, ADatabaseThatCannotBeReadIsSaidAndNotCopiedIntoTheProject) {
         fs::copy(corpus / part, src / part, fs::copy_options::recursive);
     const fs::path mdb = src / "Strings.mdb";
     for (const auto& c : cases) {
-        std::ofstream(mdb, std::ios::binary | std::ios::trunc) << c.content;
+        const std::string name = c.name;
+        fs::remove(mdb);
+        if (name.find("link") != std::string::npos) {
+            fs::create_directories(dir_ / "data");
+            std::ofstream(dir_ / "data" / "real.mdb", std::ios::binary) << c.content;
+            fs::create_symlink("../data/real.mdb", mdb);
+        } else {
+            std::ofstream(mdb, std::ios::binary | std::ios::trunc) << c.content;
+        }
+        const bool tables = name.find("tables") != std::string::npos;
+        if (tables) {
+            fs::create_directories(src / "tables");
+            std::ofstream(src / "tables" / "tblWords.txt") << "ID\tWord\r\n1\tone\r\n";
+        }
         const fs::path out = dir_ / "out" / c.name;
         RunResult r = run({"convert", mdb.string(), "--out", out.string(), "--yes", "--codepage", "1251"});
-        EXPECT_EQ(r.status, 0) << c.name << "\n" << r.err;
         EXPECT_TRUE(contains(r.out, "Converted Strings into")) << c.name << "\n" << r.out;
         EXPECT_TRUE(fs::exists(out / "_Startup.txt")) << c.name;
         if (!c.cause) {
-            EXPECT_EQ(readFile(out / "Strings.mdb"), whole);
+            EXPECT_EQ(r.status, 0) << c.name << "\n" << r.err;
+            EXPECT_EQ(readFile(out / "Strings.mdb"), whole) << c.name;
             EXPECT_FALSE(contains(r.out, "database:")) << r.out;
             continue;
         }
+        EXPECT_EQ(r.status, 1) << c.name << "\n" << r.err;
+        EXPECT_TRUE(contains(r.err, "portavex: the project was written without its database: " +
+                                        mdb.string() + " cannot be read: " + c.cause))
+            << c.name << "\n"
+            << r.err;
         EXPECT_TRUE(contains(r.out, "  database: " + mdb.string() + " cannot be read: " + c.cause +
-                                        "; tables and queries were read from the export, and it was not "
-                                        "copied: put the application's database beside the project as "
-                                        "Strings.mdb"))
+                                        (tables ? "; tables and queries were read from the export"
+                                                : "; the export holds no tables or queries") +
+                                        ", and it was not copied: put the application's database beside the "
+                                        "project as Strings.mdb"))
             << c.name << "\n"
             << r.out;
         EXPECT_FALSE(fs::exists(out / "Strings.mdb")) << c.name;
         EXPECT_TRUE(
             contains(readFile(out / "portavex.log"), "tables and queries are read from the export folder"))
             << c.name;
+        if (tables) fs::remove_all(src / "tables");
     }
     // Over an earlier conversion, that run's copy stays as it was, and the summary says so.
     std::ofstream(mdb, std::ios::binary | std::ios::trunc) << whole.substr(0, 65536);
     const fs::path earlier = dir_ / "out" / "whole";
     RunResult again =
         run({"convert", mdb.string(), "--out", earlier.string(), "--yes", "--codepage", "1251"});
-    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.status, 1) << again.err;
     EXPECT_TRUE(contains(again.out, "the earlier run's Strings.mdb is left as it was")) << again.out;
+    EXPECT_EQ(readFile(earlier / "Strings.mdb"), whole);
+    // A copy that fails on the way (the file too large for the process) leaves the earlier copy
+    // whole: the new one replaces it only once it is complete.
+    std::ofstream(mdb, std::ios::binary | std::ios::trunc) << whole;
+    RunResult tooLarge =
+        run({"convert", mdb.string(), "--out", earlier.string(), "--yes", "--codepage", "1251"},
+            "ulimit -f " + std::to_string(whole.size() / 4 / 512) + ";");
+    EXPECT_EQ(tooLarge.status, 1) << tooLarge.err;
+    EXPECT_TRUE(contains(tooLarge.err, "file too large: " + (earlier / "Strings.mdb").string()))
+        << tooLarge.err;
     EXPECT_EQ(readFile(earlier / "Strings.mdb"), whole);
 }
 
-// An object folder that cannot be opened ends the run naming it, as one without permission does:
-// converting without its objects would lose them without a word.
+// A folder of the export that cannot be opened ends the run naming it, as one without permission
+// does: converting without its objects, or without the tables and queries they are built from,
+// would lose them without a word.
 TEST_F(Reliability, AnObjectFolderThatCannotBeOpenedEndsTheRunNamingIt) {
     const struct {
         const char* name;
         std::function<void(const fs::path&)> make;
         const char* cause;
     } cases[] = {
-        {"a link to itself", [](const fs::path& p) { fs::create_symlink("modules", p); },
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
          "a link that leads round in a loop"},
         {"a file", [](const fs::path& p) { std::ofstream(p) << "x"; }, "not a folder"},
         {"a link to nothing", [](const fs::path& p) { fs::create_symlink("gone", p); },
          "a link to something that does not exist"},
     };
-    for (const auto& c : cases) {
-        const fs::path modules = app() / "modules";
-        fs::remove_all(modules);
-        c.make(modules);
-        const fs::path out = dir_ / "out";
-        RunResult r = run({"convert", app().string(), "--out", out.string(), "--yes"});
-        EXPECT_EQ(r.status, 1) << c.name << "\n" << r.out << r.err;
-        EXPECT_TRUE(contains(r.err, "cannot read the folder " + modules.string() + ": " + c.cause))
-            << c.name << "\n"
-            << r.err;
-        EXPECT_FALSE(contains(r.out, "Converted")) << c.name << "\n" << r.out;
-        EXPECT_FALSE(fs::exists(out / "app.vbp")) << c.name;
-        fs::remove_all(out);
-        fs::remove(modules);
-    }
+    const std::string modules = readFile(app() / "modules" / "My Module.bas");
+    for (const char* kind : {"modules", "queries", "tbldef", "tables"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind) + ": " + c.name);
+            const fs::path folder = app() / kind;
+            fs::remove_all(folder);
+            c.make(folder);
+            const fs::path out = dir_ / "out";
+            RunResult r = run({"convert", app().string(), "--out", out.string(), "--yes"});
+            EXPECT_EQ(r.status, 1) << r.out << r.err;
+            EXPECT_TRUE(contains(r.err, "cannot read the folder " + folder.string() + ": " + c.cause))
+                << r.err;
+            EXPECT_FALSE(contains(r.out, "Converted")) << r.out;
+            EXPECT_FALSE(fs::exists(out / "app.vbp"));
+            fs::remove_all(out);
+            fs::remove(folder);
+            if (std::string(kind) == "modules") {
+                fs::create_directories(folder);
+                std::ofstream(folder / "My Module.bas", std::ios::binary) << modules;
+            }
+        }
 }
 
 // A module whose last line (without its line end) stops where VB6 would refuse it is left out and
@@ -734,6 +780,13 @@ TEST_F(Reliability, AModuleCutInsideItsLastDeclarationIsLeftOut) {
         {"basType.bas", head + "Private mlngOpened As Lo", 4},
         {"basNew.bas", head + "Private mcol As New", 4},
         {"basComma.bas", head + "Public a As Long,", 4},
+        {"basPlus.bas", head + "Public Const X = 1 +", 4},
+        {"basHex.bas", head + "Public Const X = &H", 4},
+        {"basFixed.bas", head + "Public y As String *", 4},
+        {"basDate.bas", head + "Public Const X = #1/1/20", 4},
+        {"basAnd.bas", head + "Private Const M = 4 And", 4},
+        {"basDated.bas", head + "Public Const D = #1/1/2020# + 1", 0},
+        {"basDouble.bas", head + "Public Const F = 1# * 2, H = &HFF, S = \"a +\" ' ends with +", 0},
         {"basName.bas", head + "Public gstrLastCu", 0},
         {"basList.bas", head + "Public a(1 To 5) As Long, s As String * 8, c As DAO.Recordset", 0},
         {"basQuote.bas", head + "Public Const Q = \"it's \"\"x\"\"\" ' a (note", 0},
@@ -797,16 +850,20 @@ TEST_F(Reliability, NamesTakenFromTheSourceMakeAProjectVb6Loads) {
 TEST_F(Reliability, AnObjectFolderThatCannotBeListedEndsTheRunNamingIt) {
     const OtherUser user = asOtherUser();
     if (!user.why.empty()) GTEST_SKIP() << user.why;
-    fs::path forms = app() / "forms";
+    fs::create_directories(app() / "queries");
     fs::permissions(dir_, fs::perms::all);
     openToOthers();
-    fs::permissions(forms, fs::perms::none);
-    RunResult r =
-        run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"}, user.env, user.program);
-    fs::permissions(forms, fs::perms::owner_all);
-    EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_TRUE(contains(r.err, "cannot read the folder " + forms.string() + ": Permission denied")) << r.err;
-    EXPECT_FALSE(contains(r.out, "Converted")) << r.out;
+    for (const char* kind : {"forms", "tbldef", "queries"}) {
+        const fs::path folder = app() / kind;
+        fs::permissions(folder, fs::perms::none);
+        RunResult r = run({"convert", app().string(), "--out", (dir_ / "out").string(), "--yes"}, user.env,
+                          user.program);
+        fs::permissions(folder, fs::perms::all);
+        EXPECT_EQ(r.status, 1) << kind << "\n" << r.out << r.err;
+        EXPECT_TRUE(contains(r.err, "cannot read the folder " + folder.string() + ": Permission denied"))
+            << r.err;
+        EXPECT_FALSE(contains(r.out, "Converted")) << r.out;
+    }
 }
 
 TEST_F(Reliability, AnAddinFolderOrLogDatabaseTheUserCannotWriteIsNamedSo) {

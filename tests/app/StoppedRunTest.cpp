@@ -16,6 +16,13 @@
 #include "CommandRun.h"
 #include "Corpus.h"
 #include "Sanitizer.h"
+#include "engine/VbaLongLines.h"
+#include "platform/ide/Vbe.h"
+#include "platform/lineedit/LineEdit.h"
+#include "translate/StandardPipeline.h"
+#include "translate/TranslationDriver.h"
+#include "vb/Stop.h"
+#include "vb/Text.h"
 
 namespace fs = std::filesystem;
 using pvtest::contains;
@@ -257,4 +264,47 @@ TEST_F(StoppedRun, AFailedWriteNamesTheFileAndSaysWhatTheFolderHolds) {
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.err, "portavex: file too large: " + (out / "basBig.bas").string() +
                          "\nportavex: the earlier conversion is now partly replaced: convert again\n");
+}
+
+// A stop asked for while one long object is converted (a module of one procedure nested 2,000
+// deep) is honoured inside it: each step whose work grows with the module's lines looks at the
+// stop as it goes and ends there, and without a stop each step does its whole work.
+TEST(StopInsideAnObject, EveryStepOverTheLinesOfAModuleEndsAtAStop) {
+    std::string text =
+        "Attribute VB_Name = \"basDeep\"\r\nOption Explicit\r\nPublic Sub Deep(ByVal x As Long)\r\n";
+    constexpr int kDepth = 2000;
+    for (int i = 0; i < kDepth; ++i) text += "If x > " + std::to_string(i) + " Then\r\n";
+    text += "x = x + 1\r\n";
+    for (int i = 0; i < kDepth; ++i) text += "End If\r\n";
+    text += "End Sub\r\n";
+    static const translate::RulePipeline pipeline = translate::MakeStandardPipeline();
+    const struct {
+        const char* step;
+        std::function<void()> work;
+    } steps[] = {
+        {"translating",
+         [&] {
+             translate::TranslationContext ctx;
+             (void)translate::TranslateText(text, engine::CodeKind::Module, "basDeep", pipeline, ctx);
+         }},
+        {"indenting",
+         [&] {
+             platform::lineedit::IndentedText out;
+             platform::lineedit::SilentIndentText(text, out);
+         }},
+        {"splitting long lines", [&] { (void)engine::vba::SplitLongIndentedLines(text); }},
+        {"adding to the project",
+         [&] { (void)platform::ide::VBComponent::fromLines("C:\\Out\\basDeep.bas", vb::SplitLines(text)); }},
+    };
+    std::atomic<bool> stop{false};
+    vb::setStopFlag(&stop);
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        stop = false;
+        EXPECT_NO_THROW(s.work());
+        stop = true;
+        EXPECT_THROW(s.work(), vb::StopRequested);
+    }
+    vb::setStopFlag(nullptr);
+    EXPECT_NO_THROW(steps[0].work());
 }

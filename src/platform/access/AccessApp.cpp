@@ -204,12 +204,16 @@ vb::Result<std::unique_ptr<AccessApp>> AccessApp::open(const OpenOptions& option
                          platform::fs::CodePage(app->codePage_).shortName() +
                          " or cannot stand in a Windows file name; the project and database are named \"" +
                          fs::path(layout->databaseName).stem().string() + "\"");
+    // A folder of the export that cannot be opened (no permission, a link that leads round in a
+    // loop, a file of that name) would silently convert without its objects, or without the
+    // tables and queries the objects are built from.
+    for (const auto* folders : {&layout->objectFolders, &layout->dataFolders})
+        for (const auto& folder : *folders)
+            if (!folder.unreadable.empty())
+                return vb::makeError(
+                    vb::err::CannotOpenDatabase,
+                    "cannot read the folder " + folder.path.string() + ": " + folder.unreadable);
     for (const auto& folder : layout->objectFolders) {
-        // An object folder that cannot be opened (no permission, a link that leads round in a
-        // loop, a file of that name) would silently convert without its objects.
-        if (!folder.unreadable.empty())
-            return vb::makeError(vb::err::CannotOpenDatabase,
-                                 "cannot read the folder " + folder.path.string() + ": " + folder.unreadable);
         for (const auto& file : objectFilesOf(folder.path)) {
             std::string label = file.string();
             // Only regular files inside the export are read: a FIFO or device never blocks the

@@ -294,12 +294,55 @@ bool variablesCutShort(std::string_view list) {
         if (type.empty()) return true;
         const bool dotted = rest.size() > type.size() && rest[type.size()] == '.';
         if (dotted) continue;
+        // A fixed-length string without its length ("As String *").
+        if (type == "string") {
+            const std::string_view after = trimmed(afterWord(rest));
+            if (!after.empty() && after.front() == '*' && trimmed(after.substr(1)).empty()) return true;
+        }
         for (const std::string& b : builtIn)
             if (b != type && b.starts_with(type) &&
                 std::find(builtIn.begin(), builtIn.end(), type) == builtIn.end())
                 return true;
     }
     return false;
+}
+
+// Whether a constant's value stops where VB6 would not take it: after an operator ("1 +",
+// "a And"), inside a hexadecimal or octal number ("&H"), or inside a date literal ("#1/1/20").
+bool valueCutShort(std::string_view value) {
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    if (value.empty()) return true;
+    // A "#" where an operand starts opens a date literal; one after a number is its type.
+    char before = '=';
+    bool inString = false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (inString) {
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '#' && std::string_view("=+-*/\\^&<>(,").find(before) != std::string_view::npos) {
+            const std::size_t close = value.find('#', i + 1);
+            if (close == std::string_view::npos) return true;
+            i = close;
+        }
+        if (c != ' ' && c != '\t') before = value[i];
+    }
+    if (inString) return true;
+    const char last = value.back();
+    if (std::string_view("+-*/\\^&=<>,(").find(last) != std::string_view::npos) return true;
+    if (value.size() >= 2 && value[value.size() - 2] == '&' &&
+        (last == 'H' || last == 'h' || last == 'O' || last == 'o'))
+        return true;
+    // The last word, when it is an operator.
+    std::size_t start = value.size();
+    while (start > 0 &&
+           (std::isalnum(static_cast<unsigned char>(value[start - 1])) || value[start - 1] == '_'))
+        --start;
+    if (start > 0 && (value[start - 1] == '.' || value[start - 1] == '&')) return false;
+    static const std::set<std::string> operators = {"mod", "and", "or",   "not", "xor",
+                                                    "eqv", "imp", "like", "is"};
+    return operators.count(foldCase(value.substr(start))) > 0;
 }
 
 // The module's last line, outside any procedure and without its line end, when it is not a whole
@@ -345,10 +388,7 @@ int declarationCutShort(const std::vector<std::string>& lines, std::string_view 
     if (w.empty()) return line;  // a scope word alone
     if (w == "const") {
         const std::size_t eq = t.find('=');
-        return eq == std::string_view::npos ||
-                       t.substr(eq + 1).find_first_not_of(" \t") == std::string_view::npos
-                   ? line
-                   : 0;
+        return eq == std::string_view::npos || valueCutShort(t.substr(eq + 1)) ? line : 0;
     }
     if (w == "option") {
         const std::string what = foldCase(firstWord(afterWord(t)));

@@ -65,7 +65,11 @@ fs::path findNoCase(const fs::path& dir, const std::string& name) {
     return {};
 }
 
-std::vector<ObjectFolder> objectFoldersOf(const fs::path& dir) {
+namespace {
+
+// The entries of `dir` named as one of `names`, sorted, each with why it cannot be opened.
+template <typename Names, typename TypeOf>
+std::vector<ObjectFolder> foldersNamed(const fs::path& dir, const Names& names, TypeOf typeOf) {
     std::vector<ObjectFolder> out;
     std::error_code ec;
     std::vector<fs::path> entries;
@@ -73,9 +77,24 @@ std::vector<ObjectFolder> objectFoldersOf(const fs::path& dir) {
         entries.push_back(it->path());
     std::sort(entries.begin(), entries.end());
     for (const auto& e : entries)
-        for (const auto& f : kFolders)
-            if (equalNoCase(e.filename().string(), f.name)) out.push_back({f.type, e, folderProblem(e)});
+        for (const auto& f : names)
+            if (equalNoCase(e.filename().string(), f.name)) out.push_back({typeOf(f), e, folderProblem(e)});
     return out;
+}
+
+struct DataFolderName {
+    const char* name;
+};
+constexpr DataFolderName kDataFolders[] = {{"queries"}, {"tbldef"}, {"tbldefs"}, {"tables"}};
+
+}  // namespace
+
+std::vector<ObjectFolder> objectFoldersOf(const fs::path& dir) {
+    return foldersNamed(dir, kFolders, [](const FolderName& f) { return f.type; });
+}
+
+std::vector<ObjectFolder> dataFoldersOf(const fs::path& dir) {
+    return foldersNamed(dir, kDataFolders, [](const DataFolderName&) { return 0; });
 }
 
 std::vector<fs::path> objectFilesOf(const fs::path& folder) {
@@ -133,14 +152,11 @@ vb::Result<SourceLayout> locateSource(const OpenOptions& options) {
         return cannotOpen(options.source, "no export folder found beside it (give one with --export)");
     layout.exportFolder = loc->exportFolder;
     layout.objectFolders = objectFoldersOf(layout.exportFolder);
-    if (layout.objectFolders.empty()) {
-        bool catalogOnly = false;  // an export with only tables and queries
-        for (const char* n : {"queries", "tbldef", "tbldefs", "tables"})
-            if (!findNoCase(layout.exportFolder, n).empty()) catalogOnly = true;
-        if (!catalogOnly)
-            return cannotOpen(layout.exportFolder.string(),
-                              "the folder holds no forms, reports, macros or modules folder");
-    }
+    layout.dataFolders = dataFoldersOf(layout.exportFolder);
+    // An export with only tables and queries is one too.
+    if (layout.objectFolders.empty() && layout.dataFolders.empty())
+        return cannotOpen(layout.exportFolder.string(),
+                          "the folder holds no forms, reports, macros or modules folder");
     fs::path refs = findNoCase(layout.exportFolder, "references.csv");
     if (refs.empty()) refs = findNoCase(layout.exportFolder, "vbe-references.json");
     std::error_code ec;

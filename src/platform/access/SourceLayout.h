@@ -25,12 +25,17 @@ struct SourceLayout {
     std::string databaseName;       // "<name>.mdb" in the code page
     std::string unspelledName;      // the folder's or --db-name's name the code page cannot spell
     std::vector<ObjectFolder> objectFolders;
+    // The folders of tables and queries (queries/, tbldef/, tbldefs/, tables/); objectType unused.
+    std::vector<ObjectFolder> dataFolders;
     std::filesystem::path referencesFile;  // references.csv, or a project file with [References]
 };
 
 // The object folders of a directory (forms/, Form/, reports/, macros/, scripts/, modules/, ...),
 // also those of such a name that cannot be opened, with the cause.
 std::vector<ObjectFolder> objectFoldersOf(const std::filesystem::path& dir);
+// The folders of tables and queries of a directory, also those that cannot be opened, with the
+// cause.
+std::vector<ObjectFolder> dataFoldersOf(const std::filesystem::path& dir);
 // An entry of `dir` whose name equals `name` without regard to case; empty when none.
 std::filesystem::path findNoCase(const std::filesystem::path& dir, const std::string& name);
 // Resolves the source of OpenOptions (as the catalog reader does); fails with 7866 and a message

@@ -124,6 +124,13 @@ vb::Result<std::string> convertEncoding(std::string_view text, const std::string
         out.push_back('?');
         ++*replaced;
     }
+    if (ok) {
+        // What a page that combines letters with marks still holds back.
+        char* dst = chunk;
+        std::size_t dstLeft = sizeof chunk;
+        if (iconv(cd, nullptr, nullptr, &dst, &dstLeft) != static_cast<std::size_t>(-1))
+            out.append(chunk, static_cast<std::size_t>(dst - chunk));
+    }
     iconv_close(cd);
     if (!ok) return vb::makeError(vb::err::InvalidProcedureCall, "Invalid procedure call or argument");
     return out;
@@ -154,6 +161,9 @@ std::string CodePage::unusableReason() const {
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
         std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
         if (r == static_cast<std::size_t>(-1) && errno == EINVAL) multibyte = true;
+        // A page that combines letters with marks (1258) holds a letter back until it sees what
+        // follows: the end of the input lets it go.
+        if (r != static_cast<std::size_t>(-1)) iconv(cd, nullptr, nullptr, &dst, &dstLeft);
         if (b < 0x80 && (r == static_cast<std::size_t>(-1) || dst - out != 1 || out[0] != in))
             asciiKept = false;
     }

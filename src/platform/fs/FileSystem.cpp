@@ -307,7 +307,8 @@ vb::Result<FileSystem::HostFile> FileSystem::locate(const Resolved& r) const {
     if (ec) return vbError(vb::err::PathNotFound);
     const std::string& root = realFolder(mounts_[r.mount].hostRoot.native(), ec);
     if (ec) return vbError(vb::err::PathNotFound);
-    if (!isWithinCanonical(real, root)) {
+    if (!isWithinCanonical(real, root) &&
+        std::find(linkTargets_.begin(), linkTargets_.end(), real) == linkTargets_.end()) {
         auto named = mountDescriptions_.find(r.mount);
         return vb::makeError(
             vb::err::PathNotFound,
@@ -548,6 +549,11 @@ void FileSystem::protectHostPath(const stdfs::path& host) {
     std::string canonical = stdfs::weakly_canonical(stdfs::absolute(host, ec), ec).string();
     if (canonical.size() > 1 && canonical.back() == '/') canonical.pop_back();
     protected_.push_back(std::move(canonical));
+}
+
+void FileSystem::allowLinkTarget(const stdfs::path& host) {
+    std::error_code ec;
+    linkTargets_.push_back(stdfs::weakly_canonical(stdfs::absolute(host, ec), ec).string());
 }
 
 bool FileSystem::isProtected(const stdfs::path& host, Kind kind) const {

@@ -213,6 +213,9 @@ public:
     // A host file or folder that is never written, deleted or renamed through this FileSystem,
     // whatever mount reaches it (the source database and export): error 70.
     void protectHostPath(const std::filesystem::path& host);
+    // A host file that a link inside a mount may lead to though it lies outside the mount: the
+    // source database the user named through such a link. Protect it as well.
+    void allowLinkTarget(const std::filesystem::path& host);
     // The folder takes new files: a uniquely named file is made and removed again.
     vb::Status probeWritable(std::string_view winFolder);
 
@@ -276,6 +279,7 @@ private:
     mutable std::optional<HostFailure> firstFailure_;  // kept by const look-ups too
     std::size_t hostChanges_ = 0;                      // see hostFilesChanged()
     std::vector<std::string> protected_;               // canonical host paths, no trailing "/"
+    std::vector<std::string> linkTargets_;             // canonical host paths (allowLinkTarget)
 };
 
 }  // namespace platform::fs

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/ide/Vbe.h"
+#include "vb/Stop.h"
 #include "vb/Text.h"
 
 namespace platform::ide {
@@ -178,7 +179,13 @@ std::shared_ptr<VBComponent> VBComponent::fromLines(const std::string& winPath,
         c->header_.append(run, static_cast<std::size_t>(end - run)).append("\r\n");
         run = nullptr;
     }
-    c->code_ = CodeModule(std::vector<std::string>(codeBegin, lines.end()));
+    std::vector<std::string> code;
+    code.reserve(static_cast<std::size_t>(lines.end() - codeBegin));
+    for (auto l = codeBegin; l != lines.end(); ++l) {
+        vb::throwIfStopRequested();
+        code.emplace_back(*l);
+    }
+    c->code_ = CodeModule(std::move(code));
     if (c->name_.empty()) c->name_ = beginName;
     if (c->name_.empty()) {
         // A bare module: its file name without extension.

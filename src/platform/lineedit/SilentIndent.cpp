@@ -15,6 +15,7 @@
 
 #include "platform/lineedit/LineEdit.h"
 #include "platform/lineedit/LineText.h"
+#include "vb/Stop.h"
 #include "vb/Text.h"
 
 namespace platform::lineedit {
@@ -326,6 +327,7 @@ std::vector<int> indentation(const Lines& lines) {
     std::size_t i = indentDesigner(lines, blanks);
     CodeIndenter code;
     while (i < lines.size()) {
+        vb::throwIfStopRequested();
         std::size_t last = i;
         while (last + 1 < lines.size() && isContinued(lines[last])) ++last;
         code.indent(lines, i, last, blanks);
@@ -355,6 +357,7 @@ void SilentIndentText(std::string_view text, IndentedText& out) {
     // the line's blanks go before.
     std::size_t size = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        vb::throwIfStopRequested();
         if (blanks[i] == kKeep) {
             blanks[i] = 0;
         } else {
@@ -363,24 +366,19 @@ void SilentIndentText(std::string_view text, IndentedText& out) {
         }
         size += static_cast<std::size_t>(blanks[i]) + lines[i].size() + 2;
     }
-    // The text is built in place: it starts as blanks, each line's text is copied after its own,
-    // and the lines view it as they are written.
-    out.text.assign(size, ' ');
+    // The text is built in its final room, line by line (a stop is looked at between lines), and
+    // the lines view it as they are written: it never grows past `size`, so it never moves.
+    out.text.clear();
+    out.text.reserve(size);
     out.lines.clear();
     out.lines.reserve(lines.size());
-    char* const begin = out.text.data();
-    char* at = begin;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const char* const line = at;
-        at += blanks[i];
-        at = std::copy(lines[i].begin(), lines[i].end(), at);
-        out.lines.emplace_back(line, static_cast<std::size_t>(at - line));
-        if (i + 1 < lines.size() || finalLineEnd) {
-            *at++ = '\r';
-            *at++ = '\n';
-        }
+        vb::throwIfStopRequested();
+        const std::size_t line = out.text.size();
+        out.text.append(static_cast<std::size_t>(blanks[i]), ' ').append(lines[i]);
+        out.lines.emplace_back(out.text.data() + line, out.text.size() - line);
+        if (i + 1 < lines.size() || finalLineEnd) out.text += "\r\n";
     }
-    out.text.resize(static_cast<std::size_t>(at - begin));
     // A last line left empty and unterminated is no line of the result.
     if (!finalLineEnd && !out.lines.empty() && out.lines.back().empty()) out.lines.pop_back();
 }

@@ -25,6 +25,21 @@ Begin Form
                     RowSourceType ="Table/Query"
                     RowSource ="SELECT ID FROM tblOrder"
                 End
+                Begin TextBox
+                    Left =2500
+                    Top =100
+                    Width =1000
+                    Height =255
+                    Name ="Event"
+                End
+                Begin NavigationButton
+                    Left =1300
+                    Top =900
+                    Width =1000
+                    Height =400
+                    Name ="NavButton01"
+                    Caption ="Orders"
+                End
                 Begin CommandButton
                     Left =100
                     Top =900

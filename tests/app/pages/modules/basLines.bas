@@ -15,3 +15,9 @@ Public Sub OwnerOnly()
         DoCmd.OpenForm "frmB"
     End If
 End Sub
+Public Sub Continued()
+    Dim s As String
+    s = "Access " & Format(Application.Version, "0.0") & _
+        " here"
+    MsgBox s
+End Sub
