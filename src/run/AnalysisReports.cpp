@@ -137,8 +137,9 @@ public:
         File& f = file(module);
         std::string wanted = vb::Trim(codeLine);
         if (f.name.empty() || wanted.empty()) return {f.name};
-        // The line itself, else the first line of the statement continued over lines that the
-        // log holds joined: the marked line that ends in " _" and whose code starts the statement.
+        // The line itself, or the first line of the statement continued over lines that the log
+        // holds joined: the marked line that ends in " _" and whose code starts the statement;
+        // the nearest after the last one found.
         auto starts = [&](const std::string& l, std::size_t marker) {
             std::string_view code = std::string_view(l).substr(marker + kAnalysisMarker.size());
             while (!code.empty() && (code.back() == ' ' || code.back() == '\t' || code.back() == '\r'))
@@ -147,13 +148,11 @@ public:
             code = vb::TrimSpace(code.substr(0, code.size() - 2));
             return !code.empty() && std::string_view(wanted).substr(0, code.size()) == code;
         };
-        for (std::size_t attempt = 0; attempt < 4; ++attempt) {
-            const std::size_t pass = attempt / 2;
-            const bool continued = attempt % 2 == 1;
+        for (std::size_t pass = 0; pass < 2; ++pass) {
             for (std::size_t i = pass == 0 ? f.next : 0; i < (pass == 0 ? f.lines.size() : f.next); ++i) {
                 const std::string& l = f.lines[i].text;
                 const std::size_t marker = l.find(kAnalysisMarker);
-                if (continued ? !starts(l, marker) : l.find(wanted, marker) == std::string::npos) continue;
+                if (l.find(wanted, marker) == std::string::npos && !starts(l, marker)) continue;
                 f.next = i + 1;
                 // The code before the marker, without the blanks and tab that part it from it.
                 std::string code = l.substr(0, marker);

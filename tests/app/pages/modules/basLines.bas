@@ -21,3 +21,7 @@ Public Sub Continued()
         " here"
     MsgBox s
 End Sub
+Public Sub OneLine()
+    Dim s As String
+    s = "Access " & Format(Application.Version, "0.0") & " here"
+End Sub
