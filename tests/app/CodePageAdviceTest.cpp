@@ -37,7 +37,8 @@ TEST_F(CodePageAdvice, EachFileNamesItsScriptAndThePageIsAdvisedOnce) {
     const Case cases[] = {
         {"frmGreek.bas", "\xCE\xA9\xCE\xA8\xCE\xA6", "Greek"},
         {"frmRussian.bas", "\xD0\x96\xD0\x97\xD0\x98\xD0\x9A", "Cyrillic"},
-        {"frmChinese.bas", "\xE6\xA8\xA1\xE5\x9D\x97", "Chinese, Japanese or Korean, which no single-byte code page holds"},
+        {"frmChinese.bas", "\xE6\xA8\xA1\xE5\x9D\x97",
+         "Chinese, Japanese or Korean, which no single-byte code page holds"},
     };
     for (const Case& c : cases) {
         std::string text = form;
@@ -47,15 +48,18 @@ TEST_F(CodePageAdvice, EachFileNamesItsScriptAndThePageIsAdvisedOnce) {
     RunResult r = run({"convert", app.string(), "--out", (dir_ / "out").string(), "--yes"});
     EXPECT_EQ(r.status, 1);
     for (const Case& c : cases)
-        EXPECT_TRUE(contains(r.err, std::string(c.file) + " are not in code page 1252; the text is " + c.script + "\n"))
+        EXPECT_TRUE(contains(
+            r.err, std::string(c.file) + " are not in code page 1252; the text is " + c.script + "\n"))
             << c.file << "\n"
             << r.err;
     // Cyrillic keeps most of the text: that page, once, with the files it would not keep.
     EXPECT_EQ(count(r.err, "--codepage"), 1u) << r.err;
-    EXPECT_TRUE(contains(r.err, "\nuse --codepage 1251; 1251 would not keep the text of frmChinese.bas, frmGreek.bas\n"))
+    EXPECT_TRUE(contains(
+        r.err, "\nuse --codepage 1251; 1251 would not keep the text of frmChinese.bas, frmGreek.bas\n"))
         << r.err;
     EXPECT_FALSE(fs::exists(dir_ / "out" / "app.vbp"));
     // The page advised is taken.
-    RunResult advised = run({"convert", app.string(), "--out", (dir_ / "out").string(), "--yes", "--codepage", "1251"});
+    RunResult advised =
+        run({"convert", app.string(), "--out", (dir_ / "out").string(), "--yes", "--codepage", "1251"});
     EXPECT_EQ(advised.status, 0) << advised.err;
 }

@@ -383,12 +383,14 @@ TEST_F(Reliability, OutputFoldersThatHoldWhatTheRunReadsOrOwnsAreRefused) {
     EXPECT_FALSE(fs::exists(app() / "forms" / "sub"));
     EXPECT_FALSE(fs::exists(dir_ / "home" / "sub"));
     // A folder above the source, and one below the .mdb's folder, are harmless: the source stays
-    // (a file that is no database is not copied as the project's database).
+    // (a file that is no database is not copied as the project's database: the run says so and
+    // fails, the project being without its database).
     for (const fs::path& out : {dir_, access / "Porta"}) {
         SCOPED_TRACE(out.string());
         RunResult r =
             run({"convert", (access / "app.mdb").string(), "--out", out.string(), "--yes", "--quiet"});
-        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_TRUE(contains(r.err, "the project was written without its database")) << r.err;
         EXPECT_EQ(readFile(access / "app.mdb"), "user data");
         EXPECT_FALSE(fs::exists(out / "app.mdb"));
         EXPECT_TRUE(
@@ -617,8 +619,11 @@ TEST_F(Reliability, ATruncatedDatabaseGivesOneWarningAndNoLibraryText) {
     std::ofstream(src / "cut.mdb", std::ios::binary) << bytes;
     RunResult r = run({"convert", (src / "cut.mdb").string(), "--export", src.string(), "--out",
                        (dir_ / "out").string(), "--yes", "--quiet", "--codepage", "1251"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    // One line says it (the project is without its database), none comes from the library.
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "portavex: the project was written without its database: " + (src / "cut.mdb").string() +
+                         " cannot be read: the database is damaged (cut short); see " +
+                         (dir_ / "out" / "portavex.log").string() + "\n");
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(contains(readFile(dir_ / "out" / "portavex.log"),
                          "cut.mdb: warning: the database is damaged (cut short)"));
