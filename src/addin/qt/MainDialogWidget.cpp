@@ -33,6 +33,7 @@
 #include "addin/RunSummary.h"
 #include "addin/qt/Dialogs.h"
 #include "addin/qt/QtHostUi.h"
+#include "engine/DatabaseLocation.h"
 #include "engine/FileResults.h"
 #include "engine/TextHelpers.h"
 #include "platform/access/AccessApp.h"
@@ -893,6 +894,18 @@ MainDialog::Prepared MainDialogWidget::prepareRun(const std::string& outputFolde
     setup.codePageChoice = "choose {} under Code page on the Project page";
     setup.outputHost = stdfs::absolute(hostFolder(outputFolder));
     setup.outputFolder = "C:\\" + setup.outputHost.filename().string() + "\\";
+    // Without relative paths every connect string names this folder: a name that would end or
+    // break the path there (a ';', a quote) is refused before anything is written.
+    if (model_->chkRelativePaths != kChecked)
+        if (std::string why = engine::WindowsFolderProblem(setup.outputFolder); !why.empty()) {
+            platform::ui::MessageBox b;
+            b.text = "The output folder " + setup.outputFolder +
+                     " cannot name the project's database: " + why + ". Choose another output folder.";
+            b.title = "Portavex";
+            b.kind = platform::ui::MsgKind::Exclamation;
+            ui_->message(b);
+            return {};
+        }
     setup.addinHome = env_.addinHome;
     setup.lockWaitMillis = 2000;
     auto assembled = run::RunAssembly::assemble(setup, *sink_);

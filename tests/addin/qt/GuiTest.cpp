@@ -491,6 +491,35 @@ TEST(Gui, ARefusedStartLeavesNoFolderItMade) {
     EXPECT_NE(d->tsMain->currentWidget(), d->grpResult);
 }
 
+// Without relative paths the output folder's name goes into every connect string: a ';' there is
+// refused before any folder is made, as the command line refuses it.
+TEST(Gui, AnOutputFolderThatWouldBreakTheConnectStringsIsRefused) {
+    app();
+    stdfs::path base = freshFolder("semicolon");
+    stdfs::copy(stdfs::path(PV_SOURCE_DIR) / "examples", base / "Source", stdfs::copy_options::recursive);
+    GuiHost host({base / "home", "WINDOWS-1252"});
+    host.connect(ConnectMode::Startup);
+    ASSERT_TRUE(host.clickAddinCommand());
+    MainDialogWidget* d = host.dialog();
+    autoAnswer(d);
+    d->txtMDB->setFocus();
+    QTest::keyClicks(d->txtMDB, QString::fromStdString((base / "Source").string()));
+    QTest::keyClick(d->txtMDB, Qt::Key_Return);
+    ASSERT_GT(d->lstForms->count(), 0);
+    d->chkRelativePaths->setChecked(false);
+    d->txtPath->clear();
+    QTest::keyClicks(d->txtPath, QString::fromStdString((base / "new" / "a;Password=x").string()));
+    QTest::mouseClick(d->cmdSelMods, Qt::LeftButton);
+    d->ui().messages.clear();
+    d->startTranslation();
+    ASSERT_FALSE(d->ui().messages.empty());
+    EXPECT_NE(d->ui().messages.back().text.find("it holds ';'"), std::string::npos)
+        << d->ui().messages.back().text;
+    EXPECT_EQ(d->ui().messages.back().kind, platform::ui::MsgKind::Exclamation);
+    EXPECT_FALSE(stdfs::exists(base / "new")) << "a folder made for the refused start is left";
+    EXPECT_NE(d->tsMain->currentWidget(), d->grpResult);
+}
+
 // The code page is a setting of the window: the message about text the page lacks names that
 // setting, not a command-line flag; choosing another page there reads the object names anew
 // (the chosen objects stay chosen) and the run writes the text in it; the choice is saved with
