@@ -648,6 +648,15 @@ const std::string* RenamedControl(const ConversionSession& s, std::string_view f
     return nullptr;
 }
 
+// Tokens i .. i+2 are "Name.Name" written together, and token i is not itself a member of
+// something before it: the shape of a reference through a form's name (frmX.ctl).
+bool StartsNamePair(const std::string& line, const std::vector<vba::Token>& k, std::size_t i) {
+    if (k[i].kind != vba::Tok::Name || k[i + 2].kind != vba::Tok::Name ||
+        !vba::IsSymbol(line, k[i + 1], '.') || k[i].end() != k[i + 1].pos || k[i + 1].end() != k[i + 2].pos)
+        return false;
+    return i == 0 || !(vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!'));
+}
+
 // A control reached through its form's name (frmX.Event) under the name its form's file no longer
 // gives it: the name the file gives it (frmX.EventA).
 void RenameControlsThroughFormNames(ConversionSession& s,
@@ -669,12 +678,7 @@ void RenameControlsThroughFormNames(ConversionSession& s,
             const auto& k = toks.list;
             std::vector<translate::text::LineEdit> edits;
             for (std::size_t i = 0; i + 2 < k.size(); ++i) {
-                if (k[i].kind != vba::Tok::Name || k[i + 2].kind != vba::Tok::Name ||
-                    !vba::IsSymbol(line, k[i + 1], '.') || k[i].end() != k[i + 1].pos ||
-                    k[i + 1].end() != k[i + 2].pos)
-                    continue;
-                if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!')))
-                    continue;
+                if (!StartsNamePair(line, k, i)) continue;
                 const auto form = forms.find(Fold(k[i].text(line)));
                 if (form == forms.end() || names[form->second].local.count(Fold(k[i + 2].text(line))))
                     continue;
@@ -727,12 +731,7 @@ void CommentOutAbsentControls(ConversionSession& s,
             const auto& k = toks.list;
             std::string reason;
             for (std::size_t i = 0; i + 2 < k.size() && reason.empty(); ++i) {
-                if (k[i].kind != vba::Tok::Name || k[i + 2].kind != vba::Tok::Name ||
-                    !vba::IsSymbol(line, k[i + 1], '.') || k[i].end() != k[i + 1].pos ||
-                    k[i + 1].end() != k[i + 2].pos)
-                    continue;
-                if (i > 0 && (vba::IsSymbol(line, k[i - 1], '.') || vba::IsSymbol(line, k[i - 1], '!')))
-                    continue;
+                if (!StartsNamePair(line, k, i)) continue;
                 const auto form = absent.find(Fold(k[i].text(line)));
                 if (form == absent.end()) continue;
                 const auto control = form->second.find(Fold(k[i + 2].text(line)));
